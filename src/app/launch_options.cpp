@@ -1,0 +1,97 @@
+#include "app/launch_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  LaunchOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) {
+        result.error = flag + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--help" || flag == "-h") {
+      result.helpAsked = true;
+      result.error = "help";
+      return result;
+    } else if (flag == "--data-dir") {
+      if (!value(o.dataDir)) return result;
+    } else if (flag == "--content") {
+      if (!value(o.content)) return result;
+    } else if (flag == "--game-server") {
+      if (!value(o.gameServer)) return result;
+    } else if (flag == "--platform-server") {
+      if (!value(o.platformServer)) return result;
+    } else if (flag == "--seed") {
+      if (!value(v)) return result;
+      if (!ParseNumber(v, o.seed)) {
+        result.error = "--seed takes a non-negative integer, not '" + v + "'";
+        return result;
+      }
+      o.seedGiven = true;
+    } else if (flag == "--minutes") {
+      if (!value(v)) return result;
+      if (!ParseNumber(v, o.minutes) || !std::isfinite(o.minutes) || o.minutes < 0) {
+        result.error = "--minutes takes a non-negative number, not '" + v + "'";
+        return result;
+      }
+    } else if (flag == "--frames") {
+      if (!value(v)) return result;
+      int64_t n = 0;
+      if (!ParseNumber(v, n) || n < 0) {
+        result.error = "--frames takes a non-negative integer, not '" + v + "'";
+        return result;
+      }
+      o.frames = n;
+    } else if (flag == "--speed") {
+      if (!value(v)) return result;
+      if (!ParseNumber(v, o.speed) || !std::isfinite(o.speed) || o.speed <= 0) {
+        result.error = "--speed takes a positive number, not '" + v + "'";
+        return result;
+      }
+    } else {
+      result.error = "unknown flag '" + flag + "'";
+      return result;
+    }
+  }
+  result.options = o;
+  return result;
+}
+
+std::string Usage(const std::string& program) {
+  return "usage: " + program +
+         " [--headless] [--data-dir DIR] [--content DIR] [--seed N]\n"
+         "       [--minutes M | --frames N] [--speed X]\n"
+         "       [--game-server URL] [--platform-server URL]\n";
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rpg";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/rpg";
+  return "rpg-data";
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct LaunchOptions {
+  bool headless = true;
+  std::string dataDir;   // empty: the default under $XDG_DATA_HOME
+  std::string content;   // empty: the built content beside the executable
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  double minutes = 2.0;  // simulated play
+  std::optional<int64_t> frames;  // overrides minutes when given
+  double speed = 1.0;
+  std::string gameServer;
+  std::string platformServer;
+};
+
+struct ParseResult {
+  std::optional<LaunchOptions> options;  // empty on a bad flag or value
+  std::string error;                     // why, when options is empty
+  bool helpAsked = false;
+};
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args);
+std::string Usage(const std::string& program);
+// Folder for preferences, saves and the asset cache when --data-dir is not given.
+std::string DefaultDataDir();
+
+}  // namespace app

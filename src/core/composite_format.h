@@ -23,7 +23,10 @@ class FormatArg {
  public:
   using Value = std::variant<bool, char, int64_t, uint64_t, float, double, std::string>;
 
-  FormatArg(bool v) : value_(v) {}
+  // Exactly bool: a pointer must not turn into "True".
+  template <class B>
+    requires std::is_same_v<B, bool>
+  FormatArg(B v) : value_(v) {}
   FormatArg(char v) : value_(v) {}
   FormatArg(float v) : value_(v) {}
   FormatArg(double v) : value_(v) {}

@@ -83,6 +83,7 @@ void Engine::RunFrame(float deltaSeconds) {
   }
   inFrame_ = true;
   clock_->BeginFrame(deltaSeconds);
+  Guarded([&] { dispatcher_.Drain(); });
   if (inputSampler_) Guarded(inputSampler_);
   AdvanceSceneLoads();
   StartPhase();
@@ -179,7 +180,7 @@ void Engine::StopRoutine(Component& owner, const RoutineHandle& handle) {
 void Engine::StopRoutines(Component& owner) {
   for (size_t i = 0; i < routines_.size() && owner.routineCount_ > 0; ++i) {
     auto state = routines_[i];
-    if (state->owner == &owner && !state->finished) Stop(state);
+    if (!state->finished && state->owner == &owner) Stop(state);
   }
 }
 
@@ -374,6 +375,24 @@ SceneNode* Engine::CreateNode(std::string name, SceneNode* parent) {
   return activeScene_->CreateNode(std::move(name));
 }
 
+SceneNode* Engine::Instantiate(const SceneNode& original, SceneNode* parent) {
+  if (parent != nullptr && parent->IsBeingDestroyed()) {
+    Log::Error("Instantiate(" + original.name() + "): the parent is being destroyed");
+    return nullptr;
+  }
+  if (parent != nullptr && !parent->IsTemplate() && parent->engine() != this)
+    return parent->engine()->Instantiate(original, parent);
+  std::unique_ptr<SceneNode> copy = SceneNode::CloneTree(original, parent);
+  SceneNode* raw = copy.get();
+  raw->parent_ = parent;
+  Scene* target = parent != nullptr ? parent->scene_ : activeScene_;
+  if (parent != nullptr) parent->children_.push_back(std::move(copy));
+  else target->roots_.push_back(std::move(copy));
+  raw->AssignScene(target);
+  raw->RefreshState();
+  return raw;
+}
+
 void Engine::DontDestroyOnLoad(SceneNode* node) {
   if (node == nullptr) return;
   if (node->IsTemplate()) {
@@ -489,6 +508,15 @@ void Engine::DestroyComponentNow(Component* component) {
 }
 
 // --- free functions ---
+
+SceneNode* Instantiate(const SceneNode& original, SceneNode* parent) {
+  Engine* engine = parent != nullptr && parent->engine() != nullptr ? parent->engine() : Engine::Current();
+  if (engine == nullptr) {
+    Log::Error("Instantiate(" + original.name() + "): no engine is running");
+    return nullptr;
+  }
+  return engine->Instantiate(original, parent);
+}
 
 void Destroy(SceneNode* node) {
   if (node == nullptr) return;

@@ -209,6 +209,31 @@ Vector3 SceneNode::lossyScale() const {
   return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
+std::unique_ptr<SceneNode> SceneNode::CloneTree(const SceneNode& original, const SceneNode* parent) {
+  auto copy = std::unique_ptr<SceneNode>(new SceneNode(original.name_));
+  copy->activeSelf_ = original.activeSelf_;
+  copy->activeInHierarchy_ = original.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+  copy->localPosition_ = original.localPosition_;
+  copy->localRotation_ = original.localRotation_;
+  copy->localScale_ = original.localScale_;
+  for (const auto& c : original.components_) {
+    std::unique_ptr<Component> clone = c->cloner_ != nullptr ? c->cloner_(*c) : nullptr;
+    if (clone == nullptr) {
+      Log::Error("Instantiate(" + original.name_ + "): a component of this node cannot be copied");
+      continue;
+    }
+    clone->node_ = copy.get();
+    clone->cloner_ = c->cloner_;
+    copy->components_.push_back(std::move(clone));
+  }
+  for (const auto& child : original.children_) {
+    auto childCopy = CloneTree(*child, copy.get());
+    childCopy->parent_ = copy.get();
+    copy->children_.push_back(std::move(childCopy));
+  }
+  return copy;
+}
+
 Component* SceneNode::AddComponentInstance(std::unique_ptr<Component> component, Component::CloneFn cloner) {
   if (component == nullptr) return nullptr;
   Component* raw = component.get();

@@ -6,73 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/log.h"
+#include "core/log_util.h"
+#include "data/utf16_text.h"
 
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
-
-// Decodes one code point at text[i]; returns its byte length, or 0 for a malformed sequence.
-size_t DecodeOne(std::string_view text, size_t i, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  }
-  size_t len = 0;
-  char32_t min = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2;
-    cp = b0 & 0x1F;
-    min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3;
-    cp = b0 & 0x0F;
-    min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4;
-    cp = b0 & 0x07;
-    min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + len > text.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(text[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
-// Writes the UTF-16 form of a UTF-8 text at out; returns the end.
-char16_t* DecodeInto(std::string_view text, char16_t* out) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    if (b0 < 0x80) {
-      *out++ = b0;
-      ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    const size_t len = DecodeOne(text, i, cp);
-    if (len == 0) {
-      *out++ = kReplacement;
-      ++i;
-    } else if (cp >= 0x10000) {
-      cp -= 0x10000;
-      *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
-      *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-      i += len;
-    } else {
-      *out++ = static_cast<char16_t>(cp);
-      i += len;
-    }
-  }
-  return out;
-}
 
 // UTF-8 size of UTF-16 units, lone surrogates becoming the 3-byte replacement character.
 size_t EncodedSize(const char16_t* units, size_t count) {
@@ -155,31 +94,6 @@ HelperState& State() {
 
 }  // namespace
 
-namespace table_text {
-
-size_t Utf16Length(std::string_view utf8) {
-  size_t units = 0;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      ++units;
-      ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    const size_t len = DecodeOne(utf8, i, cp);
-    if (len == 0) {
-      ++units;
-      ++i;
-    } else {
-      units += cp >= 0x10000 ? 2 : 1;
-      i += len;
-    }
-  }
-  return units;
-}
-
-}  // namespace table_text
 
 std::string TableAssetHelper::MakeCheckKey(std::string_view dataString, std::string_view e, std::string_view tableKey) {
   HelperState& s = State();
@@ -189,18 +103,18 @@ std::string TableAssetHelper::MakeCheckKey(std::string_view dataString, std::str
   const size_t length = table_text::Utf16Length(dataString) + table_text::Utf16Length(e) + table_text::Utf16Length(tableKey);
   if (s.stringBuffer.size() < length) {
     s.stringBuffer.assign(length, u'\0');
-    platform::Log::Warning("string buffer is new. length : " + std::to_string(length));
+    LogUtil::LogWarning("string buffer is new. length : " + std::to_string(length));
   }
-  char16_t* end = DecodeInto(dataString, s.stringBuffer.data());
-  end = DecodeInto(e, end);
-  DecodeInto(tableKey, end);
+  char16_t* end = table_text::DecodeUtf16Into(dataString, s.stringBuffer.data());
+  end = table_text::DecodeUtf16Into(e, end);
+  table_text::DecodeUtf16Into(tableKey, end);
 
   size_t written = 0;
   if (!EncodeInto(s.stringBuffer.data(), length, s.byteBuffer.data(), s.byteBuffer.size(), written)) {
-    platform::Log::Error("The output byte buffer is too small to contain the encoded data.");
+    LogUtil::LogError("The output byte buffer is too small to contain the encoded data.");
     const size_t needed = EncodedSize(s.stringBuffer.data(), length);
     s.byteBuffer.assign(needed, 0);
-    platform::Log::Warning("byteBuffer is too small. count is " + std::to_string(needed));
+    LogUtil::LogWarning("byteBuffer is too small. count is " + std::to_string(needed));
     EncodeInto(s.stringBuffer.data(), length, s.byteBuffer.data(), s.byteBuffer.size(), written);
   }
 

@@ -23,10 +23,3 @@ class TableAssetHelper {
   static size_t StringBufferLength();
   static size_t ByteBufferLength();
 };
-
-namespace table_text {
-
-// Length of a UTF-8 text in UTF-16 code units; each malformed byte counts as one replacement character.
-size_t Utf16Length(std::string_view utf8);
-
-}  // namespace table_text

@@ -1,4 +1,5 @@
 #include "data/table_asset_helper.h"
+#include "data/utf16_text.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

@@ -1,0 +1,78 @@
+#include "core/enum_helper.h"
+
+#include <array>
+
+#include "model/items/items/item_grade.h"
+#include "model/items/items/item_option.h"
+#include "model/items/items/item_type.h"
+#include "platform/log.h"
+
+namespace {
+
+struct DispatchEntry {
+  std::string_view name;
+  // The enumeration that a listed name parses as; null until that enumeration exists in the
+  // program, when the descriptor's own parse serves.
+  const core::EnumType* type;
+};
+
+constexpr std::array<DispatchEntry, 30> kDispatch{{
+    {"StatType", nullptr},
+    {"WeaponSubType", nullptr},
+    {"AccessorySubType", nullptr},
+    {"BuffType", nullptr},
+    {"BuffConditionSubType", nullptr},
+    {"EffectAttachType", nullptr},
+    {"SubType", nullptr},
+    {"CategoryType", nullptr},
+    {"SkillActionType", nullptr},
+    {"SkillDamageType", nullptr},
+    {"SubWeaponSubType", nullptr},
+    {"MissionRepeatTabType", nullptr},
+    {"TargetType", nullptr},
+    {"ItemGrade", &core::detail::kEnumType<ItemGrade>},
+    {"RangeType", nullptr},
+    {"BagCategoryType", nullptr},
+    {"BuffConditionType", nullptr},
+    {"ActiveSkillType", nullptr},
+    {"BodyColor", nullptr},
+    {"SkillValueType", nullptr},
+    {"UseableSubType", nullptr},
+    {"CostumeType", nullptr},
+    {"MonsterSubType", nullptr},
+    {"ArmorSubType", nullptr},
+    {"ItemType", &core::detail::kEnumType<ItemType>},
+    {"ItemOption", &core::detail::kEnumType<ItemOption>},
+    {"MapDifficulty", nullptr},
+    {"BootSubType", nullptr},
+    {"QuestType", nullptr},
+    {"MapType", nullptr},
+}};
+
+constexpr auto kDispatchNames = [] {
+  std::array<std::string_view, kDispatch.size()> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = kDispatch[i].name;
+  return names;
+}();
+
+}  // namespace
+
+bool EnumHelper<void>::TryParse(const core::EnumType& enumType, std::string_view value,
+                                core::EnumParseResult& result) {
+  for (const auto& entry : kDispatch) {
+    if (entry.name != enumType.name) continue;
+    const core::EnumType& type = entry.type ? *entry.type : enumType;
+    int64_t parsed = 0;
+    if (!type.tryParse(value, parsed)) {
+      result = int32_t{-1};
+      return false;
+    }
+    result = core::EnumValue{&type, parsed};
+    return true;
+  }
+  platform::Log::Error("Not defined type : " + std::string(enumType.name));
+  result = std::string();
+  return false;
+}
+
+std::span<const std::string_view> EnumHelper<void>::DispatchNames() { return kDispatchNames; }

@@ -23,7 +23,10 @@ class FormatArg {
  public:
   using Value = std::variant<bool, char, int64_t, uint64_t, float, double, std::string>;
 
-  FormatArg(bool v) : value_(v) {}
+  // Exactly bool: a pointer must not turn into "True".
+  template <class B>
+    requires std::is_same_v<B, bool>
+  FormatArg(B v) : value_(v) {}
   FormatArg(char v) : value_(v) {}
   FormatArg(float v) : value_(v) {}
   FormatArg(double v) : value_(v) {}
@@ -33,7 +36,7 @@ class FormatArg {
   FormatArg(std::string&& v) : value_(std::move(v)) {}
   template <class I>
     requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
-  FormatArg(I v) {
+  FormatArg(I v) : integerBits_(static_cast<uint8_t>(sizeof(I) * 8)) {
     if constexpr (std::is_signed_v<I>)
       value_ = static_cast<int64_t>(v);
     else
@@ -44,9 +47,25 @@ class FormatArg {
   FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
 
   const Value& value() const { return value_; }
+  // Width of the integer type the value came from: "X" shows a negative value in that many bits.
+  int IntegerBits() const { return integerBits_; }
 
  private:
   Value value_;
+  uint8_t integerBits_ = 64;
+};
+
+// The culture-specific format provider of the original API. Only the invariant culture exists:
+// every number shown to the player is formatted the same way on every device.
+class FormatProvider {
+ public:
+  static const FormatProvider& InvariantCulture() {
+    static const FormatProvider invariant;
+    return invariant;
+  }
+
+ private:
+  FormatProvider() = default;
 };
 
 // The default text of a value (what "{0}" shows): "True"/"False" for booleans, shortest round-trip
@@ -59,6 +78,10 @@ std::string FormatValue(const FormatArg& arg, std::string_view spec);
 
 // Fills the placeholders of format with args. Throws FormatError on a bad format or index.
 std::string FormatComposite(std::string_view format, std::span<const FormatArg> args);
+
+// The same, appending to out (what pooled builders use to avoid a temporary string).
+void AppendFormatted(std::string& out, const FormatArg& arg, std::string_view spec);
+void AppendComposite(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {

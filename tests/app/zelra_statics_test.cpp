@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/items/items/item_grade.h"
+
 namespace {
 
 using ZELRA::ZELRAStatics;
@@ -20,6 +22,14 @@ TEST(ZELRAStatics, StringToArrayFillsPositionsOverTheDefaults) {
 TEST(ZELRAStatics, StringToArrayReadsSixtyFourBitValues) {
   using V = std::vector<int64_t>;
   EXPECT_EQ(ZELRAStatics::StringToArray("[9000000000,x]", V{1, 2}), (V{9000000000LL, 2}));
+}
+
+TEST(ZELRAStatics, ConvertStringToTypeTakesExactNamesAndMemberNumbers) {
+  EXPECT_EQ(ZELRAStatics::ConvertStringToType<ItemGrade>("Rare"), ItemGrade::Rare);
+  EXPECT_EQ(ZELRAStatics::ConvertStringToType<ItemGrade>("Legend2"), ItemGrade::Legend2);
+  EXPECT_EQ(ZELRAStatics::ConvertStringToType<ItemGrade>("3"), ItemGrade::Magic);
+  for (const char* bad : {"rare", " Rare", "8", "-1", "", "Rare,Magic", "03"})
+    EXPECT_THROW(ZELRAStatics::ConvertStringToType<ItemGrade>(bad), std::invalid_argument) << bad;
 }
 
 }  // namespace

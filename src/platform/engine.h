@@ -3,11 +3,14 @@
 //
 // One frame (RunFrame):
 //   1. the clock begins the frame (frame count, delta times);
-//   2. the input sampler runs;
+//   2. the main-thread dispatcher is drained, then the input sampler runs;
 //   3. a pending scene load advances (and may finish: the build, Awake/OnEnable, completion);
 //   4. Start for components that are enabled, active and not yet started;
-//   5. Update; 6. LateUpdate;
-//   7. deferred destruction: OnDisable then OnDestroy (children before parents), then the memory.
+//   5. Update;
+//   6. routines waiting for the next frame, seconds, a predicate, another routine or an operation;
+//   7. LateUpdate;
+//   8. routines waiting for the end of the frame;
+//   9. deferred destruction: OnDisable then OnDestroy (children before parents), then the memory.
 //
 // Static code reaches the running engine through Engine::Current(): the most recently made engine
 // still alive. Destroying the engine unloads every scene, kept nodes included, with the usual calls.
@@ -22,7 +25,9 @@
 #include "platform/async_operation.h"
 #include "platform/clock.h"
 #include "platform/component.h"
+#include "platform/dispatcher.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/scene_node.h"
 
@@ -53,6 +58,8 @@ class Engine {
   void RunFrame(float deltaSeconds);
   bool inFrame() const { return inFrame_; }
   void SetInputSampler(std::function<void()> sampler) { inputSampler_ = std::move(sampler); }
+  // Worker threads post main-thread work here.
+  Dispatcher& dispatcher() { return dispatcher_; }
 
   // Scenes.
   void RegisterScene(std::string name, SceneBuilder builder);
@@ -131,6 +138,18 @@ class Engine {
   void DestroyPhase();
   void CompactComponents();
 
+  void RoutinePhase();
+  void EndOfFramePhase();
+
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(Component& owner, const RoutineHandle& handle);
+  void StopRoutines(Component& owner);
+  void Stop(const std::shared_ptr<detail::RoutineState>& state);
+  void Resume(const std::shared_ptr<detail::RoutineState>& state);
+  void Finish(detail::RoutineState& state);
+  bool ReadyInRoutinePhase(detail::RoutineState& state);
+  friend void detail::Suspend(detail::RoutineState* state, std::coroutine_handle<> at, detail::RoutineWait wait);
+
   void DestroyNodeNow(SceneNode* node);
   void DestroyComponentNow(Component* component);
   void CallOnDestroy(SceneNode* node);
@@ -149,6 +168,7 @@ class Engine {
   bool tearingDown_ = false;
   int callbackDepth_ = 0;
   std::function<void()> inputSampler_;
+  Dispatcher dispatcher_;
 
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<PendingLoad> pendingLoads_;
@@ -161,6 +181,9 @@ class Engine {
   bool componentsDirty_ = false;
   size_t unstarted_ = 0;
   std::vector<PendingDestroy> pendingDestroy_;
+
+  std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // in start order
+  uint64_t endOfFramePhases_ = 0;
 };
 
 // The same operations on the running engine (or on the object's own engine).

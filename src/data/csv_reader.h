@@ -18,17 +18,23 @@ class CSVReader {
  public:
   // Every data line as a row of T, in file order. False, with the list untouched, for a missing or
   // empty text or one with fewer than two lines. A row type without a CSVData marker reads no row.
+  // With lineNumbers, also the file line (1-based) of each row read.
   template <class T>
-  static bool TryParseList(std::vector<std::shared_ptr<T>>& list, const platform::TextAsset* textAsset) {
+  static bool TryParseList(std::vector<std::shared_ptr<T>>& list, const platform::TextAsset* textAsset,
+                           std::vector<int>* lineNumbers = nullptr) {
     std::vector<std::string_view> lines;
     if (!SplitText(textAsset, lines)) return false;
     list.clear();
     list.reserve(lines.size() - 1);
+    if (lineNumbers) lineNumbers->clear();
     const auto fieldSet = GetCSVFieldSet<T>(csv_text::SplitCells(lines[0]), textAsset->name);
     if (!fieldSet) return true;
     for (size_t i = 1; i < lines.size(); ++i) {
       int id = -1;
-      if (auto row = ParseLine<T>(lines[i], *fieldSet, static_cast<int>(i), id, textAsset->name)) list.push_back(std::move(row));
+      if (auto row = ParseLine<T>(lines[i], *fieldSet, static_cast<int>(i), id, textAsset->name)) {
+        list.push_back(std::move(row));
+        if (lineNumbers) lineNumbers->push_back(static_cast<int>(i) + 1);
+      }
     }
     return true;
   }

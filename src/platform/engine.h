@@ -143,6 +143,7 @@ class Engine {
   void AdvanceSceneLoads();
   void FinishLoad(PendingLoad& load);
   void UnloadScenes(const std::vector<Scene*>& scenes);
+  void RefreshRoots(Scene& scene);
   void StartPhase();
   void UpdatePhase();
   void LateUpdatePhase();

@@ -9,6 +9,8 @@
 #include "model/items/items/item_type.h"
 #include "platform/log.h"
 
+namespace {
+
 // Enumerations of the tests only, each with its own caches.
 enum class Keyed : int32_t { None = 0, First = 1, Second = 2, Third = 3, Plain = 4 };
 constexpr auto DescribeEnum(Keyed) {
@@ -57,8 +59,6 @@ constexpr auto DescribeEnum(ItemGrade) {
   return core::MakeEnumTable<ItemGrade>("ItemGrade", {{"Common", ItemGrade::Common}, {"Rare", ItemGrade::Rare}});
 }
 }  // namespace other
-
-namespace {
 
 TEST(EnumHelper, NameParseIgnoresCaseAndCachesTheTextAsGiven) {
   ItemType type{};

@@ -16,7 +16,7 @@
 //  - Standard formats with a precision (F2, N0, P2, E3, G5...) round the exact digits once, so
 //    2.675 "F2" is "2.67" (the double is just below 2.675) and 0.125 "F2" is "0.13" (an exact tie).
 //  - Custom formats ("0.00", "#,0", "0.#%"...) first round a double to 15 significant digits (a
-//    float to 7) and round that again at the format's last digit, as the original library did:
+//    float to 7) and round that again at the format's last digit, as the game's texts expect:
 //    2.675 "0.00" is "2.68" and 0.125f "0.00" is "0.13".
 //  - Default text (and "G", "R") is the shortest text that reads back to the same float or double.
 // A result that rounds to zero never shows a minus sign ("-0.001" with "0.00" is "0.00").

@@ -55,7 +55,7 @@ class FormatArg {
   uint8_t integerBits_ = 64;
 };
 
-// The culture-specific format provider of the original API. Only the invariant culture exists:
+// Stands for a culture-specific format provider. Only the invariant culture exists:
 // every number shown to the player is formatted the same way on every device.
 class FormatProvider {
  public:

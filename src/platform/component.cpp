@@ -1,6 +1,7 @@
 #include "platform/component.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/scene_node.h"
 
 namespace platform {
@@ -43,6 +44,26 @@ void Component::SyncLife() {
     enableDelivered_ = false;
     e->Invoke(this, &Component::OnDisable);
   }
+  // Routines end with the node's activity, not with the enabled flag.
+  if (!live() && routineCount_ > 0) e->StopRoutines(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  Engine* e = engine();
+  if (e == nullptr) {
+    Log::Error("StartRoutine(" + name() + "): a template component cannot run routines");
+    return {};
+  }
+  return e->StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+  if (Engine* e = engine()) e->StopRoutine(*this, handle);
+}
+
+void Component::StopAllRoutines() {
+  if (routineCount_ == 0) return;
+  if (Engine* e = engine()) e->StopRoutines(*this);
 }
 
 }  // namespace platform

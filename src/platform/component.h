@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/object.h"
+#include "platform/routine.h"
 
 namespace platform {
 
@@ -38,6 +39,14 @@ class Component : public Object {
   // Components of the same node.
   template <class T>
   T* GetComponent() const;
+
+  // Runs `routine` at once up to its first wait. Refused (logged, empty handle) while the node is
+  // not active in a loaded scene or the component is being destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  // Stops a routine started on this component; others are left alone. A routine that stops itself
+  // runs on to its next wait.
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
 
  protected:
   Component() = default;
@@ -69,6 +78,7 @@ class Component : public Object {
   bool started_ = false;
   bool destroying_ = false;
   int64_t slot_ = -1;     // index in the engine's component list; -1 when not registered
+  int routineCount_ = 0;  // routines started here and not yet finished
 };
 
 }  // namespace platform

@@ -35,6 +35,7 @@ Engine::~Engine() {
   for (auto& s : scenes_) all.push_back(s.get());
   all.push_back(keptScene_.get());
   UnloadScenes(all);
+  routines_.clear();
   auto& engines = LiveEngines();
   engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
 }
@@ -86,9 +87,12 @@ void Engine::RunFrame(float deltaSeconds) {
   AdvanceSceneLoads();
   StartPhase();
   UpdatePhase();
+  RoutinePhase();
   LateUpdatePhase();
+  EndOfFramePhase();
   DestroyPhase();
   CompactComponents();
+  std::erase_if(routines_, [](const auto& r) { return r->finished; });
   inFrame_ = false;
 }
 
@@ -145,6 +149,142 @@ void Engine::CompactComponents() {
   components_.resize(out);
   componentsDirty_ = false;
 }
+
+// --- routines ---
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.valid()) return {};
+  if (!owner.live()) {
+    Log::Error("StartRoutine(" + owner.name() + "): the node is not active");
+    return {};
+  }
+  auto state = std::make_shared<detail::RoutineState>();
+  state->engine = this;
+  state->owner = &owner;
+  state->root = routine.Release();
+  state->root.promise().state = state.get();
+  state->resumePoint = state->root;
+  routines_.push_back(state);
+  ++owner.routineCount_;
+  Resume(state);
+  return RoutineHandle(state);
+}
+
+void Engine::StopRoutine(Component& owner, const RoutineHandle& handle) {
+  auto state = handle.state_.lock();
+  if (state == nullptr || state->finished || state->owner != &owner) return;
+  Stop(state);
+}
+
+void Engine::StopRoutines(Component& owner) {
+  for (size_t i = 0; i < routines_.size() && owner.routineCount_ > 0; ++i) {
+    auto state = routines_[i];
+    if (state->owner == &owner && !state->finished) Stop(state);
+  }
+}
+
+void Engine::Stop(const std::shared_ptr<detail::RoutineState>& state) {
+  // A running frame cannot be freed under itself: it stops at its next wait.
+  if (state->running) state->stopRequested = true;
+  else Finish(*state);
+}
+
+void Engine::Finish(detail::RoutineState& state) {
+  if (state.finished) return;
+  state.finished = true;
+  --state.owner->routineCount_;
+  state.FreeFrames();
+}
+
+void Engine::Resume(const std::shared_ptr<detail::RoutineState>& state) {
+  state->running = true;
+  state->wait = {};
+  ++callbackDepth_;
+  // Exceptions never leave resume(): the promise keeps them.
+  state->resumePoint.resume();
+  --callbackDepth_;
+  state->running = false;
+  if (state->root.done()) {
+    if (std::exception_ptr e = state->root.promise().exception) {
+      try {
+        std::rethrow_exception(e);
+      } catch (const std::exception& x) {
+        Log::Exception(x.what());
+      } catch (...) {
+        Log::Exception("unknown exception");
+      }
+    }
+    Finish(*state);
+  } else if (state->stopRequested) {
+    Finish(*state);
+  }
+}
+
+bool Engine::ReadyInRoutinePhase(detail::RoutineState& state) {
+  using Kind = detail::RoutineWait::Kind;
+  const detail::RoutineWait& w = state.wait;
+  if (w.kind == Kind::None || w.kind == Kind::EndOfFrame) return false;
+  if (clock_->frameCount() <= w.frameSet) return false;
+  switch (w.kind) {
+    case Kind::NextFrame: return true;
+    case Kind::ScaledTime: return clock_->timeAsDouble() >= w.until;
+    case Kind::Realtime: return clock_->realtimeSinceStartup() >= w.until;
+    case Kind::Routine: {
+      auto other = w.other.lock();
+      return other == nullptr || other->finished;
+    }
+    case Kind::Predicate: {
+      if (!w.ready) return true;
+      bool ready = false;
+      bool threw = true;
+      Guarded([&] {
+        ready = w.ready();
+        threw = false;
+      });
+      if (threw) {
+        Finish(state);  // a predicate that throws ends its routine
+        return false;
+      }
+      return ready;
+    }
+    default: return false;
+  }
+}
+
+void Engine::RoutinePhase() {
+  // Routines started during this phase wait at least until the next frame.
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto state = routines_[i];
+    if (state->finished || state->running) continue;
+    if (ReadyInRoutinePhase(*state) && !state->finished) Resume(state);
+  }
+}
+
+void Engine::EndOfFramePhase() {
+  ++endOfFramePhases_;
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto state = routines_[i];
+    if (state->finished || state->running) continue;
+    if (state->wait.kind == detail::RoutineWait::Kind::EndOfFrame && state->wait.endOfFrameEpoch < endOfFramePhases_)
+      Resume(state);
+  }
+}
+
+namespace detail {
+
+void Suspend(RoutineState* state, std::coroutine_handle<> at, RoutineWait wait) {
+  Engine& engine = *state->engine;
+  wait.frameSet = engine.clock_->frameCount();
+  wait.endOfFrameEpoch = engine.endOfFramePhases_;
+  if (wait.kind == RoutineWait::Kind::ScaledTime) wait.until += engine.clock_->timeAsDouble();
+  if (wait.kind == RoutineWait::Kind::Realtime) wait.until += engine.clock_->realtimeSinceStartup();
+  state->wait = std::move(wait);
+  state->resumePoint = at;
+}
+
+}  // namespace detail
 
 // --- scenes ---
 

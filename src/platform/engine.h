@@ -6,8 +6,11 @@
 //   2. the input sampler runs;
 //   3. a pending scene load advances (and may finish: the build, Awake/OnEnable, completion);
 //   4. Start for components that are enabled, active and not yet started;
-//   5. Update; 6. LateUpdate;
-//   7. deferred destruction: OnDisable then OnDestroy (children before parents), then the memory.
+//   5. Update;
+//   6. routines waiting for the next frame, seconds, a predicate, another routine or an operation;
+//   7. LateUpdate;
+//   8. routines waiting for the end of the frame;
+//   9. deferred destruction: OnDisable then OnDestroy (children before parents), then the memory.
 //
 // Static code reaches the running engine through Engine::Current(): the most recently made engine
 // still alive. Destroying the engine unloads every scene, kept nodes included, with the usual calls.
@@ -23,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/scene_node.h"
 
@@ -131,6 +135,18 @@ class Engine {
   void DestroyPhase();
   void CompactComponents();
 
+  void RoutinePhase();
+  void EndOfFramePhase();
+
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(Component& owner, const RoutineHandle& handle);
+  void StopRoutines(Component& owner);
+  void Stop(const std::shared_ptr<detail::RoutineState>& state);
+  void Resume(const std::shared_ptr<detail::RoutineState>& state);
+  void Finish(detail::RoutineState& state);
+  bool ReadyInRoutinePhase(detail::RoutineState& state);
+  friend void detail::Suspend(detail::RoutineState* state, std::coroutine_handle<> at, detail::RoutineWait wait);
+
   void DestroyNodeNow(SceneNode* node);
   void DestroyComponentNow(Component* component);
   void CallOnDestroy(SceneNode* node);
@@ -161,6 +177,9 @@ class Engine {
   bool componentsDirty_ = false;
   size_t unstarted_ = 0;
   std::vector<PendingDestroy> pendingDestroy_;
+
+  std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // in start order
+  uint64_t endOfFramePhases_ = 0;
 };
 
 // The same operations on the running engine (or on the object's own engine).

@@ -60,6 +60,9 @@ struct RoutineState;
 
 struct RoutineWait {
   enum class Kind { None, NextFrame, EndOfFrame, ScaledTime, Realtime, Predicate, Routine };
+  RoutineWait() = default;
+  RoutineWait(Kind k) : kind(k) {}
+
   Kind kind = Kind::None;
   int64_t frameSet = 0;             // frame in which the wait began
   uint64_t endOfFrameEpoch = 0;     // end-of-frame phases begun when the wait began

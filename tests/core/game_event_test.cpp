@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/characters/character.h"
 #include "core/game_event_channels.h"
+#include "core/event_manager.h"
+#include "core/game_event_helper.h"
 #include "platform/engine.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
@@ -214,6 +217,37 @@ TEST_F(GameEventTest, TheEquipmentChannelRefillsOnePayloadAndThePetChannelPacksI
   pet->Raise("hero-1", 12);
   EXPECT_EQ(got.userId, "hero-1");
   EXPECT_EQ(got.petNo, 12);
+}
+
+class Caster : public Character {
+ public:
+  CharacterType Type() const override { return CharacterType::Monster; }
+  bool OnUpdate(float) override { return false; }
+};
+
+TEST_F(GameEventTest, TheHelperPacksOwnerAndRankPairs) {
+  auto* channel = MakeChannel<GameEventVector2Int>("mp", "mp");
+  std::vector<platform::Vector2Int> got;
+  MakeListener<GameEventVector2IntListener>("a", channel, [&](platform::Vector2Int v) { got.push_back(v); });
+  auto* caster = engine->CreateNode("caster")->AddComponent<Caster>();
+  caster->SetRuntimeID(42);
+
+  GameEventHelper::Raise(channel, caster, -30);
+  GameEventHelper::Raise(channel, RankType::combat, 5);
+  GameEventHelper::Raise(nullptr, caster, 1);
+  GameEventHelper::Raise(channel, nullptr, 1);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(GameEventHelper::GetTargetID(got[0]), 42);
+  EXPECT_EQ(GameEventHelper::GetValue(got[0]), -30);
+  EXPECT_EQ(GameEventHelper::GetRankType(got[1]), RankType::combat);
+  EXPECT_EQ(GameEventHelper::GetRank(got[1]), 5);
+}
+
+TEST_F(GameEventTest, TheEventManagerIsAKeptSceneSingleton) {
+  EventManager* manager = EventManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->name(), "EventManager");
+  EXPECT_TRUE(manager->node()->IsKeptAcrossLoads());
 }
 
 }  // namespace

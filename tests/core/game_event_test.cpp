@@ -124,6 +124,22 @@ TEST_F(GameEventTest, AListenerIsRegisteredExactlyWhileEnabled) {
   EXPECT_TRUE(channel->eventListeners().empty());
 }
 
+TEST_F(GameEventTest, AListenerLeavesTheChannelItJoinedEvenAfterItsChannelChanged) {
+  auto* first = MakeChannel<GameEventInt>("first", "first");
+  auto* second = MakeChannel<GameEventInt>("second", "second");
+  auto* listener = MakeListener<GameEventIntListener>("a", first, [&](int) { calls.push_back("a"); });
+  listener->gameEvent = second;
+  listener->SetEnabled(false);
+  EXPECT_TRUE(first->eventListeners().empty());
+  listener->SetEnabled(true);
+  EXPECT_EQ(second->eventListeners().size(), 1u);
+  engine->DestroyImmediate(listener->node());
+  EXPECT_TRUE(second->eventListeners().empty());
+  first->Raise(1);
+  second->Raise(1);
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(GameEventTest, AnEmptyKeyIsLoggedOnEveryOperationAndAnUnknownKeyIsIgnored) {
   LogCapture capture;
   auto* unnamed = MakeChannel<GameEvent<>>("", "unnamed");

@@ -83,6 +83,17 @@ class Engine {
   // Nodes.
   // A new active node: a root of the active scene, or a child of `parent`.
   SceneNode* CreateNode(std::string name, SceneNode* parent = nullptr);
+  // A deep copy of `original` (names, placement, active flags, components through their cloners),
+  // last child of `parent`, or a root of the active scene. The copy wakes as a new object (Awake,
+  // OnEnable where active). A template parent makes the copy part of that template. Pointers that
+  // copied components hold still point where the original's did. nullptr (logged) under a node
+  // being destroyed.
+  SceneNode* Instantiate(const SceneNode& original, SceneNode* parent = nullptr);
+  // Copies the component's node and returns the copy's matching component.
+  template <class T>
+    requires std::derived_from<T, Component>
+  T* Instantiate(const T& component, SceneNode* parent = nullptr);
+
   // Keeps the node's whole root tree across Single loads (moves the root to the kept scene).
   void DontDestroyOnLoad(SceneNode* node);
   // Deferred to the end of the frame (the next frame's end when called between frames). Nothing for
@@ -132,6 +143,7 @@ class Engine {
   void AdvanceSceneLoads();
   void FinishLoad(PendingLoad& load);
   void UnloadScenes(const std::vector<Scene*>& scenes);
+  void RefreshRoots(Scene& scene);
   void StartPhase();
   void UpdatePhase();
   void LateUpdatePhase();
@@ -187,6 +199,13 @@ class Engine {
 };
 
 // The same operations on the running engine (or on the object's own engine).
+SceneNode* Instantiate(const SceneNode& original, SceneNode* parent = nullptr);
+template <class T>
+  requires std::derived_from<T, Component>
+T* Instantiate(const T& component, SceneNode* parent = nullptr) {
+  Engine* engine = parent != nullptr && parent->engine() != nullptr ? parent->engine() : Engine::Current();
+  return engine != nullptr ? engine->Instantiate(component, parent) : nullptr;
+}
 void Destroy(SceneNode* node);
 void Destroy(Component* component);
 void DestroyImmediate(SceneNode* node);
@@ -219,6 +238,19 @@ void Engine::ForEachComponent(bool includeInactive, F&& visit) const {
   };
   for (const auto& scene : scenes_) walk(*scene);
   walk(*keptScene_);
+}
+
+template <class T>
+  requires std::derived_from<T, Component>
+T* Engine::Instantiate(const T& component, SceneNode* parent) {
+  const SceneNode* node = component.node();
+  if (node == nullptr) return nullptr;
+  // The copy's components are the original's that have a cloner, in the same order.
+  size_t index = 0;
+  for (size_t i = 0; i < node->componentCount() && node->GetComponentAt(i) != &component; ++i)
+    if (node->GetComponentAt(i)->cloner_ != nullptr) ++index;
+  SceneNode* copy = Instantiate(*node, parent);
+  return copy != nullptr ? dynamic_cast<T*>(copy->GetComponentAt(index)) : nullptr;
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,24 @@ TEST_F(GameEventTest, AListenerLeavesTheChannelItJoinedEvenAfterItsChannelChange
   first->Raise(1);
   second->Raise(1);
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(GameEventTest, CopiesOfAListenerTemplateEachRegisterThemselves) {
+  auto* channel = MakeChannel<GameEventInt>("k", "k");
+  auto templateRoot = SceneNode::CreateTemplate("button");
+  auto* original = templateRoot->AddComponent<GameEventIntListener>();
+  original->gameEvent = channel;
+  original->response.push_back([&](int v) { calls.push_back(std::to_string(v)); });
+
+  engine->Instantiate(*templateRoot);
+  SceneNode* second = engine->Instantiate(*templateRoot);
+  EXPECT_TRUE(std::find(channel->eventListeners().begin(), channel->eventListeners().end(), original) ==
+              channel->eventListeners().end());
+  channel->Raise(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"3", "3"}));
+
+  engine->DestroyImmediate(second);
+  EXPECT_EQ(channel->eventListeners().size(), 1u);
 }
 
 TEST_F(GameEventTest, AnEmptyKeyIsLoggedOnEveryOperationAndAnUnknownKeyIsIgnored) {

@@ -1,6 +1,9 @@
 #include "data/table_assets.h"
 
+#include "battle/world/field_map_table.h"
+#include "data/character_exp_table.h"
 #include "data/constant_data_table.h"
+#include "data/field_monster_table.h"
 #include "platform/asset.h"
 
 namespace {
@@ -21,6 +24,9 @@ void Add(const char* typeName) {
 void RegisterTableAssetTypes() {
   if (!Names().empty()) return;
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  Add<FieldMapTableInAsset>("FieldMapTableInAsset");
+  Add<FieldMonsterTableInAsset>("FieldMonsterTableInAsset");
+  Add<CharacterExpTableInAsset>("CharacterExpTableInAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

@@ -1,0 +1,84 @@
+#pragma once
+// Behaviour attached to a scene node, with the engine's life-cycle calls.
+//
+// Order: Awake once, when the component is on a node that is active in a loaded scene (at once when
+// added to such a node); OnEnable after Awake and whenever the component or its node becomes enabled
+// and active again; Start once, in the frame's start phase, before the first Update; Update and
+// LateUpdate each frame while enabled and active; OnDisable when it or its node stops being enabled
+// and active; OnDestroy when it is destroyed, only if Awake ran. Components added during a frame's
+// start or update phases start in the next frame.
+#include <memory>
+#include <string>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace platform {
+
+class Engine;
+class SceneNode;
+
+class Component : public Object {
+ public:
+  // Makes a copy of a component of the same dynamic type for a deep node copy, or nullptr.
+  using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+
+  ~Component() override;
+
+  SceneNode* node() const { return node_; }
+  // The node's name.
+  const std::string& name() const;
+  // The engine running this component's scene; nullptr on a template.
+  Engine* engine() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its node active in a loaded scene.
+  bool isActiveAndEnabled() const;
+
+  // Components of the same node.
+  template <class T>
+  T* GetComponent() const;
+
+  // Runs `routine` at once up to its first wait. Refused (logged, empty handle) while the node is
+  // not active in a loaded scene or the component is being destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  // Stops a routine started on this component; others are left alone. A routine that stops itself
+  // runs on to its next wait.
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+ protected:
+  Component() = default;
+  // A copy keeps only the enabled flag of the base; it is a new object with its own life cycle.
+  Component(const Component& other);
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Engine;
+  friend class SceneNode;
+
+  // Delivers Awake, OnEnable or OnDisable so the calls match the current state; safe to call again
+  // from within those calls.
+  void SyncLife();
+  bool live() const;
+
+  SceneNode* node_ = nullptr;
+  CloneFn cloner_ = nullptr;
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool enableDelivered_ = false;
+  bool started_ = false;
+  bool destroying_ = false;
+  int64_t slot_ = -1;     // index in the engine's component list; -1 when not registered
+  int routineCount_ = 0;  // routines started here and not yet finished
+};
+
+}  // namespace platform

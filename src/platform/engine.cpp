@@ -1,0 +1,525 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+// Engines alive, oldest first; the last one is current.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
+}
+
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+  if (clock_ == nullptr) throw std::invalid_argument("Engine needs a clock");
+  keptScene_.reset(new Scene(*this, kKeptSceneName, true));
+  keptScene_->loaded_ = true;
+  scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, kInitialSceneName, false)));
+  scenes_.back()->loaded_ = true;
+  activeScene_ = scenes_.back().get();
+  LiveEngines().push_back(this);
+}
+
+Engine::~Engine() {
+  tearingDown_ = true;
+  pendingLoads_.clear();
+  pendingDestroy_.clear();
+  std::vector<Scene*> all;
+  for (auto& s : scenes_) all.push_back(s.get());
+  all.push_back(keptScene_.get());
+  UnloadScenes(all);
+  routines_.clear();
+  auto& engines = LiveEngines();
+  engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
+}
+
+Engine* Engine::Current() {
+  auto& engines = LiveEngines();
+  return engines.empty() ? nullptr : engines.back();
+}
+
+template <class F>
+void Engine::Guarded(F&& f) {
+  ++callbackDepth_;
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Exception(e.what());
+  } catch (...) {
+    Log::Exception("unknown exception");
+  }
+  --callbackDepth_;
+}
+
+void Engine::Invoke(Component* component, void (Component::*call)()) {
+  Guarded([&] { (component->*call)(); });
+}
+
+void Engine::Register(Component* component) {
+  component->slot_ = static_cast<int64_t>(components_.size());
+  components_.push_back(component);
+  if (!component->started_) ++unstarted_;
+}
+
+void Engine::Unregister(Component* component) {
+  if (component->slot_ < 0) return;
+  components_[static_cast<size_t>(component->slot_)] = nullptr;
+  component->slot_ = -1;
+  componentsDirty_ = true;
+  if (!component->started_) --unstarted_;
+}
+
+void Engine::RunFrame(float deltaSeconds) {
+  if (inFrame_ || callbackDepth_ > 0 || tearingDown_) {
+    Log::Error("RunFrame: called from inside a frame or a life-cycle call");
+    return;
+  }
+  inFrame_ = true;
+  clock_->BeginFrame(deltaSeconds);
+  if (inputSampler_) Guarded(inputSampler_);
+  AdvanceSceneLoads();
+  StartPhase();
+  UpdatePhase();
+  RoutinePhase();
+  LateUpdatePhase();
+  EndOfFramePhase();
+  DestroyPhase();
+  CompactComponents();
+  std::erase_if(routines_, [](const auto& r) { return r->finished; });
+  inFrame_ = false;
+}
+
+void Engine::StartPhase() {
+  if (unstarted_ == 0) return;
+  // Components registered during this phase start next frame.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || c->started_) continue;
+    if (!c->awakened_ || !c->enabled_ || !c->live()) continue;
+    c->started_ = true;
+    --unstarted_;
+    Invoke(c, &Component::Start);
+  }
+}
+
+void Engine::UpdatePhase() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->enabled_ && c->live()) Invoke(c, &Component::Update);
+  }
+}
+
+void Engine::LateUpdatePhase() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->enabled_ && c->live()) Invoke(c, &Component::LateUpdate);
+  }
+}
+
+void Engine::DestroyPhase() {
+  // Index loop: OnDestroy may ask for more destruction, which happens in this same phase.
+  for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
+    PendingDestroy d = pendingDestroy_[i];
+    if (d.token->destroyed) continue;
+    if (auto* node = dynamic_cast<SceneNode*>(d.object)) DestroyNodeNow(node);
+    else if (auto* component = dynamic_cast<Component*>(d.object)) DestroyComponentNow(component);
+  }
+  pendingDestroy_.clear();
+}
+
+void Engine::CompactComponents() {
+  if (!componentsDirty_) return;
+  size_t out = 0;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c == nullptr) continue;
+    c->slot_ = static_cast<int64_t>(out);
+    components_[out++] = c;
+  }
+  components_.resize(out);
+  componentsDirty_ = false;
+}
+
+// --- routines ---
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.valid()) return {};
+  if (!owner.live()) {
+    Log::Error("StartRoutine(" + owner.name() + "): the node is not active");
+    return {};
+  }
+  auto state = std::make_shared<detail::RoutineState>();
+  state->engine = this;
+  state->owner = &owner;
+  state->root = routine.Release();
+  state->root.promise().state = state.get();
+  state->resumePoint = state->root;
+  routines_.push_back(state);
+  ++owner.routineCount_;
+  Resume(state);
+  return RoutineHandle(state);
+}
+
+void Engine::StopRoutine(Component& owner, const RoutineHandle& handle) {
+  auto state = handle.state_.lock();
+  if (state == nullptr || state->finished || state->owner != &owner) return;
+  Stop(state);
+}
+
+void Engine::StopRoutines(Component& owner) {
+  for (size_t i = 0; i < routines_.size() && owner.routineCount_ > 0; ++i) {
+    auto state = routines_[i];
+    if (state->owner == &owner && !state->finished) Stop(state);
+  }
+}
+
+void Engine::Stop(const std::shared_ptr<detail::RoutineState>& state) {
+  // A running frame cannot be freed under itself: it stops at its next wait.
+  if (state->running) state->stopRequested = true;
+  else Finish(*state);
+}
+
+void Engine::Finish(detail::RoutineState& state) {
+  if (state.finished) return;
+  state.finished = true;
+  --state.owner->routineCount_;
+  state.FreeFrames();
+}
+
+void Engine::Resume(const std::shared_ptr<detail::RoutineState>& state) {
+  state->running = true;
+  state->wait = {};
+  ++callbackDepth_;
+  // Exceptions never leave resume(): the promise keeps them.
+  state->resumePoint.resume();
+  --callbackDepth_;
+  state->running = false;
+  if (state->root.done()) {
+    if (std::exception_ptr e = state->root.promise().exception) {
+      try {
+        std::rethrow_exception(e);
+      } catch (const std::exception& x) {
+        Log::Exception(x.what());
+      } catch (...) {
+        Log::Exception("unknown exception");
+      }
+    }
+    Finish(*state);
+  } else if (state->stopRequested) {
+    Finish(*state);
+  }
+}
+
+bool Engine::ReadyInRoutinePhase(detail::RoutineState& state) {
+  using Kind = detail::RoutineWait::Kind;
+  const detail::RoutineWait& w = state.wait;
+  if (w.kind == Kind::None || w.kind == Kind::EndOfFrame) return false;
+  if (clock_->frameCount() <= w.frameSet) return false;
+  switch (w.kind) {
+    case Kind::NextFrame: return true;
+    case Kind::ScaledTime: return clock_->timeAsDouble() >= w.until;
+    case Kind::Realtime: return clock_->realtimeSinceStartup() >= w.until;
+    case Kind::Routine: {
+      auto other = w.other.lock();
+      return other == nullptr || other->finished;
+    }
+    case Kind::Predicate: {
+      if (!w.ready) return true;
+      bool ready = false;
+      bool threw = true;
+      Guarded([&] {
+        ready = w.ready();
+        threw = false;
+      });
+      if (threw) {
+        Finish(state);  // a predicate that throws ends its routine
+        return false;
+      }
+      return ready;
+    }
+    default: return false;
+  }
+}
+
+void Engine::RoutinePhase() {
+  // Routines started during this phase wait at least until the next frame.
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto state = routines_[i];
+    if (state->finished || state->running) continue;
+    if (ReadyInRoutinePhase(*state) && !state->finished) Resume(state);
+  }
+}
+
+void Engine::EndOfFramePhase() {
+  ++endOfFramePhases_;
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto state = routines_[i];
+    if (state->finished || state->running) continue;
+    if (state->wait.kind == detail::RoutineWait::Kind::EndOfFrame && state->wait.endOfFrameEpoch < endOfFramePhases_)
+      Resume(state);
+  }
+}
+
+namespace detail {
+
+void Suspend(RoutineState* state, std::coroutine_handle<> at, RoutineWait wait) {
+  Engine& engine = *state->engine;
+  wait.frameSet = engine.clock_->frameCount();
+  wait.endOfFrameEpoch = engine.endOfFramePhases_;
+  if (wait.kind == RoutineWait::Kind::ScaledTime) wait.until += engine.clock_->timeAsDouble();
+  if (wait.kind == RoutineWait::Kind::Realtime) wait.until += engine.clock_->realtimeSinceStartup();
+  state->wait = std::move(wait);
+  state->resumePoint = at;
+}
+
+}  // namespace detail
+
+// --- scenes ---
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+
+bool Engine::IsSceneRegistered(std::string_view name) const { return builders_.count(std::string(name)) != 0; }
+
+AsyncOperation Engine::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  AsyncOperation operation;
+  if (!IsSceneRegistered(name)) {
+    Log::Error("LoadSceneAsync: scene '" + name + "' is not registered");
+    operation.Fail();
+    return operation;
+  }
+  pendingLoads_.push_back({name, mode, operation, 0});
+  return operation;
+}
+
+Scene* Engine::FindLoadedScene(std::string_view name) {
+  for (auto& s : scenes_)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+void Engine::AdvanceSceneLoads() {
+  if (pendingLoads_.empty()) return;
+  PendingLoad& load = pendingLoads_.front();
+  ++load.framesDone;
+  if (load.framesDone < sceneLoadFrames_) {
+    load.operation.SetProgress(0.9f * static_cast<float>(load.framesDone) / static_cast<float>(sceneLoadFrames_ - 1));
+    return;
+  }
+  PendingLoad finishing = std::move(pendingLoads_.front());
+  pendingLoads_.erase(pendingLoads_.begin());
+  FinishLoad(finishing);
+}
+
+void Engine::FinishLoad(PendingLoad& load) {
+  auto it = builders_.find(load.name);
+  if (it == builders_.end()) {
+    load.operation.Fail();
+    return;
+  }
+  // A copy: the builder may register scenes.
+  SceneBuilder builder = it->second;
+  scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, load.name, false)));
+  Scene* scene = scenes_.back().get();
+  if (load.mode == LoadSceneMode::Single) {
+    // The new scene is active before the old ones go, so nodes made during their OnDestroy land in it.
+    activeScene_ = scene;
+    std::vector<Scene*> old;
+    for (auto& s : scenes_)
+      if (s.get() != scene) old.push_back(s.get());
+    UnloadScenes(old);
+    std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) {
+      return std::find(old.begin(), old.end(), s.get()) != old.end();
+    });
+  }
+  if (builder) Guarded([&] { builder(*scene); });
+  scene->loaded_ = true;
+  for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshState();
+  Guarded([&] { load.operation.Complete(); });
+}
+
+void Engine::UnloadScenes(const std::vector<Scene*>& scenes) {
+  // Every node goes quiet (OnDisable) before the first OnDestroy.
+  for (Scene* s : scenes) s->loaded_ = false;
+  for (Scene* s : scenes)
+    for (size_t i = 0; i < s->roots_.size(); ++i) s->roots_[i]->RefreshState();
+  // OnDestroy may make nodes in these scenes; they never wake and go in a later round.
+  bool any = true;
+  while (any) {
+    any = false;
+    for (Scene* s : scenes) {
+      while (!s->roots_.empty()) {
+        any = true;
+        DestroyNodeNow(s->roots_.front().get());
+      }
+    }
+  }
+}
+
+// --- nodes ---
+
+SceneNode* Engine::CreateNode(std::string name, SceneNode* parent) {
+  if (parent != nullptr) return parent->CreateChild(std::move(name));
+  return activeScene_->CreateNode(std::move(name));
+}
+
+void Engine::DontDestroyOnLoad(SceneNode* node) {
+  if (node == nullptr) return;
+  if (node->IsTemplate()) {
+    Log::Error("DontDestroyOnLoad(" + node->name() + "): a template node is not in a scene");
+    return;
+  }
+  if (node->engine() != this) {
+    node->engine()->DontDestroyOnLoad(node);
+    return;
+  }
+  SceneNode* root = node->root();
+  if (root->scene_->kept_ || root->IsBeingDestroyed()) return;
+  std::unique_ptr<SceneNode> owned = root->TakeFromOwner();
+  keptScene_->roots_.push_back(std::move(owned));
+  root->AssignScene(keptScene_.get());
+  root->RefreshState();
+}
+
+void Engine::DestroyTemplateNode(SceneNode* node) {
+  if (node->parent_ == nullptr) {
+    Log::Error("Destroy(" + node->name() + "): a template root belongs to its owner");
+    return;
+  }
+  std::unique_ptr<SceneNode> owned = node->TakeFromOwner();
+}
+
+void Engine::DestroyTemplateComponent(Component* component) {
+  auto& list = component->node_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
+  if (it == list.end()) return;
+  std::unique_ptr<Component> owned = std::move(*it);
+  list.erase(it);
+}
+
+void Engine::Destroy(SceneNode* node) {
+  if (node == nullptr) return;
+  if (node->IsTemplate()) return DestroyTemplateNode(node);
+  if (node->engine() != this) return node->engine()->Destroy(node);
+  if (node->IsBeingDestroyed()) return;
+  pendingDestroy_.push_back({node, node->lifeToken()});
+}
+
+void Engine::Destroy(Component* component) {
+  if (component == nullptr || component->node_ == nullptr) return;
+  if (component->node_->IsTemplate()) return DestroyTemplateComponent(component);
+  if (component->engine() != this) return component->engine()->Destroy(component);
+  if (component->destroying_) return;
+  pendingDestroy_.push_back({component, component->lifeToken()});
+}
+
+void Engine::DestroyImmediate(SceneNode* node) {
+  if (node == nullptr) return;
+  if (node->IsTemplate()) return DestroyTemplateNode(node);
+  if (node->engine() != this) return node->engine()->DestroyImmediate(node);
+  if (callbackDepth_ > 0) {
+    Log::Warning("DestroyImmediate(" + node->name() + ") inside a life-cycle call: deferred to the end of the frame");
+    return Destroy(node);
+  }
+  DestroyNodeNow(node);
+}
+
+void Engine::DestroyImmediate(Component* component) {
+  if (component == nullptr || component->node_ == nullptr) return;
+  if (component->node_->IsTemplate()) return DestroyTemplateComponent(component);
+  if (component->engine() != this) return component->engine()->DestroyImmediate(component);
+  if (callbackDepth_ > 0) {
+    Log::Warning("DestroyImmediate(" + component->name() +
+                 ") inside a life-cycle call: deferred to the end of the frame");
+    return Destroy(component);
+  }
+  DestroyComponentNow(component);
+}
+
+void Engine::DestroyNodeNow(SceneNode* node) {
+  if (node->IsBeingDestroyed()) return;
+  node->destroying_ = true;
+  node->RefreshState();  // OnDisable below, parents first
+  CallOnDestroy(node);   // children first
+  UnregisterTree(node);
+  std::unique_ptr<SceneNode> owned = node->TakeFromOwner();
+  owned.reset();
+}
+
+void Engine::CallOnDestroy(SceneNode* node) {
+  for (size_t i = 0; i < node->children_.size(); ++i) CallOnDestroy(node->children_[i].get());
+  for (size_t i = 0; i < node->components_.size(); ++i) {
+    Component* c = node->components_[i].get();
+    if (c->destroying_) continue;
+    c->destroying_ = true;
+    if (c->awakened_) Invoke(c, &Component::OnDestroy);
+  }
+}
+
+void Engine::UnregisterTree(SceneNode* node) {
+  for (auto& c : node->components_) Unregister(c.get());
+  for (auto& child : node->children_) UnregisterTree(child.get());
+}
+
+void Engine::DestroyComponentNow(Component* component) {
+  if (component->destroying_) return;
+  SceneNode* node = component->node_;
+  if (node->IsBeingDestroyed()) return;
+  component->destroying_ = true;
+  component->SyncLife();  // OnDisable when it was enabled
+  if (component->awakened_) Invoke(component, &Component::OnDestroy);
+  Unregister(component);
+  auto& list = node->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
+  if (it == list.end()) return;
+  std::unique_ptr<Component> owned = std::move(*it);
+  list.erase(it);
+  owned.reset();
+}
+
+// --- free functions ---
+
+void Destroy(SceneNode* node) {
+  if (node == nullptr) return;
+  if (node->IsTemplate()) return Engine::DestroyTemplateNode(node);
+  node->engine()->Destroy(node);
+}
+
+void Destroy(Component* component) {
+  if (component == nullptr || component->node() == nullptr) return;
+  if (component->node()->IsTemplate()) return Engine::DestroyTemplateComponent(component);
+  component->engine()->Destroy(component);
+}
+
+void DestroyImmediate(SceneNode* node) {
+  if (node == nullptr) return;
+  if (node->IsTemplate()) return Engine::DestroyTemplateNode(node);
+  node->engine()->DestroyImmediate(node);
+}
+
+void DestroyImmediate(Component* component) {
+  if (component == nullptr || component->node() == nullptr) return;
+  if (component->node()->IsTemplate()) return Engine::DestroyTemplateComponent(component);
+  component->engine()->DestroyImmediate(component);
+}
+
+void DontDestroyOnLoad(SceneNode* node) {
+  if (node != nullptr && node->engine() != nullptr) node->engine()->DontDestroyOnLoad(node);
+}
+
+void DontDestroyOnLoad(Component* component) {
+  if (component != nullptr) DontDestroyOnLoad(component->node());
+}
+
+}  // namespace platform

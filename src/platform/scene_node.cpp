@@ -1,0 +1,223 @@
+#include "platform/scene_node.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace platform {
+namespace {
+
+float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+
+Vector3 SafeDivide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+
+}  // namespace
+
+std::unique_ptr<SceneNode> SceneNode::CreateTemplate(std::string name) {
+  auto node = std::unique_ptr<SceneNode>(new SceneNode(std::move(name)));
+  node->RefreshState();
+  return node;
+}
+
+SceneNode::SceneNode(std::string name) : name_(std::move(name)) {}
+
+SceneNode::~SceneNode() = default;
+
+Engine* SceneNode::engine() const { return scene_ != nullptr ? scene_->engine_ : nullptr; }
+
+bool SceneNode::IsKeptAcrossLoads() const { return scene_ != nullptr && scene_->kept_; }
+
+bool SceneNode::IsBeingDestroyed() const {
+  for (const SceneNode* n = this; n != nullptr; n = n->parent_)
+    if (n->destroying_) return true;
+  return false;
+}
+
+SceneNode* SceneNode::root() {
+  SceneNode* n = this;
+  while (n->parent_ != nullptr) n = n->parent_;
+  return n;
+}
+
+void SceneNode::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshState();
+}
+
+void SceneNode::RefreshState() {
+  const bool wasActive = activeInHierarchy_;
+  const bool wasLive = live_;
+  activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  live_ = activeSelf_ && !destroying_ &&
+          (parent_ != nullptr ? parent_->live_ : (scene_ != nullptr && scene_->loaded_));
+  if (wasActive == activeInHierarchy_ && wasLive == live_) return;
+  // Index loops: the calls may add components or children.
+  if (wasLive != live_)
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->SyncLife();
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshState();
+}
+
+void SceneNode::AssignScene(Scene* scene) {
+  scene_ = scene;
+  if (scene != nullptr)
+    for (auto& c : components_)
+      if (c->slot_ < 0) scene->engine_->Register(c.get());
+  for (auto& child : children_) child->AssignScene(scene);
+}
+
+SceneNode* SceneNode::CreateChild(std::string name) {
+  auto child = std::unique_ptr<SceneNode>(new SceneNode(std::move(name)));
+  SceneNode* raw = child.get();
+  raw->parent_ = this;
+  raw->scene_ = scene_;
+  children_.push_back(std::move(child));
+  raw->RefreshState();
+  return raw;
+}
+
+std::vector<std::unique_ptr<SceneNode>>* SceneNode::SiblingList() {
+  if (parent_ != nullptr) return &parent_->children_;
+  if (scene_ != nullptr) return &scene_->roots_;
+  return nullptr;
+}
+
+std::unique_ptr<SceneNode> SceneNode::TakeFromOwner() {
+  auto* list = SiblingList();
+  if (list == nullptr) return nullptr;
+  auto it = std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
+  if (it == list->end()) return nullptr;
+  std::unique_ptr<SceneNode> owned = std::move(*it);
+  list->erase(it);
+  return owned;
+}
+
+bool SceneNode::SetParent(SceneNode* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return true;
+  auto refuse = [&](const char* why) {
+    Log::Error("SetParent(" + name_ + "): " + why);
+    return false;
+  };
+  if (newParent != nullptr && newParent->IsChildOf(this)) return refuse("the new parent lies below the node");
+  if (IsTemplate() && parent_ == nullptr) return refuse("a template root belongs to its owner");
+  if (newParent == nullptr && IsTemplate()) return refuse("a template node needs a parent");
+  if (newParent != nullptr && newParent->IsTemplate() != IsTemplate())
+    return refuse("nodes do not move between a template and a scene");
+  if (newParent != nullptr && newParent->engine() != engine()) return refuse("the new parent runs in another engine");
+  if (IsBeingDestroyed() || (newParent != nullptr && newParent->IsBeingDestroyed()))
+    return refuse("being destroyed");
+
+  const Vector3 worldPosition = position();
+  const Quaternion worldRotation = rotation();
+  const Vector3 worldScale = lossyScale();
+  std::unique_ptr<SceneNode> self = TakeFromOwner();
+  parent_ = newParent;
+  Scene* target = newParent != nullptr ? newParent->scene_ : scene_;
+  if (newParent != nullptr) newParent->children_.push_back(std::move(self));
+  else target->roots_.push_back(std::move(self));
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    localScale_ = SafeDivide(worldScale, newParent != nullptr ? newParent->lossyScale() : Vector3::one());
+  }
+  if (target != scene_) AssignScene(target);
+  RefreshState();
+  return true;
+}
+
+int SceneNode::GetSiblingIndex() const {
+  auto* list = const_cast<SceneNode*>(this)->SiblingList();
+  if (list == nullptr) return 0;
+  for (size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void SceneNode::SetSiblingIndex(int index) {
+  auto* list = SiblingList();
+  if (list == nullptr) return;
+  const int from = GetSiblingIndex();
+  const int last = static_cast<int>(list->size()) - 1;
+  const int to = std::clamp(index, 0, last);
+  if (from == to) return;
+  std::unique_ptr<SceneNode> self = std::move((*list)[from]);
+  list->erase(list->begin() + from);
+  list->insert(list->begin() + to, std::move(self));
+}
+
+void SceneNode::SetAsLastSibling() {
+  auto* list = SiblingList();
+  if (list != nullptr) SetSiblingIndex(static_cast<int>(list->size()) - 1);
+}
+
+SceneNode* SceneNode::Find(std::string_view path) const {
+  if (path.empty()) return nullptr;
+  const SceneNode* current = this;
+  size_t start = 0;
+  while (current != nullptr && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    const std::string_view part = path.substr(start, slash - start);
+    const SceneNode* next = nullptr;
+    for (const auto& child : current->children_) {
+      if (child->name_ == part) {
+        next = child.get();
+        break;
+      }
+    }
+    current = next;
+    start = slash + 1;
+  }
+  return const_cast<SceneNode*>(current);
+}
+
+bool SceneNode::IsChildOf(const SceneNode* ancestor) const {
+  for (const SceneNode* n = this; n != nullptr; n = n->parent_)
+    if (n == ancestor) return true;
+  return false;
+}
+
+Vector3 SceneNode::TransformPoint(Vector3 local) const {
+  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 SceneNode::InverseTransformPoint(Vector3 world) const {
+  const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+  return SafeDivide(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+}
+
+Vector3 SceneNode::position() const {
+  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void SceneNode::SetPosition(Vector3 world) {
+  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion SceneNode::rotation() const {
+  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void SceneNode::SetRotation(Quaternion world) {
+  localRotation_ = parent_ != nullptr ? parent_->rotation().Inverse() * world : world;
+}
+
+Vector3 SceneNode::lossyScale() const {
+  return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Component* SceneNode::AddComponentInstance(std::unique_ptr<Component> component, Component::CloneFn cloner) {
+  if (component == nullptr) return nullptr;
+  Component* raw = component.get();
+  raw->node_ = this;
+  raw->cloner_ = cloner;
+  components_.push_back(std::move(component));
+  if (scene_ != nullptr) scene_->engine_->Register(raw);
+  raw->SyncLife();
+  return raw;
+}
+
+}  // namespace platform

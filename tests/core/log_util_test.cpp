@@ -1,0 +1,26 @@
+#include "core/log_util.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using platform::LogLevel;
+
+TEST(LogUtil, ForwardsEachTextUnchangedAtItsLevel) {
+  platform::LogCapture capture;
+  LogUtil::Log("정보 {0}");
+  LogUtil::LogWarning(" warn ");
+  LogUtil::LogError("");
+  LogUtil::LogException(std::runtime_error("boom"));
+  const std::vector<platform::LogLine> expected = {
+      {LogLevel::Info, "정보 {0}"}, {LogLevel::Warning, " warn "}, {LogLevel::Error, ""}, {LogLevel::Exception, "boom"}};
+  ASSERT_EQ(capture.Lines().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(capture.Lines()[i].level, expected[i].level) << i;
+    EXPECT_EQ(capture.Lines()[i].text, expected[i].text) << i;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/engine_fixture.h"
+#include "platform/log.h"
+
+namespace {
+
+using platform::Component;
+using platform::SceneNode;
+using platform_test::CallLog;
+using platform_test::EngineTest;
+using platform_test::Recorder;
+
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, CallsRunInEngineOrderAcrossFrames) {
+  SceneNode* node = engine->CreateNode("n");
+  node->AddComponent<Recorder>(&log, "a");
+  node->AddComponent<Recorder>(&log, "b");
+  EXPECT_EQ(Take(), (CallLog{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+
+  platform::Destroy(node);
+  EXPECT_TRUE(Take().empty());  // deferred
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "b.OnDisable",
+                             "a.OnDestroy", "b.OnDestroy"}));
+  Frames(1);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartInTheNextOne) {
+  SceneNode* node = engine->CreateNode("n");
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  Frames(1);
+  Take();
+  a->hook = [&](const std::string& call) {
+    if (call == "Update" && node->componentCount() == 1) node->AddComponent<Recorder>(&log, "b");
+    if (call == "Start") FAIL() << "started twice";
+  };
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedInStartWaitsForTheNextFrame) {
+  SceneNode* node = engine->CreateNode("n");
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  a->hook = [&](const std::string& call) {
+    if (call == "Start") node->AddComponent<Recorder>(&log, "b");
+  };
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Start", "b.Awake", "b.OnEnable", "a.Update", "a.LateUpdate"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButNeitherEnablesNorStarts) {
+  SceneNode* node = engine->CreateNode("n");
+  node->SetActive(false);
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  a->SetEnabled(false);
+  node->SetActive(true);
+  EXPECT_EQ(Take(), (CallLog{"a.Awake"}));
+  Frames(2);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_FALSE(a->isActiveAndEnabled());
+
+  a->SetEnabled(true);
+  EXPECT_EQ(Take(), (CallLog{"a.OnEnable"}));
+  EXPECT_TRUE(a->isActiveAndEnabled());
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Start", "a.Update", "a.LateUpdate"}));
+  a->SetEnabled(false);
+  a->SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, ActivationFollowsTheHierarchy) {
+  SceneNode* parent = engine->CreateNode("parent");
+  parent->SetActive(false);
+  SceneNode* child = parent->CreateChild("child");
+  SceneNode* hidden = child->CreateChild("hidden");
+  hidden->SetActive(false);
+  parent->AddComponent<Recorder>(&log, "p");
+  child->AddComponent<Recorder>(&log, "c");
+  hidden->AddComponent<Recorder>(&log, "h");
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  Frames(1);
+  EXPECT_TRUE(Take().empty());
+
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (CallLog{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+  EXPECT_TRUE(child->activeInHierarchy());
+  EXPECT_FALSE(hidden->activeInHierarchy());
+
+  parent->SetActive(false);
+  EXPECT_EQ(Take(), (CallLog{"p.OnDisable", "c.OnDisable"}));
+  EXPECT_TRUE(child->activeSelf());
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (CallLog{"p.OnEnable", "c.OnEnable"}));  // Awake only once
+  hidden->SetActive(true);
+  EXPECT_EQ(Take(), (CallLog{"h.Awake", "h.OnEnable"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"p.Start", "c.Start", "h.Start", "p.Update", "c.Update", "h.Update", "p.LateUpdate",
+                             "c.LateUpdate", "h.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, NodeDeactivatedInAwakeGetsNoEnable) {
+  SceneNode* node = engine->CreateNode("n");
+  node->SetActive(false);
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  a->hook = [&](const std::string& call) {
+    if (call == "Awake") node->SetActive(false);
+  };
+  node->SetActive(true);
+  EXPECT_EQ(Take(), (CallLog{"a.Awake"}));
+  a->hook = nullptr;
+  node->SetActive(true);
+  EXPECT_EQ(Take(), (CallLog{"a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ExceptionsAreLoggedAndTheFrameGoesOn) {
+  SceneNode* node = engine->CreateNode("n");
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  node->AddComponent<Recorder>(&log, "b");
+  a->hook = [](const std::string& call) {
+    if (call == "Update") throw std::runtime_error("boom");
+  };
+  Take();
+  platform::LogCapture capture;
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Exception, "boom"));
+}
+
+TEST_F(LifecycleTest, RunFrameInsideAFrameIsRefused) {
+  SceneNode* node = engine->CreateNode("n");
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  a->hook = [&](const std::string& call) {
+    if (call == "Update") engine->RunFrame(1.0f);
+  };
+  platform::LogCapture capture;
+  Frames(1);
+  EXPECT_EQ(engine->clock().frameCount(), 1);
+  EXPECT_EQ(capture.Count(platform::LogLevel::Error), 1u);
+}
+
+TEST_F(LifecycleTest, InputSamplerRunsBeforeStartAndUpdate) {
+  engine->SetInputSampler([&] { log.push_back("input"); });
+  engine->CreateNode("n")->AddComponent<Recorder>(&log, "a");
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"input", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, EngineTeardownDestroysEveryNodeWithItsCalls) {
+  SceneNode* node = engine->CreateNode("n");
+  node->AddComponent<Recorder>(&log, "a");
+  SceneNode* kept = engine->CreateNode("kept");
+  kept->AddComponent<Recorder>(&log, "k");
+  platform::DontDestroyOnLoad(kept);
+  platform::ObjectRef<SceneNode> nodeRef(node), keptRef(kept);
+  Frames(1);
+  Take();
+  engine.reset();
+  EXPECT_EQ(Take(), (CallLog{"a.OnDisable", "k.OnDisable", "a.OnDestroy", "k.OnDestroy"}));
+  EXPECT_TRUE(nodeRef.IsDestroyed());
+  EXPECT_TRUE(keptRef.IsDestroyed());
+  EXPECT_EQ(platform::Engine::Current(), nullptr);
+}
+
+TEST(EngineCurrent, IsTheNewestLiveEngine) {
+  EXPECT_EQ(platform::Engine::Current(), nullptr);
+  auto first = std::make_unique<platform::Engine>(std::make_unique<platform::ManualClock>());
+  EXPECT_EQ(platform::Engine::Current(), first.get());
+  {
+    platform::Engine second(std::make_unique<platform::ManualClock>());
+    EXPECT_EQ(platform::Engine::Current(), &second);
+  }
+  EXPECT_EQ(platform::Engine::Current(), first.get());
+  first.reset();
+  EXPECT_EQ(platform::Engine::Current(), nullptr);
+  EXPECT_THROW(platform::Engine(nullptr), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/engine_fixture.h"
+#include "platform/log.h"
+
+namespace {
+
+using platform::ApproximatelyEqual;
+using platform::Quaternion;
+using platform::SceneNode;
+using platform::Vector3;
+using platform_test::CallLog;
+using platform_test::EngineTest;
+using platform_test::Recorder;
+
+using SceneNodeTest = EngineTest;
+
+class Health : public platform::Component {};
+class Armour : public platform::Component {};
+class IHittable {
+ public:
+  virtual ~IHittable() = default;
+};
+class Target : public platform::Component, public IHittable {};
+
+std::vector<std::string> Names(const std::vector<SceneNode*>& nodes) {
+  std::vector<std::string> out;
+  for (auto* n : nodes) out.push_back(n->name());
+  return out;
+}
+
+TEST_F(SceneNodeTest, FindWalksChildNamesByPath) {
+  SceneNode* root = engine->CreateNode("root");
+  SceneNode* a = root->CreateChild("a");
+  SceneNode* b = a->CreateChild("b");
+  SceneNode* c = b->CreateChild("c");
+  a->CreateChild("b")->CreateChild("x");  // a second "b": the first one wins
+  b->SetActive(false);
+  EXPECT_EQ(root->Find("a"), a);
+  EXPECT_EQ(root->Find("a/b/c"), c);  // through an inactive node
+  EXPECT_EQ(root->Find("a/b/x"), nullptr);
+  EXPECT_EQ(root->Find("b"), nullptr);
+  EXPECT_EQ(root->Find(""), nullptr);
+  EXPECT_EQ(root->Find("a/"), nullptr);
+  EXPECT_EQ(a->Find("b/c"), c);
+  EXPECT_TRUE(c->IsChildOf(root));
+  EXPECT_FALSE(root->IsChildOf(c));
+  EXPECT_EQ(c->root(), root);
+}
+
+TEST_F(SceneNodeTest, GetComponentByTypeInterfaceChildrenAndParents) {
+  SceneNode* root = engine->CreateNode("root");
+  SceneNode* on = root->CreateChild("on");
+  SceneNode* off = root->CreateChild("off");
+  off->SetActive(false);
+  auto* h1 = root->AddComponent<Health>();
+  auto* t = on->AddComponent<Target>();
+  auto* h2 = on->AddComponent<Health>();
+  auto* h3 = off->AddComponent<Health>();
+  auto* armour = off->AddComponent<Armour>();
+
+  EXPECT_EQ(root->GetComponent<Health>(), h1);
+  EXPECT_EQ(root->GetComponent<Armour>(), nullptr);
+  EXPECT_EQ(on->GetComponent<IHittable>(), static_cast<IHittable*>(t));
+  EXPECT_EQ(on->GetComponents<platform::Component>().size(), 2u);
+  EXPECT_EQ(t->GetComponent<Health>(), h2);
+  EXPECT_EQ(root->GetComponentsInChildren<Health>(), (std::vector<Health*>{h1, h2}));
+  EXPECT_EQ(root->GetComponentsInChildren<Health>(true), (std::vector<Health*>{h1, h2, h3}));
+  EXPECT_EQ(root->GetComponentInChildren<Armour>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Armour>(true), armour);
+  EXPECT_EQ(off->GetComponent<Armour>(), armour);  // on the node itself activity does not matter
+  EXPECT_EQ(on->GetComponentInParent<Health>(), h2);
+  EXPECT_EQ(off->GetComponentInParent<Target>(), nullptr);
+}
+
+TEST_F(SceneNodeTest, WorldPlacementGoesThroughParents) {
+  SceneNode* parent = engine->CreateNode("parent");
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+  parent->SetLocalScale({2, 2, 1});
+  SceneNode* child = parent->CreateChild("child");
+  child->SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(ApproximatelyEqual(child->position(), Vector3(10, 2, 0)));
+  EXPECT_TRUE(ApproximatelyEqual(child->lossyScale(), Vector3(2, 2, 1)));
+  EXPECT_TRUE(ApproximatelyEqual(child->eulerAngles().z, 90.0f, 1e-3f));
+  child->SetPosition({10, 4, 0});
+  EXPECT_TRUE(ApproximatelyEqual(child->localPosition(), Vector3(2, 0, 0)));
+  EXPECT_TRUE(ApproximatelyEqual(parent->InverseTransformPoint(parent->TransformPoint({3, -1, 0})), Vector3(3, -1, 0)));
+}
+
+TEST_F(SceneNodeTest, SetParentKeepsWorldOrLocalPlacement) {
+  SceneNode* a = engine->CreateNode("a");
+  a->SetLocalPosition({5, 5, 0});
+  a->SetLocalScale({2, 2, 2});
+  SceneNode* b = engine->CreateNode("b");
+  b->SetLocalPosition({1, 1, 0});
+  SceneNode* c = engine->CreateNode("c");
+  c->SetLocalPosition({1, 1, 0});
+
+  ASSERT_TRUE(b->SetParent(a, true));
+  EXPECT_TRUE(ApproximatelyEqual(b->position(), Vector3(1, 1, 0)));
+  EXPECT_TRUE(ApproximatelyEqual(b->localPosition(), Vector3(-2, -2, 0)));
+  EXPECT_TRUE(ApproximatelyEqual(b->lossyScale(), Vector3(1, 1, 1)));
+  ASSERT_TRUE(c->SetParent(a, false));
+  EXPECT_TRUE(ApproximatelyEqual(c->position(), Vector3(7, 7, 0)));
+  EXPECT_EQ(Names(engine->activeScene().GetRootNodes()), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(a->GetChild(0), b);
+  EXPECT_EQ(a->GetChild(1), c);
+
+  ASSERT_TRUE(b->SetParent(nullptr));
+  EXPECT_TRUE(ApproximatelyEqual(b->position(), Vector3(1, 1, 0)));
+  EXPECT_EQ(Names(engine->activeScene().GetRootNodes()), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(SceneNodeTest, SetParentRefusesCyclesAndTheTemplateBoundary) {
+  SceneNode* a = engine->CreateNode("a");
+  SceneNode* child = a->CreateChild("child");
+  auto tmpl = SceneNode::CreateTemplate("tmpl");
+  SceneNode* part = tmpl->CreateChild("part");
+  platform::LogCapture capture;
+  EXPECT_FALSE(a->SetParent(child));
+  EXPECT_FALSE(a->SetParent(a));
+  EXPECT_FALSE(part->SetParent(a));
+  EXPECT_FALSE(child->SetParent(part));
+  EXPECT_FALSE(part->SetParent(nullptr));
+  EXPECT_FALSE(tmpl->SetParent(a));
+  EXPECT_EQ(capture.Count(platform::LogLevel::Error), 6u);
+  EXPECT_EQ(child->parent(), a);
+  EXPECT_EQ(part->parent(), tmpl.get());
+}
+
+TEST_F(SceneNodeTest, ReparentingUnderAnInactiveNodeDeactivates) {
+  SceneNode* off = engine->CreateNode("off");
+  off->SetActive(false);
+  SceneNode* mover = engine->CreateNode("mover");
+  mover->AddComponent<Recorder>(&log, "m");
+  Take();
+  mover->SetParent(off);
+  EXPECT_EQ(Take(), (CallLog{"m.OnDisable"}));
+  EXPECT_FALSE(mover->activeInHierarchy());
+  mover->SetParent(nullptr);
+  EXPECT_EQ(Take(), (CallLog{"m.OnEnable"}));
+}
+
+TEST_F(SceneNodeTest, SiblingIndexReordersChildren) {
+  SceneNode* root = engine->CreateNode("root");
+  SceneNode* a = root->CreateChild("a");
+  SceneNode* b = root->CreateChild("b");
+  SceneNode* c = root->CreateChild("c");
+  c->SetAsFirstSibling();
+  EXPECT_EQ(c->GetSiblingIndex(), 0);
+  EXPECT_EQ(root->GetChild(1), a);
+  a->SetSiblingIndex(99);
+  EXPECT_EQ(root->GetChild(2), a);
+  EXPECT_EQ(b->GetSiblingIndex(), 1);
+  c->SetAsLastSibling();
+  EXPECT_EQ(root->GetChild(0), b);
+  EXPECT_EQ(root->GetChild(2), c);
+}
+
+TEST_F(SceneNodeTest, TemplateComponentsNeverRun) {
+  auto tmpl = SceneNode::CreateTemplate("tmpl");
+  tmpl->AddComponent<Recorder>(&log, "t");
+  Frames(2);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(tmpl->IsTemplate());
+  EXPECT_EQ(tmpl->engine(), nullptr);
+  EXPECT_TRUE(tmpl->activeInHierarchy());
+  EXPECT_FALSE(tmpl->GetComponent<Recorder>()->isActiveAndEnabled());
+}
+
+TEST_F(SceneNodeTest, FindObjectsOfTypeOverLoadedScenesAndKeptNodes) {
+  SceneNode* a = engine->CreateNode("a");
+  auto* h1 = a->AddComponent<Health>();
+  SceneNode* off = a->CreateChild("off");
+  off->SetActive(false);
+  auto* h2 = off->AddComponent<Health>();
+  SceneNode* kept = engine->CreateNode("kept");
+  auto* h3 = kept->AddComponent<Health>();
+  platform::DontDestroyOnLoad(kept);
+  auto* h4 = engine->CreateNode("b")->AddComponent<Health>();
+  auto tmpl = SceneNode::CreateTemplate("tmpl");
+  tmpl->AddComponent<Health>();
+
+  EXPECT_EQ(engine->FindObjectsOfType<Health>(), (std::vector<Health*>{h1, h4, h3}));
+  EXPECT_EQ(platform::FindObjectsOfType<Health>(true), (std::vector<Health*>{h1, h2, h4, h3}));
+  EXPECT_EQ(platform::FindObjectOfType<Health>(), h1);
+  EXPECT_EQ(platform::FindObjectOfType<Armour>(true), nullptr);
+  EXPECT_TRUE(kept->IsKeptAcrossLoads());
+  EXPECT_FALSE(a->IsKeptAcrossLoads());
+}
+
+}  // namespace

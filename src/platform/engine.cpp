@@ -83,6 +83,7 @@ void Engine::RunFrame(float deltaSeconds) {
   }
   inFrame_ = true;
   clock_->BeginFrame(deltaSeconds);
+  Guarded([&] { dispatcher_.Drain(); });
   if (inputSampler_) Guarded(inputSampler_);
   AdvanceSceneLoads();
   StartPhase();

@@ -3,7 +3,7 @@
 //
 // One frame (RunFrame):
 //   1. the clock begins the frame (frame count, delta times);
-//   2. the input sampler runs;
+//   2. the main-thread dispatcher is drained, then the input sampler runs;
 //   3. a pending scene load advances (and may finish: the build, Awake/OnEnable, completion);
 //   4. Start for components that are enabled, active and not yet started;
 //   5. Update;
@@ -25,6 +25,7 @@
 #include "platform/async_operation.h"
 #include "platform/clock.h"
 #include "platform/component.h"
+#include "platform/dispatcher.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -57,6 +58,8 @@ class Engine {
   void RunFrame(float deltaSeconds);
   bool inFrame() const { return inFrame_; }
   void SetInputSampler(std::function<void()> sampler) { inputSampler_ = std::move(sampler); }
+  // Worker threads post main-thread work here.
+  Dispatcher& dispatcher() { return dispatcher_; }
 
   // Scenes.
   void RegisterScene(std::string name, SceneBuilder builder);
@@ -165,6 +168,7 @@ class Engine {
   bool tearingDown_ = false;
   int callbackDepth_ = 0;
   std::function<void()> inputSampler_;
+  Dispatcher dispatcher_;
 
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<PendingLoad> pendingLoads_;

@@ -188,5 +188,6 @@ void ConstantDataTableInAsset::LoadFromTextAsset(const platform::TextAsset* text
     std::string c = MakeCheckKey(*row);
     list.push_back(Entry{row->idx(), std::move(row), std::move(c)});
   }
+  ReportDuplicateKeys(lines, textAsset->name, "id");
   LogUtil::Log("Load Success!!!");
 }

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "core/log_util.h"
 #include "core/type_name.h"
+#include "data/csv_import_report.h"
 #include "data/csv_reader.h"
 #include "data/table.h"
 #include "data/table_asset_helper.h"
@@ -123,7 +125,8 @@ class TableAsset : public platform::Asset, public ITableAsset {
   // Replaces the row list with the rows of a CSV text.
   void LoadFromTextAsset(const platform::TextAsset* textAsset) override {
     std::vector<std::shared_ptr<TData>> rows;
-    if (!CSVReader::TryParseList<TData>(rows, textAsset)) return;
+    std::vector<int> lines;
+    if (!CSVReader::TryParseList<TData>(rows, textAsset, &lines)) return;
     list.clear();
     list.reserve(rows.size());
     for (auto& row : rows) {
@@ -133,6 +136,7 @@ class TableAsset : public platform::Asset, public ITableAsset {
       std::string c = MakeCheckKey(*row);
       list.push_back(Entry{std::move(n), std::move(row), std::move(c)});
     }
+    ReportDuplicateKeys(lines, textAsset->name, IdColumn<TData>());
     LogUtil::Log("Load Success!!!");
   }
 
@@ -201,6 +205,26 @@ class TableAsset : public platform::Asset, public ITableAsset {
   virtual std::string GetDataString(TData& row) { return platform::ToAssetJson(row).dump(); }
 
  protected:
+  template <class TRow>
+  static std::string_view IdColumn() {
+    if constexpr (HasCSVData<TRow>) return CSVData(TRow::CSV_DATA).IDFieldName;
+    else return {};
+  }
+
+  // The load would keep only the first row of a key; the data build refuses the others. lines holds
+  // the file line of each entry.
+  void ReportDuplicateKeys(const std::vector<int>& lines, std::string_view file, std::string_view column) {
+    std::unordered_map<int32_t, int> firstLine;
+    for (size_t i = 0; i < list.size() && i < lines.size(); ++i) {
+      if (!list[i].d) continue;
+      const int32_t key = GetKey(*list[i].d);
+      const auto [it, added] = firstLine.emplace(key, lines[i]);
+      if (!added)
+        CsvImportReport::Error(file, lines[i], column,
+                               "duplicate key " + list[i].n + " (first on line " + std::to_string(it->second) + ")");
+    }
+  }
+
   // Empties the table, or makes it with the number of entries as capacity.
   void PrepareTable() {
     failedCheckKeys_ = 0;
@@ -274,17 +298,21 @@ class TableAssetHasConvertClass : public TableAsset<TData, TTable> {
 
   void LoadFromTextAsset(const platform::TextAsset* textAsset) override {
     std::vector<std::shared_ptr<TOriginData>> origins;
-    if (!CSVReader::TryParseList<TOriginData>(origins, textAsset)) return;
+    std::vector<int> lines;
+    if (!CSVReader::TryParseList<TOriginData>(origins, textAsset, &lines)) return;
     this->list.clear();
     this->list.reserve(origins.size());
-    for (auto& origin : origins) {
-      std::shared_ptr<TData> row = origin->ToData();
+    std::vector<int> kept;
+    for (size_t i = 0; i < origins.size(); ++i) {
+      std::shared_ptr<TData> row = origins[i]->ToData();
       if (!row) continue;
       table_asset_detail::BeforeSerialize(*row);
       std::string n = this->GetAssetKey(*row);
       std::string c = this->MakeCheckKey(*row);
       this->list.push_back(Entry{std::move(n), std::move(row), std::move(c)});
+      kept.push_back(lines[i]);
     }
+    this->ReportDuplicateKeys(kept, textAsset->name, this->template IdColumn<TOriginData>());
     LogUtil::Log("Load Success!!!");
   }
 

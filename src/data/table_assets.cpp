@@ -4,6 +4,13 @@
 #include "data/character_exp_table.h"
 #include "data/constant_data_table.h"
 #include "data/field_monster_table.h"
+#include "model/items/items/drop_table.h"
+#include "model/items/items/equip_item_stat_info.h"
+#include "model/items/items/item_charm_info.h"
+#include "model/items/items/item_sub_info.h"
+#include "model/items/items/item_table.h"
+#include "model/items/items/select_box_info.h"
+#include "model/items/stats/max_stat_info.h"
 #include "platform/asset.h"
 
 namespace {
@@ -27,6 +34,26 @@ void RegisterTableAssetTypes() {
   Add<FieldMapTableInAsset>("FieldMapTableInAsset");
   Add<FieldMonsterTableInAsset>("FieldMonsterTableInAsset");
   Add<CharacterExpTableInAsset>("CharacterExpTableInAsset");
+  // Items, drops and stats.
+  Add<ItemTableInAsset>("ItemTableInAsset");
+  Add<WeaponItemTableInAsset>("WeaponItemTableInAsset");
+  Add<SubWeaponItemTableInAsset>("SubWeaponItemTableInAsset");
+  Add<ArmorItemTableInAsset>("ArmorItemTableInAsset");
+  Add<AccessoryItemTableInAsset>("AccessoryItemTableInAsset");
+  Add<BootItemTableInAsset>("BootItemTableInAsset");
+  Add<StoneItemTableInAsset>("StoneItemTableInAsset");
+  Add<UseableItemTableInAsset>("UseableItemTableInAsset");
+  Add<ItemUpgradeRateTableInAsset>("ItemUpgradeRateTableInAsset");
+  Add<WeaponItemStatTableInAsset>("WeaponItemStatTableInAsset");
+  Add<SubWeaponItemStatTableInAsset>("SubWeaponItemStatTableInAsset");
+  Add<ArmorItemStatTableInAsset>("ArmorItemStatTableInAsset");
+  Add<AccessoryStatTableInAsset>("AccessoryStatTableInAsset");
+  Add<BootItemStatTableInAsset>("BootItemStatTableInAsset");
+  Add<StoneItemStatTableInAsset>("StoneItemStatTableInAsset");
+  Add<ItemCharmInfoTableInAsset>("ItemCharmInfoTableInAsset");
+  Add<Game::Drop::DropTableInAsset>("DropTableInAsset");
+  Add<SelectBoxTableInAsset>("SelectBoxTableInAsset");
+  Add<MaxStatTableAsset>("MaxStatTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

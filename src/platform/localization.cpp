@@ -136,31 +136,16 @@ const Locale* LocalizationSettings::GetLocale(std::string_view code) const {
 }
 
 void LocalizationSettings::SetSelectedLocale(const Locale* locale) {
-  if (locale != nullptr && (locale < locales_.data() || locale >= locales_.data() + locales_.size())) {
+  const bool ours = locale == nullptr || std::any_of(locales_.begin(), locales_.end(),
+                                                     [locale](const Locale& l) { return &l == locale; });
+  if (!ours) {
     Log::Error("Localization: the locale '" + locale->code + "' is not one of the available locales");
     return;
   }
   if (locale == selected_) return;
   selected_ = locale;
   if (selected_ != nullptr) StartPreloads(selected_);
-  // A listener may add or remove listeners: call the ones present when the change happened.
-  const auto listeners = listeners_;
-  for (const auto& [id, callback] : listeners) {
-    const bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
-                                            [id = id](const auto& entry) { return entry.first == id; });
-    if (stillListening) callback(selected_);
-  }
-}
-
-int LocalizationSettings::AddSelectedLocaleChanged(LocaleChangedCallback callback) {
-  static int nextListenerId = 1;
-  const int id = nextListenerId++;
-  if (callback) listeners_.emplace_back(id, std::move(callback));
-  return id;
-}
-
-void LocalizationSettings::RemoveSelectedLocaleChanged(int id) {
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+  localeChanged_.Invoke(selected_);
 }
 
 void LocalizationSettings::StartPreloads(const Locale* locale) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/async_operation.h"
+#include "platform/callback_list.h"
 #include "platform/data_asset.h"
 
 namespace platform {
@@ -151,10 +152,9 @@ class LocalizationSettings {
   // with an error log. A change notifies the listeners and starts loading the preload tables of
   // the new locale.
   void SetSelectedLocale(const Locale* locale);
-  // Listeners of the selected locale; added during a notification they are first called on the next.
-  // Ids are unique over the process, so a stale id never removes another service's listener.
-  int AddSelectedLocaleChanged(LocaleChangedCallback callback);
-  void RemoveSelectedLocaleChanged(int id);
+  // Listeners of the selected locale (see CallbackList for changes during a notification).
+  int AddSelectedLocaleChanged(LocaleChangedCallback callback) { return localeChanged_.Add(std::move(callback)); }
+  void RemoveSelectedLocaleChanged(int id) { localeChanged_.Remove(id); }
 
   // Loads a table for a locale on a later frame; the same operation while it is loading, and one
   // already done once it has loaded. Fails (with an error log) when the content lacks the table
@@ -183,7 +183,7 @@ class LocalizationSettings {
   std::string fallbackLocaleCode_;
   std::vector<std::string> preloadTables_;
   std::optional<AsyncOperation> initialization_;
-  std::vector<std::pair<int, LocaleChangedCallback>> listeners_;
+  CallbackList<const Locale*> localeChanged_;
 };
 
 }  // namespace platform

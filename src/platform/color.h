@@ -1,14 +1,20 @@
 #pragma once
-// A colour of four float channels, each 0..1.
+// RGBA colour, each channel in [0, 1].
 namespace platform {
 
 struct Color {
   float r = 0.0f;
   float g = 0.0f;
   float b = 0.0f;
-  float a = 1.0f;
+  float a = 0.0f;
 
-  friend bool operator==(const Color&, const Color&) = default;
+  constexpr Color() = default;
+  constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
+
+  static constexpr Color white() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+  static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
+
+  constexpr bool operator==(const Color&) const = default;
 };
 
 }  // namespace platform

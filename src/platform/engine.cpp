@@ -180,7 +180,7 @@ void Engine::StopRoutine(Component& owner, const RoutineHandle& handle) {
 void Engine::StopRoutines(Component& owner) {
   for (size_t i = 0; i < routines_.size() && owner.routineCount_ > 0; ++i) {
     auto state = routines_[i];
-    if (state->owner == &owner && !state->finished) Stop(state);
+    if (!state->finished && state->owner == &owner) Stop(state);
   }
 }
 
@@ -346,15 +346,20 @@ void Engine::FinishLoad(PendingLoad& load) {
   }
   if (builder) Guarded([&] { builder(*scene); });
   scene->loaded_ = true;
-  for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshState();
+  RefreshRoots(*scene);
   Guarded([&] { load.operation.Complete(); });
+}
+
+void Engine::RefreshRoots(Scene& scene) {
+  // A snapshot: a root's Awake may move it to the kept scene. Nothing is freed meanwhile.
+  std::vector<SceneNode*> roots = scene.GetRootNodes();
+  for (SceneNode* root : roots) root->RefreshState();
 }
 
 void Engine::UnloadScenes(const std::vector<Scene*>& scenes) {
   // Every node goes quiet (OnDisable) before the first OnDestroy.
   for (Scene* s : scenes) s->loaded_ = false;
-  for (Scene* s : scenes)
-    for (size_t i = 0; i < s->roots_.size(); ++i) s->roots_[i]->RefreshState();
+  for (Scene* s : scenes) RefreshRoots(*s);
   // OnDestroy may make nodes in these scenes; they never wake and go in a later round.
   bool any = true;
   while (any) {
@@ -373,6 +378,24 @@ void Engine::UnloadScenes(const std::vector<Scene*>& scenes) {
 SceneNode* Engine::CreateNode(std::string name, SceneNode* parent) {
   if (parent != nullptr) return parent->CreateChild(std::move(name));
   return activeScene_->CreateNode(std::move(name));
+}
+
+SceneNode* Engine::Instantiate(const SceneNode& original, SceneNode* parent) {
+  if (parent != nullptr && parent->IsBeingDestroyed()) {
+    Log::Error("Instantiate(" + original.name() + "): the parent is being destroyed");
+    return nullptr;
+  }
+  if (parent != nullptr && !parent->IsTemplate() && parent->engine() != this)
+    return parent->engine()->Instantiate(original, parent);
+  std::unique_ptr<SceneNode> copy = SceneNode::CloneTree(original, parent);
+  SceneNode* raw = copy.get();
+  raw->parent_ = parent;
+  Scene* target = parent != nullptr ? parent->scene_ : activeScene_;
+  if (parent != nullptr) parent->children_.push_back(std::move(copy));
+  else target->roots_.push_back(std::move(copy));
+  raw->AssignScene(target);
+  raw->RefreshState();
+  return raw;
 }
 
 void Engine::DontDestroyOnLoad(SceneNode* node) {
@@ -490,6 +513,15 @@ void Engine::DestroyComponentNow(Component* component) {
 }
 
 // --- free functions ---
+
+SceneNode* Instantiate(const SceneNode& original, SceneNode* parent) {
+  Engine* engine = parent != nullptr && parent->engine() != nullptr ? parent->engine() : Engine::Current();
+  if (engine == nullptr) {
+    Log::Error("Instantiate(" + original.name() + "): no engine is running");
+    return nullptr;
+  }
+  return engine->Instantiate(original, parent);
+}
 
 void Destroy(SceneNode* node) {
   if (node == nullptr) return;

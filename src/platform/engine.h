@@ -12,8 +12,11 @@
 //   8. routines waiting for the end of the frame;
 //   9. deferred destruction: OnDisable then OnDestroy (children before parents), then the memory.
 //
-// Static code reaches the running engine through Engine::Current(): the most recently made engine
-// still alive. Destroying the engine unloads every scene, kept nodes included, with the usual calls.
+// What life-cycle calls, posted actions, scene builders and routines throw is logged at exception
+// level and the frame goes on. Static code reaches the running engine through Engine::Current():
+// the most recently made engine still alive. Destroying the engine unloads every scene, kept nodes
+// included, with the usual calls.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,7 +70,9 @@ class Engine {
   // Queues a load; loads run one after another, each over SceneLoadFrames() frames (at least one),
   // progress rising to 0.9 before the frame that builds the scene and completes. Single unloads
   // every other loaded scene (kept nodes stay) and makes the new one active; Additive leaves the
-  // active scene as it is. An unknown name logs an error and gives an operation already failed.
+  // active scene as it is. Nodes made in a scene while it is built (by its builder, or by anyone
+  // else into the new active scene) wake together once the build is over. An unknown name logs an
+  // error and gives an operation already failed.
   AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   void SetSceneLoadFrames(int frames) { sceneLoadFrames_ = frames < 1 ? 1 : frames; }
   int SceneLoadFrames() const { return sceneLoadFrames_; }
@@ -83,6 +88,17 @@ class Engine {
   // Nodes.
   // A new active node: a root of the active scene, or a child of `parent`.
   SceneNode* CreateNode(std::string name, SceneNode* parent = nullptr);
+  // A deep copy of `original` (names, placement, active flags, components through their cloners),
+  // last child of `parent`, or a root of the active scene. The copy wakes as a new object (Awake,
+  // OnEnable where active). A template parent makes the copy part of that template. Pointers that
+  // copied components hold still point where the original's did. nullptr (logged) under a node
+  // being destroyed.
+  SceneNode* Instantiate(const SceneNode& original, SceneNode* parent = nullptr);
+  // Copies the component's node and returns the copy's matching component.
+  template <class T>
+    requires std::derived_from<T, Component>
+  T* Instantiate(const T& component, SceneNode* parent = nullptr);
+
   // Keeps the node's whole root tree across Single loads (moves the root to the kept scene).
   void DontDestroyOnLoad(SceneNode* node);
   // Deferred to the end of the frame (the next frame's end when called between frames). Nothing for
@@ -132,6 +148,7 @@ class Engine {
   void AdvanceSceneLoads();
   void FinishLoad(PendingLoad& load);
   void UnloadScenes(const std::vector<Scene*>& scenes);
+  void RefreshRoots(Scene& scene);
   void StartPhase();
   void UpdatePhase();
   void LateUpdatePhase();
@@ -187,6 +204,13 @@ class Engine {
 };
 
 // The same operations on the running engine (or on the object's own engine).
+SceneNode* Instantiate(const SceneNode& original, SceneNode* parent = nullptr);
+template <class T>
+  requires std::derived_from<T, Component>
+T* Instantiate(const T& component, SceneNode* parent = nullptr) {
+  Engine* engine = parent != nullptr && parent->engine() != nullptr ? parent->engine() : Engine::Current();
+  return engine != nullptr ? engine->Instantiate(component, parent) : nullptr;
+}
 void Destroy(SceneNode* node);
 void Destroy(Component* component);
 void DestroyImmediate(SceneNode* node);
@@ -219,6 +243,19 @@ void Engine::ForEachComponent(bool includeInactive, F&& visit) const {
   };
   for (const auto& scene : scenes_) walk(*scene);
   walk(*keptScene_);
+}
+
+template <class T>
+  requires std::derived_from<T, Component>
+T* Engine::Instantiate(const T& component, SceneNode* parent) {
+  const SceneNode* node = component.node();
+  if (node == nullptr) return nullptr;
+  // The copy's components are the original's that have a cloner, in the same order.
+  size_t index = 0;
+  for (size_t i = 0; i < node->componentCount() && node->GetComponentAt(i) != &component; ++i)
+    if (node->GetComponentAt(i)->cloner_ != nullptr) ++index;
+  SceneNode* copy = Instantiate(*node, parent);
+  return copy != nullptr ? dynamic_cast<T*>(copy->GetComponentAt(index)) : nullptr;
 }
 
 template <class T>

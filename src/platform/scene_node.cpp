@@ -54,10 +54,17 @@ void SceneNode::RefreshState() {
   live_ = activeSelf_ && !destroying_ &&
           (parent_ != nullptr ? parent_->live_ : (scene_ != nullptr && scene_->loaded_));
   if (wasActive == activeInHierarchy_ && wasLive == live_) return;
-  // Index loops: the calls may add components or children.
+  // The calls may add components or children (made in the right state already) and may move
+  // children away (refreshed by the move); nothing is freed meanwhile, since destruction from
+  // inside a call is deferred.
   if (wasLive != live_)
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->SyncLife();
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshState();
+  if (children_.empty()) return;
+  std::vector<SceneNode*> children;
+  children.reserve(children_.size());
+  for (const auto& child : children_) children.push_back(child.get());
+  for (SceneNode* child : children)
+    if (child->parent_ == this) child->RefreshState();
 }
 
 void SceneNode::AssignScene(Scene* scene) {
@@ -207,6 +214,31 @@ void SceneNode::SetRotation(Quaternion world) {
 
 Vector3 SceneNode::lossyScale() const {
   return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+std::unique_ptr<SceneNode> SceneNode::CloneTree(const SceneNode& original, const SceneNode* parent) {
+  auto copy = std::unique_ptr<SceneNode>(new SceneNode(original.name_));
+  copy->activeSelf_ = original.activeSelf_;
+  copy->activeInHierarchy_ = original.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+  copy->localPosition_ = original.localPosition_;
+  copy->localRotation_ = original.localRotation_;
+  copy->localScale_ = original.localScale_;
+  for (const auto& c : original.components_) {
+    std::unique_ptr<Component> clone = c->cloner_ != nullptr ? c->cloner_(*c) : nullptr;
+    if (clone == nullptr) {
+      Log::Error("Instantiate(" + original.name_ + "): a component of this node cannot be copied");
+      continue;
+    }
+    clone->node_ = copy.get();
+    clone->cloner_ = c->cloner_;
+    copy->components_.push_back(std::move(clone));
+  }
+  for (const auto& child : original.children_) {
+    auto childCopy = CloneTree(*child, copy.get());
+    childCopy->parent_ = copy.get();
+    copy->children_.push_back(std::move(childCopy));
+  }
+  return copy;
 }
 
 Component* SceneNode::AddComponentInstance(std::unique_ptr<Component> component, Component::CloneFn cloner) {

@@ -131,6 +131,8 @@ class SceneNode final : public Object {
 
   template <class T>
   static std::unique_ptr<Component> CloneAs(const Component& original);
+  // A deep copy in template form (no scene, nothing awake), placed as if under `parent`.
+  static std::unique_ptr<SceneNode> CloneTree(const SceneNode& original, const SceneNode* parent);
 
   std::string name_;
   bool activeSelf_ = true;

@@ -38,7 +38,7 @@ class Runner : public Recorder {
     log->push_back("r0");
     for (int i = 1; i <= frames; ++i) {
       co_await NextFrame{};
-      log->push_back("r" + std::to_string(i));
+      log->push_back(std::string("r").append(std::to_string(i)));
     }
   }
   Routine Guarded(CallLog* log) {

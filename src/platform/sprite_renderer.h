@@ -1,0 +1,32 @@
+#pragma once
+// A world sprite: the picture a node shows and its tint. Headless: state only.
+#include <string>
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/math_types.h"
+
+namespace platform {
+
+// A picture cut from a texture; owned by the content that loaded it.
+struct Sprite {
+  std::string name;
+  // Width and height of the sprite's rectangle in its texture, in pixels.
+  Vector2 rectSize;
+  // Texture pixels per world unit.
+  float pixelsPerUnit = 100.0f;
+};
+
+class SpriteRenderer : public Component {
+ public:
+  const Sprite* sprite() const { return sprite_; }
+  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+
+ private:
+  const Sprite* sprite_ = nullptr;
+  Color color_ = Color::white();
+};
+
+}  // namespace platform

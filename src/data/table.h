@@ -1,5 +1,6 @@
 #pragma once
 // A loaded, read-only table: rows by signed 32-bit key, kept in the order they were added.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -9,6 +10,7 @@ class ITable {
  public:
   virtual ~ITable() = default;
   virtual void Clear() = 0;
+  virtual size_t Count() const = 0;
   // Builds secondary indexes; runs once, after every table of the game has been filled.
   virtual void OnLoad() = 0;
 };
@@ -56,7 +58,7 @@ class Table : public ITable {
     return true;
   }
 
-  size_t Count() const { return entries_.size(); }
+  size_t Count() const override { return entries_.size(); }
 
   void Clear() override {
     entries_.clear();

@@ -12,6 +12,9 @@ class FieldMonsterInfo : public MonsterInfo {
   int32_t drop9 = 0, drop9_prob = 0;    // stat stone
   int32_t drop10 = 0, drop10_prob = 0;  // event coin
 
+  // The eight slots of every monster, then the stat stone and the event coin.
+  const Game::Drop::MonsterDropInfo& DropInfo() const override;
+
   static constexpr auto AssetFields() {
     using M = FieldMonsterInfo;
     using platform::Field;

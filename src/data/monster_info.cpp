@@ -2,6 +2,11 @@
 
 #include "core/log_util.h"
 #include "model/items/items/item_extension.h"
+#include "model/items/items/monster_drop_info.h"
+#include "model/items/stats/runtime_stat_value.h"
+
+MonsterInfo::MonsterInfo() = default;
+MonsterInfo::~MonsterInfo() = default;
 
 const std::vector<std::string>& MonsterInfo::emptySkillClipNames() {
   static const std::vector<std::string> empty;
@@ -9,6 +14,37 @@ const std::vector<std::string>& MonsterInfo::emptySkillClipNames() {
 }
 
 const std::vector<std::string>& MonsterInfo::SkillClipNames() const { return emptySkillClipNames(); }
+
+const RuntimeStatValue& MonsterInfo::Stat() const {
+  if (!stat) {
+    stat = std::make_unique<RuntimeStatValue>();
+    stat->Set(StatType::HP, hp);
+    stat->Set(StatType::MaxHP, hp);
+    stat->Set(StatType::Range, static_cast<double>(range));
+    stat->Set(StatType::RangeRight, static_cast<double>(range));
+    stat->Set(StatType::PhysicalDamage, p_dam);
+    stat->Set(StatType::SpellDamage, s_dam);
+    stat->Set(StatType::PhysicalDefence, p_def);
+    stat->Set(StatType::SpellDefence, s_def);
+    stat->Set(StatType::AttackSpeedWeapon, static_cast<double>(a_spd));
+    stat->Set(StatType::MoveSpeed, static_cast<double>(m_spd));
+    stat->Set(StatType::ReduceDamage, static_cast<double>(dam_reduce));
+  }
+  return *stat;
+}
+
+std::unique_ptr<Game::Drop::MonsterDropInfo> MonsterInfo::MakeDropInfo() const {
+  auto info = std::make_unique<Game::Drop::MonsterDropInfo>();
+  const int32_t slots[][2] = {{drop1, drop1_prob}, {drop2, drop2_prob}, {drop3, drop3_prob}, {drop4, drop4_prob},
+                              {drop5, drop5_prob}, {drop6, drop6_prob}, {drop7, drop7_prob}, {drop8, drop8_prob}};
+  for (int32_t index = 0; index < 8; ++index) info->Add(index, slots[index][0], slots[index][1]);
+  return info;
+}
+
+const Game::Drop::MonsterDropInfo& MonsterInfo::DropInfo() const {
+  if (!dropInfo) dropInfo = MakeDropInfo();
+  return *dropInfo;
+}
 
 void MonsterInfo::InitSkillDatas() const {
   if (skillDatas && skillRates) return;

@@ -3,6 +3,7 @@
 // Rows are read-only once loaded; the derived values are worked out on first use and kept on the
 // row for every reader.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -13,6 +14,10 @@
 #include "platform/data_asset.h"
 
 class MonsterSkillInfo;
+class RuntimeStatValue;
+namespace Game::Drop {
+class MonsterDropInfo;
+}
 
 class MonsterInfo {
  public:
@@ -28,8 +33,8 @@ class MonsterInfo {
   static constexpr int STAT_STONE_INDEX = 8;  // field rows only
   static constexpr int EVENT_COIN_INDEX = 9;  // field rows only
 
-  MonsterInfo() = default;
-  virtual ~MonsterInfo() = default;
+  MonsterInfo();
+  virtual ~MonsterInfo();
 
   int32_t no = 0;
   std::string name;
@@ -70,6 +75,10 @@ class MonsterInfo {
 
   // The animation clip names of the skills: the one shared empty list for every row of the tables.
   virtual const std::vector<std::string>& SkillClipNames() const;
+  // The base stats, built on first use; every user of the row shares them.
+  virtual const RuntimeStatValue& Stat() const;
+  // The drop slots by index, built on first use; every user of the row shares them.
+  virtual const Game::Drop::MonsterDropInfo& DropInfo() const;
   // Fills the skill rows and their rates once.
   virtual void InitSkillDatas() const;
 
@@ -108,6 +117,11 @@ class MonsterInfo {
   void AddSkillData(int32_t skill, int32_t rate) const;
 
   static const std::vector<std::string>& emptySkillClipNames();
+  // A new drop store with the eight slots every monster row has.
+  std::unique_ptr<Game::Drop::MonsterDropInfo> MakeDropInfo() const;
+
+  mutable std::unique_ptr<RuntimeStatValue> stat;
+  mutable std::unique_ptr<Game::Drop::MonsterDropInfo> dropInfo;
 
   mutable std::optional<std::string> spineDataAddress;
   mutable std::optional<std::vector<const MonsterSkillInfo*>> skillDatas;

@@ -271,3 +271,23 @@ TEST_F(StringManagerTest, SpecialCharactersAreThoseOutsideTheNameAlphabet) {
 }
 
 }  // namespace
+
+namespace {
+
+class SampleTextsTest : public core_test::LocalizedTextTest {};
+
+TEST_F(SampleTextsTest, TheBuiltSampleTextsGiveTheTimeWordsInEnglishAndKorean) {
+  auto settings = platform::LocalizationSettings::FromContentFolder(table_test::BuiltContentFolder());
+  ASSERT_NE(settings, nullptr);
+  settings->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
+  platform::LocalizationSettings::SetInstance(std::move(settings));
+  platform::LogCapture logs;
+  SelectLocale("en");
+  EXPECT_EQ(Strings().GetTextRemainTime(2 * 86400 + 5), "2d");
+  EXPECT_EQ(Strings().GetText(StringManager::UI_TEXT_DAY), "d");
+  SelectLocale("ko");
+  EXPECT_EQ(Strings().GetTextRemainTime(2 * 86400 + 5), "2일");
+  EXPECT_EQ(logs.Count(platform::LogLevel::Error), 0u);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/ui_local_label.h"
 
 #include "core/string_manager.h"
+#include "platform/scene_node.h"
 
 void UILocalLabel::Awake() {
   if (!label.IsSet()) label = platform::ObjectRef<platform::Label>(GetComponent<platform::Label>());

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/scene_node.h"
+
 namespace Mirel {
 
 void UITextFontSetting::SetComponents(platform::LocalizedString* localized, platform::Label* label) {

@@ -99,6 +99,28 @@ LocalizationSettings::LocalizationSettings(std::vector<Locale> locales, std::uni
 
 LocalizationSettings::~LocalizationSettings() = default;
 
+std::unique_ptr<LocalizationSettings> LocalizationSettings::FromContentFolder(const std::filesystem::path& contentFolder) {
+  const std::filesystem::path folder = contentFolder / "texts";
+  const std::filesystem::path listPath = folder / LOCALES_FILE;
+  std::ifstream in(listPath, std::ios::binary);
+  if (!in) {
+    Log::Error("Localization: no locale list at " + listPath.string());
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<Locale> locales;
+  try {
+    const AssetJson json = ParseAssetText(text.str());
+    for (const AssetJson& item : json.at("locales"))
+      locales.push_back({item.at("code").get<std::string>(), item.value("name", std::string())});
+  } catch (const std::exception& e) {
+    Log::Error("Localization: the locale list " + listPath.string() + " cannot be read: " + e.what());
+    return nullptr;
+  }
+  return std::make_unique<LocalizationSettings>(std::move(locales), std::make_unique<FolderStringTableSource>(folder));
+}
+
 LocalizationSettings& LocalizationSettings::Instance() {
   auto& current = Current();
   if (!current) current = std::make_unique<LocalizationSettings>(std::vector<Locale>{}, nullptr);

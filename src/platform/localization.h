@@ -126,6 +126,12 @@ class LocalizationSettings {
   LocalizationSettings(const LocalizationSettings&) = delete;
   LocalizationSettings& operator=(const LocalizationSettings&) = delete;
 
+  // The list of locales in built content, beside the table assets: {"locales": [{"code", "name"}]}.
+  static constexpr const char* LOCALES_FILE = "locales.json";
+  // The texts of a built content folder (its "texts" folder): the locales of its list, in order, and
+  // its table assets. nullptr, with an error log, when the list cannot be read.
+  static std::unique_ptr<LocalizationSettings> FromContentFolder(const std::filesystem::path& contentFolder);
+
   // The process-wide service: one with no locales until one is set.
   static LocalizationSettings& Instance();
   // Makes settings current (a service with no locales for nullptr) and hands back the previous one.

@@ -19,11 +19,12 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
-    // Every table needs its CSV: the tables these tests do not look at get an empty one.
+    // Every table needs its CSV: the tables these tests do not look at get an empty one. Its header
+    // names no column, since not every table's id column is "id".
     for (const std::string& typeName : TableAssetTypeNames()) {
       if (typeName == "ConstantDataTableInAsset") continue;
       std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
-      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), "id\n");
+      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), ",\n");
     }
   }
 

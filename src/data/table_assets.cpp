@@ -4,6 +4,7 @@
 #include "data/character_exp_table.h"
 #include "data/constant_data_table.h"
 #include "data/field_monster_table.h"
+#include "data/monster_book_table.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_charm_info.h"
@@ -35,6 +36,7 @@ void RegisterTableAssetTypes() {
   Add<FieldMapTableInAsset>("FieldMapTableInAsset");
   Add<FieldMonsterTableInAsset>("FieldMonsterTableInAsset");
   Add<CharacterExpTableInAsset>("CharacterExpTableInAsset");
+  Add<MonsterBookTableInAsset>("MonsterBookTableInAsset");
   // Items, drops and stats.
   Add<ItemTableInAsset>("ItemTableInAsset");
   Add<WeaponItemTableInAsset>("WeaponItemTableInAsset");

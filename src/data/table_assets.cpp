@@ -5,6 +5,9 @@
 #include "data/constant_data_table.h"
 #include "data/field_monster_table.h"
 #include "data/monster_book_table.h"
+#include "data/summon_item_table.h"
+#include "data/summon_price_table.h"
+#include "data/summon_rate_table.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_charm_info.h"
@@ -37,6 +40,9 @@ void RegisterTableAssetTypes() {
   Add<FieldMonsterTableInAsset>("FieldMonsterTableInAsset");
   Add<CharacterExpTableInAsset>("CharacterExpTableInAsset");
   Add<MonsterBookTableInAsset>("MonsterBookTableInAsset");
+  Add<ZELRA::Data::SummonPriceTableInAsset>("SummonPriceTableInAsset");
+  Add<SummonRateTableInAsset>("SummonRateTableInAsset");
+  Add<Game::Summon::SummonItemTableAsset>("SummonItemTableAsset");
   // Items, drops and stats.
   Add<ItemTableInAsset>("ItemTableInAsset");
   Add<WeaponItemTableInAsset>("WeaponItemTableInAsset");

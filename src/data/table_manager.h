@@ -21,6 +21,10 @@ enum class MapDifficulty : int32_t;
 enum class MapType : int32_t;
 class MapInfo;
 class MonsterInfo;
+enum class ItemType : int32_t;
+namespace ZELRA::Data {
+class SummonPriceInfo;
+}
 namespace Item {
 class ItemInfo;
 class RewardItemData;
@@ -155,6 +159,20 @@ class TableManager {
   int32_t GetMaxLevel();
   // Applies gathered experience to the hero's level; nothing changes (logged) without the table.
   void UpdateHeroLevel(int32_t& level, uint64_t& exp);
+
+  // Summons.
+  // The summon-level reward of a type once the summon count reaches its goal; null below it or
+  // without the row.
+  const Item::RewardItemData* GetSummonRewardItem(ItemType itemType, int32_t totalSummonCount);
+  // Empties the list, then rolls the rate group of the type's summon row; false (list empty) when
+  // the row, the table or a result is missing.
+  bool GetSummonResult(std::vector<Item::RewardItemData>& summonList, ItemType summonType, int32_t summonCount,
+                       bool mergeList);
+  // Empties the list, then rolls the rate group; false (list empty) without the table or a result.
+  bool GetSummonItems(std::vector<Item::RewardItemData>& list, int32_t summonDropId, int32_t summonItemCount,
+                      bool mergeList);
+  // The price row of a type and count; null (logged) without the table.
+  const ZELRA::Data::SummonPriceInfo* GetSummonPrice(ItemType itemType, int32_t count);
 
   TableSet& GetTableSet() { return *tableSet; }
 

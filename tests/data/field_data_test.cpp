@@ -22,8 +22,10 @@ std::string Describe(const FieldData& data) {
       EXPECT_EQ(chapterInfo.chapter, chapter);
       if (!text.empty()) text += "|";
       text += std::to_string(static_cast<int>(difficulty)) + ":" + std::to_string(chapter) + ":";
-      for (size_t i = 0; i < chapterInfo.listLevel.size(); ++i)
-        text += (i ? "," : "") + std::to_string(chapterInfo.listLevel[i]->no);
+      for (size_t i = 0; i < chapterInfo.listLevel.size(); ++i) {
+        text += i ? "," : "";
+        text += std::to_string(chapterInfo.listLevel[i]->no);
+      }
     }
   }
   return text;

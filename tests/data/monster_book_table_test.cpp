@@ -43,7 +43,10 @@ std::string Describe(const MonsterBookTable& book) {
       EXPECT_EQ(chapter.chpater, number);
       if (!text.empty()) text += "|";
       text += std::to_string(static_cast<int>(difficulty)) + ":" + std::to_string(number) + ":";
-      for (size_t i = 0; i < chapter.list.size(); ++i) text += (i ? "," : "") + std::to_string(chapter.list[i]->no);
+      for (size_t i = 0; i < chapter.list.size(); ++i) {
+        text += i ? "," : "";
+        text += std::to_string(chapter.list[i]->no);
+      }
     }
   }
   return text;

@@ -18,7 +18,10 @@ inline const std::vector<std::string>& Columns() {
 
 inline std::string Header(const std::vector<std::string>& extra = {}) {
   std::string line;
-  for (const std::string& column : Columns()) line += (line.empty() ? "" : ",") + column;
+  for (const std::string& column : Columns()) {
+    line += line.empty() ? "" : ",";
+    line += column;
+  }
   for (const std::string& column : extra) line += "," + column;
   return line + "\n";
 }

@@ -19,6 +19,12 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
+    // Every registered table needs its CSV: the tests vary the constants table over the sample rest.
+    const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
+    if (sourceDir)
+      for (const auto& entry : fs::directory_iterator(std::string(sourceDir) + "/content/tables"))
+        if (entry.path().filename() != "ConstantDataTable.csv")
+          fs::copy_file(entry.path(), fs::path(source) / "tables" / entry.path().filename());
   }
 
   void WriteCsv(const std::string& name, const std::string& text) {
@@ -47,8 +53,7 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
            "equip_max_level_by_grade,Dic_ItemGrade_Int,\"{Rare,50,Legend2,100}\"\r\n");
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
-  EXPECT_EQ(result.tables, 1u);
-  EXPECT_EQ(result.rows, 4u);
+  EXPECT_EQ(result.tables, TableAssetTypeNames().size());
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 
   platform::Assets::SetContentFolder(out);
@@ -56,6 +61,7 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
   LoadToEnd();
   EXPECT_EQ(capture.Count(platform::LogLevel::Warning) + capture.Count(platform::LogLevel::Error), 0u);
   EXPECT_EQ(TableManager::Instance()->GetTableSet().FailedCheckKeyCount(), 0u);
+  EXPECT_EQ(TableManager::Instance()->GetTable<ConstantDataTable>()->Count(), 4u);
   EXPECT_EQ(ConstantDataTable::RebirthGemPrice(), 75);
   EXPECT_EQ(ConstantDataTable::TooltipTime(), 2.5f);
   EXPECT_EQ(ConstantDataTable::PhotonChatRegion(), "eu, west");

@@ -23,4 +23,14 @@ TEST(LogUtil, ForwardsEachTextUnchangedAtItsLevel) {
   }
 }
 
+TEST(LogUtil, LogFormatFillsPlaceholdersAndRejectsABadFormat) {
+  platform::LogCapture capture;
+  LogUtil::LogFormat("Not exist GuideQuestData id : {0}", 42);
+  LogUtil::LogFormat("{0:#,0} / {1}", 1234567, "x");
+  EXPECT_EQ(capture.Texts(LogLevel::Info),
+            (std::vector<std::string>{"Not exist GuideQuestData id : 42", "1,234,567 / x"}));
+  EXPECT_THROW(LogUtil::LogFormat("{1}", 1), core::FormatError);
+  EXPECT_EQ(capture.Lines().size(), 2u);
+}
+
 }  // namespace

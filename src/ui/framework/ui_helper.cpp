@@ -2,16 +2,18 @@
 
 #include <vector>
 
+#include "core/string_builder_pool.h"
 #include "platform/scene_node.h"
 
 std::string UIHelper::GetObjectPath(const platform::SceneNode* target, const platform::SceneNode* root) {
   if (target == nullptr) return "null";
   std::vector<const std::string*> names;
   for (const platform::SceneNode* n = target; n != nullptr && n != root; n = n->parent()) names.push_back(&n->name());
-  std::string path = "/";
+  core::StringBuilder* path = core::StringBuilderPool::Pop();
+  path->push_back('/');
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
-    if (it != names.rbegin()) path += '/';
-    path += **it;
+    if (it != names.rbegin()) path->push_back('/');
+    path->append(**it);
   }
-  return path;
+  return core::StringBuilderPool::GetStringNPush(path);
 }

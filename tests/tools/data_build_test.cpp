@@ -22,11 +22,9 @@ class DataBuildTest : public table_test::TableLoadTest {
     out = root + "/out";
     fs::create_directories(source + "/tables");
     // Every registered table needs its CSV: the tests vary the constants table over the sample rest.
-    const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
-    if (sourceDir)
-      for (const auto& entry : fs::directory_iterator(std::string(sourceDir) + "/content/tables"))
-        if (entry.path().filename() != "ConstantDataTable.csv")
-          fs::copy_file(entry.path(), fs::path(source) / "tables" / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(test_paths::SourceDir() + "/content/tables"))
+      if (entry.path().filename() != "ConstantDataTable.csv")
+        fs::copy_file(entry.path(), fs::path(source) / "tables" / entry.path().filename());
   }
 
   void WriteCsv(const std::string& name, const std::string& text) {

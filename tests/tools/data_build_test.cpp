@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -110,9 +112,7 @@ TEST_F(DataBuildTest, EveryTableNeedsItsCsv) {
 }
 
 TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
-  const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
-  ASSERT_NE(sourceDir, nullptr);
-  const tools::DataBuildResult result = tools::RunDataBuild({std::string(sourceDir) + "/content", out});
+  const tools::DataBuildResult result = tools::RunDataBuild({test_paths::SourceDir() + "/content", out});
   EXPECT_TRUE(result.ok);
   // Not even a warning: every field of every row has its column.
   EXPECT_TRUE(result.messages.empty()) << result.messages.front();

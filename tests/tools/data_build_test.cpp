@@ -21,10 +21,12 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
-    // Every registered table needs its CSV: the tests vary the constants table over the sample rest.
-    for (const auto& entry : fs::directory_iterator(test_paths::SourceDir() + "/content/tables"))
-      if (entry.path().filename() != "ConstantDataTable.csv")
-        fs::copy_file(entry.path(), fs::path(source) / "tables" / entry.path().filename());
+    // Every table needs its CSV: the tables these tests do not look at get an empty one.
+    for (const std::string& typeName : TableAssetTypeNames()) {
+      if (typeName == "ConstantDataTableInAsset") continue;
+      std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
+      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), "\n");
+    }
   }
 
   void WriteCsv(const std::string& name, const std::string& text) {
@@ -54,6 +56,7 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
   EXPECT_EQ(result.tables, TableAssetTypeNames().size());
+  EXPECT_EQ(result.rows, 4u);
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 
   platform::Assets::SetContentFolder(out);
@@ -61,7 +64,6 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
   LoadToEnd();
   EXPECT_EQ(capture.Count(platform::LogLevel::Warning) + capture.Count(platform::LogLevel::Error), 0u);
   EXPECT_EQ(TableManager::Instance()->GetTableSet().FailedCheckKeyCount(), 0u);
-  EXPECT_EQ(TableManager::Instance()->GetTable<ConstantDataTable>()->Count(), 4u);
   EXPECT_EQ(ConstantDataTable::RebirthGemPrice(), 75);
   EXPECT_EQ(ConstantDataTable::TooltipTime(), 2.5f);
   EXPECT_EQ(ConstantDataTable::PhotonChatRegion(), "eu, west");

@@ -36,6 +36,8 @@ void Add(const char* typeName) {
 void RegisterTableAssetTypes() {
   if (!Names().empty()) return;
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  Add<BadwordTableInAsset>("BadwordTableInAsset");
+  Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
   Add<FieldMapTableInAsset>("FieldMapTableInAsset");
   Add<FieldMonsterTableInAsset>("FieldMonsterTableInAsset");
   Add<CharacterExpTableInAsset>("CharacterExpTableInAsset");
@@ -63,8 +65,6 @@ void RegisterTableAssetTypes() {
   Add<Game::Drop::DropTableInAsset>("DropTableInAsset");
   Add<SelectBoxTableInAsset>("SelectBoxTableInAsset");
   Add<MaxStatTableAsset>("MaxStatTableAsset");
-  Add<BadwordTableInAsset>("BadwordTableInAsset");
-  Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

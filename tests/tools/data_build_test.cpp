@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -24,7 +26,7 @@ class DataBuildTest : public table_test::TableLoadTest {
     for (const std::string& typeName : TableAssetTypeNames()) {
       if (typeName == "ConstantDataTableInAsset") continue;
       std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
-      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), ",\n");
+      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), "\n");
     }
   }
 
@@ -111,9 +113,7 @@ TEST_F(DataBuildTest, EveryTableNeedsItsCsv) {
 }
 
 TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
-  const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
-  ASSERT_NE(sourceDir, nullptr);
-  const tools::DataBuildResult result = tools::RunDataBuild({std::string(sourceDir) + "/content", out});
+  const tools::DataBuildResult result = tools::RunDataBuild({test_paths::SourceDir() + "/content", out});
   EXPECT_TRUE(result.ok);
   // Not even a warning: every field of every row has its column.
   EXPECT_TRUE(result.messages.empty()) << result.messages.front();

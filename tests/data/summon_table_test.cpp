@@ -12,6 +12,7 @@
 #include "model/items/items/reward_item_data.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ using ZELRA::Data::SummonPriceInfo;
 using ZELRA::Data::SummonPriceTable;
 
 std::string SampleCsv(const std::string& name) {
-  const char* source = std::getenv("RPG_SOURCE_DIR");
-  std::ifstream in(std::string(source ? source : ".") + "/content/tables/" + name + ".csv", std::ios::binary);
+  std::ifstream in(test_paths::SourceDir() + "/content/tables/" + name + ".csv", std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

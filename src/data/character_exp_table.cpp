@@ -29,8 +29,8 @@ int32_t CharacterExpTable::UpdateLevel(int32_t& level, uint64_t& exp, int32_t ma
     if (!next) break;
     if (exp < next->exp) break;
     if (level >= maxLevel) break;
-    // Each level gained counts once for the hero's level-up missions; that report is made by the
-    // mission progress, which this build does not have yet.
+    // Each level gained is one hero level-up for the current hero's missions. The hero's mission
+    // progress does not exist yet, so the count goes back to the caller instead.
     ++gained;
     ++level;
     exp -= next->exp;

@@ -3,6 +3,7 @@
 #include "battle/world/field_map_table.h"
 #include "data/field_monster_table.h"
 #include "data/table_test_support.h"
+#include "model/items/items/monster_drop_info.h"
 #include "platform/log.h"
 
 namespace {
@@ -116,6 +117,45 @@ TEST(FieldMapRowString, SixteenValuesJoinedByDoubleBars) {
   FieldMapTableInAsset asset;
   EXPECT_EQ(asset.GetDataString(row),
             "101||map_name_101||chapter_1||||map_field_01||1||2||15||10101||bgm_01||1||-1||30||10002||9000000000||False");
+}
+
+}  // namespace
+
+namespace {
+
+class SampleMapTest : public table_test::TableLoadTest {};
+
+TEST_F(SampleMapTest, TheSampleFieldChainRunsThroughThreeDifficultiesWithChapters) {
+  platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
+  platform::LogCapture capture;
+  LoadToEnd();
+  EXPECT_EQ(TableManager::Instance()->GetTableSet().FailedCheckKeyCount(), 0u);
+  const FieldMapTable* maps = TableManager::Instance()->GetTable<FieldMapTable>();
+  ASSERT_NE(maps, nullptr);
+  EXPECT_EQ(*maps->GetOrderList(Normal), (std::vector<int>{FieldMapTable::TownMapID, 101, 102, 103, 104}));
+  EXPECT_EQ(*maps->GetOrderList(Hard), (std::vector<int>{201, 202, 203}));
+  EXPECT_EQ(*maps->GetOrderList(Nightmare), (std::vector<int>{301, 302}));
+  // A field map's level is its number, so no Normal map shares the level of the Hard head.
+  EXPECT_EQ(maps->GetOpenConditionMap(Hard, 201), nullptr);
+  EXPECT_EQ(maps->GetOpenConditionMap(Hard, 202)->no, 201);
+  const auto& catalogue = maps->GetFieldData().dicDifficulty;
+  ASSERT_EQ(catalogue.size(), 3u);
+  EXPECT_EQ(catalogue.at(Normal).dicChapter.size(), 3u);  // the town's chapter 0, then 1 and 2
+  EXPECT_EQ(catalogue.at(Hard).dicChapter.at(3).listLevel.size(), 2u);
+  EXPECT_EQ(catalogue.at(Nightmare).dicChapter.at(5).listLevel.back()->no, 302);
+
+  // Every field map spawns monsters and a boss that exist, with all ten drop slots filled for its
+  // plain monsters.
+  for (const auto& entry : *maps) {
+    const FieldMapInfo& map = *entry.row;
+    if (map.type != MapType::Field) continue;
+    EXPECT_GE(map.SpawnMonsters().size(), 2u) << map.no;
+    ASSERT_NE(map.SpawnBoss(), nullptr) << map.no;
+    for (const MonsterInfo* monster : map.SpawnMonsters()) EXPECT_EQ(monster->DropInfo().Count(), 10) << monster->no;
+  }
+  EXPECT_EQ(FieldMonsterTable::GoldID, 10004);
+  EXPECT_EQ(FieldMonsterTable::EventMonsterIDList, (std::vector<int32_t>{10004, 10005}));
+  EXPECT_EQ(capture.Count(LogLevel::Warning) + capture.Count(LogLevel::Error), 0u);
 }
 
 }  // namespace

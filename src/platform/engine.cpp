@@ -346,15 +346,20 @@ void Engine::FinishLoad(PendingLoad& load) {
   }
   if (builder) Guarded([&] { builder(*scene); });
   scene->loaded_ = true;
-  for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshState();
+  RefreshRoots(*scene);
   Guarded([&] { load.operation.Complete(); });
+}
+
+void Engine::RefreshRoots(Scene& scene) {
+  // A snapshot: a root's Awake may move it to the kept scene. Nothing is freed meanwhile.
+  std::vector<SceneNode*> roots = scene.GetRootNodes();
+  for (SceneNode* root : roots) root->RefreshState();
 }
 
 void Engine::UnloadScenes(const std::vector<Scene*>& scenes) {
   // Every node goes quiet (OnDisable) before the first OnDestroy.
   for (Scene* s : scenes) s->loaded_ = false;
-  for (Scene* s : scenes)
-    for (size_t i = 0; i < s->roots_.size(); ++i) s->roots_[i]->RefreshState();
+  for (Scene* s : scenes) RefreshRoots(*s);
   // OnDestroy may make nodes in these scenes; they never wake and go in a later round.
   bool any = true;
   while (any) {

@@ -12,8 +12,11 @@
 //   8. routines waiting for the end of the frame;
 //   9. deferred destruction: OnDisable then OnDestroy (children before parents), then the memory.
 //
-// Static code reaches the running engine through Engine::Current(): the most recently made engine
-// still alive. Destroying the engine unloads every scene, kept nodes included, with the usual calls.
+// What life-cycle calls, posted actions, scene builders and routines throw is logged at exception
+// level and the frame goes on. Static code reaches the running engine through Engine::Current():
+// the most recently made engine still alive. Destroying the engine unloads every scene, kept nodes
+// included, with the usual calls.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,7 +70,9 @@ class Engine {
   // Queues a load; loads run one after another, each over SceneLoadFrames() frames (at least one),
   // progress rising to 0.9 before the frame that builds the scene and completes. Single unloads
   // every other loaded scene (kept nodes stay) and makes the new one active; Additive leaves the
-  // active scene as it is. An unknown name logs an error and gives an operation already failed.
+  // active scene as it is. Nodes made in a scene while it is built (by its builder, or by anyone
+  // else into the new active scene) wake together once the build is over. An unknown name logs an
+  // error and gives an operation already failed.
   AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   void SetSceneLoadFrames(int frames) { sceneLoadFrames_ = frames < 1 ? 1 : frames; }
   int SceneLoadFrames() const { return sceneLoadFrames_; }
@@ -143,6 +148,7 @@ class Engine {
   void AdvanceSceneLoads();
   void FinishLoad(PendingLoad& load);
   void UnloadScenes(const std::vector<Scene*>& scenes);
+  void RefreshRoots(Scene& scene);
   void StartPhase();
   void UpdatePhase();
   void LateUpdatePhase();

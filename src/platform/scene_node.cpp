@@ -54,10 +54,17 @@ void SceneNode::RefreshState() {
   live_ = activeSelf_ && !destroying_ &&
           (parent_ != nullptr ? parent_->live_ : (scene_ != nullptr && scene_->loaded_));
   if (wasActive == activeInHierarchy_ && wasLive == live_) return;
-  // Index loops: the calls may add components or children.
+  // The calls may add components or children (made in the right state already) and may move
+  // children away (refreshed by the move); nothing is freed meanwhile, since destruction from
+  // inside a call is deferred.
   if (wasLive != live_)
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->SyncLife();
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshState();
+  if (children_.empty()) return;
+  std::vector<SceneNode*> children;
+  children.reserve(children_.size());
+  for (const auto& child : children_) children.push_back(child.get());
+  for (SceneNode* child : children)
+    if (child->parent_ == this) child->RefreshState();
 }
 
 void SceneNode::AssignScene(Scene* scene) {

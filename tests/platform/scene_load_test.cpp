@@ -77,6 +77,31 @@ TEST_F(SceneLoadTest, NodesOfABuildWakeTogetherAfterTheBuild) {
   EXPECT_EQ(log.front(), "built");
 }
 
+TEST_F(SceneLoadTest, ARootKeptFromItsAwakeDoesNotHideTheNextRoots) {
+  engine->RegisterScene("Loading", [&](Scene& scene) {
+    auto* manager = scene.CreateNode("manager")->AddComponent<Recorder>(&log, "manager");
+    manager->hook = [manager](const std::string& call) {
+      if (call == "Awake") platform::DontDestroyOnLoad(manager);
+    };
+    SceneNode* ui = scene.CreateNode("ui");
+    ui->AddComponent<Recorder>(&log, "ui");
+    SceneNode* leaving = ui->CreateChild("leaving");
+    auto* mover = leaving->AddComponent<Recorder>(&log, "leaving");
+    mover->hook = [leaving](const std::string& call) {
+      if (call == "Awake") leaving->SetParent(nullptr);
+    };
+    ui->CreateChild("after")->AddComponent<Recorder>(&log, "after");
+    scene.CreateNode("last")->AddComponent<Recorder>(&log, "last");
+  });
+  engine->LoadSceneAsync("Loading");
+  Frames(1);
+  CallLog calls = Take();
+  for (const char* tag : {"manager", "ui", "leaving", "after", "last"})
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(tag) + ".Start"), 1) << tag;
+  EXPECT_EQ(engine->keptScene().rootCount(), 1u);
+  EXPECT_EQ(engine->activeScene().rootCount(), 3u);
+}
+
 TEST_F(SceneLoadTest, KeptNodesSurviveSingleLoads) {
   SceneNode* keeper = engine->CreateNode("keeper");
   SceneNode* part = keeper->CreateChild("part");

@@ -53,10 +53,12 @@ class ContentFolder {
   std::vector<platform::ResourceLocation> locations_;
 };
 
-// The built sample content (the build folder's content/), or "" when the test runs outside ctest.
+// The built sample content: the build folder's content/ (ctest names the build folder; a test run
+// by hand from the build folder finds it there too), or "" when there is none.
 inline std::string BuiltContentFolder() {
   const char* build = std::getenv("RPG_BUILD_DIR");
-  return build != nullptr ? std::string(build) + "/content" : std::string();
+  const std::string folder = build != nullptr ? std::string(build) + "/content" : std::string("content");
+  return std::filesystem::exists(folder + "/" + platform::Assets::CATALOG_FILE) ? folder : std::string();
 }
 
 }  // namespace test_support

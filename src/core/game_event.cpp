@@ -15,10 +15,16 @@ void GameEvent<void>::Raise() {
 }
 
 void GameEventListener<void>::OnEnable() {
-  if (GameEvent<>* channel = gameEvent.Get()) channel->RegistListener(this);
-  else LogUtil::LogError("GameEventListener has no channel : " + name());
+  GameEvent<>* channel = gameEvent.Get();
+  if (channel == nullptr) {
+    LogUtil::LogError("GameEventListener has no channel : " + name());
+    return;
+  }
+  registered_ = gameEvent;
+  channel->RegistListener(this);
 }
 
 void GameEventListener<void>::OnDisable() {
-  if (GameEvent<>* channel = gameEvent.Get()) channel->UnregistListener(this);
+  if (GameEvent<>* channel = registered_.Get()) channel->UnregistListener(this);
+  registered_.Reset();
 }

@@ -102,6 +102,11 @@ class GameEvent : public GameEventBase {
 template <>
 class GameEventListener<void> : public platform::Component {
  public:
+  GameEventListener() = default;
+  // A copy is bound to the same channel but not registered with it.
+  GameEventListener(const GameEventListener& other)
+      : Component(other), gameEvent(other.gameEvent), response(other.response) {}
+
   // The channel, set in the template; a handle, so a channel freed first is simply gone.
   platform::ObjectRef<GameEvent<>> gameEvent;
   std::vector<std::function<void()>> response;
@@ -114,11 +119,19 @@ class GameEventListener<void> : public platform::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // The channel this listener registered with, so it leaves the same one even if gameEvent changed.
+  platform::ObjectRef<GameEvent<>> registered_;
 };
 
 template <class T>
 class GameEventListener : public platform::Component {
  public:
+  GameEventListener() = default;
+  GameEventListener(const GameEventListener& other)
+      : Component(other), gameEvent(other.gameEvent), response(other.response) {}
+
   platform::ObjectRef<GameEvent<T>> gameEvent;
   std::vector<std::function<void(T)>> response;
 
@@ -130,12 +143,21 @@ class GameEventListener : public platform::Component {
  protected:
   // Subclasses that override these call the base first.
   void OnEnable() override {
-    if (GameEvent<T>* channel = gameEvent.Get()) channel->RegistListener(this);
-    else LogUtil::LogError("GameEventListener has no channel : " + name());
+    GameEvent<T>* channel = gameEvent.Get();
+    if (channel == nullptr) {
+      LogUtil::LogError("GameEventListener has no channel : " + name());
+      return;
+    }
+    registered_ = gameEvent;
+    channel->RegistListener(this);
   }
   void OnDisable() override {
-    if (GameEvent<T>* channel = gameEvent.Get()) channel->UnregistListener(this);
+    if (GameEvent<T>* channel = registered_.Get()) channel->UnregistListener(this);
+    registered_.Reset();
   }
+
+ private:
+  platform::ObjectRef<GameEvent<T>> registered_;
 };
 
 template <class T>

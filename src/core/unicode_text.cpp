@@ -1,5 +1,8 @@
 #include "core/unicode_text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace core {
 namespace {
 
@@ -157,24 +160,50 @@ bool IsWhiteSpace(char32_t c) {
   }
 }
 
+std::u32string FoldCase(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  FoldCaseInto(out, text);
+  return out;
+}
+
+void FoldCaseInto(std::u32string& out, std::string_view text) {
+  out.clear();
+  for (size_t pos = 0; pos < text.size();) out.push_back(ToUpperInvariant(DecodeUtf8(text, pos)));
+}
+
+namespace {
+
+// A text folded for matching, with the byte offset at which each code point starts (and, last,
+// the text's size), so matches found among code points map back to bytes.
+struct FoldedText {
+  std::u32string folded;
+  std::vector<size_t> offsets;
+
+  explicit FoldedText(std::string_view text) {
+    folded.reserve(text.size());
+    offsets.reserve(text.size() + 1);
+    for (size_t pos = 0; pos < text.size();) {
+      offsets.push_back(pos);
+      folded.push_back(ToUpperInvariant(DecodeUtf8(text, pos)));
+    }
+    offsets.push_back(text.size());
+  }
+
+  // The code point index that starts at or after the byte offset.
+  size_t IndexAt(size_t byteOffset) const {
+    return static_cast<size_t>(std::lower_bound(offsets.begin(), offsets.end(), byteOffset) - offsets.begin());
+  }
+};
+
+}  // namespace
+
 size_t IndexOfIgnoreCase(std::string_view text, std::string_view needle, size_t start) {
   if (start > text.size()) return std::string_view::npos;
   if (needle.empty()) return start;
-  std::u32string folded;
-  folded.reserve(needle.size());
-  for (size_t pos = 0; pos < needle.size();) folded.push_back(ToUpperInvariant(DecodeUtf8(needle, pos)));
-
-  for (size_t at = start; at < text.size();) {
-    size_t pos = at;
-    size_t matched = 0;
-    while (matched < folded.size() && pos < text.size()) {
-      if (ToUpperInvariant(DecodeUtf8(text, pos)) != folded[matched]) break;
-      ++matched;
-    }
-    if (matched == folded.size()) return at;
-    DecodeUtf8(text, at);
-  }
-  return std::string_view::npos;
+  const FoldedText haystack(text);
+  const size_t at = haystack.folded.find(FoldCase(needle), haystack.IndexAt(start));
+  return at == std::u32string::npos ? std::string_view::npos : haystack.offsets[at];
 }
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view needle) {
@@ -183,20 +212,19 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view needle) {
 
 std::string ReplaceIgnoreCase(std::string_view text, std::string_view oldValue, std::string_view newValue) {
   if (oldValue.empty()) return std::string(text);
+  const FoldedText haystack(text);
+  const std::u32string needle = FoldCase(oldValue);
   std::string out;
   out.reserve(text.size());
-  size_t copied = 0;
+  size_t copiedTo = 0;  // code point index
   while (true) {
-    const size_t found = IndexOfIgnoreCase(text, oldValue, copied);
-    if (found == std::string_view::npos) break;
-    out.append(text.substr(copied, found - copied));
+    const size_t found = haystack.folded.find(needle, copiedTo);
+    if (found == std::u32string::npos) break;
+    out.append(text.substr(haystack.offsets[copiedTo], haystack.offsets[found] - haystack.offsets[copiedTo]));
     out.append(newValue);
-    // Skip the matched code points (a match has as many code points as oldValue).
-    size_t pos = found;
-    for (size_t n = CodePointCount(oldValue); n > 0 && pos < text.size(); --n) DecodeUtf8(text, pos);
-    copied = pos;
+    copiedTo = found + needle.size();
   }
-  out.append(text.substr(copied));
+  out.append(text.substr(haystack.offsets[copiedTo]));
   return out;
 }
 

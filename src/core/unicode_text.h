@@ -31,6 +31,12 @@ char32_t ToUpperInvariant(char32_t c);
 // space, line and paragraph separators.
 bool IsWhiteSpace(char32_t c);
 
+// The code points of text in upper case (ToUpperInvariant): texts compare equal ignoring case
+// exactly when their folded forms are equal, code point for code point.
+std::u32string FoldCase(std::string_view text);
+// The same into out (emptied first), keeping its capacity.
+void FoldCaseInto(std::u32string& out, std::string_view text);
+
 // Byte offset of the first occurrence of needle in text at or after the byte offset start,
 // comparing code points ordinally and ignoring case; npos when there is none. An empty needle is
 // found at start.

@@ -1,6 +1,7 @@
 #include "data/table_assets.h"
 
 #include "data/constant_data_table.h"
+#include "net/badword_table.h"
 #include "platform/asset.h"
 
 namespace {
@@ -21,6 +22,8 @@ void Add(const char* typeName) {
 void RegisterTableAssetTypes() {
   if (!Names().empty()) return;
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  Add<BadwordTableInAsset>("BadwordTableInAsset");
+  Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

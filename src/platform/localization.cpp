@@ -99,6 +99,28 @@ LocalizationSettings::LocalizationSettings(std::vector<Locale> locales, std::uni
 
 LocalizationSettings::~LocalizationSettings() = default;
 
+std::unique_ptr<LocalizationSettings> LocalizationSettings::FromContentFolder(const std::filesystem::path& contentFolder) {
+  const std::filesystem::path folder = contentFolder / "texts";
+  const std::filesystem::path listPath = folder / LOCALES_FILE;
+  std::ifstream in(listPath, std::ios::binary);
+  if (!in) {
+    Log::Error("Localization: no locale list at " + listPath.string());
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<Locale> locales;
+  try {
+    const AssetJson json = ParseAssetText(text.str());
+    for (const AssetJson& item : json.at("locales"))
+      locales.push_back({item.at("code").get<std::string>(), item.value("name", std::string())});
+  } catch (const std::exception& e) {
+    Log::Error("Localization: the locale list " + listPath.string() + " cannot be read: " + e.what());
+    return nullptr;
+  }
+  return std::make_unique<LocalizationSettings>(std::move(locales), std::make_unique<FolderStringTableSource>(folder));
+}
+
 LocalizationSettings& LocalizationSettings::Instance() {
   auto& current = Current();
   if (!current) current = std::make_unique<LocalizationSettings>(std::vector<Locale>{}, nullptr);
@@ -136,31 +158,16 @@ const Locale* LocalizationSettings::GetLocale(std::string_view code) const {
 }
 
 void LocalizationSettings::SetSelectedLocale(const Locale* locale) {
-  if (locale != nullptr && (locale < locales_.data() || locale >= locales_.data() + locales_.size())) {
+  const bool ours = locale == nullptr || std::any_of(locales_.begin(), locales_.end(),
+                                                     [locale](const Locale& l) { return &l == locale; });
+  if (!ours) {
     Log::Error("Localization: the locale '" + locale->code + "' is not one of the available locales");
     return;
   }
   if (locale == selected_) return;
   selected_ = locale;
   if (selected_ != nullptr) StartPreloads(selected_);
-  // A listener may add or remove listeners: call the ones present when the change happened.
-  const auto listeners = listeners_;
-  for (const auto& [id, callback] : listeners) {
-    const bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
-                                            [id = id](const auto& entry) { return entry.first == id; });
-    if (stillListening) callback(selected_);
-  }
-}
-
-int LocalizationSettings::AddSelectedLocaleChanged(LocaleChangedCallback callback) {
-  static int nextListenerId = 1;
-  const int id = nextListenerId++;
-  if (callback) listeners_.emplace_back(id, std::move(callback));
-  return id;
-}
-
-void LocalizationSettings::RemoveSelectedLocaleChanged(int id) {
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+  localeChanged_.Invoke(selected_);
 }
 
 void LocalizationSettings::StartPreloads(const Locale* locale) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/async_operation.h"
+#include "platform/callback_list.h"
 #include "platform/data_asset.h"
 
 namespace platform {
@@ -125,6 +126,12 @@ class LocalizationSettings {
   LocalizationSettings(const LocalizationSettings&) = delete;
   LocalizationSettings& operator=(const LocalizationSettings&) = delete;
 
+  // The list of locales in built content, beside the table assets: {"locales": [{"code", "name"}]}.
+  static constexpr const char* LOCALES_FILE = "locales.json";
+  // The texts of a built content folder (its "texts" folder): the locales of its list, in order, and
+  // its table assets. nullptr, with an error log, when the list cannot be read.
+  static std::unique_ptr<LocalizationSettings> FromContentFolder(const std::filesystem::path& contentFolder);
+
   // The process-wide service: one with no locales until one is set.
   static LocalizationSettings& Instance();
   // Makes settings current (a service with no locales for nullptr) and hands back the previous one.
@@ -151,10 +158,9 @@ class LocalizationSettings {
   // with an error log. A change notifies the listeners and starts loading the preload tables of
   // the new locale.
   void SetSelectedLocale(const Locale* locale);
-  // Listeners of the selected locale; added during a notification they are first called on the next.
-  // Ids are unique over the process, so a stale id never removes another service's listener.
-  int AddSelectedLocaleChanged(LocaleChangedCallback callback);
-  void RemoveSelectedLocaleChanged(int id);
+  // Listeners of the selected locale (see CallbackList for changes during a notification).
+  int AddSelectedLocaleChanged(LocaleChangedCallback callback) { return localeChanged_.Add(std::move(callback)); }
+  void RemoveSelectedLocaleChanged(int id) { localeChanged_.Remove(id); }
 
   // Loads a table for a locale on a later frame; the same operation while it is loading, and one
   // already done once it has loaded. Fails (with an error log) when the content lacks the table
@@ -183,7 +189,7 @@ class LocalizationSettings {
   std::string fallbackLocaleCode_;
   std::vector<std::string> preloadTables_;
   std::optional<AsyncOperation> initialization_;
-  std::vector<std::pair<int, LocaleChangedCallback>> listeners_;
+  CallbackList<const Locale*> localeChanged_;
 };
 
 }  // namespace platform

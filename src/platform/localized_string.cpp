@@ -1,7 +1,5 @@
 #include "platform/localized_string.h"
 
-#include <algorithm>
-
 #include "platform/localization.h"
 #include "platform/object.h"
 
@@ -13,16 +11,6 @@ void LocalizedString::SetReference(std::string tableName, std::string entryKey) 
   tableName_ = std::move(tableName);
   entryKey_ = std::move(entryKey);
   if (isActiveAndEnabled()) RefreshString();
-}
-
-int LocalizedString::AddUpdateStringListener(UpdateCallback callback) {
-  const int id = nextListenerId_++;
-  if (callback) listeners_.emplace_back(id, std::move(callback));
-  return id;
-}
-
-void LocalizedString::RemoveUpdateStringListener(int id) {
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void LocalizedString::RefreshString() {
@@ -43,17 +31,7 @@ void LocalizedString::RefreshString() {
     return;
   }
   const StringTableEntry* entry = settings.GetTableEntry(tableName_, entryKey_, locale);
-  Raise(entry != nullptr ? entry->localizedValue : entryKey_);
-}
-
-void LocalizedString::Raise(const std::string& text) {
-  // A listener may remove listeners: those removed meanwhile are skipped.
-  const auto listeners = listeners_;
-  for (const auto& [id, callback] : listeners) {
-    const bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
-                                            [id = id](const auto& entry) { return entry.first == id; });
-    if (stillListening) callback(text);
-  }
+  updateString_.Invoke(entry != nullptr ? entry->localizedValue : entryKey_);
 }
 
 void LocalizedString::OnEnable() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
+#include "platform/callback_list.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -30,9 +30,9 @@ class LocalizedString : public Component {
   // Changes the entry; resolves at once while enabled.
   void SetReference(std::string tableName, std::string entryKey);
 
-  int AddUpdateStringListener(UpdateCallback callback);
-  void RemoveUpdateStringListener(int id);
-  size_t updateStringListenerCount() const { return listeners_.size(); }
+  int AddUpdateStringListener(UpdateCallback callback) { return updateString_.Add(std::move(callback)); }
+  void RemoveUpdateStringListener(int id) { updateString_.Remove(id); }
+  size_t updateStringListenerCount() const { return updateString_.size(); }
 
   // Resolves now (or once the table has loaded) and tells the listeners. Nothing without a table
   // name and key.
@@ -43,13 +43,11 @@ class LocalizedString : public Component {
   void OnDisable() override;
 
  private:
-  void Raise(const std::string& text);
   void Unsubscribe();
 
   std::string tableName_;
   std::string entryKey_;
-  std::vector<std::pair<int, UpdateCallback>> listeners_;
-  int nextListenerId_ = 1;
+  CallbackList<std::string> updateString_;
   int localeListener_ = 0;  // 0: not subscribed
 };
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/characters/character.h"
 #include "core/game_event_channels.h"
+#include "core/event_manager.h"
+#include "core/game_event_helper.h"
 #include "platform/engine.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
@@ -121,6 +125,40 @@ TEST_F(GameEventTest, AListenerIsRegisteredExactlyWhileEnabled) {
   EXPECT_TRUE(channel->eventListeners().empty());
 }
 
+TEST_F(GameEventTest, AListenerLeavesTheChannelItJoinedEvenAfterItsChannelChanged) {
+  auto* first = MakeChannel<GameEventInt>("first", "first");
+  auto* second = MakeChannel<GameEventInt>("second", "second");
+  auto* listener = MakeListener<GameEventIntListener>("a", first, [&](int) { calls.push_back("a"); });
+  listener->gameEvent = second;
+  listener->SetEnabled(false);
+  EXPECT_TRUE(first->eventListeners().empty());
+  listener->SetEnabled(true);
+  EXPECT_EQ(second->eventListeners().size(), 1u);
+  engine->DestroyImmediate(listener->node());
+  EXPECT_TRUE(second->eventListeners().empty());
+  first->Raise(1);
+  second->Raise(1);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(GameEventTest, CopiesOfAListenerTemplateEachRegisterThemselves) {
+  auto* channel = MakeChannel<GameEventInt>("k", "k");
+  auto templateRoot = SceneNode::CreateTemplate("button");
+  auto* original = templateRoot->AddComponent<GameEventIntListener>();
+  original->gameEvent = channel;
+  original->response.push_back([&](int v) { calls.push_back(std::to_string(v)); });
+
+  engine->Instantiate(*templateRoot);
+  SceneNode* second = engine->Instantiate(*templateRoot);
+  EXPECT_TRUE(std::find(channel->eventListeners().begin(), channel->eventListeners().end(), original) ==
+              channel->eventListeners().end());
+  channel->Raise(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"3", "3"}));
+
+  engine->DestroyImmediate(second);
+  EXPECT_EQ(channel->eventListeners().size(), 1u);
+}
+
 TEST_F(GameEventTest, AnEmptyKeyIsLoggedOnEveryOperationAndAnUnknownKeyIsIgnored) {
   LogCapture capture;
   auto* unnamed = MakeChannel<GameEvent<>>("", "unnamed");
@@ -214,6 +252,37 @@ TEST_F(GameEventTest, TheEquipmentChannelRefillsOnePayloadAndThePetChannelPacksI
   pet->Raise("hero-1", 12);
   EXPECT_EQ(got.userId, "hero-1");
   EXPECT_EQ(got.petNo, 12);
+}
+
+class Caster : public Character {
+ public:
+  CharacterType Type() const override { return CharacterType::Monster; }
+  bool OnUpdate(float) override { return false; }
+};
+
+TEST_F(GameEventTest, TheHelperPacksOwnerAndRankPairs) {
+  auto* channel = MakeChannel<GameEventVector2Int>("mp", "mp");
+  std::vector<platform::Vector2Int> got;
+  MakeListener<GameEventVector2IntListener>("a", channel, [&](platform::Vector2Int v) { got.push_back(v); });
+  auto* caster = engine->CreateNode("caster")->AddComponent<Caster>();
+  caster->SetRuntimeID(42);
+
+  GameEventHelper::Raise(channel, caster, -30);
+  GameEventHelper::Raise(channel, RankType::combat, 5);
+  GameEventHelper::Raise(nullptr, caster, 1);
+  GameEventHelper::Raise(channel, nullptr, 1);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(GameEventHelper::GetTargetID(got[0]), 42);
+  EXPECT_EQ(GameEventHelper::GetValue(got[0]), -30);
+  EXPECT_EQ(GameEventHelper::GetRankType(got[1]), RankType::combat);
+  EXPECT_EQ(GameEventHelper::GetRank(got[1]), 5);
+}
+
+TEST_F(GameEventTest, TheEventManagerIsAKeptSceneSingleton) {
+  EventManager* manager = EventManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->name(), "EventManager");
+  EXPECT_TRUE(manager->node()->IsKeptAcrossLoads());
 }
 
 }  // namespace

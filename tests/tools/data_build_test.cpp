@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +21,12 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
+    // Every table needs its CSV: the tables these tests do not look at get an empty one.
+    for (const std::string& typeName : TableAssetTypeNames()) {
+      if (typeName == "ConstantDataTableInAsset") continue;
+      std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
+      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), "id\n");
+    }
   }
 
   void WriteCsv(const std::string& name, const std::string& text) {
@@ -47,7 +55,7 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
            "equip_max_level_by_grade,Dic_ItemGrade_Int,\"{Rare,50,Legend2,100}\"\r\n");
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
-  EXPECT_EQ(result.tables, 1u);
+  EXPECT_EQ(result.tables, TableAssetTypeNames().size());
   EXPECT_EQ(result.rows, 4u);
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 
@@ -104,9 +112,7 @@ TEST_F(DataBuildTest, EveryTableNeedsItsCsv) {
 }
 
 TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
-  const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
-  ASSERT_NE(sourceDir, nullptr);
-  const tools::DataBuildResult result = tools::RunDataBuild({std::string(sourceDir) + "/content", out});
+  const tools::DataBuildResult result = tools::RunDataBuild({test_paths::SourceDir() + "/content", out});
   EXPECT_TRUE(result.ok);
   // Not even a warning: every field of every row has its column.
   EXPECT_TRUE(result.messages.empty()) << result.messages.front();

@@ -83,4 +83,15 @@ TEST_F(UINewMarkHandlerTest, RefreshTypeSwitchesTheMarkFollowed) {
   EXPECT_TRUE(handler->enable_badge());  // None follows every raise
 }
 
+TEST_F(UINewMarkHandlerTest, ACopyOfALiveHandlerBindsOnlyItsOwnResponse) {
+  auto* original = MakeHandler(Type::TopPet);
+  ASSERT_EQ(original->response.size(), 1u);
+  SceneNode* copyNode = engine->Instantiate(*original->node());
+  auto* copy = copyNode->GetComponent<UINewMarkHandler>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->response.size(), 1u);
+  EXPECT_EQ(copy->type, Type::TopPet);
+  EXPECT_EQ(channel.eventListeners().size(), 2u);
+}
+
 }  // namespace

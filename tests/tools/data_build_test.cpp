@@ -21,8 +21,7 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
-    // Every table needs its CSV: the tables these tests do not look at get an empty one. Its header
-    // names no column, since not every table's id column is "id".
+    // Every table needs its CSV: the tables these tests do not look at get an empty one.
     for (const std::string& typeName : TableAssetTypeNames()) {
       if (typeName == "ConstantDataTableInAsset") continue;
       std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);

@@ -6,6 +6,13 @@
 #include "data/item_level_up_gold_data.h"
 #include "data/item_promotion_data.h"
 #include "data/item_upgrade_gem_data.h"
+#include "model/items/items/drop_table.h"
+#include "model/items/items/equip_item_stat_info.h"
+#include "model/items/items/item_charm_info.h"
+#include "model/items/items/item_sub_info.h"
+#include "model/items/items/item_table.h"
+#include "model/items/items/select_box_info.h"
+#include "model/items/stats/max_stat_info.h"
 #include "platform/asset.h"
 
 namespace {
@@ -26,6 +33,26 @@ void Add(const char* typeName) {
 void RegisterTableAssetTypes() {
   if (!Names().empty()) return;
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  // Items, drops and stats.
+  Add<ItemTableInAsset>("ItemTableInAsset");
+  Add<WeaponItemTableInAsset>("WeaponItemTableInAsset");
+  Add<SubWeaponItemTableInAsset>("SubWeaponItemTableInAsset");
+  Add<ArmorItemTableInAsset>("ArmorItemTableInAsset");
+  Add<AccessoryItemTableInAsset>("AccessoryItemTableInAsset");
+  Add<BootItemTableInAsset>("BootItemTableInAsset");
+  Add<StoneItemTableInAsset>("StoneItemTableInAsset");
+  Add<UseableItemTableInAsset>("UseableItemTableInAsset");
+  Add<ItemUpgradeRateTableInAsset>("ItemUpgradeRateTableInAsset");
+  Add<WeaponItemStatTableInAsset>("WeaponItemStatTableInAsset");
+  Add<SubWeaponItemStatTableInAsset>("SubWeaponItemStatTableInAsset");
+  Add<ArmorItemStatTableInAsset>("ArmorItemStatTableInAsset");
+  Add<AccessoryStatTableInAsset>("AccessoryStatTableInAsset");
+  Add<BootItemStatTableInAsset>("BootItemStatTableInAsset");
+  Add<StoneItemStatTableInAsset>("StoneItemStatTableInAsset");
+  Add<ItemCharmInfoTableInAsset>("ItemCharmInfoTableInAsset");
+  Add<Game::Drop::DropTableInAsset>("DropTableInAsset");
+  Add<SelectBoxTableInAsset>("SelectBoxTableInAsset");
+  Add<MaxStatTableAsset>("MaxStatTableAsset");
   // Equipment growth: the equipment variant, then the weapon variant, of each family.
   Add<ZELRA::Data::EquipLevelUpGoldDataTableAsset>("EquipLevelUpGoldDataTableAsset");
   Add<ZELRA::Data::WeaponLevelUpGoldDataTableAsset>("WeaponLevelUpGoldDataTableAsset");

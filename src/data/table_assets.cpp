@@ -1,11 +1,18 @@
 #include "data/table_assets.h"
 
+#include "data/break_shop_data.h"
 #include "data/constant_data_table.h"
+#include "data/costume_price_info.h"
+#include "data/iap_data.h"
 #include "data/item_level_convert_data.h"
 #include "data/item_level_trans_data.h"
 #include "data/item_level_up_gold_data.h"
 #include "data/item_promotion_data.h"
 #include "data/item_upgrade_gem_data.h"
+#include "data/shop_data_table.h"
+#include "data/stone_shop_info.h"
+#include "data/stone_upgrade_info.h"
+#include "data/up_gold_data.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_charm_info.h"
@@ -64,6 +71,17 @@ void RegisterTableAssetTypes() {
   Add<ZELRA::Data::WeaponLevelTransDataTableAsset>("WeaponLevelTransDataTableAsset");
   Add<ZELRA::Data::EquipPromotionDataTableAsset>("EquipPromotionDataTableAsset");
   Add<ZELRA::Data::WeaponPromotionDataTableAsset>("WeaponPromotionDataTableAsset");
+  // Shops, purchase products and costume prices.
+  Add<ShopDataTableAsset>("ShopDataTableAsset");
+  Add<IAPDataTableAsset>("IAPDataTableAsset");
+  Add<CostumePriceTableInAsset>("CostumePriceTableInAsset");
+  Add<ZELRA::Data::BreakShopDataTableAsset>("BreakShopDataTableAsset");
+  // Stat stones and gold training.
+  Add<ZELRA::Data::StoneShopTableAsset>("StoneShopTableAsset");
+  Add<ZELRA::Data::StoneUpgradeTableAsset>("StoneUpgradeTableAsset");
+  Add<ZELRA::Data::Stone::StoneLevelUpTableAsset>("StoneLevelUpTableAsset");
+  Add<ZELRA::Data::UpGoldDataTableAsset>("UpGoldDataTableAsset");
+  Add<ZELRA::Data::UpGoldValueDataTableAsset>("UpGoldValueDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

@@ -1,13 +1,26 @@
 #include "data/table_assets.h"
 
 #include "battle/world/field_map_table.h"
+#include "data/break_shop_data.h"
 #include "data/character_exp_table.h"
 #include "data/constant_data_table.h"
+#include "data/costume_price_info.h"
 #include "data/field_monster_table.h"
+#include "data/iap_data.h"
+#include "data/item_level_convert_data.h"
+#include "data/item_level_trans_data.h"
+#include "data/item_level_up_gold_data.h"
+#include "data/item_promotion_data.h"
+#include "data/item_switch_table.h"
+#include "data/item_upgrade_gem_data.h"
 #include "data/monster_book_table.h"
+#include "data/shop_data_table.h"
+#include "data/stone_shop_info.h"
+#include "data/stone_upgrade_info.h"
 #include "data/summon_item_table.h"
 #include "data/summon_price_table.h"
 #include "data/summon_rate_table.h"
+#include "data/up_gold_data.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_charm_info.h"
@@ -65,6 +78,31 @@ void RegisterTableAssetTypes() {
   Add<Game::Drop::DropTableInAsset>("DropTableInAsset");
   Add<SelectBoxTableInAsset>("SelectBoxTableInAsset");
   Add<MaxStatTableAsset>("MaxStatTableAsset");
+  // Equipment growth: the equipment variant, then the weapon variant, of each family.
+  Add<ZELRA::Data::EquipLevelUpGoldDataTableAsset>("EquipLevelUpGoldDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelUpGoldDataTableAsset>("WeaponLevelUpGoldDataTableAsset");
+  Add<ZELRA::Data::EquipUpgradeGemDataTableAsset>("EquipUpgradeGemDataTableAsset");
+  Add<ZELRA::Data::WeaponUpgradeGemDataTableAsset>("WeaponUpgradeGemDataTableAsset");
+  Add<ZELRA::Data::EquipLevelConvertDataTableAsset>("EquipLevelConvertDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelConvertDataTableAsset>("WeaponLevelConvertDataTableAsset");
+  Add<ZELRA::Data::EquipLevelTransDataTableAsset>("EquipLevelTransDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelTransDataTableAsset>("WeaponLevelTransDataTableAsset");
+  Add<ZELRA::Data::EquipPromotionDataTableAsset>("EquipPromotionDataTableAsset");
+  Add<ZELRA::Data::WeaponPromotionDataTableAsset>("WeaponPromotionDataTableAsset");
+  // Switch prices.
+  Add<EquipSwitchTableAsset>("EquipSwitchTableAsset");
+  Add<WeaponSwitchTableAsset>("WeaponSwitchTableAsset");
+  // Shops, purchase products and costume prices.
+  Add<ShopDataTableAsset>("ShopDataTableAsset");
+  Add<IAPDataTableAsset>("IAPDataTableAsset");
+  Add<CostumePriceTableInAsset>("CostumePriceTableInAsset");
+  Add<ZELRA::Data::BreakShopDataTableAsset>("BreakShopDataTableAsset");
+  // Stat stones and gold training.
+  Add<ZELRA::Data::StoneShopTableAsset>("StoneShopTableAsset");
+  Add<ZELRA::Data::StoneUpgradeTableAsset>("StoneUpgradeTableAsset");
+  Add<ZELRA::Data::Stone::StoneLevelUpTableAsset>("StoneLevelUpTableAsset");
+  Add<ZELRA::Data::UpGoldDataTableAsset>("UpGoldDataTableAsset");
+  Add<ZELRA::Data::UpGoldValueDataTableAsset>("UpGoldValueDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

@@ -1,8 +1,13 @@
 #include "app/scenes/zelra_statics.h"
 
+#include <cmath>
 #include <string>
 
+#include "core/composite_format.h"
 #include "core/invariant_number.h"
+#include "model/player/hero_data.h"
+#include "platform/application.h"
+#include "platform/review_service.h"
 
 namespace ZELRA {
 namespace {
@@ -38,6 +43,47 @@ std::vector<int32_t> ZELRAStatics::StringToArray(std::string_view str, const std
 
 std::vector<int64_t> ZELRAStatics::StringToArray(std::string_view str, const std::vector<int64_t>& defaultValue) {
   return ParseArray(str, defaultValue);
+}
+
+namespace {
+
+// The option as a whole count, toward zero; 0 for a value with no such count.
+int32_t TruncatedOption(float value) {
+  const double truncated = std::trunc(static_cast<double>(value));
+  if (!std::isfinite(truncated) || truncated < -2147483648.0 || truncated > 2147483647.0) return 0;
+  return static_cast<int32_t>(truncated);
+}
+
+float AutoResurrectionOption(const HeroData* heroData) {
+  return heroData != nullptr ? heroData->optionInfo[HeroConfigData::ConfigType::AutoResurrection] : 0.0f;
+}
+
+}  // namespace
+
+std::string ZELRAStatics::StoreLink() {
+  return storeLink ? *storeLink : "market://details?id=" + platform::Application::identifier();
+}
+
+void ZELRAStatics::GoStore() { platform::Application::OpenURL(StoreLink()); }
+
+void ZELRAStatics::show_review() {
+  platform::ReviewService::RequestReviewFlow([](platform::ReviewErrorCode error, const platform::ReviewInfo& info) {
+    if (error != platform::ReviewErrorCode::NoError) return;
+    platform::ReviewService::LaunchReviewFlow(info, nullptr);
+  });
+}
+
+std::string ZELRAStatics::GetAppVersion() { return core::Format("ver.{0}", platform::Application::version()); }
+
+int32_t ZELRAStatics::GetRemainResurrectionCount(const HeroData* heroData) {
+  return TruncatedOption(AutoResurrectionOption(heroData)) - _resurrection_count;
+}
+
+bool ZELRAStatics::AddResurrectionCount(const HeroData* heroData) {
+  if (static_cast<double>(AutoResurrectionOption(heroData)) < static_cast<double>(_resurrection_count) + 1.0)
+    return false;
+  ++_resurrection_count;
+  return true;
 }
 
 }  // namespace ZELRA

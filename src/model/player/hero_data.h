@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/player/character_data.h"
+#include "model/player/hero_config_data.h"
 #include "model/player/hero_purchase_data.h"
 
 class HeroData : public CharacterData {
@@ -11,6 +12,8 @@ class HeroData : public CharacterData {
   std::string userId;
   // Purchase counts per shop row.
   HeroPurchaseData purchaseInfo;
+  // The player's options.
+  HeroConfigData optionInfo;
 
   CharacterType Type() const override { return CharacterType::Hero; }
 };

@@ -15,13 +15,6 @@
 
 namespace {
 
-// Runs a routine of the scene object on that object, so that it stops, rather than running on a
-// freed scene, when the object goes away meanwhile.
-platform::Routine RunOnScene(GameScene* scene, platform::Routine routine) {
-  platform::RoutineHandle handle = scene->StartRoutine(std::move(routine));
-  if (handle.IsRunning()) co_await handle;
-}
-
 // Seconds as ticks at whole milliseconds, halves away from zero.
 int64_t SecondsToTicks(double seconds) {
   const double milliseconds = seconds * 1000.0 + (seconds >= 0.0 ? 0.5 : -0.5);
@@ -127,6 +120,18 @@ void GameSceneManager::OnPressEscapeKey() {}
 
 // --- scene loads ---
 
+platform::Routine GameSceneManager::RunOnScene(GameScene* scene, platform::Routine routine) {
+  sceneRoutineOwner = platform::ObjectRef<GameScene>(scene);
+  sceneRoutine = scene->StartRoutine(std::move(routine));
+  if (sceneRoutine.IsRunning()) co_await sceneRoutine;
+  sceneRoutineOwner.Reset();
+}
+
+void GameSceneManager::StopSceneRoutine() {
+  if (GameScene* owner = sceneRoutineOwner.Get()) owner->StopRoutine(sceneRoutine);
+  sceneRoutineOwner.Reset();
+}
+
 void GameSceneManager::LoadScene(SceneType sceneType, bool reload, bool fade_action, bool loading_action) {
   GameScene* current = CurrentScene();
   if (!reload && current != nullptr && current->Type() == sceneType) return;
@@ -139,6 +144,7 @@ void GameSceneManager::LoadScene(SceneType sceneType, bool reload, bool fade_act
   if (loadingRoutine.IsSet()) {
     if (sceneType == loadingSceneType) return;
     StopRoutine(loadingRoutine);
+    StopSceneRoutine();
   }
   loadingRoutine = StartRoutine(LoadSceneRoutine(sceneType, fade_action, loading_action));
 }

@@ -94,6 +94,10 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
 
  private:
   platform::Routine Boot();
+  // Runs a routine of the scene object on that object, so that it stops, rather than running on a
+  // freed scene, when the object goes away meanwhile; a load that starts over stops it too.
+  platform::Routine RunOnScene(GameScene* scene, platform::Routine routine);
+  void StopSceneRoutine();
   platform::Routine LoadSceneRoutine(SceneType sceneType, bool fade_action, bool loading_action);
   void SetLoadingPercentForLoad(int percent);
   void OnPressEscapeKey();
@@ -109,6 +113,8 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   platform::ObjectRef<GameScene> currentScene;
   SceneType loadingSceneType = SceneType::None;
   platform::RoutineHandle loadingRoutine;
+  platform::ObjectRef<GameScene> sceneRoutineOwner;
+  platform::RoutineHandle sceneRoutine;
   std::vector<DelayedActionInfo> delayedActionList;
   bool isInitialized = false;
 };

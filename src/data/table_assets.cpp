@@ -8,6 +8,7 @@
 #include "model/items/items/item_table.h"
 #include "model/items/items/select_box_info.h"
 #include "model/items/stats/max_stat_info.h"
+#include "net/badword_table.h"
 #include "platform/asset.h"
 
 namespace {
@@ -48,6 +49,8 @@ void RegisterTableAssetTypes() {
   Add<Game::Drop::DropTableInAsset>("DropTableInAsset");
   Add<SelectBoxTableInAsset>("SelectBoxTableInAsset");
   Add<MaxStatTableAsset>("MaxStatTableAsset");
+  Add<BadwordTableInAsset>("BadwordTableInAsset");
+  Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

@@ -19,6 +19,12 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
+    // Every table needs its CSV: the tables these tests do not look at get an empty one.
+    for (const std::string& typeName : TableAssetTypeNames()) {
+      if (typeName == "ConstantDataTableInAsset") continue;
+      std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
+      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), "id\n");
+    }
   }
 
   void WriteCsv(const std::string& name, const std::string& text) {
@@ -47,7 +53,7 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
            "equip_max_level_by_grade,Dic_ItemGrade_Int,\"{Rare,50,Legend2,100}\"\r\n");
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
-  EXPECT_EQ(result.tables, 1u);
+  EXPECT_EQ(result.tables, TableAssetTypeNames().size());
   EXPECT_EQ(result.rows, 4u);
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 

@@ -1,6 +1,11 @@
 #include "data/table_assets.h"
 
 #include "data/constant_data_table.h"
+#include "data/item_level_convert_data.h"
+#include "data/item_level_trans_data.h"
+#include "data/item_level_up_gold_data.h"
+#include "data/item_promotion_data.h"
+#include "data/item_upgrade_gem_data.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_charm_info.h"
@@ -51,6 +56,17 @@ void RegisterTableAssetTypes() {
   Add<MaxStatTableAsset>("MaxStatTableAsset");
   Add<BadwordTableInAsset>("BadwordTableInAsset");
   Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
+  // Equipment growth: the equipment variant, then the weapon variant, of each family.
+  Add<ZELRA::Data::EquipLevelUpGoldDataTableAsset>("EquipLevelUpGoldDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelUpGoldDataTableAsset>("WeaponLevelUpGoldDataTableAsset");
+  Add<ZELRA::Data::EquipUpgradeGemDataTableAsset>("EquipUpgradeGemDataTableAsset");
+  Add<ZELRA::Data::WeaponUpgradeGemDataTableAsset>("WeaponUpgradeGemDataTableAsset");
+  Add<ZELRA::Data::EquipLevelConvertDataTableAsset>("EquipLevelConvertDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelConvertDataTableAsset>("WeaponLevelConvertDataTableAsset");
+  Add<ZELRA::Data::EquipLevelTransDataTableAsset>("EquipLevelTransDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelTransDataTableAsset>("WeaponLevelTransDataTableAsset");
+  Add<ZELRA::Data::EquipPromotionDataTableAsset>("EquipPromotionDataTableAsset");
+  Add<ZELRA::Data::WeaponPromotionDataTableAsset>("WeaponPromotionDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

@@ -19,11 +19,11 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
-    // Every table needs its CSV: the tables these tests do not look at get an empty one.
-    for (const std::string& typeName : TableAssetTypeNames()) {
-      if (typeName == "ConstantDataTableInAsset") continue;
-      std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
-      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), "id\n");
+    // Every other registered table builds from its sample CSV; the tests write the constants.
+    if (const char* sourceDir = std::getenv("RPG_SOURCE_DIR")) {
+      for (const auto& entry : fs::directory_iterator(fs::path(sourceDir) / "content" / "tables"))
+        if (entry.path().filename() != "ConstantDataTable.csv")
+          fs::copy_file(entry.path(), source + "/tables/" + entry.path().filename().string());
     }
   }
 
@@ -54,7 +54,7 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
   EXPECT_EQ(result.tables, TableAssetTypeNames().size());
-  EXPECT_EQ(result.rows, 4u);
+  EXPECT_EQ(platform::ParseAssetText(content.Read("build/out/tables/ConstantDataTable.json"))["list"].size(), 4u);
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 
   platform::Assets::SetContentFolder(out);

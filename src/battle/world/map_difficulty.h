@@ -1,0 +1,16 @@
+#pragma once
+// The difficulty chains of the maps.
+#include <cstdint>
+
+#include "core/enum_names.h"
+
+enum class MapDifficulty : int32_t {
+  Normal = 1,
+  Hard = 2,
+  Nightmare = 3,
+};
+
+constexpr auto DescribeEnum(MapDifficulty) {
+  using enum MapDifficulty;
+  return core::MakeEnumTable<MapDifficulty>("MapDifficulty", {{"Normal", Normal}, {"Hard", Hard}, {"Nightmare", Nightmare}});
+}

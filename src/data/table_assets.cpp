@@ -1,0 +1,29 @@
+#include "data/table_assets.h"
+
+#include "data/constant_data_table.h"
+#include "platform/asset.h"
+
+namespace {
+
+std::vector<std::string>& Names() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+template <class TAsset>
+void Add(const char* typeName) {
+  platform::AssetTypeRegistry::Register<TAsset>(typeName);
+  Names().push_back(typeName);
+}
+
+}  // namespace
+
+void RegisterTableAssetTypes() {
+  if (!Names().empty()) return;
+  Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+}
+
+const std::vector<std::string>& TableAssetTypeNames() {
+  RegisterTableAssetTypes();
+  return Names();
+}

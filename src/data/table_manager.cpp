@@ -1,0 +1,24 @@
+#include "data/table_manager.h"
+
+#include "data/table_assets.h"
+
+namespace {
+
+std::unique_ptr<TableManager>& Stored() {
+  static std::unique_ptr<TableManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+TableManager::TableManager() : tableSet(std::make_unique<TableSet>()) { RegisterTableAssetTypes(); }
+
+TableManager* TableManager::Instance() {
+  std::unique_ptr<TableManager>& stored = Stored();
+  if (!stored) stored.reset(new TableManager());
+  return stored.get();
+}
+
+bool TableManager::HasInstance() { return Stored() != nullptr; }
+
+platform::Routine TableManager::Initialize() { co_await tableSet->load(); }

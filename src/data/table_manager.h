@@ -1,0 +1,75 @@
+#pragma once
+// The one door to game data: rows by integer key or string key, whole tables by type. Created on
+// first use, it lives for the whole run.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/log_util.h"
+#include "core/type_name.h"
+#include "data/table.h"
+#include "data/table_by_string_key.h"
+#include "data/table_set.h"
+#include "platform/routine.h"
+
+class TableManager {
+ public:
+  static TableManager* Instance();
+  static bool HasInstance();
+
+  // The start-up load over several frames. The caller is not told whether it succeeded.
+  platform::Routine Initialize();
+
+  // The row of a key; null when the table is missing (logged) or the key is absent (not logged).
+  template <class TABLEDATA>
+  const TABLEDATA* Get(int32_t key) {
+    Table<TABLEDATA>* table = GetTableByDataType<TABLEDATA>();
+    return table ? table->TryGetValue(key) : nullptr;
+  }
+
+  // The row of a string key, for string-keyed tables; any other table logs an error and gives null.
+  template <class TABLEDATA>
+  const TABLEDATA* Get(std::string_view stringKey) {
+    Table<TABLEDATA>* table = GetTableByDataType<TABLEDATA>();
+    if (!table) return nullptr;
+    auto* byString = dynamic_cast<TableByStringKey<TABLEDATA>*>(table);
+    if (!byString) {
+      LogUtil::LogError("Table<" + core::TypeName<TABLEDATA>() + "> has not string key");
+      return nullptr;
+    }
+    return byString->TryGetValue(stringKey);
+  }
+  template <class TABLEDATA>
+  const TABLEDATA* Get(const char* stringKey) {
+    return Get<TABLEDATA>(std::string_view(stringKey));
+  }
+  template <class TABLEDATA>
+  const TABLEDATA* Get(const std::string& stringKey) {
+    return Get<TABLEDATA>(std::string_view(stringKey));
+  }
+
+  template <class T>
+  Table<T>* GetTableByDataType() {
+    return tableSet->GetTableByData<T>();
+  }
+
+  // The table of exact type U.
+  template <class U>
+  U* GetTable() {
+    return tableSet->GetTable<U>();
+  }
+
+  // The same table as GetTable<U>(); T names U's row type.
+  template <class T, class U>
+  U* GetTable() {
+    return tableSet->GetTable<U>();
+  }
+
+  TableSet& GetTableSet() { return *tableSet; }
+
+ private:
+  TableManager();
+
+  std::unique_ptr<TableSet> tableSet;
+};

@@ -1,0 +1,140 @@
+#pragma once
+// The content's assets, addressed by text and listed in a catalogue with labels. Requests are
+// asynchronous: they are done, or failed, on a later frame, never within the call. Results belong to
+// their request until it is released.
+//
+// The content folder holds "catalog.json":
+//   {"assets":[{"address":"...","path":"tables/x.json","type":"XAsset","labels":["DataTable"]}]}
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/asset.h"
+#include "platform/async_operation.h"
+
+namespace platform {
+
+struct ResourceLocation {
+  std::string address;
+  std::string path;  // relative to the content folder
+  std::string type;  // the registered asset type
+  std::vector<std::string> labels;
+
+  friend bool operator==(const ResourceLocation&, const ResourceLocation&) = default;
+};
+
+enum class AsyncOperationStatus { None, Succeeded, Failed };
+
+// A request of the asset catalogue and, once it has succeeded, its result. Copies share the request.
+template <class TResult>
+class AsyncOperationHandle {
+ public:
+  AsyncOperationHandle() = default;
+
+  bool IsValid() const { return state_ != nullptr; }
+  bool isDone() const { return state_ && state_->operation.isDone(); }
+  float progress() const { return state_ ? state_->operation.progress() : 0.0f; }
+  AsyncOperationStatus Status() const {
+    if (!state_ || !state_->operation.isDone()) return AsyncOperationStatus::None;
+    return state_->operation.failed() ? AsyncOperationStatus::Failed : AsyncOperationStatus::Succeeded;
+  }
+  // Empty until the request has succeeded, and after it is released.
+  const TResult& Result() const {
+    static const TResult kEmpty{};
+    return state_ ? state_->result : kEmpty;
+  }
+  // Why the request failed.
+  const std::string& Error() const {
+    static const std::string kNone;
+    return state_ ? state_->error : kNone;
+  }
+  const AsyncOperation& Operation() const { return state_->operation; }
+
+ private:
+  friend class Assets;
+  struct State {
+    AsyncOperation operation;
+    TResult result{};
+    std::string error;
+    std::vector<std::unique_ptr<Asset>> owned;  // the loaded assets, until release
+    bool released = false;
+  };
+  explicit AsyncOperationHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  std::shared_ptr<State> state_;
+};
+
+class Assets {
+ public:
+  static constexpr const char* CATALOG_FILE = "catalog.json";
+
+  // The folder of the built content that requests read from.
+  static void SetContentFolder(std::string folder);
+  static const std::string& ContentFolder();
+
+  // The locations of every asset carrying the label, sorted by address so that every run sees the
+  // same order. Fails when the catalogue cannot be read.
+  static AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(std::string label);
+
+  // The assets at the locations, in the locations' order, each made by its registered type and
+  // filled from its stored text. Fails, with no result, when any of them cannot be read or is not a T.
+  template <class T>
+  static AsyncOperationHandle<std::vector<T*>> LoadAssetsAsync(std::vector<ResourceLocation> locations) {
+    using Handle = AsyncOperationHandle<std::vector<T*>>;
+    auto state = std::make_shared<typename Handle::State>();
+    Schedule(state->operation, [state, locations = std::move(locations), folder = ContentFolder()](std::string* error) {
+      if (state->released) return true;
+      std::vector<std::unique_ptr<Asset>> owned;
+      std::vector<T*> result;
+      for (const ResourceLocation& location : locations) {
+        std::unique_ptr<Asset> asset = LoadOne(location, folder, error);
+        if (!asset) return false;
+        T* typed = dynamic_cast<T*>(asset.get());
+        if (!typed) {
+          *error = "asset \"" + location.address + "\" of type " + location.type + " is not the type asked for";
+          return false;
+        }
+        result.push_back(typed);
+        owned.push_back(std::move(asset));
+      }
+      state->owned = std::move(owned);
+      state->result = std::move(result);
+      return true;
+    }, &state->error);
+    return Handle(state);
+  }
+
+  // Frees the request's result; the handle's result reads empty afterwards. A request released while
+  // pending finishes without loading anything.
+  template <class TResult>
+  static void Release(AsyncOperationHandle<TResult>& handle) {
+    if (!handle.state_ || handle.state_->released) return;
+    handle.state_->released = true;
+    handle.state_->result = TResult{};
+    handle.state_->owned.clear();
+  }
+
+  // For tests: while holding, new requests stay pending across frames until let go or failed.
+  static void HoldRequests(bool hold);
+  static size_t HeldRequestCount();
+  // Lets the held requests run; they are done on the next frame.
+  static void ContinueHeldRequests();
+  // Fails every held request at once, with the reason.
+  static void FailHeldRequests(const std::string& reason);
+
+  // Reads the catalogue of a content folder; false, with the reason, when it cannot.
+  static bool ReadCatalog(const std::string& folder, std::vector<ResourceLocation>& locations, std::string& error);
+  // Writes the catalogue text of these locations (for the data build).
+  static std::string CatalogText(const std::vector<ResourceLocation>& locations);
+
+ private:
+  // Work of a request: true when it succeeded, else false with the reason in *error.
+  using Work = std::function<bool(std::string* error)>;
+  static void Schedule(const AsyncOperation& operation, Work work, std::string* error);
+  static std::unique_ptr<Asset> LoadOne(const ResourceLocation& location, const std::string& folder, std::string* error);
+};
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#include "tools/data_build.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/constant_data_table.h"
+#include "data/table_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataBuildTest : public table_test::TableLoadTest {
+ protected:
+  DataBuildTest() {
+    root = content.path() + "/build";
+    source = root + "/content";
+    out = root + "/out";
+    fs::create_directories(source + "/tables");
+  }
+
+  void WriteCsv(const std::string& name, const std::string& text) {
+    std::ofstream(source + "/tables/" + name + ".csv", std::ios::binary) << text;
+  }
+
+  tools::DataBuildResult Build() { return tools::RunDataBuild({source, out}); }
+
+  static bool AnyMessage(const tools::DataBuildResult& result, const std::string& part) {
+    for (const std::string& message : result.messages)
+      if (message.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::string root;
+  std::string source;
+  std::string out;
+};
+
+TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
+  WriteCsv("ConstantDataTable",
+           "id,value_type,value\r\n"
+           "rebirth_gem_price,int,75\r\n"
+           "tooltip_time,float,2.5\r\n"
+           "photon_chat_region,string,\"eu, west\"\r\n"
+           "equip_max_level_by_grade,Dic_ItemGrade_Int,\"{Rare,50,Legend2,100}\"\r\n");
+  const tools::DataBuildResult result = Build();
+  ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
+  EXPECT_EQ(result.tables, 1u);
+  EXPECT_EQ(result.rows, 4u);
+  EXPECT_TRUE(fs::exists(out + "/catalog.json"));
+
+  platform::Assets::SetContentFolder(out);
+  platform::LogCapture capture;
+  LoadToEnd();
+  EXPECT_EQ(capture.Count(platform::LogLevel::Warning) + capture.Count(platform::LogLevel::Error), 0u);
+  EXPECT_EQ(TableManager::Instance()->GetTableSet().FailedCheckKeyCount(), 0u);
+  EXPECT_EQ(ConstantDataTable::RebirthGemPrice(), 75);
+  EXPECT_EQ(ConstantDataTable::TooltipTime(), 2.5f);
+  EXPECT_EQ(ConstantDataTable::PhotonChatRegion(), "eu, west");
+  EXPECT_EQ(ConstantDataTable::GetItemMaxLevel(ItemType::Weapon, ItemGrade::Legend2), 100);
+  EXPECT_EQ(ConstantDataTable::GetItemMaxLevel(ItemType::Armor, ItemGrade::Normal), 0);
+}
+
+TEST_F(DataBuildTest, ProblemsFailTheBuildWithTheirPlaceAndWriteNothing) {
+  struct Case {
+    const char* csv;
+    const char* expected;  // part of one message
+  };
+  const Case cases[] = {
+      {"id,value_type,value\na,int,12x\n", "ConstantDataTable.csv:2: error: column value: convert error. id : a"},
+      {"id,value_type,value,note\na,int,1,x\n", "ConstantDataTable.csv:1: error: column note: "},
+      {"id,value_type,value\na,int,1\nb,int,2\na,int,3\n", "ConstantDataTable.csv:4: error: column id: duplicate key a (first on line 2)"},
+      {"id,value_type,value\na,int\n", "ConstantDataTable.csv:2: error: the line has 2 cells"},
+      {"id,value_type,value", "ConstantDataTable.csv: error: the text needs a header line"},
+      {"id,value_type,value\na,Dic_ItemGrade_Int,\"{Rare,1,Rare,2}\"\n", "ConstantDataTable.csv:2: error: column value: convert error. id : a error : the key Rare is given twice"},
+  };
+  for (const Case& c : cases) {
+    WriteCsv("ConstantDataTable", c.csv);
+    const tools::DataBuildResult result = Build();
+    EXPECT_FALSE(result.ok) << c.csv;
+    EXPECT_TRUE(AnyMessage(result, c.expected)) << c.csv << "\n" << (result.messages.empty() ? "(none)" : result.messages[0]);
+    EXPECT_FALSE(fs::exists(out + "/catalog.json")) << c.csv;
+    EXPECT_FALSE(fs::exists(out + "/tables/ConstantDataTable.json")) << c.csv;
+  }
+}
+
+TEST_F(DataBuildTest, AFailedBuildLeavesThePreviousOutputWhole) {
+  WriteCsv("ConstantDataTable", "id,value_type,value\na,int,1\n");
+  ASSERT_TRUE(Build().ok);
+  const std::string before = content.Read("build/out/tables/ConstantDataTable.json");
+  WriteCsv("ConstantDataTable", "id,value_type,value\na,int,one\n");
+  EXPECT_FALSE(Build().ok);
+  EXPECT_EQ(content.Read("build/out/tables/ConstantDataTable.json"), before);
+  for (const auto& entry : fs::recursive_directory_iterator(out))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+TEST_F(DataBuildTest, EveryTableNeedsItsCsv) {
+  const tools::DataBuildResult result = Build();
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(AnyMessage(result, "error: the table ConstantDataTableInAsset has no CSV here"));
+}
+
+TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
+  const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
+  ASSERT_NE(sourceDir, nullptr);
+  const tools::DataBuildResult result = tools::RunDataBuild({std::string(sourceDir) + "/content", out});
+  EXPECT_TRUE(result.ok);
+  // Not even a warning: every field of every row has its column.
+  EXPECT_TRUE(result.messages.empty()) << result.messages.front();
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "tools/data_build.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "data/csv_field_info.h"
+#include "data/csv_import_report.h"
+#include "data/csv_text.h"
+#include "data/table_asset.h"
+#include "data/table_assets.h"
+#include "platform/asset.h"
+#include "platform/asset_catalog.h"
+#include "platform/log.h"
+#include "platform/text_asset.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BuiltTable {
+  std::string address;
+  std::string typeName;
+  std::string text;
+  size_t rows = 0;
+};
+
+bool ReadText(const fs::path& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return !in.bad();
+}
+
+// Writes beside the target and renames over it, so a reader never sees half a file.
+bool WriteWhole(const fs::path& path, const std::string& text, std::string& error) {
+  const fs::path temporary = path.string() + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      error = "cannot write " + temporary.string();
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    error = "cannot replace " + path.string() + ": " + ec.message();
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+// Import problems go to the report; the log lines of the import would only repeat them.
+class QuietLog {
+ public:
+  QuietLog() : previous_(platform::Log::SetSink(nullptr)) {}
+  ~QuietLog() { platform::Log::SetSink(std::move(previous_)); }
+
+ private:
+  platform::LogSink previous_;
+};
+
+}  // namespace
+
+DataBuildResult RunDataBuild(const DataBuildOptions& options) {
+  DataBuildResult result;
+  RegisterTableAssetTypes();
+  std::vector<BuiltTable> built;
+  bool failed = false;
+
+  for (const std::string& typeName : TableAssetTypeNames()) {
+    std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
+    auto* table = dynamic_cast<ITableAsset*>(asset.get());
+    if (!table) {
+      result.messages.push_back(typeName + ": error: not a table asset type");
+      failed = true;
+      continue;
+    }
+    const std::string address(table->CsvAddress());
+    const fs::path csvPath = fs::path(options.contentDir) / "tables" / (address + ".csv");
+    platform::TextAsset text{csvPath.string(), {}};
+    if (!ReadText(csvPath, text.text)) {
+      result.messages.push_back(csvPath.string() + ": error: the table " + typeName + " has no CSV here");
+      failed = true;
+      continue;
+    }
+    CsvImportReport report;
+    {
+      CsvImportReport::Scope scope(report);
+      QuietLog quiet;
+      try {
+        if (csv_text::SplitLines(text.text).size() < 2)
+          CsvImportReport::Error(text.name, 0, {}, "the text needs a header line and a line end");
+        table->LoadFromTextAsset(&text);
+        built.push_back(BuiltTable{address, typeName, table->WriteAssetText(), table->RowCount()});
+      } catch (const CsvImportError&) {
+        // Already reported with its place.
+      } catch (const std::exception& e) {
+        CsvImportReport::Error(text.name, 0, {}, e.what());
+      }
+    }
+    for (const CsvImportReport::Issue& issue : report.Issues()) result.messages.push_back(CsvImportReport::Describe(issue));
+    if (report.HasErrors()) failed = true;
+  }
+  if (failed) return result;
+
+  std::error_code ec;
+  fs::create_directories(fs::path(options.outDir) / "tables", ec);
+  if (ec) {
+    result.messages.push_back(options.outDir + ": error: cannot create the output folder: " + ec.message());
+    return result;
+  }
+  std::vector<platform::ResourceLocation> locations;
+  for (const BuiltTable& table : built) {
+    const std::string file = "tables/" + table.address + ".json";
+    std::string error;
+    if (!WriteWhole(fs::path(options.outDir) / file, table.text, error)) {
+      result.messages.push_back(error);
+      return result;
+    }
+    locations.push_back({table.address, file, table.typeName, {"DataTable"}});
+    result.rows += table.rows;
+  }
+  // The catalogue goes last: until it is replaced, the previous build stays whole.
+  std::string error;
+  if (!WriteWhole(fs::path(options.outDir) / platform::Assets::CATALOG_FILE, platform::Assets::CatalogText(locations), error)) {
+    result.messages.push_back(error);
+    return result;
+  }
+  result.tables = built.size();
+  result.ok = true;
+  return result;
+}
+
+}  // namespace tools

@@ -1,0 +1,25 @@
+#pragma once
+// The data build: every table's CSV of the content folder becomes a table asset with a check key per
+// row, and the asset catalogue lists them all under the label "DataTable". Nothing is written unless
+// every table imports cleanly; each file is replaced whole (written beside it, then renamed).
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct DataBuildOptions {
+  std::string contentDir;  // holds tables/<address>.csv
+  std::string outDir;      // receives catalog.json and tables/<address>.json
+};
+
+struct DataBuildResult {
+  bool ok = false;
+  // "file:line: error: column c: reason" for every problem found, warnings included.
+  std::vector<std::string> messages;
+  size_t tables = 0;
+  size_t rows = 0;
+};
+
+DataBuildResult RunDataBuild(const DataBuildOptions& options);
+
+}  // namespace tools

@@ -1,6 +1,9 @@
 #include "data/table_assets.h"
 
 #include "data/constant_data_table.h"
+#include "data/mission_achievement_data_table.h"
+#include "data/mission_daily_data_table.h"
+#include "data/mission_repeat_data_table.h"
 #include "platform/asset.h"
 
 namespace {
@@ -21,6 +24,9 @@ void Add(const char* typeName) {
 void RegisterTableAssetTypes() {
   if (!Names().empty()) return;
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  Add<ZELRA::Data::MissionDailyDataTableAsset>("MissionDailyDataTableAsset");
+  Add<ZELRA::Data::MissionRepeatDataTableAsset>("MissionRepeatDataTableAsset");
+  Add<ZELRA::Data::MissionAchievementDataTableAsset>("MissionAchievementDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

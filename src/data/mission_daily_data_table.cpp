@@ -1,0 +1,26 @@
+#include "data/mission_daily_data_table.h"
+
+#include "core/log_util.h"
+
+namespace ZELRA::Data {
+
+const MissionDailyData* MissionDailyDataTable::GetValue(int32_t no) const {
+  const MissionDailyData* row = TryGetValue(no);
+  if (!row) LogUtil::LogFormat("Not exist MissionDailyData no : {0}", no);
+  return row;
+}
+
+const MissionDailyData* MissionDailyDataTable::GetValue(QuestType questType) const {
+  for (const auto& entry : Entries())
+    if (entry.row->questType == questType) return entry.row.get();
+  return nullptr;
+}
+
+std::vector<int32_t> MissionDailyDataTable::GetListId() const {
+  std::vector<int32_t> ids;
+  ids.reserve(Count());
+  for (const auto& entry : Entries()) ids.push_back(entry.row->no);
+  return ids;
+}
+
+}  // namespace ZELRA::Data

@@ -4,6 +4,12 @@
 #include "data/mission_achievement_data_table.h"
 #include "data/mission_daily_data_table.h"
 #include "data/mission_repeat_data_table.h"
+#include "data/npc_reply_data_table.h"
+#include "data/pet_data_table.h"
+#include "data/pet_up_candy_data_table.h"
+#include "data/pet_upgrade_data_table.h"
+#include "data/player_title_data_table.h"
+#include "data/sound_data_table.h"
 #include "platform/asset.h"
 
 namespace {
@@ -27,6 +33,12 @@ void RegisterTableAssetTypes() {
   Add<ZELRA::Data::MissionDailyDataTableAsset>("MissionDailyDataTableAsset");
   Add<ZELRA::Data::MissionRepeatDataTableAsset>("MissionRepeatDataTableAsset");
   Add<ZELRA::Data::MissionAchievementDataTableAsset>("MissionAchievementDataTableAsset");
+  Add<PetDataTableAsset>("PetDataTableAsset");
+  Add<PetUpCandyDataTableAsset>("PetUpCandyDataTableAsset");
+  Add<PetUpgradeDataTableAsset>("PetUpgradeDataTableAsset");
+  Add<PlayerTitleDataTableAsset>("PlayerTitleDataTableAsset");
+  Add<SoundDataTableAsset>("SoundDataTableAsset");
+  Add<NpcReplyDataTableAsset>("NpcReplyDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "battle/characters/hero_portrait_data.h"
+#include "model/items/items/bag_category_type.h"
+#include "model/items/items/category_type.h"
 #include "model/items/items/item_grade.h"
 #include "model/items/items/item_option.h"
 #include "model/items/items/item_type.h"
+#include "model/items/items/sub_type.h"
+#include "model/items/stats/stat_type.h"
 #include "platform/log.h"
 
 namespace {
@@ -17,34 +22,34 @@ struct DispatchEntry {
 };
 
 constexpr std::array<DispatchEntry, 30> kDispatch{{
-    {"StatType", nullptr},
-    {"WeaponSubType", nullptr},
-    {"AccessorySubType", nullptr},
+    {"StatType", &core::detail::kEnumType<StatType>},
+    {"WeaponSubType", &core::detail::kEnumType<WeaponSubType>},
+    {"AccessorySubType", &core::detail::kEnumType<AccessorySubType>},
     {"BuffType", nullptr},
     {"BuffConditionSubType", nullptr},
     {"EffectAttachType", nullptr},
-    {"SubType", nullptr},
-    {"CategoryType", nullptr},
+    {"SubType", &core::detail::kEnumType<SubType>},
+    {"CategoryType", &core::detail::kEnumType<CategoryType>},
     {"SkillActionType", nullptr},
     {"SkillDamageType", nullptr},
-    {"SubWeaponSubType", nullptr},
+    {"SubWeaponSubType", &core::detail::kEnumType<SubWeaponSubType>},
     {"MissionRepeatTabType", nullptr},
     {"TargetType", nullptr},
     {"ItemGrade", &core::detail::kEnumType<ItemGrade>},
     {"RangeType", nullptr},
-    {"BagCategoryType", nullptr},
+    {"BagCategoryType", &core::detail::kEnumType<BagCategoryType>},
     {"BuffConditionType", nullptr},
     {"ActiveSkillType", nullptr},
-    {"BodyColor", nullptr},
+    {"BodyColor", &core::detail::kEnumType<HeroPortraitData::BodyColor>},
     {"SkillValueType", nullptr},
-    {"UseableSubType", nullptr},
+    {"UseableSubType", &core::detail::kEnumType<UseableSubType>},
     {"CostumeType", nullptr},
     {"MonsterSubType", nullptr},
-    {"ArmorSubType", nullptr},
+    {"ArmorSubType", &core::detail::kEnumType<ArmorSubType>},
     {"ItemType", &core::detail::kEnumType<ItemType>},
     {"ItemOption", &core::detail::kEnumType<ItemOption>},
     {"MapDifficulty", nullptr},
-    {"BootSubType", nullptr},
+    {"BootSubType", &core::detail::kEnumType<BootSubType>},
     {"QuestType", nullptr},
     {"MapType", nullptr},
 }};

@@ -133,9 +133,14 @@ class CSVFieldSet {
       CsvImportReport::Warning(file, 1, {}, message);
     }
     // The import itself ignores such columns; the data build refuses them as likely typos.
-    for (size_t i = 0; i < header.size(); ++i)
-      if (!matched[i] && !header[i].empty())
-        CsvImportReport::Error(file, 1, header[i], "no field of " + rowName + " is named \"" + std::string(header[i]) + "\"");
+    for (size_t i = 0; i < header.size(); ++i) {
+      if (matched[i] || header[i].empty()) continue;
+      bool named = false;
+      platform::detail::ForEachField(T::AssetFields(), [&](const auto& field) { named = named || field.name == header[i]; });
+      CsvImportReport::Error(file, 1, header[i],
+                             named ? "the column appears twice; only the first is read"
+                                   : "no field of " + rowName + " is named \"" + std::string(header[i]) + "\"");
+    }
   }
 
   bool idFieldIsInteger_ = false;

@@ -27,9 +27,9 @@ bool CsvImportReport::HasErrors() const {
 
 std::string CsvImportReport::Describe(const Issue& issue) {
   std::string out = issue.file;
-  if (issue.line > 0) out += ":" + std::to_string(issue.line);
-  out += issue.error ? ": error: " : ": warning: ";
-  if (!issue.column.empty()) out += "column " + issue.column + ": ";
-  out += issue.reason;
+  if (issue.line > 0) out.append(":").append(std::to_string(issue.line));
+  out.append(issue.error ? ": error: " : ": warning: ");
+  if (!issue.column.empty()) out.append("column ").append(issue.column).append(": ");
+  out.append(issue.reason);
   return out;
 }

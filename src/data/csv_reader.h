@@ -1,6 +1,7 @@
 #pragma once
 // Reads CSV texts into rows, on the data build's path only: the game loads ready-made table assets.
 // Line numbers in messages are the file's, 1-based: the header is line 1.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "data/csv_field_set.h"
 #include "data/csv_text.h"
 #include "data/table.h"
+#include "platform/routine.h"
 #include "platform/text_asset.h"
 
 class CSVReader {
@@ -50,6 +52,32 @@ class CSVReader {
     if (!fieldSet || fieldSet->Count() == 0) return table;
     for (size_t i = 1; i < lines.size(); ++i) AddParsedLine<T>(*table, lines[i], *fieldSet, static_cast<int>(i), textAsset->name);
     return table;
+  }
+
+  // Parse as a routine over several frames: after each added row it waits a frame once the running
+  // count has reached 100, then adds the number of mapped columns to the count. Ends by handing the
+  // table (or null, as Parse) to onComplete. The text asset must outlive the routine.
+  template <class T, class U>
+  static platform::Routine Parse(const platform::TextAsset* textAsset, std::function<void(std::unique_ptr<U>)> onComplete) {
+    std::vector<std::string_view> lines;
+    if (!SplitText(textAsset, lines)) {
+      if (onComplete) onComplete(nullptr);
+      co_return;
+    }
+    auto table = std::make_unique<U>();
+    const auto fieldSet = GetCSVFieldSet<T>(csv_text::SplitCells(lines[0]), textAsset->name);
+    if (fieldSet && fieldSet->Count() > 0) {
+      int count = 0;
+      for (size_t i = 1; i < lines.size(); ++i) {
+        if (AddParsedLine<T>(*table, lines[i], *fieldSet, static_cast<int>(i), textAsset->name) == 0) continue;
+        if (count >= 100) {
+          co_await platform::NextFrame{};
+          count = 0;
+        }
+        count += fieldSet->Count();
+      }
+    }
+    if (onComplete) onComplete(std::move(table));
   }
 
   // One row, or null: for an empty line, a line without its id cell or with too few cells, or an id of -1.
@@ -110,16 +138,16 @@ class CSVReader {
     return lines.size() >= 2;
   }
 
+  // 1 when the line's row was added to the table.
   template <class T, class U>
   static int AddParsedLine(U& table, std::string_view line, const CSVFieldSet<T>& fieldSet, int lineIndex, std::string_view file) {
     int id = -1;
     auto row = ParseLine<T>(line, fieldSet, lineIndex, id, file);
     if (!row) return 0;
-    if (!table.TryAdd(id, row)) {
-      LogUtil::LogError(core::TypeName<T>() + " Line " + std::to_string(lineIndex + 1) +
-                        " 오류 : 이미 있는 키값입니다. id 중복[" + std::to_string(id) + "]");
-      CsvImportReport::Error(file, lineIndex + 1, fieldSet.IdField.value_or(""), "duplicate id " + std::to_string(id));
-    }
-    return 1;
+    if (table.TryAdd(id, row)) return 1;
+    LogUtil::LogError(core::TypeName<T>() + " Line " + std::to_string(lineIndex + 1) +
+                      " 오류 : 이미 있는 키값입니다. id 중복[" + std::to_string(id) + "]");
+    CsvImportReport::Error(file, lineIndex + 1, fieldSet.IdField.value_or(""), "duplicate id " + std::to_string(id));
+    return 0;
   }
 };

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -92,6 +93,12 @@ HelperState& State() {
   return state;
 }
 
+void GrowByteBuffer(HelperState& s, size_t needed) {
+  LogUtil::LogError("The output byte buffer is too small to contain the encoded data.");
+  s.byteBuffer.assign(needed, 0);
+  LogUtil::LogWarning("byteBuffer is too small. count is " + std::to_string(needed));
+}
+
 }  // namespace
 
 
@@ -100,22 +107,33 @@ std::string TableAssetHelper::MakeCheckKey(std::string_view dataString, std::str
   // The load drops the buffers when it is done; a later caller gets fresh ones instead of a null read.
   if (s.byteBuffer.empty() || s.stringBuffer.empty()) AllocBuffer();
 
-  const size_t length = table_text::Utf16Length(dataString) + table_text::Utf16Length(e) + table_text::Utf16Length(tableKey);
+  bool wellFormed[3];
+  const size_t length = table_text::Utf16Length(dataString, wellFormed[0]) + table_text::Utf16Length(e, wellFormed[1]) +
+                        table_text::Utf16Length(tableKey, wellFormed[2]);
   if (s.stringBuffer.size() < length) {
     s.stringBuffer.assign(length, u'\0');
     LogUtil::LogWarning("string buffer is new. length : " + std::to_string(length));
   }
-  char16_t* end = table_text::DecodeUtf16Into(dataString, s.stringBuffer.data());
-  end = table_text::DecodeUtf16Into(e, end);
-  table_text::DecodeUtf16Into(tableKey, end);
 
   size_t written = 0;
-  if (!EncodeInto(s.stringBuffer.data(), length, s.byteBuffer.data(), s.byteBuffer.size(), written)) {
-    LogUtil::LogError("The output byte buffer is too small to contain the encoded data.");
-    const size_t needed = EncodedSize(s.stringBuffer.data(), length);
-    s.byteBuffer.assign(needed, 0);
-    LogUtil::LogWarning("byteBuffer is too small. count is " + std::to_string(needed));
-    EncodeInto(s.stringBuffer.data(), length, s.byteBuffer.data(), s.byteBuffer.size(), written);
+  if (wellFormed[0] && wellFormed[1] && wellFormed[2]) {
+    // Well-formed UTF-8 is already the encoding of its UTF-16 form: copy the bytes as they are.
+    const size_t bytes = dataString.size() + e.size() + tableKey.size();
+    if (bytes > s.byteBuffer.size()) GrowByteBuffer(s, bytes);
+    unsigned char* out = s.byteBuffer.data();
+    for (std::string_view part : {dataString, e, tableKey}) {
+      if (!part.empty()) std::memcpy(out, part.data(), part.size());
+      out += part.size();
+    }
+    written = bytes;
+  } else {
+    char16_t* end = table_text::DecodeUtf16Into(dataString, s.stringBuffer.data());
+    end = table_text::DecodeUtf16Into(e, end);
+    table_text::DecodeUtf16Into(tableKey, end);
+    if (!EncodeInto(s.stringBuffer.data(), length, s.byteBuffer.data(), s.byteBuffer.size(), written)) {
+      GrowByteBuffer(s, EncodedSize(s.stringBuffer.data(), length));
+      EncodeInto(s.stringBuffer.data(), length, s.byteBuffer.data(), s.byteBuffer.size(), written);
+    }
   }
 
   unsigned char digest[EVP_MAX_MD_SIZE];

@@ -1,6 +1,13 @@
 #include "data/table_assets.h"
 
 #include "data/constant_data_table.h"
+#include "model/items/items/drop_table.h"
+#include "model/items/items/equip_item_stat_info.h"
+#include "model/items/items/item_charm_info.h"
+#include "model/items/items/item_sub_info.h"
+#include "model/items/items/item_table.h"
+#include "model/items/items/select_box_info.h"
+#include "model/items/stats/max_stat_info.h"
 #include "data/mission_achievement_data_table.h"
 #include "data/mission_daily_data_table.h"
 #include "data/mission_repeat_data_table.h"
@@ -30,6 +37,27 @@ void Add(const char* typeName) {
 void RegisterTableAssetTypes() {
   if (!Names().empty()) return;
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  // Items, drops and stats.
+  Add<ItemTableInAsset>("ItemTableInAsset");
+  Add<WeaponItemTableInAsset>("WeaponItemTableInAsset");
+  Add<SubWeaponItemTableInAsset>("SubWeaponItemTableInAsset");
+  Add<ArmorItemTableInAsset>("ArmorItemTableInAsset");
+  Add<AccessoryItemTableInAsset>("AccessoryItemTableInAsset");
+  Add<BootItemTableInAsset>("BootItemTableInAsset");
+  Add<StoneItemTableInAsset>("StoneItemTableInAsset");
+  Add<UseableItemTableInAsset>("UseableItemTableInAsset");
+  Add<ItemUpgradeRateTableInAsset>("ItemUpgradeRateTableInAsset");
+  Add<WeaponItemStatTableInAsset>("WeaponItemStatTableInAsset");
+  Add<SubWeaponItemStatTableInAsset>("SubWeaponItemStatTableInAsset");
+  Add<ArmorItemStatTableInAsset>("ArmorItemStatTableInAsset");
+  Add<AccessoryStatTableInAsset>("AccessoryStatTableInAsset");
+  Add<BootItemStatTableInAsset>("BootItemStatTableInAsset");
+  Add<StoneItemStatTableInAsset>("StoneItemStatTableInAsset");
+  Add<ItemCharmInfoTableInAsset>("ItemCharmInfoTableInAsset");
+  Add<Game::Drop::DropTableInAsset>("DropTableInAsset");
+  Add<SelectBoxTableInAsset>("SelectBoxTableInAsset");
+  Add<MaxStatTableAsset>("MaxStatTableAsset");
+  // Pets, titles, missions and sundry tables.
   Add<ZELRA::Data::MissionDailyDataTableAsset>("MissionDailyDataTableAsset");
   Add<ZELRA::Data::MissionRepeatDataTableAsset>("MissionRepeatDataTableAsset");
   Add<ZELRA::Data::MissionAchievementDataTableAsset>("MissionAchievementDataTableAsset");

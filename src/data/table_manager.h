@@ -5,13 +5,25 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/log_util.h"
+#include "core/ordered_dictionary.h"
 #include "core/type_name.h"
 #include "data/table.h"
 #include "data/table_by_string_key.h"
 #include "data/table_set.h"
+#include "model/items/items/item_charm_info.h"
 #include "platform/routine.h"
+
+namespace Item {
+class ItemInfo;
+class RewardItemData;
+}  // namespace Item
+namespace Game::Drop {
+class DropGroup;
+class DropInfo;
+}  // namespace Game::Drop
 
 class TableManager {
  public:
@@ -67,6 +79,16 @@ class TableManager {
   }
 
   TableSet& GetTableSet() { return *tableSet; }
+
+  // Item and drop helpers.
+  // The charm rows of the item's sub type and grade; null for no item, no table or no rows.
+  const ItemCharmInfoTable::OptionMap* GetCharmData(const Item::ItemInfo* itemInfo);
+  const ItemCharmInfoTable::OptionMap* GetCharmData(SubType sub, ItemGrade grade);
+  // Without a drop table each logs "not find dropTable": the shared empty group, or an emptied list.
+  const Game::Drop::DropGroup& GetDropGroup(int32_t dropId);
+  void GetDropItems(std::vector<const Game::Drop::DropInfo*>& list, int32_t dropId);
+  void GetDropItems(std::vector<Item::RewardItemData>& list, int32_t dropId, int loopCount, bool mergeSameItem);
+  void GetDropItemsPreview(core::OrderedDictionary<int32_t, Item::RewardItemData>& preveiwItems, int32_t dropId);
 
  private:
   TableManager();

@@ -67,8 +67,31 @@ void Walk(std::string_view text, Sink&& sink) {
 }  // namespace
 
 size_t Utf16Length(std::string_view utf8) {
+  bool wellFormed = true;
+  return Utf16Length(utf8, wellFormed);
+}
+
+size_t Utf16Length(std::string_view utf8, bool& wellFormed) {
+  wellFormed = true;
   size_t units = 0;
-  Walk(utf8, [&](char16_t) { ++units; });
+  size_t i = 0;
+  while (i < utf8.size()) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      ++units;
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    const size_t len = DecodeOne(utf8, i, cp);
+    if (len == 0) {
+      wellFormed = false;
+      ++units;
+      ++i;
+    } else {
+      units += cp >= 0x10000 ? 2 : 1;
+      i += len;
+    }
+  }
   return units;
 }
 

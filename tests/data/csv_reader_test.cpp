@@ -151,6 +151,11 @@ TEST(CSVReader, HeaderMatchingIsExactAndUnknownColumnsAreReported) {
   EXPECT_FALSE(report.Issues()[0].error);  // a field without a column is only a warning
   EXPECT_TRUE(report.Issues()[1].error);   // a column without a field is refused; the empty one is not
   EXPECT_EQ(report.Issues()[1].column, "Name");
+
+  CsvImportReport twice;
+  Read("id,name,flag,grade,rate,big,list,dic,name\n1,a,true,Rare,,,[],{},b", &twice);
+  ASSERT_EQ(twice.Issues().size(), 1u);
+  EXPECT_EQ(twice.Issues()[0].reason, "the column appears twice; only the first is read");
 }
 
 TEST(CSVReader, WithoutAnIdColumnRowsTakeTheirLineIndex) {

@@ -223,3 +223,35 @@ TEST_F(TableLoadTest, StringKeysGetHashIdsAndARepeatedKeyIsADuplicate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableLoadTest, ParseAsARoutineRestsAFrameEveryHundredCells) {
+  std::string csv = "id,name,value\n";
+  for (int i = 1; i <= 100; ++i) csv += std::to_string(i) + ",r,0\n";
+  const platform::TextAsset text{"TestRows.csv", csv};
+  std::unique_ptr<Table<TestRow>> parsed;
+  bool done = false;
+  runner->StartRoutine(CSVReader::Parse<TestRow, Table<TestRow>>(&text, [&](std::unique_ptr<Table<TestRow>> table) {
+    parsed = std::move(table);
+    done = true;
+  }));
+  // Three cells a row: the count reaches 100 after rows 35 and 69, so the parse takes two more frames.
+  EXPECT_FALSE(done);
+  Frames(1);
+  EXPECT_FALSE(done);
+  Frames(1);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(parsed->Count(), 100u);
+
+  const platform::TextAsset headerOnly{"TestRows.csv", "id,name,value"};
+  done = false;
+  runner->StartRoutine(CSVReader::Parse<TestRow, Table<TestRow>>(&headerOnly, [&](std::unique_ptr<Table<TestRow>> table) {
+    parsed = std::move(table);
+    done = true;
+  }));
+  EXPECT_TRUE(done);
+  EXPECT_EQ(parsed, nullptr);
+}
+
+}  // namespace

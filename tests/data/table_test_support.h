@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +61,12 @@ class TestRowAsset : public TableAsset<TestRow, TestRowTable> {
 };
 
 inline const char* kTestRowAssetType = "TestRowAsset";
+
+// The sample content as the data build wrote it. Tests run in the build folder.
+inline std::string BuiltContentFolder() {
+  const char* buildDir = std::getenv("RPG_BUILD_DIR");
+  return buildDir && *buildDir ? std::string(buildDir) + "/content" : std::string("content");
+}
 
 // Runs routines for the tests.
 class Runner : public platform::Component {};

@@ -1,0 +1,12 @@
+#pragma once
+// Stat classifications used by the stat pipeline.
+#include "model/items/stats/stat_type.h"
+
+class StatExtension {
+ public:
+  StatExtension() = delete;
+
+  // Whether the pipeline keeps the stat as a whole number (IntegerTypeSet): the six basic stats,
+  // MaxHP, HP, RecoveryHP, MaxMP, RecoveryMP, MP, both damages and defences, MoveSpeed, MPBarrier.
+  static bool IsIntegerType(StatType t);
+};

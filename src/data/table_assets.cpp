@@ -1,13 +1,11 @@
 #include "data/table_assets.h"
 
 #include "data/constant_data_table.h"
-#include "model/items/items/drop_table.h"
-#include "model/items/items/equip_item_stat_info.h"
-#include "model/items/items/item_charm_info.h"
-#include "model/items/items/item_sub_info.h"
-#include "model/items/items/item_table.h"
-#include "model/items/items/select_box_info.h"
-#include "model/items/stats/max_stat_info.h"
+#include "data/item_level_convert_data.h"
+#include "data/item_level_trans_data.h"
+#include "data/item_level_up_gold_data.h"
+#include "data/item_promotion_data.h"
+#include "data/item_upgrade_gem_data.h"
 #include "data/mission_achievement_data_table.h"
 #include "data/mission_daily_data_table.h"
 #include "data/mission_repeat_data_table.h"
@@ -17,6 +15,13 @@
 #include "data/pet_upgrade_data_table.h"
 #include "data/player_title_data_table.h"
 #include "data/sound_data_table.h"
+#include "model/items/items/drop_table.h"
+#include "model/items/items/equip_item_stat_info.h"
+#include "model/items/items/item_charm_info.h"
+#include "model/items/items/item_sub_info.h"
+#include "model/items/items/item_table.h"
+#include "model/items/items/select_box_info.h"
+#include "model/items/stats/max_stat_info.h"
 #include "platform/asset.h"
 
 namespace {
@@ -57,6 +62,17 @@ void RegisterTableAssetTypes() {
   Add<Game::Drop::DropTableInAsset>("DropTableInAsset");
   Add<SelectBoxTableInAsset>("SelectBoxTableInAsset");
   Add<MaxStatTableAsset>("MaxStatTableAsset");
+  // Equipment growth: the equipment variant, then the weapon variant, of each family.
+  Add<ZELRA::Data::EquipLevelUpGoldDataTableAsset>("EquipLevelUpGoldDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelUpGoldDataTableAsset>("WeaponLevelUpGoldDataTableAsset");
+  Add<ZELRA::Data::EquipUpgradeGemDataTableAsset>("EquipUpgradeGemDataTableAsset");
+  Add<ZELRA::Data::WeaponUpgradeGemDataTableAsset>("WeaponUpgradeGemDataTableAsset");
+  Add<ZELRA::Data::EquipLevelConvertDataTableAsset>("EquipLevelConvertDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelConvertDataTableAsset>("WeaponLevelConvertDataTableAsset");
+  Add<ZELRA::Data::EquipLevelTransDataTableAsset>("EquipLevelTransDataTableAsset");
+  Add<ZELRA::Data::WeaponLevelTransDataTableAsset>("WeaponLevelTransDataTableAsset");
+  Add<ZELRA::Data::EquipPromotionDataTableAsset>("EquipPromotionDataTableAsset");
+  Add<ZELRA::Data::WeaponPromotionDataTableAsset>("WeaponPromotionDataTableAsset");
   // Pets, titles, missions and sundry tables.
   Add<ZELRA::Data::MissionDailyDataTableAsset>("MissionDailyDataTableAsset");
   Add<ZELRA::Data::MissionRepeatDataTableAsset>("MissionRepeatDataTableAsset");

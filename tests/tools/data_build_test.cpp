@@ -19,6 +19,12 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
+    // Every other registered table builds from its sample CSV; the tests write the constants.
+    if (const char* sourceDir = std::getenv("RPG_SOURCE_DIR")) {
+      for (const auto& entry : fs::directory_iterator(fs::path(sourceDir) / "content" / "tables"))
+        if (entry.path().filename() != "ConstantDataTable.csv")
+          fs::copy_file(entry.path(), source + "/tables/" + entry.path().filename().string());
+    }
   }
 
   void WriteCsv(const std::string& name, const std::string& text) {
@@ -47,8 +53,8 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
            "equip_max_level_by_grade,Dic_ItemGrade_Int,\"{Rare,50,Legend2,100}\"\r\n");
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
-  EXPECT_EQ(result.tables, 1u);
-  EXPECT_EQ(result.rows, 4u);
+  EXPECT_EQ(result.tables, TableAssetTypeNames().size());
+  EXPECT_EQ(platform::ParseAssetText(content.Read("build/out/tables/ConstantDataTable.json"))["list"].size(), 4u);
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 
   platform::Assets::SetContentFolder(out);

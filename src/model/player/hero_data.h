@@ -3,11 +3,14 @@
 #include <string>
 
 #include "model/player/character_data.h"
+#include "model/player/hero_purchase_data.h"
 
 class HeroData : public CharacterData {
  public:
   // The player's user id; also the key of the hero's running cooldowns.
   std::string userId;
+  // Purchase counts per shop row.
+  HeroPurchaseData purchaseInfo;
 
   CharacterType Type() const override { return CharacterType::Hero; }
 };

@@ -1,0 +1,22 @@
+#pragma once
+// The account flags and times of the local player.
+#include <cstdint>
+
+class UserInfo {
+ public:
+  void Reset() {
+    closeChat = false;
+    AdFree = false;
+    lastContactTime = 0;
+    joinDateTime = 0;
+  }
+
+  bool closeChat = false;
+  // The account bought the removal of ads.
+  bool AdFree = false;
+  int64_t lastContactTime = 0;
+  // Unix seconds of the last save, set by the login flow after the load.
+  int64_t offlineTime = 0;
+  // Unix seconds of the account's creation.
+  int64_t joinDateTime = 0;
+};

@@ -5,15 +5,7 @@
 
 ItemTable::~ItemTable() {
   // The shared goods rows would dangle once this table's rows are gone.
-  if (goodsOwner_ == this) {
-    goodsTable().clear();
-    goodsOwner_ = nullptr;
-  }
-}
-
-ItemTable::GoodsTable& ItemTable::goodsTable() {
-  static GoodsTable table;
-  return table;
+  if (goodsOwner_ == this) goodsOwner_ = nullptr;
 }
 
 const std::vector<const Item::ItemInfo*>& ItemTable::emptyList() {
@@ -32,14 +24,14 @@ void ItemTable::OnLoad() {
   for (const int32_t key : hidden) Remove(key);
 
   throwWeaponFxLinkTable.clear();
-  goodsTable().clear();
+  goodsTable_.clear();
   goodsOwner_ = this;
   for (auto& entry : MutableEntries()) {
     Item::ItemInfo& row = *entry.row;
     row.UpdateIsWeapon();
     if (row.itemType == ItemType::Weapon && !row.GetProjectileName()) throwWeaponFxLinkTable.try_emplace(row.img, &row);
     GoodsType goods = GoodsType::None;
-    if (row.itemType == ItemType::Goods && row.TryGoodsType(goods)) goodsTable()[goods] = &row;
+    if (row.itemType == ItemType::Goods && row.TryGoodsType(goods)) goodsTable_[goods] = &row;
   }
 }
 
@@ -67,7 +59,8 @@ const Item::ItemInfo* ItemTable::GetFromWeaponFx(std::string_view weaponFxName) 
 }
 
 const Item::ItemInfo* ItemTable::GetGoodsTypeItemInfo(GoodsType goods) {
-  const GoodsTable& table = goodsTable();
+  if (!goodsOwner_) return nullptr;
+  const GoodsTable& table = goodsOwner_->goodsTable_;
   const auto it = table.find(goods);
   return it == table.end() ? nullptr : it->second;
 }

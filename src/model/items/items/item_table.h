@@ -49,8 +49,8 @@ class ItemTable : public Table<Item::ItemInfo> {
  private:
   std::unordered_map<std::string, const Item::ItemInfo*, StringKeyHash, std::equal_to<>> throwWeaponFxLinkTable;
 
-  static GoodsTable& goodsTable();
-  // The table whose rows the shared goods table points to.
+  GoodsTable goodsTable_;
+  // The table whose goods rows the whole program reads: the last one loaded, while it lives.
   static inline const ItemTable* goodsOwner_ = nullptr;
 };
 

@@ -1,13 +1,12 @@
 #include "data/mission_daily_data_table.h"
 
 #include "core/log_util.h"
+#include "data/table_lookup.h"
 
 namespace ZELRA::Data {
 
 const MissionDailyData* MissionDailyDataTable::GetValue(int32_t no) const {
-  const MissionDailyData* row = TryGetValue(no);
-  if (!row) LogUtil::LogFormat("Not exist MissionDailyData no : {0}", no);
-  return row;
+  return table_lookup::GetOrLog(*this, no, "Not exist MissionDailyData no : {0}");
 }
 
 const MissionDailyData* MissionDailyDataTable::GetValue(QuestType questType) const {

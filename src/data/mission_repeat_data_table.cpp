@@ -1,13 +1,12 @@
 #include "data/mission_repeat_data_table.h"
 
 #include "core/log_util.h"
+#include "data/table_lookup.h"
 
 namespace ZELRA::Data {
 
 const MissionRepeatData* MissionRepeatDataTable::GetValue(int32_t no) const {
-  const MissionRepeatData* row = TryGetValue(no);
-  if (!row) LogUtil::LogFormat("Not exist MissionRepeatData no : {0}", no);
-  return row;
+  return table_lookup::GetOrLog(*this, no, "Not exist MissionRepeatData no : {0}");
 }
 
 const MissionRepeatData* MissionRepeatDataTable::GetValue(QuestType questType) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/enum_helper.h"
+#include "data/stat_value_format.h"
 
 PetUpgradeData::PetUpgradeData(const OriginPetUpgradeData& origin)
     : id(origin.id),
@@ -20,3 +21,5 @@ PetUpgradeData::PetUpgradeData(const OriginPetUpgradeData& origin)
 float PetUpgradeData::GetUpgradeValue(int32_t level) const {
   return std::min(perUp * static_cast<float>(std::min(level, levelMax)), maxStatResult);
 }
+
+std::string PetUpgradeData::GetValueFormat() const { return stat_value_format::Of(itemOption); }

@@ -58,6 +58,8 @@ class PetUpgradeData {
 
   // min(perUp × min(level, levelMax), maxStatResult).
   float GetUpgradeValue(int32_t level) const;
+  // The number format of the line's stat: "{0:0.#%}" for fractions and multipliers, else "{0:0.##}".
+  std::string GetValueFormat() const;
 
   static constexpr auto AssetFields() {
     return std::make_tuple(platform::Field("id", &PetUpgradeData::id),

@@ -1,13 +1,12 @@
 #include "data/pet_upgrade_data_table.h"
 
 #include "core/log_util.h"
+#include "data/table_lookup.h"
 #include "data/csv_reader.h"
 #include "data/row_import.h"
 
 const PetUpgradeData* PetUpgradeDataTable::GetValue(int32_t id) const {
-  const PetUpgradeData* row = TryGetValue(id);
-  if (!row) LogUtil::LogFormat("Not exist PetUpgradeData id : {0}", id);
-  return row;
+  return table_lookup::GetOrLog(*this, id, "Not exist PetUpgradeData id : {0}");
 }
 
 const PetUpgradeData* PetUpgradeDataTable::GetValue(ItemOption itemOption) const {

@@ -2,6 +2,7 @@
 
 #include "core/enum_helper.h"
 #include "data/row_import.h"
+#include "data/stat_value_format.h"
 
 namespace {
 
@@ -45,3 +46,5 @@ std::string OriginPlayerTitleData::GetDataCheckString(PlayerTitleData& data) {
   return IOriginTableDataExtension::GetJsonStringCommmon(
       &data, {{"checkValue", platform::AssetJson(data.checkValue)}, {"equipEffect", std::move(equip)}, {"listHaveEffect", std::move(have)}});
 }
+
+std::string PlayerTitleEffect::GetValueFormat() const { return stat_value_format::Of(itemOption); }

@@ -21,6 +21,9 @@ class PlayerTitleEffect {
   ItemOption itemOption = ItemOption::None;
   float value = 0.0f;
 
+  // The number format of the effect's stat: "{0:0.#%}" for fractions and multipliers, else "{0:0.##}".
+  std::string GetValueFormat() const;
+
   static constexpr auto AssetFields() {
     return std::make_tuple(platform::Field("itemOption", &PlayerTitleEffect::itemOption),
                            platform::Field("value", &PlayerTitleEffect::value));

@@ -3,6 +3,7 @@
 #include "data/pet_data_table.h"
 #include "data/pet_up_candy_data_table.h"
 #include "data/pet_upgrade_data_table.h"
+#include "data/player_title_data.h"
 #include "loaded_tables.h"
 #include "platform/log.h"
 
@@ -79,6 +80,28 @@ TEST(PetUpgradeData, UpgradeValueIsCappedByLevelAndCeiling) {
   EXPECT_EQ(row.GetUpgradeValue(20), 4.0f);
   row.maxStatResult = 100.0f;
   EXPECT_EQ(row.GetUpgradeValue(20), 5.0f);
+}
+
+TEST(PetUpgradeData, ValueFormatsFollowTheStat) {
+  struct Case {
+    ItemOption option;
+    const char* format;
+    float value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {ItemOption::MaxHP, "{0:0.##}", 1234.5f, "1234.5"},
+      {ItemOption::PhysicalDamage, "{0:0.##}", 12.0f, "12"},
+      {ItemOption::ExpBonus, "{0:0.#%}", 0.05f, "5%"},  // shown as a fraction
+      {ItemOption::MaxHPMul, "{0:0.#%}", 0.125f, "12.5%"},  // a multiplier
+  };
+  for (const Case& c : cases) {
+    PetUpgradeData line;
+    line.itemOption = c.option;
+    EXPECT_EQ(line.GetValueFormat(), c.format) << core::EnumToString(c.option);
+    EXPECT_EQ(core::Format(line.GetValueFormat(), c.value), c.shown);
+    EXPECT_EQ(PlayerTitleEffect(c.option, c.value).GetValueFormat(), c.format);
+  }
 }
 
 class PetTablesTest : public table_test::LoadedTablesTest {};

@@ -6,6 +6,15 @@
 #include "data/item_level_up_gold_data.h"
 #include "data/item_promotion_data.h"
 #include "data/item_upgrade_gem_data.h"
+#include "data/mission_achievement_data_table.h"
+#include "data/mission_daily_data_table.h"
+#include "data/mission_repeat_data_table.h"
+#include "data/npc_reply_data_table.h"
+#include "data/pet_data_table.h"
+#include "data/pet_up_candy_data_table.h"
+#include "data/pet_upgrade_data_table.h"
+#include "data/player_title_data_table.h"
+#include "data/sound_data_table.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_charm_info.h"
@@ -67,6 +76,16 @@ void RegisterTableAssetTypes() {
   Add<ZELRA::Data::WeaponLevelTransDataTableAsset>("WeaponLevelTransDataTableAsset");
   Add<ZELRA::Data::EquipPromotionDataTableAsset>("EquipPromotionDataTableAsset");
   Add<ZELRA::Data::WeaponPromotionDataTableAsset>("WeaponPromotionDataTableAsset");
+  // Pets, titles, missions and sundry tables.
+  Add<ZELRA::Data::MissionDailyDataTableAsset>("MissionDailyDataTableAsset");
+  Add<ZELRA::Data::MissionRepeatDataTableAsset>("MissionRepeatDataTableAsset");
+  Add<ZELRA::Data::MissionAchievementDataTableAsset>("MissionAchievementDataTableAsset");
+  Add<PetDataTableAsset>("PetDataTableAsset");
+  Add<PetUpCandyDataTableAsset>("PetUpCandyDataTableAsset");
+  Add<PetUpgradeDataTableAsset>("PetUpgradeDataTableAsset");
+  Add<PlayerTitleDataTableAsset>("PlayerTitleDataTableAsset");
+  Add<SoundDataTableAsset>("SoundDataTableAsset");
+  Add<NpcReplyDataTableAsset>("NpcReplyDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/zelra_statics.h"
+#include "model/items/items/item_type.h"
 #include "model/player/hero_data.h"
 #include "platform/application.h"
 #include "platform/review_service.h"
@@ -55,6 +56,24 @@ TEST(AppStaticsTest, WritingAnOptionGrowsTheListWithFillers) {
   HeroConfigData copy;
   options.CopyTo(copy);
   EXPECT_EQ(copy.listConfig, options.listConfig);
+}
+
+TEST(AppStaticsTest, SubTypeListsAreTheKindsValuesAscending) {
+  using V = std::vector<int32_t>;
+  EXPECT_EQ(ZELRAStatics::GetListSubType(ItemType::Armor), (V{0, 21, 22, 23, 24, 25, 26}));
+  EXPECT_EQ(ZELRAStatics::GetListSubType(ItemType::Goods), V{0});
+  EXPECT_EQ(ZELRAStatics::GetListSubType(ItemType::Boot), (V{0, 29}));
+  EXPECT_EQ(ZELRAStatics::GetListSubType(ItemType::Stone), (V{39, 40, 41}));
+  EXPECT_EQ(ZELRAStatics::GetListSubType(ItemType::SubWeapon), (V{0, 1, 2, 3, 4, 8, 9, 12, 13, 14, 15, 16, 17}));
+  // Cached: the same list every time.
+  EXPECT_EQ(&ZELRAStatics::GetListSubType(ItemType::Armor), &ZELRAStatics::GetListSubType(ItemType::Armor));
+}
+
+TEST(AppStaticsTest, SlotNamesAreTheNamesOfTheItemTypesWornThere) {
+  EXPECT_EQ(ZELRAStatics::ToTextName(EquipSlot::Accessory2), ZELRAStatics::ToTextName(EquipSlot::Accessory1));
+  EXPECT_EQ(ZELRAStatics::ToTextName(EquipSlot::Stone6), ZELRAStatics::ToTextName(EquipSlot::Usable1));
+  EXPECT_NE(ZELRAStatics::ToTextName(EquipSlot::Weapon), ZELRAStatics::ToTextName(EquipSlot::SubWeapon));
+  EXPECT_NE(ZELRAStatics::ToTextName(EquipSlot::Boot), ZELRAStatics::ToTextName(EquipSlot::Usable2));
 }
 
 TEST(AppStaticsTest, TheVersionLabelAndTheStorePage) {

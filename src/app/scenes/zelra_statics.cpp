@@ -1,10 +1,15 @@
 #include "app/scenes/zelra_statics.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "core/composite_format.h"
+#include "core/enum_helper.h"
+#include "core/string_manager.h"
 #include "core/invariant_number.h"
+#include "model/items/items/sub_type.h"
 #include "model/player/hero_data.h"
 #include "platform/application.h"
 #include "platform/review_service.h"
@@ -54,6 +59,14 @@ int32_t TruncatedOption(float value) {
   return static_cast<int32_t>(truncated);
 }
 
+template <core::DescribedEnum E>
+std::vector<int32_t> ValuesOf() {
+  std::vector<int32_t> values;
+  for (const auto& member : core::kEnumTable<E>.members) values.push_back(static_cast<int32_t>(member.value));
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
 float AutoResurrectionOption(const HeroData* heroData) {
   return heroData != nullptr ? heroData->optionInfo[HeroConfigData::ConfigType::AutoResurrection] : 0.0f;
 }
@@ -74,6 +87,52 @@ void ZELRAStatics::show_review() {
 }
 
 std::string ZELRAStatics::GetAppVersion() { return core::Format("ver.{0}", platform::Application::version()); }
+
+const std::vector<int32_t>& ZELRAStatics::GetListSubType(ItemType mainType) {
+  if (auto cached = subTypeOptionsEnum.find(mainType); cached != subTypeOptionsEnum.end()) return cached->second;
+  std::vector<int32_t> values;
+  switch (mainType) {
+    case ItemType::Weapon:
+      values = ValuesOf<WeaponSubType>();
+      break;
+    case ItemType::SubWeapon:
+      values = ValuesOf<SubWeaponSubType>();
+      break;
+    case ItemType::Armor:
+      values = ValuesOf<ArmorSubType>();
+      break;
+    case ItemType::Accessory:
+      values = ValuesOf<AccessorySubType>();
+      break;
+    case ItemType::Boot:
+      values = ValuesOf<BootSubType>();
+      break;
+    case ItemType::Usable:
+      values = ValuesOf<UseableSubType>();
+      break;
+    case ItemType::Stone:
+      values = ValuesOf<StoneSubType>();
+      break;
+    default:
+      values = {0};
+      break;
+  }
+  return subTypeOptionsEnum.emplace(mainType, std::move(values)).first->second;
+}
+
+std::string ZELRAStatics::ToTextName(ItemOption itemOption) {
+  return StringManager::Instance()->GetText(EnumHelper<ItemOption>::GetStringKey(itemOption));
+}
+
+std::string ZELRAStatics::ToTextName(EquipSlot equipSlot) {
+  static constexpr std::array<ItemType, 7> kSlotTypes = {ItemType::None,      ItemType::Weapon, ItemType::SubWeapon,
+                                                         ItemType::Armor,     ItemType::Accessory, ItemType::Boot,
+                                                         ItemType::Accessory};
+  const int slot = static_cast<int>(equipSlot);
+  const ItemType type = slot >= 0 && slot < static_cast<int>(kSlotTypes.size()) ? kSlotTypes[static_cast<size_t>(slot)]
+                                                                                 : ItemType::Usable;
+  return StringManager::Instance()->GetText(EnumHelper<ItemType>::GetStringKey(type));
+}
 
 int32_t ZELRAStatics::GetRemainResurrectionCount(const HeroData* heroData) {
   return TruncatedOption(AutoResurrectionOption(heroData)) - _resurrection_count;

@@ -6,9 +6,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/enum_names.h"
+#include "model/items/items/equip_slot.h"
+#include "model/items/items/item_option.h"
+#include "model/items/items/item_type.h"
 
 class HeroData;
 
@@ -58,6 +62,15 @@ class ZELRAStatics {
   // "ver." followed by the app's version text.
   static std::string GetAppVersion();
 
+  // The values of the item type's sub-type enumeration, ascending; [0] for a type without one.
+  // Cached per type.
+  static const std::vector<int32_t>& GetListSubType(ItemType mainType);
+  // The option's name in the player's language.
+  static std::string ToTextName(ItemOption itemOption);
+  // The name of the item type worn in the slot: both accessory slots name the accessory type,
+  // every slot above them the usable type.
+  static std::string ToTextName(EquipSlot equipSlot);
+
   // Automatic resurrections of the current battle scene: the hero's AutoResurrection option bounds
   // how many may be used.
   static int32_t GetRemainResurrectionCount(const HeroData* heroData);
@@ -68,6 +81,7 @@ class ZELRAStatics {
 
  private:
   static inline std::optional<RestartInfo> restartInfo;
+  static inline std::unordered_map<ItemType, std::vector<int32_t>> subTypeOptionsEnum;
   static inline std::optional<std::string> storeLink;
   static inline int32_t _resurrection_count = 0;
 };

@@ -10,6 +10,8 @@
 void GameOption::SaveData::CopyTo(GameOption& data) const {
   data.serverName = serverName;
   data.heroName = heroName;
+  data.invenFilter.Clear();
+  for (const auto& [type, subType] : invenFilter) data.invenFilter.insert_or_assign(type, subType);
 }
 
 void GameOption::ApplyGameSpeed(float gameSpeed) {
@@ -23,7 +25,7 @@ std::string GameOption::GetSaveKey(std::string_view serverName, std::string_view
 }
 
 void GameOption::SaveToLocal() const {
-  SaveData data{serverName, heroName};
+  SaveData data{serverName, heroName, invenFilter};
   platform::Preferences::SetString(GetSaveKey(serverName, heroName), platform::WriteDataAsset(data));
 }
 

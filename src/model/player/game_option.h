@@ -7,11 +7,18 @@
 #include <tuple>
 #include <utility>
 
+#include "core/serializable_dictionary.h"
+#include "model/items/items/item_type.h"
+#include "model/items/items/sub_type.h"
 #include "model/player/key_set.h"
 #include "platform/data_asset.h"
 
 class GameOption {
  public:
+  // The sub-type shown on each item-type page of the inventory.
+  using InvenFilter = SerializableDictionary<ItemType, SubType>;
+  static constexpr int INVEN_FILTER_CAPACITY = 6;
+
   static constexpr const char* SAVE_KEY = "GAME_OPTION_";
   static constexpr int HP_POTION_INDEX = 0;
   static constexpr int MP_POTION_INDEX = 1;
@@ -20,17 +27,19 @@ class GameOption {
   static constexpr const char* LOAD_FAIL_ERROR =
       "디바이스에 저장된 데이터와 현재 옵션값의 구조가 다릅니다. 게임 옵션값을 초기화 합니다.[";
 
-  // The stored record.
+  // The stored record; the filter is written in the dictionary's own form (its keys and values).
   struct SaveData {
     std::string serverName;
     std::string heroName;
+    InvenFilter invenFilter;
 
     // Sets the names of the target and replaces its filter with the saved entries.
     void CopyTo(GameOption& data) const;
 
     static constexpr auto AssetFields() {
       return std::make_tuple(platform::Field("serverName", &SaveData::serverName),
-                             platform::Field("heroName", &SaveData::heroName));
+                             platform::Field("heroName", &SaveData::heroName),
+                             platform::Field("invenFilter", &SaveData::invenFilter));
     }
   };
 
@@ -54,5 +63,6 @@ class GameOption {
   std::string heroName;
   // Multiplier of the game clock.
   float GameSpeed = 1.0f;
+  InvenFilter invenFilter{INVEN_FILTER_CAPACITY};
   KeySet keySet;
 };

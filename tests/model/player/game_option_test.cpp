@@ -42,17 +42,21 @@ TEST_F(GameOptionTest, TheSaveKeyJoinsServerAndHeroNames) {
 TEST_F(GameOptionTest, SaveToLocalWritesTheNamesAndLoadFromLocalReadsThemBack) {
   GameOption saved("Asia", "Hero");
   saved.GameSpeed = 3.0f;
+  saved.invenFilter.insert_or_assign(ItemType::Armor, SubType::Leather);
+  saved.invenFilter.insert_or_assign(ItemType::Weapon, SubType::Bow);
   saved.SaveToLocal();
   const std::string text = platform::Preferences::GetString("GAME_OPTION_Asia_Hero");
-  EXPECT_NE(text.find("\"serverName\":\"Asia\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"heroName\":\"Hero\""), std::string::npos) << text;
+  EXPECT_EQ(text, R"({"serverName":"Asia","heroName":"Hero","invenFilter":{"keys":[3,1],"values":[24,7]}})");
 
   GameOption loaded;
   loaded.GameSpeed = 2.0f;
+  loaded.invenFilter.insert_or_assign(ItemType::Boot, SubType::Boot);
   loaded.LoadFromLocal("Asia", "Hero");
   EXPECT_EQ(loaded.serverName, "Asia");
   EXPECT_EQ(loaded.heroName, "Hero");
   EXPECT_EQ(loaded.GameSpeed, 2.0f);  // the speed is never stored
+  EXPECT_EQ(loaded.invenFilter, saved.invenFilter);
+  EXPECT_EQ(loaded.invenFilter.begin()->first, ItemType::Armor);  // in the saved order
 }
 
 TEST_F(GameOptionTest, NothingStoredGivesTheDefaults) {
@@ -89,9 +93,11 @@ TEST_F(GameOptionTest, AStoredTextThatIsNoRecordIsLoggedAndGivesTheDefaults) {
 TEST_F(GameOptionTest, CopyToTakesNamesAndSpeedAndRebuildsTheKeys) {
   GameOption from("A", "B");
   from.GameSpeed = 7.0f;
+  from.invenFilter.insert_or_assign(ItemType::Armor, SubType::Silk);
   GameOption to;
   to.keySet.codeValueTable[KeyType::AutoBattle] = KeyCode::Q;
   from.CopyTo(to);
+  EXPECT_EQ(to.invenFilter.size(), 0u);  // the filter is not copied
   EXPECT_EQ(to.serverName, "A");
   EXPECT_EQ(to.heroName, "B");
   EXPECT_EQ(to.GameSpeed, 7.0f);

@@ -1,17 +1,23 @@
 #pragma once
 // The base of every scene object that the scene manager loads and drives. It holds the scene's
 // registered managers and an ordered update chain, turns each frame's time into fixed simulation
-// steps under a wall-clock budget, and tracks whether the scene has finished loading.
+// steps under a wall-clock budget, tracks whether the scene has finished loading, and offers the
+// widget factory through which the scene's windows are made (it forwards to the window manager;
+// asynchronous creations run on the scene object and end with it).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/scenes/i_manager.h"
 #include "core/enum_names.h"
 #include "platform/component.h"
 #include "platform/routine.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_widget.h"
 
+// The player root (the player's saved state).
 class UserData;
 
 class GameScene : public platform::Component {
@@ -58,6 +64,50 @@ class GameScene : public platform::Component {
   size_t ManagerCount() const { return managerList.size(); }
   size_t UpdateChainLength() const { return onUpdate->size(); }
 
+  // The widget factory.
+  template <class T>
+  T* CreateWidget() {
+    return UIManager::Instance()->CreateWidget<T>(this);
+  }
+  template <class T>
+  T* CreateWindow() {
+    return UIManager::Instance()->CreateWindow<T>(this);
+  }
+  template <class T, class TData>
+  T* CreateWindow(TData data) {
+    return UIManager::Instance()->CreateWindow<T, TData>(std::move(data), this);
+  }
+  // Without a callback the creation runs on the manager.
+  template <class T>
+  void CreateWidgetAsync() {
+    UIManager::Instance()->CreateWidgetAsync<T>(nullptr, this);
+  }
+  template <class T>
+  void CreateWidgetAsync(std::function<void(T*)> onComplete) {
+    StartRoutine(CreateWidgetAsyncRoutine<T>(std::move(onComplete)));
+  }
+  template <class T, class TData>
+  void CreateWidgetAsync(TData data, std::function<void(T*)> onComplete) {
+    StartRoutine(UIManager::Instance()->CreateWidgetAsyncRoutine<T, TData>(std::move(data), std::move(onComplete), this));
+  }
+  template <class T>
+  platform::Routine CreateWidgetAsyncRoutine(std::function<void(T*)> onComplete) {
+    return UIManager::Instance()->CreateWidgetAsyncRoutine<T>(std::move(onComplete), this);
+  }
+  template <class T>
+  T* GetWidget() {
+    return UIManager::Instance()->GetActiveWidget<T>();
+  }
+  // The open T after its Refresh(), else a new one.
+  template <class T>
+  T* GetOrCreateWidget() {
+    if (T* open = GetWidget<T>()) {
+      open->Refresh();
+      return open;
+    }
+    return CreateWidget<T>();
+  }
+
   // The player root, given by the scene manager before Load; not owned.
   UserData* userData = nullptr;
   bool IsLoadingComplete = false;
@@ -81,3 +131,25 @@ constexpr auto DescribeEnum(GameScene::SceneType) {
   using enum GameScene::SceneType;
   return core::MakeEnumTable<GameScene::SceneType>("SceneType", {{"None", None}, {"Main", Main}, {"Battle", Battle}});
 }
+
+namespace UI {
+
+template <class T>
+void UIWidget::CreateWidgetAsync(std::function<void(T*)> onComplete) {
+  if (GameScene* scene = ParentScene()) {
+    scene->CreateWidgetAsync<T>(std::move(onComplete));
+    return;
+  }
+  UIManager::Instance()->CreateWidgetAsync<T>(std::move(onComplete), nullptr);
+}
+
+template <class T, class TData>
+void UIWidget::CreateWidgetAsync(TData data, std::function<void(T*)> onComplete) {
+  if (GameScene* scene = ParentScene()) {
+    scene->CreateWidgetAsync<T, TData>(std::move(data), std::move(onComplete));
+    return;
+  }
+  UIManager::Instance()->CreateWidgetAsync<T, TData>(std::move(data), std::move(onComplete), nullptr);
+}
+
+}  // namespace UI

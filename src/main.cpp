@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace {
@@ -46,7 +47,9 @@ void ReportTables() {
 }
 
 // Follows the boot through the scene manager as a player would see it: the scene loads with their
-// progress, the tables, each scene that becomes current, and the fixed steps run.
+// progress and the loading bar, the tables, each scene that becomes current, and the fixed steps
+// run. Once the main scene is current it enters the battle scene the way the main scene does when
+// the login is done (the login itself is not part of the game yet).
 class BootReport {
  public:
   explicit BootReport(const app::LaunchOptions& options) : options_(options) {
@@ -71,13 +74,26 @@ class BootReport {
       ReportTables();
       tablesReported_ = true;
     }
+    ReportLoadingBar();
     GameScene* current = manager->CurrentScene();
     if (current != nullptr && current != lastScene_) {
       std::printf("scene %s is current at frame %lld\n", GameSceneManager::SceneName(current->Type()).c_str(),
                   static_cast<long long>(frame));
       current->AddOnUpdate([this](float) { ++steps_; });
+      if (current->Type() == GameScene::SceneType::Main && !battleEntered_) {
+        battleEntered_ = true;
+        manager->LoadScene(GameScene::SceneType::Battle, false, true, true);
+      }
     }
     lastScene_ = current;
+  }
+
+  void ReportLoadingBar() {
+    if (!UI::UIManager::HasInstance()) return;
+    UI::LoadingWindow* window = UI::UIManager::Instance()->GetActiveWidget<UI::LoadingWindow>();
+    const int percent = window != nullptr && window->IsActive() ? window->Percent() : -1;
+    if (percent != lastPercent_ && percent >= 0) std::printf("loading bar %d%%\n", percent);
+    lastPercent_ = percent;
   }
 
   bool tablesReported() const { return tablesReported_; }
@@ -88,6 +104,8 @@ class BootReport {
   platform::LogSink previousSink_;
   bool speedApplied_ = false;
   bool tablesReported_ = false;
+  bool battleEntered_ = false;
+  int lastPercent_ = -1;
   GameScene* lastScene_ = nullptr;
   int64_t steps_ = 0;
 };

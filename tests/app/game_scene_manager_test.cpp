@@ -16,6 +16,9 @@
 #include "platform/log.h"
 #include "platform/ticks.h"
 #include "platform/time.h"
+#include "ui/framework/fade_window.h"
+#include "ui/framework/loading_window.h"
+#include "ui/framework/ui_manager.h"
 
 namespace {
 
@@ -198,17 +201,54 @@ TEST_F(GameSceneManagerTest, ALoadWaitingForLocksOrForAnotherTypeStartsOver) {
   EXPECT_EQ(manager->CurrentScene()->Type(), SceneType::Main);
 }
 
+TEST_F(GameSceneManagerTest, TheLoadingBarShowsTheEngineLoadThenTheScenesOwnLoad) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  engine->SetSceneLoadFrames(2);  // progress 0, then 0.9, then done
+  ProbeScene::loadFrames = 4;     // 25, 50, 75 and 100 percent
+  UI::UIManager* ui = UI::UIManager::Instance();
+  manager->LoadScene(SceneType::Battle, false, true, true);
+  UI::LoadingWindow* window = ui->GetActiveWidget<UI::LoadingWindow>();
+  UI::FadeWindow* fade = ui->GetActiveWidget<UI::FadeWindow>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->CurrentAction(), UI::FadeWindow::ActionType::Out);
+
+  std::vector<int> shown = {window->Percent()};
+  int framesAtFull = 0;
+  while (ui->isActiveWidget<UI::LoadingWindow>() && framesAtFull < 200) {
+    Frames(1);
+    if (window->Percent() != shown.back()) shown.push_back(window->Percent());
+    if (window->Percent() == 100) ++framesAtFull;
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 9, 10, 32, 55, 77, 100}));
+  // Half a second at 100, then the window closes (with the window manager's next pass) and the
+  // scene becomes current.
+  EXPECT_GE(framesAtFull, 30);
+  EXPECT_LE(framesAtFull, 34);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle, 5));
+  EXPECT_EQ(fade->CurrentAction(), UI::FadeWindow::ActionType::In);
+  Frames(40);
+  EXPECT_FALSE(ui->isActiveWidget<UI::FadeWindow>());  // closed when the fade in completed
+}
+
 TEST_F(GameSceneManagerTest, GoTitleClearsEverySceneLockAndLoadsTheTitleScene) {
   GameSceneManager* manager = Boot();
   ASSERT_NE(manager, nullptr);
   EXPECT_FALSE(GameSceneManager::IsTitleScene());
+  ProbeScene::loadFrames = 100;
+  manager->LoadScene(SceneType::Battle, false, true, true);
+  Frames(10);  // the battle scene loads, with its windows open
+  UI::UIManager* ui = UI::UIManager::Instance();
+  EXPECT_TRUE(ui->isActiveWidget<UI::LoadingWindow>());
+  EXPECT_TRUE(ui->isActiveWidget<UI::FadeWindow>());
   GameSceneManager::SceneLock();
   GameSceneManager::SceneLock();
-  manager->LoadScene(SceneType::Battle, false, false, false);
-  Frames(2);
   GameSceneManager::GoTitle();
   EXPECT_FALSE(GameSceneManager::HasSceneLock());
-  Frames(2);
+  EXPECT_FALSE(ui->isActiveWidget<UI::LoadingWindow>());  // every root closed, System included
+  EXPECT_FALSE(ui->isActiveWidget<UI::FadeWindow>());
+  for (int i = 0; i < 20 && !GameSceneManager::IsTitleScene(); ++i) Frames(1);
   EXPECT_TRUE(GameSceneManager::IsTitleScene());
   // The manager stays; the scene it drove went with the single load.
   EXPECT_TRUE(GameSceneManager::HasInstance());

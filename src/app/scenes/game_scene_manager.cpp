@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/resources/resource_manager.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/world/relation_manager.h"
 #include "core/enum_names.h"
@@ -12,8 +13,18 @@
 #include "platform/input.h"
 #include "platform/ticks.h"
 #include "platform/time.h"
+#include "ui/framework/fade_window.h"
+#include "ui/framework/loading_window.h"
+#include "ui/framework/ui_manager.h"
 
 namespace {
+
+// A window of the load that is still open; a close-all may have taken it meanwhile.
+template <class W>
+W* OpenWindow(const platform::ObjectRef<W>& window) {
+  W* open = window.Get();
+  return open != nullptr && open->IsActive() ? open : nullptr;
+}
 
 // Seconds as ticks at whole milliseconds, halves away from zero.
 int64_t SecondsToTicks(double seconds) {
@@ -41,6 +52,17 @@ float GameSceneManager::GameSpeed() {
   return user->gameOption->GameSpeed;
 }
 
+GameConfig* GameSceneManager::Config() {
+  if (config != nullptr && configOwner.IsAlive()) return config;
+  config = nullptr;
+  configOwner.Reset();
+  if (!ResourceManager::HasInstance()) return nullptr;
+  ResourceManager* resources = ResourceManager::Instance();
+  config = resources->GetGameConfig();
+  if (config != nullptr) configOwner = platform::ObjectRef<ResourceManager>(resources);
+  return config;
+}
+
 // --- scene locks and the title ---
 
 int GameSceneManager::SceneLock() { return sceneLockCounter.Add(); }
@@ -56,6 +78,7 @@ void GameSceneManager::GoTitle() {
   sceneLockCounter.Clear();
   platform::Engine* engine = platform::Engine::Current();
   if (engine == nullptr) return;
+  if (!IsTitleScene() && UI::UIManager::HasInstance()) UI::UIManager::Instance()->CloseAll(true);
   engine->LoadSceneAsync(TITLE_SCENE_NAME, platform::LoadSceneMode::Single);
 }
 
@@ -97,8 +120,23 @@ platform::Routine GameSceneManager::Boot() {
   startTime = platform::Time::time();
   realTime = startDateTime;
 
+  if (!ResourceManager::HasInstance()) ResourceManager::Instance();
+  // The title scene's preload fills the resource manager.
+  while (ResourceManager::HasInstance() && !ResourceManager::Instance()->IsLoaded()) {
+    LogUtil::Log("ResourceManager.LoadingWait()");
+    co_await platform::EndOfFrame{};
+  }
+
   RelationManager::Instance()->Initialize();
-  co_await TableManager::Instance()->Initialize();
+  // Routines are named before they are awaited: temporaries with destructors in a co_await operand
+  // are not reliable with every compiler.
+  platform::Routine tables = TableManager::Instance()->Initialize();
+  co_await std::move(tables);
+
+  if (UI::UIManager* ui = UI::UIManager::Instance()) {
+    platform::Routine uiLoad = ui->Load();
+    co_await std::move(uiLoad);
+  }
 
   Game::Effect::EffectManager::Instance();
 
@@ -110,13 +148,16 @@ void GameSceneManager::Update() {
   if (!isInitialized || IsPause) return;
   GameScene* scene = CurrentScene();
   const float simulated = scene != nullptr ? scene->OnUpdate() : 0.0f;
+  if (UI::UIManager::HasInstance()) UI::UIManager::Instance()->OnUpdate(simulated);
   gameTime += simulated;
   realTime = startDateTime + SecondsToTicks(static_cast<double>(platform::Time::time() - startTime));
   RunDelayedActions();
   if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) OnPressEscapeKey();
 }
 
-void GameSceneManager::OnPressEscapeKey() {}
+void GameSceneManager::OnPressEscapeKey() {
+  if (UI::UIManager::HasInstance()) UI::UIManager::Instance()->OnEscapeKeyDown();
+}
 
 // --- scene loads ---
 
@@ -150,16 +191,25 @@ void GameSceneManager::LoadScene(SceneType sceneType, bool reload, bool fade_act
 }
 
 platform::Routine GameSceneManager::LoadSceneRoutine(SceneType sceneType, bool fade_action, bool loading_action) {
-  (void)fade_action;
-  (void)loading_action;
   while (sceneLockCounter.HasCount()) {
     LogUtil::Log("wait game event");
     co_await platform::EndOfFrame{};
   }
 
+  UI::UIManager* ui = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
+  platform::ObjectRef<UI::FadeWindow> fadeWindow;
+  if (fade_action && ui != nullptr) {
+    fadeWindow = platform::ObjectRef<UI::FadeWindow>(ui->CreateSystemWindow<UI::FadeWindow>());
+    if (UI::FadeWindow* fade = fadeWindow.Get()) fade->Play(UI::FadeWindow::ActionType::Out, 0.2f, nullptr);
+  }
+  loadingWindow.Reset();
+  if (loading_action && ui != nullptr)
+    loadingWindow = platform::ObjectRef<UI::LoadingWindow>(ui->CreateSystemWindow<UI::LoadingWindow>());
+
   if (GameScene* previous = CurrentScene()) {
     currentScene.Reset();
-    co_await RunOnScene(previous, previous->OnFinish());
+    platform::Routine finish = RunOnScene(previous, previous->OnFinish());
+    co_await std::move(finish);
   }
 
   loadingSceneType = sceneType;
@@ -167,8 +217,11 @@ platform::Routine GameSceneManager::LoadSceneRoutine(SceneType sceneType, bool f
   platform::AsyncOperation operation = engine()->LoadSceneAsync(typeName, platform::LoadSceneMode::Single);
   while (!operation.isDone()) {
     LogUtil::LogFormat("Scene[{0}] loading {1}", typeName, operation.progress());
+    if (UI::LoadingWindow* window = loadingWindow.Get())
+      window->SetRate(static_cast<int>(operation.progress() * static_cast<float>(sceneLoadingPercent)), false);
     co_await platform::EndOfFrame{};
   }
+  if (UI::LoadingWindow* window = loadingWindow.Get()) window->SetRate(sceneLoadingPercent, false);
   LogUtil::LogFormat("Scene[{0}] loading complete", typeName);
 
   GameScene* scene = nullptr;
@@ -178,25 +231,54 @@ platform::Routine GameSceneManager::LoadSceneRoutine(SceneType sceneType, bool f
       break;
     }
   }
-  if (scene == nullptr) {
-    LogUtil::LogError("Scene[" + typeName + "] holds no scene object of its type; the load stops");
-    loadingSceneType = SceneType::None;
-    co_return;
-  }
   const platform::ObjectRef<GameScene> loaded(scene);
-  scene->OnLoadingStart(userData.get());
-
-  co_await RunOnScene(scene, scene->Load([this](int percent) { SetLoadingPercentForLoad(percent); }));
+  if (scene != nullptr) {
+    scene->OnLoadingStart(userData.get());
+    platform::Routine load = RunOnScene(scene, scene->Load([this](int percent) { SetLoadingPercentForLoad(percent); }));
+    co_await std::move(load);
+  }
   if (!loaded.IsAlive()) {
-    LogUtil::LogError("Scene[" + typeName + "] went away while it loaded");
+    // Nothing to drive: the windows go and the manager idles until the next load.
+    LogUtil::LogError(scene == nullptr ? "Scene[" + typeName + "] holds no scene object of its type; the load stops"
+                                       : "Scene[" + typeName + "] went away while it loaded");
     loadingSceneType = SceneType::None;
+    if (UI::LoadingWindow* window = OpenWindow(loadingWindow)) window->Close();
+    loadingWindow.Reset();
+    if (UI::FadeWindow* fade = OpenWindow(fadeWindow)) {
+      fade->Play(UI::FadeWindow::ActionType::In, 0.5f, [fadeWindow] {
+        if (UI::FadeWindow* done = OpenWindow(fadeWindow)) done->Close();
+      });
+    }
     co_return;
   }
   scene->OnLoadingComplete();
 
+  if (loadingWindow.IsAlive()) {
+    loadingWindow.Get()->SetRate(100, false);
+    co_await platform::WaitForSeconds{0.5f};
+    if (UI::LoadingWindow* window = OpenWindow(loadingWindow)) window->Close();
+    loadingWindow.Reset();
+  }
+
+  if (!loaded.IsAlive()) co_return;
   currentScene = loaded;
   loadingSceneType = SceneType::None;
   scene->PlayManagers();
+
+  if (fade_action) {
+    if (UI::FadeWindow* fade = OpenWindow(fadeWindow)) {
+      fade->Play(UI::FadeWindow::ActionType::In, 0.5f, [fadeWindow] {
+        if (UI::FadeWindow* done = OpenWindow(fadeWindow)) done->Close();
+      });
+    }
+  }
 }
 
-void GameSceneManager::SetLoadingPercentForLoad(int percent) { (void)percent; }
+void GameSceneManager::SetLoadingPercentForLoad(int percent) {
+  UI::LoadingWindow* window = loadingWindow.Get();
+  if (window == nullptr) return;
+  // The scene's share of the bar, after the engine load's; the product is taken whole first.
+  const int64_t share = static_cast<int64_t>(percent) * sceneLoadPercent;
+  const double rate = static_cast<double>(share) * 0.01 + sceneLoadingPercent;
+  window->SetRate(static_cast<int>(std::min(rate, 100.0)), false);
+}

@@ -19,6 +19,13 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 
+class GameConfig;
+class ResourceManager;
+
+namespace UI {
+class LoadingWindow;
+}
+
 class GameSceneManager : public MonoSingleton<GameSceneManager> {
  public:
   using SceneType = GameScene::SceneType;
@@ -61,6 +68,9 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
 
   // The game-speed option of the user data; 1 while no manager exists.
   static float GameSpeed();
+  // The game configuration asset, taken from the resource manager on first use and kept while that
+  // manager (its owner) lives; nullptr until it has arrived.
+  static GameConfig* Config();
 
   // The game clock; read by everyone.
   static float GameTime() { return gameTime; }
@@ -109,12 +119,15 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   static inline int64_t startDateTime = 0;
   static inline float startTime = 0.0f;
   static inline int64_t realTime = 0;
+  static inline GameConfig* config = nullptr;
+  static inline platform::ObjectRef<ResourceManager> configOwner;
 
   platform::ObjectRef<GameScene> currentScene;
   SceneType loadingSceneType = SceneType::None;
   platform::RoutineHandle loadingRoutine;
   platform::ObjectRef<GameScene> sceneRoutineOwner;
   platform::RoutineHandle sceneRoutine;
+  platform::ObjectRef<UI::LoadingWindow> loadingWindow;
   std::vector<DelayedActionInfo> delayedActionList;
   bool isInitialized = false;
 };

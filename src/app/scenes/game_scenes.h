@@ -1,6 +1,7 @@
 #pragma once
-// The engine scenes of the game, registered by name: "Title" launches, "Loading" holds the scene
-// manager, "Main" and "Battle" hold the scene objects of their types.
+// The engine scenes of the game, registered by name: "Title" launches, "Loading" holds the window
+// manager with its screen roots and the scene manager, "Main" and "Battle" hold the scene objects
+// of their types.
 #include "platform/engine.h"
 
 namespace GameScenes {

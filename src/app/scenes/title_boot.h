@@ -1,6 +1,7 @@
 #pragma once
-// The title scene's launch as far as the game has it: unless a restart reason is pending, the
-// engine scene "Loading" is loaded additively, which brings up the scene manager.
+// The title scene's launch as far as the game has it: the preload of the resource manager, then,
+// unless a restart reason is pending, the additive load of the engine scene "Loading", which brings
+// up the scene manager.
 #include "platform/component.h"
 #include "platform/routine.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "app/resources/resource_manager.h"
 #include "app/scenes/game_scenes.h"
 #include "app/scenes/plain_game_scene.h"
 #include "battle/characters/effect_manager.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/fade_window.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_window.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ class ProbeScene : public GameScene {
   }
   platform::Routine OnFinish() override {
     Events().push_back(Tag() + ".OnFinish");
-    co_await GameScene::OnFinish();
+    platform::Routine base = GameScene::OnFinish();
+    co_await std::move(base);
   }
   std::string Tag() const { return core::EnumToString(type) + std::to_string(serial); }
 
@@ -59,6 +62,9 @@ class ProbeScene : public GameScene {
   SceneType type;
   int serial;
 };
+
+// A window that the back key closes, known to the window table under this class name.
+class UICommonPopup : public UI::UIWindow {};
 
 class GameSceneManagerTest : public app_test::AppTest {
  protected:
@@ -110,6 +116,8 @@ TEST_F(GameSceneManagerTest, BootsThroughTheTitleAndLoadingScenesToTheMainScene)
   EXPECT_EQ(engine->activeSceneName(), "Main");
   EXPECT_NE(RelationManager::Instance()->MyHeroParty, nullptr);
   EXPECT_TRUE(Game::Effect::EffectManager::HasInstance());
+  ASSERT_NE(GameSceneManager::Config(), nullptr);  // from the resources the title preloaded
+  EXPECT_EQ(GameSceneManager::Config(), ResourceManager::Instance()->GetGameConfig());
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "Scene[Main] loading complete"));
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "Scene[Main] loading 0"));
 
@@ -232,6 +240,23 @@ TEST_F(GameSceneManagerTest, TheLoadingBarShowsTheEngineLoadThenTheScenesOwnLoad
   EXPECT_FALSE(ui->isActiveWidget<UI::FadeWindow>());  // closed when the fade in completed
 }
 
+TEST_F(GameSceneManagerTest, TheBackKeyGoesToTheWindowManager) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  auto prefab = platform::SceneNode::CreateTemplate("UICommonPopup");
+  prefab->AddComponent<UICommonPopup>();
+  ResourceManager::AddBuiltInPrefab(ResourceManager::Instance()->GetPrefabAddress("UICommonPopup"), std::move(prefab));
+  UICommonPopup* popup = manager->CurrentScene()->GetOrCreateWidget<UICommonPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(manager->CurrentScene()->GetOrCreateWidget<UICommonPopup>(), popup);  // no second one
+  Frames(2);
+  EXPECT_TRUE(popup->IsActive());
+  engine->keyboard().Press(platform::KeyCode::Escape);
+  Frames(1);
+  EXPECT_FALSE(popup->IsActive());
+  ResourceManager::ClearBuiltInPrefabs();
+}
+
 TEST_F(GameSceneManagerTest, GoTitleClearsEverySceneLockAndLoadsTheTitleScene) {
   GameSceneManager* manager = Boot();
   ASSERT_NE(manager, nullptr);
@@ -335,6 +360,7 @@ TEST_F(GameSceneManagerTest, PauseStopsBothClocksAndTheDelayedActions) {
 
 TEST_F(GameSceneManagerTest, GameSpeedIsOneWithoutAManagerAndTheOptionWithOne) {
   EXPECT_EQ(GameSceneManager::GameSpeed(), 1.0f);
+  EXPECT_EQ(GameSceneManager::Config(), nullptr);
   GameSceneManager* manager = Boot();
   ASSERT_NE(manager, nullptr);
   manager->userData->gameOption->ApplyGameSpeed(2.0f);

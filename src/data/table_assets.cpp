@@ -1,10 +1,14 @@
 #include "data/table_assets.h"
 
+#include "data/break_shop_data.h"
 #include "data/constant_data_table.h"
+#include "data/costume_price_info.h"
+#include "data/iap_data.h"
 #include "data/item_level_convert_data.h"
 #include "data/item_level_trans_data.h"
 #include "data/item_level_up_gold_data.h"
 #include "data/item_promotion_data.h"
+#include "data/item_switch_table.h"
 #include "data/item_upgrade_gem_data.h"
 #include "data/mission_achievement_data_table.h"
 #include "data/mission_daily_data_table.h"
@@ -14,7 +18,11 @@
 #include "data/pet_up_candy_data_table.h"
 #include "data/pet_upgrade_data_table.h"
 #include "data/player_title_data_table.h"
+#include "data/shop_data_table.h"
 #include "data/sound_data_table.h"
+#include "data/stone_shop_info.h"
+#include "data/stone_upgrade_info.h"
+#include "data/up_gold_data.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_charm_info.h"
@@ -43,6 +51,8 @@ void Add(const char* typeName) {
 void RegisterTableAssetTypes() {
   if (!Names().empty()) return;
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  Add<BadwordTableInAsset>("BadwordTableInAsset");
+  Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
   // Items, drops and stats.
   Add<ItemTableInAsset>("ItemTableInAsset");
   Add<WeaponItemTableInAsset>("WeaponItemTableInAsset");
@@ -63,8 +73,6 @@ void RegisterTableAssetTypes() {
   Add<Game::Drop::DropTableInAsset>("DropTableInAsset");
   Add<SelectBoxTableInAsset>("SelectBoxTableInAsset");
   Add<MaxStatTableAsset>("MaxStatTableAsset");
-  Add<BadwordTableInAsset>("BadwordTableInAsset");
-  Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
   // Equipment growth: the equipment variant, then the weapon variant, of each family.
   Add<ZELRA::Data::EquipLevelUpGoldDataTableAsset>("EquipLevelUpGoldDataTableAsset");
   Add<ZELRA::Data::WeaponLevelUpGoldDataTableAsset>("WeaponLevelUpGoldDataTableAsset");
@@ -86,6 +94,20 @@ void RegisterTableAssetTypes() {
   Add<PlayerTitleDataTableAsset>("PlayerTitleDataTableAsset");
   Add<SoundDataTableAsset>("SoundDataTableAsset");
   Add<NpcReplyDataTableAsset>("NpcReplyDataTableAsset");
+  // Switch prices.
+  Add<EquipSwitchTableAsset>("EquipSwitchTableAsset");
+  Add<WeaponSwitchTableAsset>("WeaponSwitchTableAsset");
+  // Shops, purchase products and costume prices.
+  Add<ShopDataTableAsset>("ShopDataTableAsset");
+  Add<IAPDataTableAsset>("IAPDataTableAsset");
+  Add<CostumePriceTableInAsset>("CostumePriceTableInAsset");
+  Add<ZELRA::Data::BreakShopDataTableAsset>("BreakShopDataTableAsset");
+  // Stat stones and gold training.
+  Add<ZELRA::Data::StoneShopTableAsset>("StoneShopTableAsset");
+  Add<ZELRA::Data::StoneUpgradeTableAsset>("StoneUpgradeTableAsset");
+  Add<ZELRA::Data::Stone::StoneLevelUpTableAsset>("StoneLevelUpTableAsset");
+  Add<ZELRA::Data::UpGoldDataTableAsset>("UpGoldDataTableAsset");
+  Add<ZELRA::Data::UpGoldValueDataTableAsset>("UpGoldValueDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

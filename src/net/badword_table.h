@@ -43,6 +43,7 @@ class BadwordTableBase : public Table<Row> {
   bool IsBadword(std::string_view msg) const {
     core::FoldCaseInto(text_, msg);
     for (const auto& entry : *this) {
+      if (!entry.row) continue;
       core::FoldCaseInto(word_, entry.row->word);
       if (!word_.empty() && text_.find(word_) != std::u32string::npos) return true;
     }
@@ -55,6 +56,7 @@ class BadwordTableBase : public Table<Row> {
     std::string result(msg);
     core::FoldCaseInto(text_, result);
     for (const auto& entry : *this) {
+      if (!entry.row) continue;
       if (entry.row->word.empty()) {
         LogUtil::LogWarning(core::Format("id :{0} is empty", entry.row->id));
         continue;

@@ -12,6 +12,7 @@
 #include "platform/data_asset.h"
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "test_paths.h"
 #include "tools/data_build.h"
 
 namespace {
@@ -95,10 +96,8 @@ TEST_F(StringTableBuildTest, ProblemsAreReportedWithTheirPlace) {
 }
 
 TEST_F(StringTableBuildTest, TheSampleTextsBuildIntoContentTheLocalisationReads) {
-  const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
-  ASSERT_NE(sourceDir, nullptr);
   const fs::path out = root / "out";
-  const tools::DataBuildResult result = tools::RunDataBuild({std::string(sourceDir) + "/content", out.string()});
+  const tools::DataBuildResult result = tools::RunDataBuild({test_paths::SourceDir() + "/content", out.string()});
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages.front());
 
   std::unique_ptr<platform::LocalizationSettings> settings = platform::LocalizationSettings::FromContentFolder(out);

@@ -1,17 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "item_tables_fixture.h"
 #include "model/items/items/category_type.h"
+#include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_sub_info.h"
 #include "model/items/items/item_table.h"
+#include "model/items/items/monster_drop_info.h"
 #include "model/items/items/reward_item_data.h"
 #include "model/items/stats/max_stat_info.h"
 
 namespace {
+
+// Shared rows, groups and maps are handed out read-only: no caller can change them for every other
+// user of the row.
+template <class T>
+constexpr bool kReadOnly = std::is_const_v<std::remove_pointer_t<std::remove_reference_t<T>>>;
+static_assert(kReadOnly<decltype(std::declval<const EquipItemStatInfo&>().Stats())>);
+static_assert(kReadOnly<decltype(std::declval<const EquipItemStatInfo&>().UpStats())>);
+static_assert(kReadOnly<decltype(ItemTable::GetGoodsTypeItemInfo(GoodsType::Gold))>);
+static_assert(kReadOnly<decltype(std::declval<const Item::ItemInfo&>().CharmInfo())>);
+static_assert(kReadOnly<decltype(std::declval<TableManager&>().GetDropGroup(1))>);
+static_assert(kReadOnly<decltype(Game::Drop::DropGroup::Empty())>);
+static_assert(kReadOnly<decltype(Game::Drop::MonsterDropInfo::Empty())>);
+static_assert(kReadOnly<decltype(std::declval<const Game::Drop::MonsterDropInfo&>().GetDroupGroup(0, std::declval<bool&>(),
+                                                                                               std::declval<int32_t&>()))>);
 
 using item_test::ItemTablesTest;
 using Item::ItemInfo;

@@ -68,7 +68,12 @@ const ItemOptionFloatMap& SubWeaponItemStatInfo::Stats() const {
 
 std::string WeaponItemStatTableInAsset::GetDataString(WeaponItemStatInfo& row) {
   std::string text = std::to_string(row.id) + "||" + core::ToText(row.speed) + "||stats||";
-  for (const auto& [option, value] : row.Stats())
-    text += "[" + std::to_string(static_cast<int32_t>(option)) + "," + core::ToText(value) + "]";
+  for (const auto& [option, value] : row.Stats()) {
+    text += '[';
+    text += std::to_string(static_cast<int32_t>(option));
+    text += ',';
+    text += core::ToText(value);
+    text += ']';
+  }
   return text;
 }

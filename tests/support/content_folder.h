@@ -3,13 +3,13 @@
 // removed with the test. Also where the built sample content is.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/asset_catalog.h"
+#include "test_paths.h"
 
 namespace test_support {
 
@@ -53,11 +53,9 @@ class ContentFolder {
   std::vector<platform::ResourceLocation> locations_;
 };
 
-// The built sample content: the build folder's content/ (ctest names the build folder; a test run
-// by hand from the build folder finds it there too), or "" when there is none.
+// The built sample content (the build folder's content/), or "" when it has not been built.
 inline std::string BuiltContentFolder() {
-  const char* build = std::getenv("RPG_BUILD_DIR");
-  const std::string folder = build != nullptr ? std::string(build) + "/content" : std::string("content");
+  const std::string folder = test_paths::BuildDir() + "/content";
   return std::filesystem::exists(folder + "/" + platform::Assets::CATALOG_FILE) ? folder : std::string();
 }
 

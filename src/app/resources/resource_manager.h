@@ -166,7 +166,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::string GetPrefabAddress(const std::string& widgetTypeName) const;
   template <class T>
   std::string GetPrefabAddress() const {
-    return GetPrefabAddress(core::TypeName<T>());
+    static const std::string className = core::TypeName<T>();
+    return GetPrefabAddress(className);
   }
   const std::unordered_map<std::string, std::string>& prefabAddressTable() const { return dicPrefabAddress_; }
 
@@ -263,9 +264,11 @@ void ResourceManager::LoadAsset(const std::string& address, std::unordered_map<s
     if (success) {
       const auto [it, added] = table->try_emplace(address, asset);
       // A request answered by the same load finds its asset already there.
-      if (!added && it->second != asset)
-        LogUtil::LogWarning("[" + core::TypeName<T>() + "]Table 추가 실패 name[" + AssetName(asset) + "] address[" +
-                            address + "]");
+      if (!added && it->second != asset) {
+        std::string message = "[";
+        message.append(core::TypeName<T>()).append("]Table 추가 실패 name[").append(AssetName(asset));
+        LogUtil::LogWarning(message.append("] address[").append(address).append("]"));
+      }
     }
     if (onComplete) onComplete(success, asset);
   }));

@@ -133,13 +133,14 @@ void UIManager::RemoveActive(UIWidget* widget) {
   const auto it = activeWidgets_.find(widget->AttachType());
   if (it == activeWidgets_.end()) return;
   WidgetList& list = it->second;
-  const auto found = std::find(list.begin(), list.end(), widget);
-  if (found != list.end()) list.erase(found);
+  // Closes come newest first, so the widget is usually near the end.
+  const auto found = std::find(list.rbegin(), list.rend(), widget);
+  if (found != list.rend()) list.erase(std::next(found).base());
 }
 
 void UIManager::Close(UIWidget* widget) {
-  if (widget == nullptr) return;
-  if (std::find(finishWidgets_.begin(), finishWidgets_.end(), widget) != finishWidgets_.end()) return;
+  if (widget == nullptr || widget->queuedForClose_) return;
+  widget->queuedForClose_ = true;
   finishWidgets_.push_back(platform::ObjectRef<UIWidget>(widget));
 }
 
@@ -163,6 +164,7 @@ void UIManager::OnUpdate(float deltaTime) {
   for (size_t k = finishWidgets_.size(); k-- > 0;) {
     const platform::ObjectRef<UIWidget> entry = finishWidgets_[k];
     if (UIWidget* widget = entry.Get()) {
+      widget->queuedForClose_ = false;
       RemoveActive(widget);
       widget->OnClose();
       OnHideWidget(widget);
@@ -187,10 +189,16 @@ void UIManager::OnHideWidget(UIWidget* widget) {
   }
 }
 
+const std::string& UIManager::ClassNameOf(const UIWidget& widget) {
+  const std::type_index type(typeid(widget));
+  auto it = classNames_.find(type);
+  if (it == classNames_.end()) it = classNames_.emplace(type, core::TypeNameOf(typeid(widget))).first;
+  return it->second;
+}
+
 void UIManager::PushSleepStack(UIWidget* widget) {
   ResourceManager* resources = ResourceManager::Instance();
-  const std::string address =
-      resources != nullptr ? resources->GetPrefabAddress(core::TypeNameOf(typeid(*widget))) : std::string();
+  const std::string address = resources != nullptr ? resources->GetPrefabAddress(ClassNameOf(*widget)) : std::string();
   platform::SceneNode* pool = WindowPoolRoot();
   WidgetList& stack = widgetSleepStack_[address];
   if (!stack.empty() && stack.back() == widget) {
@@ -226,7 +234,7 @@ void UIManager::CloseAll(AttachRootType type) {
     UIWidget* widget = entry.Get();
     if (widget == nullptr || !widget->IsActive()) continue;
     widget->CloseByUIManager();
-    finishWidgets_.push_back(entry);
+    Close(widget);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -189,6 +190,8 @@ class UIManager : public MonoSingleton<UIManager> {
   template <class T>
   T* PopSleepStack();
   void PushSleepStack(UIWidget* widget);
+  // The widget's own class name, worked out once per class.
+  const std::string& ClassNameOf(const UIWidget& widget);
   platform::SceneNode* WindowPoolRoot();
   void AddActive(UIWidget* widget);
   void RemoveActive(UIWidget* widget);
@@ -205,6 +208,7 @@ class UIManager : public MonoSingleton<UIManager> {
   std::vector<AttachRootType> rootOrder_;
   WidgetList finishWidgets_;
   std::unordered_map<std::string, WidgetList> widgetSleepStack_;
+  std::unordered_map<std::type_index, std::string> classNames_;
   platform::Canvas* rootCanvas_ = nullptr;
   // Counts the per-frame passes; widgets that join a list while a pass walks them wait for the next.
   uint64_t pass_ = 0;

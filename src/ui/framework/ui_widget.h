@@ -106,6 +106,8 @@ class UIWidget : public platform::Component {
   bool isActive_ = false;
   // The manager's pass in which the widget joined its root's list.
   uint64_t openedInPass_ = 0;
+  // Waiting in the manager's queue of deferred closes.
+  bool queuedForClose_ = false;
 };
 
 }  // namespace UI

@@ -1,6 +1,7 @@
 #include "data/table_assets.h"
 
 #include "data/constant_data_table.h"
+#include "data/guide_quest_data_table.h"
 #include "data/item_level_convert_data.h"
 #include "data/item_level_trans_data.h"
 #include "data/item_level_up_gold_data.h"
@@ -8,6 +9,8 @@
 #include "data/item_upgrade_gem_data.h"
 #include "data/mission_achievement_data_table.h"
 #include "data/mission_daily_data_table.h"
+#include "data/mission_pass_group_data_table.h"
+#include "data/mission_pass_reward_data_table.h"
 #include "data/mission_repeat_data_table.h"
 #include "data/npc_reply_data_table.h"
 #include "data/pet_data_table.h"
@@ -83,6 +86,9 @@ void RegisterTableAssetTypes() {
   Add<PlayerTitleDataTableAsset>("PlayerTitleDataTableAsset");
   Add<SoundDataTableAsset>("SoundDataTableAsset");
   Add<NpcReplyDataTableAsset>("NpcReplyDataTableAsset");
+  Add<ZELRA::Data::MissionPassGroupDataTableAsset>("MissionPassGroupDataTableAsset");
+  Add<ZELRA::Data::MissionPassRewardDataTableAsset>("MissionPassRewardDataTableAsset");
+  Add<ZELRA::Data::GuideQuestDataTableAsset>("GuideQuestDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

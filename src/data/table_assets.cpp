@@ -1,5 +1,6 @@
 #include "data/table_assets.h"
 
+#include "data/attendance_data_table.h"
 #include "data/constant_data_table.h"
 #include "data/guide_quest_data_table.h"
 #include "data/item_level_convert_data.h"
@@ -89,6 +90,8 @@ void RegisterTableAssetTypes() {
   Add<ZELRA::Data::MissionPassGroupDataTableAsset>("MissionPassGroupDataTableAsset");
   Add<ZELRA::Data::MissionPassRewardDataTableAsset>("MissionPassRewardDataTableAsset");
   Add<ZELRA::Data::GuideQuestDataTableAsset>("GuideQuestDataTableAsset");
+  Add<ZELRA::Data::AttendanceDataTableAsset>("AttendanceDataTableAsset");
+  Add<ZELRA::Data::AttendanceUiDataTableAsset>("AttendanceUiDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

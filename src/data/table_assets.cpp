@@ -1,8 +1,11 @@
 #include "data/table_assets.h"
 
 #include "data/attendance_data_table.h"
+#include "data/break_shop_data.h"
 #include "data/constant_data_table.h"
+#include "data/costume_price_info.h"
 #include "data/guide_quest_data_table.h"
+#include "data/iap_data.h"
 #include "data/item_level_convert_data.h"
 #include "data/item_level_trans_data.h"
 #include "data/item_level_up_gold_data.h"
@@ -18,7 +21,11 @@
 #include "data/pet_up_candy_data_table.h"
 #include "data/pet_upgrade_data_table.h"
 #include "data/player_title_data_table.h"
+#include "data/shop_data_table.h"
 #include "data/sound_data_table.h"
+#include "data/stone_shop_info.h"
+#include "data/stone_upgrade_info.h"
+#include "data/up_gold_data.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_charm_info.h"
@@ -77,6 +84,17 @@ void RegisterTableAssetTypes() {
   Add<ZELRA::Data::WeaponLevelTransDataTableAsset>("WeaponLevelTransDataTableAsset");
   Add<ZELRA::Data::EquipPromotionDataTableAsset>("EquipPromotionDataTableAsset");
   Add<ZELRA::Data::WeaponPromotionDataTableAsset>("WeaponPromotionDataTableAsset");
+  // Shops, purchase products and costume prices.
+  Add<ShopDataTableAsset>("ShopDataTableAsset");
+  Add<IAPDataTableAsset>("IAPDataTableAsset");
+  Add<CostumePriceTableInAsset>("CostumePriceTableInAsset");
+  Add<ZELRA::Data::BreakShopDataTableAsset>("BreakShopDataTableAsset");
+  // Stat stones and gold training.
+  Add<ZELRA::Data::StoneShopTableAsset>("StoneShopTableAsset");
+  Add<ZELRA::Data::StoneUpgradeTableAsset>("StoneUpgradeTableAsset");
+  Add<ZELRA::Data::Stone::StoneLevelUpTableAsset>("StoneLevelUpTableAsset");
+  Add<ZELRA::Data::UpGoldDataTableAsset>("UpGoldDataTableAsset");
+  Add<ZELRA::Data::UpGoldValueDataTableAsset>("UpGoldValueDataTableAsset");
   // Pets, titles, missions and sundry tables.
   Add<ZELRA::Data::MissionDailyDataTableAsset>("MissionDailyDataTableAsset");
   Add<ZELRA::Data::MissionRepeatDataTableAsset>("MissionRepeatDataTableAsset");

@@ -222,7 +222,8 @@ TEST(ItemGradeStepAssetTest, KeysStayWithTheirIdsAndABrokenCsvKeepsTheRows) {
 // The sample content holds every level and step that an item can grow from, in both variants.
 TEST_F(ItemGrowthTablesTest, TheSampleContentCoversEveryGrowthStep) {
   platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
-  Load();
+  LoadToEnd();
+  EXPECT_EQ(tables().GetTableSet().FailedCheckKeyCount(), 0u);
   for (int level = 1; level < 100; ++level) {
     EXPECT_NE(tables().Get<EquipLevelUpGoldData>(level), nullptr) << level;
     EXPECT_NE(tables().Get<WeaponLevelUpGoldData>(level), nullptr) << level;

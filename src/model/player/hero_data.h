@@ -2,6 +2,7 @@
 // The player's hero record.
 #include <string>
 
+#include "model/items/items/inventory_data.h"
 #include "model/player/character_data.h"
 #include "model/player/hero_purchase_data.h"
 
@@ -9,6 +10,8 @@ class HeroData : public CharacterData {
  public:
   // The player's user id; also the key of the hero's running cooldowns.
   std::string userId;
+  // Every owned item.
+  InventoryData inventory;
   // Purchase counts per shop row.
   HeroPurchaseData purchaseInfo;
 

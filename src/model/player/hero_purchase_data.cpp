@@ -1,13 +1,46 @@
 #include "model/player/hero_purchase_data.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "core/composite_format.h"
 #include "core/log_util.h"
+#include "data/break_shop_data.h"
+#include "data/shop_data_table.h"
+#include "data/stone_shop_info.h"
+#include "data/table_manager.h"
+#include "net/network_manager.h"
+#include "net/qd_util.h"
+
+namespace {
+
+// The row of a content shop: its limit type, or nothing when the row does not exist.
+const ShopData* ContentShopRow(ShopType contentShopType, int32_t shopId) {
+  TableManager* tables = TableManager::Instance();
+  if (contentShopType == ShopType::StoneShop) return tables->Get<ZELRA::Data::StoneShopInfo>(shopId);
+  return tables->Get<ZELRA::Data::BreakShopData>(shopId);
+}
+
+const char* ContentShopRowName(ShopType contentShopType) {
+  return contentShopType == ShopType::StoneShop ? "StoneShopInfo" : "BreakShopData";
+}
+
+}  // namespace
 
 void HeroPurchaseData::Reset() {
-  if (!dicShopPurcaseInfo) dicShopPurcaseInfo = std::make_unique<std::map<int32_t, HeroPurchaseInfo>>();
-  if (!dicContentShopPurchaseInfo)
-    dicContentShopPurchaseInfo = std::make_unique<std::map<ShopType, std::map<int32_t, HeroPurchaseInfo>>>();
+  if (!dicShopPurcaseInfo) dicShopPurcaseInfo = std::make_unique<InfoMap>();
+  if (!dicContentShopPurchaseInfo) dicContentShopPurchaseInfo = std::make_unique<std::map<ShopType, InfoMap>>();
   dicShopPurcaseInfo->clear();
   for (auto& [type, inner] : *dicContentShopPurchaseInfo) inner.clear();
+}
+
+bool HeroPurchaseData::IsPeriodPassed(ShopRestrictionType limitType, int64_t lastPurchaseTime, int64_t now) {
+  switch (limitType) {
+    case ShopRestrictionType::Daily: return QDUtil::is_passed_a_day(lastPurchaseTime, now);
+    case ShopRestrictionType::Weekly: return QDUtil::is_passed_a_week(lastPurchaseTime, now);
+    case ShopRestrictionType::Monthly: return QDUtil::is_passed_a_month(lastPurchaseTime, now);
+    default: return false;
+  }
 }
 
 int32_t HeroPurchaseData::GetPurchaseCount(ShopType shopType, int32_t shopId) const {
@@ -26,16 +59,83 @@ int32_t HeroPurchaseData::GetPurchaseCount(ShopType shopType, int32_t shopId) co
 
 int32_t HeroPurchaseData::GetShopPurchaseCount(int32_t shopId) const {
   if (!dicShopPurcaseInfo) return 0;
-  auto found = dicShopPurcaseInfo->find(shopId);
+  const auto found = dicShopPurcaseInfo->find(shopId);
   if (found == dicShopPurcaseInfo->end()) return 0;
+  const ShopDataTable* table = TableManager::Instance()->GetTable<ShopDataTable>();
+  const ShopData* row = table != nullptr ? table->GetValue(shopId) : nullptr;
+  // A record whose row is gone has no period to lapse.
+  if (row != nullptr && IsPeriodPassed(row->limitType, found->second.lastPurchaseTime, NetworkManager::ServerTime()))
+    return 0;
   return found->second.count;
 }
 
 int32_t HeroPurchaseData::GetContentsShopPurchaseCount(ShopType contentShopType, int32_t shopId) const {
   if (!dicContentShopPurchaseInfo || dicContentShopPurchaseInfo->empty()) return 0;
-  auto inner = dicContentShopPurchaseInfo->find(contentShopType);
+  const ShopData* row = ContentShopRow(contentShopType, shopId);
+  if (row == nullptr) {
+    LogUtil::LogError(core::Format("상점 데이터 못찾음. 여기 오면 안됨. type : {0} id : {1}",
+                                   ContentShopRowName(contentShopType), shopId));
+    return 0;
+  }
+  const auto inner = dicContentShopPurchaseInfo->find(row->shopType);
   if (inner == dicContentShopPurchaseInfo->end()) return 0;
-  auto found = inner->second.find(shopId);
+  const auto found = inner->second.find(shopId);
   if (found == inner->second.end()) return 0;
+  if (IsPeriodPassed(row->limitType, found->second.lastPurchaseTime, NetworkManager::ServerTime())) return 0;
   return found->second.count;
+}
+
+void HeroPurchaseData::OnPurchase(ShopType shopType, int32_t shopId, int32_t purchaseCount) {
+  switch (shopType) {
+    case ShopType::StoneShop:
+    case ShopType::BreakShop:
+      OnContentShopPurchase(shopType, shopId, purchaseCount);
+      return;
+    case ShopType::EventShop:
+    case ShopType::EventShop2:
+      LogUtil::LogError("OnPurchase() 이벤트 샵은 여기로 오면 안되!!!");
+      [[fallthrough]];
+    default:
+      OnShopPurchase(shopId, purchaseCount);
+  }
+}
+
+void HeroPurchaseData::OnShopPurchase(int32_t shopId, int32_t purchaseCount) {
+  const ShopDataTable* table = TableManager::Instance()->GetTable<ShopDataTable>();
+  const ShopData* row = table != nullptr ? table->TryGetValue(shopId) : nullptr;
+  if (row == nullptr) {
+    LogUtil::LogError("OnPurchase Not Exist shopId : " + std::to_string(shopId));
+    return;
+  }
+  if (!dicShopPurcaseInfo) dicShopPurcaseInfo = std::make_unique<InfoMap>();
+  Count(*dicShopPurcaseInfo, shopId, row->limitType, purchaseCount);
+}
+
+void HeroPurchaseData::OnContentShopPurchase(ShopType contentShopType, int32_t shopId, int32_t purchaseCount) {
+  const ShopData* row = ContentShopRow(contentShopType, shopId);
+  if (row == nullptr) {
+    LogUtil::LogError(core::Format("OnContentShopPurchase Not Exist shopId : {0}  type : {1}", shopId,
+                                   ContentShopRowName(contentShopType)));
+    return;
+  }
+  if (!dicContentShopPurchaseInfo) dicContentShopPurchaseInfo = std::make_unique<std::map<ShopType, InfoMap>>();
+  Count((*dicContentShopPurchaseInfo)[row->shopType], shopId, row->limitType, purchaseCount);
+}
+
+void HeroPurchaseData::Count(InfoMap& map, int32_t shopId, ShopRestrictionType limitType, int32_t purchaseCount) {
+  // Purchase times are kept in 32 bits, as the saved form holds them.
+  const auto now = static_cast<int32_t>(NetworkManager::ServerTime());
+  const auto found = map.find(shopId);
+  if (found == map.end()) {
+    map.emplace(shopId, HeroPurchaseInfo(shopId, purchaseCount, now));
+    return;
+  }
+  HeroPurchaseInfo& info = found->second;
+  if (IsPeriodPassed(limitType, info.lastPurchaseTime, now))
+    info.count = purchaseCount;
+  else
+    // Held to what an int carries rather than wrapping to a negative count.
+    info.count = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(info.count) + purchaseCount,
+                                                          INT32_MIN, INT32_MAX));
+  info.lastPurchaseTime = now;
 }

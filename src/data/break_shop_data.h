@@ -1,0 +1,66 @@
+#pragma once
+// The break-stone shop: products sold for the break stones that decomposing equipment yields, each a
+// shop row with a group number and a rank.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "data/shop_data.h"
+#include "data/table.h"
+#include "data/table_asset.h"
+
+namespace ZELRA::Data {
+
+class OriginBreakShopData : public OriginShopData {
+ public:
+  int32_t break_group = 0;
+  int32_t rank = 0;
+
+  static constexpr auto AssetFields() {
+    using R = OriginBreakShopData;
+    return std::tuple_cat(OriginShopData::AssetFields(),
+                          std::make_tuple(platform::Field("break_group", &R::break_group),
+                                          platform::Field("rank", &R::rank)));
+  }
+};
+
+class BreakShopData : public ShopData {
+ public:
+  static constexpr const char* ClassName = "BreakShopData";
+
+  BreakShopData() = default;
+  explicit BreakShopData(const OriginBreakShopData& origin);
+
+  int32_t breakGroup = 0;
+  int32_t rank = 0;
+
+  static constexpr auto AssetFields() {
+    using R = BreakShopData;
+    return std::tuple_cat(ShopData::AssetFields(), std::make_tuple(platform::Field("breakGroup", &R::breakGroup),
+                                                                   platform::Field("rank", &R::rank)));
+  }
+};
+
+class BreakShopDataTable : public Table<BreakShopData> {
+ public:
+  using Table<BreakShopData>::Table;
+  // The product of a shop id, or null after "Not exist BreakShopData id : {0}".
+  const BreakShopData* GetValue(int32_t id) const;
+  // A new list of the products of a group, in load order; empty when it has none.
+  std::vector<const ShopData*> GetListDataInGroup(int32_t eventGroupId) const;
+};
+
+class BreakShopDataTableAsset : public TableAsset<BreakShopData, BreakShopDataTable> {
+ public:
+  std::unique_ptr<BreakShopDataTable> CreateTable(int capacity) override {
+    return std::make_unique<BreakShopDataTable>(capacity);
+  }
+  int32_t GetKey(BreakShopData& row) override { return row.id; }
+  // Every line becomes a row, none merged; the check key is taken over the row itself.
+  void LoadFromTextAsset(const platform::TextAsset* textAsset) override;
+  std::string_view CsvAddress() const override { return "BreakShopDataTable"; }
+};
+
+}  // namespace ZELRA::Data

@@ -1,0 +1,58 @@
+#include "data/stone_shop_info.h"
+
+#include <vector>
+
+#include "core/composite_format.h"
+#include "core/enum_names.h"
+#include "model/items/items/goods_type_names.h"
+
+namespace ZELRA::Data {
+
+std::shared_ptr<StoneShopInfo> OriginStoneShopInfo::ToData() {
+  auto row = std::make_shared<StoneShopInfo>();
+  FillData(*row);
+  return row;
+}
+
+std::string OriginStoneShopInfo::GetDataCheckString(StoneShopInfo& data) {
+  const core::FormatArg values[] = {
+      data.id,
+      data.name,
+      core::EnumToString(data.shopType),
+      data.groupName,
+      data.sectionName,
+      data.sort,
+      core::EnumToString(data.packageType),
+      data.packageTypeValue,
+      data.open,
+      data.groupName,
+      core::EnumToString(data.priceType),
+      data.priceValue,
+      data.img,
+      data.imgScale,
+      data.imgOther,
+      core::EnumToString(data.limitType),
+      data.limitCount,
+      data.rate,
+      data.post,
+      data.serveral,
+      data.dropId,
+      data.tooltipName,
+  };
+  std::string text;
+  for (size_t i = 0; i < std::size(values); ++i) {
+    if (i > 0) text += ',';
+    text += core::ToText(values[i]);
+  }
+  return text;
+}
+
+void StoneShopTable::OnLoad() {
+  Table<StoneShopInfo>::OnLoad();
+  std::vector<int32_t> closed;
+  for (const auto& entry : Entries())
+    if (!entry.row->open) closed.push_back(entry.key);
+  for (int32_t id : closed) Remove(id);
+}
+
+}  // namespace ZELRA::Data

@@ -1,0 +1,16 @@
+#pragma once
+// The app stores whose product ids the purchase products carry.
+#include <cstdint>
+
+#include "core/enum_names.h"
+
+enum class StoreType : int32_t {
+  NONE = 0,
+  GOOGLE = 1,
+  IOS = 2,
+};
+
+constexpr auto DescribeEnum(StoreType) {
+  using enum StoreType;
+  return core::MakeEnumTable<StoreType>("StoreType", {{"NONE", NONE}, {"GOOGLE", GOOGLE}, {"IOS", IOS}});
+}

@@ -1,0 +1,86 @@
+#include "model/player/hero_purchase_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/table_test_support.h"
+#include "platform/log.h"
+
+namespace {
+
+using platform::LogLevel;
+
+const char* kShopColumns =
+    "id,name,shop_type,group_name,section_name,sort,package_type,package_type_value,open,grade,price_type,"
+    "price_value,img,img_scale,img_other,limit_type,limit_count,rate,post,several,drop_id,tooltip_name";
+
+class HeroPurchaseCountTest : public table_test::TableLoadTest {
+ protected:
+  HeroPurchaseCountTest() {
+    content.AddTable("ShopDataTable", "ShopDataTableAsset",
+                     std::string(kShopColumns) + "\n7,a,1,g,s,1,1,0,1,1,2,10,i,1,,4,9,0,0,0,0,\n"
+                                                 "8,b,200,g,s,1,1,0,1,1,2,10,i,1,,4,9,0,0,0,0,\n");
+    content.AddTable("BreakShopDataTable", "BreakShopDataTableAsset",
+                     std::string(kShopColumns) + ",break_group,rank\n7,c,300,g,s,1,1,0,1,1,14,10,i,1,,0,0,0,0,0,0,,1,1\n");
+    content.AddTable("StoneShopTable", "StoneShopTableAsset",
+                     std::string(kShopColumns) + "\n7,d,400,g,s,1,1,0,1,1,43,10,i,1,,5,0,0,0,0,0,\n");
+    LoadToEnd();
+  }
+  HeroPurchaseData purchases;
+};
+
+TEST_F(HeroPurchaseCountTest, ShopsWithOneRowIdAreCountedApart) {
+  purchases.OnPurchase(ShopType::Normal, 7, 2);
+  purchases.OnPurchase(ShopType::Normal, 7, 3);
+  purchases.OnPurchase(ShopType::BreakShop, 7, 1);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::Normal, 7), 5);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::Gem, 7), 5) << "every normal page shares the record";
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::BreakShop, 7), 1);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::StoneShop, 7), 0);
+  purchases.OnPurchase(ShopType::StoneShop, 7, 4);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::StoneShop, 7), 4);
+
+  purchases.Reset();
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::Normal, 7), 0);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::BreakShop, 7), 0);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::StoneShop, 7), 0);
+}
+
+TEST_F(HeroPurchaseCountTest, MissingRowsCountNothingAndEventShopsAreRefused) {
+  platform::LogCapture capture;
+  purchases.OnPurchase(ShopType::Normal, 99, 1);
+  purchases.OnPurchase(ShopType::StoneShop, 98, 1);
+  EXPECT_EQ(capture.Texts(LogLevel::Error), (std::vector<std::string>{
+                                                "OnPurchase Not Exist shopId : 99",
+                                                "OnContentShopPurchase Not Exist shopId : 98  type : StoneShopInfo",
+                                            }));
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::Normal, 99), 0);
+
+  capture.Clear();
+  purchases.OnPurchase(ShopType::BreakShop, 7, 1);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::BreakShop, 97), 0);
+  EXPECT_EQ(capture.Texts(LogLevel::Error),
+            std::vector<std::string>{"상점 데이터 못찾음. 여기 오면 안됨. type : BreakShopData id : 97"});
+
+  capture.Clear();
+  purchases.OnPurchase(ShopType::EventShop, 8, 1);
+  EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"OnPurchase() 이벤트 샵은 여기로 오면 안되!!!"});
+  EXPECT_EQ(purchases.GetShopPurchaseCount(8), 1) << "counted as a normal row after the log";
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::EventShop, 8), 999999999);
+}
+
+TEST(HeroPurchasePeriodTest, CountsLapseWithTheirLimitPeriod) {
+  const int64_t monday = 1710115200;  // 2024-03-11 00:00 UTC
+  const int64_t day = 86400;
+  EXPECT_FALSE(HeroPurchaseData::IsPeriodPassed(ShopRestrictionType::Daily, monday + 3600, monday + day - 1));
+  EXPECT_TRUE(HeroPurchaseData::IsPeriodPassed(ShopRestrictionType::Daily, monday + 3600, monday + day));
+  EXPECT_FALSE(HeroPurchaseData::IsPeriodPassed(ShopRestrictionType::Weekly, monday, monday + 6 * day + 3600));
+  EXPECT_TRUE(HeroPurchaseData::IsPeriodPassed(ShopRestrictionType::Weekly, monday - 1, monday));
+  EXPECT_TRUE(HeroPurchaseData::IsPeriodPassed(ShopRestrictionType::Monthly, 1706745599, 1706745600));  // 31 Jan -> 1 Feb
+  for (ShopRestrictionType never : {ShopRestrictionType::None, ShopRestrictionType::Account,
+                                    ShopRestrictionType::Account_diff})
+    EXPECT_FALSE(HeroPurchaseData::IsPeriodPassed(never, monday, monday + 400 * day));
+}
+
+}  // namespace

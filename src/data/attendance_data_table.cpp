@@ -52,12 +52,10 @@ const AttendanceUiData* AttendanceUiDataTable::GetValue(int32_t id) const {
 }
 
 void AttendanceUiDataTableAsset::LoadFromTextAsset(const platform::TextAsset* textAsset) {
-  std::vector<std::shared_ptr<OriginAttendanceUiData>> origins;
   std::vector<int> lines;
-  if (!CSVReader::TryParseList(origins, textAsset, &lines)) return;
-  list.clear();
-  list.reserve(origins.size());
-  for (const auto& origin : origins) list.push_back(row_import::MakeEntry(*this, std::make_shared<AttendanceUiData>(*origin)));
+  if (!row_import::ImportOneRowPerLine<OriginAttendanceUiData>(
+          *this, textAsset, [](const OriginAttendanceUiData& o) { return std::make_shared<AttendanceUiData>(o); }, lines))
+    return;
   ReportDuplicateKeys(lines, textAsset->name, "id");
   LogUtil::Log("Load Success!!!");
 }

@@ -50,12 +50,8 @@ std::optional<int32_t> GuideQuestDataTable::GetGuideQuestLastId(int32_t guideGro
 }
 
 void GuideQuestDataTableAsset::LoadFromTextAsset(const platform::TextAsset* textAsset) {
-  std::vector<std::shared_ptr<OriginGuideQuestData>> origins;
   std::vector<int> lines;
-  if (!CSVReader::TryParseList(origins, textAsset, &lines)) return;
-  list.clear();
-  list.reserve(origins.size());
-  for (const auto& origin : origins) list.push_back(row_import::MakeEntry(*this, std::make_shared<GuideQuestData>(*origin)));
+  if (!row_import::ImportOneRowPerLine<OriginGuideQuestData>(*this, textAsset, [](const OriginGuideQuestData& o) { return std::make_shared<GuideQuestData>(o); }, lines)) return;
   ReportDuplicateKeys(lines, textAsset->name, "id");
   LogUtil::Log("Load Success!!!");
 }

@@ -4,6 +4,10 @@
 #include "data/break_shop_data.h"
 #include "data/constant_data_table.h"
 #include "data/costume_price_info.h"
+#include "data/event_exchange_data_table.h"
+#include "data/event_group_data_table.h"
+#include "data/event_pass_group_data_table.h"
+#include "data/event_shop_data_table.h"
 #include "data/guide_quest_data_table.h"
 #include "data/iap_data.h"
 #include "data/item_level_convert_data.h"
@@ -110,6 +114,11 @@ void RegisterTableAssetTypes() {
   Add<ZELRA::Data::GuideQuestDataTableAsset>("GuideQuestDataTableAsset");
   Add<ZELRA::Data::AttendanceDataTableAsset>("AttendanceDataTableAsset");
   Add<ZELRA::Data::AttendanceUiDataTableAsset>("AttendanceUiDataTableAsset");
+  Add<ZELRA::Data::EventGroupDataTableAsset>("EventGroupDataTableAsset");
+  Add<ZELRA::Data::EventPassGroupDataTableAsset>("EventPassGroupDataTableAsset");
+  Add<ZELRA::Data::EventPassRewardDataTableAsset>("EventPassRewardDataTableAsset");
+  Add<ZELRA::Data::EventShopDataTableAsset>("EventShopDataTableAsset");
+  Add<ZELRA::Data::EventExchangeDataTableAsset>("EventExchangeDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

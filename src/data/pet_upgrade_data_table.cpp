@@ -17,12 +17,8 @@ const PetUpgradeData* PetUpgradeDataTable::GetValue(ItemOption itemOption) const
 }
 
 void PetUpgradeDataTableAsset::LoadFromTextAsset(const platform::TextAsset* textAsset) {
-  std::vector<std::shared_ptr<OriginPetUpgradeData>> origins;
   std::vector<int> lines;
-  if (!CSVReader::TryParseList(origins, textAsset, &lines)) return;
-  list.clear();
-  list.reserve(origins.size());
-  for (const auto& origin : origins) list.push_back(row_import::MakeEntry(*this, std::make_shared<PetUpgradeData>(*origin)));
+  if (!row_import::ImportOneRowPerLine<OriginPetUpgradeData>(*this, textAsset, [](const OriginPetUpgradeData& o) { return std::make_shared<PetUpgradeData>(o); }, lines)) return;
   ReportDuplicateKeys(lines, textAsset->name, "id");
   LogUtil::Log("Load Success!!!");
 }

@@ -54,6 +54,18 @@ typename TAsset::Entry MakeEntry(TAsset& asset, std::shared_ptr<TData> row) {
   return typename TAsset::Entry{std::move(n), std::move(row), std::move(c)};
 }
 
+// Replaces the asset's rows with one row per CSV line, made by make(origin) in CSV order, and
+// reports rows of one key. False, with the asset unchanged, when the text does not read.
+template <class TOrigin, class TAsset, class Make>
+bool ImportOneRowPerLine(TAsset& asset, const platform::TextAsset* textAsset, Make&& make, std::vector<int>& lines) {
+  std::vector<std::shared_ptr<TOrigin>> origins;
+  if (!CSVReader::TryParseList(origins, textAsset, &lines)) return false;
+  asset.list.clear();
+  asset.list.reserve(origins.size());
+  for (const auto& origin : origins) asset.list.push_back(MakeEntry(asset, make(*origin)));
+  return true;
+}
+
 }  // namespace row_import
 
 // A converting table asset whose conversion may refuse a row (ToData throws RowImportError): the

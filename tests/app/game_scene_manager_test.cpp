@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "test_paths.h"
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scenes.h"
 #include "app/scenes/plain_game_scene.h"
@@ -69,8 +69,7 @@ class UICommonPopup : public UI::UIWindow {};
 class GameSceneManagerTest : public app_test::AppTest {
  protected:
   GameSceneManagerTest() {
-    const char* buildDir = std::getenv("RPG_BUILD_DIR");
-    platform::Assets::SetContentFolder(buildDir && *buildDir ? std::string(buildDir) + "/content" : "content");
+    platform::Assets::SetContentFolder(test_paths::BuildDir() + "/content");
     GameScenes::Register(*engine);
     engine->RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
       scene.CreateNode("BattleScene")->AddComponent<ProbeScene>(SceneType::Battle);

@@ -14,6 +14,7 @@
 #include "platform/asset_catalog.h"
 #include "platform/log.h"
 #include "platform/text_asset.h"
+#include "tools/string_table_build.h"
 
 namespace tools {
 namespace {
@@ -112,10 +113,13 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
     for (const CsvImportReport::Issue& issue : report.Issues()) result.messages.push_back(CsvImportReport::Describe(issue));
     if (report.HasErrors()) failed = true;
   }
+  std::vector<BuiltFile> texts;
+  if (!ImportStringTables(options.contentDir, texts, result.messages)) failed = true;
   if (failed) return result;
 
   std::error_code ec;
   fs::create_directories(fs::path(options.outDir) / "tables", ec);
+  if (!ec && !texts.empty()) fs::create_directories(fs::path(options.outDir) / "texts", ec);
   if (ec) {
     result.messages.push_back(options.outDir + ": error: cannot create the output folder: " + ec.message());
     return result;
@@ -130,6 +134,13 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
     }
     locations.push_back({table.address, file, table.typeName, {"DataTable"}});
     result.rows += table.rows;
+  }
+  for (const BuiltFile& file : texts) {
+    std::string error;
+    if (!WriteWhole(fs::path(options.outDir) / file.path, file.text, error)) {
+      result.messages.push_back(error);
+      return result;
+    }
   }
   // The catalogue goes last: until it is replaced, the previous build stays whole.
   std::string error;

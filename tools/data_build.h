@@ -1,6 +1,7 @@
 #pragma once
 // The data build: every table's CSV of the content folder becomes a table asset with a check key per
-// row, and the asset catalogue lists them all under the label "DataTable". Nothing is written unless
+// row, and the asset catalogue lists them all under the label "DataTable"; the text tables of
+// content/texts become string-table assets (string_table_build.h). Nothing is written unless
 // every table imports cleanly; each file is replaced whole (written beside it, then renamed).
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 namespace tools {
 
 struct DataBuildOptions {
-  std::string contentDir;  // holds tables/<address>.csv
-  std::string outDir;      // receives catalog.json and tables/<address>.json
+  std::string contentDir;  // holds tables/<address>.csv and texts/<table>.csv
+  std::string outDir;      // receives catalog.json, tables/<address>.json and texts/
 };
 
 struct DataBuildResult {

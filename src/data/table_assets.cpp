@@ -38,6 +38,7 @@
 #include "model/items/items/item_table.h"
 #include "model/items/items/select_box_info.h"
 #include "model/items/stats/max_stat_info.h"
+#include "net/badword_table.h"
 #include "platform/asset.h"
 
 namespace {
@@ -58,6 +59,8 @@ void Add(const char* typeName) {
 void RegisterTableAssetTypes() {
   if (!Names().empty()) return;
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  Add<BadwordTableInAsset>("BadwordTableInAsset");
+  Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
   // Items, drops and stats.
   Add<ItemTableInAsset>("ItemTableInAsset");
   Add<WeaponItemTableInAsset>("WeaponItemTableInAsset");

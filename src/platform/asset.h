@@ -20,11 +20,22 @@ class Asset {
 
   // Fills the asset from its stored JSON; throws on a value of the wrong shape.
   virtual void ReadAsset(const AssetJson& json) = 0;
+  // Fills the asset from its stored text; JSON unless the type stores another form.
+  virtual void ReadAssetText(std::string_view text) { ReadAsset(ParseAssetText(text)); }
   // The stored text of the asset.
   virtual std::string WriteAssetText() = 0;
 
  private:
   std::string name_;
+};
+
+// A data asset whose stored form is the fields that T lists (AssetFields()), read with the
+// serialisation hooks:  class GameConfig : public platform::DataAssetOf<GameConfig> { ... };
+template <class T>
+class DataAssetOf : public Asset {
+ public:
+  void ReadAsset(const AssetJson& json) override { FromAssetJson(json, static_cast<T&>(*this)); }
+  std::string WriteAssetText() override { return WriteDataAsset(static_cast<T&>(*this)); }
 };
 
 // Asset types by the name the catalogue stores with each asset.

@@ -1,6 +1,7 @@
 #include "platform/asset_catalog.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,7 @@ struct Pending {
   AsyncOperation operation;
   std::function<bool(std::string*)> work;
   std::string* error;
+  std::string address;  // empty for requests that are not by address
 };
 
 struct AssetsState {
@@ -75,8 +77,8 @@ void Assets::SetContentFolder(std::string folder) { State().contentFolder = std:
 
 const std::string& Assets::ContentFolder() { return State().contentFolder; }
 
-void Assets::Schedule(const AsyncOperation& operation, Work work, std::string* error) {
-  Pending pending{operation, std::move(work), error};
+void Assets::Schedule(const AsyncOperation& operation, Work work, std::string* error, std::string address) {
+  Pending pending{operation, std::move(work), error, std::move(address)};
   if (State().holding) {
     State().held.push_back(std::move(pending));
     return;
@@ -103,10 +105,46 @@ void Assets::FailHeldRequests(const std::string& reason) {
   }
 }
 
-bool Assets::ReadCatalog(const std::string& folder, std::vector<ResourceLocation>& locations, std::string& error) {
-  locations.clear();
+std::vector<std::string> Assets::HeldAddresses() {
+  std::vector<std::string> addresses;
+  for (const Pending& pending : State().held)
+    if (!pending.address.empty()) addresses.push_back(pending.address);
+  return addresses;
+}
+
+namespace {
+
+// Takes the held requests of an address out of the held list, in request order.
+std::vector<Pending> TakeHeld(const std::string& address) {
+  std::vector<Pending>& held = State().held;
+  std::vector<Pending> taken;
+  std::vector<Pending> kept;
+  for (Pending& pending : held) (pending.address == address ? taken : kept).push_back(std::move(pending));
+  held = std::move(kept);
+  return taken;
+}
+
+}  // namespace
+
+bool Assets::ContinueHeldRequest(const std::string& address) {
+  std::vector<Pending> taken = TakeHeld(address);
+  for (Pending& pending : taken) Post(std::move(pending));
+  return !taken.empty();
+}
+
+bool Assets::FailHeldRequest(const std::string& address, const std::string& reason) {
+  std::vector<Pending> taken = TakeHeld(address);
+  for (Pending& pending : taken) {
+    *pending.error = reason;
+    pending.operation.Fail();
+  }
+  return !taken.empty();
+}
+
+namespace {
+
+bool ReadCatalogFile(const std::string& path, std::vector<ResourceLocation>& locations, std::string& error) {
   std::string text;
-  const std::string path = Join(folder, CATALOG_FILE);
   if (!ReadFile(path, text, error)) return false;
   try {
     const AssetJson json = ParseAssetText(text);
@@ -126,10 +164,52 @@ bool Assets::ReadCatalog(const std::string& folder, std::vector<ResourceLocation
     }
   } catch (const std::exception& e) {
     error = "\"" + path + "\": " + e.what();
-    locations.clear();
     return false;
   }
   return true;
+}
+
+// "catalog_<part>.json" files of the folder, in name order.
+std::vector<std::string> CatalogParts(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> parts;
+  std::error_code ec;
+  const fs::path root = folder.empty() ? fs::path(".") : fs::path(folder);
+  for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with("catalog_") && name.ends_with(".json") && it->is_regular_file(ec)) parts.push_back(name);
+  }
+  std::sort(parts.begin(), parts.end());
+  return parts;
+}
+
+}  // namespace
+
+bool Assets::FindLocation(const std::string& folder, const std::string& address, ResourceLocation& location,
+                          std::string& error) {
+  std::vector<ResourceLocation> all;
+  if (!ReadCatalog(folder, all, error)) return false;
+  for (ResourceLocation& candidate : all) {
+    if (candidate.address == address) {
+      location = std::move(candidate);
+      return true;
+    }
+  }
+  error = "no asset at the address \"" + address + "\"";
+  return false;
+}
+
+bool Assets::ReadCatalog(const std::string& folder, std::vector<ResourceLocation>& locations, std::string& error) {
+  locations.clear();
+  bool ok = ReadCatalogFile(Join(folder, CATALOG_FILE), locations, error);
+  if (ok) {
+    for (const std::string& part : CatalogParts(folder)) {
+      ok = ReadCatalogFile(Join(folder, part), locations, error);
+      if (!ok) break;
+    }
+  }
+  if (!ok) locations.clear();
+  return ok;
 }
 
 std::string Assets::CatalogText(const std::vector<ResourceLocation>& locations) {
@@ -175,7 +255,7 @@ std::unique_ptr<Asset> Assets::LoadOne(const ResourceLocation& location, const s
   std::string text;
   if (!ReadFile(Join(folder, location.path), text, *error)) return nullptr;
   try {
-    asset->ReadAsset(ParseAssetText(text));
+    asset->ReadAssetText(text);
   } catch (const std::exception& e) {
     *error = DataAssetError(location.address, e.what()).what();
     return nullptr;

@@ -5,6 +5,8 @@
 //
 // The content folder holds "catalog.json":
 //   {"assets":[{"address":"...","path":"tables/x.json","type":"XAsset","labels":["DataTable"]}]}
+// and may hold further parts of the catalogue in the same form, "catalog_<part>.json", read after it
+// in name order (content that is not built from tables ships its own part).
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "platform/asset.h"
 #include "platform/async_operation.h"
+#include "platform/template_asset.h"
 
 namespace platform {
 
@@ -107,6 +110,32 @@ class Assets {
     return Handle(state);
   }
 
+  // The asset at an address, made by its registered type and filled from its stored text; for
+  // T = SceneNode, the root of the template there. Fails, with no result, when the address is not in
+  // the catalogue, the asset cannot be read, or it is not a T.
+  template <class T>
+  static AsyncOperationHandle<T*> LoadAssetAsync(std::string address) {
+    using Handle = AsyncOperationHandle<T*>;
+    using Stored = typename AssetResult<T>::Stored;
+    auto state = std::make_shared<typename Handle::State>();
+    Schedule(state->operation, [state, address, folder = ContentFolder()](std::string* error) {
+      if (state->released) return true;
+      ResourceLocation location;
+      if (!FindLocation(folder, address, location, *error)) return false;
+      std::unique_ptr<Asset> asset = LoadOne(location, folder, error);
+      if (!asset) return false;
+      Stored* typed = dynamic_cast<Stored*>(asset.get());
+      if (!typed) {
+        *error = "asset \"" + address + "\" of type " + location.type + " is not the type asked for";
+        return false;
+      }
+      state->result = AssetResult<T>::From(typed);
+      state->owned.push_back(std::move(asset));
+      return true;
+    }, &state->error, address);
+    return Handle(state);
+  }
+
   // Frees the request's result; the handle's result reads empty afterwards. A request released while
   // pending finishes without loading anything.
   template <class TResult>
@@ -124,6 +153,12 @@ class Assets {
   static void ContinueHeldRequests();
   // Fails every held request at once, with the reason.
   static void FailHeldRequests(const std::string& reason);
+  // The addresses of the held loads by address, in request order.
+  static std::vector<std::string> HeldAddresses();
+  // Lets the held loads of one address run (done on the next frame); false when none was held.
+  static bool ContinueHeldRequest(const std::string& address);
+  // Fails the held loads of one address at once; false when none was held.
+  static bool FailHeldRequest(const std::string& address, const std::string& reason);
 
   // Reads the catalogue of a content folder; false, with the reason, when it cannot.
   static bool ReadCatalog(const std::string& folder, std::vector<ResourceLocation>& locations, std::string& error);
@@ -133,7 +168,9 @@ class Assets {
  private:
   // Work of a request: true when it succeeded, else false with the reason in *error.
   using Work = std::function<bool(std::string* error)>;
-  static void Schedule(const AsyncOperation& operation, Work work, std::string* error);
+  static void Schedule(const AsyncOperation& operation, Work work, std::string* error, std::string address = {});
+  static bool FindLocation(const std::string& folder, const std::string& address, ResourceLocation& location,
+                           std::string& error);
   static std::unique_ptr<Asset> LoadOne(const ResourceLocation& location, const std::string& folder, std::string* error);
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 // RGBA colour, each channel in [0, 1].
+#include <string_view>
+#include <tuple>
+
 namespace platform {
 
 struct Color {
@@ -15,6 +18,16 @@ struct Color {
   static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
   constexpr bool operator==(const Color&) const = default;
+
+  // Data assets store a colour as {"r": .., "g": .., "b": .., "a": ..} (platform/data_asset.h).
+  struct Channel {
+    std::string_view name;
+    float Color::*member;
+  };
+  static constexpr auto AssetFields() {
+    return std::make_tuple(Channel{"r", &Color::r}, Channel{"g", &Color::g}, Channel{"b", &Color::b},
+                           Channel{"a", &Color::a});
+  }
 };
 
 }  // namespace platform

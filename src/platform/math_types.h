@@ -2,6 +2,8 @@
 // Small value types for placement: 2D and 3D vectors and a rotation quaternion.
 // Equality is exact; use ApproximatelyEqual where float rounding matters.
 #include <cmath>
+#include <string_view>
+#include <tuple>
 
 namespace platform {
 
@@ -38,6 +40,13 @@ struct Vector2 {
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
   }
+
+  // Data assets store a vector as {"x": .., "y": ..} (platform/data_asset.h).
+  struct Axis {
+    std::string_view name;
+    float Vector2::*member;
+  };
+  static constexpr auto AssetFields() { return std::make_tuple(Axis{"x", &Vector2::x}, Axis{"y", &Vector2::y}); }
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
@@ -83,6 +92,15 @@ struct Vector3 {
   static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+  }
+
+  // Data assets store a vector as {"x": .., "y": .., "z": ..} (platform/data_asset.h).
+  struct Axis {
+    std::string_view name;
+    float Vector3::*member;
+  };
+  static constexpr auto AssetFields() {
+    return std::make_tuple(Axis{"x", &Vector3::x}, Axis{"y", &Vector3::y}, Axis{"z", &Vector3::z});
   }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/scene_node.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -94,10 +95,11 @@ std::vector<std::unique_ptr<SceneNode>>* SceneNode::SiblingList() {
 std::unique_ptr<SceneNode> SceneNode::TakeFromOwner() {
   auto* list = SiblingList();
   if (list == nullptr) return nullptr;
-  auto it = std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
-  if (it == list->end()) return nullptr;
+  // From the back: nodes that move in numbers (pooled items, parked windows) are mostly the newest.
+  auto it = std::find_if(list->rbegin(), list->rend(), [this](const auto& p) { return p.get() == this; });
+  if (it == list->rend()) return nullptr;
   std::unique_ptr<SceneNode> owned = std::move(*it);
-  list->erase(it);
+  list->erase(std::next(it).base());
   return owned;
 }
 
@@ -116,9 +118,9 @@ bool SceneNode::SetParent(SceneNode* newParent, bool worldPositionStays) {
   if (IsBeingDestroyed() || (newParent != nullptr && newParent->IsBeingDestroyed()))
     return refuse("being destroyed");
 
-  const Vector3 worldPosition = position();
-  const Quaternion worldRotation = rotation();
-  const Vector3 worldScale = lossyScale();
+  const Vector3 worldPosition = worldPositionStays ? position() : Vector3();
+  const Quaternion worldRotation = worldPositionStays ? rotation() : Quaternion::identity();
+  const Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3::one();
   std::unique_ptr<SceneNode> self = TakeFromOwner();
   parent_ = newParent;
   Scene* target = newParent != nullptr ? newParent->scene_ : scene_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -518,8 +520,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& path) {
 }
 
 std::string ContentPath(const std::string& relative) {
-  const char* root = std::getenv("RPG_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/content/" + relative;
+  return test_paths::SourceDir() + "/content/" + relative;
 }
 
 bool IsFormatName(std::string_view name) { return name.ends_with("_FORMAT") || name.ends_with("_FORAMT"); }

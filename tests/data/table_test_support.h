@@ -3,6 +3,8 @@
 // component that runs the table load.
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -64,8 +66,7 @@ inline const char* kTestRowAssetType = "TestRowAsset";
 
 // The sample content as the data build wrote it. Tests run in the build folder.
 inline std::string BuiltContentFolder() {
-  const char* buildDir = std::getenv("RPG_BUILD_DIR");
-  return buildDir && *buildDir ? std::string(buildDir) + "/content" : std::string("content");
+  return test_paths::BuildDir() + "/content";
 }
 
 // Runs routines for the tests.

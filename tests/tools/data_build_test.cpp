@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -19,11 +21,11 @@ class DataBuildTest : public table_test::TableLoadTest {
     source = root + "/content";
     out = root + "/out";
     fs::create_directories(source + "/tables");
-    // Every other registered table builds from its sample CSV; the tests write the constants.
-    if (const char* sourceDir = std::getenv("RPG_SOURCE_DIR")) {
-      for (const auto& entry : fs::directory_iterator(fs::path(sourceDir) / "content" / "tables"))
-        if (entry.path().filename() != "ConstantDataTable.csv")
-          fs::copy_file(entry.path(), source + "/tables/" + entry.path().filename().string());
+    // Every table needs its CSV: the tables these tests do not look at get an empty one.
+    for (const std::string& typeName : TableAssetTypeNames()) {
+      if (typeName == "ConstantDataTableInAsset") continue;
+      std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
+      if (auto* table = dynamic_cast<ITableAsset*>(asset.get())) WriteCsv(std::string(table->CsvAddress()), "\n");
     }
   }
 
@@ -54,7 +56,7 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
   EXPECT_EQ(result.tables, TableAssetTypeNames().size());
-  EXPECT_EQ(platform::ParseAssetText(content.Read("build/out/tables/ConstantDataTable.json"))["list"].size(), 4u);
+  EXPECT_EQ(result.rows, 4u);
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 
   platform::Assets::SetContentFolder(out);
@@ -110,9 +112,7 @@ TEST_F(DataBuildTest, EveryTableNeedsItsCsv) {
 }
 
 TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
-  const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
-  ASSERT_NE(sourceDir, nullptr);
-  const tools::DataBuildResult result = tools::RunDataBuild({std::string(sourceDir) + "/content", out});
+  const tools::DataBuildResult result = tools::RunDataBuild({test_paths::SourceDir() + "/content", out});
   EXPECT_TRUE(result.ok);
   // Not even a warning: every field of every row has its column.
   EXPECT_TRUE(result.messages.empty()) << result.messages.front();

@@ -1,5 +1,14 @@
 #include "ui/framework/ui_manager.h"
 
+#include <algorithm>
+
+#include "ui/framework/bottom_window.h"
+#include "ui/framework/server_wait_window.h"
+#include "ui/windows/inventory/ui_item_frame_data.h"
+#include "ui/windows/inventory/ui_item_grade_data.h"
+#include "ui/windows/inventory/ui_item_icon_scale_data.h"
+
+namespace UI {
 namespace {
 
 std::optional<UIManager::NoticePopup>& Popup() {
@@ -7,7 +16,257 @@ std::optional<UIManager::NoticePopup>& Popup() {
   return popup;
 }
 
+// The templates that the game opens at once later, loaded at boot in this order.
+constexpr const char* kBootWindows[] = {"UICommonPopup", "FadeWindow", "LoadingWindow", "UIAlert"};
+
+// The 17 templates of the battle screen, in load order.
+constexpr const char* kBattleSceneWindows[] = {
+    "FloatingUIWidget",   "UIMinimap",   "UITopMenuButtonWidget", "UserInputController",
+    "UIMonsterRemainCount", "UIMonsterRemainCountInChaos", "CommonTopWidget", "BattleBottomWidget",
+    "StatusWindow",       "InventoryWIndow", "SkillWindow",        "DungeonWindow",
+    "UIDeathConfirmWindow", "UIToolTip",   "AttendancePopup",      "QuestPopup",
+    "MissionPassPopup",
+};
+
 }  // namespace
+
+UIManager::UIManager(const UIManager& other) : MonoSingleton<UIManager>(other) {
+  for (const WidgetRoot& entry : other.widgetRoots)
+    if (!entry.rootPath.empty()) widgetRoots.push_back({entry.name, entry.type, nullptr, entry.rootPath});
+}
+
+void UIManager::init() {
+  const size_t capacity = widgetRoots.size();
+  roots_.reserve(capacity);
+  activeWidgets_.reserve(capacity);
+  for (WidgetRoot& entry : widgetRoots) {
+    if (entry.root == nullptr && !entry.rootPath.empty() && node() != nullptr) entry.root = node()->Find(entry.rootPath);
+    if (!roots_.try_emplace(entry.type, entry.root).second) continue;
+    activeWidgets_.try_emplace(entry.type);
+    rootOrder_.push_back(entry.type);
+  }
+  rootCanvas_ = GetComponent<platform::Canvas>();
+}
+
+void UIManager::OnDestroy() { ReleaseNoticePopup(); }
+
+platform::Routine UIManager::Load() {
+  // One after the other. Each routine is named before it is awaited: operands of co_await that hold
+  // objects with destructors are not reliable with every compiler.
+  for (const char* name : kBootWindows) {
+    platform::Routine load = LoadPrefab(name);
+    co_await std::move(load);
+  }
+  WindowPoolRoot();
+  if (ResourceManager* resources = ResourceManager::Instance()) {
+    itemFrameData_ = resources->GetUIItemFrameData();
+    itemGradeData_ = resources->GetUIItemGradeData();
+    itemScaleData_ = resources->GetUIItemIconScaleData();
+  }
+}
+
+platform::Routine UIManager::LoadPrefab(std::string widgetClassName) {
+  ResourceManager* resources = ResourceManager::Instance();
+  if (resources == nullptr) co_return;
+  const std::string address = resources->GetPrefabAddress(widgetClassName);
+  if (address.empty()) co_return;
+  // The callback may come after this routine was stopped, so it owns the flag with the routine.
+  auto loading = std::make_shared<bool>(true);
+  resources->LoadPrefab(address, [loading](bool, platform::SceneNode*) { *loading = false; });
+  const bool* flag = loading.get();
+  if (*flag) co_await platform::WaitWhile{[flag] { return *flag; }};
+}
+
+platform::Routine UIManager::LoadBattleSceneWindowPrefab() {
+  ResourceManager* resources = ResourceManager::Instance();
+  if (resources == nullptr) co_return;
+  auto pending = std::make_shared<std::vector<std::string>>();
+  for (const char* name : kBattleSceneWindows) {
+    const std::string address = resources->GetPrefabAddress(name);
+    if (address.empty()) continue;
+    pending->push_back(address);
+    resources->LoadPrefab(address, [pending, address](bool, platform::SceneNode*) {
+      const auto it = std::find(pending->begin(), pending->end(), address);
+      if (it != pending->end()) pending->erase(it);
+    });
+  }
+  const std::vector<std::string>* waiting = pending.get();
+  if (!waiting->empty()) co_await platform::WaitUntil{[waiting] { return waiting->empty(); }};
+}
+
+platform::SceneNode* UIManager::WindowPoolRoot() {
+  if (windowPoolRoot != nullptr) return windowPoolRoot;
+  platform::Engine* engine = this->engine();
+  if (engine == nullptr) return nullptr;
+  windowPoolRoot = engine->CreateNode("[WindowPool]", node());
+  windowPoolRoot->SetActive(false);
+  return windowPoolRoot;
+}
+
+platform::SceneNode* UIManager::GetUIRoot(AttachRootType attachType) const {
+  const auto it = roots_.find(attachType);
+  return it != roots_.end() ? it->second : nullptr;
+}
+
+std::vector<UIWidget*> UIManager::GetActiveWidgets(AttachRootType attachType) const {
+  std::vector<UIWidget*> out;
+  const auto it = activeWidgets_.find(attachType);
+  if (it == activeWidgets_.end()) return out;
+  for (const auto& entry : it->second)
+    if (UIWidget* widget = entry.Get()) out.push_back(widget);
+  return out;
+}
+
+UIManager::WidgetList& UIManager::ListOf(AttachRootType type) {
+  auto [it, added] = activeWidgets_.try_emplace(type);
+  // A widget of a root that was not configured still gets a list, walked after the others.
+  if (added) rootOrder_.push_back(type);
+  return it->second;
+}
+
+void UIManager::AddActive(UIWidget* widget) {
+  widget->openedInPass_ = pass_;
+  ListOf(widget->AttachType()).push_back(platform::ObjectRef<UIWidget>(widget));
+}
+
+void UIManager::RemoveActive(UIWidget* widget) {
+  const auto it = activeWidgets_.find(widget->AttachType());
+  if (it == activeWidgets_.end()) return;
+  WidgetList& list = it->second;
+  // Closes come newest first, so the widget is usually near the end.
+  const auto found = std::find(list.rbegin(), list.rend(), widget);
+  if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+void UIManager::Close(UIWidget* widget) {
+  if (widget == nullptr || widget->queuedForClose_) return;
+  widget->queuedForClose_ = true;
+  finishWidgets_.push_back(platform::ObjectRef<UIWidget>(widget));
+}
+
+void UIManager::OnUpdate(float deltaTime) {
+  // Widgets opened during the walk join their lists at once and are first updated in the next pass;
+  // widgets closed during it leave their lists in the close step below. The lists are walked by
+  // index, so widgets added meanwhile do not disturb the walk.
+  ++pass_;
+  for (size_t r = 0; r < rootOrder_.size(); ++r) {
+    WidgetList& list = activeWidgets_[rootOrder_[r]];
+    for (size_t i = 0; i < list.size(); ++i) {
+      UIWidget* widget = list[i].Get();
+      if (widget == nullptr || widget->openedInPass_ == pass_ || !widget->IsActive()) continue;
+      if (!widget->OnUpdate(deltaTime)) continue;
+      // A widget that asked to close is no longer active: a later Close() cannot queue it again.
+      widget->CloseByUIManager();
+      Close(widget);
+    }
+  }
+  // Newest first; widgets queued while this runs wait for the next pass.
+  for (size_t k = finishWidgets_.size(); k-- > 0;) {
+    const platform::ObjectRef<UIWidget> entry = finishWidgets_[k];
+    if (UIWidget* widget = entry.Get()) {
+      widget->queuedForClose_ = false;
+      RemoveActive(widget);
+      widget->OnClose();
+      OnHideWidget(widget);
+    }
+    finishWidgets_.erase(finishWidgets_.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  // Widgets destroyed by someone else leave the lists here.
+  for (auto& [type, list] : activeWidgets_) std::erase_if(list, [](const auto& entry) { return !entry; });
+}
+
+void UIManager::OnShowWidget(UIWidget* widget) {
+  // Opening a bottom window hides the battle part of the common top bar; that bar comes with the
+  // battle HUD.
+  (void)widget;
+}
+
+void UIManager::OnHideWidget(UIWidget* widget) {
+  if (widget->Reusable()) {
+    PushSleepStack(widget);
+  } else if (platform::SceneNode* own = widget->node()) {
+    platform::Destroy(own);
+  }
+}
+
+const std::string& UIManager::ClassNameOf(const UIWidget& widget) {
+  const std::type_index type(typeid(widget));
+  auto it = classNames_.find(type);
+  if (it == classNames_.end()) it = classNames_.emplace(type, core::TypeNameOf(typeid(widget))).first;
+  return it->second;
+}
+
+void UIManager::PushSleepStack(UIWidget* widget) {
+  ResourceManager* resources = ResourceManager::Instance();
+  const std::string address = resources != nullptr ? resources->GetPrefabAddress(ClassNameOf(*widget)) : std::string();
+  platform::SceneNode* pool = WindowPoolRoot();
+  WidgetList& stack = widgetSleepStack_[address];
+  if (!stack.empty() && stack.back() == widget) {
+    LogUtil::LogError("같은 위젯이 중복해서 sleepStack에 들어갑니다. " + widget->name());
+    widget->node()->SetParent(pool, false);
+    return;
+  }
+  widget->node()->SetParent(pool, false);
+  stack.push_back(platform::ObjectRef<UIWidget>(widget));
+}
+
+size_t UIManager::SleepStackCount(const std::string& address) const {
+  const auto it = widgetSleepStack_.find(address);
+  if (it == widgetSleepStack_.end()) return 0;
+  return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(), [](const auto& e) { return e.IsAlive(); }));
+}
+
+void UIManager::CloseAll(bool includeSystemWindow) {
+  for (size_t r = 0; r < rootOrder_.size(); ++r) {
+    const AttachRootType type = rootOrder_[r];
+    if (type == AttachRootType::System && !includeSystemWindow) continue;
+    CloseAll(type);
+  }
+  // The guide-quest panels that this also hides come with the battle HUD.
+}
+
+void UIManager::CloseAll(AttachRootType type) {
+  const auto it = activeWidgets_.find(type);
+  if (it == activeWidgets_.end()) return;
+  WidgetList list = std::move(it->second);
+  it->second.clear();
+  for (const auto& entry : list) {
+    UIWidget* widget = entry.Get();
+    if (widget == nullptr || !widget->IsActive()) continue;
+    widget->CloseByUIManager();
+    Close(widget);
+  }
+}
+
+std::vector<UIWidget*> UIManager::BackKeyOrder() const {
+  std::vector<UIWidget*> order;
+  for (int root = UIWidget::ATTACH_ROOT_COUNT - 1; root >= 0; --root) {
+    const auto it = activeWidgets_.find(static_cast<AttachRootType>(root));
+    if (it == activeWidgets_.end()) continue;
+    for (auto entry = it->second.rbegin(); entry != it->second.rend(); ++entry)
+      if (UIWidget* widget = entry->Get()) order.push_back(widget);
+  }
+  return order;
+}
+
+platform::Routine UIManager::CloseWidgetAll(std::function<void()> callback) {
+  for (UIWidget* widget : BackKeyOrder()) {
+    const platform::ObjectRef<UIWidget> alive(widget);
+    if (alive && !widget->IgnoreEscapeKey()) widget->OnClickClose();
+  }
+  co_await platform::NextFrame{};
+  if (callback) callback();
+}
+
+void UIManager::OnEscapeKeyDown() {
+  if (ServerWaitWindow::IsShow()) return;
+  for (UIWidget* widget : BackKeyOrder()) {
+    if (widget->IgnoreEscapeKey()) continue;
+    widget->OnClickClose();
+    return;
+  }
+  // Nothing took the key. Only the phone build and the editor ask whether to quit here.
+}
 
 void UIManager::ShowNoticePopup(const std::string& title, const std::string& desc, const std::string& txtBtnOk,
                                 const std::string& txtBtnCancel, NoticeCallback callback) {
@@ -24,4 +283,23 @@ void UIManager::ShowNoticePopup(const std::string& title, const std::string& des
 
 const std::optional<UIManager::NoticePopup>& UIManager::noticePopup() { return Popup(); }
 
-void UIManager::ResetNoticePopup() { Popup().reset(); }
+void UIManager::CloseNoticePopup() {
+  if (Popup()) Popup()->open = false;
+}
+
+void UIManager::ReleaseNoticePopup() { Popup().reset(); }
+
+bool UIManager::ContainsUIPosition(platform::Vector2 uiPosition) const {
+  if (rootCanvas_ == nullptr) return false;
+  return rootCanvas_->pixelRect().Contains(uiPosition);
+}
+
+platform::Vector2 UIManager::GetContainsUIPosition(platform::Vector2 uiPosition, platform::Vector2 margin) const {
+  if (rootCanvas_ == nullptr || ContainsUIPosition(uiPosition)) return uiPosition;
+  const platform::Rect rect = rootCanvas_->pixelRect();
+  auto clamp = [](float v, float low, float high) { return v < low ? low : (v > high ? high : v); };
+  return {clamp(uiPosition.x, rect.xMin() + margin.x, rect.xMax() - margin.x),
+          clamp(uiPosition.y, rect.yMin() + margin.y, rect.yMax() - margin.y)};
+}
+
+}  // namespace UI

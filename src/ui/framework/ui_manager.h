@@ -1,16 +1,60 @@
 #pragma once
-// The window manager. For now only the system notice: one popup serves every notice, made on first
-// use under the System root; a second notice replaces the first's content. The popup's widget comes
-// with the UI framework; its state is kept here so the flows that raise notices can be followed.
+// The window manager. Every window, popup, bar and overlay is opened, found, updated, closed and
+// reused through it. A widget class is opened by its name: the name gives the address of its window
+// template (ResourceManager's table), the template gives the widget.
+//
+// It owns the seven screen roots with the open widgets of each (oldest first), the queue of widgets
+// to close, and the parked instances of reusable widgets by template address. Widgets themselves
+// are scene objects: a closed widget is parked under the pool object or destroyed.
+#include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
-class UIManager {
+#include "app/resources/resource_manager.h"
+#include "core/enum_equility_comparer.h"
+#include "core/log_util.h"
+#include "core/mono_singleton.h"
+#include "core/type_name.h"
+#include "platform/canvas.h"
+#include "platform/engine.h"
+#include "platform/math_types.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "platform/scene_node.h"
+#include "ui/framework/ui_widget.h"
+
+class GameScene;
+class UIItemFrameData;
+class UIItemGradeData;
+class UIItemIconScaleData;
+
+namespace UI {
+
+class UIManager : public MonoSingleton<UIManager> {
  public:
+  using AttachRootType = UIWidget::AttachRootType;
+  template <class T>
+  using WidgetCallback = std::function<void(T* widget)>;
+
+  // One screen root, configured with the manager (one entry per root type; the first entry of a
+  // type wins). The root is given as a node, or as a path below the manager's own node.
+  struct WidgetRoot {
+    std::string name;
+    AttachRootType type = AttachRootType::Main;
+    platform::SceneNode* root = nullptr;
+    std::string rootPath;
+  };
+
   // The answer given to a notice: Cancel 0, Ok 1, LimitTime 2 (its countdown ran out).
   using NoticeCallback = std::function<void(int response)>;
-
+  // The system notice popup's state: one popup serves every notice, made on first use; a second
+  // notice replaces the first's content. Its widget comes with the system popups.
   struct NoticePopup {
     std::string title;
     std::string desc;
@@ -21,11 +65,319 @@ class UIManager {
     int timesOpened = 0;
   };
 
-  // Opens the system notice with these texts and callback (empty texts and no callback allowed).
+  UIManager() = default;
+  // A copy (of a template) carries the configuration only: the roots by path.
+  UIManager(const UIManager& other);
+
+  // Configuration, set before the object first loads.
+  std::vector<WidgetRoot> widgetRoots;
+  // Parked widgets wait under it; made (inactive, "[WindowPool]") when not given.
+  platform::SceneNode* windowPoolRoot = nullptr;
+
+  UIItemFrameData* ItemFrameData() const { return itemFrameData_; }
+  UIItemGradeData* ItemGradeData() const { return itemGradeData_; }
+  UIItemIconScaleData* ItemScaleData() const { return itemScaleData_; }
+
+  // The UI part of the boot: the templates opened at once later (confirm popup, fade, loading,
+  // toasts), one after the other; the pool object; the item data of the item widgets.
+  platform::Routine Load();
+  // Preloads the 17 templates of the battle screen, all at once.
+  platform::Routine LoadBattleSceneWindowPrefab();
+  // Loads the template of a widget class and ends once the load has reported (at once for a
+  // template already loaded or built in, or a class without a template).
+  static platform::Routine LoadPrefab(std::string widgetClassName);
+  template <class T>
+  static platform::Routine LoadPrefab() {
+    return LoadPrefab(core::TypeName<T>());
+  }
+
+  // Synchronous creation: a parked instance or a new one from the loaded template, opened now with
+  // Refresh() (or Refresh(data)); nullptr when there is no template. `scene` is the scene that the
+  // widget belongs to.
+  template <class T>
+  T* CreateWidget(GameScene* scene = nullptr);
+  template <class T>
+  T* CreateWindow(GameScene* scene = nullptr) {
+    return CreateWidget<T>(scene);
+  }
+  template <class T>
+  T* CreateSystemWindow(GameScene* scene = nullptr) {
+    return CreateWidget<T>(scene);
+  }
+  template <class T, class TData>
+  T* CreateWindow(TData data, GameScene* scene = nullptr);
+
+  // Asynchronous creation on the manager: loads the template when needed; `onComplete` (may be
+  // empty) always runs once, with the widget or nullptr.
+  template <class T>
+  void CreateWidgetAsync(WidgetCallback<T> onComplete, GameScene* createScene);
+  template <class T, class TData>
+  void CreateWidgetAsync(TData data, WidgetCallback<T> onComplete, GameScene* createScene);
+  // The same creation as a routine that the caller runs on its own object.
+  template <class T>
+  platform::Routine CreateWidgetAsyncRoutine(WidgetCallback<T> onComplete, GameScene* createScene);
+  template <class T, class TData>
+  platform::Routine CreateWidgetAsyncRoutine(TData data, WidgetCallback<T> onComplete, GameScene* createScene);
+
+  // The oldest open T under T's root (closing ones included); nullptr when T's template is not
+  // loaded.
+  template <class T>
+  T* GetActiveWidget();
+  // The open T unchanged, else a new one.
+  template <class T>
+  T* GetOrCreateWidget(GameScene* scene = nullptr);
+  // The open T refreshed with the data, else a new one opened with it.
+  template <class T, class TData>
+  T* GetOrCreateWidget(TData data, GameScene* scene = nullptr);
+  // Any root holds an open T.
+  template <class T>
+  bool isActiveWidget() const;
+  platform::SceneNode* GetUIRoot(AttachRootType attachType) const;
+  // The open widgets of a root, oldest first.
+  std::vector<UIWidget*> GetActiveWidgets(AttachRootType attachType) const;
+
+  // Queues a widget for the deferred close, once.
+  void Close(UIWidget* widget);
+  // Once per frame with the frame's simulated time: widget updates, then the deferred closes.
+  void OnUpdate(float deltaTime);
+  // Closes every open widget of every root (System only when asked); they leave their lists at once
+  // and are closed in the next pass.
+  void CloseAll(bool includeSystemWindow);
+  // Asks every widget that the back key may close to close, waits a frame, then calls back.
+  platform::Routine CloseWidgetAll(std::function<void()> callback);
+  // The back key: the newest widget that heeds it, walking the roots from System down.
+  void OnEscapeKeyDown();
+  void SetActiveEventSystem(bool isActive) { (void)isActive; }
+
+  // The parked instance on top of T's stack, if it is a T.
+  template <class T>
+  T* PeekSleepStack();
+  // Parked instances of a template address.
+  size_t SleepStackCount(const std::string& address) const;
+  // Widgets queued for the deferred close.
+  size_t PendingCloseCount() const { return finishWidgets_.size(); }
+
+  // The system notice (see NoticePopup).
   static void ShowNoticePopup(const std::string& title, const std::string& desc, const std::string& txtBtnOk,
                               const std::string& txtBtnCancel, NoticeCallback callback);
-  // The notice popup, once it has been made.
   static const std::optional<NoticePopup>& noticePopup();
+  static void CloseNoticePopup();
+  static void ReleaseNoticePopup();
   // Forgets the popup, as a fresh start of the UI would.
-  static void ResetNoticePopup();
+  static void ResetNoticePopup() { ReleaseNoticePopup(); }
+
+  // Screen geometry of the root canvas, in pixels.
+  bool ContainsUIPosition(platform::Vector2 uiPosition) const;
+  platform::Vector2 GetContainsUIPosition(platform::Vector2 uiPosition, platform::Vector2 margin) const;
+
+ protected:
+  void init() override;
+  void OnDestroy() override;
+
+ private:
+  using RootHash = core::EnumComparerHash<UIWidget::AttachRootComparer>;
+  using RootEqual = core::EnumComparerEqual<UIWidget::AttachRootComparer>;
+  using WidgetList = std::vector<platform::ObjectRef<UIWidget>>;
+
+  // The component of type T on the loaded (or built-in) template of T; nullptr when there is none.
+  template <class T>
+  static T* TemplateComponent();
+  template <class T, class RefreshStep>
+  T* Open(GameScene* scene, RefreshStep&& refresh);
+  template <class T, class RefreshStep>
+  platform::Routine CreateAsync(WidgetCallback<T> onComplete, GameScene* createScene, RefreshStep refresh);
+
+  template <class T>
+  T* PopSleepStack();
+  void PushSleepStack(UIWidget* widget);
+  // The widget's own class name, worked out once per class.
+  const std::string& ClassNameOf(const UIWidget& widget);
+  platform::SceneNode* WindowPoolRoot();
+  void AddActive(UIWidget* widget);
+  void RemoveActive(UIWidget* widget);
+  void OnShowWidget(UIWidget* widget);
+  void OnHideWidget(UIWidget* widget);
+  void CloseAll(AttachRootType type);
+  WidgetList& ListOf(AttachRootType type);
+  // The widgets of the roots from System down to Floating, each root newest first.
+  std::vector<UIWidget*> BackKeyOrder() const;
+
+  std::unordered_map<AttachRootType, platform::SceneNode*, RootHash, RootEqual> roots_;
+  std::unordered_map<AttachRootType, WidgetList, RootHash, RootEqual> activeWidgets_;
+  // Root types in the configured order, each once.
+  std::vector<AttachRootType> rootOrder_;
+  WidgetList finishWidgets_;
+  std::unordered_map<std::string, WidgetList> widgetSleepStack_;
+  std::unordered_map<std::type_index, std::string> classNames_;
+  platform::Canvas* rootCanvas_ = nullptr;
+  // Counts the per-frame passes; widgets that join a list while a pass walks them wait for the next.
+  uint64_t pass_ = 0;
+  UIItemFrameData* itemFrameData_ = nullptr;
+  UIItemGradeData* itemGradeData_ = nullptr;
+  UIItemIconScaleData* itemScaleData_ = nullptr;
 };
+
+template <class T>
+T* UIManager::TemplateComponent() {
+  ResourceManager* resources = ResourceManager::Instance();
+  if (resources == nullptr) return nullptr;
+  const std::string address = resources->GetPrefabAddress<T>();
+  if (address.empty()) return nullptr;
+  platform::SceneNode* prefab = resources->GetUIPrefab(address);
+  return prefab != nullptr ? prefab->GetComponent<T>() : nullptr;
+}
+
+template <class T, class RefreshStep>
+T* UIManager::Open(GameScene* scene, RefreshStep&& refresh) {
+  T* widget = PopSleepStack<T>();
+  if (widget != nullptr) {
+    widget->OnChangeScene(scene);
+  } else {
+    T* prefab = TemplateComponent<T>();
+    if (prefab == nullptr) return nullptr;
+    platform::SceneNode* instance = platform::Instantiate(*prefab->node(), GetUIRoot(prefab->AttachType()));
+    widget = instance != nullptr ? instance->GetComponent<T>() : nullptr;
+    if (widget == nullptr) return nullptr;
+    widget->OnCreate(scene);
+  }
+  const platform::ObjectRef<T> alive(widget);
+  if (!alive) return nullptr;
+  refresh(*widget);
+  AddActive(widget);
+  OnShowWidget(widget);
+  return widget;
+}
+
+template <class T>
+T* UIManager::CreateWidget(GameScene* scene) {
+  return Open<T>(scene, [](T& widget) { widget.Refresh(); });
+}
+
+template <class T, class TData>
+T* UIManager::CreateWindow(TData data, GameScene* scene) {
+  return Open<T>(scene, [&data](T& widget) { widget.Refresh(std::any(data)); });
+}
+
+template <class T, class RefreshStep>
+platform::Routine UIManager::CreateAsync(WidgetCallback<T> onComplete, GameScene* createScene, RefreshStep refresh) {
+  const platform::ObjectRef<GameScene> scene(createScene);
+  T* widget = PopSleepStack<T>();
+  if (widget != nullptr) {
+    widget->OnChangeScene(scene.Get());
+  } else {
+    ResourceManager* resources = ResourceManager::Instance();
+    const std::string address = resources != nullptr ? resources->GetPrefabAddress<T>() : std::string();
+    if (!address.empty()) {
+      platform::Routine load = LoadPrefab<T>();
+      co_await std::move(load);
+      platform::SceneNode* prefab = resources->GetUIPrefab(address);
+      T* component = prefab != nullptr ? prefab->GetComponent<T>() : nullptr;
+      if (prefab != nullptr && component == nullptr) {
+        LogUtil::LogError("prefab 에 컴퍼넌트가 붙어 있지 않습니다. prefab name : " + prefab->name() +
+                          " component name : " + core::TypeName<T>());
+      } else if (component != nullptr) {
+        platform::SceneNode* instance = platform::Instantiate(*prefab, GetUIRoot(component->AttachType()));
+        T* made = instance != nullptr ? instance->GetComponent<T>() : nullptr;
+        if (made == nullptr) {
+          LogUtil::LogError("prefab 생성 실패");
+        } else {
+          made->OnCreate(scene.Get());
+          widget = made;
+        }
+      }
+    }
+  }
+  const platform::ObjectRef<T> alive(widget);
+  if (alive) {
+    refresh(*widget);
+    AddActive(widget);
+    OnShowWidget(widget);
+  }
+  if (onComplete) onComplete(alive.Get());
+}
+
+template <class T>
+platform::Routine UIManager::CreateWidgetAsyncRoutine(WidgetCallback<T> onComplete, GameScene* createScene) {
+  return CreateAsync<T>(std::move(onComplete), createScene, [](T& widget) { widget.Refresh(); });
+}
+
+template <class T, class TData>
+platform::Routine UIManager::CreateWidgetAsyncRoutine(TData data, WidgetCallback<T> onComplete, GameScene* createScene) {
+  return CreateAsync<T>(std::move(onComplete), createScene,
+                        [data = std::move(data)](T& widget) { widget.Refresh(std::any(data)); });
+}
+
+template <class T>
+void UIManager::CreateWidgetAsync(WidgetCallback<T> onComplete, GameScene* createScene) {
+  StartRoutine(CreateWidgetAsyncRoutine<T>(std::move(onComplete), createScene));
+}
+
+template <class T, class TData>
+void UIManager::CreateWidgetAsync(TData data, WidgetCallback<T> onComplete, GameScene* createScene) {
+  StartRoutine(CreateWidgetAsyncRoutine<T, TData>(std::move(data), std::move(onComplete), createScene));
+}
+
+template <class T>
+T* UIManager::GetActiveWidget() {
+  T* prefab = TemplateComponent<T>();
+  if (prefab == nullptr) return nullptr;
+  const auto it = activeWidgets_.find(prefab->AttachType());
+  if (it == activeWidgets_.end()) return nullptr;
+  for (const auto& entry : it->second)
+    if (T* widget = dynamic_cast<T*>(entry.Get())) return widget;
+  return nullptr;
+}
+
+template <class T>
+T* UIManager::GetOrCreateWidget(GameScene* scene) {
+  if (T* open = GetActiveWidget<T>()) return open;
+  return CreateWidget<T>(scene);
+}
+
+template <class T, class TData>
+T* UIManager::GetOrCreateWidget(TData data, GameScene* scene) {
+  if (T* open = GetActiveWidget<T>()) {
+    open->Refresh(std::any(data));
+    return open;
+  }
+  return CreateWindow<T, TData>(std::move(data), scene);
+}
+
+template <class T>
+bool UIManager::isActiveWidget() const {
+  for (const auto& [type, list] : activeWidgets_)
+    for (const auto& entry : list)
+      if (dynamic_cast<T*>(entry.Get()) != nullptr) return true;
+  return false;
+}
+
+template <class T>
+T* UIManager::PopSleepStack() {
+  ResourceManager* resources = ResourceManager::Instance();
+  if (resources == nullptr) return nullptr;
+  const std::string address = resources->GetPrefabAddress<T>();
+  const auto it = widgetSleepStack_.find(address);
+  if (address.empty() || it == widgetSleepStack_.end()) return nullptr;
+  WidgetList& stack = it->second;
+  while (!stack.empty() && !stack.back()) stack.pop_back();  // destroyed while parked
+  if (stack.empty()) return nullptr;
+  T* widget = dynamic_cast<T*>(stack.back().Get());
+  if (widget == nullptr) return nullptr;
+  stack.pop_back();
+  widget->node()->SetParent(GetUIRoot(widget->AttachType()), false);
+  return widget;
+}
+
+template <class T>
+T* UIManager::PeekSleepStack() {
+  ResourceManager* resources = ResourceManager::Instance();
+  if (resources == nullptr) return nullptr;
+  const auto it = widgetSleepStack_.find(resources->GetPrefabAddress<T>());
+  if (it == widgetSleepStack_.end() || it->second.empty()) return nullptr;
+  return dynamic_cast<T*>(it->second.back().Get());
+}
+
+}  // namespace UI
+
+// The manager is known by its plain name everywhere.
+using UI::UIManager;

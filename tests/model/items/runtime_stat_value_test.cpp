@@ -134,6 +134,18 @@ TEST(RuntimeStatValueTest, AddSkipsZeroValuesAndMultiplyFloorsItsFactor) {
   values.Add(values);
   EXPECT_DOUBLE_EQ(values.Get(StatType::MaxHP), 40);
 
+  // A bonus map adds in its own order; a missing or empty map adds nothing.
+  RuntimeStatValue bonuses;
+  StatFloatMap map;
+  map[StatType::GoldBonus] = 0.25f;
+  map[StatType::Luck] = 2.5f;
+  bonuses.Add(&map);
+  bonuses.Add(&map);
+  bonuses.Add(nullptr);
+  EXPECT_EQ(bonuses.GetSettingStatTypes(), (std::vector<StatType>{StatType::GoldBonus, StatType::Luck}));
+  EXPECT_EQ(bonuses.Get(StatType::GoldBonus), 0.5);
+  EXPECT_EQ(bonuses.Get(StatType::Luck), 4);  // 2 after the first add, then 2 + 2.5 truncated
+
   RuntimeStatValue copy;
   copy.Set(StatType::Luck, 9);
   values.CopyTo(copy);

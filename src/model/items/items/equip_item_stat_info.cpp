@@ -21,59 +21,59 @@ void EquipItemStatInfo::AddBaseStats(ItemOptionFloatMap& map) const {
 }
 
 const ItemOptionFloatMap& EquipItemStatInfo::Stats() const {
-  if (!stats_) {
+  return stats_.Get([this] {
     ItemOptionFloatMap map;
     AddBaseStats(map);
-    stats_ = std::move(map);
-  }
-  return *stats_;
+    return map;
+  });
 }
 
 const ItemOptionFloatMap& EquipItemStatInfo::UpStats() const {
-  if (!upStats_) {
+  return upStats_.Get([this] {
     ItemOptionFloatMap map;
     Add(map, up_stat1, up_stat1_value);
     Add(map, up_stat2, up_stat2_value);
     Add(map, up_stat3, up_stat3_value);
     Add(map, up_stat4, up_stat4_value);
     Add(map, up_stat5, up_stat5_value);
-    upStats_ = std::move(map);
-  }
-  return *upStats_;
+    return map;
+  });
 }
 
 const std::vector<ItemOption>& EquipItemStatInfo::GetMainOptions() const {
-  if (!mainOptions_) {
+  return mainOptions_.Get([this] {
     std::vector<ItemOption> options;
     for (const auto& [option, value] : UpStats()) options.push_back(option);
-    mainOptions_ = std::move(options);
-  }
-  return *mainOptions_;
+    return options;
+  });
 }
 
 const ItemOptionFloatMap& WeaponItemStatInfo::Stats() const {
-  if (!stats_) {
+  return stats_.Get([this] {
     ItemOptionFloatMap map;
     if (speed > 0) Add(map, ItemOption::AttackSpeedWeapon, speed);
     AddBaseStats(map);
-    stats_ = std::move(map);
-  }
-  return *stats_;
+    return map;
+  });
 }
 
 const ItemOptionFloatMap& SubWeaponItemStatInfo::Stats() const {
-  if (!stats_) {
+  return stats_.Get([this] {
     ItemOptionFloatMap map;
     if (speed > 0) Add(map, ItemOption::AttackSpeedSubWeapon, speed);
     AddBaseStats(map);
-    stats_ = std::move(map);
-  }
-  return *stats_;
+    return map;
+  });
 }
 
 std::string WeaponItemStatTableInAsset::GetDataString(WeaponItemStatInfo& row) {
   std::string text = std::to_string(row.id) + "||" + core::ToText(row.speed) + "||stats||";
-  for (const auto& [option, value] : row.Stats())
-    text += "[" + std::to_string(static_cast<int32_t>(option)) + "," + core::ToText(value) + "]";
+  for (const auto& [option, value] : row.Stats()) {
+    text += '[';
+    text += std::to_string(static_cast<int32_t>(option));
+    text += ',';
+    text += core::ToText(value);
+    text += ']';
+  }
   return text;
 }

@@ -14,6 +14,7 @@
 #include "data/table.h"
 #include "data/table_asset.h"
 #include "model/items/items/item_option.h"
+#include "model/items/items/row_cache.h"
 #include "platform/data_asset.h"
 
 // Option values by option, in the order the options were first added.
@@ -113,11 +114,11 @@ class EquipItemStatInfo {
  protected:
   void AddBaseStats(ItemOptionFloatMap& map) const;
   // Filled on first use; rows never change after loading.
-  mutable std::optional<ItemOptionFloatMap> stats_;
+  RowCache<ItemOptionFloatMap> stats_;
 
  private:
-  mutable std::optional<ItemOptionFloatMap> upStats_;
-  mutable std::optional<std::vector<ItemOption>> mainOptions_;
+  RowCache<ItemOptionFloatMap> upStats_;
+  RowCache<std::vector<ItemOption>> mainOptions_;
 };
 
 class WeaponItemStatInfo : public EquipItemStatInfo {

@@ -6,7 +6,7 @@
 #include "core/log_util.h"
 #include "data/constant_data_table.h"
 #include "data/table_manager.h"
-#include "model/items/items/goods_type_names.h"
+#include "model/items/items/goods_type.h"
 #include "model/items/items/item_sub_info.h"
 #include "model/items/items/reward_item_data.h"
 
@@ -28,23 +28,27 @@ bool ItemInfo::HasSubInfo(ItemType) const {
 }
 
 const ItemSubInfo* ItemInfo::GetSubInfo() const {
-  if (subInfo_) return subInfo_;
+  if (subInfo_.has_value()) return *subInfo_;
   if (!HasSubInfo(itemType)) return nullptr;
   TableManager* tables = TableManager::Instance();
+  const ItemSubInfo* sub = nullptr;
   switch (itemType) {
-    case ItemType::Weapon: subInfo_ = tables->Get<WeaponItemInfo>(id); break;
-    case ItemType::SubWeapon: subInfo_ = tables->Get<SubWeaponItemInfo>(id); break;
-    case ItemType::Armor: subInfo_ = tables->Get<ArmorItemInfo>(id); break;
-    case ItemType::Accessory: subInfo_ = tables->Get<AccessoryItemInfo>(id); break;
-    case ItemType::Boot: subInfo_ = tables->Get<BootItemInfo>(id); break;
-    case ItemType::Usable: subInfo_ = tables->Get<UseableItemInfo>(id); break;
-    case ItemType::Stone: subInfo_ = tables->Get<StoneItemInfo>(id); break;
+    case ItemType::Weapon: sub = tables->Get<WeaponItemInfo>(id); break;
+    case ItemType::SubWeapon: sub = tables->Get<SubWeaponItemInfo>(id); break;
+    case ItemType::Armor: sub = tables->Get<ArmorItemInfo>(id); break;
+    case ItemType::Accessory: sub = tables->Get<AccessoryItemInfo>(id); break;
+    case ItemType::Boot: sub = tables->Get<BootItemInfo>(id); break;
+    case ItemType::Usable: sub = tables->Get<UseableItemInfo>(id); break;
+    case ItemType::Stone: sub = tables->Get<StoneItemInfo>(id); break;
     default: break;
   }
-  if (!subInfo_)
+  if (!sub) {
     LogUtil::LogWarning(core::Format("not find item sub info data ! id : [{0}] itemType : [{1}]", id,
                                      core::EnumToString(itemType)));
-  return subInfo_;
+    return nullptr;
+  }
+  subInfo_.Set(sub);
+  return sub;
 }
 
 ItemGrade ItemInfo::Grade() const {
@@ -79,11 +83,7 @@ std::optional<std::string> ItemInfo::GetProjectileName() const {
 }
 
 const ItemCharmInfoTable::OptionMap* ItemInfo::CharmInfo() const {
-  if (!charmFetched_) {
-    charmInfo_ = TableManager::Instance()->GetCharmData(this);
-    charmFetched_ = true;
-  }
-  return charmInfo_;
+  return charmInfo_.Get([this] { return TableManager::Instance()->GetCharmData(this); });
 }
 
 int32_t ItemInfo::GetMinimumUpgrade(int32_t currentLevel) const {
@@ -101,18 +101,14 @@ int32_t ItemInfo::GetMinimumUpgrade(int32_t currentLevel) const {
 bool ItemInfo::TryGoodsType(GoodsType& goods) const {
   goods = GoodsType::None;
   if (itemType != ItemType::Goods) return false;
-  if (!goodsParsed_) {
-    goodsParsed_ = true;
-    GoodsType parsed = GoodsType::None;
-    if (EnumHelper<GoodsType>::TryParse(itemCode, parsed)) {
-      goodsType_ = parsed;
-    } else {
-      goodsFailed_ = true;
-      LogUtil::LogWarning("itemCode to GoodsType parse error! itemCode : " + itemCode);
-    }
-  }
-  if (goodsFailed_) return false;
-  goods = goodsType_;
+  const std::optional<GoodsType>& parsed = goodsType_.Get([this]() -> std::optional<GoodsType> {
+    GoodsType value = GoodsType::None;
+    if (EnumHelper<GoodsType>::TryParse(itemCode, value)) return value;
+    LogUtil::LogWarning("itemCode to GoodsType parse error! itemCode : " + itemCode);
+    return std::nullopt;
+  });
+  if (!parsed) return false;
+  goods = *parsed;
   return true;
 }
 
@@ -143,8 +139,7 @@ UseableFunctionType ItemInfo::ComputeUseableFunctionType() const {
 bool ItemInfo::TryUseableFunctionType(UseableFunctionType& type) const {
   type = UseableFunctionType::None;
   if (itemType != ItemType::Usable) return false;
-  if (!useableFunctionType_) useableFunctionType_ = ComputeUseableFunctionType();
-  type = *useableFunctionType_;
+  type = useableFunctionType_.Get([this] { return ComputeUseableFunctionType(); });
   return true;
 }
 
@@ -182,8 +177,7 @@ UseableFunctionSubType ItemInfo::ComputeUseableFunctionSubType() const {
 bool ItemInfo::TryUseableFunctionSubType(UseableFunctionSubType& subType) const {
   subType = UseableFunctionSubType::None;
   if (itemType != ItemType::Usable) return false;
-  if (!useableFunctionSubType_) useableFunctionSubType_ = ComputeUseableFunctionSubType();
-  subType = *useableFunctionSubType_;
+  subType = useableFunctionSubType_.Get([this] { return ComputeUseableFunctionSubType(); });
   return subType != UseableFunctionSubType::None;
 }
 

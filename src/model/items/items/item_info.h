@@ -13,6 +13,7 @@
 #include "model/items/items/item_charm_info.h"
 #include "model/items/items/item_grade.h"
 #include "model/items/items/item_type.h"
+#include "model/items/items/row_cache.h"
 #include "model/items/items/sub_type.h"
 #include "model/items/items/useable_function_type.h"
 #include "platform/data_asset.h"
@@ -101,15 +102,13 @@ class ItemInfo {
   UseableFunctionType ComputeUseableFunctionType() const;
   UseableFunctionSubType ComputeUseableFunctionSubType() const;
 
-  mutable const ItemSubInfo* subInfo_ = nullptr;
-  mutable bool charmFetched_ = false;
-  mutable const ItemCharmInfoTable::OptionMap* charmInfo_ = nullptr;
-  // The goods type once parsed; a parse failure is remembered too.
-  mutable bool goodsParsed_ = false;
-  mutable bool goodsFailed_ = false;
-  mutable GoodsType goodsType_ = GoodsType::None;
-  mutable std::optional<UseableFunctionType> useableFunctionType_;
-  mutable std::optional<UseableFunctionSubType> useableFunctionSubType_;
+  // Kept once found; a miss is asked again.
+  RowCache<const ItemSubInfo*> subInfo_;
+  RowCache<const ItemCharmInfoTable::OptionMap*> charmInfo_;
+  // The parsed goods type, or none when the code did not parse.
+  RowCache<std::optional<GoodsType>> goodsType_;
+  RowCache<UseableFunctionType> useableFunctionType_;
+  RowCache<UseableFunctionSubType> useableFunctionSubType_;
 };
 
 }  // namespace Item

@@ -6,8 +6,10 @@
 
 template <class Stat>
 const EquipItemStatInfo* ItemSubInfo::FindStatInfo() const {
-  if (!statInfo_) statInfo_ = TableManager::Instance()->Get<Stat>(id);
-  return statInfo_;
+  if (statInfo_.has_value()) return *statInfo_;
+  const EquipItemStatInfo* stat = TableManager::Instance()->Get<Stat>(id);
+  if (stat) statInfo_.Set(stat);
+  return stat;
 }
 
 const EquipItemStatInfo* WeaponItemInfo::GetEquipStatInfo() const { return FindStatInfo<WeaponItemStatInfo>(); }
@@ -29,45 +31,16 @@ const EquipItemStatInfo* BootItemInfo::GetEquipStatInfo() const { return FindSta
 
 const EquipItemStatInfo* StoneItemInfo::GetEquipStatInfo() const { return FindStatInfo<StoneItemStatInfo>(); }
 
-// The cached stat row and option list are rebuilt by the copy on first use.
-UseableItemInfo::UseableItemInfo(const UseableItemInfo& other)
-    : ItemSubInfo(other),
-      use_1(other.use_1),
-      use1_value(other.use1_value),
-      ctm(other.ctm),
-      explain(other.explain),
-      limit_level(other.limit_level),
-      category_type(other.category_type) {
-  statInfo_ = nullptr;
-}
-
-UseableItemInfo& UseableItemInfo::operator=(const UseableItemInfo& other) {
-  if (this == &other) return *this;
-  ItemSubInfo::operator=(other);
-  use_1 = other.use_1;
-  use1_value = other.use1_value;
-  ctm = other.ctm;
-  explain = other.explain;
-  limit_level = other.limit_level;
-  category_type = other.category_type;
-  statInfo_ = nullptr;
-  useStat_.reset();
-  mainOptions_.clear();
-  return *this;
-}
-
 const EquipItemStatInfo* UseableItemInfo::GetEquipStatInfo() const {
-  if (!useStat_) {
-    auto stat = std::make_unique<EquipItemStatInfo>();
-    stat->id = id;
-    stat->stat1 = use_1;
-    stat->stat1_value = use1_value;
-    useStat_ = std::move(stat);
-  }
-  return useStat_.get();
+  return &useStat_.Get([this] {
+    EquipItemStatInfo stat;
+    stat.id = id;
+    stat.stat1 = use_1;
+    stat.stat1_value = use1_value;
+    return stat;
+  });
 }
 
 const std::vector<ItemOption>& UseableItemInfo::GetMainOptions() const {
-  if (mainOptions_.empty()) mainOptions_.push_back(use_1);
-  return mainOptions_;
+  return mainOptions_.Get([this] { return std::vector<ItemOption>{use_1}; });
 }

@@ -16,6 +16,7 @@
 #include "model/items/items/equip_item_stat_info.h"
 #include "model/items/items/item_grade.h"
 #include "model/items/items/item_option.h"
+#include "model/items/items/row_cache.h"
 #include "platform/data_asset.h"
 
 class ItemSubInfo {
@@ -50,7 +51,7 @@ class ItemSubInfo {
   template <class Stat>
   const EquipItemStatInfo* FindStatInfo() const;
 
-  mutable const EquipItemStatInfo* statInfo_ = nullptr;
+  RowCache<const EquipItemStatInfo*> statInfo_;
 };
 
 // A weapon family's row: projectile (empty for none), attack category and attack sound.
@@ -141,10 +142,6 @@ class UseableItemInfo : public ItemSubInfo {
  public:
   static constexpr CSVData CSV_DATA{"UseableItemTable", "id"};
 
-  UseableItemInfo() = default;
-  UseableItemInfo(const UseableItemInfo& other);
-  UseableItemInfo& operator=(const UseableItemInfo& other);
-
   ItemOption use_1 = ItemOption::None;
   float use1_value = 0;
   // Cool time in seconds.
@@ -169,8 +166,8 @@ class UseableItemInfo : public ItemSubInfo {
   }
 
  private:
-  mutable std::unique_ptr<EquipItemStatInfo> useStat_;
-  mutable std::vector<ItemOption> mainOptions_;
+  RowCache<EquipItemStatInfo> useStat_;
+  RowCache<std::vector<ItemOption>> mainOptions_;
 };
 
 // The asset of one kind table, keyed by id.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/enum_equility_comparer.h"
+#include "core/ordered_dictionary.h"
 #include "model/items/items/item_option.h"
 #include "model/items/stats/character_stat.h"
 #include "model/items/stats/damage_stat.h"
@@ -49,8 +50,9 @@ class RuntimeStatLong {
   CharacterStat* stat;
 };
 
-using StatFloatMap = std::unordered_map<StatType, float, core::EnumComparerHash<StatTypeComparer>,
-                                        core::EnumComparerEqual<StatTypeComparer>>;
+// Stat bonuses by stat, in the order they were added.
+using StatFloatMap = core::OrderedDictionary<StatType, float, core::EnumComparerHash<StatTypeComparer>,
+                                             core::EnumComparerEqual<StatTypeComparer>>;
 
 class RuntimeStatValue : public CharacterStat {
  public:

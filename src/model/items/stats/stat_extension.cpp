@@ -1,5 +1,8 @@
 #include "model/items/stats/stat_extension.h"
 
+#include "core/enum_helper.h"
+#include "core/string_manager.h"
+
 bool StatExtension::IsIntegerType(StatType t) {
   switch (t) {
     case StatType::Strength:
@@ -24,4 +27,9 @@ bool StatExtension::IsIntegerType(StatType t) {
     default:
       return false;
   }
+}
+
+std::optional<std::string> StatExtension::ToLabelName(StatType t) {
+  if (t == StatType::None) return std::nullopt;
+  return StringManager::Instance()->GetText(EnumHelper<StatType>::GetStringKey(t));
 }

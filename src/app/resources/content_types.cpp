@@ -1,0 +1,25 @@
+#include "app/resources/content_types.h"
+
+#include "battle/characters/hero_fx_data.h"
+#include "battle/world/game_config.h"
+#include "platform/asset.h"
+#include "platform/template_asset.h"
+#include "platform/text_asset.h"
+#include "platform/ui_component_types.h"
+#include "ui/framework/ui_framework_types.h"
+#include "ui/windows/inventory/ui_item_frame_data.h"
+#include "ui/windows/inventory/ui_item_grade_data.h"
+#include "ui/windows/inventory/ui_item_icon_scale_data.h"
+
+void RegisterContentTypes() {
+  platform::AssetTypeRegistry::Register<platform::TemplateAsset>(platform::TemplateAsset::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<platform::TextFileAsset>(platform::TextFileAsset::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<GameConfig>(GameConfig::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<HeroFxData>(HeroFxData::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<UIItemFrameData>(UIItemFrameData::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<UIItemGradeData>(UIItemGradeData::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<UIItemIconScaleData>(UIItemIconScaleData::TYPE_NAME);
+
+  platform::RegisterUIComponentTypes();
+  UI::RegisterFrameworkComponentTypes();
+}

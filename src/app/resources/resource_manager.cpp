@@ -1,0 +1,295 @@
+#include "app/resources/resource_manager.h"
+
+#include <utility>
+
+#include "app/resources/content_types.h"
+#include "battle/characters/hero_fx_data.h"
+#include "battle/world/game_config.h"
+#include "platform/random.h"
+#include "ui/windows/inventory/ui_item_frame_data.h"
+#include "ui/windows/inventory/ui_item_grade_data.h"
+#include "ui/windows/inventory/ui_item_icon_scale_data.h"
+
+namespace {
+
+// Window and widget class names to the addresses of their templates. Spelled as the content
+// stores them.
+constexpr std::pair<const char*, const char*> kPrefabAddresses[] = {
+    {"FadeWindow", "prefab/window/system/fade"},
+    {"LoadingWindow", "prefab/window/system/loading"},
+    {"ServerWaitWindow", "prefab/window/system/server_wait"},
+    {"UIAlert", "prefab/window/system/alert"},
+    {"TitleWindow", "prefab/window/title_window"},
+    {"CreateCharacterWindow", "prefab/window/character_create"},
+    {"CommonTopWidget", "prefab/widget/common_top"},
+    {"BattleBottomWidget", "prefab/widget/battle_bottom"},
+    {"FloatingUIWidget", "prefab/widget/battle/floating_widgets"},
+    {"UITopMenuButtonWidget", "prefab/widget/top_menu_button"},
+    {"PostWindow", "prefab/window/post_list"},
+    {"UIDeathConfirmWindow", "prefab/window/death_confirm_window"},
+    {"UIMonsterRemainCount", "preafb/window/battle/monster_remain_count"},
+    {"UIMonsterRemainCountInChaos", "preafb/window/battle/monster_remain_count_chaos"},
+    {"UIMonsterRemainCountInCow", "preafb/window/battle/monster_remain_count_cow"},
+    {"UIMonsterRemainCountInDokkebe", "preafb/window/battle/monster_remain_count_dokkebe"},
+    {"UIMonsterRemainCountInGoldCave", "preafb/window/battle/monster_remain_count_goldcave"},
+    {"UIMonsterRemainCountInDragon", "preafb/window/battle/monster_remain_dragon"},
+    {"StatusWindow", "prefab/window/status_window"},
+    {"InventoryWIndow", "prefab/window/inven_window"},
+    {"SkillWindow", "prefab/window/skill_window"},
+    {"ActiveSkillDetailWindow", "prefab/window/active_skill_detail"},
+    {"ActiveSkillRegistWindow", "prefab/window/active_skill_regist"},
+    {"DungeonWindow", "prefab/window/dungeon_window"},
+    {"ChaosDungeonWindow", "prefab/window/chaos_dungeon_window"},
+    {"CowDungeonWindow", "prefab/window/cow_dungeon_window"},
+    {"DokkebeDungeonWindow", "prefab/window/dokke_dungeon_window"},
+    {"GoldCaveDungeonWindow", "prefab/window/gold_dungeon_window"},
+    {"ShopWindow", "prefab/window/shop_window"},
+    {"SummonWindow", "prefab/window/summon_window"},
+    {"SummonRateWindow", "prefab/window/summon_rate_window"},
+    {"SummonResultWindow", "prefab/window/summon_result_window"},
+    {"SummonRewardPopup", "prefab/window/summon_reward_popup"},
+    {"ItemDetailWindow", "prefab/window/item_detail"},
+    {"GoodsDetailWIndow", "prefab/window/goods_detail"},
+    {"ItemUpgradeFx", "prefab/window/item_upgrade_fx"},
+    {"UIMinimap", "prefab/widget/mini_map"},
+    {"UserInputController", "prefab/widget/user_controller"},
+    {"UIToolTip", "prefab/widget/tooltip"},
+    {"SelectBoxWindow", "prefab/window/select_box_window"},
+    {"ItemSelectWindow", "prefab/window/item_select_window"},
+    {"QuickMoveWindow", "prefab/window/quick_move_window"},
+    {"BagWindow", "prefab/window/bag_window"},
+    {"ChestItemWindow", "prefab/window/bag_chest_popup"},
+    {"RandomBoxItemWindow", "prefab/window/bag_randombox_popup"},
+    {"BoxUseResultWindow", "prefab/window/bag_box_use_result_popup"},
+    {"BoxUseAllResultWindow", "prefab/window/bag_box_use_all_result_popup"},
+    {"PotionItemWindow", "prefab/window/bag_potion_popup"},
+    {"UseOnetimeItemWindow", "prefab/window/bag_onetime_popup"},
+    {"UseBuffPotionWIndow", "prefab/window/battle/bag_buff_popup"},
+    {"PassiveSkillDetailWindow", "prefab/window/passive_skill_detail"},
+    {"UIBossStatus", "prefab/window/boss_status"},
+    {"UICommonPopup", "prefab/window/system/common_popup"},
+    {"UIExitPopup", "prefab/window/system/exit_popup"},
+    {"UiLoginPopup", "prefab/window/system/login_popup"},
+    {"SleepingModeWindow", "prefab/window/battle/sleeping_mode_window"},
+    {"ChaosClearWindow", "prefab/window/battle/chaos_clear_window"},
+    {"ChaosQuickClearWindow", "prefab/window/battle/chaos_quick_clear_window"},
+    {"DokkebeQuickClearWindow", "prefab/window/battle/dokke_quick_clear_window"},
+    {"GoldCaveQuickClearWindow", "prefab/window/battle/goldcave_quick_clear_window"},
+    {"ChaosFailWindow", "prefab/window/battle/chaos_fail_window"},
+    {"CowClearWindow", "preafb/window/battle/cow_clear_window"},
+    {"DokkebeClearWindow", "preafb/window/battle/dokke_clear_window"},
+    {"GoldCaveClearWindow", "preafb/window/battle/goldclave_clear_window"},
+    {"DragonClearWindow", "preafb/window/battle/dragon_clear_window"},
+    {"CowEndWindow", "preafb/window/battle/cow_end_window"},
+    {"ModeFailWindow", "preafb/window/battle/mode_fail_window"},
+    {"CowQuickClearWindow", "preafb/window/battle/cow_quick_clear_window"},
+    {"MapNameWindow", "prefab/window/battle/map_name_window"},
+    {"EqupItemInfoWindow", "prefab/window/battle/inven_item_popup"},
+    {"EquipItemTransSelectWindow", "prefab/window/battle/equip_trans_select_popup"},
+    {"EquipItemConvertSelectWindow", "prefab/window/battle/equip_convert_select_popup"},
+    {"EquipItemPromotionWindow", "prefab/window/battle/inven_item_promotion_popup"},
+    {"EquipItemUpgradeWindow", "prefab/window/battle/inven_item_upgrade_popup"},
+    {"UIConsumeConfirmPopup", "prefab/window/battle/consume_confirm_popup"},
+    {"UIConsumeConfirmPopupWithItem", "prefab/window/battle/consume_confirm_popup_with_item"},
+    {"PetPopup", "prefab/window/battle/pet_popup"},
+    {"PetShopPopup", "prefab/window/battle/pet_shop_popup"},
+    {"PetInfoPopup", "prefab/window/battle/pet_info_popup"},
+    {"PetPurchasePopup", "prefab/window/battle/pet_purchase_popup"},
+    {"QuickMoveMapPopup", "prefab/window/quick_move_map"},
+    {"QuestPopup", "prefab/window/battle/quest_popup"},
+    {"MonsterBookPopup", "prefab/window/battle/monster_book_popup"},
+    {"MonsterInfoPopup", "prefab/window/battle/monster_info_popup"},
+    {"AttendancePopup", "prefab/window/battle/attendance_popup"},
+    {"EventPopup", "prefab/window/battle/event_popup"},
+    {"ConfigPopup", "prefab/window/battle/config_popup"},
+    {"UiLanguageSelectPopup", "prefab/window/battle/config_language_popup"},
+    {"RankingPopup", "prefab/window/battle/rank_popup"},
+    {"UserInfoDetailPopup", "prefab/window/battle/user_info_popup"},
+    {"BuyItemPopup", "prefab/window/battle/buy_item_popup"},
+    {"OfflineRewardPopup", "prefab/window/battle/offline_reward_popup"},
+    {"MissionPassPopup", "prefab/window/battle/mission_pass_popup"},
+    {"EventShopPopup", "prefab/window/battle/event_shop_popup"},
+    {"UiGuideQuest", "prefab/widget/guide_quest"},
+    {"EventAttendancePopup", "prefab/widget/event_attendance_popup"},
+    {"UIReviewPopup", "prefab/window/battle/review_popup"},
+    {"SlotOptionRateWindow", "prefab/window/battle/slot_option_rate_window"},
+    {"SlotOptionDicePopup", "prefab/window/battle/slot_option_dice_popup"},
+    {"DecomposeTargetConfirmPopup", "prefab/window/battle/decompose_select_popup"},
+    {"DecomposeWindow", "prefab/window/battle/decompose_window"},
+    {"EventPassPopup", "prefab/window/battle/event_pass_popup"},
+    {"DragonDungeonWindow", "prefab/window/dragon_dungeon_window"},
+    {"DragonQuickClearWindow", "prefab/window/battle/dragon_quick_clear_window"},
+    {"CostumeWindow", "prefab/window/battle/costume_window"},
+    {"UILearnSkillPathConfirmPopup", "prefab/window/battle/learn_active_skill_path_confirm_popup"},
+    {"StatStonePopup", "prefab/window/battle/stat_stone_popup"},
+    {"StatStoneInfoPopup", "prefab/window/battle/stat_stone_info_popup"},
+    {"DecomposeTargetsConfirmPopup", "prefab/window/battle/decompose_targets_confirm_popup"},
+};
+
+std::unordered_map<std::string, std::unique_ptr<platform::SceneNode>>& BuiltInPrefabs() {
+  static std::unordered_map<std::string, std::unique_ptr<platform::SceneNode>> table;
+  return table;
+}
+
+}  // namespace
+
+std::string ResourceManager::Address::Music(std::string_view musicName) {
+  std::string address = Join(Sound::BGM::ROOT, musicName);
+  if (musicName == "field") address += std::to_string(platform::Random::Range(1, 5));
+  return address;
+}
+
+std::string ResourceManager::Address::WeaponOutlineSprite(std::string_view skinName) {
+  return std::string(skinName).append(UPGRADE_FX_SUFFIX);
+}
+
+ResourceManager::ResourceManager() {
+  dicPrefabAddress_.reserve(std::size(kPrefabAddresses));
+  for (const auto& [name, address] : kPrefabAddresses) dicPrefabAddress_.emplace(name, address);
+}
+
+void ResourceManager::init() { RegisterContentTypes(); }
+
+void ResourceManager::EnsureLoaders() {
+  // Loaders are made once; making new ones would drop the loads still queued on the old.
+  if (!loaders_.empty()) return;
+  loaders_.reserve(LOADER_COUNT);
+  for (int id = 1; id <= LOADER_COUNT; ++id) {
+    auto loader = std::make_unique<ResourceLoader>();
+    loader->Init(id, [this](const std::string& address) { OnLoadComplete(address); }, &loadedAssets_);
+    loaders_.push_back(std::move(loader));
+  }
+}
+
+bool ResourceManager::IsLoading() const {
+  for (const auto& loader : loaders_)
+    if (loader->Count() >= 1) return true;
+  return false;
+}
+
+ResourceLoader* ResourceManager::GetResourceLoader() {
+  ResourceLoader* best = nullptr;
+  for (const auto& loader : loaders_)
+    if (best == nullptr || loader->Count() < best->Count()) best = loader.get();
+  return best;
+}
+
+void ResourceManager::OnLoadComplete(const std::string& address) {
+  loadingSet_.erase(address);
+  std::pair<bool, std::any> outcome{false, std::any()};
+  if (auto it = outcomes_.find(address); it != outcomes_.end()) {
+    outcome = std::move(it->second);
+    outcomes_.erase(it);
+  }
+  auto waiting = waiters_.find(address);
+  if (waiting == waiters_.end()) return;
+  std::vector<std::function<void(bool, const std::any&)>> answers = std::move(waiting->second);
+  waiters_.erase(waiting);
+  for (const auto& answer : answers) answer(outcome.first, outcome.second);
+}
+
+platform::SceneNode* ResourceManager::GetPrefab(const std::string& address) {
+  if (platform::SceneNode* found = LoadBuiltInPrefab(address)) return found;
+  Log("해당 프리팹을 찾을 수 없습니다. [" + address + "]");
+  return nullptr;
+}
+
+platform::SceneNode* ResourceManager::LoadBuiltInPrefab(const std::string& address) const {
+  if (const auto it = prefabTable_.find(address); it != prefabTable_.end()) return it->second;
+  const auto& builtIn = BuiltInPrefabs();
+  if (const auto it = builtIn.find(address); it != builtIn.end()) return it->second.get();
+  return nullptr;
+}
+
+void ResourceManager::LoadPrefab(const std::string& address, PrefabCallback onComplete) {
+  if (platform::SceneNode* found = LoadBuiltInPrefab(address)) {
+    if (onComplete) onComplete(true, found);
+    return;
+  }
+  LoadAsset<platform::SceneNode>(address, prefabTable_, std::move(onComplete));
+}
+
+void ResourceManager::LoadPWorldrefab(const std::string& worldName, PrefabCallback onComplete) {
+  LoadAsset<platform::SceneNode>(Address::WorldTemplate(worldName), prefabTable_, std::move(onComplete));
+}
+
+std::string ResourceManager::GetPrefabAddress(const std::string& widgetTypeName) const {
+  const auto it = dicPrefabAddress_.find(widgetTypeName);
+  if (it == dicPrefabAddress_.end()) {
+    LogUtil::LogWarning("해당 위젯에 대한 정보가 없습니다. 타입 : " + widgetTypeName);
+    return {};
+  }
+  return it->second;
+}
+
+void ResourceManager::AddBuiltInPrefab(const std::string& key, std::unique_ptr<platform::SceneNode> prefab) {
+  auto& table = BuiltInPrefabs();
+  if (table.contains(key)) {
+    LogUtil::LogError("이미 존재하는 key입니다 : " + key);
+    return;
+  }
+  table.emplace(key, std::move(prefab));
+}
+
+platform::SceneNode* ResourceManager::GetBuiltInPrefab(const std::string& key) {
+  const auto& table = BuiltInPrefabs();
+  const auto it = table.find(key);
+  if (it == table.end()) {
+    LogUtil::LogError("존재하지 않는 prefab key입니다 : " + key);
+    return nullptr;
+  }
+  return it->second.get();
+}
+
+void ResourceManager::ClearBuiltInPrefabs() { BuiltInPrefabs().clear(); }
+
+void ResourceManager::LoadScriptableData(const std::string& address) {
+  LoadAsset<platform::Asset>(address, scriptableDataTable_, nullptr);
+}
+
+UIItemGradeData* ResourceManager::GetUIItemGradeData() {
+  return GetScriptableData<UIItemGradeData>(Address::ScriptableData::GRADE);
+}
+
+UIItemFrameData* ResourceManager::GetUIItemFrameData() {
+  return GetScriptableData<UIItemFrameData>(Address::ScriptableData::FRAME);
+}
+
+UIItemIconScaleData* ResourceManager::GetUIItemIconScaleData() {
+  return GetScriptableData<UIItemIconScaleData>(Address::ScriptableData::ICON_SCALE);
+}
+
+platform::Routine ResourceManager::Load(std::function<void()> callback) {
+  isLoaded_ = false;
+  EnsureLoaders();
+  LoadAsset<GameConfig>(GameConfig::ADDRESS, [this](bool success, GameConfig* config) {
+    if (success) gameConfig_ = config;
+  });
+  LoadAsset<HeroFxData>(HeroFxData::ADDRESS, [this](bool success, HeroFxData* fx) {
+    if (success) heroFxData_ = fx;
+  });
+  // The UI atlases and the sprite cache over them join this batch with the atlas loader.
+  LoadScriptableData(Address::ScriptableData::FRAME);
+  LoadScriptableData(Address::ScriptableData::GRADE);
+  LoadScriptableData(Address::ScriptableData::ICON_SCALE);
+  LoadPrefab(Address::Prefab::HERO, nullptr);
+  LoadPrefab(Address::Prefab::UI_HERO, nullptr);
+  while (IsLoading()) co_await platform::NextFrame{};
+  Log("Loading Main complete.");
+  isLoaded_ = true;
+  platform::Routine battleBatch = LoadForBattleScene();
+  co_await std::move(battleBatch);
+  Log("Loading complete.");
+  if (callback) callback();
+}
+
+platform::Routine ResourceManager::LoadForBattleScene() {
+  // The battle atlases, the default effect skeleton and the projectile data join this batch with
+  // their loaders.
+  for (const char* address : {Address::Prefab::MONSTER, Address::Prefab::GOLD_MONSTER, Address::Prefab::SILVER_MONSTER,
+                              Address::Prefab::CREATURE, Address::Prefab::ALTER, Address::Prefab::NPC,
+                              Address::Prefab::PET, Address::Prefab::PROJECTILE, Address::Prefab::GOLD,
+                              Address::Prefab::GOODS, Address::Prefab::DROP_ITEM_USE})
+    LoadPrefab(address, nullptr);
+  while (IsLoading()) co_await platform::NextFrame{};
+}

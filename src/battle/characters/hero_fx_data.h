@@ -1,0 +1,73 @@
+#pragma once
+// The equipment effect asset: which skeletal clips glow on a worn item by its effect number, and
+// which aura it wears by grade and step.
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/serializable_dictionary_new.h"
+#include "model/items/items/item_grade.h"
+#include "platform/asset.h"
+#include "platform/data_asset.h"
+
+struct FxClipName {
+  // The names used for items held rotated.
+  struct Rotate {
+    std::string bgClipName;
+    std::string fgClipName;
+
+    static constexpr auto AssetFields() {
+      return std::make_tuple(platform::Field("bgClipName", &Rotate::bgClipName),
+                             platform::Field("fgClipName", &Rotate::fgClipName));
+    }
+  };
+
+  // The glow behind the item and the one in front of it.
+  std::string bgClipName;
+  std::string fgClipName;
+  Rotate r;
+
+  bool IsEmpty() const { return bgClipName.empty() && fgClipName.empty(); }
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("bgClipName", &FxClipName::bgClipName),
+                           platform::Field("fgClipName", &FxClipName::fgClipName), platform::Field("r", &FxClipName::r));
+  }
+};
+
+struct GradeFxData {
+  ItemGrade grade = ItemGrade::None;
+  int32_t step = 0;
+  std::string clipName;
+
+  static int32_t ComputeSortOrder(ItemGrade grade, int32_t step) { return static_cast<int32_t>(grade) * 100 + step; }
+  int32_t SortOrder() const { return ComputeSortOrder(grade, step); }
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("grade", &GradeFxData::grade), platform::Field("step", &GradeFxData::step),
+                           platform::Field("clipName", &GradeFxData::clipName));
+  }
+};
+
+class HeroFxData : public platform::DataAssetOf<HeroFxData>, public platform::ISerializationCallbackReceiver {
+ public:
+  static constexpr const char* ADDRESS = "game_data/hero_fx_data";
+  static constexpr const char* TYPE_NAME = "HeroFxData";
+
+  // A new asset holds the shipped defaults; a loaded one replaces them with its own.
+  HeroFxData();
+
+  SerializableDictionaryNew<int32_t, FxClipName> clipTable;
+  // Highest threshold first once loaded.
+  std::vector<GradeFxData> gradeList;
+
+  void OnBeforeSerialize() override {}
+  // Sorts gradeList by sort order, highest first, so the first entry an item reaches wins.
+  void OnAfterDeserialize() override;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("clipTable", &HeroFxData::clipTable),
+                           platform::Field("gradeList", &HeroFxData::gradeList));
+  }
+};

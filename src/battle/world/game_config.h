@@ -1,0 +1,41 @@
+#pragma once
+// The game configuration asset: the level-gap bands that lower a hero's damage against a field
+// monster of much higher level and colour its name.
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "platform/asset.h"
+#include "platform/color.h"
+#include "platform/data_asset.h"
+
+class GameConfig : public platform::DataAssetOf<GameConfig> {
+ public:
+  static constexpr const char* ADDRESS = "game_data/config";
+  static constexpr const char* TYPE_NAME = "GameConfig";
+
+  struct LevelDamageReduceRate {
+    // Hero level / monster level.
+    float levelRate = 0.0f;
+    float damageRate = 0.0f;
+    platform::Color monsterNameColor;
+
+    static constexpr auto AssetFields() {
+      return std::make_tuple(platform::Field("levelRate", &LevelDamageReduceRate::levelRate),
+                             platform::Field("damageRate", &LevelDamageReduceRate::damageRate),
+                             platform::Field("monsterNameColor", &LevelDamageReduceRate::monsterNameColor));
+    }
+  };
+
+  // Monsters at or below this level never get a level-gap rate.
+  int32_t levelDamageMinLevel = 600;
+  std::vector<LevelDamageReduceRate> levelDamageRate;
+  // Used on field maps of chapter 7 and later.
+  std::vector<LevelDamageReduceRate> levelDamageRateChapter7;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("levelDamageMinLevel", &GameConfig::levelDamageMinLevel),
+                           platform::Field("levelDamageRate", &GameConfig::levelDamageRate),
+                           platform::Field("levelDamageRateChapter7", &GameConfig::levelDamageRateChapter7));
+  }
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Registers the UI elements under their type names for templates:
+//   RectTransform  anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta
+//   Canvas         sortingOrder, overrideSorting
+//   CanvasGroup    alpha, interactable, blocksRaycasts
+//   Image          color, imageType ("Simple", "Sliced", "Tiled", "Filled"), fillAmount, raycastTarget
+//   Label          text, richText, color, fontSize
+//   Button         interactable
+//   Slider         minValue, maxValue, wholeNumbers, value, interactable
+// Sprites and fonts come from their own assets, not from templates.
+namespace platform {
+
+void RegisterUIComponentTypes();
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// The item frame asset: per grade, the frame pictures of item icons, the clip of an animated frame
+// and the pictures of the rank icon. Pictures are named by their sprite names.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/enum_equility_comparer.h"
+#include "core/serializable_dictionary.h"
+#include "model/items/items/item_grade.h"
+#include "platform/asset.h"
+#include "platform/data_asset.h"
+
+class UIItemFrameData : public platform::DataAssetOf<UIItemFrameData> {
+ public:
+  static constexpr const char* TYPE_NAME = "UIItemFrameData";
+
+  struct FrameData {
+    // A label for authoring.
+    std::string name;
+    ItemGrade grade = ItemGrade::None;
+    std::string frameBg;
+    std::string frameFg;
+    // The clip of the animated frame; empty for none.
+    std::string clipName;
+    // Seconds between plays: 0 loops without a pause, -1 keeps the default of 3 s.
+    float clipDelay = 0.0f;
+    std::vector<std::string> icons;
+    std::string iconBg;
+
+    static constexpr auto AssetFields() {
+      return std::make_tuple(platform::Field("name", &FrameData::name), platform::Field("grade", &FrameData::grade),
+                             platform::Field("frameBg", &FrameData::frameBg),
+                             platform::Field("frameFg", &FrameData::frameFg),
+                             platform::Field("clipName", &FrameData::clipName),
+                             platform::Field("clipDelay", &FrameData::clipDelay),
+                             platform::Field("icons", &FrameData::icons), platform::Field("iconBg", &FrameData::iconBg));
+    }
+  };
+
+  SerializableDictionary<ItemGrade, FrameData, core::EnumComparerHash<ItemGradeComparer>,
+                         core::EnumComparerEqual<ItemGradeComparer>>
+      table;
+
+  // The grade's record, or nullptr.
+  const FrameData* Item(ItemGrade grade) const {
+    const auto it = table.find(grade);
+    return it == table.end() ? nullptr : &it->second;
+  }
+
+  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &UIItemFrameData::table)); }
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The item grade asset: the badge picture of each grade, named by its sprite name.
+#include <string>
+#include <tuple>
+
+#include "core/enum_equility_comparer.h"
+#include "core/serializable_dictionary.h"
+#include "model/items/items/item_grade.h"
+#include "platform/asset.h"
+#include "platform/data_asset.h"
+
+class UIItemGradeData : public platform::DataAssetOf<UIItemGradeData>, public platform::ISerializationCallbackReceiver {
+ public:
+  static constexpr const char* TYPE_NAME = "UIItemGradeData";
+  static constexpr int GRADE_COUNT = 7;
+
+  SerializableDictionary<ItemGrade, std::string, core::EnumComparerHash<ItemGradeComparer>,
+                         core::EnumComparerEqual<ItemGradeComparer>>
+      table;
+
+  // The grade's badge picture, or nullptr when it has none.
+  const std::string* Item(ItemGrade grade) const;
+
+  void OnBeforeSerialize() override {}
+  // An empty table gets the grades Normal to Legend2 without pictures; a filled one stays as it is.
+  void OnAfterDeserialize() override;
+
+  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &UIItemGradeData::table)); }
+};

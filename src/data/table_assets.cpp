@@ -14,6 +14,7 @@
 #include "data/item_level_trans_data.h"
 #include "data/item_level_up_gold_data.h"
 #include "data/item_promotion_data.h"
+#include "data/item_switch_table.h"
 #include "data/item_upgrade_gem_data.h"
 #include "data/mission_achievement_data_table.h"
 #include "data/mission_daily_data_table.h"
@@ -92,6 +93,9 @@ void RegisterTableAssetTypes() {
   Add<ZELRA::Data::WeaponLevelTransDataTableAsset>("WeaponLevelTransDataTableAsset");
   Add<ZELRA::Data::EquipPromotionDataTableAsset>("EquipPromotionDataTableAsset");
   Add<ZELRA::Data::WeaponPromotionDataTableAsset>("WeaponPromotionDataTableAsset");
+  // Switch prices.
+  Add<EquipSwitchTableAsset>("EquipSwitchTableAsset");
+  Add<WeaponSwitchTableAsset>("WeaponSwitchTableAsset");
   // Shops, purchase products and costume prices.
   Add<ShopDataTableAsset>("ShopDataTableAsset");
   Add<IAPDataTableAsset>("IAPDataTableAsset");

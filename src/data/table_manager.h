@@ -13,10 +13,13 @@
 #include "data/table.h"
 #include "data/table_by_string_key.h"
 #include "data/table_set.h"
+#include "model/items/items/goods_type.h"
 #include "model/items/items/item_charm_info.h"
+#include "ui/windows/inventory/item_switch_info.h"
 #include "platform/routine.h"
 
 namespace Item {
+class ItemData;
 class ItemInfo;
 class RewardItemData;
 }  // namespace Item
@@ -90,8 +93,35 @@ class TableManager {
   void GetDropItems(std::vector<Item::RewardItemData>& list, int32_t dropId, int loopCount, bool mergeSameItem);
   void GetDropItemsPreview(core::OrderedDictionary<int32_t, Item::RewardItemData>& preveiwItems, int32_t dropId);
 
+  // Equipment and stat-stone growth, by the item's type: weapons and sub-weapons read the weapon
+  // tables, armour, accessories and boots the equipment tables, stat stones the stone tables.
+  // Usable, goods, pet and title items answer false (or 0) quietly; other types log.
+  // The gold (or stone pieces) of the item's next level-up.
+  bool TryGetLevelUpCost(const Item::ItemData& item, GoodsType& costType, int64_t& costValue);
+  // The gems of the item's next upgrade; a stat stone pays with stones of its own number.
+  bool TryGetUpgradeCost(const Item::ItemData& item, bool& isGoods, GoodsType& costType, int32_t& costTypeNo,
+                         int64_t& costValue);
+  // The stat bonus of the upgrade step that a level of the item belongs to.
+  bool TryItemUpgradeStatBonus(const Item::ItemInfo& itemInfo, int32_t currentLevel, float& bonus);
+  // The rate of the next upgrade, sub gems included; 0 for no item, one not owned or at its last step.
+  int32_t GetUpgradeRate(const Item::ItemData* item, int64_t useUpgradeGemSubCount);
+  // Whether sub gems may raise the rate of the item's next upgrade.
+  bool AvailableUpgradeGemSub(const Item::ItemData* item);
+  // Whether the failure gauge counts at the item's upgrade step.
+  bool AvailableEnhanceMemory(const Item::ItemData* item);
+
+  // The price of switching the item for one of the target grade, from the table of the item's
+  // variant; false with the map emptied when that table is not loaded.
+  bool TryGetItemSwitchPrice(const Item::ItemData& item, ItemGrade targetGrade, bool isSwitchOnly,
+                             GoodsPriceMap& priceValueList);
+
  private:
   TableManager();
+
+  template <class T>
+  const T* GetItemLevelUpInfo(const Item::ItemData& item);
+  template <class T>
+  const T* GetItemUpgradeInfo(const Item::ItemData& item);
 
   std::unique_ptr<TableSet> tableSet;
 };

@@ -100,6 +100,11 @@ void UpGoldValueDataTableAsset::LoadFromTextAsset(const platform::TextAsset* tex
   std::vector<std::shared_ptr<OrgUpGoldValueData>> origins;
   if (!CSVReader::TryParseList<OrgUpGoldValueData>(origins, textAsset)) return;
   list.clear();
+  // A text without a single level holds no column; every price asked of it is missing all the same.
+  if (origins.empty()) {
+    LogUtil::Log("Load Success!!!");
+    return;
+  }
   list.reserve(5);
   std::vector<int64_t> columns[5];
   // The level cell is not read: a level's index is its line's position in the file.

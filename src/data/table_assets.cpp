@@ -27,6 +27,7 @@
 #include "data/pet_upgrade_data_table.h"
 #include "data/player_title_data_table.h"
 #include "data/shop_data_table.h"
+#include "data/slot_option_data_table.h"
 #include "data/sound_data_table.h"
 #include "data/stone_shop_info.h"
 #include "data/stone_upgrade_info.h"
@@ -114,6 +115,7 @@ void RegisterTableAssetTypes() {
   Add<PetUpCandyDataTableAsset>("PetUpCandyDataTableAsset");
   Add<PetUpgradeDataTableAsset>("PetUpgradeDataTableAsset");
   Add<PlayerTitleDataTableAsset>("PlayerTitleDataTableAsset");
+  Add<SlotOptionDataTableAsset>("SlotOptionDataTableAsset");
   Add<SoundDataTableAsset>("SoundDataTableAsset");
   Add<NpcReplyDataTableAsset>("NpcReplyDataTableAsset");
   Add<ZELRA::Data::MissionPassGroupDataTableAsset>("MissionPassGroupDataTableAsset");

@@ -3,6 +3,7 @@
 // stored, listed in a catalogue and loaded by the table manager over frames.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,11 @@ class LoadedTablesTest : public TableLoadTest {
     LoadToEnd();
   }
 
+  // The loaded table; a table that did not load fails the test.
   template <class U>
   U& Table() {
     U* table = TableManager::Instance()->GetTable<U>();
-    EXPECT_NE(table, nullptr);
+    if (table == nullptr) throw std::runtime_error("table " + core::TypeName<U>() + " is not loaded");
     return *table;
   }
 };

@@ -1,5 +1,10 @@
 #pragma once
-// The goods identifiers used by prices, rewards, the purse and the shop.
+// The goods identifiers used by prices, rewards, the purse and the shop, with their name table
+// (item rows name their goods by these names) and by-value comparer.
+#include <cstdint>
+
+#include "core/enum_equility_comparer.h"
+#include "core/enum_names.h"
 
 enum class GoodsType : int {
   None = 0,
@@ -39,4 +44,28 @@ enum class GoodsType : int {
   CostumeGem = 45,
   Relic = 100001,
   Relic2 = 100002,
+};
+
+constexpr auto DescribeEnum(GoodsType) {
+  using enum GoodsType;
+  return core::MakeEnumTable<GoodsType>("GoodsType", {
+      {"None", None}, {"Gold", Gold}, {"Gem", Gem}, {"UpgradeGem", UpgradeGem},
+      {"UpgradeGemSub", UpgradeGemSub}, {"AD", AD}, {"Free", Free}, {"Cash", Cash},
+      {"Mileage", Mileage}, {"BreakStone", BreakStone}, {"TicketWeapon", TicketWeapon},
+      {"TicketAuxiliary", TicketAuxiliary}, {"TicketCloth", TicketCloth},
+      {"TicketAccessory", TicketAccessory}, {"Chaos", Chaos}, {"Cow", Cow},
+      {"EquipUpgradeGem", EquipUpgradeGem}, {"EquipUpgradeGemSub", EquipUpgradeGemSub},
+      {"TicketStone", TicketStone}, {"SummonExpWeapon", SummonExpWeapon},
+      {"SummonExpSubWeapon", SummonExpSubWeapon}, {"SummonExpArmor", SummonExpArmor},
+      {"SummonExpAccessory", SummonExpAccessory}, {"SGem", SGem}, {"ExchangeBook", ExchangeBook},
+      {"PetCandy", PetCandy}, {"Exp", Exp}, {"Dokkebe", Dokkebe}, {"GoldCave", GoldCave},
+      {"Dice", Dice}, {"Dragon", Dragon}, {"SummonExpStone", SummonExpStone},
+      {"StonePiece", StonePiece}, {"SwitchBook", SwitchBook, "equip_switch_book"},
+      {"CostumeGem", CostumeGem}, {"Relic", Relic}, {"Relic2", Relic2},
+  });
+}
+
+class GoodsTypeComparer final : public EnumEquilityComparer<GoodsType, GoodsTypeComparer> {
+ public:
+  int32_t ToInt(GoodsType x) const override { return static_cast<int32_t>(x); }
 };

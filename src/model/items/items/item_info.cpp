@@ -6,7 +6,7 @@
 #include "core/log_util.h"
 #include "data/constant_data_table.h"
 #include "data/table_manager.h"
-#include "model/items/items/goods_type_names.h"
+#include "model/items/items/goods_type.h"
 #include "model/items/items/item_sub_info.h"
 #include "model/items/items/reward_item_data.h"
 

@@ -13,7 +13,7 @@
 #include "data/table.h"
 #include "data/table_asset.h"
 #include "data/table_by_string_key.h"
-#include "model/items/items/goods_type_names.h"
+#include "model/items/items/goods_type.h"
 #include "model/items/items/item_info.h"
 #include "platform/data_asset.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/enum_helper.h"
 #include "model/items/items/drop_info.h"
-#include "model/items/items/goods_type_names.h"
+#include "model/items/items/goods_type.h"
 #include "model/items/items/item_info.h"
 #include "model/items/items/item_sub_info.h"
 #include "model/items/items/item_table.h"

@@ -32,11 +32,13 @@ void PetUpCandyDataTableAsset::LoadFromTextAsset(const platform::TextAsset* text
   std::vector<std::shared_ptr<OriginPetUpCandyData>> origins;
   if (!CSVReader::TryParseList(origins, textAsset)) return;
   std::vector<std::shared_ptr<PetUpCandyData>> rows;
-  for (const auto& [key, id] : PetUpCandyDataTable::KeyTable()) {
-    rows.push_back(std::make_shared<PetUpCandyData>());
-    rows.back()->id = id;
-    rows.back()->listCandy.reserve(origins.size());
-  }
+  // A sheet without lines gives no rows; five empty lists would answer every lookup the same.
+  if (!origins.empty())
+    for (const auto& [key, id] : PetUpCandyDataTable::KeyTable()) {
+      rows.push_back(std::make_shared<PetUpCandyData>());
+      rows.back()->id = id;
+      rows.back()->listCandy.reserve(origins.size());
+    }
   for (const auto& origin : origins) {
     const int32_t counts[] = {origin->stat1_value, origin->stat2_value, origin->stat3_value, origin->stat4_value,
                               origin->stat5_value};

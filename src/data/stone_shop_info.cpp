@@ -4,7 +4,7 @@
 
 #include "core/composite_format.h"
 #include "core/enum_names.h"
-#include "model/items/items/goods_type_names.h"
+#include "model/items/items/goods_type.h"
 
 namespace ZELRA::Data {
 

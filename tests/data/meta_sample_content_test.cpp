@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
+#include <utility>
 
 #include "data/attendance_data_table.h"
 #include "data/event_group_data_table.h"
@@ -26,6 +28,27 @@
 namespace {
 
 using namespace ZELRA::Data;
+
+// Lists and rows that the tables hand out of their own state are read-only for every caller.
+template <class T>
+constexpr bool kReadOnly = std::is_const_v<std::remove_pointer_t<std::remove_reference_t<T>>>;
+template <class List>
+constexpr bool kReadOnlyElements = std::is_const_v<std::remove_pointer_t<typename std::remove_cvref_t<
+    std::remove_pointer_t<List>>::value_type>>;
+static_assert(kReadOnly<decltype(std::declval<const MissionAchievementDataTable&>().GetList(1))>);
+static_assert(kReadOnlyElements<decltype(std::declval<const MissionAchievementDataTable&>().GetList(1))>);
+static_assert(kReadOnly<decltype(std::declval<const EventShopDataTable&>().GetListDataInGroup(1))>);
+static_assert(kReadOnlyElements<decltype(std::declval<const EventShopDataTable&>().GetListDataInGroup(1))>);
+static_assert(kReadOnly<decltype(std::declval<const GuideQuestDataTable&>().GetListGroupId())>);
+static_assert(kReadOnlyElements<decltype(std::declval<const GuideQuestDataTable&>().GetListGuideQuestData(1))>);
+static_assert(kReadOnlyElements<decltype(std::declval<const PetDataTable&>().GetLIst())>);
+static_assert(kReadOnlyElements<decltype(std::declval<const SlotOptionDataTable&>().GetRandomList(EquipSlot::Weapon, 0,
+                                                                                                  ItemOption::None))>);
+static_assert(kReadOnly<decltype(std::declval<const IMissionData&>().GetDicReward())>);
+static_assert(kReadOnly<decltype(std::declval<const AttendanceData&>().GetGourp(1))>);
+static_assert(kReadOnly<decltype(std::declval<const AttendanceData&>().GetRewardInfo(1))>);
+static_assert(kReadOnly<decltype(std::declval<const MissionPassRewardDataTable&>().GetValue(1))>);
+static_assert(kReadOnly<decltype(std::declval<const EventPassRewardDataTable&>().GetValue(1))>);
 
 class MetaSampleContentTest : public table_test::LoadedTablesTest {
  protected:

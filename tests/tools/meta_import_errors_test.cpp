@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "test_paths.h"
 #include "tools/data_build.h"
 
 namespace {
@@ -23,11 +23,8 @@ class MetaImportErrorsTest : public ::testing::Test {
     root = (fs::temp_directory_path() / ("rpg_meta_import_" + std::to_string(::getpid()))).string();
     fs::remove_all(root);
     fs::create_directories(root + "/content/tables");
-    const char* sourceDir = std::getenv("RPG_SOURCE_DIR");
-    EXPECT_NE(sourceDir, nullptr);
-    if (sourceDir)
-      for (const auto& entry : fs::directory_iterator(fs::path(sourceDir) / "content" / "tables"))
-        fs::copy_file(entry.path(), root + "/content/tables/" + entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(fs::path(test_paths::SourceDir()) / "content" / "tables"))
+      fs::copy_file(entry.path(), root + "/content/tables/" + entry.path().filename().string());
   }
   ~MetaImportErrorsTest() override { fs::remove_all(root); }
 

@@ -7,7 +7,7 @@
 
 #include "core/enum_equility_comparer.h"
 #include "core/ordered_dictionary.h"
-#include "model/items/items/goods_type_names.h"
+#include "model/items/items/goods_type.h"
 #include "model/items/items/item_grade.h"
 #include "model/items/items/row_cache.h"
 #include "platform/data_asset.h"

@@ -56,8 +56,7 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
   EXPECT_EQ(result.tables, TableAssetTypeNames().size());
-  // Other tables may make rows of their own from an empty text; the constants made four.
-  EXPECT_EQ(platform::ParseAssetText(content.Read("build/out/tables/ConstantDataTable.json"))["list"].size(), 4u);
+  EXPECT_EQ(result.rows, 4u);
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 
   platform::Assets::SetContentFolder(out);

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "app/launch_options.h"
+#include "app/scenes/game_scene_manager.h"
+#include "app/scenes/game_scenes.h"
 #include "data/table_manager.h"
 #include "platform/asset_catalog.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/random.h"
+#include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace {
@@ -25,9 +29,6 @@ int64_t FramesToRun(const app::LaunchOptions& options) {
   if (options.frames) return *options.frames;
   return static_cast<int64_t>(std::llround(options.minutes * 60.0 * 60.0));
 }
-
-// Runs the start-up routines.
-class StartUp : public platform::Component {};
 
 // The data build writes the content beside the executable.
 std::string DefaultContentFolder() {
@@ -44,6 +45,70 @@ void ReportTables() {
   if (const auto& notice = UIManager::noticePopup(); notice && notice->open)
     std::printf("notice: %s / %s\n", notice->title.c_str(), notice->desc.c_str());
 }
+
+// Follows the boot through the scene manager as a player would see it: the scene loads with their
+// progress and the loading bar, the tables, each scene that becomes current, and the fixed steps
+// run. Once the main scene is current it enters the battle scene the way the main scene does when
+// the login is done (the login itself is not part of the game yet).
+class BootReport {
+ public:
+  explicit BootReport(const app::LaunchOptions& options) : options_(options) {
+    // The scene loads' own progress lines, on top of whatever the log shows anyway.
+    previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
+      if (text.starts_with("Scene[")) std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
+      if (previousSink_) previousSink_(level, text);
+    });
+  }
+  ~BootReport() { platform::Log::SetSink(std::move(previousSink_)); }
+  BootReport(const BootReport&) = delete;
+  BootReport& operator=(const BootReport&) = delete;
+
+  void AfterFrame(int64_t frame) {
+    if (!GameSceneManager::HasInstance()) return;
+    GameSceneManager* manager = GameSceneManager::Instance();
+    if (!speedApplied_) {
+      manager->userData->gameOption->ApplyGameSpeed(static_cast<float>(options_.speed));
+      speedApplied_ = true;
+    }
+    if (!tablesReported_ && manager->IsInitialized()) {
+      ReportTables();
+      tablesReported_ = true;
+    }
+    ReportLoadingBar();
+    GameScene* current = manager->CurrentScene();
+    if (current != nullptr && current != lastScene_) {
+      std::printf("scene %s is current at frame %lld\n", GameSceneManager::SceneName(current->Type()).c_str(),
+                  static_cast<long long>(frame));
+      current->AddOnUpdate([this](float) { ++steps_; });
+      if (current->Type() == GameScene::SceneType::Main && !battleEntered_) {
+        battleEntered_ = true;
+        manager->LoadScene(GameScene::SceneType::Battle, false, true, true);
+      }
+    }
+    lastScene_ = current;
+  }
+
+  void ReportLoadingBar() {
+    if (!UI::UIManager::HasInstance()) return;
+    UI::LoadingWindow* window = UI::UIManager::Instance()->GetActiveWidget<UI::LoadingWindow>();
+    const int percent = window != nullptr && window->IsActive() ? window->Percent() : -1;
+    if (percent != lastPercent_ && percent >= 0) std::printf("loading bar %d%%\n", percent);
+    lastPercent_ = percent;
+  }
+
+  bool tablesReported() const { return tablesReported_; }
+  int64_t steps() const { return steps_; }
+
+ private:
+  const app::LaunchOptions& options_;
+  platform::LogSink previousSink_;
+  bool speedApplied_ = false;
+  bool tablesReported_ = false;
+  bool battleEntered_ = false;
+  int lastPercent_ = -1;
+  GameScene* lastScene_ = nullptr;
+  int64_t steps_ = 0;
+};
 
 }  // namespace
 
@@ -65,18 +130,17 @@ int main(int argc, char** argv) {
   const auto wallStart = std::chrono::steady_clock::now();
   platform::Engine engine(std::make_unique<platform::SystemClock>());
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
-  StartUp* startUp = engine.CreateNode("StartUp")->AddComponent<StartUp>();
-  platform::RoutineHandle tableLoad = startUp->StartRoutine(TableManager::Instance()->Initialize());
-  bool tablesReported = false;
+  GameScenes::Register(engine);
+  BootReport report(options);
+  engine.LoadSceneAsync(GameScenes::TITLE);
   const int64_t frames = FramesToRun(options);
   for (int64_t i = 0; i < frames; ++i) {
     engine.RunFrame(kFrameStep);
-    if (!tablesReported && !tableLoad.IsRunning()) {
-      ReportTables();
-      tablesReported = true;
-    }
+    report.AfterFrame(engine.clock().frameCount());
   }
-  if (!tablesReported) std::printf("the table load had not ended after %lld frames\n", static_cast<long long>(frames));
+  if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));
+  std::printf("fixed_steps=%lld game_time=%.3fs\n", static_cast<long long>(report.steps()),
+              static_cast<double>(GameSceneManager::GameTime()));
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
   std::printf("frames=%lld simulated=%.3fs wall=%.3fs\n", static_cast<long long>(engine.clock().frameCount()),

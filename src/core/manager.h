@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/scenes/i_manager.h"
 #include "battle/characters/unit.h"
 #include "core/id_generator.h"
 #include "core/log_util.h"
@@ -20,16 +21,16 @@
 #include "platform/object.h"
 
 template <class K, class T>
-class Manager : public MonoSingleton<T> {
+class Manager : public MonoSingleton<T>, public IManager {
   static_assert(std::is_base_of_v<Unit, K>, "registered objects are units");
 
  public:
-  virtual void Play() { isPause = false; }
-  virtual void Pause() { isPause = true; }
+  void Play() override { isPause = false; }
+  void Pause() override { isPause = true; }
   bool IsPause() const { return isPause; }
 
   // One update pass. An exception thrown by an object's update ends the pass there.
-  virtual void OnUpdate(float deltaTime) {
+  void OnUpdate(float deltaTime) override {
     // A pass started from inside a pass is refused: the outer walk owns the table.
     if (isPause || walking) return;
     {

@@ -1,11 +1,17 @@
 #include "data/table_assets.h"
 
 #include "battle/world/field_map_table.h"
+#include "data/attendance_data_table.h"
 #include "data/break_shop_data.h"
 #include "data/character_exp_table.h"
 #include "data/constant_data_table.h"
 #include "data/costume_price_info.h"
+#include "data/event_exchange_data_table.h"
+#include "data/event_group_data_table.h"
+#include "data/event_pass_group_data_table.h"
+#include "data/event_shop_data_table.h"
 #include "data/field_monster_table.h"
+#include "data/guide_quest_data_table.h"
 #include "data/iap_data.h"
 #include "data/item_level_convert_data.h"
 #include "data/item_level_trans_data.h"
@@ -13,8 +19,20 @@
 #include "data/item_promotion_data.h"
 #include "data/item_switch_table.h"
 #include "data/item_upgrade_gem_data.h"
+#include "data/mission_achievement_data_table.h"
+#include "data/mission_daily_data_table.h"
+#include "data/mission_pass_group_data_table.h"
+#include "data/mission_pass_reward_data_table.h"
+#include "data/mission_repeat_data_table.h"
 #include "data/monster_book_table.h"
+#include "data/npc_reply_data_table.h"
+#include "data/pet_data_table.h"
+#include "data/pet_up_candy_data_table.h"
+#include "data/pet_upgrade_data_table.h"
+#include "data/player_title_data_table.h"
 #include "data/shop_data_table.h"
+#include "data/slot_option_data_table.h"
+#include "data/sound_data_table.h"
 #include "data/stone_shop_info.h"
 #include "data/stone_upgrade_info.h"
 #include "data/summon_item_table.h"
@@ -103,6 +121,27 @@ void RegisterTableAssetTypes() {
   Add<ZELRA::Data::Stone::StoneLevelUpTableAsset>("StoneLevelUpTableAsset");
   Add<ZELRA::Data::UpGoldDataTableAsset>("UpGoldDataTableAsset");
   Add<ZELRA::Data::UpGoldValueDataTableAsset>("UpGoldValueDataTableAsset");
+  // Pets, titles, missions and sundry tables.
+  Add<ZELRA::Data::MissionDailyDataTableAsset>("MissionDailyDataTableAsset");
+  Add<ZELRA::Data::MissionRepeatDataTableAsset>("MissionRepeatDataTableAsset");
+  Add<ZELRA::Data::MissionAchievementDataTableAsset>("MissionAchievementDataTableAsset");
+  Add<PetDataTableAsset>("PetDataTableAsset");
+  Add<PetUpCandyDataTableAsset>("PetUpCandyDataTableAsset");
+  Add<PetUpgradeDataTableAsset>("PetUpgradeDataTableAsset");
+  Add<PlayerTitleDataTableAsset>("PlayerTitleDataTableAsset");
+  Add<SlotOptionDataTableAsset>("SlotOptionDataTableAsset");
+  Add<SoundDataTableAsset>("SoundDataTableAsset");
+  Add<NpcReplyDataTableAsset>("NpcReplyDataTableAsset");
+  Add<ZELRA::Data::MissionPassGroupDataTableAsset>("MissionPassGroupDataTableAsset");
+  Add<ZELRA::Data::MissionPassRewardDataTableAsset>("MissionPassRewardDataTableAsset");
+  Add<ZELRA::Data::GuideQuestDataTableAsset>("GuideQuestDataTableAsset");
+  Add<ZELRA::Data::AttendanceDataTableAsset>("AttendanceDataTableAsset");
+  Add<ZELRA::Data::AttendanceUiDataTableAsset>("AttendanceUiDataTableAsset");
+  Add<ZELRA::Data::EventGroupDataTableAsset>("EventGroupDataTableAsset");
+  Add<ZELRA::Data::EventPassGroupDataTableAsset>("EventPassGroupDataTableAsset");
+  Add<ZELRA::Data::EventPassRewardDataTableAsset>("EventPassRewardDataTableAsset");
+  Add<ZELRA::Data::EventShopDataTableAsset>("EventShopDataTableAsset");
+  Add<ZELRA::Data::EventExchangeDataTableAsset>("EventExchangeDataTableAsset");
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

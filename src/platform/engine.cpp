@@ -84,6 +84,7 @@ void Engine::RunFrame(float deltaSeconds) {
   inFrame_ = true;
   clock_->BeginFrame(deltaSeconds);
   Guarded([&] { dispatcher_.Drain(); });
+  keyboard_.BeginFrame();
   if (inputSampler_) Guarded(inputSampler_);
   AdvanceSceneLoads();
   StartPhase();

@@ -3,7 +3,7 @@
 //
 // One frame (RunFrame):
 //   1. the clock begins the frame (frame count, delta times);
-//   2. the main-thread dispatcher is drained, then the input sampler runs;
+//   2. the main-thread dispatcher is drained, the keyboard is sampled, then the input sampler runs;
 //   3. a pending scene load advances (and may finish: the build, Awake/OnEnable, completion);
 //   4. Start for components that are enabled, active and not yet started;
 //   5. Update;
@@ -29,6 +29,7 @@
 #include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/dispatcher.h"
+#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -63,6 +64,9 @@ class Engine {
   void SetInputSampler(std::function<void()> sampler) { inputSampler_ = std::move(sampler); }
   // Worker threads post main-thread work here.
   Dispatcher& dispatcher() { return dispatcher_; }
+  // Key changes injected here show in the next frame.
+  Keyboard& keyboard() { return keyboard_; }
+  const Keyboard& keyboard() const { return keyboard_; }
 
   // Scenes.
   void RegisterScene(std::string name, SceneBuilder builder);
@@ -186,6 +190,7 @@ class Engine {
   int callbackDepth_ = 0;
   std::function<void()> inputSampler_;
   Dispatcher dispatcher_;
+  Keyboard keyboard_;
 
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<PendingLoad> pendingLoads_;

@@ -1,32 +1,133 @@
 #pragma once
-// The scene manager: the game clock and the current player. The game clock is seconds of simulated
-// game time, running at the game speed and standing still while the game is paused; cooldowns, UI
-// throttles and summon spacing read it.
+// The scene manager: the one object that lives for the whole run once the "Loading" scene has
+// brought it up. It owns the player's user data and hands it to every scene it loads, loads the
+// game's scenes, drives the current scene once per engine frame, keeps the game clock and a wall
+// clock, runs delayed actions, routes the back key and returns to the title scene.
+//
+// The game clock is seconds of simulated game time, running at the game speed and standing still
+// while the game is paused; cooldowns, UI throttles and summon spacing read it.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/scenes/game_scene.h"
 #include "core/mono_singleton.h"
+#include "core/reference_counter.h"
 #include "model/player/user_data.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+
+class GameConfig;
+class ResourceManager;
+
+namespace UI {
+class LoadingWindow;
+}
 
 class GameSceneManager : public MonoSingleton<GameSceneManager> {
  public:
+  using SceneType = GameScene::SceneType;
+
   static constexpr const char* ClassName = "GameSceneManager";
+  static constexpr const char* TITLE_SCENE_NAME = "Title";
+  // The two shares of the loading bar: the engine scene load fills the first, the scene's own
+  // load the rest.
+  static constexpr int sceneLoadingPercent = 10;
+  static constexpr int sceneLoadPercent = 90;
+
+  struct DelayedActionInfo {
+    std::function<void()> action;
+    float actionTime = 0.0f;  // engine frame clock at which it is due
+    float callTime = 0.0f;    // engine frame clock when it was added
+  };
+
+  // The engine scene that holds the scene object of a type: named exactly like the type.
+  static std::string SceneName(SceneType sceneType);
+
+  // Starts a scene load. Without reload, a load of the current scene's type does nothing; a load of
+  // the type already being loaded does nothing; any other load stops the running one and starts over.
+  // A type whose engine scene is not registered is refused with an error and changes nothing.
+  void LoadScene(SceneType sceneType, bool reload, bool fade_action, bool loading_action);
+
+  // Clears every scene lock and loads the title scene, the one way back to it.
+  static void GoTitle();
+  static bool IsTitleScene();
+  // A scene change waits while any lock is held.
+  static int SceneLock();
+  static void SceneUnlock(int lockId);
+  static bool HasSceneLock() { return sceneLockCounter.HasCount(); }
+
+  // Runs the action once the engine frame clock has advanced by delaySec; at once for a delay of 0
+  // or less. A missing action is ignored.
+  static void AddDelayedAction(std::function<void()> action, float delaySec);
+
+  void Pause() { IsPause = true; }
+  void Resume() { IsPause = false; }
+
+  // The game-speed option of the user data; 1 while no manager exists.
+  static float GameSpeed();
+  // The game configuration asset, taken from the resource manager on first use and kept while that
+  // manager (its owner) lives; nullptr until it has arrived.
+  static GameConfig* Config();
 
   // The game clock; read by everyone.
   static float GameTime() { return gameTime; }
-
   // Written by the manager only: zeroed when it boots, then advanced each frame (while initialised and
   // not paused) by the simulated time that the current scene stepped.
   static void ResetGameTime() { gameTime = 0.0f; }
   static void AdvanceGameTime(float simulatedSeconds) { gameTime += simulatedSeconds; }
+  // Device local time in ticks: the boot's local time plus the engine frame clock elapsed since.
+  static int64_t RealTime() { return realTime; }
 
   // The user data of the manager, or nullptr when no manager exists yet.
   static UserData* GetCurrentUserData();
   // The hero of the current user data, or nullptr.
   static HeroData* GetCurrentHeroData();
 
+  // The scene being driven; none during a scene change and once its object is gone.
+  GameScene* CurrentScene() const { return currentScene.Get(); }
+  void SetCurrentScene(GameScene* scene) { currentScene = platform::ObjectRef<GameScene>(scene); }
+  SceneType LoadingSceneType() const { return loadingSceneType; }
+  bool IsInitialized() const { return isInitialized; }
+  size_t DelayedActionCount() const { return delayedActionList.size(); }
+
   // The player root: created with the manager and kept for the run.
   const std::unique_ptr<UserData> userData = std::make_unique<UserData>();
+  // While set, the per-frame driver does nothing.
+  bool IsPause = false;
+
+ protected:
+  void Start() override;
+  void Update() override;
 
  private:
-  static float gameTime;
+  platform::Routine Boot();
+  // Runs a routine of the scene object on that object, so that it stops, rather than running on a
+  // freed scene, when the object goes away meanwhile; a load that starts over stops it too.
+  platform::Routine RunOnScene(GameScene* scene, platform::Routine routine);
+  void StopSceneRoutine();
+  platform::Routine LoadSceneRoutine(SceneType sceneType, bool fade_action, bool loading_action);
+  void SetLoadingPercentForLoad(int percent);
+  void OnPressEscapeKey();
+  void AddDelayedActionImpl(std::function<void()> action, float delaySec);
+  void RunDelayedActions();
+
+  static inline ReferenceCounter sceneLockCounter;
+  static inline float gameTime = 0.0f;
+  static inline int64_t startDateTime = 0;
+  static inline float startTime = 0.0f;
+  static inline int64_t realTime = 0;
+  static inline GameConfig* config = nullptr;
+  static inline platform::ObjectRef<ResourceManager> configOwner;
+
+  platform::ObjectRef<GameScene> currentScene;
+  SceneType loadingSceneType = SceneType::None;
+  platform::RoutineHandle loadingRoutine;
+  platform::ObjectRef<GameScene> sceneRoutineOwner;
+  platform::RoutineHandle sceneRoutine;
+  platform::ObjectRef<UI::LoadingWindow> loadingWindow;
+  std::vector<DelayedActionInfo> delayedActionList;
+  bool isInitialized = false;
 };

@@ -4,6 +4,7 @@
 
 #include "model/items/items/inventory_data.h"
 #include "model/player/character_data.h"
+#include "model/player/hero_config_data.h"
 #include "model/player/hero_purchase_data.h"
 
 class HeroData : public CharacterData {
@@ -14,6 +15,8 @@ class HeroData : public CharacterData {
   InventoryData inventory;
   // Purchase counts per shop row.
   HeroPurchaseData purchaseInfo;
+  // The player's options.
+  HeroConfigData optionInfo;
 
   CharacterType Type() const override { return CharacterType::Hero; }
 };

@@ -1,18 +1,35 @@
 #pragma once
-// The root of the local player's state: the account flags and the one hero. The scene manager
-// owns one for the whole run.
+// The root of the local player's state: the account flags and times, the one hero, the
+// device-local options, the warp cool-down and the offline durations worked out at login. The scene
+// manager owns one for the whole run and hands the same object to every scene it loads.
+#include <cstdint>
 #include <memory>
 
+#include "model/player/game_option.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_info.h"
 
 class UserData {
  public:
-  UserData() : hero(std::make_unique<HeroData>()) {}
+  // Hero slots of an account; the model holds exactly one hero.
+  static constexpr int HERO_SLOT_COUNT_MAX = 3;
+  // Seconds between two warps of the battle scene.
+  static constexpr float WARP_COOLTIME = 1.0f;
+
+  UserData() : hero(std::make_unique<HeroData>()), gameOption(std::make_unique<GameOption>()) {}
+  UserData(const UserData&) = delete;
+  UserData& operator=(const UserData&) = delete;
 
   HeroData* CurrentHero() const { return hero.get(); }
 
   UserInfo info;
-  // Never replaced while the user data lives.
+  // Neither is ever replaced while the user data lives; others hold on to them.
   const std::unique_ptr<HeroData> hero;
+  const std::unique_ptr<GameOption> gameOption;
+  // Engine time in seconds before which no new warp may start.
+  float warpTime = 0.0f;
+  // Seconds the player was away, set by the login flow and consumed by the offline reward.
+  int64_t offlineSeconds = 0;
+  // Seconds of absence counted for the stat-stone group of the offline reward.
+  int64_t offlineNewItemSeconds = 0;
 };

@@ -12,6 +12,7 @@
 #include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene.h"
+#include "app/scenes/plain_game_scene.h"
 #include "platform/asset_catalog.h"
 #include "platform/component_types.h"
 #include "platform/engine_fixture.h"
@@ -137,7 +138,7 @@ class UITest : public platform_test::EngineTest {
     uiTemplate = platform::ReadTemplate(platform::AssetJson::parse(kUIRoot));
     uiRoot = platform::Instantiate(*uiTemplate, nullptr);
     manager = uiRoot->GetComponent<UIManager>();
-    scene = engine->CreateNode("Scene")->AddComponent<GameScene>();
+    scene = engine->CreateNode("Scene")->AddComponent<PlainGameScene>();
     scene->userData = reinterpret_cast<UserData*>(&userDataStandIn);
   }
   ~UITest() override {

@@ -146,7 +146,7 @@ TEST_F(UIManagerTest, ReusableWidgetsAreParkedAndReused) {
   EXPECT_EQ(review->node()->parent()->name(), "[WindowPool]");
 
   Take();
-  GameScene* other = engine->CreateNode("Other")->AddComponent<GameScene>();
+  GameScene* other = engine->CreateNode("Other")->AddComponent<PlainGameScene>();
   EXPECT_EQ(manager->CreateWidget<UIReviewPopup>(other), review);
   EXPECT_EQ(Take(), (CallLog{"UIReviewPopup.OnChangeScene", "UIReviewPopup.Refresh"}));
   EXPECT_TRUE(review->IsActive());

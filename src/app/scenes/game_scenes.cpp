@@ -1,0 +1,42 @@
+#include "app/scenes/game_scenes.h"
+
+#include "app/scenes/game_scene_manager.h"
+#include "app/scenes/plain_game_scene.h"
+#include "app/scenes/title_boot.h"
+#include "platform/canvas.h"
+#include "ui/framework/ui_manager.h"
+
+namespace GameScenes {
+namespace {
+
+// The window manager under a root canvas, with one child node per screen root, in root order.
+void AddUIRoot(platform::Scene& scene) {
+  using Root = UI::UIWidget::AttachRootType;
+  static constexpr std::pair<Root, const char*> kRoots[] = {
+      {Root::Floating, "Floating"}, {Root::BottomMain, "BottomMain"}, {Root::BottomButtons, "BottomButtons"},
+      {Root::TopWIndow, "TopWIndow"}, {Root::TopWidget, "TopWidget"}, {Root::Main, "Main"},
+      {Root::System, "System"}};
+  platform::SceneNode* root = scene.CreateNode("UIRoot");
+  root->AddComponent<platform::Canvas>();
+  // The roots are set before the manager first loads: the scene's nodes wake once it is built.
+  auto* manager = root->AddComponent<UI::UIManager>();
+  for (const auto& [type, name] : kRoots) manager->widgetRoots.push_back({name, type, root->CreateChild(name), ""});
+}
+
+}  // namespace
+
+void Register(platform::Engine& engine) {
+  engine.RegisterScene(TITLE, [](platform::Scene& scene) { scene.CreateNode("TitleScene")->AddComponent<TitleBoot>(); });
+  engine.RegisterScene(LOADING, [](platform::Scene& scene) {
+    AddUIRoot(scene);
+    scene.CreateNode(GameSceneManager::ClassName)->AddComponent<GameSceneManager>();
+  });
+  engine.RegisterScene(MAIN, [](platform::Scene& scene) {
+    scene.CreateNode("MainScene")->AddComponent<PlainGameScene>(GameScene::SceneType::Main);
+  });
+  engine.RegisterScene(BATTLE, [](platform::Scene& scene) {
+    scene.CreateNode("BattleScene")->AddComponent<PlainGameScene>(GameScene::SceneType::Battle);
+  });
+}
+
+}  // namespace GameScenes

@@ -1,0 +1,16 @@
+#pragma once
+// The engine scenes of the game, registered by name: "Title" launches, "Loading" holds the window
+// manager with its screen roots and the scene manager, "Main" and "Battle" hold the scene objects
+// of their types.
+#include "platform/engine.h"
+
+namespace GameScenes {
+
+inline constexpr const char* TITLE = "Title";
+inline constexpr const char* LOADING = "Loading";
+inline constexpr const char* MAIN = "Main";
+inline constexpr const char* BATTLE = "Battle";
+
+void Register(platform::Engine& engine);
+
+}  // namespace GameScenes

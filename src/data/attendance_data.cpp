@@ -1,0 +1,39 @@
+#include "data/attendance_data.h"
+
+#include <algorithm>
+
+namespace ZELRA::Data {
+
+int32_t AttendanceData::GetLastDay() const {
+  if (listGroup.size() < 2 || listGroup.back().listReward.empty()) return 0;
+  return listGroup.back().listReward.back().day_count;
+}
+
+const AttendanceGroup* AttendanceData::GetGourp(int32_t day_count) const {
+  if (listGroup.size() < 2) return nullptr;
+  if (day_count >= GetLastDay()) return &listGroup.back();
+  const int64_t daysPerGroup = static_cast<int64_t>(listGroup[1].listReward.size());
+  if (daysPerGroup == 0) return &listGroup.back();
+  // 64-bit: the day before day 1 of the lowest day number has no 32-bit value.
+  const int64_t quotient = std::max<int64_t>(0, (static_cast<int64_t>(day_count) - 1) / daysPerGroup);
+  const size_t position = std::min(static_cast<size_t>(quotient) + 1, listGroup.size() - 1);
+  return &listGroup[position];
+}
+
+const AttendanceReward* AttendanceData::GetRewardInfo(int32_t groupIndex, int32_t daysInGroup) const {
+  if (listGroup.size() < 2 || groupIndex < 0 || daysInGroup < 1) return nullptr;
+  if (static_cast<size_t>(groupIndex) >= listGroup.size()) return nullptr;
+  const std::vector<AttendanceReward>& days = listGroup[static_cast<size_t>(groupIndex)].listReward;
+  if (days.size() < static_cast<size_t>(daysInGroup)) return nullptr;
+  return &days[static_cast<size_t>(daysInGroup) - 1];
+}
+
+const AttendanceReward* AttendanceData::GetRewardInfo(int32_t day_count) const {
+  const AttendanceGroup* group = GetGourp(day_count);
+  if (!group) return nullptr;
+  for (const AttendanceReward& day : group->listReward)
+    if (day.day_count == day_count) return &day;
+  return nullptr;
+}
+
+}  // namespace ZELRA::Data

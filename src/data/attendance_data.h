@@ -1,0 +1,179 @@
+#pragma once
+// Attendance: per attendance type, the free and the premium (advert) reward of every day, the days
+// cut into groups that are the pages of the attendance window.
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/csv_data.h"
+#include "data/reward_info.h"
+#include "platform/data_asset.h"
+
+namespace ZELRA::Data {
+
+// One attendance day of the CSV.
+class OriginAttendanceData {
+ public:
+  static constexpr CSVData CSV_DATA{"AttendanceDataTable", "id"};
+
+  int32_t id = 0;         // not read
+  int32_t day_count = 0;  // the day within its type, from 1
+  int32_t type_id = 0;
+  std::string name;  // the type's first row names it
+  int32_t group = 0;  // the page of the day, from 1
+  int32_t day = 0;    // not read
+  int32_t free_reward_item = 0;
+  int32_t free_value = 0;
+  int32_t ad_reward_item = 0;
+  int32_t ad_value = 0;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("id", &OriginAttendanceData::id),
+                           platform::Field("day_count", &OriginAttendanceData::day_count),
+                           platform::Field("type_id", &OriginAttendanceData::type_id),
+                           platform::Field("name", &OriginAttendanceData::name),
+                           platform::Field("group", &OriginAttendanceData::group),
+                           platform::Field("day", &OriginAttendanceData::day),
+                           platform::Field("free_reward_item", &OriginAttendanceData::free_reward_item),
+                           platform::Field("free_value", &OriginAttendanceData::free_value),
+                           platform::Field("ad_reward_item", &OriginAttendanceData::ad_reward_item),
+                           platform::Field("ad_value", &OriginAttendanceData::ad_value));
+  }
+};
+
+class AttendanceReward {
+ public:
+  AttendanceReward() = default;
+  AttendanceReward(int32_t day, int32_t freeItem, int32_t freeCount, int32_t adItem, int32_t adCount)
+      : day_count(day), free_reward(freeItem, freeCount), ad_reward(adItem, adCount) {}
+
+  int32_t day_count = 0;
+  RewardInfo free_reward;
+  RewardInfo ad_reward;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("day_count", &AttendanceReward::day_count),
+                           platform::Field("free_reward", &AttendanceReward::free_reward),
+                           platform::Field("ad_reward", &AttendanceReward::ad_reward));
+  }
+};
+
+class AttendanceGroup {
+ public:
+  AttendanceGroup() = default;
+  explicit AttendanceGroup(int32_t number) : group(number) {}
+
+  int32_t group = 0;
+  std::vector<AttendanceReward> listReward;  // its days, in CSV order
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("group", &AttendanceGroup::group),
+                           platform::Field("listReward", &AttendanceGroup::listReward));
+  }
+};
+
+class AttendanceData {
+ public:
+  // Both forms start the groups with a placeholder group 0 without days.
+  AttendanceData() : listGroup(1) {}
+  AttendanceData(int32_t type, std::string typeName) : type_id(type), name(std::move(typeName)), listGroup(1) {}
+
+  int32_t type_id = 0;
+  std::string name;
+  // Position 0 is the placeholder; with groups numbered 1, 2, 3 in the order of their first rows, a
+  // group's position is its number.
+  std::vector<AttendanceGroup> listGroup;
+
+  // The day number of the last day of the last group; 0 without a group beside the placeholder.
+  int32_t GetLastDay() const;
+  // The group of a day, taking every group to be as long as group 1; any day from the last day on
+  // falls into the last group. Null without a group beside the placeholder.
+  const AttendanceGroup* GetGourp(int32_t day_count) const;
+  // The day at position daysInGroup - 1 of the group at position groupIndex; null for a position
+  // outside the groups or their days.
+  const AttendanceReward* GetRewardInfo(int32_t groupIndex, int32_t daysInGroup) const;
+  // The day of that number within GetGourp(day_count); null when there is none.
+  const AttendanceReward* GetRewardInfo(int32_t day_count) const;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("type_id", &AttendanceData::type_id), platform::Field("name", &AttendanceData::name),
+                           platform::Field("listGroup", &AttendanceData::listGroup));
+  }
+};
+
+// The window sprites of one attendance type.
+class OriginAttendanceUiData {
+ public:
+  static constexpr CSVData CSV_DATA{"AttendanceUiDataTable", "id"};
+
+  int32_t id = 0;
+  std::string img_bg;
+  std::string img_btn_reward_all;
+  std::string img_count_deco;
+  std::string img_count_enable;
+  std::string img_count_disable;
+  std::string img_progress_bar;
+  std::string img_progress_frame;
+  std::string img_progress_deco_enable;
+  std::string img_progress_deco_disable;
+  std::string img_reward_frame;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("id", &OriginAttendanceUiData::id),
+                           platform::Field("img_bg", &OriginAttendanceUiData::img_bg),
+                           platform::Field("img_btn_reward_all", &OriginAttendanceUiData::img_btn_reward_all),
+                           platform::Field("img_count_deco", &OriginAttendanceUiData::img_count_deco),
+                           platform::Field("img_count_enable", &OriginAttendanceUiData::img_count_enable),
+                           platform::Field("img_count_disable", &OriginAttendanceUiData::img_count_disable),
+                           platform::Field("img_progress_bar", &OriginAttendanceUiData::img_progress_bar),
+                           platform::Field("img_progress_frame", &OriginAttendanceUiData::img_progress_frame),
+                           platform::Field("img_progress_deco_enable", &OriginAttendanceUiData::img_progress_deco_enable),
+                           platform::Field("img_progress_deco_disable", &OriginAttendanceUiData::img_progress_deco_disable),
+                           platform::Field("img_reward_frame", &OriginAttendanceUiData::img_reward_frame));
+  }
+};
+
+class AttendanceUiData {
+ public:
+  AttendanceUiData() = default;
+  explicit AttendanceUiData(const OriginAttendanceUiData& origin)
+      : id(origin.id),
+        img_bg(origin.img_bg),
+        img_btn_reward_all(origin.img_btn_reward_all),
+        img_count_deco(origin.img_count_deco),
+        img_count_enable(origin.img_count_enable),
+        img_count_disable(origin.img_count_disable),
+        img_progress_bar(origin.img_progress_bar),
+        img_progress_frame(origin.img_progress_frame),
+        img_progress_deco_enable(origin.img_progress_deco_enable),
+        img_progress_deco_disable(origin.img_progress_deco_disable),
+        img_reward_frame(origin.img_reward_frame) {}
+
+  int32_t id = 0;  // the attendance type
+  std::string img_bg;
+  std::string img_btn_reward_all;
+  std::string img_count_deco;
+  std::string img_count_enable;
+  std::string img_count_disable;
+  std::string img_progress_bar;
+  std::string img_progress_frame;
+  std::string img_progress_deco_enable;
+  std::string img_progress_deco_disable;
+  std::string img_reward_frame;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("id", &AttendanceUiData::id), platform::Field("img_bg", &AttendanceUiData::img_bg),
+                           platform::Field("img_btn_reward_all", &AttendanceUiData::img_btn_reward_all),
+                           platform::Field("img_count_deco", &AttendanceUiData::img_count_deco),
+                           platform::Field("img_count_enable", &AttendanceUiData::img_count_enable),
+                           platform::Field("img_count_disable", &AttendanceUiData::img_count_disable),
+                           platform::Field("img_progress_bar", &AttendanceUiData::img_progress_bar),
+                           platform::Field("img_progress_frame", &AttendanceUiData::img_progress_frame),
+                           platform::Field("img_progress_deco_enable", &AttendanceUiData::img_progress_deco_enable),
+                           platform::Field("img_progress_deco_disable", &AttendanceUiData::img_progress_deco_disable),
+                           platform::Field("img_reward_frame", &AttendanceUiData::img_reward_frame));
+  }
+};
+
+}  // namespace ZELRA::Data

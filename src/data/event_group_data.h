@@ -1,0 +1,91 @@
+#pragma once
+// The catalogue of every event the game knows: its kind, what it runs, its goods and its look.
+// When an event runs is not here: the server announces it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "data/csv_data.h"
+#include "data/zelra_event_type.h"
+#include "model/items/items/goods_type.h"
+#include "platform/data_asset.h"
+
+namespace ZELRA::Data {
+
+class EventGroupData {
+ public:
+  int32_t id = 0;
+  ZELRA_EventType eventType = ZELRA_EventType::None;
+  int32_t eventInfo = 0;  // Attendance: attendance type; Pass: pass group; MobSpawn: field monster row
+  GoodsType eventGoodsType = GoodsType::None;  // the event's coin, counted per event group
+  ZELRA_EventControl serverControl = ZELRA_EventControl::Client;
+  std::string titleId;  // text key
+  std::string txtId;
+  std::string txtInfoId;
+  std::string img;
+  int32_t listClose = 0;  // 2: leaves the running list once the player has no rewards left
+  int32_t sort = 0;
+  int32_t addBtnOrder = 0;  // priority on the event button; 0 or less: never shown there
+  std::string addBtnImg;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(
+        platform::Field("id", &EventGroupData::id),
+        platform::Field("eventType", &EventGroupData::eventType),
+        platform::Field("eventInfo", &EventGroupData::eventInfo),
+        platform::Field("eventGoodsType", &EventGroupData::eventGoodsType),
+        platform::Field("serverControl", &EventGroupData::serverControl),
+        platform::Field("titleId", &EventGroupData::titleId),
+        platform::Field("txtId", &EventGroupData::txtId),
+        platform::Field("txtInfoId", &EventGroupData::txtInfoId),
+        platform::Field("img", &EventGroupData::img),
+        platform::Field("listClose", &EventGroupData::listClose),
+        platform::Field("sort", &EventGroupData::sort),
+        platform::Field("addBtnOrder", &EventGroupData::addBtnOrder),
+        platform::Field("addBtnImg", &EventGroupData::addBtnImg));
+  }
+};
+
+class OriginEventGroupData {
+ public:
+  static constexpr CSVData CSV_DATA{"EventGroupDataTable", "id"};
+
+  int32_t id = 0;
+  int32_t event_group = 0;
+  int32_t event_type = 0;
+  int32_t event_info = 0;
+  int32_t event_goods_type = 0;
+  int32_t server_control = 0;
+  std::string title_id;
+  std::string txt_id;
+  std::string txt_info_id;
+  std::string img;
+  int32_t list_close = 0;
+  int32_t sort = 0;
+  int32_t add_btn_order = 0;
+  std::string add_btn_img;
+
+  // The event_group column is not carried into the row.
+  std::shared_ptr<EventGroupData> ToData() const;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(
+        platform::Field("id", &OriginEventGroupData::id),
+        platform::Field("event_group", &OriginEventGroupData::event_group),
+        platform::Field("event_type", &OriginEventGroupData::event_type),
+        platform::Field("event_info", &OriginEventGroupData::event_info),
+        platform::Field("event_goods_type", &OriginEventGroupData::event_goods_type),
+        platform::Field("server_control", &OriginEventGroupData::server_control),
+        platform::Field("title_id", &OriginEventGroupData::title_id),
+        platform::Field("txt_id", &OriginEventGroupData::txt_id),
+        platform::Field("txt_info_id", &OriginEventGroupData::txt_info_id),
+        platform::Field("img", &OriginEventGroupData::img),
+        platform::Field("list_close", &OriginEventGroupData::list_close),
+        platform::Field("sort", &OriginEventGroupData::sort),
+        platform::Field("add_btn_order", &OriginEventGroupData::add_btn_order),
+        platform::Field("add_btn_img", &OriginEventGroupData::add_btn_img));
+  }
+};
+
+}  // namespace ZELRA::Data

@@ -1,0 +1,85 @@
+#pragma once
+// The reward steps of the mission passes: each step needs a progress value and gives one free and
+// one premium reward. One table row holds all steps of one pass group.
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "core/serialize_dictionary.h"
+#include "data/csv_data.h"
+#include "data/reward_info.h"
+#include "platform/data_asset.h"
+
+namespace ZELRA::Data {
+
+class OriginMissionPassRewardData {
+ public:
+  static constexpr CSVData CSV_DATA{"MissionPassRewardDataTable", "id"};
+
+  int32_t id = 0;
+  int32_t pass_group_id = 0;
+  int32_t reward_condition = 0;
+  int32_t base_reward_item_id = 0;
+  int32_t base_reward_count = 0;
+  int32_t premium_reward_item_id = 0;
+  int32_t premium_reward_count = 0;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("id", &OriginMissionPassRewardData::id),
+                           platform::Field("pass_group_id", &OriginMissionPassRewardData::pass_group_id),
+                           platform::Field("reward_condition", &OriginMissionPassRewardData::reward_condition),
+                           platform::Field("base_reward_item_id", &OriginMissionPassRewardData::base_reward_item_id),
+                           platform::Field("base_reward_count", &OriginMissionPassRewardData::base_reward_count),
+                           platform::Field("premium_reward_item_id", &OriginMissionPassRewardData::premium_reward_item_id),
+                           platform::Field("premium_reward_count", &OriginMissionPassRewardData::premium_reward_count));
+  }
+};
+
+class MissionPassRewardData {
+ public:
+  MissionPassRewardData() = default;
+  // Both rewards are always made, zeros included.
+  explicit MissionPassRewardData(const OriginMissionPassRewardData& origin)
+      : id(origin.id),
+        passGroupId(origin.pass_group_id),
+        rewardCondition(origin.reward_condition),
+        baseRewardInfo(origin.base_reward_item_id, origin.base_reward_count),
+        premiumRewardInfo(origin.premium_reward_item_id, origin.premium_reward_count) {}
+
+  int32_t id = 0;
+  int32_t passGroupId = 0;
+  int32_t rewardCondition = 0;  // progress needed
+  RewardInfo baseRewardInfo;
+  RewardInfo premiumRewardInfo;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("id", &MissionPassRewardData::id),
+                           platform::Field("passGroupId", &MissionPassRewardData::passGroupId),
+                           platform::Field("rewardCondition", &MissionPassRewardData::rewardCondition),
+                           platform::Field("baseRewardInfo", &MissionPassRewardData::baseRewardInfo),
+                           platform::Field("premiumRewardInfo", &MissionPassRewardData::premiumRewardInfo));
+  }
+};
+
+// Step id -> step, in CSV order.
+class Dic_Int_MissionPassRewardData : public QD::SerializeDictionary<int32_t, MissionPassRewardData> {};
+
+class MissionPassGroupRewardData {
+ public:
+  MissionPassGroupRewardData() = default;
+  MissionPassGroupRewardData(int32_t groupId, Dic_Int_MissionPassRewardData steps)
+      : passGroupId(groupId), dicRewardData(std::move(steps)) {}
+
+  int32_t passGroupId = 0;
+  Dic_Int_MissionPassRewardData dicRewardData;
+
+  // The group's step ids, ascending.
+  std::vector<int32_t> GetRewardDataIdList() const;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("passGroupId", &MissionPassGroupRewardData::passGroupId),
+                           platform::Field("dicRewardData", &MissionPassGroupRewardData::dicRewardData));
+  }
+};
+
+}  // namespace ZELRA::Data

@@ -1,0 +1,12 @@
+#include "data/pass_ticket.h"
+
+#include "app/scenes/game_scene_manager.h"
+
+namespace pass_ticket {
+
+int32_t CurrentHeroPurchaseCount(ShopType shopType, int32_t shopId) {
+  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  return hero != nullptr ? hero->purchaseInfo.GetPurchaseCount(shopType, shopId) : 0;
+}
+
+}  // namespace pass_ticket

@@ -1,0 +1,78 @@
+#pragma once
+// One pet: its look, its price and its stats.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "core/table_dictionaries.h"
+#include "data/csv_data.h"
+#include "data/table_asset.h"
+#include "model/items/items/item_grade.h"
+#include "platform/data_asset.h"
+
+class PetData {
+ public:
+  int32_t id = 0;
+  std::string name;  // text key
+  int32_t sort = 0;
+  std::string spineAddress;  // the pet's skeletal animation
+  std::string thumbnail;
+  ItemGrade grade = ItemGrade::None;
+  bool open = false;
+  int32_t priceId = 0;  // item number of the goods paid with; 0 = free
+  int64_t priceValue = 0;
+  std::string sound;
+  Dic_ItemOption_Float dicStat;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("id", &PetData::id), platform::Field("name", &PetData::name),
+                           platform::Field("sort", &PetData::sort), platform::Field("spineAddress", &PetData::spineAddress),
+                           platform::Field("thumbnail", &PetData::thumbnail), platform::Field("grade", &PetData::grade),
+                           platform::Field("open", &PetData::open), platform::Field("priceId", &PetData::priceId),
+                           platform::Field("priceValue", &PetData::priceValue), platform::Field("sound", &PetData::sound),
+                           platform::Field("dicStat", &PetData::dicStat));
+  }
+};
+
+class OriginPetData : public IOriginTableData<PetData> {
+ public:
+  static constexpr CSVData CSV_DATA{"PetDataTable", "id"};
+  static constexpr const char* SPINE_ADDRESS_PREFIX = "spine/pet/";
+
+  int32_t id = 0;
+  std::string name;
+  int32_t sort = 0;
+  std::string img;
+  std::string thumbnail;
+  int32_t grade = 0;
+  int32_t open = 0;
+  int32_t price_id = 0;
+  int64_t price_value = 0;
+  std::string sound;
+  int32_t magnet_range = 0;
+  int32_t move_speed = 0;
+  std::string stat1;
+  float stat1_value = 0.0f;
+  std::string stat2;
+  int32_t stat2_value = 0;
+
+  // The stats in order: magnet range, move speed, then stat1 and stat2 when they name an option. An
+  // option met twice can hold one value only: a RowImportError.
+  std::shared_ptr<PetData> ToData() override;
+  // {"base": row, "priceValue": price cut to 32 bits, "<option name>": stat truncated, ...}.
+  std::string GetDataCheckString(PetData& data) override;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(
+        platform::Field("id", &OriginPetData::id), platform::Field("name", &OriginPetData::name),
+        platform::Field("sort", &OriginPetData::sort), platform::Field("img", &OriginPetData::img),
+        platform::Field("thumbnail", &OriginPetData::thumbnail), platform::Field("grade", &OriginPetData::grade),
+        platform::Field("open", &OriginPetData::open), platform::Field("price_id", &OriginPetData::price_id),
+        platform::Field("price_value", &OriginPetData::price_value), platform::Field("sound", &OriginPetData::sound),
+        platform::Field("magnet_range", &OriginPetData::magnet_range),
+        platform::Field("move_speed", &OriginPetData::move_speed), platform::Field("stat1", &OriginPetData::stat1),
+        platform::Field("stat1_value", &OriginPetData::stat1_value), platform::Field("stat2", &OriginPetData::stat2),
+        platform::Field("stat2_value", &OriginPetData::stat2_value));
+  }
+};

@@ -1,0 +1,94 @@
+#pragma once
+// One player title: how it is earned, its effects while owned and its effect while worn.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/check_play.h"
+#include "data/csv_data.h"
+#include "data/table_asset.h"
+#include "model/items/items/item_grade.h"
+#include "model/items/items/item_option.h"
+#include "platform/data_asset.h"
+
+class PlayerTitleEffect {
+ public:
+  PlayerTitleEffect() = default;
+  PlayerTitleEffect(ItemOption option, float v) : itemOption(option), value(v) {}
+
+  ItemOption itemOption = ItemOption::None;
+  float value = 0.0f;
+
+  // The number format of the effect's stat: "{0:0.#%}" for fractions and multipliers, else "{0:0.##}".
+  std::string GetValueFormat() const;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("itemOption", &PlayerTitleEffect::itemOption),
+                           platform::Field("value", &PlayerTitleEffect::value));
+  }
+};
+
+class PlayerTitleData {
+ public:
+  int32_t id = 0;
+  std::string titleName;  // text key
+  ItemGrade grade = ItemGrade::None;
+  std::string txtColor;
+  CheckPlay checkPlay = CheckPlay::None;
+  int32_t checkValue = 0;  // the value the condition needs
+  std::string getTxt;      // text key of how the title is earned
+  std::vector<PlayerTitleEffect> listHaveEffect;
+  PlayerTitleEffect equipEffect;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(
+        platform::Field("id", &PlayerTitleData::id), platform::Field("titleName", &PlayerTitleData::titleName),
+        platform::Field("grade", &PlayerTitleData::grade), platform::Field("txtColor", &PlayerTitleData::txtColor),
+        platform::Field("checkPlay", &PlayerTitleData::checkPlay), platform::Field("checkValue", &PlayerTitleData::checkValue),
+        platform::Field("getTxt", &PlayerTitleData::getTxt), platform::Field("listHaveEffect", &PlayerTitleData::listHaveEffect),
+        platform::Field("equipEffect", &PlayerTitleData::equipEffect));
+  }
+};
+
+class OriginPlayerTitleData : public IOriginTableData<PlayerTitleData> {
+ public:
+  static constexpr CSVData CSV_DATA{"PlayerTitleDataTable", "id"};
+
+  int32_t id = 0;
+  std::string title_name;
+  int32_t grade = 0;
+  std::string txt_color;
+  std::string check;
+  int32_t check_value = 0;
+  std::string get_txt;
+  std::string have_effect_1;
+  float have_effect_1_value = 0.0f;
+  std::string have_effect_2;
+  float have_effect_2_value = 0.0f;
+  std::string equip_effect;
+  float equip_effect_value = 0.0f;
+
+  // A check text that names no CheckPlay member (exact case) is a RowImportError.
+  std::shared_ptr<PlayerTitleData> ToData() override;
+  // The common origin check string with "checkValue", "equipEffect" [option, value] and
+  // "listHaveEffect" {option: value}.
+  std::string GetDataCheckString(PlayerTitleData& data) override;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("id", &OriginPlayerTitleData::id),
+                           platform::Field("title_name", &OriginPlayerTitleData::title_name),
+                           platform::Field("grade", &OriginPlayerTitleData::grade),
+                           platform::Field("txt_color", &OriginPlayerTitleData::txt_color),
+                           platform::Field("check", &OriginPlayerTitleData::check),
+                           platform::Field("check_value", &OriginPlayerTitleData::check_value),
+                           platform::Field("get_txt", &OriginPlayerTitleData::get_txt),
+                           platform::Field("have_effect_1", &OriginPlayerTitleData::have_effect_1),
+                           platform::Field("have_effect_1_value", &OriginPlayerTitleData::have_effect_1_value),
+                           platform::Field("have_effect_2", &OriginPlayerTitleData::have_effect_2),
+                           platform::Field("have_effect_2_value", &OriginPlayerTitleData::have_effect_2_value),
+                           platform::Field("equip_effect", &OriginPlayerTitleData::equip_effect),
+                           platform::Field("equip_effect_value", &OriginPlayerTitleData::equip_effect_value));
+  }
+};

@@ -1,0 +1,372 @@
+#include "app/scenes/game_scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "test_paths.h"
+#include "app/resources/resource_manager.h"
+#include "app/scenes/game_scenes.h"
+#include "app/scenes/plain_game_scene.h"
+#include "battle/characters/effect_manager.h"
+#include "battle/world/relation_manager.h"
+#include "platform/asset_catalog.h"
+#include "platform/log.h"
+#include "platform/ticks.h"
+#include "platform/time.h"
+#include "ui/framework/fade_window.h"
+#include "ui/framework/loading_window.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_window.h"
+
+namespace {
+
+using platform::LogLevel;
+using SceneType = GameScene::SceneType;
+
+constexpr float kStep = GameScene::MAXIMUM_UPDATE_TIME;
+
+std::vector<std::string>& Events() {
+  static std::vector<std::string> events;
+  return events;
+}
+
+// A scene whose load takes frames and whose leaving is recorded.
+class ProbeScene : public GameScene {
+ public:
+  static inline int loadFrames = 0;
+  static inline int made = 0;
+
+  explicit ProbeScene(SceneType type = SceneType::Battle) : type(type), serial(++made) {}
+
+  SceneType Type() const override { return type; }
+  platform::Routine Load(SetLoadingPercent setLoadingPercent) override {
+    Events().push_back(Tag() + ".Load");
+    for (int i = 1; i <= loadFrames; ++i) {
+      co_await platform::NextFrame{};
+      setLoadingPercent(100 * i / loadFrames);
+    }
+    Events().push_back(Tag() + ".Loaded");
+  }
+  platform::Routine OnFinish() override {
+    Events().push_back(Tag() + ".OnFinish");
+    platform::Routine base = GameScene::OnFinish();
+    co_await std::move(base);
+  }
+  std::string Tag() const { return core::EnumToString(type) + std::to_string(serial); }
+
+ private:
+  SceneType type;
+  int serial;
+};
+
+// A window that the back key closes, known to the window table under this class name.
+class UICommonPopup : public UI::UIWindow {};
+
+class GameSceneManagerTest : public app_test::AppTest {
+ protected:
+  GameSceneManagerTest() {
+    platform::Assets::SetContentFolder(test_paths::BuildDir() + "/content");
+    GameScenes::Register(*engine);
+    engine->RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
+      scene.CreateNode("BattleScene")->AddComponent<ProbeScene>(SceneType::Battle);
+    });
+    Events().clear();
+    ProbeScene::loadFrames = 0;
+    ProbeScene::made = 0;
+  }
+
+  // Title, then "Loading", then the boot up to the main scene.
+  GameSceneManager* Boot() {
+    engine->LoadSceneAsync(GameScenes::TITLE);
+    for (int i = 0; i < 200; ++i) {
+      Frames(1);
+      if (GameSceneManager::HasInstance()) {
+        GameSceneManager* manager = GameSceneManager::Instance();
+        if (manager->IsInitialized() && manager->CurrentScene() != nullptr) return manager;
+      }
+    }
+    ADD_FAILURE() << "the boot did not reach the main scene";
+    return GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr;
+  }
+
+  // Frames until the current scene is of the type (and none is loading), at most `limit`.
+  bool RunUntilCurrent(GameSceneManager* manager, SceneType type, int limit = 60) {
+    for (int i = 0; i < limit; ++i) {
+      GameScene* current = manager->CurrentScene();
+      if (current != nullptr && current->Type() == type && manager->LoadingSceneType() == SceneType::None) return true;
+      Frames(1);
+    }
+    return false;
+  }
+};
+
+TEST_F(GameSceneManagerTest, BootsThroughTheTitleAndLoadingScenesToTheMainScene) {
+  platform::LogCapture capture;
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->CurrentScene()->Type(), SceneType::Main);
+  EXPECT_EQ(manager->CurrentScene()->userData, manager->userData.get());
+  EXPECT_TRUE(manager->CurrentScene()->IsLoadingComplete);
+  EXPECT_TRUE(manager->node()->IsKeptAcrossLoads());
+  EXPECT_EQ(engine->activeSceneName(), "Main");
+  EXPECT_NE(RelationManager::Instance()->MyHeroParty, nullptr);
+  EXPECT_TRUE(Game::Effect::EffectManager::HasInstance());
+  ASSERT_NE(GameSceneManager::Config(), nullptr);  // from the resources the title preloaded
+  EXPECT_EQ(GameSceneManager::Config(), ResourceManager::Instance()->GetGameConfig());
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "Scene[Main] loading complete"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "Scene[Main] loading 0"));
+
+  // One step per frame of 1/60 s from now on, on the game clock too.
+  const float before = GameSceneManager::GameTime();
+  Frames(3);
+  EXPECT_FLOAT_EQ(GameSceneManager::GameTime() - before, 3 * kStep);
+  EXPECT_EQ(GameSceneManager::GetCurrentUserData(), manager->userData.get());
+}
+
+TEST_F(GameSceneManagerTest, TheWallClockIsTheBootsLocalTimePlusTheFrameClockAtWholeMilliseconds) {
+  clock->SetUtcOffset(9 * platform::ticks::kPerHour);
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  // The manual clock's device time moves with the frames, so the two agree.
+  EXPECT_NEAR(static_cast<double>(GameSceneManager::RealTime()), static_cast<double>(clock->LocalNowTicks()),
+              static_cast<double>(platform::ticks::kPerMillisecond));
+  const int64_t before = GameSceneManager::RealTime();
+  Frames(30);
+  const int64_t moved = GameSceneManager::RealTime() - before;
+  EXPECT_EQ(moved % platform::ticks::kPerMillisecond, 0);
+  EXPECT_NEAR(static_cast<double>(moved), 0.5 * platform::ticks::kPerSecond,
+              static_cast<double>(platform::ticks::kPerMillisecond));
+}
+
+TEST_F(GameSceneManagerTest, LoadingTheCurrentTypeWithoutReloadDoesNothingAndWithReloadLoadsAgain) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  manager->LoadScene(SceneType::Battle, false, false, false);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
+  GameScene* first = manager->CurrentScene();
+
+  manager->LoadScene(SceneType::Battle, false, true, true);
+  Frames(5);
+  EXPECT_EQ(manager->CurrentScene(), first);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Battle1.Load", "Battle1.Loaded"}));
+
+  manager->LoadScene(SceneType::Battle, true, false, false);
+  EXPECT_EQ(manager->CurrentScene(), nullptr);  // taken away at once, while it finishes
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
+  EXPECT_NE(manager->CurrentScene(), first);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Battle1.Load", "Battle1.Loaded", "Battle1.OnFinish", "Battle2.Load",
+                                                "Battle2.Loaded"}));
+}
+
+TEST_F(GameSceneManagerTest, ASecondLoadOfTheTypeBeingLoadedIsIgnoredOnceTheEngineLoadHasStarted) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  engine->SetSceneLoadFrames(4);
+  manager->LoadScene(SceneType::Battle, false, false, false);
+  Frames(2);  // the Main scene has finished; the engine load runs
+  ASSERT_EQ(manager->LoadingSceneType(), SceneType::Battle);
+  manager->LoadScene(SceneType::Battle, true, false, false);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
+  EXPECT_EQ(ProbeScene::made, 1);
+}
+
+TEST_F(GameSceneManagerTest, ALoadWaitingForLocksOrForAnotherTypeStartsOver) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  const int lock = GameSceneManager::SceneLock();
+  platform::LogCapture capture;
+  manager->LoadScene(SceneType::Battle, false, false, false);
+  Frames(3);
+  EXPECT_EQ(manager->CurrentScene()->Type(), SceneType::Main);  // held: nothing finished, nothing loads
+  EXPECT_EQ(manager->LoadingSceneType(), SceneType::None);
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "wait game event"));
+
+  // Still waiting for the lock: the same type again restarts the routine, which waits again.
+  manager->LoadScene(SceneType::Battle, false, false, false);
+  Frames(2);
+  EXPECT_EQ(manager->CurrentScene()->Type(), SceneType::Main);
+  GameSceneManager::SceneUnlock(lock);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
+  EXPECT_EQ(ProbeScene::made, 1);
+
+  // Another type stops a load wherever it is: here in the middle of the battle scene's own load.
+  ProbeScene::loadFrames = 5;
+  manager->LoadScene(SceneType::Battle, true, false, false);
+  for (int i = 0; i < 20 && Events().back() != "Battle2.Load"; ++i) Frames(1);
+  ASSERT_EQ(Events().back(), "Battle2.Load");
+  // Held by a lock, the battle scene outlives its own load's frames: its load must stop all the same.
+  const int hold = GameSceneManager::SceneLock();
+  manager->LoadScene(SceneType::Main, false, false, false);
+  Frames(10);
+  EXPECT_EQ(Events().back(), "Battle2.Load");
+  GameSceneManager::SceneUnlock(hold);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Main));
+  EXPECT_EQ(manager->CurrentScene()->Type(), SceneType::Main);
+}
+
+TEST_F(GameSceneManagerTest, TheLoadingBarShowsTheEngineLoadThenTheScenesOwnLoad) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  engine->SetSceneLoadFrames(2);  // progress 0, then 0.9, then done
+  ProbeScene::loadFrames = 4;     // 25, 50, 75 and 100 percent
+  UI::UIManager* ui = UI::UIManager::Instance();
+  manager->LoadScene(SceneType::Battle, false, true, true);
+  UI::LoadingWindow* window = ui->GetActiveWidget<UI::LoadingWindow>();
+  UI::FadeWindow* fade = ui->GetActiveWidget<UI::FadeWindow>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->CurrentAction(), UI::FadeWindow::ActionType::Out);
+
+  std::vector<int> shown = {window->Percent()};
+  int framesAtFull = 0;
+  while (ui->isActiveWidget<UI::LoadingWindow>() && framesAtFull < 200) {
+    Frames(1);
+    if (window->Percent() != shown.back()) shown.push_back(window->Percent());
+    if (window->Percent() == 100) ++framesAtFull;
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 9, 10, 32, 55, 77, 100}));
+  // Half a second at 100, then the window closes (with the window manager's next pass) and the
+  // scene becomes current.
+  EXPECT_GE(framesAtFull, 30);
+  EXPECT_LE(framesAtFull, 34);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle, 5));
+  EXPECT_EQ(fade->CurrentAction(), UI::FadeWindow::ActionType::In);
+  Frames(40);
+  EXPECT_FALSE(ui->isActiveWidget<UI::FadeWindow>());  // closed when the fade in completed
+}
+
+TEST_F(GameSceneManagerTest, TheBackKeyGoesToTheWindowManager) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  auto prefab = platform::SceneNode::CreateTemplate("UICommonPopup");
+  prefab->AddComponent<UICommonPopup>();
+  ResourceManager::AddBuiltInPrefab(ResourceManager::Instance()->GetPrefabAddress("UICommonPopup"), std::move(prefab));
+  UICommonPopup* popup = manager->CurrentScene()->GetOrCreateWidget<UICommonPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(manager->CurrentScene()->GetOrCreateWidget<UICommonPopup>(), popup);  // no second one
+  Frames(2);
+  EXPECT_TRUE(popup->IsActive());
+  engine->keyboard().Press(platform::KeyCode::Escape);
+  Frames(1);
+  EXPECT_FALSE(popup->IsActive());
+  ResourceManager::ClearBuiltInPrefabs();
+}
+
+TEST_F(GameSceneManagerTest, GoTitleClearsEverySceneLockAndLoadsTheTitleScene) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(GameSceneManager::IsTitleScene());
+  ProbeScene::loadFrames = 100;
+  manager->LoadScene(SceneType::Battle, false, true, true);
+  Frames(10);  // the battle scene loads, with its windows open
+  UI::UIManager* ui = UI::UIManager::Instance();
+  EXPECT_TRUE(ui->isActiveWidget<UI::LoadingWindow>());
+  EXPECT_TRUE(ui->isActiveWidget<UI::FadeWindow>());
+  GameSceneManager::SceneLock();
+  GameSceneManager::SceneLock();
+  GameSceneManager::GoTitle();
+  EXPECT_FALSE(GameSceneManager::HasSceneLock());
+  EXPECT_FALSE(ui->isActiveWidget<UI::LoadingWindow>());  // every root closed, System included
+  EXPECT_FALSE(ui->isActiveWidget<UI::FadeWindow>());
+  for (int i = 0; i < 20 && !GameSceneManager::IsTitleScene(); ++i) Frames(1);
+  EXPECT_TRUE(GameSceneManager::IsTitleScene());
+  // The manager stays; the scene it drove went with the single load.
+  EXPECT_TRUE(GameSceneManager::HasInstance());
+  Frames(3);
+  EXPECT_EQ(GameSceneManager::Instance(), manager);
+}
+
+TEST_F(GameSceneManagerTest, AnEngineSceneWithoutASceneObjectOfTheTypeStopsTheLoadWithAnError) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  engine->RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
+    scene.CreateNode("WrongScene")->AddComponent<PlainGameScene>(SceneType::None);
+  });
+  platform::LogCapture capture;
+  manager->LoadScene(SceneType::Battle, false, false, false);
+  Frames(5);
+  EXPECT_EQ(capture.Texts(LogLevel::Error),
+            std::vector<std::string>{"Scene[Battle] holds no scene object of its type; the load stops"});
+  EXPECT_EQ(manager->LoadingSceneType(), SceneType::None);
+  EXPECT_EQ(manager->CurrentScene(), nullptr);
+  Frames(2);  // the driver idles without a scene
+  // A later load still works.
+  manager->LoadScene(SceneType::Main, false, false, false);
+  EXPECT_TRUE(RunUntilCurrent(manager, SceneType::Main));
+}
+
+TEST_F(GameSceneManagerTest, ATypeWithNoEngineSceneIsRefusedAndChangesNothing) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  GameScene* main = manager->CurrentScene();
+  platform::LogCapture capture;
+  manager->LoadScene(SceneType::None, true, false, false);
+  Frames(3);
+  EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"Scene[None] has no engine scene to load"});
+  EXPECT_EQ(manager->CurrentScene(), main);
+}
+
+TEST_F(GameSceneManagerTest, DelayedActionsRunNewestFirstAndOnesAddedDuringTheWalkWait) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  std::vector<std::string> ran;
+  GameSceneManager::AddDelayedAction([&] { ran.push_back("now"); }, 0.0f);
+  GameSceneManager::AddDelayedAction([&] { ran.push_back("now too"); }, -1.0f);
+  GameSceneManager::AddDelayedAction(nullptr, 5.0f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"now", "now too"}));
+  EXPECT_EQ(manager->DelayedActionCount(), 0u);
+  ran.clear();
+
+  GameSceneManager::AddDelayedAction([&] { ran.push_back("older"); }, 0.02f);
+  GameSceneManager::AddDelayedAction(
+      [&] {
+        ran.push_back("newer");
+        GameSceneManager::AddDelayedAction([&] { ran.push_back("added in the walk"); }, 0.001f);
+      },
+      0.03f);
+  GameSceneManager::AddDelayedAction([&] { ran.push_back("later"); }, 1.0f);
+  Frames(1, 0.05f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"newer", "older"}));
+  EXPECT_EQ(manager->DelayedActionCount(), 2u);
+  Frames(1, 0.05f);
+  EXPECT_EQ(ran.back(), "added in the walk");
+  EXPECT_EQ(manager->DelayedActionCount(), 1u);
+}
+
+TEST_F(GameSceneManagerTest, PauseStopsBothClocksAndTheDelayedActions) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  bool ran = false;
+  GameSceneManager::AddDelayedAction([&] { ran = true; }, 0.1f);
+  manager->Pause();
+  const float gameTime = GameSceneManager::GameTime();
+  const int64_t realTime = GameSceneManager::RealTime();
+  Frames(20);
+  EXPECT_EQ(GameSceneManager::GameTime(), gameTime);
+  EXPECT_EQ(GameSceneManager::RealTime(), realTime);
+  EXPECT_FALSE(ran);
+  manager->Resume();
+  Frames(1);
+  EXPECT_TRUE(ran);
+  EXPECT_GT(GameSceneManager::GameTime(), gameTime);
+  // The wall clock catches up with the frame clock; the game clock only steps from now on.
+  EXPECT_GE(GameSceneManager::RealTime() - realTime, 20 * platform::ticks::kPerSecond / 60);
+}
+
+TEST_F(GameSceneManagerTest, GameSpeedIsOneWithoutAManagerAndTheOptionWithOne) {
+  EXPECT_EQ(GameSceneManager::GameSpeed(), 1.0f);
+  EXPECT_EQ(GameSceneManager::Config(), nullptr);
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  manager->userData->gameOption->ApplyGameSpeed(2.0f);
+  EXPECT_EQ(GameSceneManager::GameSpeed(), 2.0f);
+  const float before = GameSceneManager::GameTime();
+  Frames(1);
+  EXPECT_FLOAT_EQ(GameSceneManager::GameTime() - before, 2 * kStep);
+}
+
+}  // namespace

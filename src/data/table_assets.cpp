@@ -1,13 +1,16 @@
 #include "data/table_assets.h"
 
+#include "battle/world/field_map_table.h"
 #include "data/attendance_data_table.h"
 #include "data/break_shop_data.h"
+#include "data/character_exp_table.h"
 #include "data/constant_data_table.h"
 #include "data/costume_price_info.h"
 #include "data/event_exchange_data_table.h"
 #include "data/event_group_data_table.h"
 #include "data/event_pass_group_data_table.h"
 #include "data/event_shop_data_table.h"
+#include "data/field_monster_table.h"
 #include "data/guide_quest_data_table.h"
 #include "data/iap_data.h"
 #include "data/item_level_convert_data.h"
@@ -21,6 +24,7 @@
 #include "data/mission_pass_group_data_table.h"
 #include "data/mission_pass_reward_data_table.h"
 #include "data/mission_repeat_data_table.h"
+#include "data/monster_book_table.h"
 #include "data/npc_reply_data_table.h"
 #include "data/pet_data_table.h"
 #include "data/pet_up_candy_data_table.h"
@@ -31,6 +35,9 @@
 #include "data/sound_data_table.h"
 #include "data/stone_shop_info.h"
 #include "data/stone_upgrade_info.h"
+#include "data/summon_item_table.h"
+#include "data/summon_price_table.h"
+#include "data/summon_rate_table.h"
 #include "data/up_gold_data.h"
 #include "model/items/items/drop_table.h"
 #include "model/items/items/equip_item_stat_info.h"
@@ -62,6 +69,13 @@ void RegisterTableAssetTypes() {
   Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
   Add<BadwordTableInAsset>("BadwordTableInAsset");
   Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
+  Add<FieldMapTableInAsset>("FieldMapTableInAsset");
+  Add<FieldMonsterTableInAsset>("FieldMonsterTableInAsset");
+  Add<CharacterExpTableInAsset>("CharacterExpTableInAsset");
+  Add<MonsterBookTableInAsset>("MonsterBookTableInAsset");
+  Add<ZELRA::Data::SummonPriceTableInAsset>("SummonPriceTableInAsset");
+  Add<SummonRateTableInAsset>("SummonRateTableInAsset");
+  Add<Game::Summon::SummonItemTableAsset>("SummonItemTableAsset");
   // Items, drops and stats.
   Add<ItemTableInAsset>("ItemTableInAsset");
   Add<WeaponItemTableInAsset>("WeaponItemTableInAsset");

@@ -3,6 +3,7 @@
 // first use, it lives for the whole run.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@
 #include "ui/windows/inventory/item_switch_info.h"
 #include "platform/routine.h"
 
+enum class MapDifficulty : int32_t;
+enum class MapType : int32_t;
+class MapInfo;
+class MonsterInfo;
+enum class ItemType : int32_t;
+namespace ZELRA::Data {
+class SummonPriceInfo;
+}
 namespace Item {
 class ItemData;
 class ItemInfo;
@@ -80,6 +89,93 @@ class TableManager {
   U* GetTable() {
     return tableSet->GetTable<U>();
   }
+
+  // Maps. Town and field maps are field map rows; the mode map rows come with their modes.
+  // The row of a map number by map type; null for another type or a missing row.
+  const MapInfo* GetMapInfo(MapType mapType, int32_t mapId);
+  // The open map of a level and difficulty by map type; null (logged) for an unknown type.
+  const MapInfo* GetMapInfoByLevel(MapType mapType, int32_t mapLevel, MapDifficulty difficulty);
+
+  template <class TMapInfo, class TMapTable>
+  const TMapInfo* GetMapInfoByLevel(int32_t mapLevel, MapDifficulty difficulty) {
+    TMapTable* table = GetTable<TMapInfo, TMapTable>();
+    return table ? table->GetByLevel(mapLevel, difficulty) : nullptr;
+  }
+
+  template <class TMapInfo, class TMapTable>
+  std::optional<std::vector<const TMapInfo*>> GetMapList(MapDifficulty difficulty, int32_t record) {
+    TMapTable* table = GetTable<TMapInfo, TMapTable>();
+    if (!table) return std::nullopt;
+    return table->GetMapList(difficulty, record);
+  }
+
+  template <class TMapInfo, class TMapTable>
+  const TMapInfo* GetOpenConditionMap(MapDifficulty difficulty, int32_t currentLevel) {
+    TMapTable* table = GetTable<TMapInfo, TMapTable>();
+    return table ? table->GetOpenConditionMap(difficulty, currentLevel) : nullptr;
+  }
+
+  template <class TMapInfo, class TMapTable>
+  int32_t GetMapMaxLevel(MapDifficulty difficulty) {
+    TMapTable* table = GetTable<TMapInfo, TMapTable>();
+    if (!table) {
+      LogUtil::LogError("not find table!! " + core::TypeName<TMapTable>());
+      return 0;
+    }
+    return table->GetMaxLevel(difficulty);
+  }
+
+  template <class TMapInfo, class TMapTable>
+  bool IsMaxLevel(MapDifficulty difficulty, int32_t currentLevel) {
+    TMapTable* table = GetTable<TMapTable>();
+    if (!table) {
+      LogUtil::LogError("not find table!! " + core::TypeName<TMapTable>());
+      return false;
+    }
+    return table->IsMaxLevel(difficulty, currentLevel);
+  }
+
+  template <class TMapInfo, class TMapTable>
+  bool IsNextMap(const TMapInfo& pivot, int32_t nextMapId) {
+    TMapTable* table = GetTable<TMapInfo, TMapTable>();
+    return table && table->IsNextMap(pivot, nextMapId);
+  }
+
+  template <class TMapInfo, class TMapTable>
+  bool IsPrevMap(const TMapInfo& pivot, int32_t prevMapId) {
+    TMapTable* table = GetTable<TMapInfo, TMapTable>();
+    return table && table->IsPrevMap(pivot, prevMapId);
+  }
+
+  // Monsters. The monster of a mob id on a map: the field monster row on town and field maps.
+  const MonsterInfo* GetModeMonsterInfo(const MapInfo& mapInfo, int32_t mobId);
+
+  // A mode map's monster from its mode table, by the map's level as floor and its difficulty; null
+  // when the table is missing.
+  template <class TMonsterTable>
+  const MonsterInfo* GetModeMonsterInfo(const MapInfo& mapInfo, int32_t mobId);
+
+  // Hero experience.
+  // Whether the level is the highest of the experience table; false (logged) without the table.
+  bool IsMaxLevel(int32_t level);
+  // The highest level; -1 (logged) without the table.
+  int32_t GetMaxLevel();
+  // Applies gathered experience to the hero's level; nothing changes (logged) without the table.
+  void UpdateHeroLevel(int32_t& level, uint64_t& exp);
+
+  // Summons.
+  // The summon-level reward of a type once the summon count reaches its goal; null below it or
+  // without the row.
+  const Item::RewardItemData* GetSummonRewardItem(ItemType itemType, int32_t totalSummonCount);
+  // Empties the list, then rolls the rate group of the type's summon row; false (list empty) when
+  // the row, the table or a result is missing.
+  bool GetSummonResult(std::vector<Item::RewardItemData>& summonList, ItemType summonType, int32_t summonCount,
+                       bool mergeList);
+  // Empties the list, then rolls the rate group; false (list empty) without the table or a result.
+  bool GetSummonItems(std::vector<Item::RewardItemData>& list, int32_t summonDropId, int32_t summonItemCount,
+                      bool mergeList);
+  // The price row of a type and count; null (logged) without the table.
+  const ZELRA::Data::SummonPriceInfo* GetSummonPrice(ItemType itemType, int32_t count);
 
   TableSet& GetTableSet() { return *tableSet; }
 

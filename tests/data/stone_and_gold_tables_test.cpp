@@ -237,6 +237,11 @@ TEST_F(StoneAndGoldTablesTest, CostColumnsIndexLevelsByLinePosition) {
   EXPECT_EQ(asset.GetDataString(row), "Gold3|6");
   row.listGold = {3, 2, 1};
   EXPECT_EQ(asset.GetDataString(row), "Gold3|6");
+
+  // A text without a single level holds no column at all.
+  platform::TextAsset empty{"UpGoldValueDataTable.csv", "level,gold_1,gold_2,gold_3,gold_4,gold_5\n"};
+  asset.LoadFromTextAsset(&empty);
+  EXPECT_TRUE(asset.list.empty());
 }
 
 TEST_F(StoneAndGoldTablesTest, TheSampleContentTrainsEveryOptionOverItsWholeRange) {

@@ -17,6 +17,11 @@
 #include "model/items/items/row_cache.h"
 #include "platform/data_asset.h"
 
+class ItemOptionDataCache;
+namespace Item {
+class ItemData;
+}  // namespace Item
+
 // Option values by option, in the order the options were first added.
 using ItemOptionFloatMap = core::OrderedDictionary<ItemOption, float, core::EnumComparerHash<ItemOptionComparer>,
                                                    core::EnumComparerEqual<ItemOptionComparer>>;
@@ -75,6 +80,19 @@ class EquipItemStatInfo {
 
   // Ignores option None and value 0; adds to an existing entry or makes it.
   static void Add(ItemOptionFloatMap& map, ItemOption option, float value);
+
+  // An option's value for an item at a level: its base plus, for each level up to itemLevel, the
+  // increase per level scaled by 1 + the stat bonus of that level's upgrade step. Both parts are cut
+  // to thousandths (hundred-thousandths for percent and multiply options) in fixed point; levels
+  // that share a factor are cut together. 0 without a stat row.
+  static float GetValue(const Item::ItemData& item, ItemOption option, int32_t itemLevel);
+  // Fills an item's option cache for a level: the base options, then the growing ones with what the
+  // next level adds. A weapon shows its Range as RangeRight, a sub-weapon as RangeLeft.
+  static void GetEquiopOptions(const Item::ItemData* item, std::unique_ptr<ItemOptionDataCache>& cache,
+                               int32_t itemLevel);
+  // The fixed-point convention of GetValue: truncate(value x M) x 10, and back.
+  static int64_t ToLongValue(bool isMultiply, float value);
+  static float ToFloatValue(bool isMultiply, int64_t value);
 
   template <class Row>
   static constexpr auto StatFields() {

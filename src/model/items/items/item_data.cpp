@@ -3,8 +3,29 @@
 #include "core/log_util.h"
 #include "data/constant_data_table.h"
 #include "data/table_manager.h"
+#include "model/items/items/equip_item_stat_info.h"
 
 namespace Item {
+
+ItemData::ItemData(const ItemData& other) { *this = other; }
+
+ItemData& ItemData::operator=(const ItemData& other) {
+  if (this == &other) return *this;
+  no = other.no;
+  userHave = other.userHave;
+  count = other.count;
+  level = other.level;
+  isNew = other.isNew;
+  upgrade = other.upgrade;
+  failCount = other.failCount;
+  lockDecompose = other.lockDecompose;
+  info_ = other.info_;
+  if (other.equipOption)
+    other.equipOption->CopyTo(equipOption);
+  else
+    equipOption.reset();
+  return *this;
+}
 
 const ItemInfo* ItemData::Info() const {
   if (no < 1) return nullptr;
@@ -50,6 +71,12 @@ int32_t ItemData::Rank() const {
 bool ItemData::isMaxUpgrade() const {
   // 64-bit so that no saved step can wrap the product.
   return static_cast<int64_t>(upgrade) * 10 + 10 >= ConstantDataTable::GetItemMaxLevel(Type(), Grade());
+}
+
+const ItemOptionDataCache& ItemData::EquipOption() const {
+  if (!equipOption || equipOption->Level != level || equipOption->ID != no)
+    EquipItemStatInfo::GetEquiopOptions(this, equipOption, level);
+  return *equipOption;
 }
 
 }  // namespace Item

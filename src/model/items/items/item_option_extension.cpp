@@ -1,6 +1,8 @@
 #include "model/items/items/item_option_extension.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "core/enum_helper.h"
 #include "core/enum_names.h"
 #include "core/log_util.h"
+#include "core/string_manager.h"
 
 namespace {
 
@@ -240,4 +243,63 @@ bool ItemOptionExtension::IsDistanceOption(StatType stat) {
     default:
       return false;
   }
+}
+
+namespace {
+
+// Truncated toward zero; values beyond 64 bits are held at its ends and NaN reads as 0.
+int64_t WholePart(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 9.2233720368547758e18) return INT64_MAX;
+  if (value <= -9.2233720368547758e18) return INT64_MIN;
+  return static_cast<int64_t>(value);
+}
+
+// One metre is 50 units: the single-precision 0.02, widened.
+constexpr double kUnitsToMetres = static_cast<double>(0.02f);
+
+template <class T>
+std::string StringValueOf(StatType stat, bool isMultiply, T value, bool useDecimalPoint, bool exceptSign,
+                          bool displayUnit) {
+  if (ItemOptionExtension::IsPercentOption(stat) || isMultiply) return core::Format("{0:0.###%}", value);
+  if (ItemOptionExtension::IsDistanceOption(stat))
+    return core::Format("{0:0.00}M", static_cast<double>(value) * kUnitsToMetres);
+  if (useDecimalPoint) return core::Format(exceptSign ? "{0:#,##0.##}" : "+{0:#,##0.##}", value);
+  const int64_t whole = WholePart(static_cast<double>(value));
+  StringManager* strings = StringManager::Instance();
+  const std::string digits =
+      strings == nullptr ? std::to_string(whole)
+                         : (displayUnit ? strings->GetDigitStringWithUnit(whole, 2) : strings->GetDigtStringWithComma(whole));
+  return core::Format(exceptSign ? "{0}" : "+{0}", digits);
+}
+
+}  // namespace
+
+std::string ItemOptionExtension::GetStringValue(StatType stat, bool isMultiply, float value, bool useDecimalPoint,
+                                                bool exceptSign, bool displayUnit) {
+  return StringValueOf(stat, isMultiply, value, useDecimalPoint, exceptSign, displayUnit);
+}
+
+std::string ItemOptionExtension::GetStringValue(StatType stat, bool isMultiply, double value, bool useDecimalPoint,
+                                                bool exceptSign, bool displayUnit) {
+  return StringValueOf(stat, isMultiply, value, useDecimalPoint, exceptSign, displayUnit);
+}
+
+std::string ItemOptionExtension::GetStringValue(ItemOption option, float value, bool useDecimalPoint, bool exceptSign,
+                                                bool displayUnit) {
+  bool isMultiply = false;
+  const StatType stat = GetApplyStat(option, isMultiply);
+  return GetStringValue(stat, isMultiply, value, useDecimalPoint, exceptSign, displayUnit);
+}
+
+std::string ItemOptionExtension::GetStringValue(ItemOption option, double value, bool useDecimalPoint, bool exceptSign,
+                                                bool displayUnit) {
+  bool isMultiply = false;
+  const StatType stat = GetApplyStat(option, isMultiply);
+  return GetStringValue(stat, isMultiply, value, useDecimalPoint, exceptSign, displayUnit);
+}
+
+std::string ItemOptionExtension::GetStringValue(ItemOption option, std::optional<float> value, bool useDecimalPoint,
+                                                bool exceptSign) {
+  return GetStringValue(option, value.value_or(0.0f), useDecimalPoint, exceptSign, false);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The map from every item option to the stat it changes, and back. The tables are built once for
 // the whole program; the caches grow as options and stats are asked for.
+#include <optional>
+#include <string>
+
 #include "model/items/items/item_option.h"
 #include "model/items/stats/stat_type.h"
 
@@ -30,4 +33,21 @@ class ItemOptionExtension {
   static bool IsPercentOption(StatType stat);
   // Stats shown in metres.
   static bool IsDistanceOption(StatType stat);
+
+  // Display text of a value: percent stats and multiply options as a percentage with up to three
+  // decimals; distance stats in metres (50 units to the metre) with two; otherwise with up to two
+  // decimals when useDecimalPoint, else the whole number with thousands commas (with a unit word
+  // when displayUnit). Numbers of the last two kinds get a leading "+" unless exceptSign.
+  static std::string GetStringValue(StatType stat, bool isMultiply, float value, bool useDecimalPoint, bool exceptSign,
+                                    bool displayUnit);
+  static std::string GetStringValue(StatType stat, bool isMultiply, double value, bool useDecimalPoint,
+                                    bool exceptSign, bool displayUnit);
+  // The same for an option, by the stat it changes.
+  static std::string GetStringValue(ItemOption option, float value, bool useDecimalPoint, bool exceptSign,
+                                    bool displayUnit);
+  static std::string GetStringValue(ItemOption option, double value, bool useDecimalPoint, bool exceptSign,
+                                    bool displayUnit);
+  // An absent value shows as 0; no unit words.
+  static std::string GetStringValue(ItemOption option, std::optional<float> value, bool useDecimalPoint,
+                                    bool exceptSign);
 };

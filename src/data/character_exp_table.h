@@ -1,0 +1,61 @@
+#pragma once
+// The experience each hero level needs, the highest level and the level-up rule.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "data/csv_data.h"
+#include "data/table.h"
+#include "data/table_asset.h"
+#include "platform/data_asset.h"
+
+class CharacterExpInfo {
+ public:
+  static constexpr CSVData CSV_DATA{"CharacterExpTable", "level"};
+
+  int32_t level = 0;
+  uint64_t exp = 0;  // needed to rise from level - 1 to level
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("level", &CharacterExpInfo::level),
+                           platform::Field("exp", &CharacterExpInfo::exp));
+  }
+};
+
+class CharacterExpTable : public Table<CharacterExpInfo> {
+ public:
+  using Table<CharacterExpInfo>::Table;
+
+  // The highest level, worked out on first use and kept; 1 for an empty table.
+  int32_t MaxLevel() const;
+  // The same value worked out afresh.
+  int32_t GetMaxLevel() const;
+  bool IsMaxLevel(int32_t level) const { return level == MaxLevel(); }
+
+  // UpdateLevel up to MaxLevel.
+  int32_t UpdateHeroLevel(int32_t& level, uint64_t& exp) const { return UpdateLevel(level, exp, MaxLevel()); }
+  // Applies gathered experience: while the next level's row exists, the experience covers it and
+  // the level is below maxLevel, rises one level and pays for it. A level of 0 counts as 1; a level
+  // at or above maxLevel ends at maxLevel with no experience. Returns the levels gained.
+  int32_t UpdateLevel(int32_t& level, uint64_t& exp, int32_t maxLevel) const;
+
+ private:
+  mutable std::optional<int32_t> maxLevel;
+};
+
+class CharacterExpTableInAsset : public TableAsset<CharacterExpInfo, CharacterExpTable> {
+ public:
+  static constexpr int SAME_FRAME_LOAD_COUNT = 5000;
+
+  int SameFrameLoadCount() const override { return SAME_FRAME_LOAD_COUNT; }
+  std::unique_ptr<CharacterExpTable> CreateTable(int capacity) override {
+    return std::make_unique<CharacterExpTable>(capacity);
+  }
+  int32_t GetKey(CharacterExpInfo& row) override { return row.level; }
+  // "level,exp"
+  std::string GetDataString(CharacterExpInfo& row) override {
+    return std::to_string(row.level) + "," + std::to_string(row.exp);
+  }
+};

@@ -1,0 +1,34 @@
+// The map helpers of TableManager.
+#include "data/map_table.h"
+
+#include "battle/world/field_map_table.h"
+#include "data/table_manager.h"
+
+const MapInfo* TableManager::GetMapInfo(MapType mapType, int32_t mapId) {
+  switch (mapType) {
+    case MapType::Town:
+    case MapType::Field:
+      return Get<FieldMapInfo>(mapId);
+    default:
+      // The map rows of the five modes come with their modes; until then no mode map exists.
+      return nullptr;
+  }
+}
+
+const MapInfo* TableManager::GetMapInfoByLevel(MapType mapType, int32_t mapLevel, MapDifficulty difficulty) {
+  switch (mapType) {
+    case MapType::Town:
+    case MapType::Field:
+      return GetMapInfoByLevel<FieldMapInfo, FieldMapTable>(mapLevel, difficulty);
+    case MapType::Chaos:
+    case MapType::Cow:
+    case MapType::Dokkebe:
+    case MapType::GoldCave:
+    case MapType::Dragon:
+      // The mode map tables come with their modes.
+      return nullptr;
+    default:
+      LogUtil::LogError(core::Format("not defined maptype : {0}", core::EnumToString(mapType)));
+      return nullptr;
+  }
+}

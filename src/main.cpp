@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/random.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
@@ -44,6 +45,18 @@ void ReportTables() {
   // What the player would see of a failed load.
   if (const auto& notice = UIManager::noticePopup(); notice && notice->open)
     std::printf("notice: %s / %s\n", notice->title.c_str(), notice->desc.c_str());
+}
+
+// Local preferences live in the data folder; without a usable folder they stay in memory.
+void OpenPreferences(const app::LaunchOptions& options) {
+  const std::filesystem::path dir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    platform::Log::Error("data folder " + dir.string() + " cannot be made: " + ec.message());
+    return;
+  }
+  platform::Preferences::SetCurrent(std::make_unique<platform::FilePreferenceStore>(dir));
 }
 
 // Follows the boot through the scene manager as a player would see it: the scene loads with their
@@ -127,6 +140,7 @@ int main(int argc, char** argv) {
   const app::LaunchOptions& options = *parsed.options;
   if (options.seedGiven) platform::Random::InitState(options.seed);
 
+  OpenPreferences(options);
   const auto wallStart = std::chrono::steady_clock::now();
   platform::Engine engine(std::make_unique<platform::SystemClock>());
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
@@ -138,6 +152,7 @@ int main(int argc, char** argv) {
     engine.RunFrame(kFrameStep);
     report.AfterFrame(engine.clock().frameCount());
   }
+  platform::Preferences::Save();
   if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));
   std::printf("fixed_steps=%lld game_time=%.3fs\n", static_cast<long long>(report.steps()),
               static_cast<double>(GameSceneManager::GameTime()));

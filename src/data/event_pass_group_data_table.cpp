@@ -26,22 +26,11 @@ const EventPassGroupRewardData* EventPassRewardDataTable::GetGroupData(int32_t g
 }
 
 const EventPassRewardData* EventPassRewardDataTable::GetValue(int32_t id) const {
-  for (const auto& entry : Entries())
-    if (const auto it = entry.row->dicRewardData.find(id); it != entry.row->dicRewardData.end()) return &it->second;
-  LogUtil::LogFormat("Not exist EventPassRewardData id : {0}", id);
-  return nullptr;
+  return pass_reward_import::FindStep(*this, id, "Not exist EventPassRewardData id : {0}");
 }
 
 void EventPassRewardDataTableAsset::LoadFromTextAsset(const platform::TextAsset* textAsset) {
-  std::vector<std::shared_ptr<OriginEventPassRewardData>> origins;
-  std::vector<int> lines;
-  if (!CSVReader::TryParseList(origins, textAsset, &lines)) return;
-  std::vector<std::shared_ptr<EventPassGroupRewardData>> groups;
-  if (!pass_reward_import::GroupSteps(origins, lines, textAsset->name, groups)) return;
-  list.clear();
-  list.reserve(groups.size());
-  for (auto& group : groups) list.push_back(row_import::MakeEntry(*this, std::move(group)));
-  LogUtil::Log("Load Success!!!");
+  pass_reward_import::LoadGroupedSteps<OriginEventPassRewardData, EventPassGroupRewardData>(*this, textAsset);
 }
 
 }  // namespace ZELRA::Data

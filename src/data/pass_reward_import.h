@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/log_util.h"
 #include "core/ordered_dictionary.h"
+#include "data/csv_reader.h"
 #include "data/row_import.h"
 
 namespace pass_reward_import {
@@ -40,6 +42,31 @@ bool GroupSteps(const std::vector<std::shared_ptr<TOrigin>>& origins, const std:
   groups.reserve(byGroup.size());
   for (auto& [id, group] : byGroup) groups.push_back(std::move(group));
   return true;
+}
+
+// Replaces the asset's rows with one grouped row per pass group; the asset is unchanged when the
+// text does not read or a step repeats.
+template <class TOrigin, class TGroup, class TAsset>
+void LoadGroupedSteps(TAsset& asset, const platform::TextAsset* textAsset) {
+  std::vector<std::shared_ptr<TOrigin>> origins;
+  std::vector<int> lines;
+  if (!CSVReader::TryParseList(origins, textAsset, &lines)) return;
+  std::vector<std::shared_ptr<TGroup>> groups;
+  if (!GroupSteps(origins, lines, textAsset->name, groups)) return;
+  asset.list.clear();
+  asset.list.reserve(groups.size());
+  for (auto& group : groups) asset.list.push_back(row_import::MakeEntry(asset, std::move(group)));
+  LogUtil::Log("Load Success!!!");
+}
+
+// The step of that id in whichever group holds it, or null after logging missingFormat.
+template <class TTable>
+auto FindStep(const TTable& table, int32_t id, std::string_view missingFormat)
+    -> const typename std::remove_cvref_t<decltype(table.Entries().begin()->row->dicRewardData)>::mapped_type* {
+  for (const auto& entry : table.Entries())
+    if (const auto it = entry.row->dicRewardData.find(id); it != entry.row->dicRewardData.end()) return &it->second;
+  LogUtil::LogFormat(missingFormat, id);
+  return nullptr;
 }
 
 }  // namespace pass_reward_import

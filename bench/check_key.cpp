@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "data/table_asset_helper.h"
-#include "data/table_integrity.h"
+#include "data/table/table_asset_helper.h"
+#include "data/table/table_integrity.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "core/enum_helper.h"
-#include "model/items/items/item_option.h"
+#include "model/items/item_option.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ BENCHMARK(BM_EnumHelperTryParseCached);
 
 void BM_UnorderedMapLookup(benchmark::State& state) {
   std::unordered_map<std::string, ItemOption, core::TextHash, std::equal_to<>> map;
-  for (const auto& member : core::kEnumTable<ItemOption>.members) map.emplace(std::string(member.name), member.value);
+  for (const auto& member : platform::kEnumTable<ItemOption>.members) map.emplace(std::string(member.name), member.value);
   map.emplace(std::string(kText), ItemOption::MagnetRange);
   for (auto _ : state) {
     const std::string_view* text = kTexts;
@@ -50,7 +50,7 @@ void BM_NameParseUncached(benchmark::State& state) {
   for (auto _ : state) {
     const std::string_view* text = kTexts;
     benchmark::DoNotOptimize(text);
-    const bool ok = core::TryParseEnumName(*text, option);
+    const bool ok = platform::TryParseEnumName(*text, option);
     benchmark::DoNotOptimize(ok);
     benchmark::DoNotOptimize(option);
   }

@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "data/constant_data_table.h"
-#include "data/table_asset.h"
-#include "data/table_assets.h"
+#include "data/constant_data.h"
+#include "data/table/table_asset.h"
+#include "data/register_table_types.h"
+#include "data/table/table_importers.h"
+#include "tools/import/register_table_importers.h"
 #include "data/table_manager.h"
-#include "model/items/items/equip_item_stat_info.h"
-#include "model/items/items/item_data.h"
-#include "model/items/items/item_sub_info.h"
-#include "model/items/items/item_table.h"
+#include "model/items/equip_item_stat_info.h"
+#include "model/items/item_data.h"
+#include "model/items/item_sub_info.h"
+#include "model/items/item_table.h"
 #include "platform/asset.h"
 #include "platform/log.h"
 #include "platform/text_asset.h"
@@ -46,7 +48,8 @@ struct SampleContent {
       std::ostringstream text;
       text << in.rdbuf();
       const platform::TextAsset csv{typeName, text.str()};
-      table->LoadFromTextAsset(&csv);
+      RegisterTableImporters();
+      TableImporters::Import(*table, &csv);
       table->Initialize();
       set.Register(*table);
     }

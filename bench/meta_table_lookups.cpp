@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/attendance_data.h"
-#include "data/event_shop_data_table.h"
-#include "data/slot_option_data_table.h"
+#include "data/event_shop_data.h"
+#include "data/slot_option_data.h"
 
 namespace {
 

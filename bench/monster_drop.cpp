@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/table/table_importers.h"
+#include "tools/import/register_table_importers.h"
 #include "data/table_manager.h"
-#include "model/items/items/drop_table.h"
-#include "model/items/items/monster_drop_info.h"
+#include "model/items/drop_table.h"
+#include "model/items/monster_drop_info.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_asset.h"
@@ -46,7 +48,8 @@ struct Monster {
     platform::Log::SetSink(nullptr);
     DropTableInAsset asset;
     const platform::TextAsset text{"DropTable.csv", DropCsv()};
-    asset.LoadFromTextAsset(&text);
+    RegisterTableImporters();
+    TableImporters::Import(asset, &text);
     asset.Initialize();
     TableSet& set = TableManager::Instance()->GetTableSet();
     set.Register(asset);

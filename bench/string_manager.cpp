@@ -7,7 +7,9 @@
 
 #include "core/language_manager.h"
 #include "core/string_manager.h"
-#include "data/constant_data_table.h"
+#include "data/constant_data.h"
+#include "data/table/table_importers.h"
+#include "tools/import/register_table_importers.h"
 #include "data/table_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -41,7 +43,8 @@ void LoadConstants() {
   platform::Log::SetSink({});
   ConstantDataTableInAsset asset;
   const platform::TextAsset csv{"ConstantDataTable.csv", "id,value_type,value\nenable_number_unit,int,100000\n"};
-  asset.LoadFromTextAsset(&csv);
+  RegisterTableImporters();
+  TableImporters::Import(asset, &csv);
   asset.Initialize();
   TableSet& tables = TableManager::Instance()->GetTableSet();
   tables.Register(asset);

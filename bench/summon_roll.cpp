@@ -10,7 +10,7 @@
 
 #include "data/summon_item_table.h"
 #include "data/table_manager.h"
-#include "model/items/items/reward_item_data.h"
+#include "model/items/reward_item_data.h"
 #include "platform/asset_catalog.h"
 #include "platform/clock.h"
 #include "platform/engine.h"

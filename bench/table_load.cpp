@@ -8,10 +8,10 @@
 #include <fstream>
 #include <memory>
 
-#include "data/csv_data.h"
-#include "data/table_asset.h"
+#include "data/table/csv_data.h"
+#include "data/table/table_asset.h"
 #include "data/table_manager.h"
-#include "model/items/items/item_grade.h"
+#include "model/items/item_grade.h"
 #include "platform/asset.h"
 #include "platform/asset_catalog.h"
 #include "platform/clock.h"

@@ -5,15 +5,17 @@
 #include <memory>
 #include <sstream>
 
-#include "data/csv_field_info.h"
-#include "data/csv_import_report.h"
-#include "data/csv_text.h"
-#include "data/table_asset.h"
-#include "data/table_assets.h"
+#include "data/register_table_types.h"
+#include "data/table/csv_field_info.h"
+#include "data/table/csv_import_report.h"
+#include "data/table/csv_text.h"
+#include "data/table/table_asset.h"
+#include "data/table/table_importers.h"
 #include "platform/asset.h"
 #include "platform/asset_catalog.h"
 #include "platform/log.h"
 #include "platform/text_asset.h"
+#include "tools/import/register_table_importers.h"
 #include "tools/string_table_build.h"
 
 namespace tools {
@@ -76,6 +78,7 @@ class QuietLog {
 DataBuildResult RunDataBuild(const DataBuildOptions& options) {
   DataBuildResult result;
   RegisterTableAssetTypes();
+  RegisterTableImporters();
   std::vector<BuiltTable> built;
   bool failed = false;
 
@@ -84,6 +87,11 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
     auto* table = dynamic_cast<ITableAsset*>(asset.get());
     if (!table) {
       result.messages.push_back(typeName + ": error: not a table asset type");
+      failed = true;
+      continue;
+    }
+    if (!TableImporters::HasImporter(*table)) {
+      result.messages.push_back(typeName + ": error: the table has no importer");
       failed = true;
       continue;
     }
@@ -102,7 +110,7 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
       try {
         if (csv_text::SplitLines(text.text).size() < 2)
           CsvImportReport::Error(text.name, 0, {}, "the text needs a header line and a line end");
-        table->LoadFromTextAsset(&text);
+        TableImporters::Import(*table, &text);
         built.push_back(BuiltTable{address, typeName, table->WriteAssetText(), table->RowCount()});
       } catch (const CsvImportError&) {
         // Already reported with its place.

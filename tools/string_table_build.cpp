@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "data/csv_text.h"
+#include "data/table/csv_text.h"
 #include "platform/data_asset.h"
 #include "platform/localization.h"
 

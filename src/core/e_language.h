@@ -3,7 +3,7 @@
 // player's options.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class ELanguage : int32_t {
   en = 0,
@@ -16,6 +16,6 @@ enum class ELanguage : int32_t {
 
 constexpr auto DescribeEnum(ELanguage) {
   using enum ELanguage;
-  return core::MakeEnumTable<ELanguage>("ELanguage",
+  return platform::MakeEnumTable<ELanguage>("ELanguage",
                                         {{"en", en}, {"ko", ko}, {"jp", jp}, {"zh", zh}, {"pt", pt}, {"id", id}});
 }

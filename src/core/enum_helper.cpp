@@ -3,13 +3,13 @@
 #include <array>
 
 #include "battle/characters/hero_portrait_data.h"
-#include "model/items/items/bag_category_type.h"
-#include "model/items/items/category_type.h"
-#include "model/items/items/item_grade.h"
-#include "model/items/items/item_option.h"
-#include "model/items/items/item_type.h"
-#include "model/items/items/sub_type.h"
-#include "model/items/stats/stat_type.h"
+#include "model/items/bag_category_type.h"
+#include "model/items/category_type.h"
+#include "model/items/item_grade.h"
+#include "model/items/item_option.h"
+#include "model/items/item_type.h"
+#include "model/items/sub_type.h"
+#include "model/stats/stat_type.h"
 #include "platform/log.h"
 
 namespace {

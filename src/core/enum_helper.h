@@ -15,9 +15,19 @@
 #include <variant>
 #include <vector>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace core {
+
+// The name tables live in the platform floor; the helpers here build on them.
+using platform::DescribedEnum;
+using platform::EnumToString;
+using platform::EnumTypeName;
+using platform::EnumView;
+using platform::EnumViewOf;
+using platform::kEnumTable;
+using platform::ParseEnumText;
+using platform::TryParseEnumName;
 
 struct TextHash {
   using is_transparent = void;
@@ -52,7 +62,7 @@ using EnumParseResult = std::variant<std::string, int32_t, EnumValue>;
 
 template <class T = void>
 class EnumHelper {
-  static_assert(core::DescribedEnum<T>, "EnumHelper<T> needs an enumeration with a DescribeEnum name table");
+  static_assert(platform::DescribedEnum<T>, "EnumHelper<T> needs an enumeration with a DescribeEnum name table");
 
  public:
   // A cached text, then a string key (once the string-key table exists), then the name parse
@@ -69,7 +79,7 @@ class EnumHelper {
         return true;
       }
     }
-    if (core::TryParseEnumName(value, result)) {
+    if (platform::TryParseEnumName(value, result)) {
       valueTable.emplace(std::string(value), result);
       return true;
     }
@@ -88,7 +98,7 @@ class EnumHelper {
     InitMemberValueTable();
     for (const auto& [key, value] : memberValueTable->entries)
       if (value == enumValue) return std::string(key);
-    return core::EnumToString(enumValue);
+    return platform::EnumToString(enumValue);
   }
 
   // For tests and diagnostics of the caches.
@@ -104,7 +114,7 @@ class EnumHelper {
   static void InitMemberValueTable() {
     if (memberValueTable) return;
     MemberTable table;
-    for (const auto& member : core::kEnumTable<T>.members) {
+    for (const auto& member : platform::kEnumTable<T>.members) {
       if (member.stringKey.empty()) continue;
       if (table.index.emplace(member.stringKey, member.value).second)  // the first member keeps a key
         table.entries.emplace_back(member.stringKey, member.value);

@@ -7,8 +7,8 @@
 
 #include "core/game_event.h"
 #include "core/input_event_data.h"
-#include "model/items/items/equip_slot.h"
-#include "model/items/items/goods_type.h"
+#include "model/items/equip_slot.h"
+#include "model/items/goods_type.h"
 #include "platform/math_types.h"
 #include "platform/vector_int.h"
 

@@ -23,7 +23,7 @@ void LanguageManager::Initialize() {
   instance = platform::ObjectRef<LanguageManager>(this);
 
   const platform::SystemLanguage systemLanguage = platform::Device::systemLanguage();
-  LogUtil::LogFormat("current systemLanguage : {0}", core::EnumToString(systemLanguage));
+  LogUtil::LogFormat("current systemLanguage : {0}", platform::EnumToString(systemLanguage));
 
   const std::string saved = platform::Preferences::GetString("lang");
   LogUtil::Log("save Language : " + saved);

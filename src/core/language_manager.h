@@ -8,7 +8,7 @@
 #include "core/e_language.h"
 #include "platform/callback_list.h"
 #include "platform/component.h"
-#include "platform/device.h"
+#include "platform/services/device.h"
 #include "platform/localization.h"
 #include "platform/object.h"
 #include "platform/routine.h"

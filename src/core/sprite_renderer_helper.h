@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/math_types.h"
-#include "platform/sprite_renderer.h"
+#include "platform/ui/sprite_renderer.h"
 
 class SpriteRendererHelper {
  public:

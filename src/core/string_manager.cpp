@@ -13,7 +13,7 @@
 #include "core/string_builder_pool.h"
 #include "core/string_helper.h"
 #include "core/unicode_text.h"
-#include "data/constant_data_table.h"
+#include "data/constant_data.h"
 #include "data/table_manager.h"
 #include "net/badword_table.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/serialize_dictionary.h"
-#include "model/items/items/item_grade.h"
-#include "model/items/items/item_option.h"
+#include "model/items/item_grade.h"
+#include "model/items/item_option.h"
 
 class Dic_ItemGrade_Int : public QD::SerializeDictionary<ItemGrade, int32_t> {};
 class Dic_Int_String : public QD::SerializeDictionary<int32_t, std::string> {};

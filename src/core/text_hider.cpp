@@ -1,7 +1,7 @@
 #include "core/text_hider.h"
 
 #include "platform/engine.h"
-#include "platform/localized_string.h"
+#include "platform/ui/localized_string.h"
 
 void TextHider::HideAllText() {
   for (platform::Label* label : platform::FindObjectsOfType<platform::Label>(true)) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/component.h"
-#include "platform/label.h"
+#include "platform/ui/label.h"
 #include "platform/object.h"
 
 class TextHider : public platform::Component {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/component.h"
-#include "platform/content_size_fitter.h"
-#include "platform/label.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/label.h"
 #include "platform/object.h"
 
 class UILocalLabel : public platform::Component {

@@ -1,9 +1,9 @@
 #pragma once
 // Routes the text of a label's localised string into the label, and switches the label's font.
 #include "platform/component.h"
-#include "platform/font_asset.h"
-#include "platform/label.h"
-#include "platform/localized_string.h"
+#include "platform/ui/font_asset.h"
+#include "platform/ui/label.h"
+#include "platform/ui/localized_string.h"
 #include "platform/object.h"
 
 namespace Mirel {

@@ -7,20 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace core {
 
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-// The code point that starts at pos; pos moves past it. A malformed or truncated sequence, an
-// overlong form, a surrogate or a value above U+10FFFF gives U+FFFD and moves past one byte.
-// pos must be below text.size().
-char32_t DecodeUtf8(std::string_view text, size_t& pos);
-
-// Appends c as UTF-8; a surrogate or a value above U+10FFFF is written as U+FFFD.
-void AppendUtf8(std::string& out, char32_t c);
-
-size_t CodePointCount(std::string_view text);
-std::u32string ToCodePoints(std::string_view text);
+using platform::AppendUtf8;
+using platform::CodePointCount;
+using platform::DecodeUtf8;
+using platform::kReplacementCharacter;
+using platform::ToCodePoints;
 
 // Simple upper-case mapping: Latin (ASCII, Latin-1, Extended-A and Additional), Greek, Cyrillic,
 // Armenian and fullwidth Latin letters. Other code points (Hangul, kana and ideographs among them)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "data/table/table_lookup.h"
+#include "data/table/table_types.h"
+
 namespace ZELRA::Data {
 
 int32_t AttendanceData::GetLastDay() const {
@@ -36,4 +39,29 @@ const AttendanceReward* AttendanceData::GetRewardInfo(int32_t day_count) const {
   return nullptr;
 }
 
+const AttendanceData* AttendanceDataTable::GetValue(int32_t type_id) const {
+  return table_lookup::GetOrLog(*this, type_id, "Not exist AttendanceData type_id : {0}");
+}
+
+const AttendanceUiData* AttendanceUiDataTable::GetValue(int32_t id) const {
+  return table_lookup::GetOrLog(*this, id, "Not exist AttendanceUiData id : {0}");
+}
+
+AttendanceDataTableAsset::~AttendanceDataTableAsset() = default;
+AttendanceUiDataTableAsset::~AttendanceUiDataTableAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::AttendanceData>;
+template class TableAsset<ZELRA::Data::AttendanceData, ZELRA::Data::AttendanceDataTable>;
+template class KeyedTableAsset<ZELRA::Data::AttendanceData, ZELRA::Data::AttendanceDataTable,
+                               &ZELRA::Data::AttendanceData::type_id>;
+template class Table<ZELRA::Data::AttendanceUiData>;
+template class TableAsset<ZELRA::Data::AttendanceUiData, ZELRA::Data::AttendanceUiDataTable>;
+template class KeyedTableAsset<ZELRA::Data::AttendanceUiData, ZELRA::Data::AttendanceUiDataTable,
+                               &ZELRA::Data::AttendanceUiData::id>;
+
+void RegisterAttendanceTableTypes() {
+  TableTypes::Add<ZELRA::Data::AttendanceDataTableAsset>("AttendanceDataTableAsset");
+  TableTypes::Add<ZELRA::Data::AttendanceUiDataTableAsset>("AttendanceUiDataTableAsset");
+}

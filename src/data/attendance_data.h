@@ -1,13 +1,17 @@
 #pragma once
 // Attendance: per attendance type, the free and the premium (advert) reward of every day, the days
-// cut into groups that are the pages of the attendance window.
+// cut into groups that are the pages of the attendance window; and the window sprites of each type.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
-#include "data/csv_data.h"
 #include "data/reward_info.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -176,4 +180,46 @@ class AttendanceUiData {
   }
 };
 
+class AttendanceDataTable : public Table<AttendanceData> {
+ public:
+  // The basic attendance that every player has.
+  static constexpr int32_t BASIC_ATTENDANCE_TYPE_ID = 3;
+
+  using Table<AttendanceData>::Table;
+
+  // The type, or null with the log "Not exist AttendanceData type_id : {0}".
+  const AttendanceData* GetValue(int32_t type_id) const;
+};
+
+// Its import gathers the days of each type into its groups; a day whose group number is below 1
+// stops the import at its line.
+class AttendanceDataTableAsset : public KeyedTableAsset<AttendanceData, AttendanceDataTable, &AttendanceData::type_id> {
+ public:
+  ~AttendanceDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginAttendanceData::CSV_DATA.TableAddress; }
+};
+
+class AttendanceUiDataTable : public Table<AttendanceUiData> {
+ public:
+  using Table<AttendanceUiData>::Table;
+
+  // The row, or null with the log "Not exist AttendanceUiData id : {0}".
+  const AttendanceUiData* GetValue(int32_t id) const;
+};
+
+class AttendanceUiDataTableAsset : public KeyedTableAsset<AttendanceUiData, AttendanceUiDataTable, &AttendanceUiData::id> {
+ public:
+  ~AttendanceUiDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginAttendanceUiData::CSV_DATA.TableAddress; }
+};
+
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::AttendanceData>;
+extern template class TableAsset<ZELRA::Data::AttendanceData, ZELRA::Data::AttendanceDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::AttendanceData, ZELRA::Data::AttendanceDataTable,
+                                      &ZELRA::Data::AttendanceData::type_id>;
+extern template class Table<ZELRA::Data::AttendanceUiData>;
+extern template class TableAsset<ZELRA::Data::AttendanceUiData, ZELRA::Data::AttendanceUiDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::AttendanceUiData, ZELRA::Data::AttendanceUiDataTable,
+                                      &ZELRA::Data::AttendanceUiData::id>;

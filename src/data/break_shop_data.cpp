@@ -1,7 +1,7 @@
 #include "data/break_shop_data.h"
 
-#include "data/csv_reader.h"
-#include "data/table_lookup.h"
+#include "data/table/table_lookup.h"
+#include "data/table/table_types.h"
 
 namespace ZELRA::Data {
 
@@ -20,21 +20,15 @@ std::vector<const ShopData*> BreakShopDataTable::GetListDataInGroup(int32_t even
   return list;
 }
 
-void BreakShopDataTableAsset::LoadFromTextAsset(const platform::TextAsset* textAsset) {
-  std::vector<std::shared_ptr<OriginBreakShopData>> origins;
-  std::vector<int> lines;
-  if (!CSVReader::TryParseList<OriginBreakShopData>(origins, textAsset, &lines)) return;
-  list.clear();
-  list.reserve(origins.size());
-  for (const auto& origin : origins) {
-    auto row = std::make_shared<BreakShopData>(*origin);
-    std::string n = GetAssetKey(*row);
-    std::string c = MakeCheckKey(*row);
-    list.push_back(Entry{std::move(n), std::move(row), std::move(c)});
-  }
-  // The load keeps the first of two lines of one id; the data build refuses the second.
-  ReportDuplicateKeys(lines, textAsset->name, "id");
-  LogUtil::Log("Load Success!!!");
-}
+BreakShopDataTableAsset::~BreakShopDataTableAsset() = default;
 
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::BreakShopData>;
+template class TableAsset<ZELRA::Data::BreakShopData, ZELRA::Data::BreakShopDataTable>;
+template class KeyedTableAsset<ZELRA::Data::BreakShopData, ZELRA::Data::BreakShopDataTable,
+                               &ZELRA::Data::BreakShopData::id>;
+
+void RegisterBreakShopTableTypes() {
+  TableTypes::Add<ZELRA::Data::BreakShopDataTableAsset>("BreakShopDataTableAsset");
+}

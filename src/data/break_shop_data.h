@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/shop_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 
 namespace ZELRA::Data {
 
@@ -52,15 +52,16 @@ class BreakShopDataTable : public Table<BreakShopData> {
   std::vector<const ShopData*> GetListDataInGroup(int32_t eventGroupId) const;
 };
 
-class BreakShopDataTableAsset : public TableAsset<BreakShopData, BreakShopDataTable> {
+// Every OriginBreakShopData line becomes a row, none merged; the check key is taken over the row itself.
+class BreakShopDataTableAsset : public KeyedTableAsset<BreakShopData, BreakShopDataTable, &BreakShopData::id> {
  public:
-  std::unique_ptr<BreakShopDataTable> CreateTable(int capacity) override {
-    return std::make_unique<BreakShopDataTable>(capacity);
-  }
-  int32_t GetKey(BreakShopData& row) override { return row.id; }
-  // Every line becomes a row, none merged; the check key is taken over the row itself.
-  void LoadFromTextAsset(const platform::TextAsset* textAsset) override;
+  ~BreakShopDataTableAsset() override;
   std::string_view CsvAddress() const override { return "BreakShopDataTable"; }
 };
 
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::BreakShopData>;
+extern template class TableAsset<ZELRA::Data::BreakShopData, ZELRA::Data::BreakShopDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::BreakShopData, ZELRA::Data::BreakShopDataTable,
+                                      &ZELRA::Data::BreakShopData::id>;

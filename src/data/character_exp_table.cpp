@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/table/table_types.h"
 #include "data/table_manager.h"
 
 int32_t CharacterExpTable::MaxLevel() const {
@@ -38,6 +39,8 @@ int32_t CharacterExpTable::UpdateLevel(int32_t& level, uint64_t& exp, int32_t ma
   return gained;
 }
 
+CharacterExpTableInAsset::~CharacterExpTableInAsset() = default;
+
 bool TableManager::IsMaxLevel(int32_t level) {
   CharacterExpTable* table = GetTable<CharacterExpTable>();
   if (!table) {
@@ -64,3 +67,9 @@ void TableManager::UpdateHeroLevel(int32_t& level, uint64_t& exp) {
   }
   table->UpdateHeroLevel(level, exp);
 }
+
+template class Table<CharacterExpInfo>;
+template class TableAsset<CharacterExpInfo, CharacterExpTable>;
+template class KeyedTableAsset<CharacterExpInfo, CharacterExpTable, &CharacterExpInfo::level>;
+
+void RegisterCharacterExpTableTypes() { TableTypes::Add<CharacterExpTableInAsset>("CharacterExpTableInAsset"); }

@@ -1,14 +1,13 @@
 #pragma once
 // The experience each hero level needs, the highest level and the level-up rule.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 class CharacterExpInfo {
@@ -45,17 +44,19 @@ class CharacterExpTable : public Table<CharacterExpInfo> {
   mutable std::optional<int32_t> maxLevel;
 };
 
-class CharacterExpTableInAsset : public TableAsset<CharacterExpInfo, CharacterExpTable> {
+class CharacterExpTableInAsset
+    : public KeyedTableAsset<CharacterExpInfo, CharacterExpTable, &CharacterExpInfo::level> {
  public:
   static constexpr int SAME_FRAME_LOAD_COUNT = 5000;
 
+  ~CharacterExpTableInAsset() override;
   int SameFrameLoadCount() const override { return SAME_FRAME_LOAD_COUNT; }
-  std::unique_ptr<CharacterExpTable> CreateTable(int capacity) override {
-    return std::make_unique<CharacterExpTable>(capacity);
-  }
-  int32_t GetKey(CharacterExpInfo& row) override { return row.level; }
   // "level,exp"
   std::string GetDataString(CharacterExpInfo& row) override {
     return std::to_string(row.level) + "," + std::to_string(row.exp);
   }
 };
+
+extern template class Table<CharacterExpInfo>;
+extern template class TableAsset<CharacterExpInfo, CharacterExpTable>;
+extern template class KeyedTableAsset<CharacterExpInfo, CharacterExpTable, &CharacterExpInfo::level>;

@@ -2,7 +2,7 @@
 // How a player title is earned.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class CheckPlay : int32_t {
   None = 0,
@@ -23,7 +23,7 @@ enum class CheckPlay : int32_t {
 
 constexpr auto DescribeEnum(CheckPlay) {
   using enum CheckPlay;
-  return core::MakeEnumTable<CheckPlay>("CheckPlay", {
+  return platform::MakeEnumTable<CheckPlay>("CheckPlay", {
       {"None", None}, {"map_name", map_name}, {"str", str}, {"con", con}, {"wis", wis}, {"dex", dex},
       {"wil", wil}, {"luk", luk}, {"playtime", playtime}, {"chaos_normal_floor", chaos_normal_floor},
       {"level", level}, {"boss_kill", boss_kill}, {"combat", combat}, {"user_id", user_id},

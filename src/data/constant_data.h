@@ -1,14 +1,23 @@
 #pragma once
-// One named constant of the game: a text key, a declared value type and the value, converted once on
-// the data build into the typed field that its getters read.
+// The named constants of the game: one row per text key, with a declared value type and the value,
+// converted once on the data build into the typed field that the table's getters read. Every getter
+// reads its row afresh; a missing row gives 0, the empty text or an empty list.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/table_dictionaries.h"
-#include "data/csv_data.h"
+#include "data/table/csv_data.h"
+#include "data/table/table_asset.h"
+#include "data/table/table_by_string_key.h"
+#include "data/table/table_id_generator.h"
+#include "model/items/item_grade.h"
+#include "model/items/item_type.h"
 #include "platform/data_asset.h"
 
 // The CSV row of the constants table: three text columns.
@@ -62,3 +71,103 @@ class ConstantData {
   int32_t _value_int = 0;
   float _value_float = 0.0f;
 };
+
+class ConstantDataTable : public TableByStringKey<ConstantData> {
+ public:
+  using TableByStringKey<ConstantData>::TableByStringKey;
+
+  std::string GetStringKey(const ConstantData& row) const override { return row.idx(); }
+
+  // The loaded constants table, or null (logged) before the load.
+  static ConstantDataTable* Table();
+  // The row of a key, or null.
+  const ConstantData* GetValue(std::string_view key) const { return TryGetValue(key); }
+
+  static int32_t ActiveSkillResetPrice();
+  static int32_t PassiveSkillResetPrice();
+  static int32_t SkillPointPerLevel();
+  static int32_t RebirthGemPrice();
+  // Item types 1 to 5 read the equipment caps, stat stones (10) the stone caps, any other type 0.
+  static int32_t GetItemMaxLevel(ItemType itemType, ItemGrade itemGrade);
+  static int32_t EquipMaxLevelByUpgradeStep();
+  static int32_t EquipUpgradeGemSubAvailableMax();
+  static std::string PhotonChatRegion();
+  static std::string PhotonOnlineRegion();
+  static std::vector<int32_t> AutoPotionCondition();
+  static int32_t CharacterStatusResetCost();
+  static int32_t CharacterStatusResetCostMax();
+  static int32_t CharacterStatPointPerLevel();
+  static float FieldDropDisapearTime();
+  static float DokkebeDropDisapearTime();
+  static int32_t GoldCaveDropCoinCount();
+  static float SilverMonsterSpawnRate();
+  static float GoldMonsterSpawnRate();
+  static int32_t TownMapMaxPlayerCount();
+  static int32_t FieldMapMaxPlayerCount();
+  static float FieldMapMonsterSpawnCooltime();
+  static int32_t OfflineMonsterSpawnSeconds();
+  static int32_t OfflineMonsterSpawnCount();
+  static int32_t OfflineBossSpawnSeconds();
+  static int32_t OfflineBossSpawnCount();
+  // The list entry at index; 0 outside the list.
+  static int32_t GetAutoPowerSaveingTimeSec(int32_t index);
+  // The first index whose entry equals sec, otherwise the last index.
+  static int32_t GetAutoPowerSaveingIndex(int32_t sec);
+  static std::string TermsAndConditions();
+  static std::string PrivacyPolicy();
+  static std::string Youtube();
+  static int32_t Chatting_msg_delay();
+  static float TooltipTime();
+  static int32_t EnableUnitNumber();
+  static int32_t ChattingRestrictinoLevel();
+  static int32_t GemSummonRestrictionLevel();
+  static int32_t ResurrectionWaitTime();
+  static float AttackSpeedMaxValue();
+  static std::string REVIEW_URL_GOOGLE();
+  static std::string REVIEW_URL();
+  static std::string REVIEW_URL_ONESTORE();
+  static std::string REVIEW_URL_IOS();
+  static int32_t LoungeGuideFeedId();
+  static int32_t LoungeFirstOpenDelayTime();
+  static int32_t SlotOptionPresetPrice();
+  static int32_t SlotOptionRandomPrice();
+  static float SlotOptionAniTime();
+  // Unix seconds; 0 when the text does not read; the local 2024-01-10 16:00:00 when the row is missing.
+  static int64_t NewDropItemDropStartTime();
+  // The text of the first entry, in the row's order, whose key is >= rank; empty when none is.
+  static std::string GetChattingRankColorCode(int32_t rank);
+  // Decomposition yield of an item of this type, grade and rank: a stat stone (type 10) takes the
+  // first value of its grade's group of four, any other item the value at its rank (1 to 4). A grade
+  // without a group gives 0; a rank outside its group gives 0 with an error.
+  static int32_t GetDecomposeStoneCount(ItemType itemType, ItemGrade grade, int32_t rank);
+  static int32_t RestrictionLevelForDecompose();
+  static int32_t RestrictionLevelForStoneDecompose();
+
+ private:
+  static int32_t GetEquipMaxLevelByGrade(ItemGrade itemGrade);
+  static int32_t GetStoneMaxLevelByGrade(ItemGrade itemGrade);
+  static const ConstantData* Row(std::string_view key);
+  static int32_t Int(std::string_view key);
+  static float Float(std::string_view key);
+  static std::string Text(std::string_view key);
+};
+
+// The data build reads the CSV's three text columns and converts each value into its typed field.
+class ConstantDataTableInAsset : public TableAsset<ConstantData, ConstantDataTable> {
+ public:
+  ~ConstantDataTableInAsset() override;
+  std::unique_ptr<ConstantDataTable> CreateTable(int capacity) override {
+    return std::make_unique<ConstantDataTable>(capacity);
+  }
+  // The id remembered for the row's key, else a new one from the key, remembered.
+  int32_t GetKey(ConstantData& row) override;
+  std::string GetAssetKey(ConstantData& row) override { return row.idx(); }
+  std::string_view CsvAddress() const override { return OrgContantData::CSV_DATA.TableAddress; }
+
+  std::unordered_map<std::string, int32_t, StringKeyHash, std::equal_to<>> keyTable;
+  TableIDGenerator idGenerator;
+};
+
+extern template class Table<ConstantData>;
+extern template class TableByStringKey<ConstantData>;
+extern template class TableAsset<ConstantData, ConstantDataTable>;

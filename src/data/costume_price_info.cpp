@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/log_util.h"
+#include "data/table/table_types.h"
 #include "data/table_manager.h"
-#include "model/items/items/item_info.h"
-#include "model/items/items/item_table.h"
-#include "model/items/items/reward_item_data.h"
+#include "model/items/item_info.h"
+#include "model/items/item_table.h"
+#include "model/items/reward_item_data.h"
 #include "model/player/hero_data.h"
 
 std::shared_ptr<CostumePriceInfo> OriginCostumePriceInfo::ToData() const {
@@ -72,8 +73,8 @@ void CostumePriceTable::OnLoad() {
     auto [inner, created] = priceTable.try_emplace(row.type);
     if (created) inner->second.reserve(4);
     if (!inner->second.emplace(Key{row.grade, row.rank}, &row).second) {
-      LogUtil::LogError(core::Format("중복된 키가 있습니다. {0}::{1}::{2}", core::EnumToString(row.type),
-                                     core::EnumToString(row.grade), row.rank));
+      LogUtil::LogError(core::Format("중복된 키가 있습니다. {0}::{1}::{2}", platform::EnumToString(row.type),
+                                     platform::EnumToString(row.grade), row.rank));
     }
   }
 }
@@ -102,7 +103,7 @@ const CostumePriceInfo* CostumePriceTable::GetDressChangeCost(CostumeType type, 
       return GetDressChangeCost(CostumeType::Cloth, item->Grade(), item->Rank());
     }
     default:
-      LogUtil::LogWarning(core::Format("not defined costumeType : {0}", core::EnumToString(type)));
+      LogUtil::LogWarning(core::Format("not defined costumeType : {0}", platform::EnumToString(type)));
       return nullptr;
   }
 }
@@ -156,3 +157,13 @@ int64_t CostumePriceTable::SortCompairAll(const Item::ItemInfo& a, const Item::I
          (static_cast<int64_t>(b.Grade()) - static_cast<int64_t>(a.Grade())) * 10000 +
          (static_cast<int64_t>(b.sub_type) - static_cast<int64_t>(a.sub_type));
 }
+
+CostumePriceTableInAsset::~CostumePriceTableInAsset() = default;
+
+template class Table<CostumePriceInfo>;
+template class TableAsset<CostumePriceInfo, CostumePriceTable>;
+template class TableAssetHasConvertClass<CostumePriceInfo, CostumePriceTable, OriginCostumePriceInfo>;
+template class KeyedTableAsset<CostumePriceInfo, CostumePriceTable, &CostumePriceInfo::id,
+                               TableAssetHasConvertClass<CostumePriceInfo, CostumePriceTable, OriginCostumePriceInfo>>;
+
+void RegisterCostumePriceTableTypes() { TableTypes::Add<CostumePriceTableInAsset>("CostumePriceTableInAsset"); }

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/enum_equility_comparer.h"
-#include "core/enum_names.h"
 #include "core/ordered_dictionary.h"
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
-#include "model/items/items/goods_type.h"
-#include "model/items/items/item_grade.h"
-#include "model/items/items/sub_type.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/goods_type.h"
+#include "model/items/item_grade.h"
+#include "model/items/sub_type.h"
 #include "platform/data_asset.h"
+#include "platform/enum_names.h"
 
 class HeroData;
 namespace Item {
@@ -36,7 +36,7 @@ class CostumePriceInfo {
   };
   friend constexpr auto DescribeEnum(CostumeType) {
     using enum CostumeType;
-    return core::MakeEnumTable<CostumeType>("CostumeType", {
+    return platform::MakeEnumTable<CostumeType>("CostumeType", {
         {"None", None}, {"Hair", Hair}, {"Cloth", Cloth}, {"Costume", Costume},
     });
   }
@@ -154,11 +154,16 @@ class CostumePriceTable : public Table<CostumePriceInfo> {
 };
 
 class CostumePriceTableInAsset
-    : public TableAssetHasConvertClass<CostumePriceInfo, CostumePriceTable, OriginCostumePriceInfo> {
+    : public KeyedTableAsset<CostumePriceInfo, CostumePriceTable, &CostumePriceInfo::id,
+                             TableAssetHasConvertClass<CostumePriceInfo, CostumePriceTable, OriginCostumePriceInfo>> {
  public:
-  std::unique_ptr<CostumePriceTable> CreateTable(int capacity) override {
-    return std::make_unique<CostumePriceTable>(capacity);
-  }
-  int32_t GetKey(CostumePriceInfo& row) override { return row.id; }
+  ~CostumePriceTableInAsset() override;
   std::string_view CsvAddress() const override { return "CostumePriceTable"; }
 };
+
+extern template class Table<CostumePriceInfo>;
+extern template class TableAsset<CostumePriceInfo, CostumePriceTable>;
+extern template class TableAssetHasConvertClass<CostumePriceInfo, CostumePriceTable, OriginCostumePriceInfo>;
+extern template class KeyedTableAsset<CostumePriceInfo, CostumePriceTable, &CostumePriceInfo::id,
+                                      TableAssetHasConvertClass<CostumePriceInfo, CostumePriceTable,
+                                                                OriginCostumePriceInfo>>;

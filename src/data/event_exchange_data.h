@@ -1,9 +1,12 @@
 #pragma once
-// The event exchange rows.
+// The event exchange rows by id.
 #include <cstdint>
+#include <string_view>
 #include <tuple>
 
-#include "data/csv_data.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -66,4 +69,24 @@ class EventExchangeData {
   }
 };
 
+class EventExchangeDataTable : public Table<EventExchangeData> {
+ public:
+  using Table<EventExchangeData>::Table;
+
+  // The row, or null with the log "Not exist EventExchangeData id : {0}".
+  const EventExchangeData* GetValue(int32_t id) const;
+};
+
+class EventExchangeDataTableAsset
+    : public KeyedTableAsset<EventExchangeData, EventExchangeDataTable, &EventExchangeData::id> {
+ public:
+  ~EventExchangeDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginEventExchangeData::CSV_DATA.TableAddress; }
+};
+
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::EventExchangeData>;
+extern template class TableAsset<ZELRA::Data::EventExchangeData, ZELRA::Data::EventExchangeDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::EventExchangeData, ZELRA::Data::EventExchangeDataTable,
+                                      &ZELRA::Data::EventExchangeData::id>;

@@ -1,5 +1,8 @@
 #include "data/event_group_data.h"
 
+#include "data/table/table_lookup.h"
+#include "data/table/table_types.h"
+
 namespace ZELRA::Data {
 
 std::shared_ptr<EventGroupData> OriginEventGroupData::ToData() const {
@@ -20,4 +23,25 @@ std::shared_ptr<EventGroupData> OriginEventGroupData::ToData() const {
   return row;
 }
 
+const EventGroupData* EventGroupDataTable::GetValue(int32_t id) const {
+  return table_lookup::GetOrLog(*this, id, "Not exist EventGroupData id : {0}");
+}
+
+std::vector<const EventGroupData*> EventGroupDataTable::GetEventGroupList(GoodsType goodsType) const {
+  std::vector<const EventGroupData*> groups;
+  for (const auto& entry : Entries())
+    if (entry.row->eventGoodsType == goodsType) groups.push_back(entry.row.get());
+  return groups;
+}
+
+EventGroupDataTableAsset::~EventGroupDataTableAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::EventGroupData>;
+template class TableAsset<ZELRA::Data::EventGroupData, ZELRA::Data::EventGroupDataTable>;
+template class KeyedTableAsset<ZELRA::Data::EventGroupData, ZELRA::Data::EventGroupDataTable, &ZELRA::Data::EventGroupData::id>;
+
+void RegisterEventGroupTableTypes() {
+  TableTypes::Add<ZELRA::Data::EventGroupDataTableAsset>("EventGroupDataTableAsset");
+}

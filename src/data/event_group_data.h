@@ -1,14 +1,18 @@
 #pragma once
-// The catalogue of every event the game knows: its kind, what it runs, its goods and its look.
-// When an event runs is not here: the server announces it.
+// The catalogue of every event the game knows, by id: its kind, what it runs, its goods and its
+// look. When an event runs is not here: the server announces it.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
-#include "data/csv_data.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "data/zelra_event_type.h"
-#include "model/items/items/goods_type.h"
+#include "model/items/goods_type.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -88,4 +92,25 @@ class OriginEventGroupData {
   }
 };
 
+class EventGroupDataTable : public Table<EventGroupData> {
+ public:
+  using Table<EventGroupData>::Table;
+
+  // The group, or null with the log "Not exist EventGroupData id : {0}".
+  const EventGroupData* GetValue(int32_t id) const;
+  // The groups whose event goods are goodsType, in load order.
+  std::vector<const EventGroupData*> GetEventGroupList(GoodsType goodsType) const;
+};
+
+class EventGroupDataTableAsset : public KeyedTableAsset<EventGroupData, EventGroupDataTable, &EventGroupData::id> {
+ public:
+  ~EventGroupDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginEventGroupData::CSV_DATA.TableAddress; }
+};
+
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::EventGroupData>;
+extern template class TableAsset<ZELRA::Data::EventGroupData, ZELRA::Data::EventGroupDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::EventGroupData, ZELRA::Data::EventGroupDataTable,
+                                      &ZELRA::Data::EventGroupData::id>;

@@ -1,20 +1,29 @@
 #pragma once
-// One event pass: the pass group that a running Pass event names, with the price of its premium
-// ticket and its look. The same design as the mission pass, sold within the event's sale window.
+// The event passes: the pass groups that running Pass events name, each with the price of its
+// premium ticket and its look (the same design as the mission pass, sold within the event's sale
+// window), and their reward steps, two free and two premium rewards per step, one table row holding
+// all steps of one pass group.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
-#include "data/csv_data.h"
-#include "data/mission_pass_group_data.h"
+#include "core/serialize_dictionary.h"
 #include "data/mission_pass_type.h"
-#include "model/items/items/goods_type.h"
+#include "data/pass_group_look.h"
+#include "data/reward_info.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/goods_type.h"
 #include "platform/color32.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
 
-class OriginEventPassGroupData {
+class OriginEventPassGroupData : public OriginPassGroupLook {
  public:
   static constexpr CSVData CSV_DATA{"EventPassGroupDataTable", "id"};
 
@@ -24,49 +33,27 @@ class OriginEventPassGroupData {
   int32_t premium_price_type = 0;
   int32_t premium_value = 0;
   int32_t init_reward_condition_value = 0;
-  std::string img_ticket;
-  std::string img_ticket_deco;
-  std::string img_ticket_name;
-  std::string img_progress_frame;
-  std::string img_progress_bar;
-  std::string img_progress_enable_deco;
-  std::string img_progress_disable_deco;
-  std::string img_pass_count_deco;
-  std::string img_pass_count_frame;
-  std::string img_pass_count_enable;
-  std::string img_reward_frame;
-  std::string img_bg;
   std::string img_btn_reward_all;
   std::string reward_all_font_outline_color;
 
   static constexpr auto AssetFields() {
-    return std::make_tuple(
-        platform::Field("id", &OriginEventPassGroupData::id),
-        platform::Field("name", &OriginEventPassGroupData::name),
-        platform::Field("pass_type", &OriginEventPassGroupData::pass_type),
-        platform::Field("premium_price_type", &OriginEventPassGroupData::premium_price_type),
-        platform::Field("premium_value", &OriginEventPassGroupData::premium_value),
-        platform::Field("init_reward_condition_value", &OriginEventPassGroupData::init_reward_condition_value),
-        platform::Field("img_ticket", &OriginEventPassGroupData::img_ticket),
-        platform::Field("img_ticket_deco", &OriginEventPassGroupData::img_ticket_deco),
-        platform::Field("img_ticket_name", &OriginEventPassGroupData::img_ticket_name),
-        platform::Field("img_progress_frame", &OriginEventPassGroupData::img_progress_frame),
-        platform::Field("img_progress_bar", &OriginEventPassGroupData::img_progress_bar),
-        platform::Field("img_progress_enable_deco", &OriginEventPassGroupData::img_progress_enable_deco),
-        platform::Field("img_progress_disable_deco", &OriginEventPassGroupData::img_progress_disable_deco),
-        platform::Field("img_pass_count_deco", &OriginEventPassGroupData::img_pass_count_deco),
-        platform::Field("img_pass_count_frame", &OriginEventPassGroupData::img_pass_count_frame),
-        platform::Field("img_pass_count_enable", &OriginEventPassGroupData::img_pass_count_enable),
-        platform::Field("img_reward_frame", &OriginEventPassGroupData::img_reward_frame),
-        platform::Field("img_bg", &OriginEventPassGroupData::img_bg),
-        platform::Field("img_btn_reward_all", &OriginEventPassGroupData::img_btn_reward_all),
-        platform::Field("reward_all_font_outline_color", &OriginEventPassGroupData::reward_all_font_outline_color));
+    using R = OriginEventPassGroupData;
+    return std::tuple_cat(
+        std::make_tuple(platform::Field("id", &R::id), platform::Field("name", &R::name),
+                        platform::Field("pass_type", &R::pass_type),
+                        platform::Field("premium_price_type", &R::premium_price_type),
+                        platform::Field("premium_value", &R::premium_value),
+                        platform::Field("init_reward_condition_value", &R::init_reward_condition_value)),
+        OriginPassGroupLook::AssetFields(),
+        std::make_tuple(platform::Field("img_btn_reward_all", &R::img_btn_reward_all),
+                        platform::Field("reward_all_font_outline_color", &R::reward_all_font_outline_color)));
   }
 };
 
-class EventPassGroupData {
+class EventPassGroupData : public PassGroupLook {
  public:
-  using TicketPurchaseState = MissionPassGroupData::TicketPurchaseState;
+  // Shared with the mission pass.
+  using TicketPurchaseState = PassTicketPurchaseState;
 
   EventPassGroupData() = default;
   explicit EventPassGroupData(const OriginEventPassGroupData& origin);
@@ -77,18 +64,6 @@ class EventPassGroupData {
   GoodsType premiumPriceType = GoodsType::None;
   int32_t premiumValue = 0;  // for Cash, the EventPass shop row that sells the ticket
   int32_t initRewardConditionValue = 0;
-  std::string imgTicketIcon;
-  std::string imgTicketDeco;
-  std::string imgTicketName;
-  std::string imgProgressFrame;
-  std::string imgProgressBar;
-  std::string imgProgressEnableDeco;
-  std::string imgProgressDisableDeco;
-  std::string imgPassCountDeco;
-  std::string imgPassCountFrame;
-  std::string imgPassCountEnable;
-  std::string imgRewardFrame;
-  std::string imgBg;
   std::string imgBtnRewardAll;
   platform::Color32 colorRewardAllFontOutline{255, 255, 255, 255};
 
@@ -98,28 +73,140 @@ class EventPassGroupData {
   TicketPurchaseState GetTicketPurchaseState(int32_t eventGroupId) const;
 
   static constexpr auto AssetFields() {
-    return std::make_tuple(
-        platform::Field("id", &EventPassGroupData::id),
-        platform::Field("name", &EventPassGroupData::name),
-        platform::Field("passType", &EventPassGroupData::passType),
-        platform::Field("premiumPriceType", &EventPassGroupData::premiumPriceType),
-        platform::Field("premiumValue", &EventPassGroupData::premiumValue),
-        platform::Field("initRewardConditionValue", &EventPassGroupData::initRewardConditionValue),
-        platform::Field("imgTicketIcon", &EventPassGroupData::imgTicketIcon),
-        platform::Field("imgTicketDeco", &EventPassGroupData::imgTicketDeco),
-        platform::Field("imgTicketName", &EventPassGroupData::imgTicketName),
-        platform::Field("imgProgressFrame", &EventPassGroupData::imgProgressFrame),
-        platform::Field("imgProgressBar", &EventPassGroupData::imgProgressBar),
-        platform::Field("imgProgressEnableDeco", &EventPassGroupData::imgProgressEnableDeco),
-        platform::Field("imgProgressDisableDeco", &EventPassGroupData::imgProgressDisableDeco),
-        platform::Field("imgPassCountDeco", &EventPassGroupData::imgPassCountDeco),
-        platform::Field("imgPassCountFrame", &EventPassGroupData::imgPassCountFrame),
-        platform::Field("imgPassCountEnable", &EventPassGroupData::imgPassCountEnable),
-        platform::Field("imgRewardFrame", &EventPassGroupData::imgRewardFrame),
-        platform::Field("imgBg", &EventPassGroupData::imgBg),
-        platform::Field("imgBtnRewardAll", &EventPassGroupData::imgBtnRewardAll),
-        platform::Field("colorRewardAllFontOutline", &EventPassGroupData::colorRewardAllFontOutline));
+    using R = EventPassGroupData;
+    return std::tuple_cat(
+        std::make_tuple(platform::Field("id", &R::id), platform::Field("name", &R::name),
+                        platform::Field("passType", &R::passType), platform::Field("premiumPriceType", &R::premiumPriceType),
+                        platform::Field("premiumValue", &R::premiumValue),
+                        platform::Field("initRewardConditionValue", &R::initRewardConditionValue)),
+        PassGroupLook::AssetFields(),
+        std::make_tuple(platform::Field("imgBtnRewardAll", &R::imgBtnRewardAll),
+                        platform::Field("colorRewardAllFontOutline", &R::colorRewardAllFontOutline)));
   }
 };
 
+class OriginEventPassRewardData {
+ public:
+  static constexpr CSVData CSV_DATA{"EventPassRewardDataTable", "id"};
+
+  int32_t id = 0;
+  int32_t pass_group_id = 0;
+  int32_t reward_condition = 0;
+  int32_t base_reward_item_id_1 = 0;
+  int32_t base_reward_count_1 = 0;
+  int32_t base_reward_item_id_2 = 0;
+  int32_t base_reward_count_2 = 0;
+  int32_t premium_reward_item_id_1 = 0;
+  int32_t premium_reward_count_1 = 0;
+  int32_t premium_reward_item_id_2 = 0;
+  int32_t premium_reward_count_2 = 0;
+
+  static constexpr auto AssetFields() {
+    using R = OriginEventPassRewardData;
+    return std::make_tuple(
+        platform::Field("id", &R::id), platform::Field("pass_group_id", &R::pass_group_id),
+        platform::Field("reward_condition", &R::reward_condition),
+        platform::Field("base_reward_item_id_1", &R::base_reward_item_id_1),
+        platform::Field("base_reward_count_1", &R::base_reward_count_1),
+        platform::Field("base_reward_item_id_2", &R::base_reward_item_id_2),
+        platform::Field("base_reward_count_2", &R::base_reward_count_2),
+        platform::Field("premium_reward_item_id_1", &R::premium_reward_item_id_1),
+        platform::Field("premium_reward_count_1", &R::premium_reward_count_1),
+        platform::Field("premium_reward_item_id_2", &R::premium_reward_item_id_2),
+        platform::Field("premium_reward_count_2", &R::premium_reward_count_2));
+  }
+};
+
+class EventPassRewardData {
+ public:
+  EventPassRewardData() = default;
+  // Each list always holds both rewards of its columns, zeros included.
+  explicit EventPassRewardData(const OriginEventPassRewardData& origin)
+      : id(origin.id),
+        passGroupId(origin.pass_group_id),
+        rewardCondition(origin.reward_condition),
+        listBaseRewardInfo{{origin.base_reward_item_id_1, origin.base_reward_count_1},
+                           {origin.base_reward_item_id_2, origin.base_reward_count_2}},
+        listPremiumRewardInfo{{origin.premium_reward_item_id_1, origin.premium_reward_count_1},
+                              {origin.premium_reward_item_id_2, origin.premium_reward_count_2}} {}
+
+  int32_t id = 0;
+  int32_t passGroupId = 0;
+  int32_t rewardCondition = 0;
+  std::vector<RewardInfo> listBaseRewardInfo;
+  std::vector<RewardInfo> listPremiumRewardInfo;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("id", &EventPassRewardData::id),
+                           platform::Field("passGroupId", &EventPassRewardData::passGroupId),
+                           platform::Field("rewardCondition", &EventPassRewardData::rewardCondition),
+                           platform::Field("listBaseRewardInfo", &EventPassRewardData::listBaseRewardInfo),
+                           platform::Field("listPremiumRewardInfo", &EventPassRewardData::listPremiumRewardInfo));
+  }
+};
+
+// Step id -> step, in CSV order.
+class Dic_Int_EventPassRewardData : public QD::SerializeDictionary<int32_t, EventPassRewardData> {};
+
+class EventPassGroupRewardData {
+ public:
+  EventPassGroupRewardData() = default;
+  EventPassGroupRewardData(int32_t groupId, Dic_Int_EventPassRewardData steps)
+      : passGroupId(groupId), dicRewardData(std::move(steps)) {}
+
+  int32_t passGroupId = 0;
+  Dic_Int_EventPassRewardData dicRewardData;
+
+  // The group's step ids, ascending.
+  std::vector<int32_t> GetRewardDataIdList() const;
+
+  static constexpr auto AssetFields() {
+    return std::make_tuple(platform::Field("passGroupId", &EventPassGroupRewardData::passGroupId),
+                           platform::Field("dicRewardData", &EventPassGroupRewardData::dicRewardData));
+  }
+};
+
+class EventPassGroupDataTable : public Table<EventPassGroupData> {
+ public:
+  using Table<EventPassGroupData>::Table;
+
+  // The pass group, or null with the log "Not exist EventPassGroupData id : {0}".
+  const EventPassGroupData* GetValue(int32_t id) const;
+};
+
+class EventPassGroupDataTableAsset
+    : public KeyedTableAsset<EventPassGroupData, EventPassGroupDataTable, &EventPassGroupData::id> {
+ public:
+  ~EventPassGroupDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginEventPassGroupData::CSV_DATA.TableAddress; }
+};
+
+class EventPassRewardDataTable : public Table<EventPassGroupRewardData> {
+ public:
+  using Table<EventPassGroupRewardData>::Table;
+
+  // The steps of a pass group, or null with the log "Not exist EventPassGroupRewardData groupId : {0}".
+  const EventPassGroupRewardData* GetGroupData(int32_t groupId) const;
+  // The first step of the id, searching the groups in load order; null with the log
+  // "Not exist EventPassRewardData id : {0}".
+  const EventPassRewardData* GetValue(int32_t id) const;
+};
+
+// Steps grouped by pass group; a step id given twice within a group stops the import.
+class EventPassRewardDataTableAsset
+    : public KeyedTableAsset<EventPassGroupRewardData, EventPassRewardDataTable, &EventPassGroupRewardData::passGroupId> {
+ public:
+  ~EventPassRewardDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginEventPassRewardData::CSV_DATA.TableAddress; }
+};
+
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::EventPassGroupData>;
+extern template class TableAsset<ZELRA::Data::EventPassGroupData, ZELRA::Data::EventPassGroupDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::EventPassGroupData, ZELRA::Data::EventPassGroupDataTable,
+                                      &ZELRA::Data::EventPassGroupData::id>;
+extern template class Table<ZELRA::Data::EventPassGroupRewardData>;
+extern template class TableAsset<ZELRA::Data::EventPassGroupRewardData, ZELRA::Data::EventPassRewardDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::EventPassGroupRewardData, ZELRA::Data::EventPassRewardDataTable,
+                                      &ZELRA::Data::EventPassGroupRewardData::passGroupId>;

@@ -5,7 +5,7 @@
 
 #include "battle/world/map_difficulty.h"
 #include "core/ordered_dictionary.h"
-#include "data/table.h"
+#include "data/table/table.h"
 
 class FieldMapInfo;
 

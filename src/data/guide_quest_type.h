@@ -2,7 +2,7 @@
 // The progress kinds of guide quest steps.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -45,7 +45,7 @@ enum class GuideQuestType : int32_t {
 
 constexpr auto DescribeEnum(GuideQuestType) {
   using enum GuideQuestType;
-  return core::MakeEnumTable<GuideQuestType>("GuideQuestType", {
+  return platform::MakeEnumTable<GuideQuestType>("GuideQuestType", {
       {"None", None}, {"Complete", Complete}, {"Equipment", Equipment}, {"Summon_Equip", Summon_Equip},
       {"LevelUp_Equip", LevelUp_Equip}, {"Upgrade_Equip", Upgrade_Equip}, {"Promotion", Promotion},
       {"Shop_Purchase", Shop_Purchase}, {"Use_Item", Use_Item}, {"Set_AutoPotion", Set_AutoPotion},

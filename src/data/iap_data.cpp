@@ -1,7 +1,7 @@
 #include "data/iap_data.h"
 
-#include "data/csv_reader.h"
-#include "data/table_lookup.h"
+#include "data/table/table_lookup.h"
+#include "data/table/table_types.h"
 
 const IAPData* IAPDataTable::GetValue(int32_t id) const {
   return table_lookup::GetOrLog(*this, id, "Not exist IAPData id : {0}");
@@ -17,18 +17,10 @@ const IAPData* IAPDataTable::GetValue(StoreType storeType, std::string_view stor
   return nullptr;
 }
 
-void IAPDataTableAsset::LoadFromTextAsset(const platform::TextAsset* textAsset) {
-  std::vector<std::shared_ptr<OriginIAPData>> origins;
-  std::vector<int> lines;
-  if (!CSVReader::TryParseList<OriginIAPData>(origins, textAsset, &lines)) return;
-  list.clear();
-  list.reserve(origins.size());
-  for (const auto& origin : origins) {
-    auto row = std::make_shared<IAPData>(*origin);
-    std::string n = GetAssetKey(*row);
-    std::string c = MakeCheckKey(*row);
-    list.push_back(Entry{std::move(n), std::move(row), std::move(c)});
-  }
-  ReportDuplicateKeys(lines, textAsset->name, "id");
-  LogUtil::Log("Load Success!!!");
-}
+IAPDataTableAsset::~IAPDataTableAsset() = default;
+
+template class Table<IAPData>;
+template class TableAsset<IAPData, IAPDataTable>;
+template class KeyedTableAsset<IAPData, IAPDataTable, &IAPData::id>;
+
+void RegisterIAPDataTableTypes() { TableTypes::Add<IAPDataTableAsset>("IAPDataTableAsset"); }

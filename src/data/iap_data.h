@@ -6,10 +6,10 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/csv_data.h"
 #include "data/store_type.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 class OriginIAPData {
@@ -73,11 +73,13 @@ class IAPDataTable : public Table<IAPData> {
   const IAPData* GetValue(StoreType storeType, std::string_view storeSpecificId) const;
 };
 
-class IAPDataTableAsset : public TableAsset<IAPData, IAPDataTable> {
+// Its rows are made from OriginIAPData lines; the check key is taken over the row itself.
+class IAPDataTableAsset : public KeyedTableAsset<IAPData, IAPDataTable, &IAPData::id> {
  public:
-  std::unique_ptr<IAPDataTable> CreateTable(int capacity) override { return std::make_unique<IAPDataTable>(capacity); }
-  int32_t GetKey(IAPData& row) override { return row.id; }
-  // Rows made from their CSV rows; the check key is taken over the row itself.
-  void LoadFromTextAsset(const platform::TextAsset* textAsset) override;
+  ~IAPDataTableAsset() override;
   std::string_view CsvAddress() const override { return "IAPDataTable"; }
 };
+
+extern template class Table<IAPData>;
+extern template class TableAsset<IAPData, IAPDataTable>;
+extern template class KeyedTableAsset<IAPData, IAPDataTable, &IAPData::id>;

@@ -9,11 +9,12 @@
 #include <unordered_map>
 
 #include "core/enum_equility_comparer.h"
+#include "core/log_util.h"
 #include "core/serialize_dictionary.h"
-#include "data/csv_data.h"
 #include "data/item_grade_step_table_asset.h"
-#include "data/table.h"
-#include "model/items/items/item_grade.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "model/items/item_grade.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -111,7 +112,7 @@ class ItemLevelConvertDataTable : public Table<T> {
       const T& row = *entry.row;
       auto& inner = dataTable[row.grade];
       if (!inner.emplace(row.upgrade_count, &row).second) {
-        LogUtil::LogError(core::Format("중복 키 발생 {0} {1}_{2}", LogPrefix(), core::EnumToString(row.grade),
+        LogUtil::LogError(core::Format("중복 키 발생 {0} {1}_{2}", LogPrefix(), platform::EnumToString(row.grade),
                                        row.upgrade_count));
       }
     }
@@ -125,7 +126,7 @@ class ItemLevelConvertDataTable : public Table<T> {
     if (const auto outer = dataTable.find(itemGrade); outer != dataTable.end()) {
       if (const auto inner = outer->second.find(upgrade_count); inner != outer->second.end()) return inner->second;
     }
-    LogUtil::LogFormat("Not exist {0}LevelConvertData id : {1}_{2}", LogPrefix(), core::EnumToString(itemGrade),
+    LogUtil::LogFormat("Not exist {0}LevelConvertData id : {1}_{2}", LogPrefix(), platform::EnumToString(itemGrade),
                        upgrade_count);
     return nullptr;
   }
@@ -151,18 +152,27 @@ class EquipLevelConvertDataTableAsset
     : public ItemGradeStepTableAsset<EquipLevelConvertData, EquipLevelConvertDataTable, OriginItemLevelConvertData> {
  public:
   EquipLevelConvertDataTableAsset() : ItemGradeStepTableAsset("EquipLevelConvertDataTable") {}
-  std::unique_ptr<EquipLevelConvertDataTable> CreateTable(int capacity) override {
-    return std::make_unique<EquipLevelConvertDataTable>(capacity);
-  }
+  ~EquipLevelConvertDataTableAsset() override;
 };
 
 class WeaponLevelConvertDataTableAsset
     : public ItemGradeStepTableAsset<WeaponLevelConvertData, WeaponLevelConvertDataTable, OriginItemLevelConvertData> {
  public:
   WeaponLevelConvertDataTableAsset() : ItemGradeStepTableAsset("WeaponLevelConvertDataTable") {}
-  std::unique_ptr<WeaponLevelConvertDataTable> CreateTable(int capacity) override {
-    return std::make_unique<WeaponLevelConvertDataTable>(capacity);
-  }
+  ~WeaponLevelConvertDataTableAsset() override;
 };
 
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::EquipLevelConvertData>;
+extern template class ZELRA::Data::ItemLevelConvertDataTable<ZELRA::Data::EquipLevelConvertData>;
+extern template class TableAsset<ZELRA::Data::EquipLevelConvertData, ZELRA::Data::EquipLevelConvertDataTable>;
+extern template class ZELRA::Data::ItemGradeStepTableAsset<
+    ZELRA::Data::EquipLevelConvertData, ZELRA::Data::EquipLevelConvertDataTable,
+    ZELRA::Data::OriginItemLevelConvertData>;
+extern template class Table<ZELRA::Data::WeaponLevelConvertData>;
+extern template class ZELRA::Data::ItemLevelConvertDataTable<ZELRA::Data::WeaponLevelConvertData>;
+extern template class TableAsset<ZELRA::Data::WeaponLevelConvertData, ZELRA::Data::WeaponLevelConvertDataTable>;
+extern template class ZELRA::Data::ItemGradeStepTableAsset<
+    ZELRA::Data::WeaponLevelConvertData, ZELRA::Data::WeaponLevelConvertDataTable,
+    ZELRA::Data::OriginItemLevelConvertData>;

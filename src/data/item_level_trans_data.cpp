@@ -1,7 +1,8 @@
 #include "data/item_level_trans_data.h"
 
-#include "core/enum_names.h"
 #include "core/string_helper.h"
+#include "data/table/table_types.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -11,14 +12,14 @@ namespace {
 template <class T>
 const T* FindByGradeAndStep(const TableByStringKey<T>& table, ItemGrade itemGrade, int32_t upgrade_count) {
   core::StringHelper key;
-  key.Append(core::EnumToString(itemGrade)).Append('_').Append(upgrade_count);
+  key.Append(platform::EnumToString(itemGrade)).Append('_').Append(upgrade_count);
   return table.TryGetValue(std::string_view(*key.Builder()));
 }
 
 }  // namespace
 
 ItemLevelTransData::ItemLevelTransData(const OriginItemLevelTransData& origin)
-    : id(core::EnumToString(static_cast<ItemGrade>(origin.grade)) + "_" + std::to_string(origin.upgrade_count)),
+    : id(platform::EnumToString(static_cast<ItemGrade>(origin.grade)) + "_" + std::to_string(origin.upgrade_count)),
       upgrade_count(origin.upgrade_count),
       grade(static_cast<ItemGrade>(origin.grade)),
       usable(origin.usable == 1) {
@@ -46,4 +47,23 @@ const WeaponLevelTransData* WeaponLevelTransDataTable::GetValue(ItemGrade itemGr
   return FindByGradeAndStep(*this, itemGrade, upgrade_count);
 }
 
+EquipLevelTransDataTableAsset::~EquipLevelTransDataTableAsset() = default;
+WeaponLevelTransDataTableAsset::~WeaponLevelTransDataTableAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::EquipLevelTransData>;
+template class TableByStringKey<ZELRA::Data::EquipLevelTransData>;
+template class TableAsset<ZELRA::Data::EquipLevelTransData, ZELRA::Data::EquipLevelTransDataTable>;
+template class ZELRA::Data::ItemGradeStepTableAsset<
+    ZELRA::Data::EquipLevelTransData, ZELRA::Data::EquipLevelTransDataTable, ZELRA::Data::OriginItemLevelTransData>;
+template class Table<ZELRA::Data::WeaponLevelTransData>;
+template class TableByStringKey<ZELRA::Data::WeaponLevelTransData>;
+template class TableAsset<ZELRA::Data::WeaponLevelTransData, ZELRA::Data::WeaponLevelTransDataTable>;
+template class ZELRA::Data::ItemGradeStepTableAsset<
+    ZELRA::Data::WeaponLevelTransData, ZELRA::Data::WeaponLevelTransDataTable, ZELRA::Data::OriginItemLevelTransData>;
+
+void RegisterItemLevelTransTableTypes() {
+  TableTypes::Add<ZELRA::Data::EquipLevelTransDataTableAsset>("EquipLevelTransDataTableAsset");
+  TableTypes::Add<ZELRA::Data::WeaponLevelTransDataTableAsset>("WeaponLevelTransDataTableAsset");
+}

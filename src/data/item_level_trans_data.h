@@ -8,10 +8,10 @@
 #include <tuple>
 
 #include "core/serialize_dictionary.h"
-#include "data/csv_data.h"
 #include "data/item_grade_step_table_asset.h"
-#include "data/table_by_string_key.h"
-#include "model/items/items/item_grade.h"
+#include "data/table/csv_data.h"
+#include "data/table/table_by_string_key.h"
+#include "model/items/item_grade.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -111,18 +111,25 @@ class EquipLevelTransDataTableAsset
     : public ItemGradeStepTableAsset<EquipLevelTransData, EquipLevelTransDataTable, OriginItemLevelTransData> {
  public:
   EquipLevelTransDataTableAsset() : ItemGradeStepTableAsset("EquipLevelTransDataTable") {}
-  std::unique_ptr<EquipLevelTransDataTable> CreateTable(int capacity) override {
-    return std::make_unique<EquipLevelTransDataTable>(capacity);
-  }
+  ~EquipLevelTransDataTableAsset() override;
 };
 
 class WeaponLevelTransDataTableAsset
     : public ItemGradeStepTableAsset<WeaponLevelTransData, WeaponLevelTransDataTable, OriginItemLevelTransData> {
  public:
   WeaponLevelTransDataTableAsset() : ItemGradeStepTableAsset("WeaponLevelTransDataTable") {}
-  std::unique_ptr<WeaponLevelTransDataTable> CreateTable(int capacity) override {
-    return std::make_unique<WeaponLevelTransDataTable>(capacity);
-  }
+  ~WeaponLevelTransDataTableAsset() override;
 };
 
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::EquipLevelTransData>;
+extern template class TableByStringKey<ZELRA::Data::EquipLevelTransData>;
+extern template class TableAsset<ZELRA::Data::EquipLevelTransData, ZELRA::Data::EquipLevelTransDataTable>;
+extern template class ZELRA::Data::ItemGradeStepTableAsset<
+    ZELRA::Data::EquipLevelTransData, ZELRA::Data::EquipLevelTransDataTable, ZELRA::Data::OriginItemLevelTransData>;
+extern template class Table<ZELRA::Data::WeaponLevelTransData>;
+extern template class TableByStringKey<ZELRA::Data::WeaponLevelTransData>;
+extern template class TableAsset<ZELRA::Data::WeaponLevelTransData, ZELRA::Data::WeaponLevelTransDataTable>;
+extern template class ZELRA::Data::ItemGradeStepTableAsset<
+    ZELRA::Data::WeaponLevelTransData, ZELRA::Data::WeaponLevelTransDataTable, ZELRA::Data::OriginItemLevelTransData>;

@@ -1,21 +1,9 @@
 #include "data/item_level_up_gold_data.h"
 
-#include "data/table_lookup.h"
+#include "data/table/table_lookup.h"
+#include "data/table/table_types.h"
 
 namespace ZELRA::Data {
-
-int32_t ItemLevelUpGoldData::GetPrice(ItemGrade itemGrade) const {
-  switch (itemGrade) {
-    case ItemGrade::Normal: return normal;
-    case ItemGrade::Superior: return superior;
-    case ItemGrade::Magic: return magic;
-    case ItemGrade::Rare: return rare;
-    case ItemGrade::Unique: return unique;
-    case ItemGrade::Legend: return legend;
-    case ItemGrade::Legend2: return legend2;
-    default: return 0;
-  }
-}
 
 const EquipLevelUpGoldData* EquipLevelUpGoldDataTable::GetValue(int32_t level) const {
   return table_lookup::GetOrLog(*this, level, "Not exist EquipLevelUpGoldData level : {0}");
@@ -25,4 +13,21 @@ const WeaponLevelUpGoldData* WeaponLevelUpGoldDataTable::GetValue(int32_t level)
   return table_lookup::GetOrLog(*this, level, "Not exist WeaponLevelUpGoldData level : {0}");
 }
 
+EquipLevelUpGoldDataTableAsset::~EquipLevelUpGoldDataTableAsset() = default;
+WeaponLevelUpGoldDataTableAsset::~WeaponLevelUpGoldDataTableAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::EquipLevelUpGoldData>;
+template class TableAsset<ZELRA::Data::EquipLevelUpGoldData, ZELRA::Data::EquipLevelUpGoldDataTable>;
+template class KeyedTableAsset<ZELRA::Data::EquipLevelUpGoldData, ZELRA::Data::EquipLevelUpGoldDataTable,
+                               &ZELRA::Data::EquipLevelUpGoldData::level>;
+template class Table<ZELRA::Data::WeaponLevelUpGoldData>;
+template class TableAsset<ZELRA::Data::WeaponLevelUpGoldData, ZELRA::Data::WeaponLevelUpGoldDataTable>;
+template class KeyedTableAsset<ZELRA::Data::WeaponLevelUpGoldData, ZELRA::Data::WeaponLevelUpGoldDataTable,
+                               &ZELRA::Data::WeaponLevelUpGoldData::level>;
+
+void RegisterItemLevelUpGoldTableTypes() {
+  TableTypes::Add<ZELRA::Data::EquipLevelUpGoldDataTableAsset>("EquipLevelUpGoldDataTableAsset");
+  TableTypes::Add<ZELRA::Data::WeaponLevelUpGoldDataTableAsset>("WeaponLevelUpGoldDataTableAsset");
+}

@@ -6,34 +6,27 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
-#include "model/items/items/item_grade.h"
+#include "data/grade_columns.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
 
-class ItemLevelUpGoldData {
+class ItemLevelUpGoldData : public GradeColumns {
  public:
-  int32_t level = 0;
-  int32_t normal = 0;
-  int32_t superior = 0;
-  int32_t magic = 0;
-  int32_t rare = 0;
-  int32_t unique = 0;
-  int32_t legend = 0;
-  int32_t legend2 = 0;
+  ItemLevelUpGoldData() = default;
+  // The columns in CSV order: the level, then normal to legend2.
+  ItemLevelUpGoldData(int32_t level, int32_t normal, int32_t superior, int32_t magic, int32_t rare, int32_t unique,
+                      int32_t legend, int32_t legend2)
+      : GradeColumns{normal, superior, magic, rare, unique, legend, legend2}, level(level) {}
 
-  // The gold of that grade; 0 for None and any value outside Normal to Legend2.
-  int32_t GetPrice(ItemGrade itemGrade) const;
+  int32_t level = 0;
 
   static constexpr auto AssetFields() {
     using R = ItemLevelUpGoldData;
-    return std::make_tuple(platform::Field("level", &R::level), platform::Field("normal", &R::normal),
-                           platform::Field("superior", &R::superior), platform::Field("magic", &R::magic),
-                           platform::Field("rare", &R::rare), platform::Field("unique", &R::unique),
-                           platform::Field("legend", &R::legend), platform::Field("legend2", &R::legend2));
+    return std::tuple_cat(std::make_tuple(platform::Field("level", &R::level)), GradeColumns::Fields<R>());
   }
 };
 
@@ -63,22 +56,27 @@ class WeaponLevelUpGoldDataTable : public Table<WeaponLevelUpGoldData> {
   const WeaponLevelUpGoldData* GetValue(int32_t level) const;
 };
 
-class EquipLevelUpGoldDataTableAsset : public TableAsset<EquipLevelUpGoldData, EquipLevelUpGoldDataTable> {
+class EquipLevelUpGoldDataTableAsset
+    : public KeyedTableAsset<EquipLevelUpGoldData, EquipLevelUpGoldDataTable, &EquipLevelUpGoldData::level> {
  public:
-  std::unique_ptr<EquipLevelUpGoldDataTable> CreateTable(int capacity) override {
-    return std::make_unique<EquipLevelUpGoldDataTable>(capacity);
-  }
-  int32_t GetKey(EquipLevelUpGoldData& row) override { return row.level; }
+  ~EquipLevelUpGoldDataTableAsset() override;
   std::string_view CsvAddress() const override { return "EquipLevelUpGoldDataTable"; }
 };
 
-class WeaponLevelUpGoldDataTableAsset : public TableAsset<WeaponLevelUpGoldData, WeaponLevelUpGoldDataTable> {
+class WeaponLevelUpGoldDataTableAsset
+    : public KeyedTableAsset<WeaponLevelUpGoldData, WeaponLevelUpGoldDataTable, &WeaponLevelUpGoldData::level> {
  public:
-  std::unique_ptr<WeaponLevelUpGoldDataTable> CreateTable(int capacity) override {
-    return std::make_unique<WeaponLevelUpGoldDataTable>(capacity);
-  }
-  int32_t GetKey(WeaponLevelUpGoldData& row) override { return row.level; }
+  ~WeaponLevelUpGoldDataTableAsset() override;
   std::string_view CsvAddress() const override { return "WeaponLevelUpGoldDataTable"; }
 };
 
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::EquipLevelUpGoldData>;
+extern template class TableAsset<ZELRA::Data::EquipLevelUpGoldData, ZELRA::Data::EquipLevelUpGoldDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::EquipLevelUpGoldData, ZELRA::Data::EquipLevelUpGoldDataTable,
+                                      &ZELRA::Data::EquipLevelUpGoldData::level>;
+extern template class Table<ZELRA::Data::WeaponLevelUpGoldData>;
+extern template class TableAsset<ZELRA::Data::WeaponLevelUpGoldData, ZELRA::Data::WeaponLevelUpGoldDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::WeaponLevelUpGoldData, ZELRA::Data::WeaponLevelUpGoldDataTable,
+                                      &ZELRA::Data::WeaponLevelUpGoldData::level>;

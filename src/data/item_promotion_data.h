@@ -6,9 +6,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -56,22 +56,27 @@ class WeaponPromotionDataTable : public Table<WeaponPromotionData> {
   const WeaponPromotionData* GetValue(int32_t item_id) const;
 };
 
-class EquipPromotionDataTableAsset : public TableAsset<EquipPromotionData, EquipPromotionDataTable> {
+class EquipPromotionDataTableAsset
+    : public KeyedTableAsset<EquipPromotionData, EquipPromotionDataTable, &EquipPromotionData::item_id> {
  public:
-  std::unique_ptr<EquipPromotionDataTable> CreateTable(int capacity) override {
-    return std::make_unique<EquipPromotionDataTable>(capacity);
-  }
-  int32_t GetKey(EquipPromotionData& row) override { return row.item_id; }
+  ~EquipPromotionDataTableAsset() override;
   std::string_view CsvAddress() const override { return "EquipPromotionDataTable"; }
 };
 
-class WeaponPromotionDataTableAsset : public TableAsset<WeaponPromotionData, WeaponPromotionDataTable> {
+class WeaponPromotionDataTableAsset
+    : public KeyedTableAsset<WeaponPromotionData, WeaponPromotionDataTable, &WeaponPromotionData::item_id> {
  public:
-  std::unique_ptr<WeaponPromotionDataTable> CreateTable(int capacity) override {
-    return std::make_unique<WeaponPromotionDataTable>(capacity);
-  }
-  int32_t GetKey(WeaponPromotionData& row) override { return row.item_id; }
+  ~WeaponPromotionDataTableAsset() override;
   std::string_view CsvAddress() const override { return "WeaponPromotionDataTable"; }
 };
 
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::EquipPromotionData>;
+extern template class TableAsset<ZELRA::Data::EquipPromotionData, ZELRA::Data::EquipPromotionDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::EquipPromotionData, ZELRA::Data::EquipPromotionDataTable,
+                                      &ZELRA::Data::EquipPromotionData::item_id>;
+extern template class Table<ZELRA::Data::WeaponPromotionData>;
+extern template class TableAsset<ZELRA::Data::WeaponPromotionData, ZELRA::Data::WeaponPromotionDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::WeaponPromotionData, ZELRA::Data::WeaponPromotionDataTable,
+                                      &ZELRA::Data::WeaponPromotionData::item_id>;

@@ -3,22 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/table_lookup.h"
+#include "data/table/table_lookup.h"
+#include "data/table/table_types.h"
 
 namespace ZELRA::Data {
-
-int32_t ItemUpgradeGemData::GetPrice(ItemGrade itemGrade) const {
-  switch (itemGrade) {
-    case ItemGrade::Normal: return normal;
-    case ItemGrade::Superior: return superior;
-    case ItemGrade::Magic: return magic;
-    case ItemGrade::Rare: return rare;
-    case ItemGrade::Unique: return unique;
-    case ItemGrade::Legend: return legend;
-    case ItemGrade::Legend2: return legend2;
-    default: return 0;
-  }
-}
 
 int32_t ItemUpgradeGemData::GetPlusPercent(int64_t useUpgradeGemSubCount) const {
   if (use_sub != 1) return 0;
@@ -39,4 +27,21 @@ const WeaponUpgradeGemData* WeaponUpgradeGemDataTable::GetValue(int32_t upgrade_
   return table_lookup::GetOrLog(*this, upgrade_count, "Not exist WeaponUpgradeGemData upgrade_count : {0}");
 }
 
+EquipUpgradeGemDataTableAsset::~EquipUpgradeGemDataTableAsset() = default;
+WeaponUpgradeGemDataTableAsset::~WeaponUpgradeGemDataTableAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::EquipUpgradeGemData>;
+template class TableAsset<ZELRA::Data::EquipUpgradeGemData, ZELRA::Data::EquipUpgradeGemDataTable>;
+template class KeyedTableAsset<ZELRA::Data::EquipUpgradeGemData, ZELRA::Data::EquipUpgradeGemDataTable,
+                               &ZELRA::Data::EquipUpgradeGemData::upgrade_count>;
+template class Table<ZELRA::Data::WeaponUpgradeGemData>;
+template class TableAsset<ZELRA::Data::WeaponUpgradeGemData, ZELRA::Data::WeaponUpgradeGemDataTable>;
+template class KeyedTableAsset<ZELRA::Data::WeaponUpgradeGemData, ZELRA::Data::WeaponUpgradeGemDataTable,
+                               &ZELRA::Data::WeaponUpgradeGemData::upgrade_count>;
+
+void RegisterItemUpgradeGemTableTypes() {
+  TableTypes::Add<ZELRA::Data::EquipUpgradeGemDataTableAsset>("EquipUpgradeGemDataTableAsset");
+  TableTypes::Add<ZELRA::Data::WeaponUpgradeGemDataTableAsset>("WeaponUpgradeGemDataTableAsset");
+}

@@ -20,15 +20,10 @@ const MapInfo* TableManager::GetMapInfoByLevel(MapType mapType, int32_t mapLevel
     case MapType::Town:
     case MapType::Field:
       return GetMapInfoByLevel<FieldMapInfo, FieldMapTable>(mapLevel, difficulty);
-    case MapType::Chaos:
-    case MapType::Cow:
-    case MapType::Dokkebe:
-    case MapType::GoldCave:
-    case MapType::Dragon:
-      // The mode map tables come with their modes.
-      return nullptr;
     default:
-      LogUtil::LogError(core::Format("not defined maptype : {0}", core::EnumToString(mapType)));
+      // The mode map tables come with their modes.
+      if (IsModeMap(mapType)) return nullptr;
+      LogUtil::LogError(core::Format("not defined maptype : {0}", platform::EnumToString(mapType)));
       return nullptr;
   }
 }

@@ -13,11 +13,11 @@
 
 #include "battle/world/map_difficulty.h"
 #include "core/composite_format.h"
-#include "core/enum_names.h"
 #include "core/log_util.h"
 #include "core/ordered_dictionary.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "platform/enum_names.h"
 
 template <class TMapInfo>
 class MapTable : public Table<TMapInfo> {
@@ -40,7 +40,7 @@ class MapTable : public Table<TMapInfo> {
       firstRows.try_emplace(row.difficulty, &row);
       if (!idTable[row.CurrentLevel()].try_emplace(row.difficulty, &row).second)
         LogUtil::LogWarning(core::Format("[{0}]-[{1}] key is duplicated!", row.CurrentLevel(),
-                                         core::EnumToString(row.difficulty)));
+                                         platform::EnumToString(row.difficulty)));
     }
     for (const int32_t key : closed) this->Remove(key);
     for (const auto& [difficulty, first] : firstRows) orderListTable[difficulty] = BuildChain(difficulty, *first);
@@ -187,8 +187,4 @@ class MapTable : public Table<TMapInfo> {
 
 // The asset of a map table; a row's key is its number.
 template <class TMapInfo, class TMapTable>
-class MapTableInAsset : public TableAsset<TMapInfo, TMapTable> {
- public:
-  std::unique_ptr<TMapTable> CreateTable(int capacity) override { return std::make_unique<TMapTable>(capacity); }
-  int32_t GetKey(TMapInfo& row) override { return row.no; }
-};
+class MapTableInAsset : public KeyedTableAsset<TMapInfo, TMapTable, &TMapInfo::no> {};

@@ -1,22 +1,18 @@
 #include "data/mission_daily_data.h"
 
 #include "core/enum_helper.h"
-#include "data/row_import.h"
+#include "data/table/row_import_error.h"
+#include "data/table/table_types.h"
 
 namespace ZELRA::Data {
 
 std::shared_ptr<MissionDailyData> OriginMissionDailyData::ToData() {
-  auto row = std::make_shared<MissionDailyData>();
-  row->no = no;
-  row->name = name;
-  row->missionValue = mission_value;
+  auto row = MakeRow();
   EnumHelper<QuestType>::TryParse(quest_type, row->questType);
   if (reward_1 > 0 && reward_1_value > 0) row->reward.try_emplace(reward_1, reward_1_value);
   if (reward_2 > 0 && reward_2_value > 0 && !row->reward.try_emplace(reward_2, reward_2_value).second)
     throw RowImportError("reward_2", "daily mission " + std::to_string(no) + " gives item " + std::to_string(reward_2) +
                                          " in both rewards");
-  row->quickMove = static_cast<QuickMove>(quick_move);
-  row->open = open == 1;
   return row;
 }
 
@@ -24,7 +20,7 @@ std::string OriginMissionDailyData::GetDataCheckString(MissionDailyData& data) {
   no = data.no;
   name = data.name;
   mission_value = data.missionValue;
-  quest_type = core::EnumToString(data.questType);
+  quest_type = platform::EnumToString(data.questType);
   reward_1 = reward_1_value = reward_2 = reward_2_value = 0;
   int index = 0;
   for (const auto& [item, count] : data.reward) {
@@ -42,4 +38,23 @@ std::string OriginMissionDailyData::GetDataCheckString(MissionDailyData& data) {
   return platform::ToAssetJson(*this).dump();
 }
 
+MissionDailyDataTableAsset::~MissionDailyDataTableAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::MissionDailyData>;
+template class ZELRA::Data::NumberedMissionTable<ZELRA::Data::MissionDailyData>;
+template class ZELRA::Data::OriginNumberedMissionData<ZELRA::Data::MissionDailyData>;
+template class TableAsset<ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable>;
+template class TableAssetHasConvertClass<ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable,
+                                         ZELRA::Data::OriginMissionDailyData>;
+template class TableAssetHasCheckedConvertClass<ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable,
+                                                ZELRA::Data::OriginMissionDailyData>;
+template class KeyedTableAsset<
+    ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable, &ZELRA::Data::MissionDailyData::no,
+    TableAssetHasCheckedConvertClass<ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable,
+                                     ZELRA::Data::OriginMissionDailyData>>;
+
+void RegisterMissionDailyTableTypes() {
+  TableTypes::Add<ZELRA::Data::MissionDailyDataTableAsset>("MissionDailyDataTableAsset");
+}

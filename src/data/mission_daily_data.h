@@ -5,31 +5,16 @@
 #include <string>
 #include <tuple>
 
-#include "core/table_dictionaries.h"
-#include "data/csv_data.h"
-#include "data/i_mission_data.h"
-#include "data/table_asset.h"
+#include "data/numbered_mission_data.h"
+#include "data/table/csv_data.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
 
-class MissionDailyData : public IMissionData {
+class MissionDailyData : public NumberedMissionData {
  public:
-  int32_t no = 0;
-  QuestType questType = QuestType::None;
-  std::string name;
-  int64_t missionValue = 0;
-  Dic_Int_Int reward;
-  QuickMove quickMove = QuickMove::None;
-  bool open = false;
-
-  int32_t GetId() const override { return no; }
   MissionType GetMissionType() const override { return MissionType::Daily; }
-  const std::string& GetName() const override { return name; }
-  QuestType GetQuestType() const override { return questType; }
-  int64_t GetMissionValue() const override { return missionValue; }
-  const Dic_Int_Int& GetDicReward() const override { return reward; }
-  QuickMove GetQuickMove() const override { return quickMove; }
 
   static constexpr auto AssetFields() {
     return std::make_tuple(platform::Field("no", &MissionDailyData::no),
@@ -43,20 +28,15 @@ class MissionDailyData : public IMissionData {
 };
 
 // The CSV row of a daily mission.
-class OriginMissionDailyData : public IOriginTableData<MissionDailyData> {
+class OriginMissionDailyData : public OriginNumberedMissionData<MissionDailyData> {
  public:
   static constexpr CSVData CSV_DATA{"MissionDailyDataTable", "no"};
 
-  int32_t no = 0;
   std::string quest_type;
-  std::string name;
-  int64_t mission_value = 0;
   int32_t reward_1 = 0;
   int32_t reward_1_value = 0;
   int32_t reward_2 = 0;
   int32_t reward_2_value = 0;
-  int32_t quick_move = 0;
-  int32_t open = 0;
 
   // Pairs with a zero or negative item or count are dropped. Both pairs naming one item cannot be
   // kept in one reward map: a RowImportError.
@@ -78,4 +58,30 @@ class OriginMissionDailyData : public IOriginTableData<MissionDailyData> {
   }
 };
 
+// The daily missions by number.
+class MissionDailyDataTable : public NumberedMissionTable<MissionDailyData> {
+ public:
+  using NumberedMissionTable<MissionDailyData>::NumberedMissionTable;
+};
+
+class MissionDailyDataTableAsset
+    : public KeyedTableAsset<MissionDailyData, MissionDailyDataTable, &MissionDailyData::no,
+                             TableAssetHasCheckedConvertClass<MissionDailyData, MissionDailyDataTable, OriginMissionDailyData>> {
+ public:
+  ~MissionDailyDataTableAsset() override;
+};
+
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::MissionDailyData>;
+extern template class ZELRA::Data::NumberedMissionTable<ZELRA::Data::MissionDailyData>;
+extern template class ZELRA::Data::OriginNumberedMissionData<ZELRA::Data::MissionDailyData>;
+extern template class TableAsset<ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable>;
+extern template class TableAssetHasConvertClass<ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable,
+                                                ZELRA::Data::OriginMissionDailyData>;
+extern template class TableAssetHasCheckedConvertClass<ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable,
+                                                       ZELRA::Data::OriginMissionDailyData>;
+extern template class KeyedTableAsset<
+    ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable, &ZELRA::Data::MissionDailyData::no,
+    TableAssetHasCheckedConvertClass<ZELRA::Data::MissionDailyData, ZELRA::Data::MissionDailyDataTable,
+                                     ZELRA::Data::OriginMissionDailyData>>;

@@ -1,18 +1,23 @@
 #pragma once
-// One mission pass: its kind, its end, the price of its premium ticket and its look.
+// The mission passes by id: each pass's kind, its end, the price of its premium ticket and its look.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
-#include "data/csv_data.h"
 #include "data/mission_pass_type.h"
-#include "model/items/items/goods_type.h"
+#include "data/pass_group_look.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/goods_type.h"
 #include "platform/color32.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
 
-class OriginMissionPassGroupData {
+class OriginMissionPassGroupData : public OriginPassGroupLook {
  public:
   static constexpr CSVData CSV_DATA{"MissionPassGroupDataTable", "id"};
 
@@ -28,66 +33,35 @@ class OriginMissionPassGroupData {
   int32_t premium_value = 0;
   int32_t init_reward_condition_value = 0;
   std::string img_group_banner;
-  std::string img_ticket;
-  std::string img_ticket_deco;
-  std::string img_ticket_name;
-  std::string img_progress_frame;
-  std::string img_progress_bar;
-  std::string img_progress_enable_deco;
-  std::string img_progress_disable_deco;
-  std::string img_pass_count_deco;
-  std::string img_pass_count_frame;
-  std::string img_pass_count_enable;
-  std::string img_reward_frame;
-  std::string img_bg;
   std::string img_group_name;
   std::string img_btn_reward_all;
   std::string info_font_outline_color;
   std::string reward_all_font_outline_color;
 
   static constexpr auto AssetFields() {
-    return std::make_tuple(
-        platform::Field("id", &OriginMissionPassGroupData::id),
-        platform::Field("name", &OriginMissionPassGroupData::name),
-        platform::Field("end_date", &OriginMissionPassGroupData::end_date),
-        platform::Field("open", &OriginMissionPassGroupData::open),
-        platform::Field("pass_type", &OriginMissionPassGroupData::pass_type),
-        platform::Field("txt_group_info", &OriginMissionPassGroupData::txt_group_info),
-        platform::Field("txt_group_info_bought_ticket", &OriginMissionPassGroupData::txt_group_info_bought_ticket),
-        platform::Field("premium_purchase_condition", &OriginMissionPassGroupData::premium_purchase_condition),
-        platform::Field("premium_price_type", &OriginMissionPassGroupData::premium_price_type),
-        platform::Field("premium_value", &OriginMissionPassGroupData::premium_value),
-        platform::Field("init_reward_condition_value", &OriginMissionPassGroupData::init_reward_condition_value),
-        platform::Field("img_group_banner", &OriginMissionPassGroupData::img_group_banner),
-        platform::Field("img_ticket", &OriginMissionPassGroupData::img_ticket),
-        platform::Field("img_ticket_deco", &OriginMissionPassGroupData::img_ticket_deco),
-        platform::Field("img_ticket_name", &OriginMissionPassGroupData::img_ticket_name),
-        platform::Field("img_progress_frame", &OriginMissionPassGroupData::img_progress_frame),
-        platform::Field("img_progress_bar", &OriginMissionPassGroupData::img_progress_bar),
-        platform::Field("img_progress_enable_deco", &OriginMissionPassGroupData::img_progress_enable_deco),
-        platform::Field("img_progress_disable_deco", &OriginMissionPassGroupData::img_progress_disable_deco),
-        platform::Field("img_pass_count_deco", &OriginMissionPassGroupData::img_pass_count_deco),
-        platform::Field("img_pass_count_frame", &OriginMissionPassGroupData::img_pass_count_frame),
-        platform::Field("img_pass_count_enable", &OriginMissionPassGroupData::img_pass_count_enable),
-        platform::Field("img_reward_frame", &OriginMissionPassGroupData::img_reward_frame),
-        platform::Field("img_bg", &OriginMissionPassGroupData::img_bg),
-        platform::Field("img_group_name", &OriginMissionPassGroupData::img_group_name),
-        platform::Field("img_btn_reward_all", &OriginMissionPassGroupData::img_btn_reward_all),
-        platform::Field("info_font_outline_color", &OriginMissionPassGroupData::info_font_outline_color),
-        platform::Field("reward_all_font_outline_color", &OriginMissionPassGroupData::reward_all_font_outline_color));
+    using R = OriginMissionPassGroupData;
+    return std::tuple_cat(
+        std::make_tuple(platform::Field("id", &R::id), platform::Field("name", &R::name),
+                        platform::Field("end_date", &R::end_date), platform::Field("open", &R::open),
+                        platform::Field("pass_type", &R::pass_type), platform::Field("txt_group_info", &R::txt_group_info),
+                        platform::Field("txt_group_info_bought_ticket", &R::txt_group_info_bought_ticket),
+                        platform::Field("premium_purchase_condition", &R::premium_purchase_condition),
+                        platform::Field("premium_price_type", &R::premium_price_type),
+                        platform::Field("premium_value", &R::premium_value),
+                        platform::Field("init_reward_condition_value", &R::init_reward_condition_value),
+                        platform::Field("img_group_banner", &R::img_group_banner)),
+        OriginPassGroupLook::AssetFields(),
+        std::make_tuple(platform::Field("img_group_name", &R::img_group_name),
+                        platform::Field("img_btn_reward_all", &R::img_btn_reward_all),
+                        platform::Field("info_font_outline_color", &R::info_font_outline_color),
+                        platform::Field("reward_all_font_outline_color", &R::reward_all_font_outline_color)));
   }
 };
 
-class MissionPassGroupData {
+class MissionPassGroupData : public PassGroupLook {
  public:
-  // The state of a premium ticket; shared with the event pass.
-  enum class TicketPurchaseState : int32_t {
-    None = 0,      // the premium is not sold for cash
-    Previous = 1,  // a prerequisite ticket is not bought yet
-    AbleTo = 2,
-    Purchased = 3,
-    EndOfSale = 4,
-  };
+  // Shared with the event pass.
+  using TicketPurchaseState = PassTicketPurchaseState;
 
   int32_t id = 0;
   std::string name;
@@ -101,18 +75,6 @@ class MissionPassGroupData {
   int32_t premiumValue = 0;  // for Cash, the MissionPass shop row that sells the ticket
   int32_t initRewardConditionValue = 0;  // progress at which the bar starts
   std::string imgGroupBanner;
-  std::string imgTicketIcon;
-  std::string imgTicketDeco;
-  std::string imgTicketName;
-  std::string imgProgressFrame;
-  std::string imgProgressBar;
-  std::string imgProgressEnableDeco;
-  std::string imgProgressDisableDeco;
-  std::string imgPassCountDeco;
-  std::string imgPassCountFrame;
-  std::string imgPassCountEnable;
-  std::string imgRewardFrame;
-  std::string imgBg;
   std::string imgGroupName;
   std::string imgBtnRewardAll;
   platform::Color32 colorInfoFontOutline{255, 255, 255, 255};
@@ -123,36 +85,53 @@ class MissionPassGroupData {
   TicketPurchaseState GetTicketPurchaseState() const;
 
   static constexpr auto AssetFields() {
-    return std::make_tuple(
-        platform::Field("id", &MissionPassGroupData::id),
-        platform::Field("name", &MissionPassGroupData::name),
-        platform::Field("endTimeSec", &MissionPassGroupData::endTimeSec),
-        platform::Field("open", &MissionPassGroupData::open),
-        platform::Field("passType", &MissionPassGroupData::passType),
-        platform::Field("txtGroupInfo", &MissionPassGroupData::txtGroupInfo),
-        platform::Field("txtGroupInfoBoughtTicket", &MissionPassGroupData::txtGroupInfoBoughtTicket),
-        platform::Field("premiumPurchaseCondition", &MissionPassGroupData::premiumPurchaseCondition),
-        platform::Field("premiumPriceType", &MissionPassGroupData::premiumPriceType),
-        platform::Field("premiumValue", &MissionPassGroupData::premiumValue),
-        platform::Field("initRewardConditionValue", &MissionPassGroupData::initRewardConditionValue),
-        platform::Field("imgGroupBanner", &MissionPassGroupData::imgGroupBanner),
-        platform::Field("imgTicketIcon", &MissionPassGroupData::imgTicketIcon),
-        platform::Field("imgTicketDeco", &MissionPassGroupData::imgTicketDeco),
-        platform::Field("imgTicketName", &MissionPassGroupData::imgTicketName),
-        platform::Field("imgProgressFrame", &MissionPassGroupData::imgProgressFrame),
-        platform::Field("imgProgressBar", &MissionPassGroupData::imgProgressBar),
-        platform::Field("imgProgressEnableDeco", &MissionPassGroupData::imgProgressEnableDeco),
-        platform::Field("imgProgressDisableDeco", &MissionPassGroupData::imgProgressDisableDeco),
-        platform::Field("imgPassCountDeco", &MissionPassGroupData::imgPassCountDeco),
-        platform::Field("imgPassCountFrame", &MissionPassGroupData::imgPassCountFrame),
-        platform::Field("imgPassCountEnable", &MissionPassGroupData::imgPassCountEnable),
-        platform::Field("imgRewardFrame", &MissionPassGroupData::imgRewardFrame),
-        platform::Field("imgBg", &MissionPassGroupData::imgBg),
-        platform::Field("imgGroupName", &MissionPassGroupData::imgGroupName),
-        platform::Field("imgBtnRewardAll", &MissionPassGroupData::imgBtnRewardAll),
-        platform::Field("colorInfoFontOutline", &MissionPassGroupData::colorInfoFontOutline),
-        platform::Field("colorRewardAllFontOutline", &MissionPassGroupData::colorRewardAllFontOutline));
+    using R = MissionPassGroupData;
+    return std::tuple_cat(
+        std::make_tuple(platform::Field("id", &R::id), platform::Field("name", &R::name),
+                        platform::Field("endTimeSec", &R::endTimeSec), platform::Field("open", &R::open),
+                        platform::Field("passType", &R::passType), platform::Field("txtGroupInfo", &R::txtGroupInfo),
+                        platform::Field("txtGroupInfoBoughtTicket", &R::txtGroupInfoBoughtTicket),
+                        platform::Field("premiumPurchaseCondition", &R::premiumPurchaseCondition),
+                        platform::Field("premiumPriceType", &R::premiumPriceType),
+                        platform::Field("premiumValue", &R::premiumValue),
+                        platform::Field("initRewardConditionValue", &R::initRewardConditionValue),
+                        platform::Field("imgGroupBanner", &R::imgGroupBanner)),
+        PassGroupLook::AssetFields(),
+        std::make_tuple(platform::Field("imgGroupName", &R::imgGroupName),
+                        platform::Field("imgBtnRewardAll", &R::imgBtnRewardAll),
+                        platform::Field("colorInfoFontOutline", &R::colorInfoFontOutline),
+                        platform::Field("colorRewardAllFontOutline", &R::colorRewardAllFontOutline)));
   }
 };
 
+class MissionPassGroupDataTable : public Table<MissionPassGroupData> {
+ public:
+  // The group of the daily mission pass.
+  static constexpr int32_t DAILY_MISSION_PASS_GROUP_ID = 100001;
+
+  using Table<MissionPassGroupData>::Table;
+
+  // The group, or null with the log "Not exist MissionPassGroupData id : {0}".
+  const MissionPassGroupData* GetValue(int32_t id) const;
+  // The open groups of a kind, in load order.
+  std::vector<const MissionPassGroupData*> GetGroupList(MissionPassType passType) const;
+};
+
+// One group per line. An end date must be empty or read as a UTC date in the data's one form; any
+// other text stops the import at its line.
+class MissionPassGroupDataTableAsset
+    : public KeyedTableAsset<MissionPassGroupData, MissionPassGroupDataTable, &MissionPassGroupData::id> {
+ public:
+  ~MissionPassGroupDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginMissionPassGroupData::CSV_DATA.TableAddress; }
+
+  // The row of a group line; a RowImportError for an end date that does not read.
+  static MissionPassGroupData ToRow(const OriginMissionPassGroupData& origin);
+};
+
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::MissionPassGroupData>;
+extern template class TableAsset<ZELRA::Data::MissionPassGroupData, ZELRA::Data::MissionPassGroupDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::MissionPassGroupData, ZELRA::Data::MissionPassGroupDataTable,
+                                      &ZELRA::Data::MissionPassGroupData::id>;

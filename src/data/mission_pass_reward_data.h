@@ -2,12 +2,16 @@
 // The reward steps of the mission passes: each step needs a progress value and gives one free and
 // one premium reward. One table row holds all steps of one pass group.
 #include <cstdint>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/serialize_dictionary.h"
-#include "data/csv_data.h"
 #include "data/reward_info.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -82,4 +86,28 @@ class MissionPassGroupRewardData {
   }
 };
 
+class MissionPassRewardDataTable : public Table<MissionPassGroupRewardData> {
+ public:
+  using Table<MissionPassGroupRewardData>::Table;
+
+  // The steps of a group, or null with the log "Not exist MissionPassGroupRewardData groupId : {0}".
+  const MissionPassGroupRewardData* GetGroupData(int32_t groupId) const;
+  // The first step of the id, searching the groups in load order; null with the log
+  // "Not exist MissionPassRewardData id : {0}".
+  const MissionPassRewardData* GetValue(int32_t id) const;
+};
+
+class MissionPassRewardDataTableAsset
+    : public KeyedTableAsset<MissionPassGroupRewardData, MissionPassRewardDataTable,
+                             &MissionPassGroupRewardData::passGroupId> {
+ public:
+  ~MissionPassRewardDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginMissionPassRewardData::CSV_DATA.TableAddress; }
+};
+
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::MissionPassGroupRewardData>;
+extern template class TableAsset<ZELRA::Data::MissionPassGroupRewardData, ZELRA::Data::MissionPassRewardDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::MissionPassGroupRewardData, ZELRA::Data::MissionPassRewardDataTable,
+                                      &ZELRA::Data::MissionPassGroupRewardData::passGroupId>;

@@ -3,7 +3,7 @@
 // GoldCave, Summon, Dragon_dungeon and SummonArtefact.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -21,7 +21,7 @@ enum class MissionPassType : int32_t {
 
 constexpr auto DescribeEnum(MissionPassType) {
   using enum MissionPassType;
-  return core::MakeEnumTable<MissionPassType>("MissionPassType", {
+  return platform::MakeEnumTable<MissionPassType>("MissionPassType", {
       {"None", None}, {"Level", Level}, {"ChaosNormal", ChaosNormal}, {"Season", Season}, {"Daily", Daily},
       {"GoldCave", GoldCave}, {"Summon", Summon}, {"Dragon_dungeon", Dragon_dungeon},
       {"SummonArtefact", SummonArtefact},

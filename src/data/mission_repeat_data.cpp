@@ -1,17 +1,14 @@
 #include "data/mission_repeat_data.h"
 
+#include "data/table/table_types.h"
+
 namespace ZELRA::Data {
 
 std::shared_ptr<MissionRepeatData> OriginMissionRepeatData::ToData() {
-  auto row = std::make_shared<MissionRepeatData>();
-  row->no = no;
+  auto row = MakeRow();
   row->questType = quest_type;
   row->tabType = tab_type;
-  row->name = name;
-  row->missionValue = mission_value;
   if (reward_type > 0 && reward_value > 0) row->reward.try_emplace(reward_type, reward_value);
-  row->quickMove = static_cast<QuickMove>(quick_move);
-  row->open = open == 1;
   return row;
 }
 
@@ -39,4 +36,21 @@ std::string OriginMissionRepeatData::GetDataCheckString(MissionRepeatData& data)
   return text;
 }
 
+MissionRepeatDataTableAsset::~MissionRepeatDataTableAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::MissionRepeatData>;
+template class ZELRA::Data::NumberedMissionTable<ZELRA::Data::MissionRepeatData>;
+template class ZELRA::Data::OriginNumberedMissionData<ZELRA::Data::MissionRepeatData>;
+template class TableAsset<ZELRA::Data::MissionRepeatData, ZELRA::Data::MissionRepeatDataTable>;
+template class TableAssetHasConvertClass<ZELRA::Data::MissionRepeatData, ZELRA::Data::MissionRepeatDataTable,
+                                         ZELRA::Data::OriginMissionRepeatData>;
+template class KeyedTableAsset<
+    ZELRA::Data::MissionRepeatData, ZELRA::Data::MissionRepeatDataTable, &ZELRA::Data::MissionRepeatData::no,
+    TableAssetHasConvertClass<ZELRA::Data::MissionRepeatData, ZELRA::Data::MissionRepeatDataTable,
+                              ZELRA::Data::OriginMissionRepeatData>>;
+
+void RegisterMissionRepeatTableTypes() {
+  TableTypes::Add<ZELRA::Data::MissionRepeatDataTableAsset>("MissionRepeatDataTableAsset");
+}

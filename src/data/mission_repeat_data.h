@@ -5,32 +5,19 @@
 #include <string>
 #include <tuple>
 
-#include "core/table_dictionaries.h"
-#include "data/csv_data.h"
-#include "data/i_mission_data.h"
-#include "data/table_asset.h"
+#include "data/mission_type.h"
+#include "data/numbered_mission_data.h"
+#include "data/table/csv_data.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
 
-class MissionRepeatData : public IMissionData {
+class MissionRepeatData : public NumberedMissionData {
  public:
-  int32_t no = 0;
-  QuestType questType = QuestType::None;
   MissionRepeatTabType tabType = MissionRepeatTabType::None;
-  std::string name;
-  int64_t missionValue = 0;
-  Dic_Int_Int reward;
-  QuickMove quickMove = QuickMove::None;
-  bool open = false;
 
-  int32_t GetId() const override { return no; }
   MissionType GetMissionType() const override { return MissionType::Repeat; }
-  const std::string& GetName() const override { return name; }
-  QuestType GetQuestType() const override { return questType; }
-  int64_t GetMissionValue() const override { return missionValue; }
-  const Dic_Int_Int& GetDicReward() const override { return reward; }
-  QuickMove GetQuickMove() const override { return quickMove; }
 
   static constexpr auto AssetFields() {
     return std::make_tuple(platform::Field("no", &MissionRepeatData::no),
@@ -45,19 +32,14 @@ class MissionRepeatData : public IMissionData {
 };
 
 // The CSV row of a repeat mission.
-class OriginMissionRepeatData : public IOriginTableData<MissionRepeatData> {
+class OriginMissionRepeatData : public OriginNumberedMissionData<MissionRepeatData> {
  public:
   static constexpr CSVData CSV_DATA{"MissionRepeatDataTable", "no"};
 
-  int32_t no = 0;
   QuestType quest_type = QuestType::None;
   MissionRepeatTabType tab_type = MissionRepeatTabType::None;
-  std::string name;
-  int64_t mission_value = 0;
   int32_t reward_type = 0;
   int32_t reward_value = 0;
-  int32_t quick_move = 0;
-  int32_t open = 0;
 
   // The reward is kept only when both its item and its count are above 0.
   std::shared_ptr<MissionRepeatData> ToData() override;
@@ -78,4 +60,28 @@ class OriginMissionRepeatData : public IOriginTableData<MissionRepeatData> {
   }
 };
 
+// The repeat missions by number.
+class MissionRepeatDataTable : public NumberedMissionTable<MissionRepeatData> {
+ public:
+  using NumberedMissionTable<MissionRepeatData>::NumberedMissionTable;
+};
+
+class MissionRepeatDataTableAsset
+    : public KeyedTableAsset<MissionRepeatData, MissionRepeatDataTable, &MissionRepeatData::no,
+                             TableAssetHasConvertClass<MissionRepeatData, MissionRepeatDataTable, OriginMissionRepeatData>> {
+ public:
+  ~MissionRepeatDataTableAsset() override;
+};
+
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::MissionRepeatData>;
+extern template class ZELRA::Data::NumberedMissionTable<ZELRA::Data::MissionRepeatData>;
+extern template class ZELRA::Data::OriginNumberedMissionData<ZELRA::Data::MissionRepeatData>;
+extern template class TableAsset<ZELRA::Data::MissionRepeatData, ZELRA::Data::MissionRepeatDataTable>;
+extern template class TableAssetHasConvertClass<ZELRA::Data::MissionRepeatData, ZELRA::Data::MissionRepeatDataTable,
+                                                ZELRA::Data::OriginMissionRepeatData>;
+extern template class KeyedTableAsset<
+    ZELRA::Data::MissionRepeatData, ZELRA::Data::MissionRepeatDataTable, &ZELRA::Data::MissionRepeatData::no,
+    TableAssetHasConvertClass<ZELRA::Data::MissionRepeatData, ZELRA::Data::MissionRepeatDataTable,
+                              ZELRA::Data::OriginMissionRepeatData>>;

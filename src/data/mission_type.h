@@ -2,7 +2,7 @@
 // The three kinds of mission, and the tabs of the mission window that list repeat missions.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -15,7 +15,7 @@ enum class MissionType : int32_t {
 
 constexpr auto DescribeEnum(MissionType) {
   using enum MissionType;
-  return core::MakeEnumTable<MissionType>("MissionType",
+  return platform::MakeEnumTable<MissionType>("MissionType",
                                           {{"None", None}, {"Daily", Daily}, {"Repeat", Repeat}, {"Achievement", Achievement}});
 }
 
@@ -27,7 +27,7 @@ enum class MissionRepeatTabType : int32_t {
 
 constexpr auto DescribeEnum(MissionRepeatTabType) {
   using enum MissionRepeatTabType;
-  return core::MakeEnumTable<MissionRepeatTabType>("MissionRepeatTabType", {{"None", None}, {"Rep", Rep}, {"Sum", Sum}});
+  return platform::MakeEnumTable<MissionRepeatTabType>("MissionRepeatTabType", {{"None", None}, {"Rep", Rep}, {"Sum", Sum}});
 }
 
 }  // namespace ZELRA::Data

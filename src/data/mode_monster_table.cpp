@@ -8,14 +8,9 @@ const MonsterInfo* TableManager::GetModeMonsterInfo(const MapInfo& mapInfo, int3
     case MapType::Town:
     case MapType::Field:
       break;
-    case MapType::Chaos:
-    case MapType::Cow:
-    case MapType::Dokkebe:
-    case MapType::GoldCave:
-    case MapType::Dragon:
-      // The monster tables of the five modes come with their modes; until then none is loaded.
-      return nullptr;
     default:
+      // The monster tables of the five modes come with their modes; until then none is loaded.
+      if (IsModeMap(mapInfo.type)) return nullptr;
       LogUtil::LogWarning("not defined mode!!");
       break;
   }

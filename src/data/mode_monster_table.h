@@ -3,15 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "battle/world/map_difficulty.h"
 #include "core/log_util.h"
 #include "core/type_name.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 
 struct MonsterID {
   int32_t mob_id = 0;
@@ -64,22 +63,10 @@ class ModeMonsterTable : public Table<T> {
   std::unordered_map<MonsterID, const T*, MonsterIDHash> idTable;
 };
 
-// The asset of a mode monster table. The import gives each row its UI image as its look.
+// The asset of a mode monster table; a row's key is its number. Its import
+// (tools/import/mode_monster_table_import.h) gives each row its UI image as its look.
 template <class TMonsterInfo, class TMonsterTable>
-class MonsterTableInAsset : public TableAsset<TMonsterInfo, TMonsterTable> {
- public:
-  std::unique_ptr<TMonsterTable> CreateTable(int capacity) override { return std::make_unique<TMonsterTable>(capacity); }
-  int32_t GetKey(TMonsterInfo& row) override { return row.no; }
-
-  void LoadFromTextAsset(const platform::TextAsset* textAsset) override {
-    TableAsset<TMonsterInfo, TMonsterTable>::LoadFromTextAsset(textAsset);
-    for (auto& entry : this->list) {
-      if (!entry.d) continue;
-      entry.d->img = entry.d->mob_img;
-      entry.c = this->MakeCheckKey(*entry.d);
-    }
-  }
-};
+class MonsterTableInAsset : public KeyedTableAsset<TMonsterInfo, TMonsterTable, &TMonsterInfo::no> {};
 
 #include "battle/world/map_info.h"
 #include "data/table_manager.h"

@@ -4,9 +4,10 @@
 
 #include "battle/world/field_map_table.h"
 #include "core/string_manager.h"
-#include "data/field_monster_table.h"
+#include "data/field_monster_info.h"
+#include "data/table/table_types.h"
 #include "data/table_manager.h"
-#include "model/items/items/monster_drop_info.h"
+#include "model/items/monster_drop_info.h"
 
 const FieldMonsterInfo* MonsterBookInfo::MobInfo() const {
   if (!mobInfo) mobInfo = TableManager::Instance()->Get<FieldMonsterInfo>(no);
@@ -106,3 +107,13 @@ std::string OriginMonsterBookInfo::GetDataCheckString(MonsterBookInfo& data) {
               {"open", platform::AssetJson(data.open)},
               {"haveEffects", std::move(effects)}});
 }
+
+MonsterBookTableInAsset::~MonsterBookTableInAsset() = default;
+
+template class Table<MonsterBookInfo>;
+template class TableAsset<MonsterBookInfo, MonsterBookTable>;
+template class TableAssetHasConvertClass<MonsterBookInfo, MonsterBookTable, OriginMonsterBookInfo>;
+template class KeyedTableAsset<MonsterBookInfo, MonsterBookTable, &MonsterBookInfo::no,
+                               TableAssetHasConvertClass<MonsterBookInfo, MonsterBookTable, OriginMonsterBookInfo>>;
+
+void RegisterMonsterBookTableTypes() { TableTypes::Add<MonsterBookTableInAsset>("MonsterBookTableInAsset"); }

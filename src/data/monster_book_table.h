@@ -11,10 +11,10 @@
 #include "battle/world/map_difficulty.h"
 #include "core/ordered_dictionary.h"
 #include "core/table_dictionaries.h"
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
-#include "model/items/items/item_option.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/item_option.h"
 #include "platform/data_asset.h"
 
 class FieldMonsterInfo;
@@ -110,12 +110,17 @@ class OriginMonsterBookInfo : public IOriginTableData<MonsterBookInfo> {
 };
 
 class MonsterBookTableInAsset
-    : public TableAssetHasConvertClass<MonsterBookInfo, MonsterBookTable, OriginMonsterBookInfo> {
+    : public KeyedTableAsset<MonsterBookInfo, MonsterBookTable, &MonsterBookInfo::no,
+                             TableAssetHasConvertClass<MonsterBookInfo, MonsterBookTable, OriginMonsterBookInfo>> {
  public:
   using OriginMonsterBookInfo = ::OriginMonsterBookInfo;
 
-  std::unique_ptr<MonsterBookTable> CreateTable(int capacity) override {
-    return std::make_unique<MonsterBookTable>(capacity);
-  }
-  int32_t GetKey(MonsterBookInfo& row) override { return row.no; }
+  ~MonsterBookTableInAsset() override;
 };
+
+extern template class Table<MonsterBookInfo>;
+extern template class TableAsset<MonsterBookInfo, MonsterBookTable>;
+extern template class TableAssetHasConvertClass<MonsterBookInfo, MonsterBookTable, OriginMonsterBookInfo>;
+extern template class KeyedTableAsset<
+    MonsterBookInfo, MonsterBookTable, &MonsterBookInfo::no,
+    TableAssetHasConvertClass<MonsterBookInfo, MonsterBookTable, OriginMonsterBookInfo>>;

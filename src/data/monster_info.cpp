@@ -1,9 +1,9 @@
 #include "data/monster_info.h"
 
 #include "core/log_util.h"
-#include "model/items/items/item_extension.h"
-#include "model/items/items/monster_drop_info.h"
-#include "model/items/stats/runtime_stat_value.h"
+#include "model/items/item_extension.h"
+#include "model/items/monster_drop_info.h"
+#include "model/stats/runtime_stat_value.h"
 
 MonsterInfo::MonsterInfo() = default;
 MonsterInfo::~MonsterInfo() = default;

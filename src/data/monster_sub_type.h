@@ -2,7 +2,7 @@
 // The kinds of monster.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class MonsterSubType : int32_t {
   Monster = 0,
@@ -28,7 +28,7 @@ enum class MonsterSubType : int32_t {
 
 constexpr auto DescribeEnum(MonsterSubType) {
   using enum MonsterSubType;
-  return core::MakeEnumTable<MonsterSubType>("MonsterSubType", {
+  return platform::MakeEnumTable<MonsterSubType>("MonsterSubType", {
       {"Monster", Monster}, {"Boss", Boss}, {"Immortal", Immortal}, {"Animal", Animal},
       {"Scarecrow", Scarecrow}, {"CowMonster1", CowMonster1}, {"CowMonster2", CowMonster2},
       {"Event", Event}, {"GoldAhng", GoldAhng}, {"ChaosMob01", ChaosMob01}, {"ChaosMob02", ChaosMob02},

@@ -1,11 +1,17 @@
 #pragma once
 // The chat lines and voices of a town NPC, found by the NPC's name.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
-#include "data/csv_data.h"
+#include "data/table/csv_data.h"
+#include "data/table/table_asset.h"
+#include "data/table/table_by_string_key.h"
+#include "data/table/table_id_generator.h"
 #include "platform/data_asset.h"
 
 class NpcReplyTalkInfo {
@@ -62,3 +68,33 @@ class OriginNpcReplyData {
                            platform::Field("chat_sound_2", &OriginNpcReplyData::chat_sound_2));
   }
 };
+
+class NpcReplyDataTable : public TableByStringKey<NpcReplyData> {
+ public:
+  using TableByStringKey<NpcReplyData>::TableByStringKey;
+
+  std::string GetStringKey(const NpcReplyData& row) const override { return row.name; }
+  // The row of an NPC name, or null (no log).
+  const NpcReplyData* GetValue(std::string_view key) const { return TryGetValue(key); }
+};
+
+// The data build merges the lines of one NPC name into one row, in the order of each name's first
+// line.
+class NpcReplyDataTableAsset : public TableAsset<NpcReplyData, NpcReplyDataTable> {
+ public:
+  ~NpcReplyDataTableAsset() override;
+  std::unique_ptr<NpcReplyDataTable> CreateTable(int capacity) override {
+    return std::make_unique<NpcReplyDataTable>(capacity);
+  }
+  // The id remembered for the row's name, else a new one from the name, remembered.
+  int32_t GetKey(NpcReplyData& row) override;
+  std::string GetAssetKey(NpcReplyData& row) override { return row.name; }
+  std::string_view CsvAddress() const override { return OriginNpcReplyData::CSV_DATA.TableAddress; }
+
+  std::unordered_map<std::string, int32_t, StringKeyHash, std::equal_to<>> keyTable;
+  TableIDGenerator idGenerator;
+};
+
+extern template class Table<NpcReplyData>;
+extern template class TableByStringKey<NpcReplyData>;
+extern template class TableAsset<NpcReplyData, NpcReplyDataTable>;

@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "core/enum_helper.h"
-#include "data/row_import.h"
+#include "data/table/row_import_error.h"
+#include "data/table/table_types.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void AddStat(PetData& row, const char* column, const std::string& text, float va
   ItemOption option = ItemOption::None;
   if (!EnumHelper<ItemOption>::TryParse(text, option)) return;
   if (!row.dicStat.try_emplace(option, value).second)
-    throw RowImportError(column, "pet " + std::to_string(row.id) + " gives " + core::EnumToString(option) +
+    throw RowImportError(column, "pet " + std::to_string(row.id) + " gives " + platform::EnumToString(option) +
                                      " a second value");
 }
 
@@ -50,6 +51,24 @@ std::string OriginPetData::GetDataCheckString(PetData& data) {
   platform::AssetJson map = platform::AssetJson::object();
   map["base"] = platform::ToAssetJson(data);
   map["priceValue"] = static_cast<int32_t>(data.priceValue);
-  for (const auto& [option, value] : data.dicStat) map[core::EnumToString(option)] = TruncateToInt(value);
+  for (const auto& [option, value] : data.dicStat) map[platform::EnumToString(option)] = TruncateToInt(value);
   return map.dump();
 }
+
+std::vector<const PetData*> PetDataTable::GetLIst() const {
+  std::vector<const PetData*> rows;
+  rows.reserve(Count());
+  for (const auto& entry : Entries()) rows.push_back(entry.row.get());
+  return rows;
+}
+
+PetDataTableAsset::~PetDataTableAsset() = default;
+
+template class Table<PetData>;
+template class TableAsset<PetData, PetDataTable>;
+template class TableAssetHasConvertClass<PetData, PetDataTable, OriginPetData>;
+template class TableAssetHasCheckedConvertClass<PetData, PetDataTable, OriginPetData>;
+template class KeyedTableAsset<PetData, PetDataTable, &PetData::id,
+                               TableAssetHasCheckedConvertClass<PetData, PetDataTable, OriginPetData>>;
+
+void RegisterPetDataTableTypes() { TableTypes::Add<PetDataTableAsset>("PetDataTableAsset"); }

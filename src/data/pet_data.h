@@ -1,14 +1,16 @@
 #pragma once
-// One pet: its look, its price and its stats.
+// The pets by id: each one's look, price and stats.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/table_dictionaries.h"
-#include "data/csv_data.h"
-#include "data/table_asset.h"
-#include "model/items/items/item_grade.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/item_grade.h"
 #include "platform/data_asset.h"
 
 class PetData {
@@ -76,3 +78,27 @@ class OriginPetData : public IOriginTableData<PetData> {
         platform::Field("stat2_value", &OriginPetData::stat2_value));
   }
 };
+
+class PetDataTable : public Table<PetData> {
+ public:
+  using Table<PetData>::Table;
+
+  // The row, or null (no log).
+  const PetData* GetValue(int32_t id) const { return TryGetValue(id); }
+  // Every row, in table order.
+  std::vector<const PetData*> GetLIst() const;
+};
+
+class PetDataTableAsset
+    : public KeyedTableAsset<PetData, PetDataTable, &PetData::id,
+                             TableAssetHasCheckedConvertClass<PetData, PetDataTable, OriginPetData>> {
+ public:
+  ~PetDataTableAsset() override;
+};
+
+extern template class Table<PetData>;
+extern template class TableAsset<PetData, PetDataTable>;
+extern template class TableAssetHasConvertClass<PetData, PetDataTable, OriginPetData>;
+extern template class TableAssetHasCheckedConvertClass<PetData, PetDataTable, OriginPetData>;
+extern template class KeyedTableAsset<PetData, PetDataTable, &PetData::id,
+                                      TableAssetHasCheckedConvertClass<PetData, PetDataTable, OriginPetData>>;

@@ -1,10 +1,15 @@
 #pragma once
-// The pet candies of one upgrade line, per level.
+// The pet candies of the upgrade lines, per level, found by the text key that an upgrade row names.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
-#include "data/csv_data.h"
+#include "core/ordered_dictionary.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 class PetUpCandyData {
@@ -39,3 +44,26 @@ class OriginPetUpCandyData {
                            platform::Field("stat5_value", &OriginPetUpCandyData::stat5_value));
   }
 };
+
+class PetUpCandyDataTable : public Table<PetUpCandyData> {
+ public:
+  using Table<PetUpCandyData>::Table;
+
+  // "stat1_value" -> 1 ... "stat5_value" -> 5, in that order.
+  static const core::OrderedDictionary<std::string, int32_t>& KeyTable();
+
+  // The candy count of an upgrade line at a level: false (count 0) for an unknown key or row, or a
+  // level outside the line's list.
+  bool GetCandyCount(std::string_view id, int32_t level, int32_t& candyCount) const;
+};
+
+// The data build turns the five columns into five rows, one list per upgrade line.
+class PetUpCandyDataTableAsset : public KeyedTableAsset<PetUpCandyData, PetUpCandyDataTable, &PetUpCandyData::id> {
+ public:
+  ~PetUpCandyDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginPetUpCandyData::CSV_DATA.TableAddress; }
+};
+
+extern template class Table<PetUpCandyData>;
+extern template class TableAsset<PetUpCandyData, PetUpCandyDataTable>;
+extern template class KeyedTableAsset<PetUpCandyData, PetUpCandyDataTable, &PetUpCandyData::id>;

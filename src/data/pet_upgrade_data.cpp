@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/enum_helper.h"
+#include "core/log_util.h"
 #include "data/stat_value_format.h"
+#include "data/table/table_lookup.h"
+#include "data/table/table_types.h"
 
 PetUpgradeData::PetUpgradeData(const OriginPetUpgradeData& origin)
     : id(origin.id),
@@ -23,3 +26,22 @@ float PetUpgradeData::GetUpgradeValue(int32_t level) const {
 }
 
 std::string PetUpgradeData::GetValueFormat() const { return stat_value_format::Of(itemOption); }
+
+const PetUpgradeData* PetUpgradeDataTable::GetValue(int32_t id) const {
+  return table_lookup::GetOrLog(*this, id, "Not exist PetUpgradeData id : {0}");
+}
+
+const PetUpgradeData* PetUpgradeDataTable::GetValue(ItemOption itemOption) const {
+  for (const auto& entry : Entries())
+    if (entry.row->itemOption == itemOption) return entry.row.get();
+  LogUtil::LogFormat("Not exist PetUpgradeData itemOption : {0}", platform::EnumToString(itemOption));
+  return nullptr;
+}
+
+PetUpgradeDataTableAsset::~PetUpgradeDataTableAsset() = default;
+
+template class Table<PetUpgradeData>;
+template class TableAsset<PetUpgradeData, PetUpgradeDataTable>;
+template class KeyedTableAsset<PetUpgradeData, PetUpgradeDataTable, &PetUpgradeData::id>;
+
+void RegisterPetUpgradeTableTypes() { TableTypes::Add<PetUpgradeDataTableAsset>("PetUpgradeDataTableAsset"); }

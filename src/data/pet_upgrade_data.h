@@ -1,11 +1,15 @@
 #pragma once
-// One pet stat upgrade line: the stat it raises, how far and from which hero level.
+// The pet stat upgrade lines, by id and by the option they raise: the stat each raises, how far and
+// from which hero level.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 
-#include "data/csv_data.h"
-#include "model/items/items/item_option.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/item_option.h"
 #include "platform/data_asset.h"
 
 class OriginPetUpgradeData {
@@ -74,3 +78,24 @@ class PetUpgradeData {
                            platform::Field("upCandyValue", &PetUpgradeData::upCandyValue));
   }
 };
+
+class PetUpgradeDataTable : public Table<PetUpgradeData> {
+ public:
+  using Table<PetUpgradeData>::Table;
+
+  // The row, or null with the log "Not exist PetUpgradeData id : {0}".
+  const PetUpgradeData* GetValue(int32_t id) const;
+  // The first row raising the option, or null with the log "Not exist PetUpgradeData itemOption : {0}".
+  const PetUpgradeData* GetValue(ItemOption itemOption) const;
+};
+
+// The data build makes one row per line from the line's origin row.
+class PetUpgradeDataTableAsset : public KeyedTableAsset<PetUpgradeData, PetUpgradeDataTable, &PetUpgradeData::id> {
+ public:
+  ~PetUpgradeDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginPetUpgradeData::CSV_DATA.TableAddress; }
+};
+
+extern template class Table<PetUpgradeData>;
+extern template class TableAsset<PetUpgradeData, PetUpgradeDataTable>;
+extern template class KeyedTableAsset<PetUpgradeData, PetUpgradeDataTable, &PetUpgradeData::id>;

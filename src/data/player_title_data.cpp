@@ -1,8 +1,10 @@
 #include "data/player_title_data.h"
 
 #include "core/enum_helper.h"
-#include "data/row_import.h"
 #include "data/stat_value_format.h"
+#include "data/table/row_import_error.h"
+#include "data/table/table_lookup.h"
+#include "data/table/table_types.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ std::shared_ptr<PlayerTitleData> OriginPlayerTitleData::ToData() {
   row->grade = static_cast<ItemGrade>(grade);
   row->txtColor = txt_color;
   bool named = false;
-  for (const auto& member : core::kEnumTable<CheckPlay>.members) {
+  for (const auto& member : platform::kEnumTable<CheckPlay>.members) {
     if (member.name == check) {
       row->checkPlay = member.value;
       named = true;
@@ -48,3 +50,18 @@ std::string OriginPlayerTitleData::GetDataCheckString(PlayerTitleData& data) {
 }
 
 std::string PlayerTitleEffect::GetValueFormat() const { return stat_value_format::Of(itemOption); }
+
+const PlayerTitleData* PlayerTitleDataTable::GetValue(int32_t id) const {
+  return table_lookup::GetOrLog(*this, id, "Not exist PlayerTitleData id : {0}");
+}
+
+PlayerTitleDataTableAsset::~PlayerTitleDataTableAsset() = default;
+
+template class Table<PlayerTitleData>;
+template class TableAsset<PlayerTitleData, PlayerTitleDataTable>;
+template class TableAssetHasConvertClass<PlayerTitleData, PlayerTitleDataTable, OriginPlayerTitleData>;
+template class TableAssetHasCheckedConvertClass<PlayerTitleData, PlayerTitleDataTable, OriginPlayerTitleData>;
+template class KeyedTableAsset<PlayerTitleData, PlayerTitleDataTable, &PlayerTitleData::id,
+                               TableAssetHasCheckedConvertClass<PlayerTitleData, PlayerTitleDataTable, OriginPlayerTitleData>>;
+
+void RegisterPlayerTitleTableTypes() { TableTypes::Add<PlayerTitleDataTableAsset>("PlayerTitleDataTableAsset"); }

@@ -1,5 +1,5 @@
 #pragma once
-// One player title: how it is earned, its effects while owned and its effect while worn.
+// The player titles by id: how each is earned, its effects while owned and its effect while worn.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "data/check_play.h"
-#include "data/csv_data.h"
-#include "data/table_asset.h"
-#include "model/items/items/item_grade.h"
-#include "model/items/items/item_option.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/item_grade.h"
+#include "model/items/item_option.h"
 #include "platform/data_asset.h"
 
 class PlayerTitleEffect {
@@ -92,3 +93,26 @@ class OriginPlayerTitleData : public IOriginTableData<PlayerTitleData> {
                            platform::Field("equip_effect_value", &OriginPlayerTitleData::equip_effect_value));
   }
 };
+
+class PlayerTitleDataTable : public Table<PlayerTitleData> {
+ public:
+  using Table<PlayerTitleData>::Table;
+
+  // The row, or null with the log "Not exist PlayerTitleData id : {0}".
+  const PlayerTitleData* GetValue(int32_t id) const;
+};
+
+class PlayerTitleDataTableAsset
+    : public KeyedTableAsset<PlayerTitleData, PlayerTitleDataTable, &PlayerTitleData::id,
+                             TableAssetHasCheckedConvertClass<PlayerTitleData, PlayerTitleDataTable, OriginPlayerTitleData>> {
+ public:
+  ~PlayerTitleDataTableAsset() override;
+};
+
+extern template class Table<PlayerTitleData>;
+extern template class TableAsset<PlayerTitleData, PlayerTitleDataTable>;
+extern template class TableAssetHasConvertClass<PlayerTitleData, PlayerTitleDataTable, OriginPlayerTitleData>;
+extern template class TableAssetHasCheckedConvertClass<PlayerTitleData, PlayerTitleDataTable, OriginPlayerTitleData>;
+extern template class KeyedTableAsset<
+    PlayerTitleData, PlayerTitleDataTable, &PlayerTitleData::id,
+    TableAssetHasCheckedConvertClass<PlayerTitleData, PlayerTitleDataTable, OriginPlayerTitleData>>;

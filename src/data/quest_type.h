@@ -2,7 +2,7 @@
 // The progress kinds that gameplay reports to the player's missions.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -45,7 +45,7 @@ enum class QuestType : int32_t {
 
 constexpr auto DescribeEnum(QuestType) {
   using enum QuestType;
-  return core::MakeEnumTable<QuestType>("QuestType", {
+  return platform::MakeEnumTable<QuestType>("QuestType", {
       {"None", None}, {"mob_kill", mob_kill}, {"boss_kill", boss_kill}, {"chaos_reward", chaos_reward},
       {"cow_reward", cow_reward}, {"dokkebe_reward", dokkebe_reward},
       {"equip_item_promotion", equip_item_promotion}, {"main_weapon_summon", main_weapon_summon},

@@ -2,7 +2,7 @@
 // The shortcut targets that mission and guide rows open.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -43,7 +43,7 @@ enum class QuickMove : int32_t {
 
 constexpr auto DescribeEnum(QuickMove) {
   using enum QuickMove;
-  return core::MakeEnumTable<QuickMove>("QuickMove", {
+  return platform::MakeEnumTable<QuickMove>("QuickMove", {
       {"None", None}, {"Field", Field}, {"Chaos", Chaos}, {"Cow", Cow}, {"EquipInven", EquipInven},
       {"Summon", Summon}, {"Attendance", Attendance}, {"Shop_Gem", Shop_Gem}, {"Pet", Pet}, {"Bag", Bag},
       {"QuestAchievement", QuestAchievement}, {"SkillActive", SkillActive}, {"SkillPassive", SkillPassive},

@@ -1,17 +1,23 @@
 #pragma once
-// A product of the shop pages: its page, group and section, price, purchase limit and the drop
-// group it grants. The break-stone, stat-stone and event shop rows derive from it and its CSV row.
+// The shop catalogue: every product of the shop pages, the mileage page and the pass tickets. A
+// product holds its page, group and section, price, purchase limit and the drop group it grants.
+// The break-stone, stat-stone and event shop rows derive from it and its CSV row.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
-#include "data/csv_data.h"
+#include "core/ordered_dictionary.h"
 #include "data/shop_package_type.h"
 #include "data/shop_restriction_type.h"
 #include "data/shop_type.h"
-#include "model/items/items/goods_type.h"
-#include "model/items/items/item_grade.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/goods_type.h"
+#include "model/items/item_grade.h"
 #include "platform/data_asset.h"
 
 class ShopData {
@@ -119,3 +125,54 @@ class OriginShopData {
         platform::Field("drop_id", &R::drop_id), platform::Field("tooltip_name", &R::tooltip_name));
   }
 };
+
+class ShopDataExtension {
+ public:
+  ShopDataExtension() = delete;
+  static bool IsEventShop(ShopType shopType) { return shopType == ShopType::EventShop || shopType == ShopType::EventShop2; }
+};
+
+// The rows of one page and group by section, sections in order of their first row.
+using ShopSectionMap = core::OrderedDictionary<std::string, std::vector<const ShopData*>>;
+
+// Every lookup walks the rows in table order; no secondary index is kept.
+class ShopDataTable : public Table<ShopData> {
+ public:
+  using Table<ShopData>::Table;
+
+  // The row, or null after "Not exist ShopData id : {0}".
+  const ShopData* GetValue(int32_t id) const;
+  // The distinct group names of a shop type, in order of first appearance.
+  std::vector<std::string> GetGroupList(ShopType shopType) const;
+  // The rows of a page by section: those of the named group, or with an empty name those of every
+  // available group. Closed rows are included.
+  ShopSectionMap GetValue(ShopType shopType, std::string_view groupName) const;
+  // False only when the group's first open Event-package row belongs to an event that is not running.
+  bool AvailableGroup(ShopType shopType, std::string_view groupName) const;
+  // The first Cash-priced row of that purchase product, or null.
+  const ShopData* GetValueWithIAPDataId(int32_t iapDataId) const;
+
+  // Whether any of the Normal, Gem, Event and Mileage pages has a product free to take now.
+  bool NotiBadge() const;
+  bool NotiBadge(ShopType shopType) const;
+  bool NotiBadge(ShopType shopType, std::string_view groupName) const;
+
+  // Free (or ad-priced for an ad-free player), open, its event running, and within its limit.
+  static bool AvailableFreeSale(const ShopData& data);
+  // Whether the purchase limit still allows a purchase by the current hero.
+  static bool SalesRestriction(const ShopData& data);
+};
+
+class ShopDataTableAsset
+    : public KeyedTableAsset<ShopData, ShopDataTable, &ShopData::id,
+                             TableAssetHasConvertClass<ShopData, ShopDataTable, OriginShopData>> {
+ public:
+  ~ShopDataTableAsset() override;
+  std::string_view CsvAddress() const override { return "ShopDataTable"; }
+};
+
+extern template class Table<ShopData>;
+extern template class TableAsset<ShopData, ShopDataTable>;
+extern template class TableAssetHasConvertClass<ShopData, ShopDataTable, OriginShopData>;
+extern template class KeyedTableAsset<ShopData, ShopDataTable, &ShopData::id,
+                                      TableAssetHasConvertClass<ShopData, ShopDataTable, OriginShopData>>;

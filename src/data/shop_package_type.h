@@ -2,7 +2,7 @@
 // The kind of package a shop row sells; an Event package is tied to an event.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class ShopPackageType : int32_t {
   None = 0,
@@ -13,7 +13,7 @@ enum class ShopPackageType : int32_t {
 
 constexpr auto DescribeEnum(ShopPackageType) {
   using enum ShopPackageType;
-  return core::MakeEnumTable<ShopPackageType>("ShopPackageType", {
+  return platform::MakeEnumTable<ShopPackageType>("ShopPackageType", {
       {"None", None}, {"Normal", Normal}, {"Event", Event}, {"Growth", Growth},
   });
 }

@@ -2,7 +2,7 @@
 // The period over which a shop row's purchase limit counts.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class ShopRestrictionType : int32_t {
   None = 0,
@@ -15,7 +15,7 @@ enum class ShopRestrictionType : int32_t {
 
 constexpr auto DescribeEnum(ShopRestrictionType) {
   using enum ShopRestrictionType;
-  return core::MakeEnumTable<ShopRestrictionType>("ShopRestrictionType", {
+  return platform::MakeEnumTable<ShopRestrictionType>("ShopRestrictionType", {
       {"None", None}, {"Daily", Daily}, {"Weekly", Weekly}, {"Monthly", Monthly},
       {"Account", Account}, {"Account_diff", Account_diff},
   });

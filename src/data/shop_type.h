@@ -2,7 +2,7 @@
 // The shop or page a shop row belongs to.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class ShopType : int32_t {
   None = 0,
@@ -20,7 +20,7 @@ enum class ShopType : int32_t {
 
 constexpr auto DescribeEnum(ShopType) {
   using enum ShopType;
-  return core::MakeEnumTable<ShopType>("ShopType", {
+  return platform::MakeEnumTable<ShopType>("ShopType", {
       {"None", None}, {"Normal", Normal}, {"Gem", Gem}, {"Event", Event}, {"Mileage", Mileage},
       {"MissionPass", MissionPass}, {"EventPass", EventPass}, {"EventShop", EventShop},
       {"EventShop2", EventShop2}, {"BreakShop", BreakShop}, {"StoneShop", StoneShop},

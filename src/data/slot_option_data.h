@@ -3,11 +3,15 @@
 // value and its weight in the roll.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
-#include "data/csv_data.h"
-#include "model/items/items/equip_slot_names.h"
-#include "model/items/items/item_option.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/equip_slot_names.h"
+#include "model/items/item_option.h"
 #include "platform/data_asset.h"
 
 class OriginSlotOptionData {
@@ -55,3 +59,30 @@ class SlotOptionData {
                            platform::Field("prob", &SlotOptionData::prob));
   }
 };
+
+class SlotOptionDataTable : public Table<SlotOptionData> {
+ public:
+  enum class SlotOptionGrade : int32_t { D = 1, C = 2, B = 3, A = 4, S = 5, SS = 6 };
+
+  using Table<SlotOptionData>::Table;
+
+  // The row, or null with the log "Not exist SlotOptionData id : {0}".
+  const SlotOptionData* GetValue(int32_t id) const;
+  // The first row of that grade and stat, or null (no log).
+  const SlotOptionData* GetValue(int32_t grade, ItemOption itemOption) const;
+  // The candidates of a roll, in table order: the slot's rows, of the grade when grade > 0, without
+  // removeOption when it is not None.
+  std::vector<const SlotOptionData*> GetRandomList(EquipSlot equipSlot, int32_t grade, ItemOption removeOption) const;
+};
+
+// The data build makes one row per line; a line with id 0 and no slot is left out. A slot or stat
+// that names nothing is reported as a warning at its line.
+class SlotOptionDataTableAsset : public KeyedTableAsset<SlotOptionData, SlotOptionDataTable, &SlotOptionData::id> {
+ public:
+  ~SlotOptionDataTableAsset() override;
+  std::string_view CsvAddress() const override { return OriginSlotOptionData::CSV_DATA.TableAddress; }
+};
+
+extern template class Table<SlotOptionData>;
+extern template class TableAsset<SlotOptionData, SlotOptionDataTable>;
+extern template class KeyedTableAsset<SlotOptionData, SlotOptionDataTable, &SlotOptionData::id>;

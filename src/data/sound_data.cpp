@@ -1,5 +1,7 @@
 #include "data/sound_data.h"
 
+#include "data/table/table_types.h"
+
 std::shared_ptr<SoundData> OriginSoundData::ToData() {
   auto row = std::make_shared<SoundData>();
   row->name = name;
@@ -14,3 +16,19 @@ std::string OriginSoundData::GetDataCheckString(SoundData& data) {
   pitch = data.pitch;
   return platform::ToAssetJson(*this).dump();
 }
+
+int32_t SoundDataTableAsset::GetKey(SoundData& row) {
+  if (const auto it = keyTable.find(row.name); it != keyTable.end()) return it->second;
+  const int32_t id = idGenerator.GenerateNewID(row.name);
+  keyTable.emplace(row.name, id);
+  return id;
+}
+
+SoundDataTableAsset::~SoundDataTableAsset() = default;
+
+template class Table<SoundData>;
+template class TableByStringKey<SoundData>;
+template class TableAsset<SoundData, SoundDataTable>;
+template class TableAssetHasConvertClass<SoundData, SoundDataTable, OriginSoundData>;
+
+void RegisterSoundDataTableTypes() { TableTypes::Add<SoundDataTableAsset>("SoundDataTableAsset"); }

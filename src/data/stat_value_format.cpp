@@ -1,6 +1,6 @@
 #include "data/stat_value_format.h"
 
-#include "model/items/items/item_option_extension.h"
+#include "model/items/item_option_extension.h"
 
 namespace stat_value_format {
 

@@ -2,7 +2,7 @@
 // The number format in which an option's stat value is shown.
 #include <string>
 
-#include "model/items/items/item_option.h"
+#include "model/items/item_option.h"
 
 namespace stat_value_format {
 

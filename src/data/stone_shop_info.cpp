@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "core/composite_format.h"
-#include "core/enum_names.h"
-#include "model/items/items/goods_type.h"
+#include "data/table/table_types.h"
+#include "model/items/goods_type.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -18,20 +19,20 @@ std::string OriginStoneShopInfo::GetDataCheckString(StoneShopInfo& data) {
   const core::FormatArg values[] = {
       data.id,
       data.name,
-      core::EnumToString(data.shopType),
+      platform::EnumToString(data.shopType),
       data.groupName,
       data.sectionName,
       data.sort,
-      core::EnumToString(data.packageType),
+      platform::EnumToString(data.packageType),
       data.packageTypeValue,
       data.open,
       data.groupName,
-      core::EnumToString(data.priceType),
+      platform::EnumToString(data.priceType),
       data.priceValue,
       data.img,
       data.imgScale,
       data.imgOther,
-      core::EnumToString(data.limitType),
+      platform::EnumToString(data.limitType),
       data.limitCount,
       data.rate,
       data.post,
@@ -55,4 +56,17 @@ void StoneShopTable::OnLoad() {
   for (int32_t id : closed) Remove(id);
 }
 
+StoneShopTableAsset::~StoneShopTableAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class IOriginTableData<ZELRA::Data::StoneShopInfo>;
+template class Table<ZELRA::Data::StoneShopInfo>;
+template class TableAsset<ZELRA::Data::StoneShopInfo, ZELRA::Data::StoneShopTable>;
+template class TableAssetHasConvertClass<ZELRA::Data::StoneShopInfo, ZELRA::Data::StoneShopTable,
+                                         ZELRA::Data::OriginStoneShopInfo>;
+template class KeyedTableAsset<ZELRA::Data::StoneShopInfo, ZELRA::Data::StoneShopTable, &ZELRA::Data::StoneShopInfo::id,
+                               TableAssetHasConvertClass<ZELRA::Data::StoneShopInfo, ZELRA::Data::StoneShopTable,
+                                                         ZELRA::Data::OriginStoneShopInfo>>;
+
+void RegisterStoneShopTableTypes() { TableTypes::Add<ZELRA::Data::StoneShopTableAsset>("StoneShopTableAsset"); }

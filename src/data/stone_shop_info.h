@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "data/shop_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 
 namespace ZELRA::Data {
 
@@ -31,11 +31,22 @@ class StoneShopTable : public Table<StoneShopInfo> {
   void OnLoad() override;
 };
 
-class StoneShopTableAsset : public TableAssetHasConvertClass<StoneShopInfo, StoneShopTable, OriginStoneShopInfo> {
+class StoneShopTableAsset
+    : public KeyedTableAsset<StoneShopInfo, StoneShopTable, &StoneShopInfo::id,
+                             TableAssetHasConvertClass<StoneShopInfo, StoneShopTable, OriginStoneShopInfo>> {
  public:
-  std::unique_ptr<StoneShopTable> CreateTable(int capacity) override { return std::make_unique<StoneShopTable>(capacity); }
-  int32_t GetKey(StoneShopInfo& row) override { return row.id; }
+  ~StoneShopTableAsset() override;
   std::string_view CsvAddress() const override { return "StoneShopTable"; }
 };
 
 }  // namespace ZELRA::Data
+
+extern template class IOriginTableData<ZELRA::Data::StoneShopInfo>;
+extern template class Table<ZELRA::Data::StoneShopInfo>;
+extern template class TableAsset<ZELRA::Data::StoneShopInfo, ZELRA::Data::StoneShopTable>;
+extern template class TableAssetHasConvertClass<ZELRA::Data::StoneShopInfo, ZELRA::Data::StoneShopTable,
+                                                ZELRA::Data::OriginStoneShopInfo>;
+extern template class KeyedTableAsset<ZELRA::Data::StoneShopInfo, ZELRA::Data::StoneShopTable,
+                                      &ZELRA::Data::StoneShopInfo::id,
+                                      TableAssetHasConvertClass<ZELRA::Data::StoneShopInfo, ZELRA::Data::StoneShopTable,
+                                                                ZELRA::Data::OriginStoneShopInfo>>;

@@ -1,8 +1,9 @@
 #include "data/stone_upgrade_info.h"
 
 #include "core/composite_format.h"
-#include "core/enum_names.h"
 #include "core/log_util.h"
+#include "data/table/table_types.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -16,7 +17,7 @@ bool StoneUpgradeInfo::TryGetPrice(ItemGrade itemGrade, int64_t& priceValue) con
       return true;
     default:
       priceValue = 0;
-      LogUtil::LogError(core::Format("not defined [{0}] grade stone upgrade price", core::EnumToString(itemGrade)));
+      LogUtil::LogError(core::Format("not defined [{0}] grade stone upgrade price", platform::EnumToString(itemGrade)));
       return false;
   }
 }
@@ -25,6 +26,8 @@ std::string StoneUpgradeTableAsset::GetDataString(StoneUpgradeInfo& row) {
   return std::to_string(row.upgrade_count) + "," + std::to_string(row.prob) + "," + std::to_string(row.rare) + "," +
          std::to_string(row.unique) + "," + core::ToText(row.stat_bonus);
 }
+
+StoneUpgradeTableAsset::~StoneUpgradeTableAsset() = default;
 
 namespace Stone {
 
@@ -41,7 +44,7 @@ bool StoneLevelUpInfo::TryGetPrice(ItemGrade itemGrade, GoodsType& goodsType, in
     default:
       goodsType = GoodsType::None;
       priceValue = 0;
-      LogUtil::LogError(core::Format("not defined [{0}] grade stone price", core::EnumToString(itemGrade)));
+      LogUtil::LogError(core::Format("not defined [{0}] grade stone price", platform::EnumToString(itemGrade)));
       return false;
   }
 }
@@ -50,5 +53,21 @@ std::string StoneLevelUpTableAsset::GetDataString(StoneLevelUpInfo& row) {
   return std::to_string(row.level) + "," + std::to_string(row.rare) + "," + std::to_string(row.unique);
 }
 
+StoneLevelUpTableAsset::~StoneLevelUpTableAsset() = default;
+
 }  // namespace Stone
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::StoneUpgradeInfo>;
+template class TableAsset<ZELRA::Data::StoneUpgradeInfo, Table<ZELRA::Data::StoneUpgradeInfo>>;
+template class KeyedTableAsset<ZELRA::Data::StoneUpgradeInfo, Table<ZELRA::Data::StoneUpgradeInfo>,
+                               &ZELRA::Data::StoneUpgradeInfo::upgrade_count>;
+template class Table<ZELRA::Data::Stone::StoneLevelUpInfo>;
+template class TableAsset<ZELRA::Data::Stone::StoneLevelUpInfo, Table<ZELRA::Data::Stone::StoneLevelUpInfo>>;
+template class KeyedTableAsset<ZELRA::Data::Stone::StoneLevelUpInfo, Table<ZELRA::Data::Stone::StoneLevelUpInfo>,
+                               &ZELRA::Data::Stone::StoneLevelUpInfo::level>;
+
+void RegisterStoneUpgradeTableTypes() {
+  TableTypes::Add<ZELRA::Data::StoneUpgradeTableAsset>("StoneUpgradeTableAsset");
+  TableTypes::Add<ZELRA::Data::Stone::StoneLevelUpTableAsset>("StoneLevelUpTableAsset");
+}

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
-#include "model/items/items/goods_type.h"
-#include "model/items/items/item_grade.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/goods_type.h"
+#include "model/items/item_grade.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -42,12 +42,10 @@ class StoneUpgradeInfo {
   }
 };
 
-class StoneUpgradeTableAsset : public TableAsset<StoneUpgradeInfo, Table<StoneUpgradeInfo>> {
+class StoneUpgradeTableAsset
+    : public KeyedTableAsset<StoneUpgradeInfo, Table<StoneUpgradeInfo>, &StoneUpgradeInfo::upgrade_count> {
  public:
-  std::unique_ptr<Table<StoneUpgradeInfo>> CreateTable(int capacity) override {
-    return std::make_unique<Table<StoneUpgradeInfo>>(capacity);
-  }
-  int32_t GetKey(StoneUpgradeInfo& row) override { return row.upgrade_count; }
+  ~StoneUpgradeTableAsset() override;
   // upgrade_count, prob, rare, unique, stat_bonus joined by ","; the gauge flag is not part of it.
   std::string GetDataString(StoneUpgradeInfo& row) override;
   std::string_view CsvAddress() const override { return "StoneUpgradeTable"; }
@@ -76,12 +74,10 @@ class StoneLevelUpInfo {
   }
 };
 
-class StoneLevelUpTableAsset : public TableAsset<StoneLevelUpInfo, Table<StoneLevelUpInfo>> {
+class StoneLevelUpTableAsset
+    : public KeyedTableAsset<StoneLevelUpInfo, Table<StoneLevelUpInfo>, &StoneLevelUpInfo::level> {
  public:
-  std::unique_ptr<Table<StoneLevelUpInfo>> CreateTable(int capacity) override {
-    return std::make_unique<Table<StoneLevelUpInfo>>(capacity);
-  }
-  int32_t GetKey(StoneLevelUpInfo& row) override { return row.level; }
+  ~StoneLevelUpTableAsset() override;
   // level, rare, unique joined by ",".
   std::string GetDataString(StoneLevelUpInfo& row) override;
   std::string_view CsvAddress() const override { return "StoneLevelUpTable"; }
@@ -89,3 +85,12 @@ class StoneLevelUpTableAsset : public TableAsset<StoneLevelUpInfo, Table<StoneLe
 
 }  // namespace Stone
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::StoneUpgradeInfo>;
+extern template class TableAsset<ZELRA::Data::StoneUpgradeInfo, Table<ZELRA::Data::StoneUpgradeInfo>>;
+extern template class KeyedTableAsset<ZELRA::Data::StoneUpgradeInfo, Table<ZELRA::Data::StoneUpgradeInfo>,
+                                      &ZELRA::Data::StoneUpgradeInfo::upgrade_count>;
+extern template class Table<ZELRA::Data::Stone::StoneLevelUpInfo>;
+extern template class TableAsset<ZELRA::Data::Stone::StoneLevelUpInfo, Table<ZELRA::Data::Stone::StoneLevelUpInfo>>;
+extern template class KeyedTableAsset<ZELRA::Data::Stone::StoneLevelUpInfo, Table<ZELRA::Data::Stone::StoneLevelUpInfo>,
+                                      &ZELRA::Data::Stone::StoneLevelUpInfo::level>;

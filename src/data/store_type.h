@@ -2,7 +2,7 @@
 // The app stores whose product ids the purchase products carry.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class StoreType : int32_t {
   NONE = 0,
@@ -12,5 +12,5 @@ enum class StoreType : int32_t {
 
 constexpr auto DescribeEnum(StoreType) {
   using enum StoreType;
-  return core::MakeEnumTable<StoreType>("StoreType", {{"NONE", NONE}, {"GOOGLE", GOOGLE}, {"IOS", IOS}});
+  return platform::MakeEnumTable<StoreType>("StoreType", {{"NONE", NONE}, {"GOOGLE", GOOGLE}, {"IOS", IOS}});
 }

@@ -1,9 +1,10 @@
 #include "data/summon_item_table.h"
 
-#include "core/enum_names.h"
+#include "data/table/table_types.h"
 #include "data/table_manager.h"
-#include "model/items/items/item_info.h"
-#include "model/items/items/reward_item_data.h"
+#include "model/items/item_info.h"
+#include "model/items/reward_item_data.h"
+#include "platform/enum_names.h"
 
 namespace Game::Summon {
 
@@ -35,9 +36,18 @@ std::string OriginSummonItemInfo::GetDataCheckString(SummonItemInfo& data) {
          std::to_string(data.summonId);
 }
 
-std::string SummonItemTableAsset::GetAssetKey(SummonItemInfo& row) { return core::EnumToString(row.summonType); }
+SummonItemTableAsset::~SummonItemTableAsset() = default;
+
+std::string SummonItemTableAsset::GetAssetKey(SummonItemInfo& row) { return platform::EnumToString(row.summonType); }
 
 }  // namespace Game::Summon
+
+template class Table<Game::Summon::SummonItemInfo>;
+template class TableAsset<Game::Summon::SummonItemInfo, Game::Summon::SummonItemTable>;
+template class TableAssetHasConvertClass<Game::Summon::SummonItemInfo, Game::Summon::SummonItemTable,
+                                         Game::Summon::OriginSummonItemInfo>;
+
+void RegisterSummonItemTableTypes() { TableTypes::Add<Game::Summon::SummonItemTableAsset>("SummonItemTableAsset"); }
 
 const Item::RewardItemData* TableManager::GetSummonRewardItem(ItemType itemType, int32_t totalSummonCount) {
   const auto* row = Get<Game::Summon::SummonItemInfo>(static_cast<int32_t>(itemType));

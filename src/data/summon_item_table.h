@@ -5,10 +5,10 @@
 #include <string>
 #include <tuple>
 
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
-#include "model/items/items/item_type.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/item_type.h"
 #include "platform/data_asset.h"
 
 namespace Item {
@@ -72,8 +72,10 @@ class SummonItemTable : public Table<SummonItemInfo> {
   using Table<SummonItemInfo>::Table;
 };
 
+// Keyed by the summon type, an enum, so not a KeyedTableAsset.
 class SummonItemTableAsset : public TableAssetHasConvertClass<SummonItemInfo, SummonItemTable, OriginSummonItemInfo> {
  public:
+  ~SummonItemTableAsset() override;
   std::unique_ptr<SummonItemTable> CreateTable(int capacity) override {
     return std::make_unique<SummonItemTable>(capacity);
   }
@@ -83,3 +85,8 @@ class SummonItemTableAsset : public TableAssetHasConvertClass<SummonItemInfo, Su
 };
 
 }  // namespace Game::Summon
+
+extern template class Table<Game::Summon::SummonItemInfo>;
+extern template class TableAsset<Game::Summon::SummonItemInfo, Game::Summon::SummonItemTable>;
+extern template class TableAssetHasConvertClass<Game::Summon::SummonItemInfo, Game::Summon::SummonItemTable,
+                                                Game::Summon::OriginSummonItemInfo>;

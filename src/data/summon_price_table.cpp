@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "data/table/table_types.h"
 #include "data/table_manager.h"
-#include "model/items/items/item_info.h"
+#include "model/items/item_info.h"
 
 namespace ZELRA::Data {
 
@@ -71,7 +72,22 @@ bool SummonPriceTable::IsValidSummonCount(ItemType summonType, int32_t summonCou
          std::find(counts->second.begin(), counts->second.end(), summonCount) != counts->second.end();
 }
 
+SummonPriceTableInAsset::~SummonPriceTableInAsset() = default;
+
 }  // namespace ZELRA::Data
+
+template class Table<ZELRA::Data::SummonPriceInfo>;
+template class TableAsset<ZELRA::Data::SummonPriceInfo, ZELRA::Data::SummonPriceTable>;
+template class TableAssetHasConvertClass<ZELRA::Data::SummonPriceInfo, ZELRA::Data::SummonPriceTable,
+                                         ZELRA::Data::OriginSummonPriceInfo>;
+template class KeyedTableAsset<
+    ZELRA::Data::SummonPriceInfo, ZELRA::Data::SummonPriceTable, &ZELRA::Data::SummonPriceInfo::id,
+    TableAssetHasConvertClass<ZELRA::Data::SummonPriceInfo, ZELRA::Data::SummonPriceTable,
+                              ZELRA::Data::OriginSummonPriceInfo>>;
+
+void RegisterSummonPriceTableTypes() {
+  TableTypes::Add<ZELRA::Data::SummonPriceTableInAsset>("SummonPriceTableInAsset");
+}
 
 const ZELRA::Data::SummonPriceInfo* TableManager::GetSummonPrice(ItemType itemType, int32_t count) {
   const auto* table = GetTable<ZELRA::Data::SummonPriceTable>();

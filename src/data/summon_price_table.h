@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/ordered_dictionary.h"
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
-#include "model/items/items/goods_type.h"
-#include "model/items/items/item_type.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "model/items/goods_type.h"
+#include "model/items/item_type.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -97,12 +97,19 @@ class SummonPriceTable : public Table<SummonPriceInfo> {
 };
 
 class SummonPriceTableInAsset
-    : public TableAssetHasConvertClass<SummonPriceInfo, SummonPriceTable, OriginSummonPriceInfo> {
+    : public KeyedTableAsset<SummonPriceInfo, SummonPriceTable, &SummonPriceInfo::id,
+                             TableAssetHasConvertClass<SummonPriceInfo, SummonPriceTable, OriginSummonPriceInfo>> {
  public:
-  std::unique_ptr<SummonPriceTable> CreateTable(int capacity) override {
-    return std::make_unique<SummonPriceTable>(capacity);
-  }
-  int32_t GetKey(SummonPriceInfo& row) override { return row.id; }
+  ~SummonPriceTableInAsset() override;
 };
 
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::SummonPriceInfo>;
+extern template class TableAsset<ZELRA::Data::SummonPriceInfo, ZELRA::Data::SummonPriceTable>;
+extern template class TableAssetHasConvertClass<ZELRA::Data::SummonPriceInfo, ZELRA::Data::SummonPriceTable,
+                                                ZELRA::Data::OriginSummonPriceInfo>;
+extern template class KeyedTableAsset<
+    ZELRA::Data::SummonPriceInfo, ZELRA::Data::SummonPriceTable, &ZELRA::Data::SummonPriceInfo::id,
+    TableAssetHasConvertClass<ZELRA::Data::SummonPriceInfo, ZELRA::Data::SummonPriceTable,
+                              ZELRA::Data::OriginSummonPriceInfo>>;

@@ -4,9 +4,10 @@
 #include "core/log_util.h"
 #include "core/wide_range.h"
 #include "data/summon_item_table.h"
+#include "data/table/table_types.h"
 #include "data/table_manager.h"
-#include "model/items/items/item_info.h"
-#include "model/items/items/reward_item_data.h"
+#include "model/items/item_info.h"
+#include "model/items/reward_item_data.h"
 
 int32_t SummonRateInfo::GetRealValue() const {
   if (maxValue == 0) return minValue;
@@ -80,6 +81,8 @@ bool SummonRateTable::GetSummonItems(std::vector<Item::RewardItemData>& list, in
   return true;
 }
 
+SummonRateTableInAsset::~SummonRateTableInAsset() = default;
+
 bool TableManager::GetSummonItems(std::vector<Item::RewardItemData>& list, int32_t summonDropId,
                                   int32_t summonItemCount, bool mergeList) {
   list.clear();
@@ -95,3 +98,11 @@ bool TableManager::GetSummonResult(std::vector<Item::RewardItemData>& summonList
   if (!row) return false;
   return GetSummonItems(summonList, row->summonId, summonCount, mergeList);
 }
+
+template class Table<SummonRateInfo>;
+template class TableAsset<SummonRateInfo, SummonRateTable>;
+template class TableAssetHasConvertClass<SummonRateInfo, SummonRateTable, OriginSummonRateInfo>;
+template class KeyedTableAsset<SummonRateInfo, SummonRateTable, &SummonRateInfo::id,
+                               TableAssetHasConvertClass<SummonRateInfo, SummonRateTable, OriginSummonRateInfo>>;
+
+void RegisterSummonRateTableTypes() { TableTypes::Add<SummonRateTableInAsset>("SummonRateTableInAsset"); }

@@ -8,9 +8,9 @@
 
 #include "core/ordered_dictionary.h"
 #include "core/random_index_generator.h"
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 namespace Item {
@@ -101,10 +101,14 @@ class SummonRateTable : public Table<SummonRateInfo> {
 };
 
 class SummonRateTableInAsset
-    : public TableAssetHasConvertClass<SummonRateInfo, SummonRateTable, OriginSummonRateInfo> {
+    : public KeyedTableAsset<SummonRateInfo, SummonRateTable, &SummonRateInfo::id,
+                             TableAssetHasConvertClass<SummonRateInfo, SummonRateTable, OriginSummonRateInfo>> {
  public:
-  std::unique_ptr<SummonRateTable> CreateTable(int capacity) override {
-    return std::make_unique<SummonRateTable>(capacity);
-  }
-  int32_t GetKey(SummonRateInfo& row) override { return row.id; }
+  ~SummonRateTableInAsset() override;
 };
+
+extern template class Table<SummonRateInfo>;
+extern template class TableAsset<SummonRateInfo, SummonRateTable>;
+extern template class TableAssetHasConvertClass<SummonRateInfo, SummonRateTable, OriginSummonRateInfo>;
+extern template class KeyedTableAsset<SummonRateInfo, SummonRateTable, &SummonRateInfo::id,
+                                      TableAssetHasConvertClass<SummonRateInfo, SummonRateTable, OriginSummonRateInfo>>;

@@ -1,6 +1,7 @@
 #include "data/table_manager.h"
 
-#include "data/table_assets.h"
+#include "data/register_table_types.h"
+#include "ui/framework/ui_manager.h"
 
 namespace {
 
@@ -11,7 +12,12 @@ std::unique_ptr<TableManager>& Stored() {
 
 }  // namespace
 
-TableManager::TableManager() : tableSet(std::make_unique<TableSet>()) { RegisterTableAssetTypes(); }
+TableManager::TableManager() : tableSet(std::make_unique<TableSet>()) {
+  RegisterTableAssetTypes();
+  tableSet->onLoadFailed = [](const std::string& reason) {
+    UIManager::ShowNoticePopup(reason, "Restart please", "", "", nullptr);
+  };
+}
 
 TableManager* TableManager::Instance() {
   std::unique_ptr<TableManager>& stored = Stored();

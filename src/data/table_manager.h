@@ -11,12 +11,12 @@
 #include "core/log_util.h"
 #include "core/ordered_dictionary.h"
 #include "core/type_name.h"
-#include "data/table.h"
-#include "data/table_by_string_key.h"
-#include "data/table_set.h"
-#include "model/items/items/goods_type.h"
-#include "model/items/items/item_charm_info.h"
-#include "ui/windows/inventory/item_switch_info.h"
+#include "data/table/table.h"
+#include "data/table/table_by_string_key.h"
+#include "data/table/table_set.h"
+#include "model/items/goods_type.h"
+#include "model/items/item_charm_info.h"
+#include "model/items/goods_price_map.h"
 #include "platform/routine.h"
 
 enum class MapDifficulty : int32_t;

@@ -2,14 +2,14 @@
 #include <cstdint>
 
 #include "core/composite_format.h"
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 #include "data/item_level_up_gold_data.h"
-#include "data/item_switch_table.h"
+#include "data/item_switch_info.h"
 #include "data/item_upgrade_gem_data.h"
 #include "data/stone_upgrade_info.h"
 #include "data/table_manager.h"
-#include "model/items/items/item_data.h"
-#include "model/items/items/item_info.h"
+#include "model/items/item_data.h"
+#include "model/items/item_info.h"
 
 using ZELRA::Data::EquipLevelUpGoldData;
 using ZELRA::Data::EquipUpgradeGemData;
@@ -41,7 +41,7 @@ Growth GrowthOf(ItemType type) {
 }
 
 void LogUndefinedLevelUp(ItemType type) {
-  LogUtil::LogError(core::Format("this item type is not defined level up![{0}]", core::EnumToString(type)));
+  LogUtil::LogError(core::Format("this item type is not defined level up![{0}]", platform::EnumToString(type)));
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ bool TableManager::TryItemUpgradeStatBonus(const Item::ItemInfo& itemInfo, int32
       return false;
     default:
       LogUtil::LogError(
-          core::Format("this item type is not defined upgrade![{0}]", core::EnumToString(itemInfo.itemType)));
+          core::Format("this item type is not defined upgrade![{0}]", platform::EnumToString(itemInfo.itemType)));
       return false;
   }
   if (statBonus == nullptr) return false;

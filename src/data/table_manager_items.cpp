@@ -1,7 +1,7 @@
 #include "data/table_manager.h"
-#include "model/items/items/drop_table.h"
-#include "model/items/items/item_info.h"
-#include "model/items/items/reward_item_data.h"
+#include "model/items/drop_table.h"
+#include "model/items/item_info.h"
+#include "model/items/reward_item_data.h"
 
 const ItemCharmInfoTable::OptionMap* TableManager::GetCharmData(const Item::ItemInfo* itemInfo) {
   if (!itemInfo) return nullptr;

@@ -9,11 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
-#include "data/table_by_string_key.h"
-#include "model/items/items/item_option.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
+#include "data/table/table_by_string_key.h"
+#include "model/items/item_option.h"
 #include "platform/data_asset.h"
 
 namespace ZELRA::Data {
@@ -102,13 +102,11 @@ class UpGoldDataTable : public Table<UpGoldData> {
   float GetUpgradeValue(ItemOption itemOption, int32_t level) const;
 };
 
-class UpGoldDataTableAsset : public TableAsset<UpGoldData, UpGoldDataTable> {
+// Rows from their OrgUpGoldData lines. An id outside 0 to the number of rows fails the data build:
+// it indexes the saved list of training levels, which holds one more entry than there are rows.
+class UpGoldDataTableAsset : public KeyedTableAsset<UpGoldData, UpGoldDataTable, &UpGoldData::id> {
  public:
-  std::unique_ptr<UpGoldDataTable> CreateTable(int capacity) override { return std::make_unique<UpGoldDataTable>(capacity); }
-  int32_t GetKey(UpGoldData& row) override { return row.id; }
-  // Rows from their CSV rows. An id outside 0 to the number of rows fails the data build: it
-  // indexes the saved list of training levels, which holds one more entry than there are rows.
-  void LoadFromTextAsset(const platform::TextAsset* textAsset) override;
+  ~UpGoldDataTableAsset() override;
   std::string_view CsvAddress() const override { return "UpGoldDataTable"; }
 };
 
@@ -144,7 +142,7 @@ class UpGoldValueData {
   };
   friend constexpr auto DescribeEnum(Type) {
     using enum Type;
-    return core::MakeEnumTable<Type>("Type", {
+    return platform::MakeEnumTable<Type>("Type", {
         {"Gold1", Gold1}, {"Gold2", Gold2}, {"Gold3", Gold3}, {"Gold4", Gold4}, {"Gold5", Gold5},
     });
   }
@@ -175,17 +173,24 @@ class UpGoldValueDataTable : public Table<UpGoldValueData> {
   void FillKeyTable();
 };
 
+// Five rows, one per cost column, made from the OrgUpGoldValueData lines; a level's index is its
+// line's position in the file.
 class UpGoldValueDataTableAsset : public TableAsset<UpGoldValueData, UpGoldValueDataTable> {
  public:
+  ~UpGoldValueDataTableAsset() override;
   std::unique_ptr<UpGoldValueDataTable> CreateTable(int capacity) override {
     return std::make_unique<UpGoldValueDataTable>(capacity);
   }
   int32_t GetKey(UpGoldValueData& row) override { return static_cast<int32_t>(row.id); }
-  // Five rows, one per column; a level's index is its line's position in the file.
-  void LoadFromTextAsset(const platform::TextAsset* textAsset) override;
   // The column's name, "|", and the sum of its amounts: the total, not each amount.
   std::string GetDataString(UpGoldValueData& row) override;
   std::string_view CsvAddress() const override { return "UpGoldValueDataTable"; }
 };
 
 }  // namespace ZELRA::Data
+
+extern template class Table<ZELRA::Data::UpGoldData>;
+extern template class TableAsset<ZELRA::Data::UpGoldData, ZELRA::Data::UpGoldDataTable>;
+extern template class KeyedTableAsset<ZELRA::Data::UpGoldData, ZELRA::Data::UpGoldDataTable, &ZELRA::Data::UpGoldData::id>;
+extern template class Table<ZELRA::Data::UpGoldValueData>;
+extern template class TableAsset<ZELRA::Data::UpGoldValueData, ZELRA::Data::UpGoldValueDataTable>;

@@ -2,7 +2,7 @@
 // The kinds of timed event, and who decides when one runs.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace ZELRA::Data {
 
@@ -16,7 +16,7 @@ enum class ZELRA_EventType : int32_t {
 
 constexpr auto DescribeEnum(ZELRA_EventType) {
   using enum ZELRA_EventType;
-  return core::MakeEnumTable<ZELRA_EventType>("ZELRA_EventType", {
+  return platform::MakeEnumTable<ZELRA_EventType>("ZELRA_EventType", {
       {"None", None}, {"Attendance", Attendance}, {"MobSpawn", MobSpawn}, {"Pass", Pass}, {"CoinDrop", CoinDrop},
   });
 }
@@ -28,7 +28,7 @@ enum class ZELRA_EventControl : int32_t {
 
 constexpr auto DescribeEnum(ZELRA_EventControl) {
   using enum ZELRA_EventControl;
-  return core::MakeEnumTable<ZELRA_EventControl>("ZELRA_EventControl", {{"Client", Client}, {"Server", Server}});
+  return platform::MakeEnumTable<ZELRA_EventControl>("ZELRA_EventControl", {{"Client", Client}, {"Server", Server}});
 }
 
 }  // namespace ZELRA::Data

@@ -3,17 +3,13 @@
 // chat (BadwordChatTable, also refused in names). Words match anywhere in a text, compared on code
 // points ordinally and ignoring letter case.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "core/composite_format.h"
-#include "core/log_util.h"
-#include "core/unicode_text.h"
-#include "data/csv_data.h"
-#include "data/table.h"
-#include "data/table_asset.h"
+#include "data/table/csv_data.h"
+#include "data/table/table.h"
+#include "data/table/table_asset.h"
 #include "platform/data_asset.h"
 
 class BadwordInfo {
@@ -40,34 +36,11 @@ class BadwordTableBase : public Table<Row> {
   using Table<Row>::Table;
 
   // True when any row's word occurs in msg.
-  bool IsBadword(std::string_view msg) const {
-    core::FoldCaseInto(text_, msg);
-    for (const auto& entry : *this) {
-      if (!entry.row) continue;
-      core::FoldCaseInto(word_, entry.row->word);
-      if (!word_.empty() && text_.find(word_) != std::u32string::npos) return true;
-    }
-    return false;
-  }
+  bool IsBadword(std::string_view msg) const;
 
   // msg with every occurrence of every row's word replaced by "***", row by row, so later words see
   // the earlier replacements. A row with an empty word logs "id :{0} is empty" and is skipped.
-  std::string ReplaceBadword(std::string_view msg) const {
-    std::string result(msg);
-    core::FoldCaseInto(text_, result);
-    for (const auto& entry : *this) {
-      if (!entry.row) continue;
-      if (entry.row->word.empty()) {
-        LogUtil::LogWarning(core::Format("id :{0} is empty", entry.row->id));
-        continue;
-      }
-      core::FoldCaseInto(word_, entry.row->word);
-      if (text_.find(word_) == std::u32string::npos) continue;
-      result = core::ReplaceIgnoreCase(result, entry.row->word, "***");
-      core::FoldCaseInto(text_, result);
-    }
-    return result;
-  }
+  std::string ReplaceBadword(std::string_view msg) const;
 
  private:
   // Reused folding buffers: a check allocates only its result. Main thread only.
@@ -85,20 +58,25 @@ class BadwordChatTable : public BadwordTableBase<BadwordChatInfo> {
   using BadwordTableBase<BadwordChatInfo>::BadwordTableBase;
 };
 
-class BadwordTableInAsset : public TableAsset<BadwordInfo, BadwordTable> {
+class BadwordTableInAsset : public KeyedTableAsset<BadwordInfo, BadwordTable, &BadwordInfo::id> {
  public:
-  std::unique_ptr<BadwordTable> CreateTable(int capacity) override { return std::make_unique<BadwordTable>(capacity); }
-  int32_t GetKey(BadwordInfo& row) override { return row.id; }
+  ~BadwordTableInAsset() override;
   int SameFrameLoadCount() const override { return 5000; }
   // The row text of the check key: id, "||", word.
   std::string GetDataString(BadwordInfo& row) override { return std::to_string(row.id) + "||" + row.word; }
 };
 
-class BadwordChatTableInAsset : public TableAsset<BadwordChatInfo, BadwordChatTable> {
+class BadwordChatTableInAsset : public KeyedTableAsset<BadwordChatInfo, BadwordChatTable, &BadwordChatInfo::id> {
  public:
-  std::unique_ptr<BadwordChatTable> CreateTable(int capacity) override {
-    return std::make_unique<BadwordChatTable>(capacity);
-  }
-  int32_t GetKey(BadwordChatInfo& row) override { return row.id; }
+  ~BadwordChatTableInAsset() override;
   int SameFrameLoadCount() const override { return 5000; }
 };
+
+extern template class Table<BadwordInfo>;
+extern template class BadwordTableBase<BadwordInfo>;
+extern template class TableAsset<BadwordInfo, BadwordTable>;
+extern template class KeyedTableAsset<BadwordInfo, BadwordTable, &BadwordInfo::id>;
+extern template class Table<BadwordChatInfo>;
+extern template class BadwordTableBase<BadwordChatInfo>;
+extern template class TableAsset<BadwordChatInfo, BadwordChatTable>;
+extern template class KeyedTableAsset<BadwordChatInfo, BadwordChatTable, &BadwordChatInfo::id>;

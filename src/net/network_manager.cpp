@@ -5,7 +5,7 @@
 
 #include "core/invariant_number.h"
 #include "core/log_util.h"
-#include "data/event_group_data_table.h"
+#include "data/event_group_data.h"
 #include "data/table_manager.h"
 #include "platform/time.h"
 

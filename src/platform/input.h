@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace platform {
 
@@ -60,7 +60,7 @@ enum class KeyCode : int32_t {
 
 constexpr auto DescribeEnum(KeyCode) {
   using enum KeyCode;
-  return core::MakeEnumTable<KeyCode>(
+  return platform::MakeEnumTable<KeyCode>(
       "KeyCode",
       {{"None", None},     {"Backspace", Backspace}, {"Tab", Tab},       {"Return", Return}, {"Escape", Escape},
        {"Space", Space},   {"Alpha0", Alpha0},       {"Alpha1", Alpha1}, {"Alpha2", Alpha2}, {"Alpha3", Alpha3},

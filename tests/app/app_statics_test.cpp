@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/scenes/zelra_statics.h"
-#include "model/items/items/item_type.h"
+#include "model/items/item_type.h"
 #include "model/player/hero_data.h"
-#include "platform/application.h"
-#include "platform/review_service.h"
+#include "platform/services/application.h"
+#include "platform/services/review_service.h"
 
 namespace {
 

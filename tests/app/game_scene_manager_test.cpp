@@ -56,7 +56,7 @@ class ProbeScene : public GameScene {
     platform::Routine base = GameScene::OnFinish();
     co_await std::move(base);
   }
-  std::string Tag() const { return core::EnumToString(type) + std::to_string(serial); }
+  std::string Tag() const { return platform::EnumToString(type) + std::to_string(serial); }
 
  private:
   SceneType type;
@@ -157,7 +157,8 @@ TEST_F(GameSceneManagerTest, LoadingTheCurrentTypeWithoutReloadDoesNothingAndWit
   manager->LoadScene(SceneType::Battle, true, false, false);
   EXPECT_EQ(manager->CurrentScene(), nullptr);  // taken away at once, while it finishes
   ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
-  EXPECT_NE(manager->CurrentScene(), first);
+  // A new scene object (the freed one's address may be reused, so the events tell them apart).
+  EXPECT_NE(manager->CurrentScene(), nullptr);
   EXPECT_EQ(Events(), (std::vector<std::string>{"Battle1.Load", "Battle1.Loaded", "Battle1.OnFinish", "Battle2.Load",
                                                 "Battle2.Loaded"}));
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/items/items/item_grade.h"
+#include "model/items/item_grade.h"
 
 namespace {
 

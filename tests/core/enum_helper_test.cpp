@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "core/enum_equility_comparer.h"
-#include "model/items/items/item_grade.h"
-#include "model/items/items/item_type.h"
+#include "model/items/item_grade.h"
+#include "model/items/item_type.h"
 #include "platform/log.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 enum class Keyed : int32_t { None = 0, First = 1, Second = 2, Third = 3, Plain = 4 };
 constexpr auto DescribeEnum(Keyed) {
   using enum Keyed;
-  return core::MakeEnumTable<Keyed>("Keyed", {
+  return platform::MakeEnumTable<Keyed>("Keyed", {
       {"None", None}, {"First", First, "first_key"}, {"Second", Second, "shared"},
       {"Third", Third, "shared"}, {"Plain", Plain},
   });
@@ -23,40 +23,40 @@ constexpr auto DescribeEnum(Keyed) {
 
 enum class Unkeyed : int32_t { Zero = 0, One = 1 };
 constexpr auto DescribeEnum(Unkeyed) {
-  return core::MakeEnumTable<Unkeyed>("Unkeyed", {{"Zero", Unkeyed::Zero}, {"One", Unkeyed::One}});
+  return platform::MakeEnumTable<Unkeyed>("Unkeyed", {{"Zero", Unkeyed::Zero}, {"One", Unkeyed::One}});
 }
 
 enum class Mask : int32_t { None = 0, A = 2, B = 4, C = 8, D = 16, All = 30 };
 constexpr auto DescribeEnum(Mask) {
   using enum Mask;
-  return core::MakeFlagsTable<Mask>("Mask", {{"None", None}, {"A", A}, {"B", B}, {"C", C}, {"D", D}, {"All", All}});
+  return platform::MakeFlagsTable<Mask>("Mask", {{"None", None}, {"A", A}, {"B", B}, {"C", C}, {"D", D}, {"All", All}});
 }
 
 enum class Code : int32_t { None = 0, Base = 0x40000000, Top = 0x40000003, High = 0x64000000 };
 constexpr auto DescribeEnum(Code) {
   using enum Code;
-  return core::MakeEnumTable<Code>("Code", {{"None", None}, {"Base", Base}, {"Top", Top}, {"High", High}});
+  return platform::MakeEnumTable<Code>("Code", {{"None", None}, {"Base", Base}, {"Top", Top}, {"High", High}});
 }
 
 enum class Small : uint8_t { Low = 1, Max = 255 };
 constexpr auto DescribeEnum(Small) {
-  return core::MakeEnumTable<Small>("Small", {{"Low", Small::Low}, {"Max", Small::Max}});
+  return platform::MakeEnumTable<Small>("Small", {{"Low", Small::Low}, {"Max", Small::Max}});
 }
 
 enum class Wide : int64_t { Far = 100000000000 };
-constexpr auto DescribeEnum(Wide) { return core::MakeEnumTable<Wide>("Wide", {{"Far", Wide::Far}}); }
+constexpr auto DescribeEnum(Wide) { return platform::MakeEnumTable<Wide>("Wide", {{"Far", Wide::Far}}); }
 
 // Listed by name in the dispatch, but only declared here.
 enum class QuestKind : int32_t { None = 0, kill_monster = 5 };
 constexpr auto DescribeEnum(QuestKind) {
-  return core::MakeEnumTable<QuestKind>("QuestType", {{"None", QuestKind::None}, {"kill_monster", QuestKind::kill_monster}});
+  return platform::MakeEnumTable<QuestKind>("QuestType", {{"None", QuestKind::None}, {"kill_monster", QuestKind::kill_monster}});
 }
 
 // Another enumeration whose simple name is ItemGrade, as one nested in some class would be.
 namespace other {
 enum class ItemGrade : int32_t { Common = 0, Rare = 40 };
 constexpr auto DescribeEnum(ItemGrade) {
-  return core::MakeEnumTable<ItemGrade>("ItemGrade", {{"Common", ItemGrade::Common}, {"Rare", ItemGrade::Rare}});
+  return platform::MakeEnumTable<ItemGrade>("ItemGrade", {{"Common", ItemGrade::Common}, {"Rare", ItemGrade::Rare}});
 }
 }  // namespace other
 
@@ -155,7 +155,7 @@ TEST(EnumHelper, FlagSets) {
   };
   const Text texts[] = {{6, "A, B"}, {30, "All"}, {0, "None"}, {26, "A, C, D"}, {1, "1"}, {3, "3"}, {32, "32"}};
   for (const auto& t : texts) {
-    EXPECT_EQ(core::EnumToString(static_cast<Mask>(t.value)), t.text) << t.value;
+    EXPECT_EQ(platform::EnumToString(static_cast<Mask>(t.value)), t.text) << t.value;
     EXPECT_EQ(EnumHelper<Mask>::GetStringKey(static_cast<Mask>(t.value)), t.text) << t.value;
   }
 }
@@ -166,8 +166,8 @@ TEST(EnumHelper, LargeSparseAndOtherUnderlyingTypes) {
   EXPECT_EQ(c, Code::Top);
   EXPECT_TRUE(EnumHelper<Code>::TryParse("1677721600", c));
   EXPECT_EQ(c, Code::High);
-  EXPECT_EQ(core::EnumToString(Code::Base), "Base");
-  EXPECT_EQ(core::EnumToString(static_cast<Code>(0x40000001)), "1073741825");
+  EXPECT_EQ(platform::EnumToString(Code::Base), "Base");
+  EXPECT_EQ(platform::EnumToString(static_cast<Code>(0x40000001)), "1073741825");
 
   Small s{};
   EXPECT_TRUE(EnumHelper<Small>::TryParse("255", s));

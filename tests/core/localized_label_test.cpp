@@ -7,9 +7,9 @@
 #include "core/ui_local_label.h"
 #include "core/ui_text_font_setting.h"
 #include "localized_text_fixture.h"
-#include "platform/content_size_fitter.h"
-#include "platform/label.h"
-#include "platform/localized_string.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/label.h"
+#include "platform/ui/localized_string.h"
 
 namespace {
 

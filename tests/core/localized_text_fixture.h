@@ -12,7 +12,7 @@
 #include "core/language_manager.h"
 #include "core/string_manager.h"
 #include "data/table_test_support.h"
-#include "platform/device.h"
+#include "platform/services/device.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 

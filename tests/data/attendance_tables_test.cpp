@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "data/attendance_data_table.h"
+#include "data/attendance_data.h"
 #include "loaded_tables.h"
 #include "platform/log.h"
 

@@ -1,4 +1,4 @@
-#include "data/constant_data_table.h"
+#include "data/constant_data.h"
 
 #include <gtest/gtest.h>
 

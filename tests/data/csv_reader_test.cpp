@@ -1,10 +1,10 @@
-#include "data/csv_reader.h"
+#include "data/table/csv_reader.h"
 
 #include <gtest/gtest.h>
 
 #include "core/table_dictionaries.h"
-#include "data/csv_import_report.h"
-#include "model/items/items/item_grade.h"
+#include "data/table/csv_import_report.h"
+#include "model/items/item_grade.h"
 #include "platform/log.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "data/csv_text.h"
+#include "data/table/csv_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/game_scene_manager.h"
-#include "data/event_exchange_data_table.h"
-#include "data/event_group_data_table.h"
-#include "data/event_pass_group_data_table.h"
-#include "data/event_shop_data_table.h"
-#include "data/mission_pass_group_data_table.h"
+#include "data/event_exchange_data.h"
+#include "data/event_group_data.h"
+#include "data/event_pass_group_data.h"
+#include "data/event_shop_data.h"
+#include "data/mission_pass_group_data.h"
 #include "loaded_tables.h"
 #include "net/network_manager.h"
 #include "platform/log.h"

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "data/item_switch_table.h"
+#include "data/item_switch_info.h"
+#include "data/table/table_importers.h"
 #include "data/table_manager.h"
-#include "model/items/items/item_data.h"
+#include "model/items/item_data.h"
 #include "platform/log.h"
 #include "table_test_support.h"
 
@@ -235,7 +236,7 @@ TEST(ItemSwitchAssetTest, AssetKeysNameTheSwitchAndCheckStringsLeaveTheGradeOut)
   platform::TextAsset text{"WeaponSwitchTable.csv",
                            "id,upgrade_count,grade,usable,target_grade,ugem_count,sgem_count,book_count,switch_count\n"
                            "a,10,Legend,TRUE,Legend2,1,2,3,4\nb,10,Rare,TRUE,Legend2,1,2,3,4\n"};
-  asset.LoadFromTextAsset(&text);
+  TableImporters::Import(asset, &text);
   ASSERT_EQ(asset.list.size(), 2u);
   EXPECT_EQ(asset.list[0].n, "Legend_10_to_Legend2");
   OriginItemSwitchInfo<WeaponSwitchInfo> checker;

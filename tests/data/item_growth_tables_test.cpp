@@ -7,6 +7,7 @@
 #include "data/item_level_up_gold_data.h"
 #include "data/item_promotion_data.h"
 #include "data/item_upgrade_gem_data.h"
+#include "data/table/table_importers.h"
 #include "platform/log.h"
 #include "table_test_support.h"
 
@@ -207,7 +208,7 @@ TEST_F(ItemGrowthTablesTest, TransferRowsAreFoundByGradeAndStepAndMissesStayQuie
 TEST(ItemGradeStepAssetTest, KeysStayWithTheirIdsAndABrokenCsvKeepsTheRows) {
   EquipLevelConvertDataTableAsset asset;
   platform::TextAsset text{"convert.csv", std::string(kConvertHeader) + "a,1,4,1,5,1,1,1,1\na,2,4,1,5,1,1,1,1\n"};
-  asset.LoadFromTextAsset(&text);
+  TableImporters::Import(asset, &text);
   ASSERT_EQ(asset.list.size(), 2u);
   EXPECT_EQ(asset.list[0].n, std::to_string(asset.GetKey(*asset.list[0].d)));
   EXPECT_NE(asset.list[0].n, asset.list[1].n);
@@ -215,7 +216,7 @@ TEST(ItemGradeStepAssetTest, KeysStayWithTheirIdsAndABrokenCsvKeepsTheRows) {
   EXPECT_TRUE(asset.IsAvaliable(asset.list[1]));
 
   platform::TextAsset broken{"convert.csv", "id"};
-  asset.LoadFromTextAsset(&broken);
+  TableImporters::Import(asset, &broken);
   EXPECT_EQ(asset.list.size(), 2u);
 }
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/csv_import_report.h"
-#include "data/table_asset.h"
+#include "data/table/csv_import_report.h"
+#include "data/table/table_asset.h"
+#include "data/table/table_importers.h"
 #include "data/table_manager.h"
 #include "platform/text_asset.h"
 #include "table_test_support.h"
@@ -42,7 +43,7 @@ inline std::vector<CsvImportReport::Issue> Import(ITableAsset& asset, const std:
   CsvImportReport report;
   CsvImportReport::Scope scope(report);
   platform::TextAsset text{file, csv};
-  asset.LoadFromTextAsset(&text);
+  TableImporters::Import(asset, &text);
   return report.Issues();
 }
 

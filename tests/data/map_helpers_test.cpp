@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/world/field_map_table.h"
-#include "data/field_monster_table.h"
+#include "data/field_monster_info.h"
 #include "data/table_test_support.h"
-#include "model/items/items/monster_drop_info.h"
+#include "model/items/monster_drop_info.h"
 #include "platform/log.h"
 
 namespace {

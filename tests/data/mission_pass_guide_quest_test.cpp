@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/guide_quest_data_table.h"
-#include "data/mission_pass_group_data_table.h"
-#include "data/mission_pass_reward_data_table.h"
+#include "data/guide_quest_data.h"
+#include "data/mission_pass_group_data.h"
+#include "data/mission_pass_reward_data.h"
 #include "data/outline_color.h"
 #include "data/utc_date_time.h"
 #include "loaded_tables.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/mission_achievement_data_table.h"
-#include "data/mission_daily_data_table.h"
-#include "data/mission_repeat_data_table.h"
+#include "data/mission_achievement_data.h"
+#include "data/mission_daily_data.h"
+#include "data/mission_repeat_data.h"
 #include "loaded_tables.h"
 #include "platform/log.h"
 

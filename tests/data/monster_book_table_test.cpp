@@ -4,9 +4,10 @@
 
 #include "battle/world/field_map_table.h"
 #include "core/localized_text_fixture.h"
-#include "data/field_monster_table.h"
+#include "data/field_monster_info.h"
+#include "data/table/table_importers.h"
 #include "data/table_test_support.h"
-#include "model/items/items/monster_drop_info.h"
+#include "model/items/monster_drop_info.h"
 #include "monster_rows.h"
 #include "platform/log.h"
 
@@ -67,7 +68,7 @@ TEST(OriginMonsterBookInfo, SplitsTheStageAndChecksTheBonusAsNumberAndFloat) {
   platform::TextAsset csv{"MonsterBookTable.csv", std::string(kBookHeader) +
                                                       "10001,305,150,MaxHP,50.5,101,TRUE\n"
                                                       "10002,1207,10,PhysicalDamage,0.1,0,false\n"};
-  asset.LoadFromTextAsset(&csv);
+  TableImporters::Import(asset, &csv);
   ASSERT_EQ(asset.list.size(), 2u);
   const MonsterBookInfo& row = *asset.list[0].d;
   EXPECT_EQ(row.chapter, 3);

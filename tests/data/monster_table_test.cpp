@@ -2,13 +2,16 @@
 
 #include "battle/world/field_map_table.h"
 #include "battle/world/mode_monster_info.h"
-#include "data/field_monster_table.h"
+#include "data/field_monster_info.h"
 #include "data/mode_monster_table.h"
+#include "data/table/table_importers.h"
 #include "data/table_test_support.h"
-#include "model/items/items/monster_drop_info.h"
-#include "model/items/stats/runtime_stat_value.h"
+#include "model/items/drop_table.h"
+#include "model/items/monster_drop_info.h"
+#include "model/stats/runtime_stat_value.h"
 #include "monster_rows.h"
 #include "platform/log.h"
+#include "tools/import/mode_monster_table_import.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ class MonsterTableTest : public table_test::TableLoadTest {
  protected:
   MonsterTableTest() {
     platform::AssetTypeRegistry::Register<TestModeMonsterTableInAsset>("TestModeMonsterTableInAsset");
+    TableImporters::Register<TestModeMonsterTableInAsset, &mode_monster_import::ImportMonsterRows>();
   }
   void AddMonsters(const std::string& lines) {
     content.AddTable("FieldMonsterTable", "FieldMonsterTableInAsset", Header() + lines);
@@ -252,7 +256,7 @@ TEST_F(MonsterTableTest, ModeRowsTakeTheirUiImageAsLookAndAreFoundByMobFloorAndD
                           Line(4, {{"mob_id", "50"}, {"floor", "1"}, {"difficulty", "Normal"}}, kModeColumns);
   TestModeMonsterTableInAsset asset;
   platform::TextAsset text{"TestModeMonsterTable.csv", csv};
-  asset.LoadFromTextAsset(&text);
+  TableImporters::Import(asset, &text);
   ASSERT_EQ(asset.list.size(), 4u);
   EXPECT_EQ(asset.list[0].d->img, "orc");
   EXPECT_EQ(asset.list[2].d->img, "");

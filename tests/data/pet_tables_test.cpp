@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/pet_data_table.h"
-#include "data/pet_up_candy_data_table.h"
-#include "data/pet_upgrade_data_table.h"
+#include "data/pet_data.h"
+#include "data/pet_up_candy_data.h"
+#include "data/pet_upgrade_data.h"
 #include "data/player_title_data.h"
 #include "loaded_tables.h"
 #include "platform/log.h"
@@ -98,7 +98,7 @@ TEST(PetUpgradeData, ValueFormatsFollowTheStat) {
   for (const Case& c : cases) {
     PetUpgradeData line;
     line.itemOption = c.option;
-    EXPECT_EQ(line.GetValueFormat(), c.format) << core::EnumToString(c.option);
+    EXPECT_EQ(line.GetValueFormat(), c.format) << platform::EnumToString(c.option);
     EXPECT_EQ(core::Format(line.GetValueFormat(), c.value), c.shown);
     EXPECT_EQ(PlayerTitleEffect(c.option, c.value).GetValueFormat(), c.format);
   }
@@ -155,6 +155,28 @@ TEST_F(PetTablesTest, PetsCandiesAndUpgradeLines) {
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "Not exist PetUpgradeData itemOption : Luck"));
   EXPECT_EQ(upgrades.GetValue(9), nullptr);
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "Not exist PetUpgradeData id : 9"));
+  EXPECT_EQ(TableManager::Instance()->GetTableSet().FailedCheckKeyCount(), 0u);
+}
+
+TEST_F(PetTablesTest, ACandySheetWithoutLinesStillMakesTheFiveLines) {
+  const std::string header = "level,stat1_value,stat2_value,stat3_value,stat4_value,stat5_value\n";
+  PetUpCandyDataTableAsset asset;
+  EXPECT_TRUE(Import(asset, "PetUpCandy.csv", header).empty());
+  ASSERT_EQ(asset.list.size(), 5u);
+  for (int32_t id = 1; id <= 5; ++id) {
+    const auto& entry = asset.list[static_cast<size_t>(id - 1)];
+    EXPECT_EQ(entry.n, std::to_string(id));
+    EXPECT_EQ(entry.d->id, id);
+    EXPECT_TRUE(entry.d->listCandy.empty());
+  }
+
+  Load({{"PetUpCandyDataTable", "PetUpCandyDataTableAsset", header}});
+  auto& candies = Table<PetUpCandyDataTable>();
+  EXPECT_EQ(candies.Count(), 5u);
+  int32_t count = -1;
+  EXPECT_FALSE(candies.GetCandyCount("stat1_value", 0, count));
+  EXPECT_EQ(count, 0);
+  EXPECT_FALSE(candies.GetCandyCount("stat5_value", 0, count));
   EXPECT_EQ(TableManager::Instance()->GetTableSet().FailedCheckKeyCount(), 0u);
 }
 

@@ -6,9 +6,9 @@
 #include "app/scenes/game_scene_manager.h"
 #include "data/costume_price_info.h"
 #include "data/iap_data.h"
-#include "data/shop_data_table.h"
-#include "model/items/items/item_info.h"
-#include "model/items/items/reward_item_data.h"
+#include "data/shop_data.h"
+#include "model/items/item_info.h"
+#include "model/items/reward_item_data.h"
 #include "platform/log.h"
 #include "table_test_support.h"
 

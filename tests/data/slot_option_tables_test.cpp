@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/slot_option_data_table.h"
+#include "data/slot_option_data.h"
 #include "loaded_tables.h"
 #include "platform/log.h"
 

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "data/break_shop_data.h"
-#include "data/csv_import_report.h"
+#include "data/table/csv_import_report.h"
 #include "data/stone_shop_info.h"
 #include "data/stone_upgrade_info.h"
+#include "data/table/table_importers.h"
 #include "data/up_gold_data.h"
 #include "platform/log.h"
 #include "table_test_support.h"
@@ -189,7 +190,7 @@ TEST(UpGoldDataAssetTest, AnIdOutsideTheSavedLevelListFailsTheDataBuild) {
     {
       CsvImportReport::Scope scope(report);
       platform::TextAsset text{"UpGoldDataTable.csv", std::string(kUpGoldHeader) + c.rows};
-      asset.LoadFromTextAsset(&text);
+      TableImporters::Import(asset, &text);
     }
     EXPECT_EQ(report.HasErrors(), c.fails) << c.rows;
     if (c.fails) {
@@ -238,10 +239,28 @@ TEST_F(StoneAndGoldTablesTest, CostColumnsIndexLevelsByLinePosition) {
   row.listGold = {3, 2, 1};
   EXPECT_EQ(asset.GetDataString(row), "Gold3|6");
 
-  // A text without a single level holds no column at all.
+  // A text without a single level still makes the five columns, each empty, so every price asked
+  // of them is missing.
   platform::TextAsset empty{"UpGoldValueDataTable.csv", "level,gold_1,gold_2,gold_3,gold_4,gold_5\n"};
-  asset.LoadFromTextAsset(&empty);
-  EXPECT_TRUE(asset.list.empty());
+  ASSERT_TRUE(TableImporters::Import(asset, &empty));
+  ASSERT_EQ(asset.list.size(), 5u);
+  for (size_t i = 0; i < asset.list.size(); ++i) {
+    const auto& entry = asset.list[i];
+    ASSERT_NE(entry.d, nullptr);
+    EXPECT_EQ(static_cast<size_t>(entry.d->id), i + 1);
+    EXPECT_EQ(entry.n, std::to_string(i + 1));
+    EXPECT_TRUE(entry.d->listGold.empty());
+    EXPECT_TRUE(asset.IsAvaliable(asset.list[i]));
+  }
+  asset.Initialize();
+  const auto* emptyTable = static_cast<const UpGoldValueDataTable*>(asset.GetTable());
+  ASSERT_NE(emptyTable, nullptr);
+  EXPECT_EQ(emptyTable->Count(), 5u);
+  for (const char* column : {"gold_1", "gold_3", "gold_5"}) {
+    gold = -1;
+    EXPECT_FALSE(emptyTable->GetGoldCount(column, 0, gold)) << column;
+    EXPECT_EQ(gold, 0);
+  }
 }
 
 TEST_F(StoneAndGoldTablesTest, TheSampleContentTrainsEveryOptionOverItsWholeRange) {

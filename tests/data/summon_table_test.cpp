@@ -8,8 +8,9 @@
 #include "data/summon_item_table.h"
 #include "data/summon_price_table.h"
 #include "data/summon_rate_table.h"
+#include "data/table/table_importers.h"
 #include "data/table_test_support.h"
-#include "model/items/items/reward_item_data.h"
+#include "model/items/reward_item_data.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "test_paths.h"
@@ -193,7 +194,7 @@ TEST_F(SummonTableTest, WithoutTheTablesTheHelpersAnswerNothing) {
 TEST(SummonRows, CheckStringsAndKeys) {
   Game::Summon::SummonItemTableAsset items;
   platform::TextAsset itemCsv{"SummonItemTable.csv", std::string(kItemHeader) + "9,Stone,100,10015,10,500\n"};
-  items.LoadFromTextAsset(&itemCsv);
+  TableImporters::Import(items, &itemCsv);
   ASSERT_EQ(items.list.size(), 1u);
   EXPECT_EQ(items.list[0].n, "Stone");
   EXPECT_EQ(items.GetKey(*items.list[0].d), 10);
@@ -201,14 +202,14 @@ TEST(SummonRows, CheckStringsAndKeys) {
 
   ZELRA::Data::SummonPriceTableInAsset prices;
   platform::TextAsset priceCsv{"SummonPriceTable.csv", std::string(kPriceHeader) + "4,Armor,10,10002,500\n"};
-  prices.LoadFromTextAsset(&priceCsv);
+  TableImporters::Import(prices, &priceCsv);
   EXPECT_EQ(prices.GetDataString(*prices.list[0].d),
             "{\"b\":{\"id\":4,\"summonType\":3,\"summonCount\":10,\"priceTypeId\":10002,\"priceValue\":500},\"ex_id\":4,"
             "\"ex_summonType\":3,\"ex_summonCount\":10,\"ex_priceTypeId\":10002,\"ex_priceValue\":500}");
 
   SummonRateTableInAsset rates;
   platform::TextAsset rateCsv{"SummonRateTable.csv", std::string(kRateHeader) + "2,7,30501,40,1,3\n"};
-  rates.LoadFromTextAsset(&rateCsv);
+  TableImporters::Import(rates, &rateCsv);
   EXPECT_EQ(rates.GetDataString(*rates.list[0].d),
             "{\"b\":{\"id\":2,\"summonId\":7,\"summonItem\":30501,\"summonProb\":40,\"minValue\":1,\"maxValue\":3},"
             "\"ex_summonId\":7,\"ex_summonItem\":30501,\"ex_summonProb\":40,\"ex_minValue\":1,\"ex_maxValue\":3}");

@@ -1,5 +1,5 @@
-#include "data/table_asset_helper.h"
-#include "data/utf16_text.h"
+#include "data/table/table_asset_helper.h"
+#include "data/table/utf16_text.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

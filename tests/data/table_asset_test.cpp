@@ -1,8 +1,9 @@
-#include "data/table_asset.h"
+#include "data/table/table_asset.h"
 
 #include <gtest/gtest.h>
 
 #include "core/table_dictionaries.h"
+#include "data/table/table_importers.h"
 #include "platform/log.h"
 #include "table_test_support.h"
 
@@ -69,7 +70,7 @@ TEST(TableAssetHasConvertClass, ImportsOriginRowsAndKeysTheirCheckStrings) {
   platform::LogCapture capture;
   PriceAsset asset;
   platform::TextAsset csv{"Prices.csv", "id,gold,gem,hidden\n1,100,2,false\n2,5,5,true\n3,7,0,false\n"};
-  asset.LoadFromTextAsset(&csv);
+  row_import::ImportDefault(asset, &csv);
   ASSERT_EQ(asset.list.size(), 2u);  // the hidden row is dropped by ToData
   EXPECT_EQ(asset.list[0].n, "1");
   EXPECT_EQ(asset.list[1].d->price, (std::vector<int32_t>{7, 0}));
@@ -84,7 +85,7 @@ TEST(TableAsset, ImportStampsKeysThatUpdateCheckKeysKeepsAndInitializeFills) {
   platform::LogCapture capture;
   TestRowAsset asset;
   platform::TextAsset csv{"TestRows.csv", "id,name,value\n10,ten,1\n-4,minus,2\n"};
-  asset.LoadFromTextAsset(&csv);
+  row_import::ImportDefault(asset, &csv);
   ASSERT_EQ(asset.list.size(), 2u);
   EXPECT_EQ(asset.list[1].n, "-4");
   EXPECT_EQ(asset.list[0].c.size(), 32u);
@@ -99,7 +100,7 @@ TEST(TableAsset, ImportStampsKeysThatUpdateCheckKeysKeepsAndInitializeFills) {
 
   // An import replaces every entry.
   platform::TextAsset other{"TestRows.csv", "id,name,value\n1,one,1\n"};
-  asset.LoadFromTextAsset(&other);
+  row_import::ImportDefault(asset, &other);
   ASSERT_EQ(asset.list.size(), 1u);
   asset.Initialize();
   ASSERT_NE(asset.GetTable(), nullptr);
@@ -110,7 +111,7 @@ TEST(TableAsset, ImportStampsKeysThatUpdateCheckKeysKeepsAndInitializeFills) {
 TEST(TableAsset, StoredTextReadsBackToTheSameRowsAndKeys) {
   TestRowAsset asset;
   platform::TextAsset csv{"TestRows.csv", "id,name,value\n1,\"검, 사\",1\n2,\"q\"\"uote\",2\n"};
-  asset.LoadFromTextAsset(&csv);
+  row_import::ImportDefault(asset, &csv);
   const std::string text = asset.WriteAssetText();
   TestRowAsset copy;
   copy.ReadAsset(platform::ParseAssetText(text));

@@ -1,8 +1,8 @@
-#include "data/table_id_generator.h"
+#include "data/table/table_id_generator.h"
 
 #include <gtest/gtest.h>
 
-#include "data/table_by_string_key.h"
+#include "data/table/table_by_string_key.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/constant_data_table.h"
-#include "data/table_asset_helper.h"
+#include "data/constant_data.h"
+#include "data/table/table_asset_helper.h"
 #include "data/table_manager.h"
 #include "platform/log.h"
 #include "table_test_support.h"

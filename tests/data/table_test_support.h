@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "data/csv_data.h"
-#include "data/table_asset.h"
-#include "data/table_assets.h"
+#include "data/table/csv_data.h"
+#include "data/table/table_asset.h"
+#include "data/register_table_types.h"
+#include "data/table/table_importers.h"
 #include "data/table_manager.h"
 #include "platform/asset.h"
 #include "platform/asset_catalog.h"
@@ -91,7 +92,7 @@ class ContentFolder {
     auto* table = dynamic_cast<ITableAsset*>(asset.get());
     ASSERT_NE(table, nullptr);
     platform::TextAsset text{address + ".csv", csv};
-    table->LoadFromTextAsset(&text);
+    TableImporters::Import(*table, &text);
     const std::string file = "tables/" + address + ".json";
     Write(file, table->WriteAssetText());
     locations_.push_back({address, file, typeName, {"DataTable"}});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/npc_reply_data_table.h"
-#include "data/player_title_data_table.h"
-#include "data/sound_data_table.h"
+#include "data/npc_reply_data.h"
+#include "data/player_title_data.h"
+#include "data/sound_data.h"
 #include "loaded_tables.h"
 #include "platform/log.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/event_group_data_table.h"
+#include "data/event_group_data.h"
 #include "data/loaded_tables.h"
 #include "net/network_manager.h"
 #include "platform/log.h"

@@ -4,10 +4,10 @@
 #include "platform/asset_catalog.h"
 #include "platform/component_types.h"
 #include "platform/engine_fixture.h"
-#include "platform/image.h"
+#include "platform/ui/image.h"
 #include "platform/template_asset.h"
 #include "platform/text_asset.h"
-#include "platform/ui_component_types.h"
+#include "platform/ui/ui_component_types.h"
 #include "support/content_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/localized_string.h"
+#include "platform/ui/localized_string.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine_fixture.h"
-#include "platform/content_size_fitter.h"
-#include "platform/label.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/label.h"
 #include "platform/localization.h"
 
 namespace {

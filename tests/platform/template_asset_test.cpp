@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/button.h"
+#include "platform/ui/button.h"
 #include "platform/component_types.h"
 #include "platform/engine_fixture.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/rect_transform.h"
-#include "platform/slider.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/template_asset.h"
-#include "platform/ui_component_types.h"
+#include "platform/ui/ui_component_types.h"
 
 namespace {
 

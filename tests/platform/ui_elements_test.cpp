@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/canvas_group.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/engine_fixture.h"
-#include "platform/image.h"
-#include "platform/rect_transform.h"
-#include "platform/screen.h"
-#include "platform/slider.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/slider.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/constant_data_table.h"
+#include "data/constant_data.h"
 #include "data/table_test_support.h"
 
 namespace {
@@ -56,7 +56,9 @@ TEST_F(DataBuildTest, RoundTripFromCsvToLookup) {
   const tools::DataBuildResult result = Build();
   ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
   EXPECT_EQ(result.tables, TableAssetTypeNames().size());
-  EXPECT_EQ(result.rows, 4u);
+  // The constants, then the five lines that an empty pet candy sheet and an empty gold value sheet
+  // each still make.
+  EXPECT_EQ(result.rows, 4u + 5u + 5u);
   EXPECT_TRUE(fs::exists(out + "/catalog.json"));
 
   platform::Assets::SetContentFolder(out);

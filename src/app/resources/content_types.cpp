@@ -5,7 +5,7 @@
 #include "platform/asset.h"
 #include "platform/template_asset.h"
 #include "platform/text_asset.h"
-#include "platform/ui_component_types.h"
+#include "platform/ui/ui_component_types.h"
 #include "ui/framework/ui_framework_types.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/scenes/i_manager.h"
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 #include "ui/framework/ui_manager.h"
@@ -129,7 +129,7 @@ class GameScene : public platform::Component {
 
 constexpr auto DescribeEnum(GameScene::SceneType) {
   using enum GameScene::SceneType;
-  return core::MakeEnumTable<GameScene::SceneType>("SceneType", {{"None", None}, {"Main", Main}, {"Battle", Battle}});
+  return platform::MakeEnumTable<GameScene::SceneType>("SceneType", {{"None", None}, {"Main", Main}, {"Battle", Battle}});
 }
 
 namespace UI {

@@ -6,7 +6,7 @@
 #include "app/resources/resource_manager.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/world/relation_manager.h"
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
 #include "platform/engine.h"
@@ -34,7 +34,7 @@ int64_t SecondsToTicks(double seconds) {
 
 }  // namespace
 
-std::string GameSceneManager::SceneName(SceneType sceneType) { return core::EnumToString(sceneType); }
+std::string GameSceneManager::SceneName(SceneType sceneType) { return platform::EnumToString(sceneType); }
 
 UserData* GameSceneManager::GetCurrentUserData() {
   if (!HasInstance()) return nullptr;

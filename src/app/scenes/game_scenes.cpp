@@ -3,7 +3,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/plain_game_scene.h"
 #include "app/scenes/title_boot.h"
-#include "platform/canvas.h"
+#include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
 
 namespace GameScenes {

@@ -9,10 +9,10 @@
 #include "core/enum_helper.h"
 #include "core/string_manager.h"
 #include "core/invariant_number.h"
-#include "model/items/items/sub_type.h"
+#include "model/items/sub_type.h"
 #include "model/player/hero_data.h"
-#include "platform/application.h"
-#include "platform/review_service.h"
+#include "platform/services/application.h"
+#include "platform/services/review_service.h"
 
 namespace ZELRA {
 namespace {
@@ -59,10 +59,10 @@ int32_t TruncatedOption(float value) {
   return static_cast<int32_t>(truncated);
 }
 
-template <core::DescribedEnum E>
+template <platform::DescribedEnum E>
 std::vector<int32_t> ValuesOf() {
   std::vector<int32_t> values;
-  for (const auto& member : core::kEnumTable<E>.members) values.push_back(static_cast<int32_t>(member.value));
+  for (const auto& member : platform::kEnumTable<E>.members) values.push_back(static_cast<int32_t>(member.value));
   std::sort(values.begin(), values.end());
   return values;
 }

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/enum_names.h"
-#include "model/items/items/equip_slot.h"
-#include "model/items/items/item_option.h"
-#include "model/items/items/item_type.h"
+#include "platform/enum_names.h"
+#include "model/items/equip_slot.h"
+#include "model/items/item_option.h"
+#include "model/items/item_type.h"
 
 class HeroData;
 
@@ -30,17 +30,17 @@ class ZELRAStatics {
  public:
   // The member of T whose name, or whose value written in decimal, is exactly the text; throws
   // std::invalid_argument for any other text.
-  template <core::DescribedEnum T>
+  template <platform::DescribedEnum T>
   static T ConvertStringToType(std::string_view type) {
-    for (const auto& member : core::kEnumTable<T>.members) {
+    for (const auto& member : platform::kEnumTable<T>.members) {
       if (member.name == type) return member.value;
     }
-    for (const auto& member : core::kEnumTable<T>.members) {
+    for (const auto& member : platform::kEnumTable<T>.members) {
       const auto raw = static_cast<std::underlying_type_t<T>>(member.value);
       if (std::to_string(raw) == type) return member.value;
     }
     throw std::invalid_argument("'" + std::string(type) + "' is not a member of " +
-                                std::string(core::EnumTypeName<T>()));
+                                std::string(platform::EnumTypeName<T>()));
   }
 
   // Parses a bracketed list such as "[1,2,3]" over a default array: the result has the default's length,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/serializable_dictionary_new.h"
-#include "model/items/items/item_grade.h"
+#include "model/items/item_grade.h"
 #include "platform/asset.h"
 #include "platform/data_asset.h"
 

@@ -2,7 +2,7 @@
 // The hero's portrait record. The body colour is also the colour an armour row gives the body.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 class HeroPortraitData {
  public:
@@ -24,7 +24,7 @@ class HeroPortraitData {
 
   friend constexpr auto DescribeEnum(BodyColor) {
     using enum BodyColor;
-    return core::MakeEnumTable<BodyColor>("BodyColor", {
+    return platform::MakeEnumTable<BodyColor>("BodyColor", {
         {"none", none}, {"black", black}, {"blue", blue}, {"brown", brown}, {"gold", gold},
         {"green", green}, {"gray", gray}, {"metal", metal}, {"orange", orange}, {"pink", pink},
         {"purple", purple}, {"red", red}, {"yellow", yellow},

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/world/map_info.h"
-#include "data/csv_data.h"
+#include "data/table/csv_data.h"
 
 class FieldMapInfo : public MapInfo {
  public:

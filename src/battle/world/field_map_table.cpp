@@ -1,6 +1,7 @@
 #include "battle/world/field_map_table.h"
 
 #include "core/composite_format.h"
+#include "data/table/table_types.h"
 
 void FieldMapTable::OnLoad() {
   MapTable<FieldMapInfo>::OnLoad();
@@ -62,3 +63,13 @@ std::string FieldMapTableInAsset::GetDataString(FieldMapInfo& row) {
   add(row.open);
   return text;
 }
+
+FieldMapTableInAsset::~FieldMapTableInAsset() = default;
+
+template class Table<FieldMapInfo>;
+template class MapTable<FieldMapInfo>;
+template class TableAsset<FieldMapInfo, FieldMapTable>;
+template class KeyedTableAsset<FieldMapInfo, FieldMapTable, &FieldMapInfo::no>;
+template class MapTableInAsset<FieldMapInfo, FieldMapTable>;
+
+void RegisterFieldMapTableTypes() { TableTypes::Add<FieldMapTableInAsset>("FieldMapTableInAsset"); }

@@ -2,7 +2,6 @@
 // The table of the town and field maps: the map chains of every difficulty, the rows by map type
 // and chapter, and the field catalogue by difficulty and chapter.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +40,13 @@ class FieldMapTable : public MapTable<FieldMapInfo> {
 
 class FieldMapTableInAsset : public MapTableInAsset<FieldMapInfo, FieldMapTable> {
  public:
+  ~FieldMapTableInAsset() override;
   // Sixteen values joined by "||".
   std::string GetDataString(FieldMapInfo& row) override;
 };
+
+extern template class Table<FieldMapInfo>;
+extern template class MapTable<FieldMapInfo>;
+extern template class TableAsset<FieldMapInfo, FieldMapTable>;
+extern template class KeyedTableAsset<FieldMapInfo, FieldMapTable, &FieldMapInfo::no>;
+extern template class MapTableInAsset<FieldMapInfo, FieldMapTable>;

@@ -2,7 +2,7 @@
 // The difficulty chains of the maps.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class MapDifficulty : int32_t {
   Normal = 1,
@@ -12,5 +12,5 @@ enum class MapDifficulty : int32_t {
 
 constexpr auto DescribeEnum(MapDifficulty) {
   using enum MapDifficulty;
-  return core::MakeEnumTable<MapDifficulty>("MapDifficulty", {{"Normal", Normal}, {"Hard", Hard}, {"Nightmare", Nightmare}});
+  return platform::MakeEnumTable<MapDifficulty>("MapDifficulty", {{"Normal", Normal}, {"Hard", Hard}, {"Nightmare", Nightmare}});
 }

@@ -2,7 +2,7 @@
 // The kinds of map: the town, the chained field maps and the five dungeon modes.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class MapType : int32_t {
   Town = 0,
@@ -18,8 +18,14 @@ enum class MapType : int32_t {
 
 constexpr auto DescribeEnum(MapType) {
   using enum MapType;
-  return core::MakeEnumTable<MapType>("MapType", {
+  return platform::MakeEnumTable<MapType>("MapType", {
       {"Town", Town}, {"Field", Field}, {"Chaos", Chaos}, {"Cow", Cow}, {"Dokkebe", Dokkebe},
       {"GoldCave", GoldCave}, {"Dragon", Dragon}, {"Unknown", Unknown},
   });
+}
+
+// The maps of the five dungeon modes, whose rows and monsters live in the modes' own tables.
+constexpr bool IsModeMap(MapType type) {
+  return type == MapType::Chaos || type == MapType::Cow || type == MapType::Dokkebe || type == MapType::GoldCave ||
+         type == MapType::Dragon;
 }

@@ -3,7 +3,7 @@
 // projectile's target mask.
 #include <cstdint>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 enum class RelationType : int32_t {
   Undefined = 0,
@@ -22,7 +22,7 @@ constexpr RelationType operator&(RelationType a, RelationType b) {
 
 constexpr auto DescribeEnum(RelationType) {
   using enum RelationType;
-  return core::MakeFlagsTable<RelationType>("RelationType", {{"Undefined", Undefined},
+  return platform::MakeFlagsTable<RelationType>("RelationType", {{"Undefined", Undefined},
                                                              {"Neutral", Neutral},
                                                              {"Friendly", Friendly},
                                                              {"Hostile", Hostile},

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "core/serializable_dictionary.h"
-#include "model/items/items/item_type.h"
-#include "model/items/items/sub_type.h"
+#include "model/items/item_type.h"
+#include "model/items/sub_type.h"
 #include "model/player/key_set.h"
 #include "platform/data_asset.h"
 

@@ -41,7 +41,7 @@ float HeroConfigData::operator[](ConfigType type) const {
 void HeroConfigData::Set(ConfigType type, float value) {
   const int32_t index = static_cast<int32_t>(type);
   if (index < 0) {
-    LogUtil::LogError("config type [" + core::EnumToString(type) + "] has no entry");
+    LogUtil::LogError("config type [" + platform::EnumToString(type) + "] has no entry");
     return;
   }
   const size_t position = static_cast<size_t>(index);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/enum_names.h"
+#include "platform/enum_names.h"
 
 class HeroConfigData {
  public:
@@ -61,7 +61,7 @@ class HeroConfigData {
 
 constexpr auto DescribeEnum(HeroConfigData::ConfigType) {
   using enum HeroConfigData::ConfigType;
-  return core::MakeEnumTable<HeroConfigData::ConfigType>(
+  return platform::MakeEnumTable<HeroConfigData::ConfigType>(
       "ConfigType", {{"None", None},
                      {"BGM", BGM},
                      {"SFX", SFX},

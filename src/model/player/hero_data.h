@@ -2,7 +2,7 @@
 // The player's hero record.
 #include <string>
 
-#include "model/items/items/inventory_data.h"
+#include "model/items/inventory_data.h"
 #include "model/player/character_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_purchase_data.h"

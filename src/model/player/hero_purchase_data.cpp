@@ -6,7 +6,7 @@
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "data/break_shop_data.h"
-#include "data/shop_data_table.h"
+#include "data/shop_data.h"
 #include "data/stone_shop_info.h"
 #include "data/table_manager.h"
 #include "net/network_manager.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/animation_curve.h"
-#include "platform/image.h"
+#include "platform/ui/image.h"
 #include "platform/routine.h"
 #include "ui/framework/ui_system_window.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "platform/label.h"
-#include "platform/slider.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
 #include "ui/framework/ui_system_window.h"
 
 namespace UI {

@@ -21,7 +21,7 @@
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
-#include "platform/canvas.h"
+#include "platform/ui/canvas.h"
 #include "platform/engine.h"
 #include "platform/math_types.h"
 #include "platform/object.h"

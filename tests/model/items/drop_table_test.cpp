@@ -7,8 +7,8 @@
 
 #include "core/wide_range.h"
 #include "item_tables_fixture.h"
-#include "model/items/items/drop_table.h"
-#include "model/items/items/monster_drop_info.h"
+#include "model/items/drop_table.h"
+#include "model/items/monster_drop_info.h"
 #include "platform/random.h"
 
 namespace {

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "item_tables_fixture.h"
-#include "model/items/items/equip_item_stat_info.h"
-#include "model/items/items/item_data.h"
-#include "model/items/items/item_option_data_cache.h"
-#include "model/items/items/item_option_extension.h"
+#include "model/items/equip_item_stat_info.h"
+#include "model/items/item_data.h"
+#include "model/items/item_option_data_cache.h"
+#include "model/items/item_option_extension.h"
 
 namespace {
 
@@ -41,21 +42,25 @@ class EquipItemOptionTest : public item_test::ItemTablesTest {
   void SetUp() override {
     AddConstants();
     AddItems("30001,Weapon,Sword,s,n,i,i,0,0\n30002,Weapon,Sword,s,n,i,i,0,0\n40001,SubWeapon,Shield,s,n,i,i,0,0\n"
-             "60001,Armor,Leather,s,n,i,i,0,0\n60002,Armor,Leather,s,n,i,i,0,0\n20001,Usable,Posion,p,n,i,i,0,0\n");
-    AddWeapons("30001,Normal,1,true,,Melee,s\n30002,Normal,2,true,,Melee,s\n");
+             "60001,Armor,Leather,s,n,i,i,0,0\n60002,Armor,Leather,s,n,i,i,0,0\n20001,Usable,Posion,p,n,i,i,0,0\n"
+             "30003,Weapon,Sword,s,n,i,i,0,0\n60003,Armor,Leather,s,n,i,i,0,0\n");
+    AddWeapons("30001,Normal,1,true,,Melee,s\n30002,Normal,2,true,,Melee,s\n30003,Normal,3,true,,Melee,s\n");
     content.AddTable("SubWeaponItemTable", "SubWeaponItemTableInAsset",
                      "id,grade,rank,show,projectile,category,sound\n40001,Normal,1,true,,Melee,s\n");
-    AddArmors("60001,Normal,1,true,brown,\n60002,Rare,1,true,brown,\n");
+    AddArmors("60001,Normal,1,true,brown,\n60002,Rare,1,true,brown,\n60003,Normal,1,true,brown,\n");
     content.AddTable("WeaponItemStatTable", "WeaponItemStatTableInAsset",
                      StatHeader() +
                          StatRow(30001, 1.5f, {{"PhysicalDamage", "5"}, {"Range", "250"}, {"AttackSpeed", "0.123456"}},
                                  {{"PhysicalDamage", "2"}, {"Range", "10"}, {"MaxHP", "0.0005"}}) +
-                         StatRow(30002, 0, {{"MaxHP", "12.3456"}, {"MaxHP", "10"}}, {{"SpellDamage", "0.3333"}}));
+                         StatRow(30002, 0, {{"MaxHP", "12.3456"}, {"MaxHP", "10"}}, {{"SpellDamage", "0.3333"}}) +
+                         StatRow(30003, 0, {{"PhysicalDamage", "0.29"}}, {{"SpellDamage", "0.45"}}));
     content.AddTable("SubWeaponItemStatTable", "SubWeaponItemStatTableInAsset",
                      StatHeader() + StatRow(40001, 0, {{"Range", "100"}}, {{"Range", "1"}}));
     content.AddTable("ArmorItemStatTable", "ArmorItemStatTableInAsset",
-                     StatHeader() + StatRow(60001, 0, {{"Range", "50"}, {"PhysicalDefence", "3"}},
-                                            {{"PhysicalDefence", "1"}, {"StrengthMul", "0.01"}}));
+                     StatHeader() +
+                         StatRow(60001, 0, {{"Range", "50"}, {"PhysicalDefence", "3"}},
+                                 {{"PhysicalDefence", "1"}, {"StrengthMul", "0.01"}}) +
+                         StatRow(60003, 0, {{"MaxHP", "13423.5"}}, {{"PhysicalDefence", "0.29"}}));
     content.AddTable("WeaponUpgradeGemDataTable", "WeaponUpgradeGemDataTableAsset",
                      std::string(kUpgradeHeader) + "0,9000,1,1,1,1,1,1,1,0,0,0,0,0,0.1\n1,8000,1,1,1,1,1,1,1,0,0,0,0,0,0.5\n");
     content.AddTable("EquipUpgradeGemDataTable", "EquipUpgradeGemDataTableAsset",
@@ -91,7 +96,7 @@ TEST_F(EquipItemOptionTest, ValuesAtALevelInFixedPoint) {
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(EquipItemStatInfo::GetValue(sword, c.option, c.level), c.value)
-        << core::EnumToString(c.option) << " at " << c.level;
+        << platform::EnumToString(c.option) << " at " << c.level;
 
   const Item::ItemData twice = Owned(30002, 0);
   EXPECT_FLOAT_EQ(EquipItemStatInfo::GetValue(twice, ItemOption::MaxHP, 0), 22.345f) << "a listed twice option sums";
@@ -101,6 +106,32 @@ TEST_F(EquipItemOptionTest, ValuesAtALevelInFixedPoint) {
   EXPECT_FLOAT_EQ(EquipItemStatInfo::GetValue(armor, ItemOption::StrengthMul, 7), 0.07f) << "a multiply option";
   EXPECT_FLOAT_EQ(EquipItemStatInfo::GetValue(Owned(20001, 0), ItemOption::MaxHP, 3), 0.0f) << "no stat row";
   EXPECT_FLOAT_EQ(EquipItemStatInfo::GetValue(Owned(99999, 0), ItemOption::MaxHP, 3), 0.0f) << "no item row";
+}
+
+// Each product, and the scaling back, is in single precision. Done in double, each case below
+// lands elsewhere: the first three by a thousandth, the last by an ulp, so the values are compared
+// exactly (290 thousandths scale back to 0.290000021f, one ulp above 0.29f).
+TEST_F(EquipItemOptionTest, EveryStepOfAValueIsInSinglePrecision) {
+  struct Case {
+    int item;
+    ItemOption option;
+    int level;
+    float value;
+    const char* step;
+  };
+  const Case cases[] = {
+      {30003, ItemOption::PhysicalDamage, 0, 0.290000021f, "trunc(1000 x base 0.29f): 290, 289 in double"},
+      {60003, ItemOption::PhysicalDefence, 1, 0.290000021f,
+       "trunc(1000 x (factor 1 x up 0.29f)) a level: 290, 289 in double"},
+      {30003, ItemOption::SpellDamage, 1, 0.495000035f,
+       "factor 1.1f x up 0.45f: 0.495000005, 0.494999997 in double, so 495 a level, not 494"},
+      {60003, ItemOption::MaxHP, 0, 13423.501953125f,
+       "the sum 134235000 becomes 134235008 before x 0.1 x 0.001; 13423.5 or 13423.501 in double"},
+  };
+  for (const Case& c : cases) {
+    const float value = EquipItemStatInfo::GetValue(Owned(c.item, 0), c.option, c.level);
+    EXPECT_EQ(value, c.value) << c.step << " (got " << std::setprecision(9) << value << ")";
+  }
 }
 
 TEST_F(EquipItemOptionTest, TheCacheHoldsBaseAndGrowingOptionsWithTheNextLevelsGain) {
@@ -213,7 +244,7 @@ TEST(ItemOptionTextTest, DisplayTextsByKindOfStat) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ItemOptionExtension::GetStringValue(c.option, c.value, c.useDecimalPoint, c.exceptSign, false), c.text)
-        << core::EnumToString(c.option) << " " << c.value;
+        << platform::EnumToString(c.option) << " " << c.value;
     EXPECT_EQ(ItemOptionExtension::GetStringValue(c.option, static_cast<float>(c.value), c.useDecimalPoint,
                                                   c.exceptSign, false),
               c.text);

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "item_tables_fixture.h"
-#include "model/items/items/category_type.h"
-#include "model/items/items/drop_table.h"
-#include "model/items/items/equip_item_stat_info.h"
-#include "model/items/items/item_sub_info.h"
-#include "model/items/items/item_table.h"
-#include "model/items/items/monster_drop_info.h"
-#include "model/items/items/reward_item_data.h"
-#include "model/items/stats/max_stat_info.h"
+#include "model/items/category_type.h"
+#include "model/items/drop_table.h"
+#include "model/items/equip_item_stat_info.h"
+#include "model/items/item_sub_info.h"
+#include "model/items/item_table.h"
+#include "model/items/monster_drop_info.h"
+#include "model/items/reward_item_data.h"
+#include "model/stats/max_stat_info.h"
 
 namespace {
 

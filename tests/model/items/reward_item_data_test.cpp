@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "item_tables_fixture.h"
-#include "model/items/items/drop_info.h"
-#include "model/items/items/reward_item_data.h"
-#include "model/items/items/select_box_info.h"
-#include "model/items/stats/max_stat_info.h"
+#include "model/items/drop_table.h"
+#include "model/items/reward_item_data.h"
+#include "model/items/select_box_info.h"
+#include "model/stats/max_stat_info.h"
 
 namespace {
 

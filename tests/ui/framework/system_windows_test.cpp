@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/slider.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
 #include "support/content_folder.h"
 #include "ui/framework/fade_window.h"
 #include "ui/framework/loading_window.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/screen.h"
+#include "platform/ui/screen.h"
 #include "support/content_folder.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_fixture.h"

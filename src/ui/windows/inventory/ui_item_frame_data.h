@@ -7,7 +7,7 @@
 
 #include "core/enum_equility_comparer.h"
 #include "core/serializable_dictionary.h"
-#include "model/items/items/item_grade.h"
+#include "model/items/item_grade.h"
 #include "platform/asset.h"
 #include "platform/data_asset.h"
 

@@ -1,0 +1,91 @@
+#pragma once
+// The registry of loaded tables: each under its exact type, in registration order, and each row
+// type mapped to the table type that holds it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "core/log_util.h"
+#include "core/type_name.h"
+#include "data/table/table.h"
+#include "platform/routine.h"
+
+class ITableAsset;
+
+class TableSet {
+ public:
+  static constexpr const char* DATA_TABLE_LABEL = "DataTable";
+
+  // Loads every table asset of the catalogue, fills its table and registers it, then runs every
+  // table's OnLoad in registration order.
+  platform::Routine load();
+
+  // Told when the load fails ("Table load fail(1)" without a catalogue, "(2)" when an asset failed),
+  // so that the game can tell the player; the table floor knows no UI.
+  std::function<void(const std::string& reason)> onLoadFailed;
+
+  // The table of exact type U, or null with an error log.
+  template <class U>
+  U* GetTable() {
+    const auto it = index_.find(std::type_index(typeid(U)));
+    if (it == index_.end()) {
+      const std::string name = core::TypeName<U>();
+      LogUtil::LogError("not find table. " + name + " " + name);
+      return nullptr;
+    }
+    return dynamic_cast<U*>(tables_[it->second].table.get());
+  }
+
+  // The table holding rows of T, or null with an error log.
+  template <class T>
+  Table<T>* GetTableByData() {
+    const auto key = dataToTableKey_.find(std::type_index(typeid(T)));
+    if (key == dataToTableKey_.end()) {
+      LogUtil::LogError("not find data to table key. " + core::TypeName<T>());
+      return nullptr;
+    }
+    const auto it = index_.find(key->second.type);
+    if (it == index_.end()) {
+      LogUtil::LogError("not find table. " + key->second.name + " " + core::TypeName<T>());
+      return nullptr;
+    }
+    return dynamic_cast<Table<T>*>(tables_[it->second].table.get());
+  }
+
+  // Takes the asset's filled table under its exact type and maps the asset's row type to it; a type
+  // already present keeps its first registration, with an error log.
+  void Register(ITableAsset& asset);
+
+  // OnLoad of every table, in registration order.
+  void RunOnLoad();
+
+  size_t TableCount() const { return tables_.size(); }
+  // Rows over every registered table.
+  size_t RowCount() const;
+  // Type names of the tables in registration order.
+  std::vector<std::string> TableNames() const;
+  // Row check keys that failed during the last load.
+  size_t FailedCheckKeyCount() const { return failedCheckKeys_; }
+
+ private:
+  struct Registered {
+    std::type_index type;
+    std::string name;
+    std::unique_ptr<ITable> table;
+  };
+  struct TableKey {
+    std::type_index type;
+    std::string name;
+  };
+
+  void Reset(size_t capacity);
+
+  std::vector<Registered> tables_;
+  std::unordered_map<std::type_index, size_t> index_;
+  std::unordered_map<std::type_index, TableKey> dataToTableKey_;
+  size_t failedCheckKeys_ = 0;
+};

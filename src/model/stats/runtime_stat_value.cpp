@@ -1,0 +1,194 @@
+#include "model/stats/runtime_stat_value.h"
+
+#include <string>
+
+#include "core/composite_format.h"
+#include "core/enum_helper.h"
+#include "platform/enum_names.h"
+#include "core/log_util.h"
+#include "core/math_helper.h"
+#include "model/items/item_option_extension.h"
+#include "model/stats/stat_type_mask.h"
+
+int32_t RuntimeStatInt::operator[](StatType t) const { return MathHelper::FloorToInt(stat->Get(t)); }
+
+float RuntimeStatFloat::operator[](StatType t) const { return MathHelper::FloorToFloat(stat->Get(t)); }
+
+int64_t RuntimeStatLong::operator[](StatType t) const { return MathHelper::FloorToLong(stat->Get(t)); }
+
+namespace {
+
+bool IsPlainExpended(StatType t) {
+  return (static_cast<int32_t>(t) & StatTypeMask::DAMAGE) == StatTypeMask::EXPENDED;
+}
+
+}  // namespace
+
+RuntimeStatValue::RuntimeStatValue() : IntValue(this), FloatValue(this) { settingStats.reserve(kSlotCount); }
+
+int RuntimeStatValue::SlotOf(StatType t) {
+  const int32_t code = static_cast<int32_t>(t);
+  if (code >= 0 && code <= 6) return code;
+  if (IsPlainExpended(t)) {
+    const int32_t n = code - StatTypeMask::EXPENDED;
+    return n >= 1 && n <= static_cast<int32_t>(kExpendedCount) ? 6 + n : -1;
+  }
+  const int32_t sub = code - StatTypeMask::PHYSICAL_DAMAGE;
+  if (sub >= 0 && sub <= 4) return 7 + static_cast<int>(kExpendedCount) + sub;
+  const int32_t spellSub = code - StatTypeMask::SPELL_DAMAGE;
+  if (spellSub >= 0 && spellSub <= 4) return 7 + static_cast<int>(kExpendedCount) + 5 + spellSub;
+  return -1;
+}
+
+bool RuntimeStatValue::IsSet(StatType t) const {
+  const int slot = SlotOf(t);
+  if (slot >= 0) return settingSlots[static_cast<size_t>(slot)];
+  return settingOthers.contains(static_cast<int32_t>(t));
+}
+
+DamageStat* RuntimeStatValue::FindDamage(DamageType type) {
+  const auto it = damage.find(type);
+  return it == damage.end() ? nullptr : &it->second;
+}
+
+const DamageStat* RuntimeStatValue::FindDamage(DamageType type) const {
+  const auto it = damage.find(type);
+  return it == damage.end() ? nullptr : &it->second;
+}
+
+double RuntimeStatValue::Get(StatType t) const {
+  if (!IsSet(t)) return 0;
+  if (StatTypeMask::IsBasic(t)) return GetBasicStat(t);
+  if (!StatTypeMask::IsDamage(t)) {
+    const int32_t n = static_cast<int32_t>(t) - StatTypeMask::EXPENDED;
+    if (n >= 1 && n <= static_cast<int32_t>(kExpendedCount)) return expendedValues[static_cast<size_t>(n - 1)];
+    const auto it = valueTable.find(t);
+    return it == valueTable.end() ? 0 : it->second;
+  }
+  const DamageStat* stat = FindDamage(StatTypeMask::GetDamageType(t));
+  return stat ? stat->Get(t) : 0;
+}
+
+void RuntimeStatValue::Set(StatType t, double value) {
+  if (!IsSet(t)) {
+    const int slot = SlotOf(t);
+    if (slot >= 0) settingSlots[static_cast<size_t>(slot)] = true;
+    else settingOthers.insert(static_cast<int32_t>(t));
+    settingStats.push_back(t);
+  }
+  if (StatTypeMask::IsBasic(t)) {
+    SetBasicStat(t, MathHelper::FloorToInt(value));
+    return;
+  }
+  if (!StatTypeMask::IsDamage(t)) {
+    const int32_t n = static_cast<int32_t>(t) - StatTypeMask::EXPENDED;
+    if (n >= 1 && n <= static_cast<int32_t>(kExpendedCount)) expendedValues[static_cast<size_t>(n - 1)] = value;
+    else valueTable[t] = value;
+    return;
+  }
+  const DamageType type = StatTypeMask::GetDamageType(t);
+  DamageStat* stat = FindDamage(type);
+  if (!stat) stat = &damage.emplace(type, DamageStat{}).first->second;
+  stat->Set(t, value);
+}
+
+void RuntimeStatValue::Reset() {
+  CharacterStat::Reset();
+  expendedValues.fill(0);
+  valueTable.clear();
+  for (auto& [type, stat] : damage) stat.Reset();
+  settingStats.clear();
+  settingSlots.fill(false);
+  settingOthers.clear();
+}
+
+void RuntimeStatValue::Add(ItemOption option, float value) {
+  switch (option) {
+    case ItemOption::Range:
+      Add(ItemOption::RangeRight, value);
+      Add(ItemOption::RangeLeft, value);
+      return;
+    case ItemOption::AttackSpeed:
+      Add(ItemOption::AttackSpeedWeapon, value);
+      Add(ItemOption::AttackSpeedSubWeapon, value);
+      return;
+    case ItemOption::AttackSpeedMul:
+      Add(ItemOption::AttackSpeedWeaponMul, value);
+      Add(ItemOption::AttackSpeedSubWeaponMul, value);
+      return;
+    case ItemOption::RangeMul:
+      return;
+    default:
+      break;
+  }
+  const int32_t code = static_cast<int32_t>(option);
+  if (code >= static_cast<int32_t>(ItemOption::UseOption) && code <= static_cast<int32_t>(ItemOption::RandomItem))
+    return;
+  const StatType stat = ItemOptionExtension::GetApplyStat(option);
+  if (stat == StatType::Splash) return;
+  if (stat == StatType::None) {
+    LogUtil::LogError(core::Format("적절한 StatType을 찾을 수 없습니다. [{0}]", platform::EnumToString(option)));
+    return;
+  }
+  AddValue(stat, static_cast<double>(value));
+}
+
+void RuntimeStatValue::Add(const RuntimeStatValue& other) {
+  // By index: when other is this store, adding to a set stat never appends to the list.
+  const std::vector<StatType>& codes = other.settingStats;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const StatType code = codes[i];
+    const double value = other.Get(code);
+    if (value != 0) AddValue(code, value);
+  }
+}
+
+void RuntimeStatValue::Add(const StatFloatMap* map) {
+  if (!map || map->empty()) return;
+  for (const auto& [stat, value] : *map) AddValue(stat, static_cast<double>(value));
+}
+
+void RuntimeStatValue::Multiply(const RuntimeStatValue& mulStat) {
+  const std::vector<StatType>& codes = mulStat.settingStats;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const StatType code = codes[i];
+    double factor = mulStat.Get(code) + 1;
+    if (factor < 0.1) factor = 0.1;
+    if (factor != 1) Set(code, factor * Get(code));
+  }
+}
+
+void RuntimeStatValue::CopyTo(RuntimeStatValue& target) const {
+  if (&target == this) return;
+  target.Reset();
+  for (const StatType code : settingStats) target.Set(code, Get(code));
+}
+
+bool RuntimeStatValue::IsIntValueStat(StatType t) {
+  switch (t) {
+    case StatType::Strength:
+    case StatType::Constitution:
+    case StatType::Wisdom:
+    case StatType::Dexterity:
+    case StatType::Will:
+    case StatType::Luck:
+    case StatType::MaxHP:
+    case StatType::MaxMP:
+    case StatType::PhysicalDamage:
+    case StatType::SpellDamage:
+    case StatType::RecoveryHP:
+    case StatType::RecoveryMP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<StatType> RuntimeStatValue::StringToStatType(std::string_view text) {
+  // None's string key is the empty text.
+  if (text.empty()) return StatType::None;
+  StatType stat = StatType::None;
+  if (EnumHelper<StatType>::TryParse(text, stat)) return stat;
+  LogUtil::LogError("해당 스트링에 대한 스텟 정보가 없습니다. [" + std::string(text) + "]");
+  return std::nullopt;
+}

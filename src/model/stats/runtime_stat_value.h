@@ -1,0 +1,120 @@
+#pragma once
+// A store of any stat by code, with integer, float and long views over it. The store is reused
+// across refreshes: Reset keeps its storage, so a refresh allocates only when a code outside the
+// known stats is first written.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/enum_equility_comparer.h"
+#include "core/ordered_dictionary.h"
+#include "model/items/item_option.h"
+#include "model/stats/character_stat.h"
+#include "model/stats/damage_stat.h"
+#include "model/stats/damage_type.h"
+#include "model/stats/stat_type.h"
+
+// Reads the viewed store truncated toward zero to 32 bits; writes through its indexer.
+class RuntimeStatInt {
+ public:
+  explicit RuntimeStatInt(CharacterStat* stat) : stat(stat) {}
+  int32_t operator[](StatType t) const;
+  void Set(StatType t, int32_t value) { stat->Set(t, static_cast<double>(value)); }
+
+  CharacterStat* stat;
+};
+
+// Reads the viewed store converted to single precision (not rounded to a whole number).
+class RuntimeStatFloat {
+ public:
+  explicit RuntimeStatFloat(CharacterStat* stat) : stat(stat) {}
+  float operator[](StatType t) const;
+  void Set(StatType t, float value) { stat->Set(t, static_cast<double>(value)); }
+
+  CharacterStat* stat;
+};
+
+// Reads the viewed store truncated toward zero to 64 bits.
+class RuntimeStatLong {
+ public:
+  explicit RuntimeStatLong(CharacterStat* stat) : stat(stat) {}
+  int64_t operator[](StatType t) const;
+  void Set(StatType t, int64_t value) { stat->Set(t, static_cast<double>(value)); }
+
+  CharacterStat* stat;
+};
+
+// Stat bonuses by stat, in the order they were added.
+using StatFloatMap = core::OrderedDictionary<StatType, float, core::EnumComparerHash<StatTypeComparer>,
+                                             core::EnumComparerEqual<StatTypeComparer>>;
+
+class RuntimeStatValue : public CharacterStat {
+ public:
+  RuntimeStatValue();
+  // The views point at their own store, so a store is never copied: use CopyTo.
+  RuntimeStatValue(const RuntimeStatValue&) = delete;
+  RuntimeStatValue& operator=(const RuntimeStatValue&) = delete;
+
+  // An unset code reads 0.
+  double Get(StatType t) const override;
+  // Marks the code set (also when a bad code is then refused); basic stats keep whole numbers.
+  void Set(StatType t, double value) override;
+  void Reset() override;
+  // The item-option form: Range, AttackSpeed and AttackSpeedMul fan out to both hands; consumable
+  // effects are ignored; any other option adds to its stat.
+  virtual void Add(ItemOption option, float value);
+
+  // Adds every non-zero set stat of other; zero values do not mark a stat as set.
+  void Add(const RuntimeStatValue& other);
+  // Nothing for a missing or empty map.
+  void Add(const StatFloatMap* map);
+  // Scales each stat set in mulStat by (its value + 1), at least 0.1; a factor of exactly 1 leaves
+  // the stat untouched.
+  void Multiply(const RuntimeStatValue& mulStat);
+  // The target is reset first, so its set stats equal this store's.
+  void CopyTo(RuntimeStatValue& target) const;
+
+  void AddValue(StatType t, double value) { Set(t, Get(t) + value); }
+
+  int Count() const { return static_cast<int>(settingStats.size()); }
+  // The set stats in the order they were first written.
+  const std::vector<StatType>& GetSettingStatTypes() const { return settingStats; }
+  bool IsSet(StatType t) const;
+
+  // The stats read as whole numbers through IntValue: the six basic stats, MaxHP, MaxMP, both
+  // damages and both recoveries. The pipeline also rounds the pools (HP, MP, MPBarrier), read as
+  // 64-bit amounts, and the defences and MoveSpeed, read through FloatValue
+  // (StatExtension::IsRoundedStat).
+  static bool IsIntValueStat(StatType t);
+  // By string key or member name; no match logs and gives no value.
+  static std::optional<StatType> StringToStatType(std::string_view text);
+
+  RuntimeStatInt IntValue;
+  RuntimeStatFloat FloatValue;
+
+ private:
+  static constexpr size_t kExpendedCount = 39;
+  // Slots of the known codes: basic 0..6, expended 1..39, the five sub-stats of both damage types.
+  static constexpr int kSlotCount = 7 + static_cast<int>(kExpendedCount) + 10;
+  static int SlotOf(StatType t);
+
+  DamageStat* FindDamage(DamageType type);
+  const DamageStat* FindDamage(DamageType type) const;
+
+  // valueTable: the known expended stats in place, any other expended code in the map.
+  std::array<double, kExpendedCount> expendedValues{};
+  std::unordered_map<StatType, double, core::EnumComparerHash<StatTypeComparer>,
+                     core::EnumComparerEqual<StatTypeComparer>>
+      valueTable;
+  // Made on the first write of a type, reset (never removed) afterwards.
+  std::map<DamageType, DamageStat> damage;
+  std::vector<StatType> settingStats;
+  std::array<bool, kSlotCount> settingSlots{};
+  std::unordered_set<int32_t> settingOthers;
+};

@@ -1,0 +1,82 @@
+#include "platform/services/device.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+struct DeviceSettings {
+  SystemLanguage language = SystemLanguage::Unknown;
+  std::string cultureName;
+};
+
+std::string EnvironmentLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+DeviceSettings& Settings() {
+  static DeviceSettings settings = [] {
+    DeviceSettings s;
+    s.cultureName = Device::CultureNameFromLocale(EnvironmentLocale());
+    s.language = Device::LanguageFromCultureName(s.cultureName);
+    return s;
+  }();
+  return settings;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+}  // namespace
+
+SystemLanguage Device::systemLanguage() { return Settings().language; }
+void Device::SetSystemLanguage(SystemLanguage language) { Settings().language = language; }
+const std::string& Device::currentCultureName() { return Settings().cultureName; }
+void Device::SetCurrentCultureName(std::string name) { Settings().cultureName = std::move(name); }
+
+std::string Device::CultureNameFromLocale(std::string_view locale) {
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  if (locale.empty() || locale == "C" || locale == "POSIX") return {};
+  std::string name(locale);
+  for (char& c : name)
+    if (c == '_') c = '-';
+  return name;
+}
+
+SystemLanguage Device::LanguageFromCultureName(std::string_view cultureName) {
+  const std::string name = Lower(cultureName);
+  const std::string_view primary = std::string_view(name).substr(0, name.find('-'));
+  const std::string_view rest = primary.size() < name.size() ? std::string_view(name).substr(primary.size()) : "";
+  if (primary == "zh") {
+    if (rest.find("hant") != std::string_view::npos || rest.ends_with("-tw") || rest.ends_with("-hk") ||
+        rest.ends_with("-mo"))
+      return SystemLanguage::ChineseTraditional;
+    if (rest.empty()) return SystemLanguage::Chinese;
+    return SystemLanguage::ChineseSimplified;
+  }
+  struct Code {
+    std::string_view code;
+    SystemLanguage language;
+  };
+  static constexpr Code codes[] = {
+      {"ar", SystemLanguage::Arabic},     {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},
+      {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian},
+      {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
+      {"ko", SystemLanguage::Korean},     {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
+      {"es", SystemLanguage::Spanish},    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
+      {"vi", SystemLanguage::Vietnamese},
+  };
+  for (const Code& code : codes)
+    if (code.code == primary) return code.language;
+  return SystemLanguage::Unknown;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// What the device says about its user: the system language and the culture name of the language
+// run time ("ko-KR", "zh-Hans-CN"). Both are settings: at first use they come from the process's
+// locale environment (LC_ALL, LC_MESSAGES, LANG); tests and the launcher set them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/enum_names.h"
+
+namespace platform {
+
+enum class SystemLanguage : int32_t {
+  Unknown = 0,
+  Arabic,
+  Chinese,
+  ChineseSimplified,
+  ChineseTraditional,
+  Dutch,
+  English,
+  French,
+  German,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Portuguese,
+  Russian,
+  Spanish,
+  Thai,
+  Turkish,
+  Vietnamese,
+};
+
+constexpr auto DescribeEnum(SystemLanguage) {
+  using enum SystemLanguage;
+  return platform::MakeEnumTable<SystemLanguage>(
+      "SystemLanguage",
+      {{"Unknown", Unknown}, {"Arabic", Arabic}, {"Chinese", Chinese}, {"ChineseSimplified", ChineseSimplified},
+       {"ChineseTraditional", ChineseTraditional}, {"Dutch", Dutch}, {"English", English}, {"French", French},
+       {"German", German}, {"Indonesian", Indonesian}, {"Italian", Italian}, {"Japanese", Japanese},
+       {"Korean", Korean}, {"Portuguese", Portuguese}, {"Russian", Russian}, {"Spanish", Spanish},
+       {"Thai", Thai}, {"Turkish", Turkish}, {"Vietnamese", Vietnamese}});
+}
+
+class Device {
+ public:
+  static SystemLanguage systemLanguage();
+  static void SetSystemLanguage(SystemLanguage language);
+  // The culture name; empty for the invariant culture.
+  static const std::string& currentCultureName();
+  static void SetCurrentCultureName(std::string name);
+
+  // A locale setting of the environment ("ko_KR.UTF-8") as a culture name ("ko-KR") and a system
+  // language; "C", "POSIX" and empty give the invariant culture and Unknown.
+  static std::string CultureNameFromLocale(std::string_view locale);
+  static SystemLanguage LanguageFromCultureName(std::string_view cultureName);
+};
+
+}  // namespace platform

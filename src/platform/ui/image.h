@@ -1,0 +1,45 @@
+#pragma once
+// A UI picture: a sprite tinted by a colour (its alpha is the picture's opacity), drawn whole or
+// filled in part. Headless: state only.
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/ui/sprite_renderer.h"
+
+namespace platform {
+
+class Image : public Component {
+ public:
+  enum class Type { Simple, Sliced, Tiled, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+  // Not owned; nullptr draws a plain rectangle of the colour.
+  const Sprite* sprite() const { return sprite_; }
+  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  float alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+
+  Type type() const { return type_; }
+  void SetType(Type type) { type_ = type; }
+  FillMethod fillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  // The filled share of a Filled picture, kept in 0..1.
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount) { fillAmount_ = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount); }
+
+  // Whether touches stop at it.
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+
+ private:
+  const Sprite* sprite_ = nullptr;
+  Color color_ = Color::white();
+  Type type_ = Type::Simple;
+  FillMethod fillMethod_ = FillMethod::Horizontal;
+  float fillAmount_ = 1.0f;
+  bool raycastTarget_ = true;
+};
+
+}  // namespace platform

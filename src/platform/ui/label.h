@@ -1,0 +1,49 @@
+#pragma once
+// A text label: text, rich-text flag, colour, font size and font. Headless it keeps state only; its
+// preferred size comes from a fixed metric (each character half the font size wide, each line one
+// font size high; rich-text tags take no room) so layout behaves the same on every machine.
+#include <string>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/ui/font_asset.h"
+#include "platform/ui/layout_element.h"
+
+namespace platform {
+
+class Label : public Component, public ILayoutElement {
+ public:
+  Label() = default;
+  Label(const Label& other) = default;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string_view text) { text_ = text; }
+
+  bool richText() const { return richText_; }
+  void SetRichText(bool richText) { richText_ = richText; }
+
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+
+  float fontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size; }
+
+  // Not owned; nullptr for the default font.
+  const FontAsset* font() const { return font_; }
+  void SetFont(const FontAsset* font) { font_ = font; }
+
+  float minWidth() const override { return 0.0f; }
+  float minHeight() const override { return 0.0f; }
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+
+ private:
+  std::string text_;
+  bool richText_ = true;
+  Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+  float fontSize_ = 36.0f;
+  const FontAsset* font_ = nullptr;
+};
+
+}  // namespace platform

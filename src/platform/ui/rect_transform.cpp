@@ -1,0 +1,35 @@
+#include "platform/ui/rect_transform.h"
+
+#include "platform/scene_node.h"
+#include "platform/ui/screen.h"
+
+namespace platform {
+
+Rect RectTransform::ParentRect() const {
+  const SceneNode* own = node();
+  const SceneNode* parent = own != nullptr ? own->parent() : nullptr;
+  const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  if (parentRect != nullptr) return parentRect->rect();
+  return Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+Rect RectTransform::rectInParent() const {
+  const Rect parent = ParentRect();
+  const float anchorLeft = parent.x + parent.width * anchorMin_.x;
+  const float anchorRight = parent.x + parent.width * anchorMax_.x;
+  const float anchorBottom = parent.y + parent.height * anchorMin_.y;
+  const float anchorTop = parent.y + parent.height * anchorMax_.y;
+  const float width = anchorRight - anchorLeft + sizeDelta_.x;
+  const float height = anchorTop - anchorBottom + sizeDelta_.y;
+  // The pivot sits at the anchor point (between the anchors by the pivot's fraction) plus the offset.
+  const float pivotX = anchorLeft + (anchorRight - anchorLeft) * pivot_.x + anchoredPosition_.x;
+  const float pivotY = anchorBottom + (anchorTop - anchorBottom) * pivot_.y + anchoredPosition_.y;
+  return Rect{pivotX - width * pivot_.x, pivotY - height * pivot_.y, width, height};
+}
+
+Rect RectTransform::rect() const {
+  const Rect inParent = rectInParent();
+  return Rect{-inParent.width * pivot_.x, -inParent.height * pivot_.y, inParent.width, inParent.height};
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// A UI slider: a value kept between a least and a greatest value (whole numbers when asked), with
+// listeners told of every change made through SetValue. Headless: state only.
+#include "platform/ui/button.h"
+#include "platform/component.h"
+
+namespace platform {
+
+class Slider : public Component {
+ public:
+  float minValue() const { return minValue_; }
+  float maxValue() const { return maxValue_; }
+  // Keeps the value inside the new range.
+  void SetRange(float minValue, float maxValue);
+  bool wholeNumbers() const { return wholeNumbers_; }
+  void SetWholeNumbers(bool value);
+
+  float value() const { return value_; }
+  // Clamped (and rounded for whole numbers); listeners hear of it when it changed.
+  void SetValue(float value);
+  void SetValueWithoutNotify(float value);
+  // The value's place between the bounds, 0..1.
+  float normalizedValue() const;
+  void SetNormalizedValue(float value);
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool value) { interactable_ = value; }
+
+  UIEvent<float>& onValueChanged() { return onValueChanged_; }
+
+ private:
+  float Clamp(float value) const;
+  // Sets the value; true when it changed.
+  bool Apply(float value);
+
+  float minValue_ = 0.0f;
+  float maxValue_ = 1.0f;
+  bool wholeNumbers_ = false;
+  float value_ = 0.0f;
+  bool interactable_ = true;
+  UIEvent<float> onValueChanged_;
+};
+
+}  // namespace platform

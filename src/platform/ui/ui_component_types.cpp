@@ -1,0 +1,87 @@
+#include "platform/ui/ui_component_types.h"
+
+#include <string>
+
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/component_types.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+
+namespace platform {
+namespace {
+
+Image::Type ImageType(const std::string& name) {
+  if (name == "Simple") return Image::Type::Simple;
+  if (name == "Sliced") return Image::Type::Sliced;
+  if (name == "Tiled") return Image::Type::Tiled;
+  if (name == "Filled") return Image::Type::Filled;
+  throw AssetFormatError("imageType: unknown image type \"" + name + "\"");
+}
+
+}  // namespace
+
+void RegisterUIComponentTypes() {
+  ComponentTypes::Register<RectTransform>("RectTransform", [](RectTransform& rt, const AssetJson& p) {
+    Vector2 v;
+    if (ReadProperty(p, "anchorMin", v)) rt.SetAnchorMin(v);
+    if (ReadProperty(p, "anchorMax", v)) rt.SetAnchorMax(v);
+    if (ReadProperty(p, "pivot", v)) rt.SetPivot(v);
+    if (ReadProperty(p, "anchoredPosition", v)) rt.SetAnchoredPosition(v);
+    if (ReadProperty(p, "sizeDelta", v)) rt.SetSizeDelta(v);
+  });
+  ComponentTypes::Register<Canvas>("Canvas", [](Canvas& canvas, const AssetJson& p) {
+    int order = 0;
+    if (ReadProperty(p, "sortingOrder", order)) canvas.SetSortingOrder(order);
+    bool flag = false;
+    if (ReadProperty(p, "overrideSorting", flag)) canvas.SetOverrideSorting(flag);
+  });
+  ComponentTypes::Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& group, const AssetJson& p) {
+    float alpha = 1.0f;
+    if (ReadProperty(p, "alpha", alpha)) group.SetAlpha(alpha);
+    bool flag = true;
+    if (ReadProperty(p, "interactable", flag)) group.SetInteractable(flag);
+    if (ReadProperty(p, "blocksRaycasts", flag)) group.SetBlocksRaycasts(flag);
+  });
+  ComponentTypes::Register<Image>("Image", [](Image& image, const AssetJson& p) {
+    Color color;
+    if (ReadProperty(p, "color", color)) image.SetColor(color);
+    std::string type;
+    if (ReadProperty(p, "imageType", type)) image.SetType(ImageType(type));
+    float fill = 1.0f;
+    if (ReadProperty(p, "fillAmount", fill)) image.SetFillAmount(fill);
+    bool raycast = true;
+    if (ReadProperty(p, "raycastTarget", raycast)) image.SetRaycastTarget(raycast);
+  });
+  ComponentTypes::Register<Label>("Label", [](Label& label, const AssetJson& p) {
+    std::string text;
+    if (ReadProperty(p, "text", text)) label.SetText(text);
+    bool rich = true;
+    if (ReadProperty(p, "richText", rich)) label.SetRichText(rich);
+    Color color;
+    if (ReadProperty(p, "color", color)) label.SetColor(color);
+    float size = 0.0f;
+    if (ReadProperty(p, "fontSize", size)) label.SetFontSize(size);
+  });
+  ComponentTypes::Register<Button>("Button", [](Button& button, const AssetJson& p) {
+    bool flag = true;
+    if (ReadProperty(p, "interactable", flag)) button.SetInteractable(flag);
+  });
+  ComponentTypes::Register<Slider>("Slider", [](Slider& slider, const AssetJson& p) {
+    float lo = slider.minValue();
+    float hi = slider.maxValue();
+    const bool hasMin = ReadProperty(p, "minValue", lo);
+    const bool hasMax = ReadProperty(p, "maxValue", hi);
+    if (hasMin || hasMax) slider.SetRange(lo, hi);
+    bool flag = false;
+    if (ReadProperty(p, "wholeNumbers", flag)) slider.SetWholeNumbers(flag);
+    float value = 0.0f;
+    if (ReadProperty(p, "value", value)) slider.SetValueWithoutNotify(value);
+    if (ReadProperty(p, "interactable", flag)) slider.SetInteractable(flag);
+  });
+}
+
+}  // namespace platform

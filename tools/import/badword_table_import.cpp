@@ -1,0 +1,7 @@
+#include "data/table/table_importers.h"
+#include "net/badword_table.h"
+
+void RegisterBadwordImporters() {
+  TableImporters::Register<BadwordTableInAsset>();
+  TableImporters::Register<BadwordChatTableInAsset>();
+}

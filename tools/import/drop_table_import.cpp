@@ -1,0 +1,4 @@
+#include "data/table/table_importers.h"
+#include "model/items/drop_table.h"
+
+void RegisterDropImporters() { TableImporters::Register<Game::Drop::DropTableInAsset>(); }

@@ -1,0 +1,15 @@
+#include "data/table/table_importers.h"
+#include "model/items/item_sub_info.h"
+#include "model/items/item_table.h"
+
+void RegisterItemImporters() {
+  TableImporters::Register<ItemTableInAsset>();
+  TableImporters::Register<WeaponItemTableInAsset>();
+  TableImporters::Register<SubWeaponItemTableInAsset>();
+  TableImporters::Register<ArmorItemTableInAsset>();
+  TableImporters::Register<AccessoryItemTableInAsset>();
+  TableImporters::Register<BootItemTableInAsset>();
+  TableImporters::Register<StoneItemTableInAsset>();
+  TableImporters::Register<UseableItemTableInAsset>();
+  TableImporters::Register<ItemUpgradeRateTableInAsset>();
+}

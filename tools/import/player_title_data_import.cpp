@@ -1,0 +1,4 @@
+#include "data/player_title_data.h"
+#include "data/table/table_importers.h"
+
+void RegisterPlayerTitleImporters() { TableImporters::Register<PlayerTitleDataTableAsset>(); }

@@ -1,6 +1,8 @@
 #pragma once
-// Recycles plain objects. The pool owns every object it made; callers borrow them through raw
-// pointers and give them back with Release, which clears the caller's pointer.
+// Recycles plain objects. Pooled objects are shared: the pool holds the idle and handed-out ones,
+// and every holder of a handle keeps its object alive, so an object the pool drops (past the limit,
+// or forgotten by Clear) lives on until its last holder lets go. Release resets the object, gives
+// it back and clears the caller's handle.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -27,19 +29,19 @@ class ClassPool {
   virtual ~ClassPool() = default;
 
   // The first call creates the pool; its notLimit decides the limit for the pool's whole life.
-  static T* Get(bool notLimit) {
+  static std::shared_ptr<T> Get(bool notLimit) {
     if (!instance) {
       instance.reset(new ClassPool());
-      std::unique_ptr<T> first = instance->CreateNew();
+      std::shared_ptr<T> first = instance->CreateNew();
       instance->Init(first->PoolSize(), notLimit);
       instance->stack.push_back(std::move(first));
     }
     return instance->Pop();
   }
 
-  static void Release(T*& item) {
+  static void Release(std::shared_ptr<T>& item) {
     if (!instance) {
-      item = nullptr;
+      item.reset();
       LogUtil::LogError("ClassPool<" + core::TypeName<T>() + "> instance is null");
       return;
     }
@@ -49,8 +51,8 @@ class ClassPool {
   // The pool of T, or nullptr before the first Get.
   static ClassPool* Instance() { return instance.get(); }
 
-  T* Pop() {
-    std::unique_ptr<T> item;
+  std::shared_ptr<T> Pop() {
+    std::shared_ptr<T> item;
     if (!stack.empty()) {
       item = std::move(stack.back());
       stack.pop_back();
@@ -58,42 +60,41 @@ class ClassPool {
       item = CreateNew();
       UpdateSize(static_cast<int>(activeList.size() + stack.size() + 1));
     }
-    T* raw = item.get();
-    activeList.push_back(std::move(item));
-    return raw;
+    activeList.push_back(item);
+    return item;
   }
 
-  void Push(T*& item) {
+  void Push(std::shared_ptr<T>& item) {
     if (item == nullptr) {
       LogUtil::LogWarning(PoolName() + ".Push() item is null");
       return;
     }
     item->Reset();
-    if (std::unique_ptr<T> owned = Take(activeList, item)) {
+    auto it = std::find(activeList.begin(), activeList.end(), item);
+    if (it != activeList.end()) {
+      activeList.erase(it);
       if (limit == INFINITY_LIMIT || static_cast<int>(stack.size()) < limit) {
-        stack.push_back(std::move(owned));
+        stack.push_back(item);
       } else {
+        // Dropped from the pool; other holders may still have it, so it goes with the last of them.
         LogUtil::LogWarning("limit over. limit :" + std::to_string(limit) + " stackCount: " +
                             std::to_string(stack.size()) + " type : " + PoolName());
       }
     } else {
       LogUtil::LogError("is not ClassPool data : " + core::TypeName<T>());
-      // An object forgotten by Clear is only kept alive for its borrower; once returned it goes.
-      Take(forgotten, item);
     }
-    item = nullptr;
+    item.reset();
   }
 
-  // Takes every handed-out object back, last first, until the stack is full.
+  // Takes every handed-out object back, last first, until the stack is full; the pool forgets the
+  // rest without a reset, and they stay with their holders.
   void Clear() {
     while (!activeList.empty()) {
       if (limit != INFINITY_LIMIT && static_cast<int>(stack.size()) >= limit) {
-        // Borrowers may still hold these, so they stay alive but are no longer the pool's to lend.
-        for (auto& item : activeList) forgotten.push_back(std::move(item));
         activeList.clear();
         break;
       }
-      std::unique_ptr<T> item = std::move(activeList.back());
+      std::shared_ptr<T> item = std::move(activeList.back());
       activeList.pop_back();
       item->Reset();
       stack.push_back(std::move(item));
@@ -105,7 +106,7 @@ class ClassPool {
  protected:
   ClassPool() = default;
 
-  virtual std::unique_ptr<T> CreateNew() { return std::make_unique<T>(); }
+  virtual std::shared_ptr<T> CreateNew() { return std::make_shared<T>(); }
 
  private:
   void Init(int poolSize, bool notLimit) {
@@ -126,19 +127,10 @@ class ClassPool {
 
   static std::string PoolName() { return "ClassPool<" + core::TypeName<T>() + ">"; }
 
-  static std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T* item) {
-    auto it = std::find_if(list.begin(), list.end(), [item](const auto& p) { return p.get() == item; });
-    if (it == list.end()) return nullptr;
-    std::unique_ptr<T> owned = std::move(*it);
-    list.erase(it);
-    return owned;
-  }
-
   static inline std::unique_ptr<ClassPool> instance;
 
-  std::vector<std::unique_ptr<T>> stack;
-  std::vector<std::unique_ptr<T>> activeList;
-  std::vector<std::unique_ptr<T>> forgotten;
+  std::vector<std::shared_ptr<T>> stack;
+  std::vector<std::shared_ptr<T>> activeList;
   int size = 0;
   int limit = INFINITY_LIMIT;
 };

@@ -3,10 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/log_util.h"
 #include "core/type_name.h"
 #include "platform/scene_node.h"
-#include "ui/framework/ui_helper.h"
 
 class ComponentHelper {
  public:
@@ -18,17 +16,14 @@ class ComponentHelper {
   template <class TComponent>
   static void AutoLink(const platform::SceneNode* root, TComponent*& component, std::string_view objectRelativePath) {
     if (root == nullptr || component != nullptr) return;
-    const std::string path(objectRelativePath);
     platform::SceneNode* found = root->Find(objectRelativePath);
     TComponent* target = found != nullptr ? found->GetComponent<TComponent>() : nullptr;
-    const std::string rootPath = UIHelper::GetObjectPath(root, nullptr);
-    if (target != nullptr) {
-      component = target;
-      LogUtil::LogWarning("임시로 컴포넌트를 연결하였습니다. 프리펩에서 직접 링크해주세요. 컴포넌트 타입[" +
-                          core::TypeName<TComponent>() + "] 이름 [" + path + "] rootPath:" + rootPath);
-    } else {
-      LogUtil::LogError("[" + path + "] 이름을 가진 오브젝트를 찾을 수 없습니다. 직접 링크 걸어주세요. " +
-                        core::TypeName<TComponent>() + " rootPath:" + rootPath);
-    }
+    if (target != nullptr) component = target;
+    LogComponentLink(target != nullptr, root, objectRelativePath, core::TypeName<TComponent>());
   }
+
+ private:
+  // The warning for a component linked here, or the error for one not found.
+  static void LogComponentLink(bool linked, const platform::SceneNode* root, std::string_view objectRelativePath,
+                               const std::string& componentType);
 };

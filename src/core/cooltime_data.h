@@ -2,7 +2,11 @@
 // Lock times by key on the game clock: a key is locked until its lock time has passed.
 #include <unordered_map>
 
-#include "app/scenes/game_scene_manager.h"
+// The game clock that cooldowns run on, in seconds.
+class CooltimeClock {
+ public:
+  static float Now();
+};
 
 template <class T>
 class CooltimeData {
@@ -10,7 +14,7 @@ class CooltimeData {
   // Game-clock time in seconds up to which each key is locked; a key never set reads as 0.
   std::unordered_map<T, float> lockTimes;
 
-  static float Now() { return GameSceneManager::GameTime(); }
+  static float Now() { return CooltimeClock::Now(); }
 
   float GetLockTime(const T& key) const {
     const auto found = lockTimes.find(key);

@@ -30,7 +30,7 @@ class CooltimeManager : public MonoSingleton<CooltimeManager> {
   // UI use id -> lock time, shared by all characters.
   CooltimeData<std::string> uiLockData;
 
-  static float Now() { return GameSceneManager::GameTime(); }
+  static float Now() { return CooltimeClock::Now(); }
 
   // The character's key: "<runtime id>_<object name>" for monsters, creatures and alter egos, the
   // user id for the hero, empty (no key) for anyone else or no character.

@@ -3,6 +3,12 @@
 #include <array>
 
 #include "battle/characters/hero_portrait_data.h"
+#include "battle/world/map_difficulty.h"
+#include "battle/world/map_type.h"
+#include "data/costume_price_info.h"
+#include "data/mission_type.h"
+#include "data/monster_sub_type.h"
+#include "data/quest_type.h"
 #include "model/items/bag_category_type.h"
 #include "model/items/category_type.h"
 #include "model/items/item_grade.h"
@@ -14,51 +20,53 @@
 
 namespace {
 
-struct DispatchEntry {
-  std::string_view name;
-  // The enumeration that a listed name parses as; null until that enumeration exists in the
-  // program, when the descriptor's own parse serves.
-  const core::EnumType* type;
+using Listed = EnumHelper<>::Listed;
+
+// A listed enumeration. Its own name table must carry the listed simple name, so a renamed or
+// mistyped line does not compile.
+template <platform::DescribedEnum E>
+consteval Listed Of(std::string_view name) {
+  if (platform::kEnumTable<E>.typeName != name) throw "the listed name is not the enumeration's simple name";
+  return {name, &core::detail::kEnumType<E>, platform::EnumViewOf<E>()};
+}
+
+// A listed name whose enumeration is not in the program yet; the dispatch test fails as soon as
+// an enumeration of that name is declared, until its line becomes Of<E>.
+consteval Listed NotWritten(std::string_view name) { return {name, nullptr, {}}; }
+
+constexpr std::array kDispatch{
+    Of<StatType>("StatType"),
+    Of<WeaponSubType>("WeaponSubType"),
+    Of<AccessorySubType>("AccessorySubType"),
+    NotWritten("BuffType"),
+    NotWritten("BuffConditionSubType"),
+    NotWritten("EffectAttachType"),
+    Of<SubType>("SubType"),
+    Of<CategoryType>("CategoryType"),
+    NotWritten("SkillActionType"),
+    NotWritten("SkillDamageType"),
+    Of<SubWeaponSubType>("SubWeaponSubType"),
+    Of<ZELRA::Data::MissionRepeatTabType>("MissionRepeatTabType"),
+    NotWritten("TargetType"),
+    Of<ItemGrade>("ItemGrade"),
+    NotWritten("RangeType"),
+    Of<BagCategoryType>("BagCategoryType"),
+    NotWritten("BuffConditionType"),
+    NotWritten("ActiveSkillType"),
+    Of<HeroPortraitData::BodyColor>("BodyColor"),
+    NotWritten("SkillValueType"),
+    Of<UseableSubType>("UseableSubType"),
+    Of<CostumePriceInfo::CostumeType>("CostumeType"),
+    Of<MonsterSubType>("MonsterSubType"),
+    Of<ArmorSubType>("ArmorSubType"),
+    Of<ItemType>("ItemType"),
+    Of<ItemOption>("ItemOption"),
+    Of<MapDifficulty>("MapDifficulty"),
+    Of<BootSubType>("BootSubType"),
+    Of<ZELRA::Data::QuestType>("QuestType"),
+    Of<MapType>("MapType"),
 };
-
-constexpr std::array<DispatchEntry, 30> kDispatch{{
-    {"StatType", &core::detail::kEnumType<StatType>},
-    {"WeaponSubType", &core::detail::kEnumType<WeaponSubType>},
-    {"AccessorySubType", &core::detail::kEnumType<AccessorySubType>},
-    {"BuffType", nullptr},
-    {"BuffConditionSubType", nullptr},
-    {"EffectAttachType", nullptr},
-    {"SubType", &core::detail::kEnumType<SubType>},
-    {"CategoryType", &core::detail::kEnumType<CategoryType>},
-    {"SkillActionType", nullptr},
-    {"SkillDamageType", nullptr},
-    {"SubWeaponSubType", &core::detail::kEnumType<SubWeaponSubType>},
-    {"MissionRepeatTabType", nullptr},
-    {"TargetType", nullptr},
-    {"ItemGrade", &core::detail::kEnumType<ItemGrade>},
-    {"RangeType", nullptr},
-    {"BagCategoryType", &core::detail::kEnumType<BagCategoryType>},
-    {"BuffConditionType", nullptr},
-    {"ActiveSkillType", nullptr},
-    {"BodyColor", &core::detail::kEnumType<HeroPortraitData::BodyColor>},
-    {"SkillValueType", nullptr},
-    {"UseableSubType", &core::detail::kEnumType<UseableSubType>},
-    {"CostumeType", nullptr},
-    {"MonsterSubType", nullptr},
-    {"ArmorSubType", &core::detail::kEnumType<ArmorSubType>},
-    {"ItemType", &core::detail::kEnumType<ItemType>},
-    {"ItemOption", &core::detail::kEnumType<ItemOption>},
-    {"MapDifficulty", nullptr},
-    {"BootSubType", &core::detail::kEnumType<BootSubType>},
-    {"QuestType", nullptr},
-    {"MapType", nullptr},
-}};
-
-constexpr auto kDispatchNames = [] {
-  std::array<std::string_view, kDispatch.size()> names{};
-  for (size_t i = 0; i < names.size(); ++i) names[i] = kDispatch[i].name;
-  return names;
-}();
+static_assert(kDispatch.size() == 30);
 
 }  // namespace
 
@@ -80,4 +88,4 @@ bool EnumHelper<void>::TryParse(const core::EnumType& enumType, std::string_view
   return false;
 }
 
-std::span<const std::string_view> EnumHelper<void>::DispatchNames() { return kDispatchNames; }
+std::span<const EnumHelper<>::Listed> EnumHelper<void>::DispatchList() { return kDispatch; }

@@ -134,8 +134,16 @@ class EnumHelper<void> {
   // "Not defined type : " with the name, leaves an empty text in result and returns false.
   static bool TryParse(const core::EnumType& enumType, std::string_view value, core::EnumParseResult& result);
 
-  // The simple names dispatched, 30 of them.
-  static std::span<const std::string_view> DispatchNames();
+  // One line of the dispatch list: a simple name and the enumeration parsed for it. type is null
+  // while that enumeration is not written yet; the descriptor's own parse serves until then.
+  struct Listed {
+    std::string_view name;
+    const core::EnumType* type;
+    platform::EnumView view;  // the listed enumeration's members; empty while type is null
+  };
+
+  // The dispatch list, 30 names, in the order they are tried.
+  static std::span<const Listed> DispatchList();
 };
 
 namespace core {

@@ -5,7 +5,7 @@
 
 #include "core/game_event.h"
 #include "platform/vector_int.h"
-#include "ui/hud/ui_new_mark_handler.h"
+#include "ui/hud/new_mark_type.h"
 
 class GameEventNewMark : public GameEvent<platform::Vector2Int> {
  public:
@@ -13,25 +13,25 @@ class GameEventNewMark : public GameEvent<platform::Vector2Int> {
 
   struct MainTypeData {
     bool isNew = false;
-    std::map<UINewMarkHandler::SubType, bool> subTable;
+    std::map<NewMarkSubType, bool> subTable;
   };
   struct MenuTypeData {
-    std::map<UINewMarkHandler::MainType, MainTypeData> mainTable;
+    std::map<NewMarkMainType, MainTypeData> mainTable;
   };
 
   // Read on the main copy: a sub mark's own flag, or for a type without a sub type the main mark.
-  bool IsNew(UINewMarkHandler::Type type) const;
+  bool IsNew(NewMarkType type) const;
   // Stores the mark on the main copy; with notify raises (type, flag) and, when the main mark
   // changed for a type with a sub type, (main type, flag) as well.
-  void SetNew(UINewMarkHandler::Type type, bool isNew, bool notify);
+  void SetNew(NewMarkType type, bool isNew, bool notify);
 
   // This copy's own state; only the main copy's is ever filled.
-  const std::map<UINewMarkHandler::MenuType, MenuTypeData>& valueTable() const { return valueTable_; }
+  const std::map<NewMarkMenuType, MenuTypeData>& valueTable() const { return valueTable_; }
 
  private:
   // Returns whether the main level changed.
-  bool Store(UINewMarkHandler::Type type, bool isNew);
-  void Raise(UINewMarkHandler::Type type, bool isNew);
+  bool Store(NewMarkType type, bool isNew);
+  void Raise(NewMarkType type, bool isNew);
 
-  std::map<UINewMarkHandler::MenuType, MenuTypeData> valueTable_;
+  std::map<NewMarkMenuType, MenuTypeData> valueTable_;
 };

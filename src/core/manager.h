@@ -12,19 +12,31 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/scenes/i_manager.h"
-#include "battle/characters/unit.h"
+#include "core/i_manager.h"
 #include "core/id_generator.h"
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
 #include "platform/object.h"
 
+// What the registry needs of an object: a scene object with a runtime id and an update that tells
+// when it has finished. Which objects a registry holds is up to the floor that registers them.
+template <class K>
+concept RegistryObject = std::is_base_of_v<platform::Object, K> && requires(K& obj, const K& cobj, int id, float dt) {
+  { cobj.RuntimeID() } -> std::convertible_to<int>;
+  { cobj.HasValidRuntimeID() } -> std::convertible_to<bool>;
+  obj.SetRuntimeID(id);
+  { obj.OnUpdate(dt) } -> std::convertible_to<bool>;
+  { cobj.name() } -> std::convertible_to<std::string>;
+};
+
 template <class K, class T>
 class Manager : public MonoSingleton<T>, public IManager {
-  static_assert(std::is_base_of_v<Unit, K>, "registered objects are units");
+  static_assert(RegistryObject<K>, "registered objects have a runtime id and an update");
 
  public:
+  static constexpr int NoRuntimeID = -1;
+
   void Play() override { isPause = false; }
   void Pause() override { isPause = true; }
   bool IsPause() const { return isPause; }
@@ -219,7 +231,7 @@ class Manager : public MonoSingleton<T>, public IManager {
 
   void Release(const Entry& entry) {
     idGenerator.Remove(entry.id);
-    if (K* obj = entry.obj.Get()) obj->SetRuntimeID(Unit::NoRuntimeID);
+    if (K* obj = entry.obj.Get()) obj->SetRuntimeID(NoRuntimeID);
   }
 
   // "{manager}.Regist({id}, {object})"; an object reads as "name (Type)".

@@ -90,6 +90,8 @@ class ObjectPool : public platform::Component {
     if (item == nullptr) return;
     auto it = std::find(activeItems.begin(), activeItems.end(), item);
     if (it != activeItems.end()) activeItems.erase(it);
+    // Idle items destroyed by someone else take no room: the size counts live items only.
+    std::erase_if(stack, [](const platform::ObjectRef<T>& idle) { return !idle.IsAlive(); });
     if (static_cast<int>(stack.size()) >= PoolSize) {
       if (AutoIncreaseSize) {
         ++PoolSize;

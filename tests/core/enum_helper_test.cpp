@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <unordered_map>
 
 #include "core/enum_equility_comparer.h"
 #include "model/items/item_grade.h"
 #include "model/items/item_type.h"
 #include "platform/log.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -45,12 +52,6 @@ constexpr auto DescribeEnum(Small) {
 
 enum class Wide : int64_t { Far = 100000000000 };
 constexpr auto DescribeEnum(Wide) { return platform::MakeEnumTable<Wide>("Wide", {{"Far", Wide::Far}}); }
-
-// Listed by name in the dispatch, but only declared here.
-enum class QuestKind : int32_t { None = 0, kill_monster = 5 };
-constexpr auto DescribeEnum(QuestKind) {
-  return platform::MakeEnumTable<QuestKind>("QuestType", {{"None", QuestKind::None}, {"kill_monster", QuestKind::kill_monster}});
-}
 
 // Another enumeration whose simple name is ItemGrade, as one nested in some class would be.
 namespace other {
@@ -182,7 +183,6 @@ TEST(EnumHelper, LargeSparseAndOtherUnderlyingTypes) {
 }
 
 TEST(EnumHelper, DispatchOnTheSimpleName) {
-  EXPECT_EQ(EnumHelper<>::DispatchNames().size(), 30u);
   core::EnumParseResult result;
 
   EXPECT_TRUE(EnumHelper<>::TryParse(core::EnumType::Of<ItemGrade>(), "rare", result));
@@ -200,9 +200,15 @@ TEST(EnumHelper, DispatchOnTheSimpleName) {
   EXPECT_EQ(std::get<core::EnumValue>(result).value, 4);
   EXPECT_FALSE(EnumHelper<>::TryParse(core::EnumType::Of<other::ItemGrade>(), "Common", result));
 
-  // A listed name whose enumeration the dispatch does not know yet parses with its own table.
-  EXPECT_TRUE(EnumHelper<>::TryParse(core::EnumType::Of<QuestKind>(), "KILL_MONSTER", result));
-  EXPECT_EQ(std::get<core::EnumValue>(result).As<QuestKind>(), QuestKind::kill_monster);
+  // A listed name whose enumeration is not written yet parses with the descriptor's own table.
+  const auto list = EnumHelper<>::DispatchList();
+  const auto pending = std::find_if(list.begin(), list.end(), [](const auto& l) { return l.type == nullptr; });
+  if (pending != list.end()) {
+    const core::EnumType own{pending->name, core::EnumType::Of<Unkeyed>().tryParse};
+    EXPECT_TRUE(EnumHelper<>::TryParse(own, "one", result));
+    EXPECT_EQ(std::get<core::EnumValue>(result).type, &own);
+    EXPECT_EQ(std::get<core::EnumValue>(result).As<Unkeyed>(), Unkeyed::One);
+  }
 
   platform::LogCapture log;
   result = 5;
@@ -210,6 +216,58 @@ TEST(EnumHelper, DispatchOnTheSimpleName) {
   ASSERT_TRUE(std::holds_alternative<std::string>(result));
   EXPECT_EQ(std::get<std::string>(result), "");
   EXPECT_EQ(log.Texts(platform::LogLevel::Error), std::vector<std::string>{"Not defined type : Unkeyed"});
+}
+
+// Every enumeration declared under src/, by simple name, with its first place as "file:line".
+const std::map<std::string, std::string>& DeclaredEnums() {
+  static const std::map<std::string, std::string> declared = [] {
+    namespace fs = std::filesystem;
+    const std::regex declaration("\\benum\\s+(?:class\\s+|struct\\s+)?(\\w+)");
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(test_paths::SourceDir()) / "src")) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        if (line.find("enum") == std::string::npos) continue;
+        std::smatch match;
+        if (std::regex_search(line, match, declaration))
+          found.emplace(match[1].str(), entry.path().string() + ":" + std::to_string(number));
+      }
+    }
+    return found;
+  }();
+  return declared;
+}
+
+TEST(EnumHelper, EveryListedNameParsesAsItsEnumeration) {
+  const auto list = EnumHelper<>::DispatchList();
+  EXPECT_EQ(list.size(), 30u);
+  std::set<std::string_view> names;
+  for (const auto& listed : list) {
+    SCOPED_TRACE(std::string(listed.name));
+    EXPECT_TRUE(names.insert(listed.name).second) << "listed twice";
+    if (listed.type == nullptr) {
+      const auto declared = DeclaredEnums().find(std::string(listed.name));
+      EXPECT_TRUE(declared == DeclaredEnums().end())
+          << "declared at " << declared->second << ": its dispatch line should name it";
+      continue;
+    }
+    EXPECT_EQ(listed.type->name, listed.name);
+    EXPECT_FALSE(listed.view.members.empty());
+    // Another enumeration of the same simple name, whose own parse would accept nothing.
+    const core::EnumType stranger{listed.name, [](std::string_view, int64_t&) { return false; }};
+    for (const auto& member : listed.view.members) {
+      // Blanks around the name keep these texts apart from the other tests' cached ones.
+      const std::string text = " " + std::string(member.name) + " ";
+      core::EnumParseResult result;
+      ASSERT_TRUE(EnumHelper<>::TryParse(stranger, text, result)) << member.name;
+      ASSERT_TRUE(std::holds_alternative<core::EnumValue>(result));
+      EXPECT_EQ(std::get<core::EnumValue>(result).type, listed.type) << member.name;
+      EXPECT_EQ(std::get<core::EnumValue>(result).value, member.value) << member.name;
+    }
+  }
 }
 
 TEST(EnumEquilityComparer, ComparesAndHashesByValue) {

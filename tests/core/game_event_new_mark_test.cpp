@@ -9,7 +9,7 @@
 
 namespace {
 
-using Type = UINewMarkHandler::Type;
+using Type = NewMarkType;
 using platform::LogCapture;
 using platform::LogLevel;
 using platform::Vector2Int;
@@ -76,9 +76,7 @@ TEST_F(GameEventNewMarkTest, WithoutNotifyTheStateChangesSilently) {
 
 TEST_F(GameEventNewMarkTest, AMarkWithoutMainTypeIsLoggedAndNotStored) {
   LogCapture capture;
-  const Type noMain =
-      UINewMarkHandler::GetType(UINewMarkHandler::MenuType::Bottom, UINewMarkHandler::MainType::None,
-                                UINewMarkHandler::SubType::Weapon);
+  const Type noMain = new_mark::Compose(NewMarkMenuType::Bottom, NewMarkMainType::None, NewMarkSubType::Weapon);
   channel.SetNew(noMain, true, true);
   channel.SetNew(Type::None, true, false);
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "main type is not none! type:[129] is wrong value."));
@@ -99,14 +97,16 @@ TEST_F(GameEventNewMarkTest, EveryCopyActsOnTheMainCopysState) {
   EXPECT_EQ(Take(), (std::vector<Vector2Int>{{306, 1}, {50, 1}}));
 }
 
-TEST(UINewMarkHandlerTypeTest, TypesSplitIntoMenuMainAndSub) {
-  using H = UINewMarkHandler;
-  EXPECT_EQ(H::GetType(H::MenuType::Top, H::MainType::Ranking, static_cast<H::SubType>(5)), Type::TopRankingDragon);
-  EXPECT_EQ(H::GetMeuType(Type::TopRankingDragon), H::MenuType::Top);
-  EXPECT_EQ(H::GetMainType(Type::TopRankingDragon), H::MainType::Ranking);
-  EXPECT_EQ(static_cast<int>(H::GetSubType(Type::TopRankingDragon)), 5);
-  EXPECT_EQ(H::GetType(H::MenuType::Bottom, H::MainType::Status, H::SubType::Title), Type::BottomStatusTitle);
-  EXPECT_EQ(H::TypeName(Type::BottomStatusTitle), "BottomStatusTitle");
+TEST(NewMarkTypeTest, TypesSplitIntoMenuMainAndSub) {
+  using namespace new_mark;
+  EXPECT_EQ(Compose(NewMarkMenuType::Top, NewMarkMainType::Ranking, static_cast<NewMarkSubType>(5)),
+            Type::TopRankingDragon);
+  EXPECT_EQ(MenuTypeOf(Type::TopRankingDragon), NewMarkMenuType::Top);
+  EXPECT_EQ(MainTypeOf(Type::TopRankingDragon), NewMarkMainType::Ranking);
+  EXPECT_EQ(static_cast<int>(SubTypeOf(Type::TopRankingDragon)), 5);
+  EXPECT_EQ(Compose(NewMarkMenuType::Bottom, NewMarkMainType::Status, NewMarkSubType::Title), Type::BottomStatusTitle);
+  EXPECT_EQ(platform::EnumToString(Type::BottomStatusTitle), "BottomStatusTitle");
+  EXPECT_EQ(platform::EnumToString(static_cast<Type>(7)), "7");
 }
 
 }  // namespace

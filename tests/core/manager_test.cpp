@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "battle/characters/unit_manager.h"
 #include "core/scene_fixture.h"
 #include "platform/log.h"
 
@@ -29,7 +30,7 @@ class TestUnit : public Unit {
 
 class OtherUnit : public TestUnit {};
 
-class TestManager : public Manager<TestUnit, TestManager> {
+class TestManager : public UnitManager<TestUnit, TestManager> {
  public:
   static constexpr const char* ClassName = "TestManager";
   int NewID() { return idGenerator.GenerateNewID(); }
@@ -306,6 +307,35 @@ TEST_F(ManagerTest, UnregistTakesPendingOrLiveObjectsStraightOut) {
   EXPECT_FALSE(manager->IdInUse(again));
   manager->OnUpdate(0.0f);
   EXPECT_EQ(unit->updates, 0);
+}
+
+// Not a unit: the registry itself only needs a runtime id and an update.
+class Beacon : public platform::Component {
+ public:
+  int RuntimeID() const { return id; }
+  bool HasValidRuntimeID() const { return id != -1; }
+  void SetRuntimeID(int newID) { id = newID; }
+  bool OnUpdate(float) { return ++updates == 2; }
+
+  int id = -1;
+  int updates = 0;
+};
+
+class BeaconManager : public Manager<Beacon, BeaconManager> {
+ public:
+  static constexpr const char* ClassName = "BeaconManager";
+};
+
+TEST_F(ManagerTest, AnyObjectWithARuntimeIdAndAnUpdateCanBeRegistered) {
+  BeaconManager* beacons = BeaconManager::Instance();
+  beacons->Play();
+  Beacon* beacon = engine->CreateNode("beacon")->AddComponent<Beacon>();
+  ASSERT_TRUE(beacons->Regist(4, beacon));
+  EXPECT_EQ(beacon->id, 4);
+  for (int pass = 0; pass < 3; ++pass) beacons->OnUpdate(0.0f);
+  EXPECT_EQ(beacon->updates, 2);
+  EXPECT_EQ(beacon->id, -1);
+  EXPECT_EQ(beacons->Get(4, true), nullptr);
 }
 
 }  // namespace

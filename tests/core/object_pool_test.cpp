@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/scene_fixture.h"
 #include "platform/log.h"
 
@@ -121,6 +123,35 @@ TEST_F(ObjectPoolTest, FullPoolWithAutoIncreaseGrowsAndKeepsTheItem) {
   EXPECT_EQ(pool->PoolSize, 6);
   EXPECT_EQ(pool->Count(), 6);
   EXPECT_EQ(capture.Lines().size(), 0u);
+}
+
+TEST_F(ObjectPoolTest, IdleItemsDestroyedElsewhereLeaveRoomOnTheStack) {
+  BulletPool* pool = MakePool(2, false, false);
+  Bullet* a = pool->Pop(world);
+  Bullet* b = pool->Pop(world);
+  Bullet* c = pool->Pop(world);
+  for (auto [bullet, name] : {std::pair{a, "a"}, {b, "b"}, {c, "c"}}) bullet->node()->SetName(name);
+  pool->Push(a);
+  pool->Push(b);
+  engine->Destroy(a->node());
+  Frames();
+  EXPECT_EQ(pool->Count(), 1);
+  calls.clear();
+  platform::LogCapture capture;
+  pool->Push(c);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+  EXPECT_EQ(calls, Calls{"c.OnPush"});
+  EXPECT_EQ(pool->Count(), 2);
+  // The stack now holds two live items, so the next one is over the size.
+  Bullet* d = pool->Pop(world);
+  Bullet* e = pool->Pop(world);
+  Bullet* f = pool->Pop(world);
+  EXPECT_EQ(std::set<Bullet*>({d, e}), std::set<Bullet*>({b, c}));
+  pool->Push(d);
+  pool->Push(e);
+  pool->Push(f);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+  EXPECT_EQ(pool->Count(), 2);
 }
 
 TEST_F(ObjectPoolTest, ClearPushesEveryHandedOutItemBackLastFirst) {

@@ -35,7 +35,7 @@ const std::set<std::string> kPlatformVocabulary = {"platform/enum_names.h", "pla
                                                    "platform/color32.h"};
 
 // Core services that know the game: their .cpp may include upward (their headers may not).
-const std::set<std::string> kGameAwareCore = {"core/cooltime_manager.cpp", "core/enum_helper.cpp",
+const std::set<std::string> kGameAwareCore = {"core/cooltime_data.cpp", "core/cooltime_manager.cpp", "core/enum_helper.cpp",
                                               "core/game_event_helper.cpp", "core/language_manager.cpp",
                                               "core/string_manager.cpp"};
 

@@ -1,12 +1,3 @@
 #pragma once
-// What a scene drives: everything registered with a scene plays, pauses and takes one update per
-// fixed step.
-
-class IManager {
- public:
-  virtual ~IManager() = default;
-
-  virtual void Play() = 0;
-  virtual void Pause() = 0;
-  virtual void OnUpdate(float deltaTime) = 0;
-};
+// The interface is generic and lives in core, where the registry base implements it.
+#include "core/i_manager.h"

@@ -1,55 +1,9 @@
 #include "ui/hud/ui_new_mark_handler.h"
 
-#include <utility>
-
 #include "core/game_event_new_mark.h"
 #include "platform/scene_node.h"
 
-namespace {
-
-constexpr std::pair<UINewMarkHandler::Type, const char*> kTypeNames[] = {
-    {UINewMarkHandler::Type::None, "None"},
-    {UINewMarkHandler::Type::BottomStatus, "BottomStatus"},
-    {UINewMarkHandler::Type::BottomStatusGrowth, "BottomStatusGrowth"},
-    {UINewMarkHandler::Type::BottomStatusGoldUpgrade, "BottomStatusGoldUpgrade"},
-    {UINewMarkHandler::Type::BottomStatusTitle, "BottomStatusTitle"},
-    {UINewMarkHandler::Type::BottomSkill, "BottomSkill"},
-    {UINewMarkHandler::Type::BottomDungeon, "BottomDungeon"},
-    {UINewMarkHandler::Type::BottomShop, "BottomShop"},
-    {UINewMarkHandler::Type::BottomSummon, "BottomSummon"},
-    {UINewMarkHandler::Type::BottomInventory, "BottomInventory"},
-    {UINewMarkHandler::Type::BottomInventoryWeapon, "BottomInventoryWeapon"},
-    {UINewMarkHandler::Type::BottomInventorySubWeapon, "BottomInventorySubWeapon"},
-    {UINewMarkHandler::Type::BottomInventoryArmor, "BottomInventoryArmor"},
-    {UINewMarkHandler::Type::BottomInventoryAccessory, "BottomInventoryAccessory"},
-    {UINewMarkHandler::Type::BottomInventoryBoot, "BottomInventoryBoot"},
-    {UINewMarkHandler::Type::TopBag, "TopBag"},
-    {UINewMarkHandler::Type::TopQuest, "TopQuest"},
-    {UINewMarkHandler::Type::TopQuestDaily, "TopQuestDaily"},
-    {UINewMarkHandler::Type::TopQuestRepeat, "TopQuestRepeat"},
-    {UINewMarkHandler::Type::TopQuestAchievement, "TopQuestAchievement"},
-    {UINewMarkHandler::Type::TopQuestRepeatSummon, "TopQuestRepeatSummon"},
-    {UINewMarkHandler::Type::TopMissionPass, "TopMissionPass"},
-    {UINewMarkHandler::Type::TopEvent, "TopEvent"},
-    {UINewMarkHandler::Type::TopPost, "TopPost"},
-    {UINewMarkHandler::Type::TopMonsterBook, "TopMonsterBook"},
-    {UINewMarkHandler::Type::TopMonsterBookNormal, "TopMonsterBookNormal"},
-    {UINewMarkHandler::Type::TopMonsterBookHard, "TopMonsterBookHard"},
-    {UINewMarkHandler::Type::TopPet, "TopPet"},
-    {UINewMarkHandler::Type::TopRanking, "TopRanking"},
-    {UINewMarkHandler::Type::TopRankingDragon, "TopRankingDragon"},
-    {UINewMarkHandler::Type::TopOption, "TopOption"},
-    {UINewMarkHandler::Type::TopCheckAttendance, "TopCheckAttendance"},
-    {UINewMarkHandler::Type::TopStone, "TopStone"},
-};
-
-}  // namespace
-
-std::string UINewMarkHandler::TypeName(Type type) {
-  for (const auto& [value, name] : kTypeNames)
-    if (value == type) return name;
-  return std::to_string(static_cast<int>(type));
-}
+std::string UINewMarkHandler::TypeName(Type type) { return platform::EnumToString(type); }
 
 UINewMarkHandler::UINewMarkHandler(const UINewMarkHandler& other)
     : GameEventListener(other), type(other.type), newObj(other.newObj) {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/i_manager.h"
+#include "core/i_manager.h"
 #include "platform/enum_names.h"
 #include "platform/component.h"
 #include "platform/routine.h"

@@ -14,9 +14,11 @@
 #include "data/table/table.h"
 #include "data/table/table_by_string_key.h"
 #include "data/table/table_set.h"
-#include "model/items/goods_type.h"
-#include "model/items/item_charm_info.h"
 #include "model/items/goods_price_map.h"
+#include "model/items/goods_type.h"
+#include "model/items/item_charm_option_map.h"
+#include "model/items/item_grade.h"
+#include "model/items/sub_type.h"
 #include "platform/routine.h"
 
 enum class MapDifficulty : int32_t;
@@ -181,8 +183,8 @@ class TableManager {
 
   // Item and drop helpers.
   // The charm rows of the item's sub type and grade; null for no item, no table or no rows.
-  const ItemCharmInfoTable::OptionMap* GetCharmData(const Item::ItemInfo* itemInfo);
-  const ItemCharmInfoTable::OptionMap* GetCharmData(SubType sub, ItemGrade grade);
+  const ItemCharmOptionMap* GetCharmData(const Item::ItemInfo* itemInfo);
+  const ItemCharmOptionMap* GetCharmData(SubType sub, ItemGrade grade);
   // Without a drop table each logs "not find dropTable": the shared empty group, or an emptied list.
   const Game::Drop::DropGroup& GetDropGroup(int32_t dropId);
   void GetDropItems(std::vector<const Game::Drop::DropInfo*>& list, int32_t dropId);

@@ -10,6 +10,7 @@
 #include "data/table/csv_data.h"
 #include "data/table/table.h"
 #include "data/table/table_asset.h"
+#include "model/items/item_charm_option_map.h"
 #include "model/items/item_grade.h"
 #include "model/items/item_option.h"
 #include "model/items/sub_type.h"
@@ -48,9 +49,7 @@ class ItemCharmInfo {
 class ItemCharmInfoTable : public Table<Item::ItemCharmInfo> {
  public:
   // The charm rows of one sub type and grade, by option in table order.
-  using OptionMap = core::OrderedDictionary<ItemOption, const Item::ItemCharmInfo*,
-                                            core::EnumComparerHash<ItemOptionComparer>,
-                                            core::EnumComparerEqual<ItemOptionComparer>>;
+  using OptionMap = ItemCharmOptionMap;
   using GradeMap = std::unordered_map<ItemGrade, OptionMap, core::EnumComparerHash<ItemGradeComparer>,
                                       core::EnumComparerEqual<ItemGradeComparer>>;
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "support/content_folder.h"
 #include "test_paths.h"
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scenes.h"
@@ -66,6 +69,36 @@ class ProbeScene : public GameScene {
 // A window that the back key closes, known to the window table under this class name.
 class UICommonPopup : public UI::UIWindow {};
 
+// A scene that holds templates for as long as it lives, as a scene's own content would.
+class HoldingScene : public GameScene {
+ public:
+  using Handle = platform::AsyncOperationHandle<platform::SceneNode*>;
+  // What the next scene made holds; a hook at the start of its load.
+  static inline std::vector<std::string> toHold;
+  static inline std::function<void()> onLoad;
+
+  HoldingScene() = default;
+  HoldingScene(const HoldingScene& other) : GameScene(other) {}
+
+  SceneType Type() const override { return SceneType::Battle; }
+  platform::Routine Load(SetLoadingPercent setLoadingPercent) override {
+    (void)setLoadingPercent;
+    if (onLoad) onLoad();
+    for (const std::string& address : toHold) {
+      Handle handle = platform::Assets::LoadAssetAsync<platform::SceneNode>(address);
+      co_await handle;
+      held.push_back(handle);
+    }
+  }
+  platform::Routine OnFinish() override {
+    for (Handle& handle : held) platform::Assets::Release(handle);
+    platform::Routine base = GameScene::OnFinish();
+    co_await std::move(base);
+  }
+
+  std::vector<Handle> held;
+};
+
 class GameSceneManagerTest : public app_test::AppTest {
  protected:
   GameSceneManagerTest() {
@@ -77,7 +110,10 @@ class GameSceneManagerTest : public app_test::AppTest {
     Events().clear();
     ProbeScene::loadFrames = 0;
     ProbeScene::made = 0;
+    HoldingScene::toHold.clear();
+    HoldingScene::onLoad = nullptr;
   }
+  ~GameSceneManagerTest() override { HoldingScene::onLoad = nullptr; }
 
   // Title, then "Loading", then the boot up to the main scene.
   GameSceneManager* Boot() {
@@ -237,6 +273,57 @@ TEST_F(GameSceneManagerTest, TheLoadingBarShowsTheEngineLoadThenTheScenesOwnLoad
   EXPECT_EQ(fade->CurrentAction(), UI::FadeWindow::ActionType::In);
   Frames(40);
   EXPECT_FALSE(ui->isActiveWidget<UI::FadeWindow>());  // closed when the fade in completed
+}
+
+TEST_F(GameSceneManagerTest, AfterASceneLoadTheAssetsThatOnlyThePreviousSceneHeldAreReleased) {
+  using platform::Assets;
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  test_support::ContentFolder content("scene_assets");
+  for (const std::string address : {"scene/only", "scene/shared", "scene/held"})
+    content.Add(address, address + ".json", "Template", R"({"name": "Part"})");
+  Assets::SetContentFolder(content.path());
+  engine->RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
+    scene.CreateNode("BattleScene")->AddComponent<HoldingScene>();
+  });
+  HoldingScene::Handle held = Assets::LoadAssetAsync<platform::SceneNode>("scene/held");
+  Frames(1);
+  ASSERT_NE(held.Result(), nullptr);
+
+  HoldingScene::toHold = {"scene/only", "scene/shared"};
+  manager->LoadScene(SceneType::Battle, false, false, false);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
+  auto* first = dynamic_cast<HoldingScene*>(manager->CurrentScene());
+  ASSERT_NE(first, nullptr);
+  const platform::ObjectRef<GameScene> firstAlive(first);
+  ASSERT_EQ(first->held.size(), 2u);
+  ASSERT_NE(first->held[1].Result(), nullptr);
+  first->held[1].Result()->SetName("SharedInMemory");
+  // From now on the shared template can only come from memory.
+  std::filesystem::remove(std::filesystem::path(content.path()) / "scene/shared.json");
+
+  // The next scene shares one template with the first. While it loads, the first has finished and
+  // given up its references; what it alone held is unloaded once the new scene is current.
+  HoldingScene::toHold = {"scene/shared"};
+  std::vector<int> onlyAtNextLoad;
+  HoldingScene::onLoad = [&] {
+    onlyAtNextLoad = {Assets::ReferenceCount("scene/only"), Assets::IsLoaded("scene/only") ? 1 : 0};
+  };
+  manager->LoadScene(SceneType::Battle, true, false, false);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
+  auto* second = dynamic_cast<HoldingScene*>(manager->CurrentScene());
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(firstAlive.IsAlive());
+  EXPECT_EQ(onlyAtNextLoad, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(Assets::IsLoaded("scene/only"));
+  EXPECT_TRUE(Assets::IsLoaded("scene/shared"));
+  EXPECT_EQ(Assets::ReferenceCount("scene/shared"), 1);
+  ASSERT_EQ(second->held.size(), 1u);
+  ASSERT_NE(second->held[0].Result(), nullptr);
+  EXPECT_EQ(second->held[0].Result()->name(), "SharedInMemory");  // kept across the load, not read again
+  EXPECT_TRUE(Assets::IsLoaded("scene/held"));
+  EXPECT_EQ(Assets::ReferenceCount("scene/held"), 1);
+  EXPECT_NE(held.Result(), nullptr);
 }
 
 TEST_F(GameSceneManagerTest, TheBackKeyGoesToTheWindowManager) {

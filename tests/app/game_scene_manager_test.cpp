@@ -69,6 +69,12 @@ class ProbeScene : public GameScene {
 // A window that the back key closes, known to the window table under this class name.
 class UICommonPopup : public UI::UIWindow {};
 
+// Which scene a widget belongs to, and that scene's player data, read as the widget reads them.
+struct WidgetScene : UI::UIWidget {
+  static GameScene* Of(const UI::UIWidget& widget) { return (widget.*(&WidgetScene::ParentScene))(); }
+  static UserData* DataOf(const UI::UIWidget& widget) { return (widget.*(&WidgetScene::SceneUserData))(); }
+};
+
 // A scene that holds templates for as long as it lives, as a scene's own content would.
 class HoldingScene : public GameScene {
  public:
@@ -184,6 +190,7 @@ TEST_F(GameSceneManagerTest, LoadingTheCurrentTypeWithoutReloadDoesNothingAndWit
   manager->LoadScene(SceneType::Battle, false, false, false);
   ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
   GameScene* first = manager->CurrentScene();
+  const platform::ObjectRef<GameScene> firstAlive(first);  // a new scene may take the freed one's address
 
   manager->LoadScene(SceneType::Battle, false, true, true);
   Frames(5);
@@ -193,7 +200,7 @@ TEST_F(GameSceneManagerTest, LoadingTheCurrentTypeWithoutReloadDoesNothingAndWit
   manager->LoadScene(SceneType::Battle, true, false, false);
   EXPECT_EQ(manager->CurrentScene(), nullptr);  // taken away at once, while it finishes
   ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
-  EXPECT_NE(manager->CurrentScene(), first);
+  EXPECT_FALSE(firstAlive.IsAlive());
   EXPECT_EQ(Events(), (std::vector<std::string>{"Battle1.Load", "Battle1.Loaded", "Battle1.OnFinish", "Battle2.Load",
                                                 "Battle2.Loaded"}));
 }
@@ -273,6 +280,47 @@ TEST_F(GameSceneManagerTest, TheLoadingBarShowsTheEngineLoadThenTheScenesOwnLoad
   EXPECT_EQ(fade->CurrentAction(), UI::FadeWindow::ActionType::In);
   Frames(40);
   EXPECT_FALSE(ui->isActiveWidget<UI::FadeWindow>());  // closed when the fade in completed
+}
+
+TEST_F(GameSceneManagerTest, TheLoadsWindowsBelongToTheSceneThatIsCurrentWhenTheyOpen) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  UI::UIManager* ui = UI::UIManager::Instance();
+  UserData* data = manager->userData.get();
+  GameScene* main = manager->CurrentScene();
+
+  // Opened while the main scene is still current, before it finishes.
+  manager->LoadScene(SceneType::Battle, false, true, true);
+  UI::FadeWindow* fade = ui->GetActiveWidget<UI::FadeWindow>();
+  UI::LoadingWindow* loading = ui->GetActiveWidget<UI::LoadingWindow>();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(WidgetScene::Of(*fade), main);
+  EXPECT_EQ(WidgetScene::Of(*loading), main);
+  EXPECT_EQ(WidgetScene::DataOf(*fade), data);
+  EXPECT_EQ(WidgetScene::DataOf(*loading), data);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle, 120));
+  Frames(40);  // the fade in ends and both windows are parked
+  ASSERT_FALSE(ui->isActiveWidget<UI::FadeWindow>());
+  GameScene* battle = manager->CurrentScene();
+
+  // The parked windows come back for the next load, now belonging to the battle scene.
+  manager->LoadScene(SceneType::Battle, true, true, true);
+  ASSERT_EQ(ui->GetActiveWidget<UI::FadeWindow>(), fade);
+  ASSERT_EQ(ui->GetActiveWidget<UI::LoadingWindow>(), loading);
+  EXPECT_EQ(WidgetScene::Of(*fade), battle);
+  EXPECT_EQ(WidgetScene::Of(*loading), battle);
+  EXPECT_EQ(WidgetScene::DataOf(*loading), data);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle, 120));
+  Frames(40);
+
+  // An asynchronous creation given no scene takes the one current when it starts.
+  UI::LoadingWindow* made = nullptr;
+  ui->CreateWidgetAsync<UI::LoadingWindow>([&](UI::LoadingWindow* w) { made = w; }, nullptr);
+  Frames(2);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(WidgetScene::Of(*made), manager->CurrentScene());
+  EXPECT_EQ(WidgetScene::DataOf(*made), data);
 }
 
 TEST_F(GameSceneManagerTest, AfterASceneLoadTheAssetsThatOnlyThePreviousSceneHeldAreReleased) {

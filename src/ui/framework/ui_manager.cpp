@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/scenes/game_scene_manager.h"
 #include "ui/framework/bottom_window.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
@@ -49,6 +50,10 @@ void UIManager::init() {
 }
 
 void UIManager::OnDestroy() { ReleaseNoticePopup(); }
+
+GameScene* UIManager::CurrentScene() {
+  return GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+}
 
 platform::Routine UIManager::Load() {
   // One after the other. Each routine is named before it is awaited: operands of co_await that hold

@@ -93,7 +93,7 @@ class UIManager : public MonoSingleton<UIManager> {
 
   // Synchronous creation: a parked instance or a new one from the loaded template, opened now with
   // Refresh() (or Refresh(data)); nullptr when there is no template. `scene` is the scene that the
-  // widget belongs to.
+  // widget belongs to; without one, the scene manager's current scene.
   template <class T>
   T* CreateWidget(GameScene* scene = nullptr);
   template <class T>
@@ -108,7 +108,8 @@ class UIManager : public MonoSingleton<UIManager> {
   T* CreateWindow(TData data, GameScene* scene = nullptr);
 
   // Asynchronous creation on the manager: loads the template when needed; `onComplete` (may be
-  // empty) always runs once, with the widget or nullptr.
+  // empty) always runs once, with the widget or nullptr. Without `createScene`, the widget belongs
+  // to the scene that is current when the creation starts.
   template <class T>
   void CreateWidgetAsync(WidgetCallback<T> onComplete, GameScene* createScene);
   template <class T, class TData>
@@ -185,6 +186,8 @@ class UIManager : public MonoSingleton<UIManager> {
   template <class T, class RefreshStep>
   T* Open(GameScene* scene, RefreshStep&& refresh);
   template <class T, class RefreshStep>
+  // The scene manager's current scene; nullptr without a manager or during a scene change.
+  static GameScene* CurrentScene();
   platform::Routine CreateAsync(WidgetCallback<T> onComplete, GameScene* createScene, RefreshStep refresh);
 
   template <class T>
@@ -235,6 +238,7 @@ T* UIManager::Open(GameScene* scene, RefreshStep&& refresh) {
   } else {
     T* prefab = TemplateComponent<T>();
     if (prefab == nullptr) return nullptr;
+  if (scene == nullptr) scene = CurrentScene();
     platform::SceneNode* instance = platform::Instantiate(*prefab->node(), GetUIRoot(prefab->AttachType()));
     widget = instance != nullptr ? instance->GetComponent<T>() : nullptr;
     if (widget == nullptr) return nullptr;
@@ -260,7 +264,7 @@ T* UIManager::CreateWindow(TData data, GameScene* scene) {
 
 template <class T, class RefreshStep>
 platform::Routine UIManager::CreateAsync(WidgetCallback<T> onComplete, GameScene* createScene, RefreshStep refresh) {
-  const platform::ObjectRef<GameScene> scene(createScene);
+  const platform::ObjectRef<GameScene> scene(createScene != nullptr ? createScene : CurrentScene());
   T* widget = PopSleepStack<T>();
   if (widget != nullptr) {
     widget->OnChangeScene(scene.Get());

@@ -374,6 +374,34 @@ TEST_F(GameSceneManagerTest, AfterASceneLoadTheAssetsThatOnlyThePreviousSceneHel
   EXPECT_NE(held.Result(), nullptr);
 }
 
+TEST_F(GameSceneManagerTest, StepsMadeSlowOnTheInjectedClockAreDroppedAndOnlyTheStepsRunReachTheClocks) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  int steps = 0;
+  manager->CurrentScene()->AddOnUpdate([&](float) {
+    ++steps;
+    clock->AdvanceRealtime(0.010);  // each step takes 10 ms of wall time
+  });
+
+  struct SlowFrame {
+    float dt;
+    int stepsRun;
+    std::vector<std::string> log;
+  };
+  // 0.1 s owes six steps: the second passes the 18 ms budget, four whole steps are dropped. A frame
+  // that owes one step runs it however slow it is.
+  for (const SlowFrame& f : {SlowFrame{0.1f, 2, {"count: 2 lost time count : 4"}}, SlowFrame{kStep, 1, {}}}) {
+    SCOPED_TRACE(f.dt);
+    steps = 0;
+    const float gameTime = GameSceneManager::GameTime();
+    platform::LogCapture capture;
+    Frames(1, f.dt);
+    EXPECT_EQ(steps, f.stepsRun);
+    EXPECT_EQ(capture.Texts(LogLevel::Info), f.log);
+    EXPECT_NEAR(GameSceneManager::GameTime() - gameTime, static_cast<float>(f.stepsRun) * kStep, 1e-5f);
+  }
+}
+
 TEST_F(GameSceneManagerTest, TheBackKeyGoesToTheWindowManager) {
   GameSceneManager* manager = Boot();
   ASSERT_NE(manager, nullptr);

@@ -294,6 +294,17 @@ void UIManager::CloseNoticePopup() {
 
 void UIManager::ReleaseNoticePopup() { Popup().reset(); }
 
+bool UIManager::PressNoticeButton(int response) {
+  std::optional<NoticePopup>& popup = Popup();
+  if (!popup || !popup->open) return false;
+  const std::string& label = response == NOTICE_OK ? popup->txtBtnOk : popup->txtBtnCancel;
+  if ((response != NOTICE_OK && response != NOTICE_CANCEL) || label.empty()) return false;
+  // A copy: the answer may show another notice, which replaces the callback.
+  const NoticeCallback callback = popup->callback;
+  if (callback) callback(response);
+  return true;
+}
+
 bool UIManager::ContainsUIPosition(platform::Vector2 uiPosition) const {
   if (rootCanvas_ == nullptr) return false;
   return rootCanvas_->pixelRect().Contains(uiPosition);

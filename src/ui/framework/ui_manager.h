@@ -53,6 +53,8 @@ class UIManager : public MonoSingleton<UIManager> {
 
   // The answer given to a notice: Cancel 0, Ok 1, LimitTime 2 (its countdown ran out).
   using NoticeCallback = std::function<void(int response)>;
+  static constexpr int NOTICE_CANCEL = 0;
+  static constexpr int NOTICE_OK = 1;
   // The system notice popup's state: one popup serves every notice, made on first use; a second
   // notice replaces the first's content. Its widget comes with the system popups.
   struct NoticePopup {
@@ -164,6 +166,10 @@ class UIManager : public MonoSingleton<UIManager> {
   static const std::optional<NoticePopup>& noticePopup();
   static void CloseNoticePopup();
   static void ReleaseNoticePopup();
+  // The player presses a button of the notice on screen (NOTICE_OK or NOTICE_CANCEL): its callback,
+  // when set, gets the answer. False when no notice is shown or it shows no such button. The notice
+  // stays open: its owner closes it.
+  static bool PressNoticeButton(int response);
   // Forgets the popup, as a fresh start of the UI would.
   static void ResetNoticePopup() { ReleaseNoticePopup(); }
 
@@ -180,14 +186,14 @@ class UIManager : public MonoSingleton<UIManager> {
   using RootEqual = core::EnumComparerEqual<UIWidget::AttachRootComparer>;
   using WidgetList = std::vector<platform::ObjectRef<UIWidget>>;
 
+  // The scene manager's current scene; nullptr without a manager or during a scene change.
+  static GameScene* CurrentScene();
   // The component of type T on the loaded (or built-in) template of T; nullptr when there is none.
   template <class T>
   static T* TemplateComponent();
   template <class T, class RefreshStep>
   T* Open(GameScene* scene, RefreshStep&& refresh);
   template <class T, class RefreshStep>
-  // The scene manager's current scene; nullptr without a manager or during a scene change.
-  static GameScene* CurrentScene();
   platform::Routine CreateAsync(WidgetCallback<T> onComplete, GameScene* createScene, RefreshStep refresh);
 
   template <class T>
@@ -232,13 +238,13 @@ T* UIManager::TemplateComponent() {
 
 template <class T, class RefreshStep>
 T* UIManager::Open(GameScene* scene, RefreshStep&& refresh) {
+  if (scene == nullptr) scene = CurrentScene();
   T* widget = PopSleepStack<T>();
   if (widget != nullptr) {
     widget->OnChangeScene(scene);
   } else {
     T* prefab = TemplateComponent<T>();
     if (prefab == nullptr) return nullptr;
-  if (scene == nullptr) scene = CurrentScene();
     platform::SceneNode* instance = platform::Instantiate(*prefab->node(), GetUIRoot(prefab->AttachType()));
     widget = instance != nullptr ? instance->GetComponent<T>() : nullptr;
     if (widget == nullptr) return nullptr;

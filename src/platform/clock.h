@@ -1,7 +1,7 @@
 #pragma once
 // Time sources injected into the engine. Frame times advance only through BeginFrame (one call per
 // engine frame); the device clocks (real time, UTC, local time, wall clock) come from the concrete
-// clock: the manual one for tests, the system one for real runs.
+// clock: the manual one for tests and headless runs, the system one for runs with a window.
 #include <chrono>
 #include <cstdint>
 #include <memory>

@@ -31,6 +31,14 @@ int64_t FramesToRun(const app::LaunchOptions& options) {
   return static_cast<int64_t>(std::llround(options.minutes * 60.0 * 60.0));
 }
 
+// A headless run has no display to keep pace with: its device clock follows the simulated frames,
+// so the fixed steps' wall-clock budget reads the same time on any machine and a seeded run
+// repeats. A run with a window reads the real clock.
+std::unique_ptr<platform::Clock> MakeClock(const app::LaunchOptions& options) {
+  if (options.headless) return platform::ManualClock::StartingAtDeviceTime();
+  return std::make_unique<platform::SystemClock>();
+}
+
 // The data build writes the content beside the executable.
 std::string DefaultContentFolder() {
   std::error_code ec;
@@ -142,7 +150,7 @@ int main(int argc, char** argv) {
 
   OpenPreferences(options);
   const auto wallStart = std::chrono::steady_clock::now();
-  platform::Engine engine(std::make_unique<platform::SystemClock>());
+  platform::Engine engine(MakeClock(options));
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
   GameScenes::Register(engine);
   BootReport report(options);
@@ -156,9 +164,10 @@ int main(int argc, char** argv) {
   if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));
   std::printf("fixed_steps=%lld game_time=%.3fs\n", static_cast<long long>(report.steps()),
               static_cast<double>(GameSceneManager::GameTime()));
+  std::printf("frames=%lld simulated=%.3fs\n", static_cast<long long>(engine.clock().frameCount()),
+              engine.clock().timeAsDouble());
+  // How long the machine took is the machine's, not the run's: apart from the summary.
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-
-  std::printf("frames=%lld simulated=%.3fs wall=%.3fs\n", static_cast<long long>(engine.clock().frameCount()),
-              engine.clock().timeAsDouble(), wall);
+  std::fprintf(stderr, "wall=%.3fs\n", wall);
   return 0;
 }

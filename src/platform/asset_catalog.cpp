@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <utility>
 
 #include "platform/engine.h"
 
@@ -26,6 +28,24 @@ struct AssetsState {
 AssetsState& State() {
   static AssetsState state;
   return state;
+}
+
+// Assets loaded by address, by content folder and address, with the requests that hold them.
+struct LoadedAsset {
+  std::unique_ptr<Asset> asset;
+  std::string type;
+  int references = 0;
+};
+using LoadedKey = std::pair<std::string, std::string>;
+
+std::map<LoadedKey, LoadedAsset>& Loaded() {
+  // Never destroyed: handles kept in static objects give their references up at exit.
+  static auto* loaded = new std::map<LoadedKey, LoadedAsset>();
+  return *loaded;
+}
+
+std::string NotTheTypeAskedFor(const std::string& address, const std::string& type) {
+  return "asset \"" + address + "\" of type " + type + " is not the type asked for";
 }
 
 void Run(Pending& pending) {
@@ -72,6 +92,60 @@ std::string Join(const std::string& folder, const std::string& path) {
 }
 
 }  // namespace
+
+AssetReference::AssetReference(AssetReference&& other) noexcept
+    : folder_(std::move(other.folder_)), address_(std::move(other.address_)), asset_(std::exchange(other.asset_, nullptr)) {}
+
+AssetReference& AssetReference::operator=(AssetReference&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    folder_ = std::move(other.folder_);
+    address_ = std::move(other.address_);
+    asset_ = std::exchange(other.asset_, nullptr);
+  }
+  return *this;
+}
+
+void AssetReference::Reset() {
+  if (asset_ == nullptr) return;
+  const auto it = Loaded().find({folder_, address_});
+  if (it != Loaded().end() && it->second.asset.get() == asset_ && it->second.references > 0) --it->second.references;
+  asset_ = nullptr;
+}
+
+AssetReference Assets::Acquire(const std::string& folder, const std::string& address,
+                               const std::function<bool(const Asset*)>& accepts, std::string* error) {
+  std::map<LoadedKey, LoadedAsset>& loaded = Loaded();
+  LoadedKey key{folder, address};
+  auto it = loaded.find(key);
+  if (it == loaded.end()) {
+    ResourceLocation location;
+    if (!FindLocation(folder, address, location, *error)) return {};
+    std::unique_ptr<Asset> asset = LoadOne(location, folder, error);
+    if (!asset) return {};
+    if (!accepts(asset.get())) {
+      *error = NotTheTypeAskedFor(address, location.type);
+      return {};
+    }
+    it = loaded.emplace(std::move(key), LoadedAsset{std::move(asset), location.type, 0}).first;
+  } else if (!accepts(it->second.asset.get())) {
+    *error = NotTheTypeAskedFor(address, it->second.type);
+    return {};
+  }
+  ++it->second.references;
+  return AssetReference(folder, address, it->second.asset.get());
+}
+
+bool Assets::IsLoaded(const std::string& address) { return Loaded().contains({ContentFolder(), address}); }
+
+int Assets::ReferenceCount(const std::string& address) {
+  const auto it = Loaded().find({ContentFolder(), address});
+  return it != Loaded().end() ? it->second.references : 0;
+}
+
+size_t Assets::UnloadUnusedAssets() {
+  return std::erase_if(Loaded(), [](const auto& entry) { return entry.second.references == 0; });
+}
 
 void Assets::SetContentFolder(std::string folder) { State().contentFolder = std::move(folder); }
 

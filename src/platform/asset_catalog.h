@@ -1,7 +1,12 @@
 #pragma once
 // The content's assets, addressed by text and listed in a catalogue with labels. Requests are
-// asynchronous: they are done, or failed, on a later frame, never within the call. Results belong to
-// their request until it is released.
+// asynchronous: they are done, or failed, on a later frame, never within the call.
+//
+// An asset loaded by address is loaded once and shared: every request of the address holds one
+// reference to it until the request is released (or its last handle goes). An asset left without
+// references stays loaded, so a request made meanwhile gets it again without reading it, until
+// UnloadUnusedAssets frees it. Loads by a list of locations read copies of their own that belong
+// to the request.
 //
 // The content folder holds "catalog.json":
 //   {"assets":[{"address":"...","path":"tables/x.json","type":"XAsset","labels":["DataTable"]}]}
@@ -30,6 +35,30 @@ struct ResourceLocation {
 };
 
 enum class AsyncOperationStatus { None, Succeeded, Failed };
+
+// One reference to an asset loaded by address; it is given up when this goes.
+class AssetReference {
+ public:
+  AssetReference() = default;
+  AssetReference(AssetReference&& other) noexcept;
+  AssetReference& operator=(AssetReference&& other) noexcept;
+  AssetReference(const AssetReference&) = delete;
+  AssetReference& operator=(const AssetReference&) = delete;
+  ~AssetReference() { Reset(); }
+
+  explicit operator bool() const { return asset_ != nullptr; }
+  Asset* asset() const { return asset_; }
+  void Reset();
+
+ private:
+  friend class Assets;
+  AssetReference(std::string folder, std::string address, Asset* asset)
+      : folder_(std::move(folder)), address_(std::move(address)), asset_(asset) {}
+
+  std::string folder_;
+  std::string address_;
+  Asset* asset_ = nullptr;
+};
 
 // A request of the asset catalogue and, once it has succeeded, its result. Copies share the request.
 template <class TResult>
@@ -62,7 +91,8 @@ class AsyncOperationHandle {
     AsyncOperation operation;
     TResult result{};
     std::string error;
-    std::vector<std::unique_ptr<Asset>> owned;  // the loaded assets, until release
+    std::vector<std::unique_ptr<Asset>> owned;  // assets read for this request, until release
+    std::vector<AssetReference> references;     // shared assets held, until release
     bool released = false;
   };
   explicit AsyncOperationHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
@@ -120,17 +150,11 @@ class Assets {
     auto state = std::make_shared<typename Handle::State>();
     Schedule(state->operation, [state, address, folder = ContentFolder()](std::string* error) {
       if (state->released) return true;
-      ResourceLocation location;
-      if (!FindLocation(folder, address, location, *error)) return false;
-      std::unique_ptr<Asset> asset = LoadOne(location, folder, error);
-      if (!asset) return false;
-      Stored* typed = dynamic_cast<Stored*>(asset.get());
-      if (!typed) {
-        *error = "asset \"" + address + "\" of type " + location.type + " is not the type asked for";
-        return false;
-      }
-      state->result = AssetResult<T>::From(typed);
-      state->owned.push_back(std::move(asset));
+      AssetReference reference = Acquire(
+          folder, address, [](const Asset* asset) { return dynamic_cast<const Stored*>(asset) != nullptr; }, error);
+      if (!reference) return false;
+      state->result = AssetResult<T>::From(dynamic_cast<Stored*>(reference.asset()));
+      state->references.push_back(std::move(reference));
       return true;
     }, &state->error, address);
     return Handle(state);
@@ -144,7 +168,15 @@ class Assets {
     handle.state_->released = true;
     handle.state_->result = TResult{};
     handle.state_->owned.clear();
+    handle.state_->references.clear();
   }
+
+  // Whether the asset at an address of the current content folder is loaded, and how many requests
+  // hold it.
+  static bool IsLoaded(const std::string& address);
+  static int ReferenceCount(const std::string& address);
+  // Frees every asset loaded by address that no request holds any more; how many went.
+  static size_t UnloadUnusedAssets();
 
   // For tests: while holding, new requests stay pending across frames until let go or failed.
   static void HoldRequests(bool hold);
@@ -172,6 +204,10 @@ class Assets {
   static bool FindLocation(const std::string& folder, const std::string& address, ResourceLocation& location,
                            std::string& error);
   static std::unique_ptr<Asset> LoadOne(const ResourceLocation& location, const std::string& folder, std::string* error);
+  // A reference to the asset at the address, loaded now unless it is loaded already; empty, with the
+  // reason, when it cannot be loaded or `accepts` refuses its type.
+  static AssetReference Acquire(const std::string& folder, const std::string& address,
+                                const std::function<bool(const Asset*)>& accepts, std::string* error);
 };
 
 }  // namespace platform

@@ -23,6 +23,14 @@ void Clock::SetTimeScale(float scale) {
 
 int64_t Clock::WallClockMilliseconds() const { return UtcNowTicks() / ticks::kPerMillisecond; }
 
+std::unique_ptr<ManualClock> ManualClock::StartingAtDeviceTime() {
+  const SystemClock device;
+  auto clock = std::make_unique<ManualClock>();
+  clock->SetUtcNow(device.UtcNowTicks());
+  clock->SetUtcOffset(device.UtcOffsetTicks());
+  return clock;
+}
+
 int64_t ManualClock::UtcNowTicks() const { return utcAtZero_ + ticks::FromSeconds(realtime_); }
 
 void ManualClock::SetUtcNow(int64_t t) { utcAtZero_ = t - ticks::FromSeconds(realtime_); }

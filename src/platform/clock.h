@@ -1,9 +1,10 @@
 #pragma once
 // Time sources injected into the engine. Frame times advance only through BeginFrame (one call per
 // engine frame); the device clocks (real time, UTC, local time, wall clock) come from the concrete
-// clock: the manual one for tests, the system one for real runs.
+// clock: the manual one for tests and headless runs, the system one for runs with a window.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 
@@ -56,6 +57,10 @@ class ManualClock final : public Clock {
  public:
   // 2024-01-01 00:00:00 UTC.
   static constexpr int64_t kDefaultStartUtc = 638'396'640'000'000'000;
+
+  // The clock of a headless run: it starts at the device's UTC and local offset of this moment and
+  // from there follows the frames only, so whatever reads the device time sees simulated time.
+  static std::unique_ptr<ManualClock> StartingAtDeviceTime();
 
   double realtimeSinceStartup() const override { return realtime_; }
   int64_t UtcNowTicks() const override;

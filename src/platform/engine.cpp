@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/asset_catalog.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -36,6 +37,8 @@ Engine::~Engine() {
   all.push_back(keptScene_.get());
   UnloadScenes(all);
   routines_.clear();
+  // What the scenes and their routines held goes with them.
+  Assets::UnloadUnusedAssets();
   auto& engines = LiveEngines();
   engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
 }

@@ -15,7 +15,7 @@
 // What life-cycle calls, posted actions, scene builders and routines throw is logged at exception
 // level and the frame goes on. Static code reaches the running engine through Engine::Current():
 // the most recently made engine still alive. Destroying the engine unloads every scene, kept nodes
-// included, with the usual calls.
+// included, with the usual calls, then frees the loaded assets that nothing holds any more.
 #include <concepts>
 #include <cstdint>
 #include <functional>

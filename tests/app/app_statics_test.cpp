@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/scenes/game_scene_manager.h"
+#include "app/scenes/game_scenes.h"
 #include "app/scenes/zelra_statics.h"
 #include "model/items/item_type.h"
 #include "model/player/hero_data.h"
 #include "platform/services/application.h"
+#include "platform/asset_catalog.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
 #include "platform/services/review_service.h"
+#include "test_paths.h"
+#include "ui/framework/ui_manager.h"
 
 namespace {
 
@@ -103,15 +113,54 @@ TEST(AppStaticsTest, AReviewFlowIsLaunchedOnlyWhenTheRequestIsGranted) {
   platform::ReviewService::Reset();
 }
 
-TEST(AppStaticsDeathTest, TheRestartReasonStaysOnceSet) {
+// The game from its title scene up to the main scene; then a fatal condition stores its reason and
+// returns to the title. Returns what went wrong, empty when all went as the player should see it.
+std::string ReturnToTheTitleWithAReason() {
+  if (ZELRAStatics::GetRestartInfo()) return "a reason was pending before the run";
+  platform::Engine engine(std::make_unique<platform::ManualClock>());
+  platform::Assets::SetContentFolder(test_paths::BuildDir() + "/content");
+  GameScenes::Register(engine);
+  engine.LoadSceneAsync(GameScenes::TITLE);
+  auto runUntil = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 300 && !done(); ++i) engine.RunFrame(1.0f / 60.0f);
+    return done();
+  };
+  if (!runUntil([] { return GameSceneManager::HasInstance() && GameSceneManager::Instance()->CurrentScene(); }))
+    return "the first launch did not reach the main scene";
+  auto noticeUp = [] { return UIManager::noticePopup() && UIManager::noticePopup()->open; };
+  if (noticeUp()) return "a notice was up before the return";
+
+  ZELRAStatics::SetRestartInfo({"Ban", "Your account is banned"});
+  GameSceneManager::GoTitle();
+  if (!runUntil(noticeUp)) return "no notice after the return";
+  for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60.0f);
+
+  std::string wrong;
+  const auto& notice = *UIManager::noticePopup();
+  if (notice.title != "Ban" || notice.desc != "Your account is banned")
+    wrong += "the notice shows \"" + notice.title + " / " + notice.desc + "\"; ";
+  if (!notice.txtBtnOk.empty() || !notice.txtBtnCancel.empty()) wrong += "the notice has a button; ";
+  if (UIManager::PressNoticeButton(UIManager::NOTICE_OK)) wrong += "the notice answers a press; ";
+  if (!noticeUp()) wrong += "the notice went away; ";
+  // The launch stops on the notice: the game proper is not brought up again.
+  if (engine.activeSceneName() != GameScenes::TITLE) wrong += "the active scene is " + engine.activeSceneName() + "; ";
+  if (engine.FindLoadedScene(GameScenes::LOADING) != nullptr) wrong += "the loading scene was added again; ";
+  if (GameSceneManager::HasInstance() && GameSceneManager::Instance()->CurrentScene() != nullptr)
+    wrong += "a scene is driven; ";
+  // The reason stays for the rest of the process.
+  const auto& info = ZELRAStatics::GetRestartInfo();
+  if (!info || info->title != "Ban" || info->message != "Your account is banned") wrong += "the reason changed; ";
+  return wrong;
+}
+
+TEST(AppStaticsDeathTest, AReturnToTheTitleShowsTheStoredReasonAndStopsThere) {
   // In a child process: nothing clears the reason, and the other tests of this binary need none.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        const bool unsetBefore = !ZELRAStatics::GetRestartInfo().has_value();
-        ZELRAStatics::SetRestartInfo({"Ban", "Your account is banned"});
-        const auto& info = ZELRAStatics::GetRestartInfo();
-        std::exit(unsetBefore && info && info->title == "Ban" && info->message == "Your account is banned" ? 0 : 1);
+        const std::string wrong = ReturnToTheTitleWithAReason();
+        std::fprintf(stderr, "%s\n", wrong.c_str());
+        std::exit(wrong.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

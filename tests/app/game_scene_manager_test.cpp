@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "support/content_folder.h"
 #include "test_paths.h"
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scenes.h"
@@ -66,6 +69,42 @@ class ProbeScene : public GameScene {
 // A window that the back key closes, known to the window table under this class name.
 class UICommonPopup : public UI::UIWindow {};
 
+// Which scene a widget belongs to, and that scene's player data, read as the widget reads them.
+struct WidgetScene : UI::UIWidget {
+  static GameScene* Of(const UI::UIWidget& widget) { return (widget.*(&WidgetScene::ParentScene))(); }
+  static UserData* DataOf(const UI::UIWidget& widget) { return (widget.*(&WidgetScene::SceneUserData))(); }
+};
+
+// A scene that holds templates for as long as it lives, as a scene's own content would.
+class HoldingScene : public GameScene {
+ public:
+  using Handle = platform::AsyncOperationHandle<platform::SceneNode*>;
+  // What the next scene made holds; a hook at the start of its load.
+  static inline std::vector<std::string> toHold;
+  static inline std::function<void()> onLoad;
+
+  HoldingScene() = default;
+  HoldingScene(const HoldingScene& other) : GameScene(other) {}
+
+  SceneType Type() const override { return SceneType::Battle; }
+  platform::Routine Load(SetLoadingPercent setLoadingPercent) override {
+    (void)setLoadingPercent;
+    if (onLoad) onLoad();
+    for (const std::string& address : toHold) {
+      Handle handle = platform::Assets::LoadAssetAsync<platform::SceneNode>(address);
+      co_await handle;
+      held.push_back(handle);
+    }
+  }
+  platform::Routine OnFinish() override {
+    for (Handle& handle : held) platform::Assets::Release(handle);
+    platform::Routine base = GameScene::OnFinish();
+    co_await std::move(base);
+  }
+
+  std::vector<Handle> held;
+};
+
 class GameSceneManagerTest : public app_test::AppTest {
  protected:
   GameSceneManagerTest() {
@@ -77,7 +116,10 @@ class GameSceneManagerTest : public app_test::AppTest {
     Events().clear();
     ProbeScene::loadFrames = 0;
     ProbeScene::made = 0;
+    HoldingScene::toHold.clear();
+    HoldingScene::onLoad = nullptr;
   }
+  ~GameSceneManagerTest() override { HoldingScene::onLoad = nullptr; }
 
   // Title, then "Loading", then the boot up to the main scene.
   GameSceneManager* Boot() {
@@ -148,6 +190,7 @@ TEST_F(GameSceneManagerTest, LoadingTheCurrentTypeWithoutReloadDoesNothingAndWit
   manager->LoadScene(SceneType::Battle, false, false, false);
   ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
   GameScene* first = manager->CurrentScene();
+  const platform::ObjectRef<GameScene> firstAlive(first);  // a new scene may take the freed one's address
 
   manager->LoadScene(SceneType::Battle, false, true, true);
   Frames(5);
@@ -157,8 +200,7 @@ TEST_F(GameSceneManagerTest, LoadingTheCurrentTypeWithoutReloadDoesNothingAndWit
   manager->LoadScene(SceneType::Battle, true, false, false);
   EXPECT_EQ(manager->CurrentScene(), nullptr);  // taken away at once, while it finishes
   ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
-  // A new scene object (the freed one's address may be reused, so the events tell them apart).
-  EXPECT_NE(manager->CurrentScene(), nullptr);
+  EXPECT_FALSE(firstAlive.IsAlive());
   EXPECT_EQ(Events(), (std::vector<std::string>{"Battle1.Load", "Battle1.Loaded", "Battle1.OnFinish", "Battle2.Load",
                                                 "Battle2.Loaded"}));
 }
@@ -238,6 +280,126 @@ TEST_F(GameSceneManagerTest, TheLoadingBarShowsTheEngineLoadThenTheScenesOwnLoad
   EXPECT_EQ(fade->CurrentAction(), UI::FadeWindow::ActionType::In);
   Frames(40);
   EXPECT_FALSE(ui->isActiveWidget<UI::FadeWindow>());  // closed when the fade in completed
+}
+
+TEST_F(GameSceneManagerTest, TheLoadsWindowsBelongToTheSceneThatIsCurrentWhenTheyOpen) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  UI::UIManager* ui = UI::UIManager::Instance();
+  UserData* data = manager->userData.get();
+  GameScene* main = manager->CurrentScene();
+
+  // Opened while the main scene is still current, before it finishes.
+  manager->LoadScene(SceneType::Battle, false, true, true);
+  UI::FadeWindow* fade = ui->GetActiveWidget<UI::FadeWindow>();
+  UI::LoadingWindow* loading = ui->GetActiveWidget<UI::LoadingWindow>();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(WidgetScene::Of(*fade), main);
+  EXPECT_EQ(WidgetScene::Of(*loading), main);
+  EXPECT_EQ(WidgetScene::DataOf(*fade), data);
+  EXPECT_EQ(WidgetScene::DataOf(*loading), data);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle, 120));
+  Frames(40);  // the fade in ends and both windows are parked
+  ASSERT_FALSE(ui->isActiveWidget<UI::FadeWindow>());
+  GameScene* battle = manager->CurrentScene();
+
+  // The parked windows come back for the next load, now belonging to the battle scene.
+  manager->LoadScene(SceneType::Battle, true, true, true);
+  ASSERT_EQ(ui->GetActiveWidget<UI::FadeWindow>(), fade);
+  ASSERT_EQ(ui->GetActiveWidget<UI::LoadingWindow>(), loading);
+  EXPECT_EQ(WidgetScene::Of(*fade), battle);
+  EXPECT_EQ(WidgetScene::Of(*loading), battle);
+  EXPECT_EQ(WidgetScene::DataOf(*loading), data);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle, 120));
+  Frames(40);
+
+  // An asynchronous creation given no scene takes the one current when it starts.
+  UI::LoadingWindow* made = nullptr;
+  ui->CreateWidgetAsync<UI::LoadingWindow>([&](UI::LoadingWindow* w) { made = w; }, nullptr);
+  Frames(2);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(WidgetScene::Of(*made), manager->CurrentScene());
+  EXPECT_EQ(WidgetScene::DataOf(*made), data);
+}
+
+TEST_F(GameSceneManagerTest, AfterASceneLoadTheAssetsThatOnlyThePreviousSceneHeldAreReleased) {
+  using platform::Assets;
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  test_support::ContentFolder content("scene_assets");
+  for (const std::string address : {"scene/only", "scene/shared", "scene/held"})
+    content.Add(address, address + ".json", "Template", R"({"name": "Part"})");
+  Assets::SetContentFolder(content.path());
+  engine->RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
+    scene.CreateNode("BattleScene")->AddComponent<HoldingScene>();
+  });
+  HoldingScene::Handle held = Assets::LoadAssetAsync<platform::SceneNode>("scene/held");
+  Frames(1);
+  ASSERT_NE(held.Result(), nullptr);
+
+  HoldingScene::toHold = {"scene/only", "scene/shared"};
+  manager->LoadScene(SceneType::Battle, false, false, false);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
+  auto* first = dynamic_cast<HoldingScene*>(manager->CurrentScene());
+  ASSERT_NE(first, nullptr);
+  const platform::ObjectRef<GameScene> firstAlive(first);
+  ASSERT_EQ(first->held.size(), 2u);
+  ASSERT_NE(first->held[1].Result(), nullptr);
+  first->held[1].Result()->SetName("SharedInMemory");
+  // From now on the shared template can only come from memory.
+  std::filesystem::remove(std::filesystem::path(content.path()) / "scene/shared.json");
+
+  // The next scene shares one template with the first. While it loads, the first has finished and
+  // given up its references; what it alone held is unloaded once the new scene is current.
+  HoldingScene::toHold = {"scene/shared"};
+  std::vector<int> onlyAtNextLoad;
+  HoldingScene::onLoad = [&] {
+    onlyAtNextLoad = {Assets::ReferenceCount("scene/only"), Assets::IsLoaded("scene/only") ? 1 : 0};
+  };
+  manager->LoadScene(SceneType::Battle, true, false, false);
+  ASSERT_TRUE(RunUntilCurrent(manager, SceneType::Battle));
+  auto* second = dynamic_cast<HoldingScene*>(manager->CurrentScene());
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(firstAlive.IsAlive());
+  EXPECT_EQ(onlyAtNextLoad, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(Assets::IsLoaded("scene/only"));
+  EXPECT_TRUE(Assets::IsLoaded("scene/shared"));
+  EXPECT_EQ(Assets::ReferenceCount("scene/shared"), 1);
+  ASSERT_EQ(second->held.size(), 1u);
+  ASSERT_NE(second->held[0].Result(), nullptr);
+  EXPECT_EQ(second->held[0].Result()->name(), "SharedInMemory");  // kept across the load, not read again
+  EXPECT_TRUE(Assets::IsLoaded("scene/held"));
+  EXPECT_EQ(Assets::ReferenceCount("scene/held"), 1);
+  EXPECT_NE(held.Result(), nullptr);
+}
+
+TEST_F(GameSceneManagerTest, StepsMadeSlowOnTheInjectedClockAreDroppedAndOnlyTheStepsRunReachTheClocks) {
+  GameSceneManager* manager = Boot();
+  ASSERT_NE(manager, nullptr);
+  int steps = 0;
+  manager->CurrentScene()->AddOnUpdate([&](float) {
+    ++steps;
+    clock->AdvanceRealtime(0.010);  // each step takes 10 ms of wall time
+  });
+
+  struct SlowFrame {
+    float dt;
+    int stepsRun;
+    std::vector<std::string> log;
+  };
+  // 0.1 s owes six steps: the second passes the 18 ms budget, four whole steps are dropped. A frame
+  // that owes one step runs it however slow it is.
+  for (const SlowFrame& f : {SlowFrame{0.1f, 2, {"count: 2 lost time count : 4"}}, SlowFrame{kStep, 1, {}}}) {
+    SCOPED_TRACE(f.dt);
+    steps = 0;
+    const float gameTime = GameSceneManager::GameTime();
+    platform::LogCapture capture;
+    Frames(1, f.dt);
+    EXPECT_EQ(steps, f.stepsRun);
+    EXPECT_EQ(capture.Texts(LogLevel::Info), f.log);
+    EXPECT_NEAR(GameSceneManager::GameTime() - gameTime, static_cast<float>(f.stepsRun) * kStep, 1e-5f);
+  }
 }
 
 TEST_F(GameSceneManagerTest, TheBackKeyGoesToTheWindowManager) {

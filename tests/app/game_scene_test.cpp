@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_fixture.h"
 #include "app/scenes/plain_game_scene.h"
 #include "model/player/user_data.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 
 namespace {
@@ -120,6 +124,25 @@ TEST_F(GameSceneTest, SlowStepsWithinTheBudgetLoseNothing) {
   platform::LogCapture capture;
   EXPECT_FLOAT_EQ(Frame(0.04f), 0.033333335f);
   EXPECT_EQ(steps, 2);
+  EXPECT_TRUE(capture.Texts(LogLevel::Info).empty());
+}
+
+TEST(GameSceneHeadlessTest, OnAHeadlessRunsClockSlowStepsLoseNothing) {
+  // Steps that really take 10 ms each: the device time that the budget reads follows the frames.
+  platform::Engine engine(platform::ManualClock::StartingAtDeviceTime());
+  UserData user;
+  auto* scene = engine.CreateNode("Scene")->AddComponent<PlainGameScene>(SceneType::Main);
+  scene->OnLoadingStart(&user);
+  int steps = 0;
+  scene->AddOnUpdate([&](float) {
+    ++steps;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  scene->OnLoadingComplete();
+  platform::LogCapture capture;
+  engine.RunFrame(0.1f);
+  EXPECT_FLOAT_EQ(scene->OnUpdate(), 6 * kStep);
+  EXPECT_EQ(steps, 6);
   EXPECT_TRUE(capture.Texts(LogLevel::Info).empty());
 }
 

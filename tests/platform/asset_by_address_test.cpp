@@ -128,4 +128,67 @@ TEST_F(AssetByAddressTest, HeldLoadsAreLetGoOrFailedByAddress) {
   EXPECT_TRUE(Assets::HeldAddresses().empty());
 }
 
+TEST_F(AssetByAddressTest, RequestsOfAnAddressShareOneAssetThatStaysLoadedUntilUnusedAssetsAreUnloaded) {
+  auto first = Assets::LoadAssetAsync<Settings>("game_data/settings");
+  auto second = Assets::LoadAssetAsync<Settings>("game_data/settings");
+  Frames(1);
+  ASSERT_NE(first.Result(), nullptr);
+  EXPECT_EQ(first.Result(), second.Result());
+  EXPECT_EQ(Assets::ReferenceCount("game_data/settings"), 2);
+  first.Result()->volume = 9;  // tells this copy from one read anew
+
+  Assets::Release(first);
+  Assets::Release(first);  // a request gives its reference up once
+  EXPECT_EQ(Assets::ReferenceCount("game_data/settings"), 1);
+  Assets::UnloadUnusedAssets();
+  EXPECT_TRUE(Assets::IsLoaded("game_data/settings"));
+  EXPECT_EQ(second.Result()->volume, 9);
+
+  Assets::Release(second);
+  EXPECT_EQ(Assets::ReferenceCount("game_data/settings"), 0);
+  EXPECT_TRUE(Assets::IsLoaded("game_data/settings"));  // unused, still loaded
+  auto meanwhile = Assets::LoadAssetAsync<Settings>("game_data/settings");
+  Frames(1);
+  ASSERT_NE(meanwhile.Result(), nullptr);
+  EXPECT_EQ(meanwhile.Result()->volume, 9);  // taken back, not read again
+
+  Assets::Release(meanwhile);
+  Assets::UnloadUnusedAssets();
+  EXPECT_FALSE(Assets::IsLoaded("game_data/settings"));
+  auto fresh = Assets::LoadAssetAsync<Settings>("game_data/settings");
+  Frames(1);
+  ASSERT_NE(fresh.Result(), nullptr);
+  EXPECT_EQ(fresh.Result()->volume, 7);
+}
+
+TEST_F(AssetByAddressTest, OnlyHeldRequestsCountAndTheLastHandleGivesTheReferenceUp) {
+  {
+    auto handle = Assets::LoadAssetAsync<SceneNode>("prefab/window/box");
+    Frames(1);
+    const auto copy = handle;  // copies share the request
+    EXPECT_EQ(Assets::ReferenceCount("prefab/window/box"), 1);
+  }
+  EXPECT_EQ(Assets::ReferenceCount("prefab/window/box"), 0);
+  ASSERT_TRUE(Assets::IsLoaded("prefab/window/box"));
+
+  // Neither a request of the wrong type nor one released before it ran holds the asset.
+  auto wrongType = Assets::LoadAssetAsync<Settings>("prefab/window/box");
+  auto early = Assets::LoadAssetAsync<SceneNode>("prefab/window/box");
+  Assets::Release(early);
+  Frames(1);
+  EXPECT_EQ(wrongType.Status(), AsyncOperationStatus::Failed);
+  EXPECT_NE(wrongType.Error().find("of type Template is not the type asked for"), std::string::npos) << wrongType.Error();
+  EXPECT_EQ(early.Result(), nullptr);
+  EXPECT_EQ(Assets::ReferenceCount("prefab/window/box"), 0);
+
+  // The engine's end frees what nothing holds and keeps what is still held.
+  auto kept = Assets::LoadAssetAsync<Settings>("game_data/settings");
+  Frames(1);
+  engine.reset();
+  EXPECT_FALSE(Assets::IsLoaded("prefab/window/box"));
+  EXPECT_TRUE(Assets::IsLoaded("game_data/settings"));
+  ASSERT_NE(kept.Result(), nullptr);
+  EXPECT_EQ(kept.Result()->title, "Hi");
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
+#include <memory>
+#include <thread>
 
 #include "platform/engine.h"
 #include "platform/ticks.h"
@@ -65,6 +68,21 @@ TEST(SystemClock, ReadsTheDeviceClock) {
   EXPECT_EQ(clock.LocalNowTicks() - clock.UtcNowTicks() - clock.UtcOffsetTicks() <= ticks::kPerSecond, true);
   clock.BeginFrame(1.0f / 60.0f);
   EXPECT_FLOAT_EQ(clock.deltaTime(), 1.0f / 60.0f);
+}
+
+TEST(ManualClock, AHeadlessRunsClockStartsAtTheDeviceTimeAndThenFollowsTheFramesOnly) {
+  const platform::SystemClock device;
+  const std::unique_ptr<platform::ManualClock> clock = platform::ManualClock::StartingAtDeviceTime();
+  EXPECT_NEAR(static_cast<double>(clock->UtcNowTicks() - device.UtcNowTicks()), 0.0,
+              static_cast<double>(2 * ticks::kPerSecond));
+  EXPECT_EQ(clock->UtcOffsetTicks(), device.UtcOffsetTicks());
+  const int64_t start = clock->UtcNowTicks();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // real time passes, simulated time does not
+  EXPECT_EQ(clock->UtcNowTicks(), start);
+  EXPECT_EQ(clock->realtimeSinceStartup(), 0.0);
+  clock->BeginFrame(0.5f);
+  EXPECT_EQ(clock->UtcNowTicks(), start + ticks::kPerSecond / 2);
+  EXPECT_DOUBLE_EQ(clock->realtimeSinceStartup(), 0.5);
 }
 
 TEST(Ticks, CalendarRoundTripsAndKnownInstants) {

@@ -9,6 +9,7 @@
 #include "platform/enum_names.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
+#include "platform/asset_catalog.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/ticks.h"
@@ -264,6 +265,9 @@ platform::Routine GameSceneManager::LoadSceneRoutine(SceneType sceneType, bool f
   currentScene = loaded;
   loadingSceneType = SceneType::None;
   scene->PlayManagers();
+  // Assets that only the previous scene held go now, after the new scene has taken what it shares
+  // with it.
+  platform::Assets::UnloadUnusedAssets();
 
   if (fade_action) {
     if (UI::FadeWindow* fade = OpenWindow(fadeWindow)) {

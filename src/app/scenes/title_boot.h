@@ -1,7 +1,7 @@
 #pragma once
 // The title scene's launch as far as the game has it: the preload of the resource manager, then,
-// unless a restart reason is pending, the additive load of the engine scene "Loading", which brings
-// up the scene manager.
+// unless a restart reason is pending (its notice shows and the launch stops there), the additive
+// load of the engine scene "Loading", which brings up the scene manager.
 #include "platform/component.h"
 #include "platform/routine.h"
 

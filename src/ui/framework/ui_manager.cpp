@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/scenes/game_scene_manager.h"
 #include "ui/framework/bottom_window.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
@@ -49,6 +50,10 @@ void UIManager::init() {
 }
 
 void UIManager::OnDestroy() { ReleaseNoticePopup(); }
+
+GameScene* UIManager::CurrentScene() {
+  return GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+}
 
 platform::Routine UIManager::Load() {
   // One after the other. Each routine is named before it is awaited: operands of co_await that hold
@@ -288,6 +293,17 @@ void UIManager::CloseNoticePopup() {
 }
 
 void UIManager::ReleaseNoticePopup() { Popup().reset(); }
+
+bool UIManager::PressNoticeButton(int response) {
+  std::optional<NoticePopup>& popup = Popup();
+  if (!popup || !popup->open) return false;
+  const std::string& label = response == NOTICE_OK ? popup->txtBtnOk : popup->txtBtnCancel;
+  if ((response != NOTICE_OK && response != NOTICE_CANCEL) || label.empty()) return false;
+  // A copy: the answer may show another notice, which replaces the callback.
+  const NoticeCallback callback = popup->callback;
+  if (callback) callback(response);
+  return true;
+}
 
 bool UIManager::ContainsUIPosition(platform::Vector2 uiPosition) const {
   if (rootCanvas_ == nullptr) return false;

@@ -53,6 +53,8 @@ class UIManager : public MonoSingleton<UIManager> {
 
   // The answer given to a notice: Cancel 0, Ok 1, LimitTime 2 (its countdown ran out).
   using NoticeCallback = std::function<void(int response)>;
+  static constexpr int NOTICE_CANCEL = 0;
+  static constexpr int NOTICE_OK = 1;
   // The system notice popup's state: one popup serves every notice, made on first use; a second
   // notice replaces the first's content. Its widget comes with the system popups.
   struct NoticePopup {
@@ -93,7 +95,7 @@ class UIManager : public MonoSingleton<UIManager> {
 
   // Synchronous creation: a parked instance or a new one from the loaded template, opened now with
   // Refresh() (or Refresh(data)); nullptr when there is no template. `scene` is the scene that the
-  // widget belongs to.
+  // widget belongs to; without one, the scene manager's current scene.
   template <class T>
   T* CreateWidget(GameScene* scene = nullptr);
   template <class T>
@@ -108,7 +110,8 @@ class UIManager : public MonoSingleton<UIManager> {
   T* CreateWindow(TData data, GameScene* scene = nullptr);
 
   // Asynchronous creation on the manager: loads the template when needed; `onComplete` (may be
-  // empty) always runs once, with the widget or nullptr.
+  // empty) always runs once, with the widget or nullptr. Without `createScene`, the widget belongs
+  // to the scene that is current when the creation starts.
   template <class T>
   void CreateWidgetAsync(WidgetCallback<T> onComplete, GameScene* createScene);
   template <class T, class TData>
@@ -163,6 +166,10 @@ class UIManager : public MonoSingleton<UIManager> {
   static const std::optional<NoticePopup>& noticePopup();
   static void CloseNoticePopup();
   static void ReleaseNoticePopup();
+  // The player presses a button of the notice on screen (NOTICE_OK or NOTICE_CANCEL): its callback,
+  // when set, gets the answer. False when no notice is shown or it shows no such button. The notice
+  // stays open: its owner closes it.
+  static bool PressNoticeButton(int response);
   // Forgets the popup, as a fresh start of the UI would.
   static void ResetNoticePopup() { ReleaseNoticePopup(); }
 
@@ -179,6 +186,8 @@ class UIManager : public MonoSingleton<UIManager> {
   using RootEqual = core::EnumComparerEqual<UIWidget::AttachRootComparer>;
   using WidgetList = std::vector<platform::ObjectRef<UIWidget>>;
 
+  // The scene manager's current scene; nullptr without a manager or during a scene change.
+  static GameScene* CurrentScene();
   // The component of type T on the loaded (or built-in) template of T; nullptr when there is none.
   template <class T>
   static T* TemplateComponent();
@@ -229,6 +238,7 @@ T* UIManager::TemplateComponent() {
 
 template <class T, class RefreshStep>
 T* UIManager::Open(GameScene* scene, RefreshStep&& refresh) {
+  if (scene == nullptr) scene = CurrentScene();
   T* widget = PopSleepStack<T>();
   if (widget != nullptr) {
     widget->OnChangeScene(scene);
@@ -260,7 +270,7 @@ T* UIManager::CreateWindow(TData data, GameScene* scene) {
 
 template <class T, class RefreshStep>
 platform::Routine UIManager::CreateAsync(WidgetCallback<T> onComplete, GameScene* createScene, RefreshStep refresh) {
-  const platform::ObjectRef<GameScene> scene(createScene);
+  const platform::ObjectRef<GameScene> scene(createScene != nullptr ? createScene : CurrentScene());
   T* widget = PopSleepStack<T>();
   if (widget != nullptr) {
     widget->OnChangeScene(scene.Get());

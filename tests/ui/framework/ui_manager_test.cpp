@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/screen.h"
 #include "support/content_folder.h"
 #include "ui/framework/server_wait_window.h"
@@ -411,19 +414,53 @@ TEST_F(UIManagerTest, ScreenGeometryOfTheRootCanvas) {
   EXPECT_EQ(manager->GetContainsUIPosition({2000, 5}, {50, 20}), platform::Vector2(1230, 20));  // both axes
 }
 
-TEST_F(UIManagerTest, NoticesAreRecordedOnOnePopup) {
-  UIManager::ShowNoticePopup("A", "first", "OK", "", nullptr);
-  int answered = -1;
-  UIManager::ShowNoticePopup("B", "second", "OK", "Cancel", [&](int r) { answered = r; });
-  ASSERT_TRUE(UIManager::noticePopup().has_value());
-  EXPECT_EQ(UIManager::noticePopup()->title, "B");
-  EXPECT_EQ(UIManager::noticePopup()->timesOpened, 2);
-  UIManager::noticePopup()->callback(1);
-  EXPECT_EQ(answered, 1);
+TEST_F(UIManagerTest, TheNoticeShowsTheLatestTextsAndOnlyItsShownButtonsAnswer) {
+  constexpr int kOk = UIManager::NOTICE_OK;
+  constexpr int kCancel = UIManager::NOTICE_CANCEL;
+  // What the player sees: whether a notice is up, its texts and the labels of its buttons.
+  auto onScreen = [] {
+    const auto& popup = UIManager::noticePopup();
+    if (!popup || !popup->open) return std::string("nothing");
+    return popup->title + " | " + popup->desc + " | [" + popup->txtBtnOk + "] [" + popup->txtBtnCancel + "]";
+  };
+  std::vector<int> answers;
+  auto answer = [&](int r) { answers.push_back(r); };
+
+  EXPECT_EQ(onScreen(), "nothing");
+  EXPECT_FALSE(UIManager::PressNoticeButton(kOk));
+
+  UIManager::ShowNoticePopup("A", "first", "OK", "", answer);
+  EXPECT_EQ(onScreen(), "A | first | [OK] []");
+  EXPECT_FALSE(UIManager::PressNoticeButton(kCancel));  // no Cancel button on screen
+  EXPECT_TRUE(UIManager::PressNoticeButton(kOk));
+  EXPECT_EQ(onScreen(), "A | first | [OK] []");  // answering leaves it up for its owner to close
+
+  // One popup serves every notice: the second replaces the first's texts, buttons and answer.
+  std::vector<int> secondAnswers;
+  UIManager::ShowNoticePopup("B", "second", "Retry", "Quit", [&](int r) { secondAnswers.push_back(r); });
+  EXPECT_EQ(onScreen(), "B | second | [Retry] [Quit]");
+  EXPECT_TRUE(UIManager::PressNoticeButton(kCancel));
+  EXPECT_TRUE(UIManager::PressNoticeButton(kOk));
+  EXPECT_EQ(answers, std::vector<int>{kOk});
+  EXPECT_EQ(secondAnswers, (std::vector<int>{kCancel, kOk}));
+
+  // No buttons, or no answer to give: a press changes nothing.
+  UIManager::ShowNoticePopup("C", "wait", "", "", answer);
+  EXPECT_FALSE(UIManager::PressNoticeButton(kOk));
+  EXPECT_FALSE(UIManager::PressNoticeButton(kCancel));
+  UIManager::ShowNoticePopup("D", "no answer", "OK", "", nullptr);
+  EXPECT_TRUE(UIManager::PressNoticeButton(kOk));
+  EXPECT_EQ(onScreen(), "D | no answer | [OK] []");
+  EXPECT_EQ(answers, std::vector<int>{kOk});
+
   UIManager::CloseNoticePopup();
-  EXPECT_FALSE(UIManager::noticePopup()->open);
+  EXPECT_EQ(onScreen(), "nothing");
+  EXPECT_FALSE(UIManager::PressNoticeButton(kOk));
+  UIManager::ShowNoticePopup("E", "again", "OK", "", answer);  // a closed popup opens again
+  EXPECT_EQ(onScreen(), "E | again | [OK] []");
   UIManager::ReleaseNoticePopup();
-  EXPECT_FALSE(UIManager::noticePopup().has_value());
+  EXPECT_EQ(onScreen(), "nothing");
+  EXPECT_FALSE(UIManager::PressNoticeButton(kOk));
 }
 
 TEST_F(UIManagerTest, BootLoadAndBattlePreloadFinishWhateverTheOutcome) {

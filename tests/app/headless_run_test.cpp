@@ -1,0 +1,88 @@
+// The built executable, run headless as a player's machine would run it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/preferences.h"
+#include "test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the command; its standard output, and its standard error into `errFile`.
+RunResult RunCommand(const std::string& command, const fs::path& errFile) {
+  RunResult run;
+  const std::string line = command + " 2>'" + errFile.string() + "'";
+  FILE* pipe = ::popen(line.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer{};
+  size_t read = 0;
+  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), read);
+  run.status = ::pclose(pipe);
+  return run;
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  HeadlessRunTest() : root_(fs::temp_directory_path() / ("rpg_headless_run_" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  ~HeadlessRunTest() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  fs::path root_;
+};
+
+TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
+  const fs::path exe = fs::path(test_paths::BuildDir()) / "rpg";
+  ASSERT_TRUE(fs::exists(exe)) << exe;
+  // A data folder as a previous run leaves it: the player's preferences.
+  const fs::path seed = root_ / "seed";
+  {
+    platform::FilePreferenceStore store(seed);
+    store.SetFloat("GameConfigBGM", 0.25f);
+    store.SetInt("TermsConfirm", 1);
+    ASSERT_TRUE(store.Save());
+  }
+
+  // Three simulated steps owed each frame: the runs lean on the fixed steps' wall-clock budget.
+  std::array<RunResult, 2> runs;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const fs::path data = root_ / ("run" + std::to_string(i));
+    fs::copy(seed, data, fs::copy_options::recursive);
+    const fs::path err = root_ / ("run" + std::to_string(i) + ".err");
+    runs[i] = RunCommand("'" + exe.string() + "' --seed 20240101 --frames 600 --speed 3 --data-dir '" + data.string() + "'",
+                         err);
+    ASSERT_EQ(runs[i].status, 0) << ReadAll(err);
+  }
+  EXPECT_EQ(runs[0].out, runs[1].out);
+  // The runs went through the boot into the battle scene and stepped it.
+  EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;
+  EXPECT_NE(runs[0].out.find("fixed_steps="), std::string::npos) << runs[0].out;
+  EXPECT_EQ(runs[0].out.find("the boot had not ended"), std::string::npos) << runs[0].out;
+}
+
+}  // namespace

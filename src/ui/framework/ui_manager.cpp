@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "ui/framework/bottom_window.h"
 #include "ui/framework/server_wait_window.h"
@@ -53,6 +54,16 @@ void UIManager::OnDestroy() { ReleaseNoticePopup(); }
 
 GameScene* UIManager::CurrentScene() {
   return GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+}
+
+std::string UIManager::PrefabAddress(const std::string& widgetClassName) {
+  ResourceManager* resources = ResourceManager::Instance();
+  return resources != nullptr ? resources->GetPrefabAddress(widgetClassName) : std::string();
+}
+
+platform::SceneNode* UIManager::UIPrefab(const std::string& address) {
+  ResourceManager* resources = ResourceManager::Instance();
+  return resources != nullptr ? resources->GetUIPrefab(address) : nullptr;
 }
 
 platform::Routine UIManager::Load() {

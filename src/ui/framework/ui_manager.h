@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
 #include "core/enum_equility_comparer.h"
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
@@ -188,6 +187,12 @@ class UIManager : public MonoSingleton<UIManager> {
 
   // The scene manager's current scene; nullptr without a manager or during a scene change.
   static GameScene* CurrentScene();
+  // The resource manager's window template address of a class name, and the loaded template of
+  // an address; empty or null without a resource manager (reached from the .cpp only).
+  static std::string PrefabAddress(const std::string& widgetClassName);
+  static platform::SceneNode* UIPrefab(const std::string& address);
+  template <class T>
+  static std::string PrefabAddressOf();
   // The component of type T on the loaded (or built-in) template of T; nullptr when there is none.
   template <class T>
   static T* TemplateComponent();
@@ -227,12 +232,16 @@ class UIManager : public MonoSingleton<UIManager> {
 };
 
 template <class T>
+std::string UIManager::PrefabAddressOf() {
+  static const std::string className = core::TypeName<T>();
+  return PrefabAddress(className);
+}
+
+template <class T>
 T* UIManager::TemplateComponent() {
-  ResourceManager* resources = ResourceManager::Instance();
-  if (resources == nullptr) return nullptr;
-  const std::string address = resources->GetPrefabAddress<T>();
+  const std::string address = PrefabAddressOf<T>();
   if (address.empty()) return nullptr;
-  platform::SceneNode* prefab = resources->GetUIPrefab(address);
+  platform::SceneNode* prefab = UIPrefab(address);
   return prefab != nullptr ? prefab->GetComponent<T>() : nullptr;
 }
 
@@ -275,12 +284,11 @@ platform::Routine UIManager::CreateAsync(WidgetCallback<T> onComplete, GameScene
   if (widget != nullptr) {
     widget->OnChangeScene(scene.Get());
   } else {
-    ResourceManager* resources = ResourceManager::Instance();
-    const std::string address = resources != nullptr ? resources->GetPrefabAddress<T>() : std::string();
+    const std::string address = PrefabAddressOf<T>();
     if (!address.empty()) {
       platform::Routine load = LoadPrefab<T>();
       co_await std::move(load);
-      platform::SceneNode* prefab = resources->GetUIPrefab(address);
+      platform::SceneNode* prefab = UIPrefab(address);
       T* component = prefab != nullptr ? prefab->GetComponent<T>() : nullptr;
       if (prefab != nullptr && component == nullptr) {
         LogUtil::LogError("prefab 에 컴퍼넌트가 붙어 있지 않습니다. prefab name : " + prefab->name() +
@@ -363,9 +371,7 @@ bool UIManager::isActiveWidget() const {
 
 template <class T>
 T* UIManager::PopSleepStack() {
-  ResourceManager* resources = ResourceManager::Instance();
-  if (resources == nullptr) return nullptr;
-  const std::string address = resources->GetPrefabAddress<T>();
+  const std::string address = PrefabAddressOf<T>();
   const auto it = widgetSleepStack_.find(address);
   if (address.empty() || it == widgetSleepStack_.end()) return nullptr;
   WidgetList& stack = it->second;
@@ -380,10 +386,9 @@ T* UIManager::PopSleepStack() {
 
 template <class T>
 T* UIManager::PeekSleepStack() {
-  ResourceManager* resources = ResourceManager::Instance();
-  if (resources == nullptr) return nullptr;
-  const auto it = widgetSleepStack_.find(resources->GetPrefabAddress<T>());
-  if (it == widgetSleepStack_.end() || it->second.empty()) return nullptr;
+  const std::string address = PrefabAddressOf<T>();
+  const auto it = widgetSleepStack_.find(address);
+  if (address.empty() || it == widgetSleepStack_.end() || it->second.empty()) return nullptr;
   return dynamic_cast<T*>(it->second.back().Get());
 }
 

@@ -247,10 +247,7 @@ int32_t ConstantDataTable::RestrictionLevelForDecompose() { return Int("restrict
 int32_t ConstantDataTable::RestrictionLevelForStoneDecompose() { return Int("restriction_level_for_decompose_stone"); }
 
 int32_t ConstantDataTableInAsset::GetKey(ConstantData& row) {
-  if (const auto it = keyTable.find(row.idx()); it != keyTable.end()) return it->second;
-  const int32_t id = idGenerator.GenerateNewID(row.idx());
-  keyTable.emplace(row.idx(), id);
-  return id;
+  return RememberedStringKey(keyTable, idGenerator, row.idx());
 }
 
 ConstantDataTableInAsset::~ConstantDataTableInAsset() = default;

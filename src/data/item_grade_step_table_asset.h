@@ -26,12 +26,7 @@ class ItemGradeStepTableAsset : public TableAsset<TData, TTable> {
   std::unique_ptr<TTable> CreateTable(int capacity) override { return std::make_unique<TTable>(capacity); }
 
   // One id always gives the same key while the asset lives.
-  int32_t GetKey(TData& row) override {
-    if (const auto it = keyTable.find(row.id); it != keyTable.end()) return it->second;
-    const int32_t key = idGenerator.GenerateNewID(row.id);
-    keyTable.emplace(row.id, key);
-    return key;
-  }
+  int32_t GetKey(TData& row) override { return RememberedStringKey(keyTable, idGenerator, row.id); }
 
   std::string_view CsvAddress() const override { return address_; }
 

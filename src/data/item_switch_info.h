@@ -214,12 +214,7 @@ class ItemSwitchTableAsset : public TableAssetHasConvertClass<TInfo, TTable, Ori
   std::unique_ptr<TTable> CreateTable(int capacity) override { return std::make_unique<TTable>(capacity); }
 
   // One id always gives the same key while the asset lives.
-  int32_t GetKey(TInfo& row) override {
-    if (const auto it = keyTable.find(row.id); it != keyTable.end()) return it->second;
-    const int32_t key = idGenerator.GenerateNewID(row.id);
-    keyTable.emplace(row.id, key);
-    return key;
-  }
+  int32_t GetKey(TInfo& row) override { return RememberedStringKey(keyTable, idGenerator, row.id); }
 
   // "<grade>_<upgrade count>_to_<target grade>", for example Legend_10_to_Legend2.
   std::string GetAssetKey(TInfo& row) override {

@@ -90,10 +90,7 @@ int32_t MissionAchievementDataTable::GetGroupId(QuestType questType) const {
 }
 
 int32_t MissionAchievementDataTableAsset::GetKey(MissionAchievementData& row) {
-  if (const auto it = keyTable.find(row.id); it != keyTable.end()) return it->second;
-  const int32_t key = idGenerator.GenerateNewID(row.id);
-  keyTable.emplace(row.id, key);
-  return key;
+  return RememberedStringKey(keyTable, idGenerator, row.id);
 }
 
 MissionAchievementDataTableAsset::~MissionAchievementDataTableAsset() = default;

@@ -9,10 +9,7 @@ NpcReplyTalkInfo::NpcReplyTalkInfo(const std::string& talkId, const std::string&
 }
 
 int32_t NpcReplyDataTableAsset::GetKey(NpcReplyData& row) {
-  if (const auto it = keyTable.find(row.name); it != keyTable.end()) return it->second;
-  const int32_t id = idGenerator.GenerateNewID(row.name);
-  keyTable.emplace(row.name, id);
-  return id;
+  return RememberedStringKey(keyTable, idGenerator, row.name);
 }
 
 NpcReplyDataTableAsset::~NpcReplyDataTableAsset() = default;

@@ -18,10 +18,7 @@ std::string OriginSoundData::GetDataCheckString(SoundData& data) {
 }
 
 int32_t SoundDataTableAsset::GetKey(SoundData& row) {
-  if (const auto it = keyTable.find(row.name); it != keyTable.end()) return it->second;
-  const int32_t id = idGenerator.GenerateNewID(row.name);
-  keyTable.emplace(row.name, id);
-  return id;
+  return RememberedStringKey(keyTable, idGenerator, row.name);
 }
 
 SoundDataTableAsset::~SoundDataTableAsset() = default;

@@ -48,18 +48,10 @@ void ImportAttendance(AttendanceDataTableAsset& asset, const platform::TextAsset
   LogUtil::Log("Load Success!!!");
 }
 
-void ImportAttendanceUi(AttendanceUiDataTableAsset& asset, const platform::TextAsset* textAsset) {
-  std::vector<int> lines;
-  if (!row_import::ImportOneRowPerLine<OriginAttendanceUiData>(
-          asset, textAsset, [](const OriginAttendanceUiData& o) { return std::make_shared<AttendanceUiData>(o); }, lines))
-    return;
-  row_import::ReportDuplicateKeys(asset, lines, textAsset->name, "id");
-  LogUtil::Log("Load Success!!!");
-}
-
 }  // namespace
 
 void RegisterAttendanceImporters() {
   TableImporters::Register<AttendanceDataTableAsset, &ImportAttendance>();
-  TableImporters::Register<AttendanceUiDataTableAsset, &ImportAttendanceUi>();
+  TableImporters::Register<AttendanceUiDataTableAsset,
+                           &row_import::ImportRowsFromOrigins<OriginAttendanceUiData, AttendanceUiDataTableAsset>>();
 }

@@ -58,6 +58,11 @@ bool ImportOneRowPerLine(TAsset& asset, const platform::TextAsset* textAsset, Ma
   return true;
 }
 
+// One stored row per CSV line, made from its origin row by the stored row's constructor; rows of one
+// key are reported on the origin's id column.
+template <class TOrigin, class TAsset>
+void ImportRowsFromOrigins(TAsset& asset, const platform::TextAsset* textAsset);
+
 // The CSV column that holds the row id, or empty for a row type without a marker.
 template <class TRow>
 std::string_view IdColumn() {
@@ -101,32 +106,11 @@ void ImportRows(TAsset& asset, const platform::TextAsset* textAsset) {
 }
 
 // Replaces the row list with the stored rows that the CSV's origin rows make (ToData); an origin
-// row that makes none is dropped.
-template <class TAsset>
+// row that makes none is dropped. With Checked, the conversion may refuse a row (ToData throws
+// RowImportError): the import then stops at that row, reports its place and leaves the asset's rows
+// as they were.
+template <class TAsset, bool Checked = false>
 void ImportConvertedRows(TAsset& asset, const platform::TextAsset* textAsset) {
-  using TData = typename TAsset::DataType;
-  using TOriginData = typename TAsset::OriginType;
-  std::vector<std::shared_ptr<TOriginData>> origins;
-  std::vector<int> lines;
-  if (!CSVReader::TryParseList<TOriginData>(origins, textAsset, &lines)) return;
-  asset.list.clear();
-  asset.list.reserve(origins.size());
-  std::vector<int> kept;
-  for (size_t i = 0; i < origins.size(); ++i) {
-    std::shared_ptr<TData> row = origins[i]->ToData();
-    if (!row) continue;
-    table_asset_detail::BeforeSerialize(*row);
-    asset.list.push_back(MakeEntry(asset, std::move(row)));
-    kept.push_back(lines[i]);
-  }
-  ReportDuplicateKeys(asset, kept, textAsset->name, IdColumn<TOriginData>());
-  LogUtil::Log("Load Success!!!");
-}
-
-// As ImportConvertedRows, for a conversion that may refuse a row (ToData throws RowImportError):
-// the import then stops at that row, reports its place and leaves the asset's rows as they were.
-template <class TAsset>
-void ImportCheckedConvertedRows(TAsset& asset, const platform::TextAsset* textAsset) {
   using TData = typename TAsset::DataType;
   using TOriginData = typename TAsset::OriginType;
   std::vector<std::shared_ptr<TOriginData>> origins;
@@ -135,23 +119,37 @@ void ImportCheckedConvertedRows(TAsset& asset, const platform::TextAsset* textAs
   std::vector<typename TAsset::Entry> made;
   made.reserve(origins.size());
   std::vector<int> kept;
-  const bool converted = ConvertRows(origins.size(), lines, textAsset->name, [&](size_t i) {
+  const auto convert = [&](size_t i) {
     std::shared_ptr<TData> row = origins[i]->ToData();
     if (!row) return;
     table_asset_detail::BeforeSerialize(*row);
     made.push_back(MakeEntry(asset, std::move(row)));
     kept.push_back(lines[i]);
-  });
-  if (!converted) return;
+  };
+  if constexpr (Checked) {
+    if (!ConvertRows(origins.size(), lines, textAsset->name, convert)) return;
+  } else {
+    for (size_t i = 0; i < origins.size(); ++i) convert(i);
+  }
   asset.list = std::move(made);
   ReportDuplicateKeys(asset, kept, textAsset->name, IdColumn<TOriginData>());
+  LogUtil::Log("Load Success!!!");
+}
+
+template <class TOrigin, class TAsset>
+void ImportRowsFromOrigins(TAsset& asset, const platform::TextAsset* textAsset) {
+  using TData = typename TAsset::DataType;
+  std::vector<int> lines;
+  const auto make = [](const TOrigin& origin) { return std::make_shared<TData>(origin); };
+  if (!ImportOneRowPerLine<TOrigin>(asset, textAsset, make, lines)) return;
+  ReportDuplicateKeys(asset, lines, textAsset->name, IdColumn<TOrigin>());
   LogUtil::Log("Load Success!!!");
 }
 
 // The import a table asset gets unless its family registers its own.
 template <class TAsset>
 void ImportDefault(TAsset& asset, const platform::TextAsset* textAsset) {
-  if constexpr (requires { TAsset::CHECKED_CONVERT; }) ImportCheckedConvertedRows(asset, textAsset);
+  if constexpr (requires { TAsset::CHECKED_CONVERT; }) ImportConvertedRows<TAsset, true>(asset, textAsset);
   else if constexpr (requires { typename TAsset::OriginType; }) ImportConvertedRows(asset, textAsset);
   else ImportRows(asset, textAsset);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A table whose rows are also found by a text key.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,16 @@ struct StringKeyHash {
   using is_transparent = void;
   size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
+
+// The integer key of a string id: the one remembered for it, else a new one from the id, remembered;
+// one id always gives the same key while the map and the generator live.
+template <class TKeyTable>
+int32_t RememberedStringKey(TKeyTable& keyTable, TableIDGenerator& idGenerator, const std::string& id) {
+  if (const auto it = keyTable.find(id); it != keyTable.end()) return it->second;
+  const int32_t key = idGenerator.GenerateNewID(id);
+  keyTable.emplace(id, key);
+  return key;
+}
 
 template <class T>
 class TableByStringKey : public Table<T> {

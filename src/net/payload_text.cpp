@@ -1,0 +1,28 @@
+#include "net/payload_text.h"
+
+#include <string_view>
+
+#include "platform/utf8.h"
+
+namespace payload_text {
+
+void AppendUtf8Text(std::string& out, std::span<const uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  out.reserve(out.size() + text.size());
+  size_t pos = 0;
+  while (pos < text.size()) {
+    // Plain ASCII runs need no decoding.
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      out += text[pos++];
+      continue;
+    }
+    const size_t start = pos;
+    const char32_t c = platform::DecodeUtf8(text, pos);
+    if (c == platform::kReplacementCharacter && pos - start != 3)
+      platform::AppendUtf8(out, c);
+    else
+      out.append(text.substr(start, pos - start));
+  }
+}
+
+}  // namespace payload_text

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/android_bridge.h"
 #include "platform/services/device.h"
@@ -91,6 +93,16 @@ TEST(QDUtilTest, SecondsTicksAndDates) {
   EXPECT_EQ(QDUtil::timestamp_seconds({platform::ticks::FromDate(2040, 1, 1), QDUtil::DateTimeKind::Utc}),
             std::numeric_limits<int32_t>::min());
   EXPECT_THROW(QDUtil::date_by_timestamp_seconds(int64_t{1} << 40), std::out_of_range);
+  {
+    // A date not marked UTC is the device's local time: nine hours east, 09:00 is midnight UTC.
+    auto owned = std::make_unique<platform::ManualClock>();
+    owned->SetUtcOffset(9 * platform::ticks::kPerHour);
+    platform::Engine engine(std::move(owned));
+    const int64_t nine = platform::ticks::FromDate(1970, 1, 2, 9);
+    EXPECT_EQ(QDUtil::timestamp_seconds({nine, QDUtil::DateTimeKind::Local}), 86400);
+    EXPECT_EQ(QDUtil::timestamp_seconds({nine, QDUtil::DateTimeKind::Unspecified}), 86400);
+    EXPECT_EQ(QDUtil::timestamp_seconds({nine, QDUtil::DateTimeKind::Utc}), 86400 + 9 * 3600);
+  }
 
   // Wednesday 2024-03-13 15:20:05: the week's Sunday and Saturday at 01:00.
   const int32_t wednesday = static_cast<int32_t>(At(2024, 3, 13, 15, 20, 5));

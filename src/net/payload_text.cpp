@@ -13,7 +13,10 @@ void AppendUtf8Text(std::string& out, std::span<const uint8_t> bytes) {
   while (pos < text.size()) {
     // Plain ASCII runs need no decoding.
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
-      out += text[pos++];
+      size_t end = pos + 1;
+      while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+      out.append(text, pos, end - pos);
+      pos = end;
       continue;
     }
     const size_t start = pos;

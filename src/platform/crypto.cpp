@@ -135,46 +135,57 @@ bool ConstantTimeEquals(std::span<const uint8_t> a, std::span<const uint8_t> b) 
 }
 
 std::string Base64Encode(std::span<const uint8_t> data) {
-  std::string out;
-  out.reserve((data.size() + 2) / 3 * 4);
+  std::string out((data.size() + 2) / 3 * 4, '\0');
+  char* o = out.data();
+  const uint8_t* p = data.data();
   size_t i = 0;
-  for (; i + 3 <= data.size(); i += 3) {
-    const uint32_t v = (uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) | data[i + 2];
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += kAlphabet[(v >> 6) & 63];
-    out += kAlphabet[v & 63];
+  for (; i + 3 <= data.size(); i += 3, o += 4) {
+    const uint32_t v = (uint32_t{p[i]} << 16) | (uint32_t{p[i + 1]} << 8) | p[i + 2];
+    o[0] = kAlphabet[v >> 18];
+    o[1] = kAlphabet[(v >> 12) & 63];
+    o[2] = kAlphabet[(v >> 6) & 63];
+    o[3] = kAlphabet[v & 63];
   }
   if (const size_t rest = data.size() - i; rest > 0) {
-    const uint32_t v = (uint32_t{data[i]} << 16) | (rest == 2 ? uint32_t{data[i + 1]} << 8 : 0);
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-    out += '=';
+    const uint32_t v = (uint32_t{p[i]} << 16) | (rest == 2 ? uint32_t{p[i + 1]} << 8 : 0);
+    o[0] = kAlphabet[v >> 18];
+    o[1] = kAlphabet[(v >> 12) & 63];
+    o[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    o[3] = '=';
   }
   return out;
 }
 
 Bytes Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) throw CryptoError("Base64 text length is not a multiple of 4");
-  Bytes out;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    const bool last = i + 4 == text.size();
-    int pad = 0;
-    if (last && text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
-    uint32_t v = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      const int8_t d = k >= 4 - static_cast<size_t>(pad) ? 0 : kDecode[static_cast<uint8_t>(text[i + k])];
-      if (d < 0) throw CryptoError("not a Base64 text");
-      v = (v << 6) | static_cast<uint32_t>(d);
-    }
-    if ((pad == 2 && (v & 0xffff) != 0) || (pad == 1 && (v & 0xff) != 0))
-      throw CryptoError("Base64 text has unused bits set");
-    out.push_back(static_cast<uint8_t>(v >> 16));
-    if (pad < 2) out.push_back(static_cast<uint8_t>(v >> 8));
-    if (pad < 1) out.push_back(static_cast<uint8_t>(v));
+  if (text.empty()) return {};
+  const size_t groups = text.size() / 4;
+  const int pad = text.back() != '=' ? 0 : text[text.size() - 2] == '=' ? 2 : 1;
+  Bytes out(groups * 3 - static_cast<size_t>(pad));
+  uint8_t* o = out.data();
+  const auto digit = [](char c) { return kDecode[static_cast<uint8_t>(c)]; };
+  // Every group but the last has four alphabet characters; a negative digit marks anything else.
+  for (size_t g = 0; g + 1 < groups; ++g, o += 3) {
+    const char* c = text.data() + 4 * g;
+    const int8_t a = digit(c[0]), b = digit(c[1]), d = digit(c[2]), e = digit(c[3]);
+    if ((a | b | d | e) < 0) throw CryptoError("not a Base64 text");
+    const uint32_t v = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(d) << 6) | uint32_t(e);
+    o[0] = static_cast<uint8_t>(v >> 16);
+    o[1] = static_cast<uint8_t>(v >> 8);
+    o[2] = static_cast<uint8_t>(v);
   }
+  const char* c = text.data() + 4 * (groups - 1);
+  uint32_t v = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int8_t d = k >= 4 - pad ? 0 : digit(c[k]);
+    if (d < 0) throw CryptoError("not a Base64 text");
+    v = (v << 6) | static_cast<uint32_t>(d);
+  }
+  if ((pad == 2 && (v & 0xffff) != 0) || (pad == 1 && (v & 0xff) != 0))
+    throw CryptoError("Base64 text has unused bits set");
+  o[0] = static_cast<uint8_t>(v >> 16);
+  if (pad < 2) o[1] = static_cast<uint8_t>(v >> 8);
+  if (pad < 1) o[2] = static_cast<uint8_t>(v);
   return out;
 }
 

@@ -54,7 +54,9 @@ std::string EncryptUtility::Encrypt(std::string_view plain) {
 
 void EncryptUtility::Decrypt(std::string_view encrypted, std::string& result) {
   result.clear();
-  const crypto::Bytes data = crypto::Base64Decode(RecoverPadding(encrypted));
+  // A padded text is decoded in place; only a shortened one is copied to restore its "=".
+  const crypto::Bytes data =
+      crypto::Base64Decode(encrypted.size() % 4 == 0 ? encrypted : std::string_view(RecoverPadding(encrypted)));
   if (data.size() < kMac + kIv) throw crypto::CryptoError("game-server envelope shorter than MAC and IV");
   const size_t n = data.size() - kMac - kIv;
   if (n % crypto::Aes256Cbc::kBlockSize != 0)

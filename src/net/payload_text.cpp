@@ -1,5 +1,6 @@
 #include "net/payload_text.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "platform/utf8.h"
@@ -14,6 +15,13 @@ void AppendUtf8Text(std::string& out, std::span<const uint8_t> bytes) {
     // Plain ASCII runs need no decoding.
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
       size_t end = pos + 1;
+      // Eight bytes at a time while none has its top bit set.
+      while (end + 8 <= text.size()) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + end, 8);
+        if (word & 0x8080808080808080ull) break;
+        end += 8;
+      }
       while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
       out.append(text, pos, end - pos);
       pos = end;

@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/services/device.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
 
@@ -65,6 +66,7 @@ void OpenPreferences(const app::LaunchOptions& options) {
     return;
   }
   platform::Preferences::SetCurrent(std::make_unique<platform::FilePreferenceStore>(dir));
+  platform::Device::SetDataFolder(dir);
 }
 
 // Follows the boot through the scene manager as a player would see it: the scene loads with their
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
   if (options.seedGiven) platform::Random::InitState(options.seed);
 
   OpenPreferences(options);
+  // Made on the first run with this data folder, the same on every run after it.
+  std::printf("device_id=%s\n", platform::Device::deviceUniqueIdentifier().c_str());
   const auto wallStart = std::chrono::steady_clock::now();
   platform::Engine engine(MakeClock(options));
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);

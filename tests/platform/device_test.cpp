@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "platform/log.h"
+#include "platform/services/android_bridge.h"
+
 namespace {
 
 using platform::Device;
@@ -45,6 +52,68 @@ TEST(DeviceTest, TheSettingsAreWhatWasLastSet) {
   EXPECT_EQ(Device::currentCultureName(), "ko-KR");
   Device::SetSystemLanguage(language);
   Device::SetCurrentCultureName(culture);
+}
+
+// A fresh folder under the temporary folder, removed afterwards; the identifier forgets it.
+class DeviceIdTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("rpg_device_id_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+  }
+  void TearDown() override {
+    Device::SetDataFolder({});
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(DeviceIdTest, TheIdentifierIsMadeOnceAndKeptInTheDataFolder) {
+  Device::SetDataFolder(dir_);
+  const std::string id = Device::deviceUniqueIdentifier();
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+  EXPECT_EQ(Device::deviceUniqueIdentifier(), id);
+  // Another run with the same folder reads it back.
+  Device::SetDataFolder(dir_);
+  EXPECT_EQ(Device::deviceUniqueIdentifier(), id);
+  std::ifstream in(dir_ / Device::kUniqueIdFileName);
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, id);
+  // Another folder is another device.
+  Device::SetDataFolder(dir_ / "other");
+  EXPECT_NE(Device::deviceUniqueIdentifier(), id);
+}
+
+TEST_F(DeviceIdTest, ADamagedFileGetsANewIdentifier) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / Device::kUniqueIdFileName) << "not an identifier\n";
+  platform::LogCapture log;
+  Device::SetDataFolder(dir_);
+  const std::string id = Device::deviceUniqueIdentifier();
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+  Device::SetDataFolder(dir_);
+  EXPECT_EQ(Device::deviceUniqueIdentifier(), id);
+}
+
+TEST(AndroidBridgeTest, ToastsAreRecordedAndLoggedOnlyWithAnActivity) {
+  using platform::AndroidBridge;
+  AndroidBridge::ClearShownToasts();
+  platform::LogCapture log;
+  EXPECT_TRUE(AndroidBridge::ShowToast("saved", AndroidBridge::kLengthShort));
+  AndroidBridge::SetCurrentActivity(false);
+  EXPECT_FALSE(AndroidBridge::ShowToast("lost", AndroidBridge::kLengthShort));
+  AndroidBridge::SetCurrentActivity(true);
+  const auto toasts = AndroidBridge::shownToasts();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0].text, "saved");
+  EXPECT_EQ(toasts[0].duration, 0);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "toast: saved"));
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Info, "toast: lost"));
+  AndroidBridge::ClearShownToasts();
 }
 
 }  // namespace

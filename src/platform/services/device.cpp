@@ -1,6 +1,12 @@
 #include "platform/services/device.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <optional>
+
+#include "platform/crypto.h"
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -35,7 +41,75 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+struct UniqueId {
+  std::mutex mutex;
+  std::filesystem::path folder;
+  std::optional<std::string> id;
+};
+
+UniqueId& Unique() {
+  static UniqueId unique;
+  return unique;
+}
+
+bool IsUniqueId(std::string_view text) {
+  if (text.size() != 32) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+std::string NewUniqueId() {
+  uint8_t bytes[16];
+  crypto::RandomBytes(bytes);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (uint8_t b : bytes) {
+    id += kHex[b >> 4];
+    id += kHex[b & 15];
+  }
+  return id;
+}
+
+// Written beside the final file and renamed over it, so a reader sees the old or the new one.
+bool WriteUniqueId(const std::filesystem::path& folder, const std::string& id) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path tmp = folder / (std::string(Device::kUniqueIdFileName) + ".tmp");
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << id << '\n';
+    if (!out.flush()) return false;
+  }
+  std::filesystem::rename(tmp, folder / Device::kUniqueIdFileName, ec);
+  return !ec;
+}
+
 }  // namespace
+
+std::string Device::deviceUniqueIdentifier() {
+  UniqueId& unique = Unique();
+  std::lock_guard lock(unique.mutex);
+  if (unique.id) return *unique.id;
+  if (!unique.folder.empty()) {
+    const std::filesystem::path path = unique.folder / kUniqueIdFileName;
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (in && std::getline(in, text) && IsUniqueId(text)) return *(unique.id = text);
+    if (in) Log::Warning("device identifier in " + path.string() + " is damaged; a new one is made");
+  }
+  unique.id = NewUniqueId();
+  if (!unique.folder.empty() && !WriteUniqueId(unique.folder, *unique.id))
+    Log::Error("device identifier cannot be kept in " + unique.folder.string());
+  return *unique.id;
+}
+
+void Device::SetDataFolder(std::filesystem::path folder) {
+  UniqueId& unique = Unique();
+  std::lock_guard lock(unique.mutex);
+  unique.folder = std::move(folder);
+  unique.id.reset();
+}
 
 SystemLanguage Device::systemLanguage() { return Settings().language; }
 void Device::SetSystemLanguage(SystemLanguage language) { Settings().language = language; }

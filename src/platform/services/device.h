@@ -1,8 +1,10 @@
 #pragma once
 // What the device says about its user: the system language and the culture name of the language
 // run time ("ko-KR", "zh-Hans-CN"). Both are settings: at first use they come from the process's
-// locale environment (LC_ALL, LC_MESSAGES, LANG); tests and the launcher set them.
+// locale environment (LC_ALL, LC_MESSAGES, LANG); tests and the launcher set them. And the
+// device's unique identifier, made once and kept in the data folder.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -55,6 +57,15 @@ class Device {
   // language; "C", "POSIX" and empty give the invariant culture and Unknown.
   static std::string CultureNameFromLocale(std::string_view locale);
   static SystemLanguage LanguageFromCultureName(std::string_view cultureName);
+
+  static constexpr const char* kUniqueIdFileName = "device_id";
+  // 32 lowercase hex digits of secure random bytes, made on first use and kept in
+  // "<data folder>/device_id", so every run with that folder reports the same one. A missing or
+  // damaged file gets a new identifier; without a data folder (or when the file cannot be
+  // written) it lasts for the run. Any thread.
+  static std::string deviceUniqueIdentifier();
+  // The folder that keeps the identifier (empty: none); forgets the identifier read so far.
+  static void SetDataFolder(std::filesystem::path folder);
 };
 
 }  // namespace platform

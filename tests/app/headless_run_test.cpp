@@ -59,7 +59,7 @@ class HeadlessRunTest : public ::testing::Test {
 TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
   const fs::path exe = fs::path(test_paths::BuildDir()) / "rpg";
   ASSERT_TRUE(fs::exists(exe)) << exe;
-  // A data folder as a previous run leaves it: the player's preferences.
+  // A data folder as a previous run leaves it: the player's preferences and the device identifier.
   const fs::path seed = root_ / "seed";
   {
     platform::FilePreferenceStore store(seed);
@@ -67,6 +67,8 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
     store.SetInt("TermsConfirm", 1);
     ASSERT_TRUE(store.Save());
   }
+  const std::string deviceId = "00112233445566778899aabbccddeeff";
+  std::ofstream(seed / "device_id") << deviceId;
 
   // Three simulated steps owed each frame: the runs lean on the fixed steps' wall-clock budget.
   std::array<RunResult, 2> runs;
@@ -79,6 +81,7 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
     ASSERT_EQ(runs[i].status, 0) << ReadAll(err);
   }
   EXPECT_EQ(runs[0].out, runs[1].out);
+  EXPECT_NE(runs[0].out.find("device_id=" + deviceId + "\n"), std::string::npos) << runs[0].out;
   // The runs went through the boot into the battle scene and stepped it.
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("fixed_steps="), std::string::npos) << runs[0].out;

@@ -67,9 +67,9 @@ const auto& FieldPrefixes() {
     constexpr auto names = FieldNames<V>();
     std::array<std::string, names.size()> out;
     for (size_t i = 0; i < names.size(); ++i) {
-      out[i] = i == 0 ? "{" : ",";
+      out[i].push_back(i == 0 ? '{' : ',');
       AppendJsonString(out[i], names[i]);
-      out[i] += ':';
+      out[i].push_back(':');
     }
     return out;
   }();

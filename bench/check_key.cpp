@@ -41,6 +41,25 @@ void BM_PlainMd5(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainMd5);
 
+// The same with the digest fetched once, as the check key holds it.
+void BM_PlainMd5FetchedOnce(benchmark::State& state) {
+  const std::string bytes = RowString() + TableIntegrity::e() + TableIntegrity::TABLE_KEY();
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  for (auto _ : state) {
+    EVP_DigestInit_ex(ctx, md5, nullptr);
+    EVP_DigestUpdate(ctx, bytes.data(), bytes.size());
+    EVP_DigestFinal_ex(ctx, digest, &length);
+    benchmark::DoNotOptimize(digest);
+  }
+  EVP_MD_free(md5);
+  EVP_MD_CTX_free(ctx);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainMd5FetchedOnce);
+
 }  // namespace
 
 BENCHMARK_MAIN();

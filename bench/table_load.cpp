@@ -1,6 +1,8 @@
 // Loading one generated table of 100,000 rows the way the game does (catalogue, asset read, the fill
-// over frames with a check key per row), in rows per second, and the check key's share of that time.
+// over frames with a check key per row), in rows per second; the check key's share of that time, and
+// the share of plain MD5 over the same bytes, the least that a load checking every row can cost.
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 
 #include "data/table/csv_data.h"
 #include "data/table/table_asset.h"
+#include "data/table/table_integrity.h"
 #include "data/table_manager.h"
 #include "model/items/item_grade.h"
 #include "platform/asset.h"
@@ -94,9 +97,17 @@ void BM_LoadTable100k(benchmark::State& state) {
   // The check-key tests of the same rows alone, for their share of the load.
   BenchAsset stored;
   stored.ReadAsset(platform::ParseAssetText(content.assetText));
+  // The bytes that the check keys hash: each row string joined with the two integrity texts.
+  std::vector<std::string> hashed;
+  hashed.reserve(stored.list.size());
+  for (auto& entry : stored.list)
+    hashed.push_back(stored.GetDataString(*entry.d) + TableIntegrity::e() + TableIntegrity::TABLE_KEY());
+  EVP_MD_CTX* md5 = EVP_MD_CTX_new();
+  EVP_MD* md5Method = EVP_MD_fetch(nullptr, "MD5", nullptr);
 
   double loadSeconds = 0.0;
   double checkSeconds = 0.0;
+  double md5Seconds = 0.0;
   size_t failed = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -113,13 +124,27 @@ void BM_LoadTable100k(benchmark::State& state) {
     for (auto& entry : stored.list) valid += stored.IsAvaliable(entry) ? 1 : 0;
     checkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - checkStart).count();
     benchmark::DoNotOptimize(valid);
+
+    const auto md5Start = std::chrono::steady_clock::now();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    for (const std::string& bytes : hashed) {
+      EVP_DigestInit_ex(md5, md5Method, nullptr);
+      EVP_DigestUpdate(md5, bytes.data(), bytes.size());
+      EVP_DigestFinal_ex(md5, digest, &length);
+      benchmark::DoNotOptimize(digest);
+    }
+    md5Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - md5Start).count();
     state.ResumeTiming();
   }
   platform::Log::SetSink(previousSink);
+  EVP_MD_free(md5Method);
+  EVP_MD_CTX_free(md5);
   if (failed != 0) state.SkipWithError("rows failed their check key");
   state.SetItemsProcessed(state.iterations() * kRows);
   state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(kRows) * static_cast<double>(state.iterations()) / loadSeconds);
   state.counters["check_key_share"] = checkSeconds / loadSeconds;
+  state.counters["plain_md5_share"] = md5Seconds / loadSeconds;
 }
 BENCHMARK(BM_LoadTable100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 

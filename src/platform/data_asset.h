@@ -74,6 +74,13 @@ double FloatFromJson(const AssetJson& json);
 int64_t SignedFromJson(const AssetJson& json, int64_t min, int64_t max);
 uint64_t UnsignedFromJson(const AssetJson& json, uint64_t max);
 
+// A finite double beyond float's range has no float; saturate instead of converting.
+inline float NarrowToFloat(double d) {
+  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+    return d > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+  return static_cast<float>(d);
+}
+
 template <class Tuple, class Fn>
 void ForEachField(const Tuple& fields, Fn&& fn) {
   std::apply([&](const auto&... field) { (fn(field), ...); }, fields);
@@ -146,12 +153,7 @@ void FromAssetJson(const AssetJson& json, T& value) {
   } else if constexpr (std::is_integral_v<V>) {
     value = static_cast<V>(detail::UnsignedFromJson(json, std::numeric_limits<V>::max()));
   } else if constexpr (std::is_same_v<V, float>) {
-    const double d = detail::FloatFromJson(json);
-    // A finite double beyond float's range has no float; saturate instead of converting.
-    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
-      value = d > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
-    else
-      value = static_cast<float>(d);
+    value = detail::NarrowToFloat(detail::FloatFromJson(json));
   } else if constexpr (std::is_same_v<V, double>) {
     value = detail::FloatFromJson(json);
   } else if constexpr (std::is_same_v<V, std::string>) {

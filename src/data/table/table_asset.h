@@ -1,6 +1,8 @@
 #pragma once
 // Table assets: the stored rows of one table, each with its asset key and check key, and the
 // routine that fills the table from them at load. The import from CSV runs on the data build only.
+#include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/log_util.h"
@@ -17,6 +20,7 @@
 #include "data/table/table_asset_helper.h"
 #include "data/table/table_integrity.h"
 #include "platform/asset.h"
+#include "platform/asset_json_text.h"
 #include "platform/data_asset.h"
 #include "platform/routine.h"
 #include "platform/text_asset.h"
@@ -45,6 +49,9 @@ class ITableAsset {
   virtual size_t FailedCheckKeyCount() const = 0;
   // The asset as stored.
   virtual std::string WriteAssetText() = 0;
+  // Reads the stored text without the JSON document; false, with no rows, on a text it leaves to
+  // the document.
+  virtual bool TryReadAssetText(std::string_view text) = 0;
 };
 
 // One row entry of a table asset, stored as "n", "d", "c".
@@ -93,8 +100,13 @@ class TableAsset : public platform::Asset, public ITableAsset {
   size_t RowCount() const override { return list.size(); }
   size_t FailedCheckKeyCount() const override { return failedCheckKeys_; }
 
-  // The check-key test: the stored key equals the key of the row as it is now.
-  bool IsAvaliable(Entry& entry) { return entry.d && entry.c == MakeCheckKey(*entry.d); }
+  // The check-key test: the stored key equals the key of the row as it is now (MakeCheckKey(row),
+  // compared without making the key's text).
+  bool IsAvaliable(Entry& entry) {
+    if (!entry.d) return false;
+    table_asset_detail::BeforeSerialize(*entry.d);
+    return TableAssetHelper::IsCheckKey(entry.c, GetDataString(*entry.d), TableIntegrity::e(), TableIntegrity::TABLE_KEY());
+  }
 
   // Runs the row's before-serialise hook, then keys its row string.
   std::string MakeCheckKey(TData& row) {
@@ -133,6 +145,19 @@ class TableAsset : public platform::Asset, public ITableAsset {
     else return {};
   }
 
+  // The stored text is read directly into the rows; a text that the direct reader does not take is
+  // read through the document, which gives the same rows or the error.
+  void ReadAssetText(std::string_view text) override {
+    if (platform::DirectAssetJson()) {
+      try {
+        if (TryReadAssetText(text)) return;
+      } catch (const std::exception&) {
+        // An after-deserialise step threw: the document read below throws it in its own way.
+      }
+    }
+    ReadAsset(platform::ParseAssetText(text));
+  }
+
   void ReadAsset(const platform::AssetJson& json) override {
     if (!json.is_object()) throw platform::AssetFormatError("expected an object, found " + std::string(json.type_name()));
     list.clear();
@@ -154,6 +179,22 @@ class TableAsset : public platform::Asset, public ITableAsset {
         throw platform::AssetFormatError("list[" + std::to_string(i) + "]: " + e.what());
       }
     }
+  }
+
+  // ReadAsset(parse(text)) without the document.
+  bool TryReadAssetText(std::string_view text) override {
+    list.clear();
+    // One entry per line as written; the count only sizes the list.
+    list.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+    platform::AssetJsonReader in(text);
+    bool sawList = false;
+    const bool ok = in.ReadObject([&](std::string_view key) {
+      if (key != "list") return in.SkipValue();
+      if (std::exchange(sawList, true)) return false;
+      return in.ReadArray([&] { return TryReadEntry(in); });
+    }) && in.Finish();
+    if (!ok) list.clear();
+    return ok;
   }
 
   // One entry per line, so a built asset reads and diffs row by row.
@@ -183,7 +224,7 @@ class TableAsset : public platform::Asset, public ITableAsset {
   // The key in readable form; by default the integer key in decimal.
   virtual std::string GetAssetKey(TData& row) { return std::to_string(GetKey(row)); }
   // The text hashed into the check key; by default the row as compact JSON.
-  virtual std::string GetDataString(TData& row) { return platform::ToAssetJson(row).dump(); }
+  virtual std::string GetDataString(TData& row) { return platform::AssetJsonText(row); }
 
  protected:
   // Empties the table, or makes it with the number of entries as capacity.
@@ -209,6 +250,23 @@ class TableAsset : public platform::Asset, public ITableAsset {
   }
 
  private:
+  bool TryReadEntry(platform::AssetJsonReader& in) {
+    Entry entry;
+    entry.d = std::make_shared<TData>();
+    bool n = false, d = false, c = false;
+    // Written in the order n, d, c.
+    const auto expect = [&]() -> std::string_view { return !n ? "n" : !d ? "d" : !c ? "c" : ""; };
+    const bool ok = in.ReadObject(expect, [&](std::string_view key) {
+      if (key == "n") return !std::exchange(n, true) && platform::TryReadAssetJson(in, entry.n);
+      if (key == "d") return !std::exchange(d, true) && platform::TryReadAssetJson(in, *entry.d);
+      if (key == "c") return !std::exchange(c, true) && platform::TryReadAssetJson(in, entry.c);
+      return in.SkipValue();
+    });
+    if (!ok) return false;
+    list.push_back(std::move(entry));
+    return true;
+  }
+
   size_t failedCheckKeys_ = 0;
 };
 
@@ -236,6 +294,16 @@ class IOriginTableDataExtension {
   template <class T>
   static std::string GetJsonStringCommmon(T* data, const std::vector<ExtraValue>& obscuredValues) {
     if (!data) return "{}";
+    if (platform::DirectAssetJson()) {
+      // The text the map below would give, written directly.
+      std::string text;
+      text.reserve(256);
+      text += "{\"b\":";
+      platform::AppendAssetJson(text, *data);
+      AppendExtraValues(text, obscuredValues);
+      text += '}';
+      return text;
+    }
     platform::AssetJson& map = dataStringDic();
     map = platform::AssetJson::object();
     map["b"] = platform::ToAssetJson(*data);
@@ -247,6 +315,8 @@ class IOriginTableDataExtension {
 
  private:
   static void AddExtraValues(platform::AssetJson& map, const std::vector<ExtraValue>& obscuredValues);
+  // The extra values as AddExtraValues puts them in the map, written after the row.
+  static void AppendExtraValues(std::string& text, const std::vector<ExtraValue>& obscuredValues);
   // One map reused for every check string; emptied before and after each.
   static platform::AssetJson& dataStringDic();
 };

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -72,14 +73,20 @@ struct DigestContextDeleter {
   void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
 
-// Shared, main-thread-only state: the two buffers and one reused MD5 context.
+struct DigestDeleter {
+  void operator()(EVP_MD* md) const { EVP_MD_free(md); }
+};
+
+// Shared, main-thread-only state: the two buffers and one reused MD5 context. The digest is fetched
+// once: naming it on every key would look it up again each time.
 struct HelperState {
   std::vector<char16_t> stringBuffer;
   std::vector<unsigned char> byteBuffer;
   std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> md5;
+  std::unique_ptr<EVP_MD, DigestDeleter> md5Method;
 
-  HelperState() : md5(EVP_MD_CTX_new()) {
-    if (!md5) throw std::runtime_error("MD5 context could not be created");
+  HelperState() : md5(EVP_MD_CTX_new()), md5Method(EVP_MD_fetch(nullptr, "MD5", nullptr)) {
+    if (!md5 || !md5Method) throw std::runtime_error("MD5 context could not be created");
     Alloc();
   }
   void Alloc() {
@@ -99,17 +106,52 @@ void GrowByteBuffer(HelperState& s, size_t needed) {
   LogUtil::LogWarning("byteBuffer is too small. count is " + std::to_string(needed));
 }
 
+// Whether every byte is ASCII, eight at a time: then the UTF-16 length is the byte count.
+bool AllAscii(std::string_view text) {
+  const char* p = text.data();
+  size_t n = text.size();
+  uint64_t high = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    high |= word;
+  }
+  for (; n > 0; ++p, --n) high |= static_cast<unsigned char>(*p);
+  return (high & 0x8080808080808080ULL) == 0;
+}
+
+size_t Utf16Length(std::string_view text, bool& wellFormed) {
+  if (AllAscii(text)) {
+    wellFormed = true;
+    return text.size();
+  }
+  return table_text::Utf16Length(text, wellFormed);
+}
+
 }  // namespace
 
-
 std::string TableAssetHelper::MakeCheckKey(std::string_view dataString, std::string_view e, std::string_view tableKey) {
+  char key[CHECK_KEY_LENGTH];
+  MakeCheckKey(key, dataString, e, tableKey);
+  return std::string(key, CHECK_KEY_LENGTH);
+}
+
+bool TableAssetHelper::IsCheckKey(std::string_view key, std::string_view dataString, std::string_view e,
+                                  std::string_view tableKey) {
+  char made[CHECK_KEY_LENGTH];
+  MakeCheckKey(made, dataString, e, tableKey);
+  return key == std::string_view(made, CHECK_KEY_LENGTH);
+}
+
+void TableAssetHelper::MakeCheckKey(char (&out)[CHECK_KEY_LENGTH], std::string_view dataString, std::string_view e,
+                                    std::string_view tableKey) {
   HelperState& s = State();
   // The load drops the buffers when it is done; a later caller gets fresh ones instead of a null read.
   if (s.byteBuffer.empty() || s.stringBuffer.empty()) AllocBuffer();
 
   bool wellFormed[3];
-  const size_t length = table_text::Utf16Length(dataString, wellFormed[0]) + table_text::Utf16Length(e, wellFormed[1]) +
-                        table_text::Utf16Length(tableKey, wellFormed[2]);
+  const size_t length = Utf16Length(dataString, wellFormed[0]) + Utf16Length(e, wellFormed[1]) +
+                        Utf16Length(tableKey, wellFormed[2]);
   if (s.stringBuffer.size() < length) {
     s.stringBuffer.assign(length, u'\0');
     LogUtil::LogWarning("string buffer is new. length : " + std::to_string(length));
@@ -120,10 +162,10 @@ std::string TableAssetHelper::MakeCheckKey(std::string_view dataString, std::str
     // Well-formed UTF-8 is already the encoding of its UTF-16 form: copy the bytes as they are.
     const size_t bytes = dataString.size() + e.size() + tableKey.size();
     if (bytes > s.byteBuffer.size()) GrowByteBuffer(s, bytes);
-    unsigned char* out = s.byteBuffer.data();
+    unsigned char* to = s.byteBuffer.data();
     for (std::string_view part : {dataString, e, tableKey}) {
-      if (!part.empty()) std::memcpy(out, part.data(), part.size());
-      out += part.size();
+      if (!part.empty()) std::memcpy(to, part.data(), part.size());
+      to += part.size();
     }
     written = bytes;
   } else {
@@ -138,7 +180,7 @@ std::string TableAssetHelper::MakeCheckKey(std::string_view dataString, std::str
 
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int digestLength = 0;
-  if (EVP_DigestInit_ex(s.md5.get(), EVP_md5(), nullptr) != 1 ||
+  if (EVP_DigestInit_ex(s.md5.get(), s.md5Method.get(), nullptr) != 1 ||
       EVP_DigestUpdate(s.md5.get(), s.byteBuffer.data(), written) != 1 ||
       EVP_DigestFinal_ex(s.md5.get(), digest, &digestLength) != 1 || digestLength != 16) {
     throw std::runtime_error("MD5 digest failed");
@@ -149,9 +191,7 @@ std::string TableAssetHelper::MakeCheckKey(std::string_view dataString, std::str
     s.stringBuffer[i * 2] = static_cast<char16_t>(kHex[digest[i] >> 4]);
     s.stringBuffer[i * 2 + 1] = static_cast<char16_t>(kHex[digest[i] & 0x0F]);
   }
-  std::string key(32, '0');
-  for (size_t i = 0; i < 32; ++i) key[i] = static_cast<char>(s.stringBuffer[i]);
-  return key;
+  for (size_t i = 0; i < CHECK_KEY_LENGTH; ++i) out[i] = static_cast<char>(s.stringBuffer[i]);
 }
 
 void TableAssetHelper::AllocBuffer() {

@@ -11,7 +11,14 @@ class TableAssetHelper {
   static constexpr size_t BYTE_BUFFER_SIZE = 110000;
   static constexpr size_t STRING_BUFFER_SIZE = 105514;
 
+  static constexpr size_t CHECK_KEY_LENGTH = 32;
+
   static std::string MakeCheckKey(std::string_view dataString, std::string_view e, std::string_view tableKey);
+  // The same key written at out, without making a text: the load tests every row with it.
+  static void MakeCheckKey(char (&out)[CHECK_KEY_LENGTH], std::string_view dataString, std::string_view e,
+                           std::string_view tableKey);
+  // Whether key is the check key of the three texts.
+  static bool IsCheckKey(std::string_view key, std::string_view dataString, std::string_view e, std::string_view tableKey);
 
   // Creates both buffers at their standard sizes when the byte buffer is absent.
   static void AllocBuffer();

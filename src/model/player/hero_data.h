@@ -4,6 +4,7 @@
 
 #include "model/items/inventory_data.h"
 #include "model/player/character_data.h"
+#include "model/player/hero_equip_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_purchase_data.h"
 
@@ -17,6 +18,12 @@ class HeroData : public CharacterData {
   HeroPurchaseData purchaseInfo;
   // The player's options.
   HeroConfigData optionInfo;
+  // What the hero wears, by item number.
+  HeroEquipData equip;
 
   CharacterType Type() const override { return CharacterType::Hero; }
+  // The worn item of a slot; none for an empty slot or a number the inventory no longer holds.
+  Item::ItemData* GetEquipItem(int slot) const override;
+  // The sub type of the worn item; None for an empty slot.
+  SubType GetEquipItemSubType(int slot) const override;
 };

@@ -18,6 +18,8 @@
 
 #include "app/resources/resource_manager.h"
 #include "core/enum_equility_comparer.h"
+#include "core/game_event_channels.h"
+#include "core/game_event_new_mark.h"
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
@@ -73,6 +75,14 @@ class UIManager : public MonoSingleton<UIManager> {
   std::vector<WidgetRoot> widgetRoots;
   // Parked widgets wait under it; made (inactive, "[WindowPool]") when not given.
   platform::SceneNode* windowPoolRoot = nullptr;
+  // The red-dot store and the equipment-change channel; an unset channel is skipped.
+  GameEventNewMark* newMarkEvent = nullptr;
+  GameEventEquipItem* onChangeEquipItem = nullptr;
+
+  // Sets one red dot with notification; nothing without a manager or a new-mark channel.
+  static void SendEventNewMark(NewMarkType badge, bool isNew);
+  // Raises the equipment-change channel with the slot and its new item.
+  static void SendEventEquipItemChange(EquipSlot slotType, Item::ItemData* itemData);
 
   UIItemFrameData* ItemFrameData() const { return itemFrameData_; }
   UIItemGradeData* ItemGradeData() const { return itemGradeData_; }

@@ -214,8 +214,8 @@ void InventoryData::CopyFrom(SaveType loadType, const std::vector<std::vector<in
       // A short array would be read past its end; it is skipped with the part and the number.
       const ItemType kind = row != nullptr ? row->itemType : *type;
       if (array.size() < ItemData::ServerDataLength(kind)) {
-        LogUtil::LogWarning(core::Format("short item data skipped. part : {0} item.no : {1} length : {2}",
-                                         platform::EnumToString(loadType), no, array.size()));
+        LogUtil::LogWarning(
+            core::Format("item data too short, skipped. part : {0} item.no : {1}", platform::EnumToString(loadType), no));
         continue;
       }
       auto item = std::make_unique<ItemData>(array);

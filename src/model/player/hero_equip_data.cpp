@@ -1,6 +1,9 @@
 #include "model/player/hero_equip_data.h"
 
+#include <algorithm>
+
 #include "core/composite_format.h"
+#include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
 #include "model/items/equip_item_stat_info.h"
@@ -175,4 +178,24 @@ void HeroEquipData::CopyTo(HeroEquipData& target) const {
   if (!target.listStone) target.listStone.emplace();
   target.listStone->clear();
   if (listStone) target.listStone->assign(listStone->begin(), listStone->end());
+}
+
+std::string HeroEquipData::StoneSaveFormString() const {
+  std::string text;
+  for (size_t i = 0; i < StoneSlots.size(); ++i) {
+    if (i > 0) text += ",";
+    text += std::to_string(Get(StoneSlots[i]));
+  }
+  return text;
+}
+
+void HeroEquipData::SetStonesFromSaveForm(std::string_view text) {
+  size_t index = 0;
+  size_t start = 0;
+  while (index < StoneSlots.size() && start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view part = text.substr(start, end - start);
+    Set(StoneSlots[index++], core::ParseInvariantInteger<int32_t>(part).value_or(0));
+    start = end + 1;
+  }
 }

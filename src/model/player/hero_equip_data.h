@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/items/equip_slot.h"
@@ -44,6 +46,10 @@ class HeroEquipData {
   bool IsFitteableStone(EquipSlot equipSlot, int32_t stoneNo) const;
   static bool TryGetStoneFirstMainOption(int32_t itemNo, ItemOption& stoneOption);
   void CopyTo(HeroEquipData& target) const;
+  // The sheet value "statStoneEquip": the six stone numbers joined by ",".
+  std::string StoneSaveFormString() const;
+  // Reads that value into the stone slots in order; a part that is no number reads 0.
+  void SetStonesFromSaveForm(std::string_view text);
 
   int32_t weapon = 0;
   int32_t auxiliary = 0;

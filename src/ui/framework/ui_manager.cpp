@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/resources/resource_manager.h"
 #include "ui/framework/bottom_window.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
@@ -300,6 +301,18 @@ platform::Vector2 UIManager::GetContainsUIPosition(platform::Vector2 uiPosition,
   auto clamp = [](float v, float low, float high) { return v < low ? low : (v > high ? high : v); };
   return {clamp(uiPosition.x, rect.xMin() + margin.x, rect.xMax() - margin.x),
           clamp(uiPosition.y, rect.yMin() + margin.y, rect.yMax() - margin.y)};
+}
+
+bool UIManager::HasResources() { return ResourceManager::Instance() != nullptr; }
+
+std::string UIManager::PrefabAddressOf(const std::string& widgetClassName) {
+  ResourceManager* resources = ResourceManager::Instance();
+  return resources != nullptr ? resources->GetPrefabAddress(widgetClassName) : std::string();
+}
+
+platform::SceneNode* UIManager::UIPrefab(const std::string& address) {
+  ResourceManager* resources = ResourceManager::Instance();
+  return resources != nullptr ? resources->GetUIPrefab(address) : nullptr;
 }
 
 void UIManager::SendEventNewMark(NewMarkType badge, bool isNew) {

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
 #include "core/enum_equility_comparer.h"
 #include "core/game_event_channels.h"
 #include "core/game_event_new_mark.h"
@@ -189,6 +188,17 @@ class UIManager : public MonoSingleton<UIManager> {
   using RootEqual = core::EnumComparerEqual<UIWidget::AttachRootComparer>;
   using WidgetList = std::vector<platform::ObjectRef<UIWidget>>;
 
+  // The resource manager's window templates, reached from the .cpp: whether there is a resource
+  // manager, the template address of a widget class (empty without one) and a loaded template.
+  static bool HasResources();
+  static std::string PrefabAddressOf(const std::string& widgetClassName);
+  static platform::SceneNode* UIPrefab(const std::string& address);
+  template <class T>
+  static std::string PrefabAddress() {
+    static const std::string className = core::TypeName<T>();
+    return PrefabAddressOf(className);
+  }
+
   // The component of type T on the loaded (or built-in) template of T; nullptr when there is none.
   template <class T>
   static T* TemplateComponent();
@@ -229,11 +239,9 @@ class UIManager : public MonoSingleton<UIManager> {
 
 template <class T>
 T* UIManager::TemplateComponent() {
-  ResourceManager* resources = ResourceManager::Instance();
-  if (resources == nullptr) return nullptr;
-  const std::string address = resources->GetPrefabAddress<T>();
+  const std::string address = PrefabAddress<T>();
   if (address.empty()) return nullptr;
-  platform::SceneNode* prefab = resources->GetUIPrefab(address);
+  platform::SceneNode* prefab = UIPrefab(address);
   return prefab != nullptr ? prefab->GetComponent<T>() : nullptr;
 }
 
@@ -275,12 +283,11 @@ platform::Routine UIManager::CreateAsync(WidgetCallback<T> onComplete, GameScene
   if (widget != nullptr) {
     widget->OnChangeScene(scene.Get());
   } else {
-    ResourceManager* resources = ResourceManager::Instance();
-    const std::string address = resources != nullptr ? resources->GetPrefabAddress<T>() : std::string();
+    const std::string address = PrefabAddress<T>();
     if (!address.empty()) {
       platform::Routine load = LoadPrefab<T>();
       co_await std::move(load);
-      platform::SceneNode* prefab = resources->GetUIPrefab(address);
+      platform::SceneNode* prefab = UIPrefab(address);
       T* component = prefab != nullptr ? prefab->GetComponent<T>() : nullptr;
       if (prefab != nullptr && component == nullptr) {
         LogUtil::LogError("prefab 에 컴퍼넌트가 붙어 있지 않습니다. prefab name : " + prefab->name() +
@@ -363,9 +370,8 @@ bool UIManager::isActiveWidget() const {
 
 template <class T>
 T* UIManager::PopSleepStack() {
-  ResourceManager* resources = ResourceManager::Instance();
-  if (resources == nullptr) return nullptr;
-  const std::string address = resources->GetPrefabAddress<T>();
+  if (!HasResources()) return nullptr;
+  const std::string address = PrefabAddress<T>();
   const auto it = widgetSleepStack_.find(address);
   if (address.empty() || it == widgetSleepStack_.end()) return nullptr;
   WidgetList& stack = it->second;
@@ -380,9 +386,8 @@ T* UIManager::PopSleepStack() {
 
 template <class T>
 T* UIManager::PeekSleepStack() {
-  ResourceManager* resources = ResourceManager::Instance();
-  if (resources == nullptr) return nullptr;
-  const auto it = widgetSleepStack_.find(resources->GetPrefabAddress<T>());
+  if (!HasResources()) return nullptr;
+  const auto it = widgetSleepStack_.find(PrefabAddress<T>());
   if (it == widgetSleepStack_.end() || it->second.empty()) return nullptr;
   return dynamic_cast<T*>(it->second.back().Get());
 }

@@ -94,9 +94,7 @@ void BM_RefreshCharmStats(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshCharmStats)->Unit(benchmark::kMicrosecond);
 
-void BM_SevenPartsToJsonAndBack(benchmark::State& state) {
-  LoadContent();
-  InventoryData inventory;
+void FillSevenParts(InventoryData& inventory) {
   for (size_t p = 0; p < std::size(kParts); ++p)
     for (int i = 0; i < kPartItems; ++i) {
       Item::ItemData* item = inventory.AddItem(ItemNo(p, i), 1 + i % 9);
@@ -104,6 +102,28 @@ void BM_SevenPartsToJsonAndBack(benchmark::State& state) {
       item->upgrade = i % 5;
       item->failCount = i * 7 % 10000;
     }
+}
+
+// The model's share of the round trip: the item arrays out and back in, without the JSON text.
+void BM_SevenPartsArraysOutAndIn(benchmark::State& state) {
+  LoadContent();
+  InventoryData inventory;
+  FillSevenParts(inventory);
+  InventoryData loaded;
+  for (auto _ : state) {
+    for (const auto& [part, name] : kParts) {
+      const auto arrays = inventory.ToServerData(part);
+      loaded.CopyFrom(part, &*arrays);
+    }
+    benchmark::DoNotOptimize(loaded.itemTable.size());
+  }
+}
+BENCHMARK(BM_SevenPartsArraysOutAndIn)->Unit(benchmark::kMillisecond);
+
+void BM_SevenPartsToJsonAndBack(benchmark::State& state) {
+  LoadContent();
+  InventoryData inventory;
+  FillSevenParts(inventory);
   InventoryData loaded;
   size_t bytes = 0;
   for (auto _ : state) {

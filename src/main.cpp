@@ -1,4 +1,5 @@
 // The executable: reads the flags and runs the game headless.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -6,12 +7,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/launch_options.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
 #include "data/table_manager.h"
+#include "model/items/equip_slot_names.h"
+#include "model/items/inventory_data.h"
+#include "model/player/hero_data.h"
+#include "model/player/user_data.h"
+#include "net/save_type.h"
+#include "platform/enum_names.h"
 #include "platform/asset_catalog.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -56,6 +64,61 @@ void ReportTables() {
     std::printf("notice: %s / %s\n", notice->title.c_str(), notice->desc.c_str());
 }
 
+// Stands in for the login: the default account's starting items, each [number, 1, 0, 0, 0], loaded
+// part by part as the login loads them, one item worn per slot.
+void GiveStartingItems(HeroData& hero) {
+  using Parts = std::vector<std::pair<SaveType, std::vector<int32_t>>>;
+  const Parts parts = {{SaveType::invtWpn, {30501, 31001}}, {SaveType::invtSwpn, {40001, 40501}},
+                       {SaveType::invtArm, {60001, 60401}}, {SaveType::invtBoot, {70001}},
+                       {SaveType::invtAcc, {50001}},        {SaveType::invtUse, {}},
+                       {SaveType::statStone, {}}};
+  hero.inventory.Reset();
+  hero.equip.Reset();
+  for (const auto& [part, numbers] : parts) {
+    std::vector<std::vector<int32_t>> arrays;
+    for (int32_t no : numbers) arrays.push_back({no, 1, 0, 0, 0});
+    hero.inventory.CopyFrom(part, &arrays);
+    for (int32_t no : numbers) {
+      const Item::ItemData* item = hero.inventory.Get(no);
+      const EquipSlot slot = item != nullptr ? hero.equip.GetEquipSlot(item->Info()) : EquipSlot::None;
+      if (slot != EquipSlot::None && hero.equip.Get(slot) == 0) hero.equip.Set(slot, no);
+    }
+  }
+  hero.equip.OnLoad(hero.inventory);
+}
+
+void ReportInventory(const HeroData& hero) {
+  const InventoryData& inventory = hero.inventory;
+  for (const SaveType part : {SaveType::invtWpn, SaveType::invtSwpn, SaveType::invtArm, SaveType::invtBoot,
+                              SaveType::invtAcc, SaveType::invtUse, SaveType::statStone}) {
+    std::vector<std::vector<int32_t>> arrays = inventory.ToServerData(part).value_or(std::vector<std::vector<int32_t>>{});
+    std::sort(arrays.begin(), arrays.end());
+    std::string line;
+    for (const auto& array : arrays) {
+      line += line.empty() ? "" : " ";
+      line += "[";
+      for (size_t i = 0; i < array.size(); ++i) line += (i ? "," : "") + std::to_string(array[i]);
+      line += "]";
+    }
+    std::printf("inventory %s: %s\n", platform::EnumToString(*InventoryData::SaveTypeToItemType(part)).c_str(),
+                line.empty() ? "-" : line.c_str());
+  }
+  std::string worn;
+  for (const EquipSlot slot : HeroEquipData::Slots) {
+    worn += worn.empty() ? "" : " ";
+    worn += platform::EnumToString(slot) + "=" + std::to_string(hero.equip.Get(slot));
+  }
+  std::printf("worn: %s\n", worn.c_str());
+  std::string charms;
+  for (const auto& [option, value] : inventory.CharmStat()) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%s=%g", charms.empty() ? "" : " ", platform::EnumToString(option).c_str(),
+                  static_cast<double>(value));
+    charms += text;
+  }
+  std::printf("charm totals: %s\n", charms.empty() ? "-" : charms.c_str());
+}
+
 // Local preferences live in the data folder; without a usable folder they stay in memory.
 void OpenPreferences(const app::LaunchOptions& options) {
   const std::filesystem::path dir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
@@ -96,6 +159,8 @@ class BootReport {
     if (!tablesReported_ && manager->IsInitialized()) {
       ReportTables();
       tablesReported_ = true;
+      GiveStartingItems(*manager->userData->CurrentHero());
+      ReportInventory(*manager->userData->CurrentHero());
     }
     ReportLoadingBar();
     GameScene* current = manager->CurrentScene();

@@ -2,6 +2,7 @@
 
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
+#include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 
 std::string CooltimeManager::GetID(const Character* character) {
@@ -34,4 +35,13 @@ bool CooltimeManager::IsShowAlert(const std::string& stringKey) const {
 
 void CooltimeManager::OnShowAlert(const std::string& stringKey) {
   OnUse(CharacterManager::MyCharacter.Get(), alertLockTable, stringKey, ALERT_COOLTIME);
+}
+
+bool CooltimeManager::IsUseableItemTime(const Character* character, const Item::ItemData* item) const {
+  return item == nullptr || IsUseableItemTime(character, item->no);
+}
+
+void CooltimeManager::OnUseItem(const Character* character, const Item::ItemData* item) {
+  if (item == nullptr || !item->HasCooltime()) return;
+  OnUse(character, itemLockTable, item->no, item->CooltimeSec());
 }

@@ -10,6 +10,9 @@
 #include "core/type_name.h"
 
 class Character;
+namespace Item {
+class ItemData;
+}  // namespace Item
 
 class CooltimeManager : public MonoSingleton<CooltimeManager> {
  public:
@@ -64,6 +67,10 @@ class CooltimeManager : public MonoSingleton<CooltimeManager> {
   bool IsUseableItemTime(const Character* character, int itemNo) const {
     return IsUseableTime(character, itemLockTable, itemNo);
   }
+  // Whether the item's cool time for that character has passed; true for no item.
+  bool IsUseableItemTime(const Character* character, const Item::ItemData* item) const;
+  // Starts the item's cool time for that character when it has one.
+  void OnUseItem(const Character* character, const Item::ItemData* item);
   float GetItemLockTime(const Character* character, int itemNo) const {
     return GetLockTime(character, itemLockTable, itemNo);
   }

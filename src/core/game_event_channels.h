@@ -14,13 +14,15 @@
 
 class Character;
 class CharacterData;
+namespace Item {
 class ItemData;
+}  // namespace Item
 
 // The equipment channel's payload; one object per channel, refilled on every raise.
 class GameEventEquipItemInfo {
  public:
   EquipSlot slotType = EquipSlot::None;
-  ItemData* itemData = nullptr;
+  Item::ItemData* itemData = nullptr;
 };
 
 struct PetEventData {
@@ -59,7 +61,7 @@ class GameEventEquipItem : public GameEvent<GameEventEquipItemInfo*> {
  public:
   using GameEvent::Raise;
   // Refills the channel's one payload object, so a listener must not keep it past its call.
-  void Raise(EquipSlot slotType, ItemData* itemData);
+  void Raise(EquipSlot slotType, Item::ItemData* itemData);
 
  private:
   std::unique_ptr<GameEventEquipItemInfo> info_;

@@ -1,12 +1,16 @@
 #include "data/constant_data.h"
 
+#include <limits>
 #include <stdexcept>
 
+#include "app/scenes/game_scene_manager.h"
 #include "app/scenes/zelra_statics.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/table/table_types.h"
 #include "data/table_manager.h"
+#include "model/items/item_data.h"
+#include "model/player/hero_data.h"
 #include "platform/engine.h"
 #include "platform/ticks.h"
 
@@ -241,6 +245,35 @@ int32_t ConstantDataTable::GetDecomposeStoneCount(ItemType itemType, ItemGrade g
     return 0;
   }
   return row->value_array_int[static_cast<size_t>(index)];
+}
+
+int32_t ConstantDataTable::GetDecomposeStoneCount(const Item::ItemData* item) {
+  if (item == nullptr) return 0;
+  return GetDecomposeStoneCount(item->Type(), item->Grade(), item->Rank());
+}
+
+int32_t ConstantDataTable::GetAvailableDecomposeCount(const Item::ItemData* item) {
+  if (item == nullptr || item->lockDecompose) return 0;
+  const bool stone = item->Type() == ItemType::Stone;
+  const int32_t restriction = stone ? RestrictionLevelForStoneDecompose() : RestrictionLevelForDecompose();
+  bool worn = false;
+  if (const HeroData* hero = GameSceneManager::GetCurrentHeroData()) {
+    EquipSlot slot = EquipSlot::None;
+    worn = stone ? hero->equip.IsFittedStone(item->no, slot) : hero->equip.IsFitted(item->no);
+  }
+  return item->level >= restriction || worn ? item->count - 1 : item->count;
+}
+
+int32_t ConstantDataTable::EquipPromotionConsumeCount(int32_t itemId) {
+  constexpr int32_t kNever = std::numeric_limits<int32_t>::max();
+  TableManager* tables = TableManager::Instance();
+  if (tables->Get<Item::ItemInfo>(itemId) == nullptr) return kNever;
+  const Item::ItemInfo* next = tables->Get<Item::ItemInfo>(itemId + 1);
+  if (next == nullptr) return kNever;
+  const ConstantData* row = Row("equip_promotion_consume_count");
+  if (!row) return 0;
+  const auto it = row->value_dic_ItemGrade_int.find(next->Grade());
+  return it == row->value_dic_ItemGrade_int.end() ? 0 : it->second;
 }
 
 int32_t ConstantDataTable::RestrictionLevelForDecompose() { return Int("restriction_level_for_decompose"); }

@@ -21,6 +21,10 @@
 #include "platform/data_asset.h"
 
 // The CSV row of the constants table: three text columns.
+namespace Item {
+class ItemData;
+}  // namespace Item
+
 class OrgContantData {
  public:
   static constexpr CSVData CSV_DATA{"ConstantDataTable", "id"};
@@ -140,6 +144,14 @@ class ConstantDataTable : public TableByStringKey<ConstantData> {
   // first value of its grade's group of four, any other item the value at its rank (1 to 4). A grade
   // without a group gives 0; a rank outside its group gives 0 with an error.
   static int32_t GetDecomposeStoneCount(ItemType itemType, ItemGrade grade, int32_t rank);
+  // The item forms: 0 for no item; the type, grade and rank of the item's row.
+  static int32_t GetDecomposeStoneCount(const Item::ItemData* item);
+  // Copies that may be decomposed: 0 for no item or a locked one; one kept when the item has reached
+  // the decomposition restriction level or is worn by the current hero; otherwise every copy.
+  static int32_t GetAvailableDecomposeCount(const Item::ItemData* item);
+  // Copies one promotion of the item consumes: the constant for the grade of the next item
+  // (itemId + 1); the int32 maximum when either row is missing.
+  static int32_t EquipPromotionConsumeCount(int32_t itemId);
   static int32_t RestrictionLevelForDecompose();
   static int32_t RestrictionLevelForStoneDecompose();
 

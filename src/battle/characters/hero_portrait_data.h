@@ -1,6 +1,7 @@
 #pragma once
 // The hero's portrait record. The body colour is also the colour an armour row gives the body.
 #include <cstdint>
+#include <vector>
 
 #include "platform/enum_names.h"
 
@@ -30,4 +31,75 @@ class HeroPortraitData {
         {"purple", purple}, {"red", red}, {"yellow", yellow},
     });
   }
+
+  // Hair and beard colour.
+  enum class FacialColor : int32_t { none = 0, black = 1, blonde = 2, blue = 3, brown = 4 };
+
+  class Hair {
+   public:
+    int32_t Color() const { return color; }
+    void SetColor(int32_t value) { color = value; }
+    void SetDefault() { color = facial = no = 1; }
+
+    int32_t color = 1;
+    // 0: no facial hair.
+    int32_t facial = 1;
+    // 0: bald.
+    int32_t no = 1;
+  };
+
+  static constexpr int32_t TONE_MAX = 4;
+  static constexpr int32_t FACE_MAX = 8;
+  static constexpr int32_t HAIR_MAX = 16;
+  static constexpr int32_t FACIAL_MAX = 16;
+  static constexpr int32_t PORTRAIT_LENGTH = 6;
+  static constexpr char SEPERATOR = '_';
+
+  void Reset() {
+    race = 0;
+    tone = 1;
+    face = 1;
+    hair.SetDefault();
+  }
+  void CopyTo(HeroPortraitData* target) const {
+    if (target == nullptr) return;
+    target->race = race;
+    target->tone = tone;
+    target->face = face;
+    target->hair = hair;
+  }
+  // [tone, face, hair, hair colour, facial hair, race].
+  std::vector<int32_t> ToServerData() const {
+    std::vector<int32_t> array;
+    ToServerData(array);
+    return array;
+  }
+  void ToServerData(std::vector<int32_t>& array) const {
+    array.assign({tone, face, hair.no, hair.color, hair.facial, race});
+  }
+  // Defaults for a missing array or one of four values or fewer; race 0 without a sixth value.
+  void CopyFrom(const std::vector<int32_t>* serverData) {
+    Reset();
+    if (serverData == nullptr || serverData->size() <= 4) return;
+    const std::vector<int32_t>& data = *serverData;
+    tone = data[0];
+    face = data[1];
+    hair.no = data[2];
+    hair.color = data[3];
+    hair.facial = data[4];
+    race = data.size() > 5 ? data[5] : 0;
+  }
+  int32_t GetHashCode() const {
+    // Wide fields overlap the next ones; unsigned so that no shift overflows.
+    const auto bits = [](int32_t value, int shift) { return static_cast<uint32_t>(value) << shift; };
+    return static_cast<int32_t>(bits(tone, 0) | bits(hair.color, 4) | bits(hair.facial, 8) | bits(hair.no, 16) |
+                                bits(face, 24) | bits(race, 28));
+  }
+  bool Equals(const HeroPortraitData* other) const { return other != nullptr && other->GetHashCode() == GetHashCode(); }
+
+  // A RaceType.
+  int32_t race = 0;
+  int32_t tone = 1;
+  int32_t face = 1;
+  Hair hair;
 };

@@ -1,9 +1,12 @@
 #include "model/items/item_data.h"
 
+#include "app/scenes/game_scene_manager.h"
 #include "core/log_util.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
 #include "model/items/equip_item_stat_info.h"
+#include "model/items/item_sub_info.h"
+#include "model/player/hero_data.h"
 
 namespace Item {
 
@@ -25,6 +28,150 @@ ItemData& ItemData::operator=(const ItemData& other) {
   else
     equipOption.reset();
   return *this;
+}
+
+ItemData::ItemData(const std::vector<int32_t>& response) {
+  no = GetItemNo(response);
+  count = response.size() > 1 ? response[1] : 0;
+  const ItemType type = Type();
+  if (type == ItemType::Usable || response.size() < 5) return;
+  upgrade = response[2];
+  level = response[3];
+  failCount = response[4];
+  if (type == ItemType::Stone && response.size() > 5) lockDecompose = response[5] == 1;
+}
+
+size_t ItemData::ServerDataLength(ItemType type) {
+  if (type == ItemType::Usable) return 2;
+  if (type == ItemType::Stone) return 6;
+  return 5;
+}
+
+int32_t ItemData::GetItemNo(const std::vector<int32_t>& response) { return response.empty() ? 0 : response[0]; }
+
+std::vector<int32_t> ItemData::ToServerData() const {
+  const ItemType type = Type();
+  if (type == ItemType::Usable) return {no, count};
+  if (type == ItemType::Stone) return {no, count, upgrade, level, failCount, lockDecompose ? 1 : 0};
+  return {no, count, upgrade, level, failCount};
+}
+
+void ItemData::CopyTo(ItemData& target) const {
+  target.no = no;
+  target.count = count;
+  target.upgrade = upgrade;
+  target.level = level;
+  target.failCount = failCount;
+  target.lockDecompose = lockDecompose;
+  if (equipOption) equipOption->CopyTo(target.equipOption);
+}
+
+std::unique_ptr<ItemData> ItemData::Clone() const {
+  auto clone = std::make_unique<ItemData>(ToServerData());
+  if (equipOption) equipOption->CopyTo(clone->equipOption);
+  return clone;
+}
+
+int32_t ItemData::MaxLevel() const { return ConstantDataTable::EquipMaxLevelByUpgradeStep() * (upgrade + 1); }
+
+bool ItemData::EnoughPromotionCount() const {
+  if (Type() == ItemType::Usable) return false;
+  return count > ConstantDataTable::EquipPromotionConsumeCount(no);
+}
+
+const ItemOptionFloatMap* ItemData::CharmStats() const {
+  const ItemInfo* info = Info();
+  if (info == nullptr) return nullptr;
+  const ItemCharmInfoTable::OptionMap* rows = info->CharmInfo();
+  if (rows == nullptr) return nullptr;
+  if (charmStats && charmUpgrade == upgrade) return charmStats.get();
+  if (charmStats)
+    charmStats->clear();
+  else
+    charmStats = std::make_unique<ItemOptionFloatMap>(rows->size());
+  const float step = static_cast<float>(upgrade);
+  for (const auto& [option, row] : *rows) {
+    // Single precision, product then sum, as the charm rows are stored.
+    const float product = row->up_value * step;
+    (*charmStats)[option] = upgrade == 0 ? row->base_value : row->base_value + product;
+  }
+  charmUpgrade = upgrade;
+  return charmStats.get();
+}
+
+namespace {
+const UseableItemInfo* UsableRow(const ItemInfo* info) {
+  if (info == nullptr || info->itemType != ItemType::Usable) return nullptr;
+  return dynamic_cast<const UseableItemInfo*>(info->GetSubInfo());
+}
+}  // namespace
+
+float ItemData::Cooltime() const {
+  const UseableItemInfo* usable = UsableRow(Info());
+  return usable != nullptr ? usable->ctm : 0.0f;
+}
+
+bool ItemData::IsSelectBox() const {
+  const ItemInfo* info = Info();
+  UseableFunctionSubType subType = UseableFunctionSubType::None;
+  return info != nullptr && info->TryUseableFunctionSubType(subType) && subType == UseableFunctionSubType::SelectBox;
+}
+
+std::optional<std::string> ItemData::GetProjectileName() const {
+  const ItemInfo* info = Info();
+  return info != nullptr ? info->GetProjectileName() : std::nullopt;
+}
+
+const std::vector<ItemOption>* ItemData::GetMainOptions() const {
+  const ItemInfo* info = Info();
+  if (info == nullptr || info->itemType == ItemType::Goods) return nullptr;
+  if (info->itemType == ItemType::Usable) {
+    const UseableItemInfo* usable = UsableRow(info);
+    return usable != nullptr ? &usable->GetMainOptions() : nullptr;
+  }
+  const ItemSubInfo* kind = info->GetSubInfo();
+  const EquipItemStatInfo* stat = kind != nullptr ? kind->GetEquipStatInfo() : nullptr;
+  return stat != nullptr ? &stat->GetMainOptions() : nullptr;
+}
+
+float ItemData::GetBaseSpeed() const {
+  const ItemInfo* info = Info();
+  if (info == nullptr || !info->IsWeapon) return 0.0f;
+  const ItemSubInfo* kind = info->GetSubInfo();
+  const EquipItemStatInfo* stat = kind != nullptr ? kind->GetEquipStatInfo() : nullptr;
+  return stat != nullptr ? stat->speed : 0.0f;
+}
+
+std::optional<std::string> ItemData::GetAttackSound() const {
+  const ItemInfo* info = Info();
+  if (info == nullptr) return std::nullopt;
+  if (const auto* weapon = dynamic_cast<const WeaponItemInfo*>(info->GetSubInfo()); weapon && info->itemType == ItemType::Weapon)
+    return weapon->sound;
+  if (const auto* sub = dynamic_cast<const SubWeaponItemInfo*>(info->GetSubInfo()); sub && info->itemType == ItemType::SubWeapon)
+    return sub->sound;
+  return std::nullopt;
+}
+
+bool ItemData::IsEquipItem(EquipSlot& equipSlot) const {
+  equipSlot = EquipSlot::None;
+  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (hero == nullptr) return false;
+  equipSlot = hero->equip.GetEquipSlot(Info());
+  return equipSlot != EquipSlot::None && hero->GetEquipItem(static_cast<int>(equipSlot)) == this;
+}
+
+FakeItemData::FakeItemData(const ItemData& origin) : ItemData(origin.no, 0, false) {
+  userHave = false;
+  upgrade = origin.upgrade;
+  level = origin.level;
+  failCount = origin.failCount;
+  lockDecompose = origin.lockDecompose;
+}
+
+std::unique_ptr<FakeItemData> FakeItemData::CreateUpgradePrivewItem(const ItemData& item) {
+  auto preview = std::make_unique<FakeItemData>(item);
+  preview->upgrade += 1;
+  return preview;
 }
 
 const ItemInfo* ItemData::Info() const {

@@ -3,8 +3,13 @@
 // The hero holds one record per number; its copies share the level, upgrade step and failure gauge.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "model/items/item_grade.h"
+#include "model/items/equip_item_stat_info.h"
+#include "model/items/equip_slot.h"
 #include "model/items/item_info.h"
 #include "model/items/item_option_data_cache.h"
 #include "model/items/item_type.h"
@@ -20,7 +25,21 @@ class ItemData {
   ItemData& operator=(const ItemData& other);
   // An owned item at level 0, upgrade step 0, not locked.
   ItemData(int32_t itemNo, int32_t count, bool isNew) : no(itemNo), count(count), isNew(isNew) {}
+  // An owned item from its saved item array (see ToServerData); the caller checks the length.
+  explicit ItemData(const std::vector<int32_t>& response);
   virtual ~ItemData() = default;
+
+  // The saved length of an item array of this type: 2 Usable, 6 Stone, 5 otherwise.
+  static size_t ServerDataLength(ItemType type);
+  // Element 0; 0 for an empty array.
+  static int32_t GetItemNo(const std::vector<int32_t>& response);
+  // Usable [no, count]; Stone [no, count, upgrade, level, failCount, locked]; others
+  // [no, count, upgrade, level, failCount].
+  std::vector<int32_t> ToServerData() const;
+  // Copies the saved state and the option cache; not the ownership, the new mark or the charms.
+  void CopyTo(ItemData& target) const;
+  // A new owned item from this item's array, given a copy of its option cache.
+  std::unique_ptr<ItemData> Clone() const;
 
   // The item row of `no`, kept once found; null for a number below 1, logged when missing.
   const ItemInfo* Info() const;
@@ -37,6 +56,24 @@ class ItemData {
   // The option values at the current level; rebuilt when there is none yet or its level or row
   // differs from the item's level or number.
   const ItemOptionDataCache& EquipOption() const;
+  // Each upgrade step opens EquipMaxLevelByUpgradeStep more levels.
+  int32_t MaxLevel() const;
+  // More copies than one promotion consumes; never for usable items.
+  bool EnoughPromotionCount() const;
+  // The charm values at the current upgrade step; null without charm rows.
+  const ItemOptionFloatMap* CharmStats() const;
+  // A usable item's cool time in seconds; 0 otherwise.
+  float Cooltime() const;
+  float CooltimeSec() const { return Cooltime(); }
+  bool HasCooltime() const { return Cooltime() > 0.0f; }
+  bool IsSelectBox() const;
+  std::optional<std::string> GetProjectileName() const;
+  // Null for goods; a usable item's one effect; otherwise the stat row's main options.
+  const std::vector<ItemOption>* GetMainOptions() const;
+  float GetBaseSpeed() const;
+  std::optional<std::string> GetAttackSound() const;
+  // Whether the current hero wears this very record, with the slot it goes to.
+  bool IsEquipItem(EquipSlot& equipSlot) const;
 
   int32_t no = 0;
   // False for a display-only item.
@@ -53,6 +90,19 @@ class ItemData {
  private:
   mutable const ItemInfo* info_ = nullptr;
   mutable std::unique_ptr<ItemOptionDataCache> equipOption;
+  // The upgrade step charmStats was computed for.
+  mutable int32_t charmUpgrade = 0;
+  mutable std::unique_ptr<ItemOptionFloatMap> charmStats;
+};
+
+// A display-only item: not owned, count 0.
+class FakeItemData : public ItemData {
+ public:
+  explicit FakeItemData(int32_t itemNo) : ItemData(itemNo, 0, false) { userHave = false; }
+  // The origin's growth state without its copies.
+  explicit FakeItemData(const ItemData& origin);
+  // The preview of the next upgrade step.
+  static std::unique_ptr<FakeItemData> CreateUpgradePrivewItem(const ItemData& item);
 };
 
 }  // namespace Item

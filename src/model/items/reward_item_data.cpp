@@ -5,6 +5,7 @@
 #include "core/enum_helper.h"
 #include "model/items/drop_table.h"
 #include "model/items/goods_type.h"
+#include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_sub_info.h"
 #include "model/items/item_table.h"
@@ -109,6 +110,8 @@ void RewardItemData::Refresh(const RewardItemData& other) {
   grade = other.grade;
   rank = other.rank;
 }
+
+void RewardItemData::Refresh(const ItemData& itemData) { Refresh<ItemInfo>(itemData.no, itemData.count, false); }
 
 RewardItemData::RewardItemData(std::string_view contentType, int32_t contentCnt) {
   Unknown();

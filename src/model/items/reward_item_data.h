@@ -20,6 +20,7 @@ class DropInfo;
 
 namespace Item {
 
+class ItemData;
 class ItemInfo;
 
 class RewardItemData {
@@ -72,6 +73,8 @@ class RewardItemData {
   void Refresh(const Game::Drop::DropInfo& dropInfo, int64_t count, bool checkMinMax);
   // Copies every field; the sprite lists become lists of their own.
   void Refresh(const RewardItemData& other);
+  // The owned item's number and count, without world sprite.
+  void Refresh(const ItemData& itemData);
 
   static void CopyTo(const std::optional<SpriteList>& source, std::optional<SpriteList>& target) {
     target = source;

@@ -2,8 +2,10 @@
 // The player's hero record.
 #include <string>
 
+#include "battle/characters/hero_look_data.h"
 #include "model/items/inventory_data.h"
 #include "model/player/character_data.h"
+#include "model/player/hero_equip_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_purchase_data.h"
 
@@ -17,6 +19,19 @@ class HeroData : public CharacterData {
   HeroPurchaseData purchaseInfo;
   // The player's options.
   HeroConfigData optionInfo;
+  // What the hero wears, by item number.
+  HeroEquipData equip;
+  // The portrait and the costume.
+  HeroLookData look;
+  // The look snapshot, rebuilt whenever it is asked for.
+  HeroSkinData skinData;
 
   CharacterType Type() const override { return CharacterType::Hero; }
+  const ICharacterSkinData* GetLookData() override;
+  // Another hero or an alter ego; any other character looks different.
+  bool EqualsSkins(CharacterData* data) override;
+  // The worn item of a slot; none for an empty slot or a number the inventory no longer holds.
+  Item::ItemData* GetEquipItem(int slot) const override;
+  // The sub type of the worn item; None for an empty slot.
+  SubType GetEquipItemSubType(int slot) const override;
 };

@@ -329,4 +329,14 @@ platform::Vector2 UIManager::GetContainsUIPosition(platform::Vector2 uiPosition,
           clamp(uiPosition.y, rect.yMin() + margin.y, rect.yMax() - margin.y)};
 }
 
+void UIManager::SendEventNewMark(NewMarkType badge, bool isNew) {
+  if (!HasInstance()) return;
+  if (GameEventNewMark* channel = Instance()->newMarkEvent) channel->SetNew(badge, isNew, true);
+}
+
+void UIManager::SendEventEquipItemChange(EquipSlot slotType, Item::ItemData* itemData) {
+  if (!HasInstance()) return;
+  if (GameEventEquipItem* channel = Instance()->onChangeEquipItem) channel->Raise(slotType, itemData);
+}
+
 }  // namespace UI

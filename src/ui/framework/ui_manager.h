@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "core/enum_equility_comparer.h"
+#include "core/game_event_channels.h"
+#include "core/game_event_new_mark.h"
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
@@ -91,6 +93,15 @@ class UIManager : public MonoSingleton<UIManager> {
   static platform::Routine LoadPrefab() {
     return LoadPrefab(core::TypeName<T>());
   }
+
+  // The red-dot store and the equipment-change channel; an unset channel is skipped.
+  GameEventNewMark* newMarkEvent = nullptr;
+  GameEventEquipItem* onChangeEquipItem = nullptr;
+
+  // Sets one red dot with notification; nothing without a manager or a new-mark channel.
+  static void SendEventNewMark(NewMarkType badge, bool isNew);
+  // Raises the equipment-change channel with the slot and its new item.
+  static void SendEventEquipItemChange(EquipSlot slotType, Item::ItemData* itemData);
 
   // Synchronous creation: a parked instance or a new one from the loaded template, opened now with
   // Refresh() (or Refresh(data)); nullptr when there is no template. `scene` is the scene that the

@@ -1,0 +1,148 @@
+// The hero's inventory: the charm totals refreshed over 500 owned swords of every grade (target
+// 10 us or less), and seven saved inventory parts of 1,000 items each written to JSON text and
+// read back (target 0.5 ms or less, inside the 1 ms budget of a whole saved document).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/register_table_types.h"
+#include "data/table/table_asset.h"
+#include "data/table/table_importers.h"
+#include "data/table_manager.h"
+#include "model/items/inventory_data.h"
+#include "platform/asset.h"
+#include "platform/enum_names.h"
+#include "platform/log.h"
+#include "platform/text_asset.h"
+#include "tools/import/register_table_importers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPartItems = 1000;
+const std::pair<SaveType, const char*> kParts[] = {
+    {SaveType::invtWpn, "Weapon"}, {SaveType::invtSwpn, "SubWeapon"}, {SaveType::invtArm, "Armor"},
+    {SaveType::invtBoot, "Boot"},  {SaveType::invtAcc, "Accessory"},  {SaveType::invtUse, "Usable"},
+    {SaveType::statStone, "Stone"}};
+const char* kGrades[] = {"Normal", "Superior", "Magic", "Rare", "Unique", "Legend", "Legend2"};
+
+int32_t ItemNo(size_t part, int i) { return static_cast<int32_t>((part + 1) * 100000 + i + 1); }
+
+// 1,000 item rows of each saved type, the weapons as swords of every grade; the charm rows and the
+// other tables are the sample content's.
+std::string GeneratedCsv(std::string_view address) {
+  std::ostringstream csv;
+  if (address == "ItemTable") {
+    csv << "id,itemType,sub_type,itemCode,name,img,icon,drop,post_Id\n";
+    for (size_t p = 0; p < std::size(kParts); ++p)
+      for (int i = 0; i < kPartItems; ++i)
+        csv << ItemNo(p, i) << "," << kParts[p].second << "," << (p == 0 ? "Sword" : "None") << ",c,n,i,i,0,0\n";
+  } else if (address == "WeaponItemTable") {
+    csv << "id,grade,rank,show,projectile,category,sound\n";
+    for (int i = 0; i < kPartItems; ++i) csv << ItemNo(0, i) << "," << kGrades[i % 7] << "," << (i / 7) % 4 + 1 << ",true,,Melee,\n";
+  }
+  return csv.str();
+}
+
+struct Content {
+  Content() {
+    platform::Log::SetSink(nullptr);
+    const fs::path tables = fs::path(__FILE__).parent_path().parent_path() / "content" / "tables";
+    TableSet& set = TableManager::Instance()->GetTableSet();
+    RegisterTableImporters();
+    for (const std::string& typeName : TableAssetTypeNames()) {
+      std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
+      auto* table = dynamic_cast<ITableAsset*>(asset.get());
+      if (table == nullptr) continue;
+      const std::string address(table->CsvAddress());
+      std::string text = GeneratedCsv(address);
+      if (text.empty()) {
+        std::ifstream in(tables / (address + ".csv"), std::ios::binary);
+        std::ostringstream file;
+        file << in.rdbuf();
+        text = file.str();
+      }
+      const platform::TextAsset csv{typeName, text};
+      TableImporters::Import(*table, &csv);
+      table->Initialize();
+      set.Register(*table);
+      assets.push_back(std::move(asset));
+    }
+    set.RunOnLoad();
+  }
+  std::vector<std::unique_ptr<platform::Asset>> assets;
+};
+
+void LoadContent() { static Content content; }
+
+void BM_RefreshCharmStats(benchmark::State& state) {
+  LoadContent();
+  InventoryData inventory;
+  for (int i = 0; i < 500; ++i) inventory.AddItem(ItemNo(0, i), 1 + i % 3)->upgrade = i % 5;
+  for (auto _ : state) {
+    inventory.RefreshCharmStats();
+    benchmark::DoNotOptimize(inventory.CharmStat().size());
+  }
+  state.counters["options"] = static_cast<double>(inventory.CharmStat().size());
+}
+BENCHMARK(BM_RefreshCharmStats)->Unit(benchmark::kMicrosecond);
+
+void FillSevenParts(InventoryData& inventory) {
+  for (size_t p = 0; p < std::size(kParts); ++p)
+    for (int i = 0; i < kPartItems; ++i) {
+      Item::ItemData* item = inventory.AddItem(ItemNo(p, i), 1 + i % 9);
+      item->level = i % 50;
+      item->upgrade = i % 5;
+      item->failCount = i * 7 % 10000;
+    }
+}
+
+// The model's share of the round trip: the item arrays out and back in, without the JSON text.
+void BM_SevenPartsArraysOutAndIn(benchmark::State& state) {
+  LoadContent();
+  InventoryData inventory;
+  FillSevenParts(inventory);
+  InventoryData loaded;
+  for (auto _ : state) {
+    for (const auto& [part, name] : kParts) {
+      const auto arrays = inventory.ToServerData(part);
+      loaded.CopyFrom(part, &*arrays);
+    }
+    benchmark::DoNotOptimize(loaded.itemTable.size());
+  }
+}
+BENCHMARK(BM_SevenPartsArraysOutAndIn)->Unit(benchmark::kMillisecond);
+
+void BM_SevenPartsToJsonAndBack(benchmark::State& state) {
+  LoadContent();
+  InventoryData inventory;
+  FillSevenParts(inventory);
+  InventoryData loaded;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [part, name] : kParts) document[platform::EnumToString(part)] = *inventory.ToServerData(part);
+    const std::string text = document.dump();
+    bytes = text.size();
+    const nlohmann::json read = nlohmann::json::parse(text);
+    for (const auto& [part, name] : kParts) {
+      const auto arrays = read.at(platform::EnumToString(part)).get<std::vector<std::vector<int32_t>>>();
+      loaded.CopyFrom(part, &arrays);
+    }
+    benchmark::DoNotOptimize(loaded.itemTable.size());
+  }
+  if (loaded.itemTable.size() != inventory.itemTable.size()) state.SkipWithError("the parts did not read back whole");
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SevenPartsToJsonAndBack)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

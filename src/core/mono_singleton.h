@@ -27,7 +27,10 @@ class MonoSingleton : public platform::Component {
     } else {
       platform::Engine* engine = platform::Engine::Current();
       if (engine == nullptr) return nullptr;
-      LogUtil::Log("CreateInstance : " + core::TypeName<T>());
+      // Appended, not joined to a temporary: GCC 12 warns falsely on the temporary at -O3.
+      std::string text = "CreateInstance : ";
+      text += core::TypeName<T>();
+      LogUtil::Log(text);
       // Awake of the new component registers it.
       engine->CreateNode(core::TypeName<T>())->template AddComponent<T>();
     }

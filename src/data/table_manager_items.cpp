@@ -1,5 +1,6 @@
 #include "data/table_manager.h"
 #include "model/items/drop_table.h"
+#include "model/items/item_charm_info.h"
 #include "model/items/item_info.h"
 #include "model/items/reward_item_data.h"
 

@@ -1,3 +1,4 @@
+#include "model/items/item_charm_info.h"
 #include "model/items/item_data.h"
 
 #include "app/scenes/game_scene_manager.h"

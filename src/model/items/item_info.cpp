@@ -2,13 +2,14 @@
 
 #include "core/composite_format.h"
 #include "core/enum_helper.h"
-#include "platform/enum_names.h"
 #include "core/log_util.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
 #include "model/items/goods_type.h"
+#include "model/items/item_charm_info.h"
 #include "model/items/item_sub_info.h"
 #include "model/items/reward_item_data.h"
+#include "platform/enum_names.h"
 
 namespace Item {
 

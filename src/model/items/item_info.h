@@ -10,7 +10,7 @@
 #include "model/items/bag_category_type.h"
 #include "model/items/category_type.h"
 #include "model/items/goods_type.h"
-#include "model/items/item_charm_info.h"
+#include "model/items/item_charm_option_map.h"
 #include "model/items/item_grade.h"
 #include "model/items/item_type.h"
 #include "model/items/row_cache.h"
@@ -66,7 +66,7 @@ class ItemInfo {
   // The projectile of a weapon or sub-weapon row; none otherwise or when empty.
   std::optional<std::string> GetProjectileName() const;
   // The row's charm rows by option, fetched once; null when it has none.
-  const ItemCharmInfoTable::OptionMap* CharmInfo() const;
+  const ItemCharmOptionMap* CharmInfo() const;
 
   void UpdateIsWeapon() { IsWeapon = itemType == ItemType::Weapon || itemType == ItemType::SubWeapon; }
 
@@ -104,7 +104,7 @@ class ItemInfo {
 
   // Kept once found; a miss is asked again.
   RowCache<const ItemSubInfo*> subInfo_;
-  RowCache<const ItemCharmInfoTable::OptionMap*> charmInfo_;
+  RowCache<const ItemCharmOptionMap*> charmInfo_;
   // The parsed goods type, or none when the code did not parse.
   RowCache<std::optional<GoodsType>> goodsType_;
   RowCache<UseableFunctionType> useableFunctionType_;

@@ -1,15 +1,11 @@
 #include "data/table/table_importers.h"
-#include "model/items/item_sub_info.h"
 #include "model/items/item_table.h"
+
+// The seven kind tables import in their own unit (item_sub_info_import.cpp).
+void RegisterItemSubInfoImporters();
 
 void RegisterItemImporters() {
   TableImporters::Register<ItemTableInAsset>();
-  TableImporters::Register<WeaponItemTableInAsset>();
-  TableImporters::Register<SubWeaponItemTableInAsset>();
-  TableImporters::Register<ArmorItemTableInAsset>();
-  TableImporters::Register<AccessoryItemTableInAsset>();
-  TableImporters::Register<BootItemTableInAsset>();
-  TableImporters::Register<StoneItemTableInAsset>();
-  TableImporters::Register<UseableItemTableInAsset>();
+  RegisterItemSubInfoImporters();
   TableImporters::Register<ItemUpgradeRateTableInAsset>();
 }

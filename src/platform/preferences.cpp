@@ -10,6 +10,7 @@
 #include <system_error>
 #include <nlohmann/json.hpp>
 
+#include "platform/file_replace.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -136,22 +137,6 @@ ReadResult ReadWholeFile(const std::filesystem::path& path) {
   return result;
 }
 
-bool WriteAll(int fd, const std::string& text, int& err) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 template <class T>
@@ -266,41 +251,11 @@ bool FilePreferenceStore::Save() {
   // Invalid UTF-8 in a value is written as U+FFFD rather than making every save fail.
   std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  if (ec) return fail("cannot create the folder " + dataDir_.string() + " (" + ec.message() + ")");
-
-  const std::filesystem::path temporary = dataDir_ / kTemporaryFileName;
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create " + temporary.string() + " (" + ErrorText(errno) + ")");
-  int err = 0;
-  if (!WriteAll(fd, text, err)) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return fail("cannot write " + temporary.string() + " (" + ErrorText(err) + ")");
-  }
-  if (::fsync(fd) != 0) {
-    err = errno;
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return fail("cannot flush " + temporary.string() + " (" + ErrorText(err) + ")");
-  }
-  if (::close(fd) != 0) {
-    err = errno;
-    ::unlink(temporary.c_str());
-    return fail("cannot close " + temporary.string() + " (" + ErrorText(err) + ")");
-  }
-  if (::rename(temporary.c_str(), path_.c_str()) != 0) {
-    err = errno;
-    ::unlink(temporary.c_str());
-    return fail("cannot replace the file (" + ErrorText(err) + ")");
-  }
-  // The new file is in place; flushing the folder makes the rename itself survive a power loss.
-  int dirFd = ::open(dataDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0 || ::fsync(dirFd) != 0)
+  const FileReplaceResult replaced = ReplaceFileWhole(path_, dataDir_ / kTemporaryFileName, text);
+  if (!replaced.ok) return fail(replaced.error);
+  if (!replaced.folderNotFlushed.empty())
     Log::Warning("Preferences saved to " + path_.string() + " but its folder could not be flushed (" +
-                 ErrorText(errno) + ")");
-  if (dirFd >= 0) ::close(dirFd);
+                 replaced.folderNotFlushed + ")");
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/crypto.h"
+#include "platform/file_replace.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -71,18 +72,10 @@ std::string NewUniqueId() {
   return id;
 }
 
-// Written beside the final file and renamed over it, so a reader sees the old or the new one.
+// Replaced whole, so a reader sees the old identifier or the new one.
 bool WriteUniqueId(const std::filesystem::path& folder, const std::string& id) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const std::filesystem::path tmp = folder / (std::string(Device::kUniqueIdFileName) + ".tmp");
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << id << '\n';
-    if (!out.flush()) return false;
-  }
-  std::filesystem::rename(tmp, folder / Device::kUniqueIdFileName, ec);
-  return !ec;
+  const std::string name = Device::kUniqueIdFileName;
+  return ReplaceFileWhole(folder / name, folder / (name + ".tmp"), id + "\n").ok;
 }
 
 }  // namespace

@@ -178,13 +178,14 @@ T QDUtil::CastIt(const V& value) const {
   }
 }
 
-// A saved part that turns into its server form and back (the player data's parts).
+// A saved part that turns into its server form and back (the player data's parts). A member
+// absent from the saved document reaches CopyFrom as null.
 template <class T>
 class IServerDataConverter {
  public:
   virtual ~IServerDataConverter() = default;
   virtual T ToServerData() const = 0;
-  virtual void CopyFrom(const T& data) = 0;
+  virtual void CopyFrom(const T* data) = 0;
 };
 
 class IServerDataConverterExtention {
@@ -192,6 +193,7 @@ class IServerDataConverterExtention {
   // target.CopyFrom(source.ToServerData()).
   template <class T>
   static void CopyTo(const IServerDataConverter<T>& source, IServerDataConverter<T>& target) {
-    target.CopyFrom(source.ToServerData());
+    const T data = source.ToServerData();
+    target.CopyFrom(&data);
   }
 };

@@ -207,7 +207,7 @@ TEST(QDUtilTest, TheToastAndTheDeviceIdentifierComeFromThePlatform) {
 struct Counter : IServerDataConverter<std::vector<int>> {
   std::vector<int> values;
   std::vector<int> ToServerData() const override { return values; }
-  void CopyFrom(const std::vector<int>& data) override { values = data; }
+  void CopyFrom(const std::vector<int>* data) override { values = data ? *data : std::vector<int>{}; }
 };
 
 TEST(QDUtilTest, CopyToGoesThroughTheServerForm) {

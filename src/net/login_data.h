@@ -103,10 +103,21 @@ class LoginData {
 
 // The document's members: "info", "userSheet" and one member per saved part. A text that holds a
 // number reads into a numeric field; an unreadable value leaves its field at the default.
+// Info is read whole: a member that does not read fails it. The sheet reads field by field: a
+// value that does not read, or does not fit its field, leaves that field at its default; "rankStat"
+// and unknown members are read past. DataSheet and LoginData read over what r already holds (the
+// caller's new-account defaults): a member absent, null or unreadable keeps r's value, "drScore" and
+// unknown members change nothing. Each needs a JSON object, else nlohmann's type error is raised.
 void from_json(const nlohmann::json& j, LoginData::Info& r);
 void to_json(nlohmann::json& j, const LoginData::Info& r);
 void from_json(const nlohmann::json& j, LoginData::Sheet& r);
 void from_json(const nlohmann::json& j, LoginData::DataSheet& r);
 void from_json(const nlohmann::json& j, LoginData& r);
+// The same over nlohmann::ordered_json, which keeps the document's order in the parts' maps.
+void from_json(const nlohmann::ordered_json& j, LoginData::Info& r);
+void to_json(nlohmann::ordered_json& j, const LoginData::Info& r);
+void from_json(const nlohmann::ordered_json& j, LoginData::Sheet& r);
+void from_json(const nlohmann::ordered_json& j, LoginData::DataSheet& r);
+void from_json(const nlohmann::ordered_json& j, LoginData& r);
 
 }  // namespace Game::Network::Server

@@ -2,6 +2,7 @@
 // The records of the saved document's members, one per saved part of the hero. Plain data: the
 // model's parts build them for a save and read them back at login. Absent members keep their
 // defaults: no value for arrays, maps and records, 0 for numbers.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -174,5 +175,54 @@ void from_json(const nlohmann::json& j, HeroSlotOptionPresetResponse& r);
 void to_json(nlohmann::json& j, const HeroSlotOptionPresetResponse& r);
 void from_json(const nlohmann::json& j, HeroSlotOptionResponse& r);
 void to_json(nlohmann::json& j, const HeroSlotOptionResponse& r);
+
+// The same over nlohmann::ordered_json, which keeps a document's member order in the maps.
+void from_json(const nlohmann::ordered_json& j, SkillResponse& r);
+void to_json(nlohmann::ordered_json& j, const SkillResponse& r);
+void from_json(const nlohmann::ordered_json& j, PassiveSkillResponse& r);
+void to_json(nlohmann::ordered_json& j, const PassiveSkillResponse& r);
+void from_json(const nlohmann::ordered_json& j, ActiveSkillReponse& r);
+void to_json(nlohmann::ordered_json& j, const ActiveSkillReponse& r);
+void from_json(const nlohmann::ordered_json& j, UserPetDataForServer& r);
+void to_json(nlohmann::ordered_json& j, const UserPetDataForServer& r);
+void from_json(const nlohmann::ordered_json& j, HeroPurchaseDataResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroPurchaseDataResponse& r);
+void from_json(const nlohmann::ordered_json& j, ClearLevelResponse& r);
+void to_json(nlohmann::ordered_json& j, const ClearLevelResponse& r);
+void from_json(const nlohmann::ordered_json& j, MobKillResponse& r);
+void to_json(nlohmann::ordered_json& j, const MobKillResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroMissionDailyResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroMissionDailyResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroMissionResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroMissionResponse& r);
+void from_json(const nlohmann::ordered_json& j, AttendanceResponse& r);
+void to_json(nlohmann::ordered_json& j, const AttendanceResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroEventInfoResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroEventInfoResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroEventDataResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroEventDataResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroMissionPassDataResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroMissionPassDataResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroGuideQuestResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroGuideQuestResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroSlotOptionPresetItemResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroSlotOptionPresetItemResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroSlotOptionPresetClassificationResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroSlotOptionPresetClassificationResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroSlotOptionPresetResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroSlotOptionPresetResponse& r);
+void from_json(const nlohmann::ordered_json& j, HeroSlotOptionResponse& r);
+void to_json(nlohmann::ordered_json& j, const HeroSlotOptionResponse& r);
+
+// The key of the one entry that an empty saved map is written with.
+inline constexpr const char* kEmptyMapKey = "empty";
+
+// The saved form of a map of arrays: an empty map becomes the single entry "empty" holding
+// `length` zeros, so the member is still written; a map with entries is returned as it is.
+template <class Element>
+RecordMap<std::vector<Element>> EmptyMarked(RecordMap<std::vector<Element>> map, std::size_t length) {
+  if (map.empty()) map.emplace_back(kEmptyMapKey, std::vector<Element>(length, Element{}));
+  return map;
+}
 
 }  // namespace Game::Network::Server

@@ -1,0 +1,81 @@
+#pragma once
+// The hero's mission pass progress: the daily pass (group 100001), which starts again on each UTC
+// day, and the other passes by group id, each with the last claimed base and premium step. Saved as
+// the part "pass".
+#include <cstdint>
+#include <memory>
+
+#include "core/ordered_dictionary.h"
+#include "data/mission_pass_type.h"
+#include "net/qd_util.h"
+#include "net/saved_part_records.h"
+
+class HeroMissionPassProgressInfo {
+ public:
+  HeroMissionPassProgressInfo() = default;
+  virtual ~HeroMissionPassProgressInfo() = default;
+
+  // Stores the four values; the pass type comes from the group row, None without one.
+  virtual void SetInfo(int32_t missionPassGroupId, int32_t progressCount, int32_t baseRewardedCount,
+                       int32_t premiumRewardedCount);
+  // The count and both claimed steps 0.
+  virtual void Reset();
+  // Whether the stored values still hold; every read and write of the three values first resets
+  // them when they do not.
+  virtual bool availableProgressData() const { return true; }
+
+  // The progress of the pass: the hero's level for a level pass, the stored count for the daily
+  // pass. The Chaos and season passes read the hero's mode and map progress, which the hero does
+  // not reach yet: the stored (loaded) count stands in for them.
+  int32_t ProgressCount();
+  // Stored only for the daily pass.
+  void SetProgressCount(int32_t value);
+  int32_t BaseRewardedId();
+  void SetBaseRewardedId(int32_t value);
+  int32_t PremiumRewardedId();
+  void SetPremiumRewardedId(int32_t value);
+
+  int32_t missionPassGroupId = 0;
+  int32_t progressCount = 0;
+  int32_t baseRewardedId = 0;
+  int32_t premiumRewardedId = 0;
+  ZELRA::Data::MissionPassType missionPassType = ZELRA::Data::MissionPassType::None;
+
+ private:
+  void CheckDay();
+};
+
+// The daily pass: its values belong to the UTC day of its last reset.
+class HeroDailyMissionPassProgressInfo final : public HeroMissionPassProgressInfo {
+ public:
+  // The base reset, then time = the server clock.
+  void Reset() override;
+  // False without a pass type; true for a type other than Daily; otherwise true while no UTC day has
+  // passed since time (never when time is 0).
+  bool availableProgressData() const override;
+
+  // Server seconds of the last reset, in 32 bits.
+  int32_t time = 0;
+};
+
+class HeroMissionPassData : public IServerDataConverter<Game::Network::Server::HeroMissionPassDataResponse> {
+ public:
+  // The daily pass made when missing and reset; the other passes forgotten.
+  void Reset();
+  // The daily pass from "daily" [time, count, base, premium]; each "etc" member whose key names a
+  // pass group becomes that group's progress from [count, base, premium]. Nothing saved resets.
+  void CopyFrom(const Game::Network::Server::HeroMissionPassDataResponse* serverData) override;
+  // The daily values read through the day check (a passed day writes its old time and zeros); the
+  // other passes under their group ids, or "empty" when there is none.
+  Game::Network::Server::HeroMissionPassDataResponse ToServerData() const override;
+
+  HeroDailyMissionPassProgressInfo* DailyProgressInfo() const { return dailyProgressInfo.get(); }
+  // The progress of a group that is not the daily pass; null when it has none.
+  HeroMissionPassProgressInfo* FindProgressInfo(int32_t missionPassGroupId) const;
+
+ private:
+  void ResetDaily();
+
+  std::unique_ptr<HeroDailyMissionPassProgressInfo> dailyProgressInfo;
+  core::OrderedDictionary<int32_t, std::unique_ptr<HeroMissionPassProgressInfo>> dicProgressInfo;
+};

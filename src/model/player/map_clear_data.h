@@ -1,0 +1,29 @@
+#pragma once
+// One visited field map: its number, the kills toward its boss and whether the boss was beaten.
+#include <cstdint>
+#include <memory>
+
+class FieldMapInfo;
+
+class MapClearData {
+ public:
+  static constexpr int32_t MAX_KILL_COUNT = 2000000000;
+
+  MapClearData() = default;
+  MapClearData(int32_t mapNo, bool isClear, int32_t killCount) : no(mapNo), killCount(killCount), isClear(isClear) {}
+
+  int32_t KillCount() const { return killCount; }
+  // The row of no, kept while no stays the same; null when the row does not exist.
+  const FieldMapInfo* Map() const;
+
+  void Reset();
+  // Number, kills and flag; the row is looked up again on demand.
+  std::unique_ptr<MapClearData> Clone() const;
+
+  int32_t no = 0;
+  int32_t killCount = 0;
+  bool isClear = false;
+
+ private:
+  mutable const FieldMapInfo* map = nullptr;
+};

@@ -1,0 +1,183 @@
+#include "model/player/mode_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/player/cow_mode_clear_data.h"
+#include "model/player/dokkebe_mode_clear_data.h"
+#include "model/player/dragon_clear_data.h"
+#include "model/player/gold_cave_clear_data.h"
+#include "platform/log.h"
+
+namespace {
+
+using Game::Network::Server::ClearLevelResponse;
+using Game::Network::Server::IntArray;
+using Game::Network::Server::LongArray;
+using platform::LogLevel;
+using Texts = std::vector<std::string>;
+
+void ExpectSame(const ClearLevelResponse& actual, const ClearLevelResponse& expected, const std::string& name) {
+  EXPECT_EQ(actual.chaosTower, expected.chaosTower) << name;
+  EXPECT_EQ(actual.chaosCurrent, expected.chaosCurrent) << name;
+  EXPECT_EQ(actual.cowRanch, expected.cowRanch) << name;
+  EXPECT_EQ(actual.dokkebe, expected.dokkebe) << name;
+  EXPECT_EQ(actual.goldCave, expected.goldCave) << name;
+  EXPECT_EQ(actual.dragon, expected.dragon) << name;
+}
+
+ClearLevelResponse Empty() {
+  ClearLevelResponse empty;
+  empty.chaosTower = IntArray{0, 0, 0};
+  empty.chaosCurrent = IntArray{0, 0};
+  empty.cowRanch = IntArray{0, 0, 0, 0};
+  empty.dokkebe = IntArray{0, 0, 0};
+  empty.goldCave = LongArray(7, 0);
+  empty.dragon = Texts{"0", "0", "0"};
+  return empty;
+}
+
+TEST(ModeProgressTest, SavedRecordsComeBackAsTheyWere) {
+  ClearLevelResponse full;
+  full.chaosTower = IntArray{12, 5, 1};
+  full.chaosCurrent = IntArray{2, 6};
+  full.cowRanch = IntArray{7, 6, 41, 120};
+  full.dokkebe = IntArray{9, 8, 321};
+  full.goldCave = LongArray{4, 3, 55, 5000000000, 7000000000, 1710158400, 1};
+  full.dragon = Texts{"3", "1234567890123456789012345678901234567890", "86400"};
+  ClearLevelResponse negative = Empty();
+  negative.dragon = Texts{"-2", "-99999999999999999999999", "-1"};
+
+  const std::vector<std::pair<std::string, ClearLevelResponse>> cases = {
+      {"every mode", full}, {"nothing played", Empty()}, {"negative texts", negative}};
+  for (const auto& [name, saved] : cases) {
+    ModeProgress progress;
+    progress.CopyFrom(&saved);
+    ExpectSame(progress.ToServerData(), saved, name);
+  }
+}
+
+TEST(ModeProgressTest, ALoadStartsFromResetRecords) {
+  ClearLevelResponse full;
+  full.chaosTower = IntArray{12, 5, 1};
+  full.dragon = Texts{"3", "99", "7"};
+  ModeProgress progress;
+  progress.CopyFrom(&full);
+  progress.CopyFrom(nullptr);
+  ExpectSame(progress.ToServerData(), Empty(), "a missing part");
+
+  progress.CopyFrom(&full);
+  const ClearLevelResponse onlyCow = [] {
+    ClearLevelResponse r;
+    r.cowRanch = IntArray{1, 2, 3, 4};
+    return r;
+  }();
+  progress.CopyFrom(&onlyCow);
+  ClearLevelResponse expected = Empty();
+  expected.cowRanch = IntArray{1, 2, 3, 4};
+  ExpectSame(progress.ToServerData(), expected, "members absent from the part");
+}
+
+TEST(ModeProgressTest, DamagedMembersLoadWhatTheyCan) {
+  ClearLevelResponse saved;
+  saved.cowRanch = IntArray{7};
+  saved.goldCave = LongArray{4, 3, 55, 5000, 7000, 1};
+  saved.dragon = Texts{"x", "5", "7"};
+  saved.dokkebe = IntArray{9};
+  saved.chaosTower = IntArray{3, 2, 1, 99};
+  platform::LogCapture capture;
+  ModeProgress progress;
+  progress.CopyFrom(&saved);
+  EXPECT_EQ(capture.Texts(LogLevel::Warning), Texts{"데이터 길이가 맞지않아 초기화 합니다."});
+  EXPECT_EQ(capture.Texts(LogLevel::Error), Texts{"best phase convert error. serverData : x"});
+
+  ClearLevelResponse expected = Empty();
+  expected.cowRanch = IntArray{7, 0, 0, 0};  // the best level, an empty experience run
+  expected.dragon = Texts{"0", "5", "7"};
+  expected.dokkebe = IntArray{9, 0, 0};
+  expected.chaosTower = IntArray{3, 2, 1};  // extra values dropped; six Gold Cave values are no record
+  ExpectSame(progress.ToServerData(), expected, "damaged");
+}
+
+TEST(ModeProgressTest, GoldCaveKeepsTheLow32BitsOfItsSmallFields) {
+  ZELRA::GoldCave::GoldCaveClearData record;
+  const LongArray saved{0x100000005, 3, 4, 5, 6, 7, 1};
+  record.CopyFrom(&saved);
+  EXPECT_EQ(record.GetRecord(1), 5);
+  EXPECT_EQ(record.ToServerDataUlong(), (LongArray{5, 3, 4, 5, 6, 7, 1}));
+  EXPECT_THROW(record.ToServerData(), std::logic_error);
+  const IntArray ints{1};
+  EXPECT_THROW(record.CopyFrom(&ints), std::logic_error);
+}
+
+TEST(ModeProgressTest, ChaosLevelsOpenStepByStep) {
+  ModeProgress progress;
+  platform::LogCapture capture;
+  EXPECT_TRUE(progress.IsOpen(nullptr, MapType::Chaos, 1, 1));
+  EXPECT_FALSE(progress.IsOpen(nullptr, MapType::Chaos, 1, 2)) << "Hard 1 waits for Normal 1";
+  EXPECT_FALSE(progress.IsOpen(nullptr, MapType::Chaos, 0, 1));
+  EXPECT_FALSE(progress.IsOpen(nullptr, MapType::Chaos, 1, 4));
+
+  ClearLevelResponse saved;
+  saved.chaosTower = IntArray{4, 1, 0};
+  progress.CopyFrom(&saved);
+  EXPECT_TRUE(progress.IsOpen(nullptr, MapType::Chaos, 5, 1));
+  EXPECT_FALSE(progress.IsOpen(nullptr, MapType::Chaos, 6, 1));
+  EXPECT_TRUE(progress.IsOpen(nullptr, MapType::Chaos, 1, 2));
+  EXPECT_TRUE(progress.IsOpen(nullptr, MapType::Chaos, 1, 3));
+  EXPECT_TRUE(progress.IsClear(MapType::Chaos, 4, 1));
+  EXPECT_EQ(progress.GetRecord(MapType::Chaos, 2), 1);
+  EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 0u);
+}
+
+TEST(ModeProgressTest, SetCurrentModeTakesAnOpenLevelOrFallsBackToTheBest) {
+  ModeProgress progress;
+  ClearLevelResponse saved;
+  saved.chaosTower = IntArray{4, 0, 0};
+  progress.CopyFrom(&saved);
+
+  EXPECT_TRUE(progress.SetCurrentMode(nullptr, MapType::Chaos, 5, 1));
+  ASSERT_EQ(progress.Current(), progress.GetClearData(MapType::Chaos));
+  EXPECT_EQ(progress.Current()->current, 5);
+  EXPECT_EQ(progress.Current()->currentDifficulty, 1);
+  EXPECT_TRUE(progress.SetCurrentMode(nullptr, MapType::Chaos, 5, 1)) << "already there";
+
+  platform::LogCapture capture;
+  EXPECT_FALSE(progress.SetCurrentMode(nullptr, MapType::Chaos, 7, 1));
+  EXPECT_EQ(capture.Texts(LogLevel::Error), Texts{"아직 진입할 수 없는 맵입니다.[Chaos::7]"});
+  EXPECT_EQ(progress.Current()->current, 4) << "the best level cleared";
+
+  capture.Clear();
+  EXPECT_FALSE(progress.SetCurrentMode(nullptr, MapType::Field, 1, 1));
+  EXPECT_EQ(capture.Texts(LogLevel::Error), Texts{"존재 하지 않는 모드 정보입니다. mode:Field"});
+  EXPECT_EQ(progress.Current(), nullptr);
+
+  capture.Clear();
+  EXPECT_FALSE(progress.IsOpen(nullptr, MapType::Town, 1, 1));
+  EXPECT_EQ(progress.GetRecord(MapType::Town, 1), 0);
+  EXPECT_EQ(capture.Texts(LogLevel::Warning),
+            (Texts{"관련 모드 데이터가 없습니다. mode : Town", "관련 모드 데이터가 없습니다. mode : Town"}));
+
+  ClearLevelResponse chaosCurrent;
+  chaosCurrent.chaosCurrent = IntArray{2, 6};
+  progress.SetCurrentMode(nullptr, MapType::Chaos, 1, 1);
+  progress.CopyFrom(&chaosCurrent);
+  EXPECT_EQ(progress.Current(), nullptr) << "a load leaves no mode current";
+  EXPECT_EQ(progress.GetClearData(MapType::Chaos)->current, 6);
+  EXPECT_EQ(progress.GetClearData(MapType::Chaos)->currentDifficulty, 2);
+}
+
+TEST(ModeProgressTest, OneDifficultyModesRefuseOtherDifficulties) {
+  ModeProgress progress;
+  platform::LogCapture capture;
+  EXPECT_EQ(progress.GetRecord(MapType::Cow, 2), 0);
+  progress.GetClearData(MapType::Cow)->SetRecrod(2, 5);
+  EXPECT_EQ(progress.ToServerData().cowRanch, (IntArray{0, 0, 0, 0}));
+  EXPECT_EQ(capture.Texts(LogLevel::Error),
+            (Texts{"no record of difficulty 2 in mode Cow", "no record of difficulty 2 in mode Cow"}));
+}
+
+}  // namespace

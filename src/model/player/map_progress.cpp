@@ -138,6 +138,19 @@ bool MapProgress::IsOpen(int32_t mapNo) const {
   return row->prev_map == kTown || IsClear(row->prev_map);
 }
 
+int32_t MapProgress::GetLastOpenMap() const {
+  if (!record->isClear) return record->no;
+  const FieldMapInfo* recordRow = record->Map();
+  if (recordRow == nullptr) {
+    LogUtil::LogError(core::Format("not found fieldmap no : {0}", record->no));
+    return record->no;
+  }
+  if (recordRow->next_map == 0) return record->no;
+  if (Row(recordRow->next_map) != nullptr) return recordRow->next_map;
+  LogUtil::LogError(core::Format("next map is wrong. no: {0}", recordRow->next_map));
+  return record->no;
+}
+
 void MapProgress::CopyTo(MapProgress& target) const {
   target.table.clear();
   target.record = nullptr;

@@ -36,6 +36,9 @@ class MapProgress {
   bool IsClear(int32_t mapNo) const;
   // The town, a cleared map, or a map whose previous map is the town or cleared.
   bool IsOpen(int32_t mapNo) const;
+  // The furthest map the hero may enter: the record until it is cleared, then the map after it (the
+  // record itself at the end of the chain or when the rows are missing, logged).
+  int32_t GetLastOpenMap() const;
 
   // The target gets copies of every visited map with the same record and current map; its last
   // field map stays.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/game_scene_manager.h"
 #include "model/player/hero_attendance_data.h"
 #include "model/player/hero_guide_quest_data.h"
 #include "model/player/hero_mission_data.h"
@@ -87,6 +88,19 @@ TEST_F(HeroMissionPartsTest, PassesRoundTripAndDropUnknownGroups) {
   passes.CopyFrom(nullptr);
   written = passes.ToServerData();
   EXPECT_EQ(written.etc, (RecordMap<IntArray>{{"empty", {0, 0, 0}}}));
+}
+
+TEST_F(HeroMissionPartsTest, ALevelPassWritesTheHerosLevel) {
+  HeroMissionPassDataResponse saved;
+  saved.etc = RecordMap<IntArray>{{"1", {3, 1, 0}}};
+  HeroMissionPassData passes;
+  passes.CopyFrom(&saved);
+  EXPECT_EQ(passes.ToServerData().etc, (RecordMap<IntArray>{{"1", {0, 1, 0}}})) << "no hero yet";
+  GameSceneManager::Instance()->userData->CurrentHero()->level = 25;
+  EXPECT_EQ(passes.ToServerData().etc, (RecordMap<IntArray>{{"1", {25, 1, 0}}}));
+  ASSERT_NE(passes.FindProgressInfo(1), nullptr);
+  passes.FindProgressInfo(1)->SetProgressCount(40);
+  EXPECT_EQ(passes.FindProgressInfo(1)->ProgressCount(), 25) << "only the daily pass stores a count";
 }
 
 TEST_F(HeroMissionPartsTest, TheDailyPassOfAnEarlierDayStartsOver) {

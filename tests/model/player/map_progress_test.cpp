@@ -121,6 +121,24 @@ TEST_F(MapProgressTest, TheTownAndMapsWithoutARowLeaveTheLastFieldMap) {
   }
 }
 
+TEST_F(MapProgressTest, TheLastOpenMapIsTheOneAfterAClearedRecord) {
+  struct Case {
+    std::string text;
+    int32_t lastOpen;
+  };
+  // 302 ends the Nightmare chain; 9999 has no row.
+  for (const Case& c : std::vector<Case>{{"102,1,101", 103}, {"102,0,101", 102}, {"302,1,301", 302}, {"9999,0,1", 9999}}) {
+    MapProgress progress;
+    progress.CopyFrom(c.text);
+    EXPECT_EQ(progress.GetLastOpenMap(), c.lastOpen) << c.text;
+  }
+  MapProgress progress;
+  progress.CopyFrom("9999,1,1");
+  platform::LogCapture capture;
+  EXPECT_EQ(progress.GetLastOpenMap(), 9999);
+  EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"not found fieldmap no : 9999"});
+}
+
 TEST_F(MapProgressTest, CopyToClonesTheMapsAndKeepsTheTargetsLastFieldMap) {
   MapProgress source;
   source.CopyFrom("102,1,101");

@@ -65,8 +65,9 @@ class HeroMissionPassData : public IServerDataConverter<Game::Network::Server::H
   // The daily pass from "daily" [time, count, base, premium]; each "etc" member whose key names a
   // pass group becomes that group's progress from [count, base, premium]. Nothing saved resets.
   void CopyFrom(const Game::Network::Server::HeroMissionPassDataResponse* serverData) override;
-  // The daily values read through the day check (a passed day writes its old time and zeros); the
-  // other passes under their group ids, or "empty" when there is none.
+  // The daily values read through the day check, like every read: a lapsed daily pass writes its
+  // old time and zeros, and is reset by that read. The other passes under their group ids, or
+  // "empty" when there is none.
   Game::Network::Server::HeroMissionPassDataResponse ToServerData() const override;
 
   HeroDailyMissionPassProgressInfo* DailyProgressInfo() const { return dailyProgressInfo.get(); }

@@ -79,7 +79,6 @@ AttendanceResponse HeroAttendanceData::ToServerData() const {
     evt.reserve(dicEvent->size());
     for (const auto& [typeId, info] : *dicEvent) evt.emplace_back(std::to_string(typeId), ToSaved(info));
   }
-  SavedMapHelper::WriteEmptyWhenNone(evt, kRecordLength);
-  data.evt = std::move(evt);
+  data.evt = EmptyMarked(std::move(evt), kRecordLength);
   return data;
 }

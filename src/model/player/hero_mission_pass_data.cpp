@@ -153,8 +153,7 @@ HeroMissionPassDataResponse HeroMissionPassData::ToServerData() const {
   for (const auto& [groupId, info] : dicProgressInfo)
     etc.emplace_back(std::to_string(groupId),
                      IntArray{info->ProgressCount(), info->BaseRewardedId(), info->PremiumRewardedId()});
-  SavedMapHelper::WriteEmptyWhenNone(etc, 3);
-  data.etc = std::move(etc);
+  data.etc = EmptyMarked(std::move(etc), 3);
   return data;
 }
 

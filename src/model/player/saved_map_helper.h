@@ -1,6 +1,6 @@
 #pragma once
-// The keys and the placeholder of the hero's saved maps. Keys are decimal ids; a map with no entry
-// is written as the one member "empty" holding zeros, which readers pass over as it is no number.
+// Reading the hero's saved maps: keys are decimal ids (the "empty" placeholder of a map with no
+// entry is no number and is passed over), arrays may be shorter than the model expects.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,18 +8,11 @@
 #include <vector>
 
 #include "core/invariant_number.h"
-#include "net/saved_part_records.h"
 
 namespace SavedMapHelper {
 
 // The id of a saved key: optional blanks and sign around decimal digits, within 32 bits.
 inline std::optional<int32_t> ParseKey(std::string_view key) { return core::ParseInvariantInteger<int32_t>(key); }
-
-// Adds the placeholder to a map that holds nothing, its zeros as long as one entry.
-template <class T>
-void WriteEmptyWhenNone(Game::Network::Server::RecordMap<std::vector<T>>& map, size_t entryLength) {
-  if (map.empty()) map.emplace_back("empty", std::vector<T>(entryLength, T{}));
-}
 
 // Element i of a saved array, 0 past its end.
 template <class T>

@@ -1,5 +1,5 @@
-// Rows that the pet, title, mission, pass and attendance imports refuse fail the whole data build
-// with their file, line and reason, and leave no output behind.
+// Rows that the pet, pet upgrade, title, mission, pass and attendance imports refuse fail the whole
+// data build with their file, line and reason, and leave no output behind.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -58,6 +58,8 @@ TEST_F(MetaImportErrorsTest, EachRefusedRowFailsTheBuildAtItsPlace) {
        "90,g,31.03.2027,1,1,i,ib,0,10,0,0,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,1|1|1,1|1|1",
        "column end_date: pass group 90: end date \"31.03.2027\" is not a UTC date"},
       {"AttendanceDataTable", "999,1,3,basic,0,1,1,1,2,1", "column group: attendance type 3 day 1 has group 0"},
+      {"PetUpgradeDataTable", "9,Luck,10,i,t,1,0,10,1,0,stat6_value",
+       "column id: id 9 is outside 0 to 6: the id indexes the saved list of pet upgrade levels"},
   };
   const std::string out = root + "/out";
   for (const Case& c : cases) {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/log_util.h"
-#include "data/table/csv_import_report.h"
 #include "data/table/row_import.h"
 #include "data/table/table_importers.h"
 #include "data/up_gold_data.h"
+#include "tools/import/saved_index_id_check.h"
 
 namespace {
 
@@ -21,16 +21,7 @@ void ImportUpGoldRows(UpGoldDataTableAsset& asset, const platform::TextAsset* te
   std::vector<int> lines;
   const auto make = [](const OrgUpGoldData& origin) { return std::make_shared<UpGoldData>(origin); };
   if (!row_import::ImportOneRowPerLine<OrgUpGoldData>(asset, textAsset, make, lines)) return;
-  const auto rowCount = static_cast<int64_t>(asset.list.size());
-  for (size_t i = 0; i < asset.list.size(); ++i) {
-    const int32_t id = asset.list[i].d->id;
-    if (id < 0 || id > rowCount) {
-      CsvImportReport::Error(textAsset->name, lines[i], "id",
-                             "id " + std::to_string(id) + " is outside 0 to " + std::to_string(rowCount) +
-                                 ": the id indexes the saved list of training levels, which holds one entry per row "
-                                 "and one more");
-    }
-  }
+  saved_index_id_check::ReportIdsOutsideRowCount(asset, lines, textAsset->name, "training levels");
   row_import::ReportDuplicateKeys(asset, lines, textAsset->name, "id");
   LogUtil::Log("Load Success!!!");
 }

@@ -1,10 +1,25 @@
 #include "model/player/hero_config_data.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "app/scenes/zelra_statics.h"
+#include "core/composite_format.h"
+#include "core/invariant_number.h"
+#include "core/language_manager.h"
 #include "core/log_util.h"
+#include "model/player/saved_list_text.h"
+#include "model/items/equip_slot_names.h"
 #include "platform/preferences.h"
+
+namespace {
+
+// floor(value) == n; an infinite or missing number never matches.
+bool FloorIs(float value, double n) {
+  return std::isfinite(value) && std::floor(static_cast<double>(value)) == n;
+}
+
+}  // namespace
 
 float HeroConfigData::UnsetValue(ConfigType type) {
   switch (type) {
@@ -46,7 +61,7 @@ void HeroConfigData::Set(ConfigType type, float value) {
   }
   const size_t position = static_cast<size_t>(index);
   while (listConfig.size() < position + 1)
-    listConfig.push_back(listConfig.size() == static_cast<size_t>(ConfigType::AutoPowerSaving) ? 0.0f : 1.0f);
+    listConfig.push_back(UnsetValue(static_cast<ConfigType>(listConfig.size())));
   listConfig[position] = value;
   Apply(type, value);
 }
@@ -55,16 +70,134 @@ void HeroConfigData::Apply(ConfigType type, float value) {
   switch (type) {
     case ConfigType::BGM:
       platform::Preferences::SetFloat(PREFS_KEY_BGM, value);
+      SetSoundBGM();
       break;
     case ConfigType::SFX:
       platform::Preferences::SetFloat(PREFS_KEY_SFX, value);
+      SetSoundSFX();
+      break;
+    case ConfigType::CameraOrthographicSize:
+      // The current battle world's hero camera takes the size: comes with the battle world.
+      break;
+    case ConfigType::AutoHpPotion:
+    case ConfigType::AutoMpPotion:
+      // The current battle world refreshes the hero's potion use: comes with the battle world.
       break;
     case ConfigType::AutoResurrection:
       ZELRA::ZELRAStatics::ResetResurrctionCount();
       break;
+    case ConfigType::DamageTextSize:
+      // UIHitLabel::SetScale(value): comes with the damage-number label.
+      break;
+    case ConfigType::DamageTextDisplayType:
+      // UIHitLabel::SetDisplayType(value): comes with the damage-number label.
+      break;
     default:
       break;
   }
+}
+
+float HeroConfigData::ValueOr(ConfigType type, float unset) const {
+  const auto index = static_cast<size_t>(type);
+  return index < listConfig.size() ? listConfig[index] : unset;
+}
+
+bool HeroConfigData::EnableDamageText() const { return FloorIs(ValueOr(ConfigType::DamageText, 1.0f), 1); }
+bool HeroConfigData::EnableSkillEffect() const { return FloorIs(ValueOr(ConfigType::SkillEffect, 2.0f), 2); }
+bool HeroConfigData::EnableProjectileEffect() const {
+  const float value = ValueOr(ConfigType::SkillEffect, 2.0f);
+  return std::isfinite(value) && std::floor(static_cast<double>(value)) > 0;
+}
+bool HeroConfigData::EnableEnhanceAni() const { return FloorIs(ValueOr(ConfigType::EnhanceAni, 1.0f), 1); }
+bool HeroConfigData::EnableChattingTime() const { return FloorIs(ValueOr(ConfigType::ChattingTime, 1.0f), 1); }
+float HeroConfigData::GetAutoPowerSavingTime() const { return ValueOr(ConfigType::AutoPowerSaving, 0.0f); }
+float HeroConfigData::GetHeroCameraLensOthographicSize() const {
+  return ValueOr(ConfigType::CameraOrthographicSize, 500.0f);
+}
+float HeroConfigData::GetAutoHpPotion() const { return ValueOr(ConfigType::AutoHpPotion, 0.5f); }
+float HeroConfigData::GetAutoMpPotion() const { return ValueOr(ConfigType::AutoMpPotion, 0.5f); }
+bool HeroConfigData::EnableSimplySkillCool() const { return FloorIs(ValueOr(ConfigType::SimplySkillCool, 1.0f), 1); }
+bool HeroConfigData::EnableFieldActionCam() const { return FloorIs(ValueOr(ConfigType::FieldCamAction, 1.0f), 1); }
+bool HeroConfigData::EnableAutoBossTarget() const { return FloorIs(ValueOr(ConfigType::AutoBossTarget, 0.0f), 1); }
+
+int32_t HeroConfigData::GetAutoBattleType() const {
+  const float value = (*this)[ConfigType::AutoBattleType];
+  // Truncated; a value no int holds chooses no battle type.
+  if (!std::isfinite(value) || value <= -2147483649.0f || value >= 2147483648.0f) return 0;
+  return static_cast<int32_t>(value);
+}
+bool HeroConfigData::EnableAutoSpawnBoss() const { return (*this)[ConfigType::AutoSpawnBoss] == 1.0f; }
+bool HeroConfigData::EnableAutoMoveToNextMap() const { return (*this)[ConfigType::AutoMoveToNextMap] == 1.0f; }
+
+int32_t HeroConfigData::GetLangaugeIndex() const {
+  if (listConfig.size() < static_cast<size_t>(ConfigType::Count)) return -1;
+  const double value = std::floor(static_cast<double>(listConfig[static_cast<size_t>(ConfigType::LanguageType)]));
+  if (!std::isfinite(value) || value < -2147483648.0 || value > 2147483647.0) return -1;
+  return static_cast<int32_t>(value);
+}
+
+void HeroConfigData::SetSoundBGM() {
+  // By GetSoundBGM(): at 1 or more SoundManager::ResumeBGM(), at 0 or less SoundManager::PauseBGM(),
+  // else SoundManager::SetBGMVolume(value): comes with the sound manager.
+}
+
+void HeroConfigData::SetSoundSFX() {
+  // By GetSoundSFX(): at 1 or more SoundManager::ResumeSFX(), at 0 or less SoundManager::PauseSFX(),
+  // else SoundManager::SetSfxVolume(value): comes with the sound manager.
+}
+
+void HeroConfigData::RunConfig() {
+  SetSoundBGM();
+  SetSoundSFX();
+  // UIHitLabel::SetScale((*this)[DamageTextSize]) and UIHitLabel::SetDisplayType(
+  // (*this)[DamageTextDisplayType]): come with the damage-number label.
+}
+
+bool HeroConfigData::SetQuickSlotPotion(EquipSlot equipSlot, int32_t itemId) {
+  switch (equipSlot) {
+    case EquipSlot::Usable1:
+      Set(ConfigType::AutoHpPotionID, static_cast<float>(itemId));
+      return true;
+    case EquipSlot::Usable2:
+      Set(ConfigType::AutoMpPotionID, static_cast<float>(itemId));
+      return true;
+    default:
+      LogUtil::LogError(core::Format("equip slot [{0}] is not quickslot!", platform::EnumToString(equipSlot)));
+      return false;
+  }
+}
+
+void HeroConfigData::LoadData(const std::string& gameOptions) {
+  LogUtil::Log("Load gameOptions: " + gameOptions);
+  listConfig.clear();
+  // Older saves wrote the list in brackets; without them the first and last numbers would be lost.
+  std::string text;
+  text.reserve(gameOptions.size());
+  for (const char c : gameOptions)
+    if (c != '[' && c != ']' && c != ' ' && c != '\t') text.push_back(c);
+  for (const std::string_view piece : saved_list_text::Split(text))
+    if (const auto value = core::ParseInvariantFloat(piece)) listConfig.push_back(*value);
+  // A text of fewer than two numbers leaves the sound at its unset values, not silence.
+  platform::Preferences::SetFloat(PREFS_KEY_BGM, GetSoundBGM());
+  platform::Preferences::SetFloat(PREFS_KEY_SFX, GetSoundSFX());
+  const int32_t language = GetLangaugeIndex();
+  if (language == -1)
+    LanguageManager::SetDefaultLanguage();
+  else
+    LanguageManager::SetLanguageForUi(language);
+  RunConfig();
+}
+
+std::string HeroConfigData::ToServerData() const {
+  std::string text;
+  if (listConfig.empty()) {
+    for (int32_t i = 0; i < static_cast<int32_t>(ConfigType::LanguageType); ++i)
+      text += core::Format(i == 0 ? CONFIG_SAVE_FORMAT_0 : CONFIG_SAVE_FORMAT_1, UnsetValue(static_cast<ConfigType>(i)));
+    return text;
+  }
+  for (size_t i = 0; i < listConfig.size(); ++i)
+    text += core::Format(i == 0 ? CONFIG_SAVE_FORMAT_0 : CONFIG_SAVE_FORMAT_1, listConfig[i]);
+  return text;
 }
 
 int32_t HeroConfigData::GetAutoResurrectionCount() const {

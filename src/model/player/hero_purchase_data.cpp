@@ -9,6 +9,7 @@
 #include "data/shop_data.h"
 #include "data/stone_shop_info.h"
 #include "data/table_manager.h"
+#include "model/player/saved_map_form.h"
 #include "net/network_manager.h"
 #include "net/qd_util.h"
 
@@ -19,6 +20,13 @@ const ShopData* ContentShopRow(ShopType contentShopType, int32_t shopId) {
   TableManager* tables = TableManager::Instance();
   if (contentShopType == ShopType::StoneShop) return tables->Get<ZELRA::Data::StoneShopInfo>(shopId);
   return tables->Get<ZELRA::Data::BreakShopData>(shopId);
+}
+
+// The row of any of the three shops, or null.
+const ShopData* ShopRow(ShopType shopType, int32_t shopId) {
+  if (shopType == ShopType::StoneShop || shopType == ShopType::BreakShop) return ContentShopRow(shopType, shopId);
+  const ShopDataTable* table = TableManager::Instance()->GetTable<ShopDataTable>();
+  return table != nullptr ? table->TryGetValue(shopId) : nullptr;
 }
 
 const char* ContentShopRowName(ShopType contentShopType) {
@@ -138,4 +146,53 @@ void HeroPurchaseData::Count(InfoMap& map, int32_t shopId, ShopRestrictionType l
     info.count = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(info.count) + purchaseCount,
                                                           INT32_MIN, INT32_MAX));
   info.lastPurchaseTime = now;
+}
+
+void HeroPurchaseData::CopyFrom(const Game::Network::Server::HeroPurchaseDataResponse* serverData) {
+  Reset();
+  if (serverData == nullptr) return;
+  Fill(*dicShopPurcaseInfo, ShopType::Normal, serverData->shop);
+  for (const auto& [type, saved] : {std::pair{ShopType::BreakShop, &serverData->break_shop},
+                                    std::pair{ShopType::StoneShop, &serverData->stone_shop}}) {
+    InfoMap inner;
+    Fill(inner, type, *saved);
+    (*dicContentShopPurchaseInfo)[type] = std::move(inner);
+  }
+}
+
+void HeroPurchaseData::Fill(InfoMap& map, ShopType shopType,
+                            const std::optional<Game::Network::Server::RecordMap<Game::Network::Server::IntArray>>& saved) {
+  map.clear();
+  if (!saved) return;
+  for (const auto& [key, data] : *saved) {
+    const std::optional<int32_t> id = saved_map_form::ParseKey(key);
+    if (data.size() < 2 || !id) continue;
+    if (ShopRow(shopType, *id) == nullptr) {
+      LogUtil::Log(core::Format("not find shop data! shopType : {0} id : {1} data missing!",
+                                platform::EnumToString(shopType), *id));
+      continue;
+    }
+    map.insert_or_assign(*id, HeroPurchaseInfo(*id, data[0], data[1]));
+  }
+}
+
+Game::Network::Server::RecordMap<Game::Network::Server::IntArray> HeroPurchaseData::Write(const InfoMap* map) {
+  if (map == nullptr || map->empty()) return saved_map_form::EmptyArrayMap<int32_t>(2);
+  Game::Network::Server::RecordMap<Game::Network::Server::IntArray> saved;
+  saved.reserve(map->size());
+  for (const auto& [id, info] : *map) saved.emplace_back(std::to_string(id), Game::Network::Server::IntArray{info.count, info.lastPurchaseTime});
+  return saved;
+}
+
+Game::Network::Server::HeroPurchaseDataResponse HeroPurchaseData::ToServerData() const {
+  const auto inner = [this](ShopType type) -> const InfoMap* {
+    if (!dicContentShopPurchaseInfo) return nullptr;
+    const auto found = dicContentShopPurchaseInfo->find(type);
+    return found == dicContentShopPurchaseInfo->end() ? nullptr : &found->second;
+  };
+  Game::Network::Server::HeroPurchaseDataResponse saved;
+  saved.shop = Write(dicShopPurcaseInfo.get());
+  saved.break_shop = Write(inner(ShopType::BreakShop));
+  saved.stone_shop = Write(inner(ShopType::StoneShop));
+  return saved;
 }

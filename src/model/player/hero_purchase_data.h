@@ -10,8 +10,10 @@
 #include "data/shop_restriction_type.h"
 #include "data/shop_type.h"
 #include "model/player/hero_purchase_info.h"
+#include "net/qd_util.h"
+#include "net/saved_part_records.h"
 
-class HeroPurchaseData {
+class HeroPurchaseData : public IServerDataConverter<Game::Network::Server::HeroPurchaseDataResponse> {
  public:
   // Makes the maps when missing; empties the normal map and every inner content-shop map (their
   // shop type keys stay).
@@ -30,6 +32,12 @@ class HeroPurchaseData {
   void OnShopPurchase(int32_t shopId, int32_t purchaseCount);
   void OnContentShopPurchase(ShopType contentShopType, int32_t shopId, int32_t purchaseCount);
 
+  // Loads the saved "buy" part; null loads nothing after the reset. Entries whose key is not an id,
+  // whose array is shorter than two or whose row is gone are dropped.
+  void CopyFrom(const Game::Network::Server::HeroPurchaseDataResponse* serverData) override;
+  // The saved "buy" part: each map as id -> [count, lastPurchaseTime], {"empty": [0, 0]} when empty.
+  Game::Network::Server::HeroPurchaseDataResponse ToServerData() const override;
+
   // Whether the limit period that started at lastPurchaseTime has passed by now.
   static bool IsPeriodPassed(ShopRestrictionType limitType, int64_t lastPurchaseTime, int64_t now);
 
@@ -37,6 +45,8 @@ class HeroPurchaseData {
   using InfoMap = std::map<int32_t, HeroPurchaseInfo>;
 
   static void Count(InfoMap& map, int32_t shopId, ShopRestrictionType limitType, int32_t purchaseCount);
+  static void Fill(InfoMap& map, ShopType shopType, const std::optional<Game::Network::Server::RecordMap<Game::Network::Server::IntArray>>& saved);
+  static Game::Network::Server::RecordMap<Game::Network::Server::IntArray> Write(const InfoMap* map);
 
   // Rows of the normal shop table, by shop row id; absent until Reset or a load.
   std::unique_ptr<InfoMap> dicShopPurcaseInfo;

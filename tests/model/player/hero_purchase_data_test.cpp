@@ -70,6 +70,51 @@ TEST_F(HeroPurchaseCountTest, MissingRowsCountNothingAndEventShopsAreRefused) {
   EXPECT_EQ(purchases.GetPurchaseCount(ShopType::EventShop, 8), 999999999);
 }
 
+TEST_F(HeroPurchaseCountTest, TheSavedPartLoadsBackAsTheSameRecord) {
+  using Game::Network::Server::HeroPurchaseDataResponse;
+  using Game::Network::Server::IntArray;
+  using Game::Network::Server::RecordMap;
+  HeroPurchaseDataResponse saved;
+  saved.shop = RecordMap<IntArray>{{"7", {3, 100}}, {"8", {1, 200}}};
+  saved.break_shop = RecordMap<IntArray>{{"7", {2, 300}}};
+  saved.stone_shop = RecordMap<IntArray>{{"empty", {0, 0}}};
+  purchases.CopyFrom(&saved);
+  const HeroPurchaseDataResponse back = purchases.ToServerData();
+  EXPECT_EQ(back.shop, saved.shop);
+  EXPECT_EQ(back.break_shop, saved.break_shop);
+  EXPECT_EQ(back.stone_shop, saved.stone_shop);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::Normal, 7), 3);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::BreakShop, 7), 2);
+}
+
+TEST_F(HeroPurchaseCountTest, LoadDropsEntriesThatNameNoRowAndAnEmptyPartSavesAsEmpty) {
+  using Game::Network::Server::HeroPurchaseDataResponse;
+  using Game::Network::Server::IntArray;
+  using Game::Network::Server::RecordMap;
+  HeroPurchaseDataResponse saved;
+  saved.shop = RecordMap<IntArray>{{"7", {3}}, {"x", {1, 1}}, {"99", {1, 1}}, {"7", {4, 5}}, {"7", {6, 7}}};
+  saved.stone_shop = RecordMap<IntArray>{{"7", {2, 9}}};
+  platform::LogCapture capture;
+  purchases.CopyFrom(&saved);
+  EXPECT_EQ(capture.Texts(LogLevel::Info),
+            std::vector<std::string>{"not find shop data! shopType : Normal id : 99 data missing!"});
+  const HeroPurchaseDataResponse back = purchases.ToServerData();
+  EXPECT_EQ(back.shop, (RecordMap<IntArray>{{"7", {6, 7}}})) << "a later member of one id replaces the earlier";
+  EXPECT_EQ(back.break_shop, (RecordMap<IntArray>{{"empty", {0, 0}}}));
+  EXPECT_EQ(back.stone_shop, (RecordMap<IntArray>{{"7", {2, 9}}}));
+
+  const RecordMap<IntArray> empty{{"empty", {0, 0}}};
+  HeroPurchaseData fresh;
+  const HeroPurchaseDataResponse none = fresh.ToServerData();
+  EXPECT_EQ(none.shop, empty);
+  EXPECT_EQ(none.break_shop, empty);
+  EXPECT_EQ(none.stone_shop, empty);
+  fresh.CopyFrom(&none);
+  EXPECT_EQ(fresh.ToServerData().shop, empty);
+  fresh.CopyFrom(nullptr);
+  EXPECT_EQ(fresh.GetPurchaseCount(ShopType::Normal, 7), 0);
+}
+
 TEST(HeroPurchasePeriodTest, CountsLapseWithTheirLimitPeriod) {
   const int64_t monday = 1710115200;  // 2024-03-11 00:00 UTC
   const int64_t day = 86400;

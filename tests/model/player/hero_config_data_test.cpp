@@ -1,0 +1,155 @@
+#include "model/player/hero_config_data.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/language_manager.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace {
+
+using Type = HeroConfigData::ConfigType;
+using platform::LogLevel;
+
+// A fresh in-memory preference store per test.
+class HeroConfigDataTest : public ::testing::Test {
+ protected:
+  HeroConfigDataTest() : previous(platform::Preferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>())) {}
+  ~HeroConfigDataTest() override { platform::Preferences::SetCurrent(std::move(previous)); }
+
+  std::unique_ptr<platform::PreferenceStore> previous;
+  HeroConfigData config;
+};
+
+TEST_F(HeroConfigDataTest, AnEmptyListReadsTheUnsetValuesAndSavesThemSoTheyLoadBack) {
+  EXPECT_EQ(config[Type::SkillEffect], 2.0f);
+  EXPECT_EQ(config[Type::CameraOrthographicSize], 500.0f);
+  EXPECT_EQ(config[Type::AutoHpPotion], 0.75f);
+  EXPECT_EQ(config[Type::None], 1.0f);
+  // The accessors with a default of their own answer it instead.
+  EXPECT_EQ(config.GetAutoHpPotion(), 0.5f);
+  EXPECT_EQ(config.GetAutoMpPotion(), 0.5f);
+  EXPECT_TRUE(config.EnableSkillEffect());
+  EXPECT_TRUE(config.EnableDamageText());
+  EXPECT_FALSE(config.EnableAutoBossTarget());
+  EXPECT_EQ(config.GetLangaugeIndex(), -1);
+
+  // Not "0", which would load back as music paused.
+  const std::string saved = config.ToServerData();
+  EXPECT_EQ(saved, "1,1,1,2,1,1,0,500,0.75,0.75,0,1,1,0,0,0,0,0,0,100,0");
+  HeroConfigData loaded;
+  loaded.LoadData(saved);
+  for (int i = 0; i < static_cast<int>(Type::LanguageType); ++i)
+    EXPECT_EQ(loaded[static_cast<Type>(i)], HeroConfigData::UnsetValue(static_cast<Type>(i))) << i;
+  EXPECT_EQ(loaded.GetLangaugeIndex(), -1);
+}
+
+TEST_F(HeroConfigDataTest, AWriteFillsTheGapWithUnsetValuesAndApplies) {
+  config.Set(Type::SFX, 0.3f);
+  EXPECT_EQ(config.listConfig, (std::vector<float>{1.0f, 0.3f}));
+  EXPECT_EQ(platform::Preferences::GetFloat(HeroConfigData::PREFS_KEY_SFX), 0.3f);
+
+  HeroConfigData other;
+  other.Set(Type::DamageTextSize, 80.0f);
+  EXPECT_EQ(other.listConfig.size(), 20u);
+  EXPECT_EQ(other[Type::CameraOrthographicSize], 500.0f);
+  EXPECT_EQ(other[Type::SkillEffect], 2.0f);
+  EXPECT_EQ(other[Type::AutoHpPotion], 0.75f);
+  EXPECT_EQ(other[Type::DamageTextSize], 80.0f);
+  // The filled entries now count as set.
+  EXPECT_EQ(other.GetAutoHpPotion(), 0.75f);
+
+  other.Set(Type::AutoResurrection, 3.0f);
+  EXPECT_EQ(other.GetAutoResurrectionCount(), 3);
+}
+
+TEST_F(HeroConfigDataTest, TypedAccessorsCompareTheFlooredValue) {
+  struct Case {
+    Type type;
+    float value;
+    bool (HeroConfigData::*accessor)() const;
+    bool expected;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {Type::SkillEffect, 1.0f, &HeroConfigData::EnableSkillEffect, false},
+      {Type::SkillEffect, 1.0f, &HeroConfigData::EnableProjectileEffect, true},
+      {Type::SkillEffect, 2.9f, &HeroConfigData::EnableSkillEffect, true},
+      {Type::SkillEffect, 0.5f, &HeroConfigData::EnableProjectileEffect, false},
+      {Type::SkillEffect, inf, &HeroConfigData::EnableProjectileEffect, false},
+      {Type::DamageText, 1.7f, &HeroConfigData::EnableDamageText, true},
+      {Type::DamageText, inf, &HeroConfigData::EnableDamageText, false},
+      {Type::AutoBossTarget, 1.0f, &HeroConfigData::EnableAutoBossTarget, true},
+      // The boss and map switches compare the value itself.
+      {Type::AutoSpawnBoss, 1.5f, &HeroConfigData::EnableAutoSpawnBoss, false},
+      {Type::AutoMoveToNextMap, 1.0f, &HeroConfigData::EnableAutoMoveToNextMap, true},
+  };
+  for (const Case& c : cases) {
+    HeroConfigData options;
+    options.Set(c.type, c.value);
+    EXPECT_EQ((options.*c.accessor)(), c.expected) << static_cast<int>(c.type) << " " << c.value;
+  }
+  config.Set(Type::AutoBattleType, 2.9f);
+  EXPECT_EQ(config.GetAutoBattleType(), 2);
+}
+
+TEST_F(HeroConfigDataTest, SavedNumbersHaveAtMostTwoDecimals) {
+  config.listConfig = {0.5f, 700.0f, 1.25f, 0.333f, 2.0f};
+  EXPECT_EQ(config.ToServerData(), "0.5,700,1.25,0.33,2");
+}
+
+TEST_F(HeroConfigDataTest, LoadReadsNumbersWithOrWithoutBrackets) {
+  struct Case {
+    const char* text;
+    std::vector<float> list;
+  };
+  const Case cases[] = {
+      {"[0,0.5,1]", {0.0f, 0.5f, 1.0f}},
+      {"0.5, 0.25 ,x,3", {0.5f, 0.25f, 3.0f}},  // a piece that is no number is skipped
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    config.LoadData(c.text);
+    EXPECT_EQ(config.listConfig, c.list) << c.text;
+  }
+  config.LoadData("0.5,0.25");
+  EXPECT_EQ(platform::Preferences::GetFloat(HeroConfigData::PREFS_KEY_BGM), 0.5f);
+  EXPECT_EQ(platform::Preferences::GetFloat(HeroConfigData::PREFS_KEY_SFX), 0.25f);
+  // Fewer than two numbers: the sound takes its unset values rather than silence.
+  config.LoadData("0");
+  EXPECT_EQ(platform::Preferences::GetFloat(HeroConfigData::PREFS_KEY_BGM), 0.0f);
+  EXPECT_EQ(platform::Preferences::GetFloat(HeroConfigData::PREFS_KEY_SFX), 1.0f);
+  config.LoadData("x");
+  EXPECT_EQ(platform::Preferences::GetFloat(HeroConfigData::PREFS_KEY_BGM), 1.0f);
+}
+
+TEST_F(HeroConfigDataTest, TheTwentySecondEntrySelectsTheLanguage) {
+  std::string text = "1";
+  for (int i = 1; i < 21; ++i) text += ",1";
+  config.LoadData(text + ",2.7");
+  EXPECT_EQ(config.GetLangaugeIndex(), 2);
+  EXPECT_EQ(LanguageManager::CurrentLanguage(), 2);
+  config.LoadData(text + ",0");
+  EXPECT_EQ(LanguageManager::CurrentLanguage(), 0);
+}
+
+TEST_F(HeroConfigDataTest, OnlyTheUsableSlotsHoldQuickSlotPotions) {
+  platform::LogCapture capture;
+  EXPECT_TRUE(config.SetQuickSlotPotion(EquipSlot::Usable1, 301));
+  EXPECT_TRUE(config.SetQuickSlotPotion(EquipSlot::Usable2, 302));
+  EXPECT_FALSE(config.SetQuickSlotPotion(EquipSlot::Weapon, 303));
+  EXPECT_EQ(config[Type::AutoHpPotionID], 301.0f);
+  EXPECT_EQ(config[Type::AutoMpPotionID], 302.0f);
+  EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"equip slot [Weapon] is not quickslot!"});
+
+  HeroConfigData copy;
+  config.CopyTo(copy);
+  EXPECT_EQ(copy.ToServerData(), config.ToServerData());
+}
+
+}  // namespace

@@ -8,8 +8,8 @@
 #include "core/invariant_number.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
-#include "model/player/saved_list_text.h"
 #include "model/items/equip_slot_names.h"
+#include "model/player/saved_list_text.h"
 #include "platform/preferences.h"
 
 namespace {

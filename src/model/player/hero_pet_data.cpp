@@ -8,6 +8,7 @@
 #include "data/pet_data.h"
 #include "data/pet_upgrade_data.h"
 #include "data/table_manager.h"
+#include "model/player/levels_by_row_id.h"
 
 namespace {
 
@@ -81,18 +82,13 @@ Game::Network::Server::UserPetDataForServer HeroPetData::ToServerData() const {
   saved.selected = selectedPetId;
   saved.get = listGet;
   const PetUpgradeDataTable* table = TableManager::Instance()->GetTable<PetUpgradeDataTable>();
-  std::vector<int32_t> level((table != nullptr ? table->Count() : 0) + 1, 0);
-  for (const auto& [option, value] : dicUpgrade) {
-    const PetUpgradeData* row = table != nullptr ? table->GetValue(option) : nullptr;
-    // A row id past the array cannot be placed: the data build refuses such rows, an older table
-    // would still lose the level rather than write out of bounds.
-    if (row == nullptr || row->id < 0 || static_cast<size_t>(row->id) >= level.size()) {
-      LogUtil::Log("PeUpgradeTable과 UserData의 정보가 맞지 않습니다. user pet data option : " +
-                        platform::EnumToString(option));
-      continue;
-    }
-    level[static_cast<size_t>(row->id)] = value;
-  }
-  saved.level = std::move(level);
+  // A row id past the list cannot be placed: the data build refuses such rows.
+  saved.level = levels_by_row_id::Place(
+      dicUpgrade, (table != nullptr ? table->Count() : 0) + 1,
+      [table](ItemOption option) -> std::optional<int32_t> {
+        const PetUpgradeData* row = table != nullptr ? table->GetValue(option) : nullptr;
+        return row != nullptr ? std::optional<int32_t>(row->id) : std::nullopt;
+      },
+      "PeUpgradeTable과 UserData의 정보가 맞지 않습니다. user pet data option : ");
   return saved;
 }

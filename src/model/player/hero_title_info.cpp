@@ -6,9 +6,9 @@
 #include "core/composite_format.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
-#include "model/player/saved_list_text.h"
 #include "data/player_title_data.h"
 #include "data/table_manager.h"
+#include "model/player/saved_list_text.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
 #include "model/player/hero_up_gold_data.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/invariant_number.h"
 #include "core/log_util.h"
-#include "model/player/saved_list_text.h"
 #include "data/table_manager.h"
 #include "data/up_gold_data.h"
+#include "model/player/levels_by_row_id.h"
+#include "model/player/saved_list_text.h"
 #include "platform/enum_names.h"
 
 namespace {
@@ -15,18 +18,18 @@ namespace {
 using ZELRA::Data::UpGoldData;
 using ZELRA::Data::UpGoldDataTable;
 
-const UpGoldDataTable* Table() { return TableManager::Instance()->GetTable<UpGoldDataTable>(); }
+const UpGoldDataTable* GoldTable() { return TableManager::Instance()->GetTable<UpGoldDataTable>(); }
 
 }  // namespace
 
 void HeroUpGoldData::Reset() {
   dicLevel.clear();
-  if (const UpGoldDataTable* table = Table())
+  if (const UpGoldDataTable* table = GoldTable())
     for (const auto& entry : *table) dicLevel.insert_or_assign(entry.row->itemOption, 0);
 }
 
 int32_t HeroUpGoldData::GetLevel(int32_t upGoldDataId) const {
-  const UpGoldDataTable* table = Table();
+  const UpGoldDataTable* table = GoldTable();
   const UpGoldData* row = table != nullptr ? table->GetValue(upGoldDataId) : nullptr;
   if (row == nullptr) {
     LogUtil::Log("not exist UpGoldData ID : " + std::to_string(upGoldDataId));
@@ -47,7 +50,7 @@ int32_t HeroUpGoldData::GetLevel(ItemOption option) const {
 
 const core::OrderedDictionary<ItemOption, float>& HeroUpGoldData::GetApplyItemOptions() {
   dicApplyItemOption.clear();
-  const UpGoldDataTable* table = Table();
+  const UpGoldDataTable* table = GoldTable();
   for (const auto& [option, level] : dicLevel)
     dicApplyItemOption.try_emplace(option, table != nullptr ? table->GetUpgradeValue(option, level) : 0.0f);
   return dicApplyItemOption;
@@ -56,7 +59,7 @@ const core::OrderedDictionary<ItemOption, float>& HeroUpGoldData::GetApplyItemOp
 void HeroUpGoldData::LoadData(const std::string& goldUpgrade) {
   const std::vector<std::string_view> pieces = saved_list_text::Split(goldUpgrade);
   dicLevel.clear();
-  const UpGoldDataTable* table = Table();
+  const UpGoldDataTable* table = GoldTable();
   if (table == nullptr) return;
   for (const auto& entry : *table) {
     const int32_t id = entry.row->id;
@@ -68,18 +71,15 @@ void HeroUpGoldData::LoadData(const std::string& goldUpgrade) {
 }
 
 std::string HeroUpGoldData::ToServerData() const {
-  std::vector<int32_t> levels(dicLevel.size() + 1, 0);
-  const UpGoldDataTable* table = Table();
-  for (const auto& [option, level] : dicLevel) {
-    const UpGoldData* row = table != nullptr ? table->GetValue(option) : nullptr;
-    // An id past the list cannot be placed; the data build refuses such rows.
-    if (row == nullptr || row->id < 0 || static_cast<size_t>(row->id) >= levels.size()) {
-      LogUtil::Log("UpGoldDataTable과 UserData의 정보가 맞지 않습니다. user up_gold data option : " +
-                   platform::EnumToString(option));
-      continue;
-    }
-    levels[static_cast<size_t>(row->id)] = level;
-  }
+  const UpGoldDataTable* table = GoldTable();
+  // A row id past the list cannot be placed: the data build refuses such rows.
+  const std::vector<int32_t> levels = levels_by_row_id::Place(
+      dicLevel, dicLevel.size() + 1,
+      [table](ItemOption option) -> std::optional<int32_t> {
+        const UpGoldData* row = table != nullptr ? table->GetValue(option) : nullptr;
+        return row != nullptr ? std::optional<int32_t>(row->id) : std::nullopt;
+      },
+      "UpGoldDataTable과 UserData의 정보가 맞지 않습니다. user up_gold data option : ");
   std::string text;
   for (size_t i = 0; i < levels.size(); ++i) {
     if (i > 0) text += ',';

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/table_test_support.h"
+#include "data/monster_book_table.h"
 #include "model/player/hero_mon_kill_data.h"
 #include "model/player/hero_pet_data.h"
 #include "model/player/hero_rank_data.h"

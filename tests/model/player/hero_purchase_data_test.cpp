@@ -9,6 +9,9 @@
 
 namespace {
 
+using Game::Network::Server::HeroPurchaseDataResponse;
+using Game::Network::Server::IntArray;
+using Game::Network::Server::RecordMap;
 using platform::LogLevel;
 
 const char* kShopColumns =
@@ -71,9 +74,6 @@ TEST_F(HeroPurchaseCountTest, MissingRowsCountNothingAndEventShopsAreRefused) {
 }
 
 TEST_F(HeroPurchaseCountTest, TheSavedPartLoadsBackAsTheSameRecord) {
-  using Game::Network::Server::HeroPurchaseDataResponse;
-  using Game::Network::Server::IntArray;
-  using Game::Network::Server::RecordMap;
   HeroPurchaseDataResponse saved;
   saved.shop = RecordMap<IntArray>{{"7", {3, 100}}, {"8", {1, 200}}};
   saved.break_shop = RecordMap<IntArray>{{"7", {2, 300}}};
@@ -88,9 +88,6 @@ TEST_F(HeroPurchaseCountTest, TheSavedPartLoadsBackAsTheSameRecord) {
 }
 
 TEST_F(HeroPurchaseCountTest, LoadDropsEntriesThatNameNoRowAndAnEmptyPartSavesAsEmpty) {
-  using Game::Network::Server::HeroPurchaseDataResponse;
-  using Game::Network::Server::IntArray;
-  using Game::Network::Server::RecordMap;
   HeroPurchaseDataResponse saved;
   saved.shop = RecordMap<IntArray>{{"7", {3}}, {"x", {1, 1}}, {"99", {1, 1}}, {"7", {4, 5}}, {"7", {6, 7}}};
   saved.stone_shop = RecordMap<IntArray>{{"7", {2, 9}}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "core/composite_format.h"
 #include "core/log_util.h"
@@ -9,7 +10,7 @@
 #include "data/shop_data.h"
 #include "data/stone_shop_info.h"
 #include "data/table_manager.h"
-#include "model/player/saved_map_form.h"
+#include "model/player/saved_map_helper.h"
 #include "net/network_manager.h"
 #include "net/qd_util.h"
 
@@ -165,7 +166,7 @@ void HeroPurchaseData::Fill(InfoMap& map, ShopType shopType,
   map.clear();
   if (!saved) return;
   for (const auto& [key, data] : *saved) {
-    const std::optional<int32_t> id = saved_map_form::ParseKey(key);
+    const std::optional<int32_t> id = SavedMapHelper::ParseKey(key);
     if (data.size() < 2 || !id) continue;
     if (ShopRow(shopType, *id) == nullptr) {
       LogUtil::Log(core::Format("not find shop data! shopType : {0} id : {1} data missing!",
@@ -177,11 +178,13 @@ void HeroPurchaseData::Fill(InfoMap& map, ShopType shopType,
 }
 
 Game::Network::Server::RecordMap<Game::Network::Server::IntArray> HeroPurchaseData::Write(const InfoMap* map) {
-  if (map == nullptr || map->empty()) return saved_map_form::EmptyArrayMap<int32_t>(2);
   Game::Network::Server::RecordMap<Game::Network::Server::IntArray> saved;
-  saved.reserve(map->size());
-  for (const auto& [id, info] : *map) saved.emplace_back(std::to_string(id), Game::Network::Server::IntArray{info.count, info.lastPurchaseTime});
-  return saved;
+  if (map != nullptr) {
+    saved.reserve(map->size());
+    for (const auto& [id, info] : *map)
+      saved.emplace_back(std::to_string(id), Game::Network::Server::IntArray{info.count, info.lastPurchaseTime});
+  }
+  return Game::Network::Server::EmptyMarked(std::move(saved), 2);
 }
 
 Game::Network::Server::HeroPurchaseDataResponse HeroPurchaseData::ToServerData() const {

@@ -31,6 +31,16 @@ bool NetworkManager::AvailableEvent(int eventId) {
   return found->second.startTime <= now && now < found->second.endTime;
 }
 
+bool NetworkManager::EnableEventUI(int eventId) {
+  if (!HasInstance()) return false;
+  const NetworkManager* self = Instance();
+  if (!self->dicEventInfo) return false;
+  auto found = self->dicEventInfo->find(eventId);
+  if (found == self->dicEventInfo->end()) return false;
+  const int64_t now = ServerTime();
+  return found->second.startTime <= now && now < found->second.disableTime;
+}
+
 std::map<int, EventInfo> NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType eventType) {
   std::map<int, EventInfo> running;
   if (!HasInstance()) return running;

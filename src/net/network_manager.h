@@ -23,6 +23,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // The event is in the known event list and start <= ServerTime < end. False while no event list
   // is known or the id is unknown.
   static bool AvailableEvent(int eventId);
+  // The event is in the known event list and start <= ServerTime < disable: it is still shown
+  // (its rewards and counts still count) after its end. False while no event list is known.
+  static bool EnableEventUI(int eventId);
 
   // The known events of a type that run now (start <= ServerTime < end), by event-group id; empty
   // while no event list is known. The type is the event group row's.

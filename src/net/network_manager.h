@@ -52,6 +52,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
   // Unix seconds at the last synchronisation; 0 before any.
   int64_t lastSeverTime = 0;
+  // The known event of an id; null while no manager or event list exists, or for an unknown id.
+  static const Game::Network::EventInfo* FindEvent(int eventId);
+
   // Seconds counted since the last synchronisation.
   int32_t secondsCounter = 0;
   // Real time of the last synchronisation: the counter follows it, so frame steps do not drift it.

@@ -21,14 +21,24 @@ int64_t NetworkManager::ServerTime() {
   return self->lastSeverTime + self->secondsCounter;
 }
 
-bool NetworkManager::AvailableEvent(int eventId) {
-  if (!HasInstance()) return false;
+const EventInfo* NetworkManager::FindEvent(int eventId) {
+  if (!HasInstance()) return nullptr;
   const NetworkManager* self = Instance();
-  if (!self->dicEventInfo) return false;
+  if (!self->dicEventInfo) return nullptr;
   auto found = self->dicEventInfo->find(eventId);
-  if (found == self->dicEventInfo->end()) return false;
+  return found == self->dicEventInfo->end() ? nullptr : &found->second;
+}
+
+bool NetworkManager::AvailableEvent(int eventId) {
+  const EventInfo* info = FindEvent(eventId);
   const int64_t now = ServerTime();
-  return found->second.startTime <= now && now < found->second.endTime;
+  return info != nullptr && info->startTime <= now && now < info->endTime;
+}
+
+bool NetworkManager::EnableEventUI(int eventId) {
+  const EventInfo* info = FindEvent(eventId);
+  const int64_t now = ServerTime();
+  return info != nullptr && info->startTime <= now && now < info->disableTime;
 }
 
 std::map<int, EventInfo> NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType eventType) {

@@ -23,6 +23,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // The event is in the known event list and start <= ServerTime < end. False while no event list
   // is known or the id is unknown.
   static bool AvailableEvent(int eventId);
+  // The event is in the known event list and start <= ServerTime < disable: it is still shown
+  // (its rewards and counts still count) after its end. False while no event list is known.
+  static bool EnableEventUI(int eventId);
 
   // The known events of a type that run now (start <= ServerTime < end), by event-group id; empty
   // while no event list is known. The type is the event group row's.
@@ -49,6 +52,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
   // Unix seconds at the last synchronisation; 0 before any.
   int64_t lastSeverTime = 0;
+  // The known event of an id; null while no manager or event list exists, or for an unknown id.
+  static const Game::Network::EventInfo* FindEvent(int eventId);
+
   // Seconds counted since the last synchronisation.
   int32_t secondsCounter = 0;
   // Real time of the last synchronisation: the counter follows it, so frame steps do not drift it.

@@ -7,6 +7,7 @@
 #include "model/player/character_data.h"
 #include "model/player/hero_equip_data.h"
 #include "model/player/hero_config_data.h"
+#include "model/player/hero_event_data.h"
 #include "model/player/hero_purchase_data.h"
 
 class HeroData : public CharacterData {
@@ -17,6 +18,8 @@ class HeroData : public CharacterData {
   InventoryData inventory;
   // Purchase counts per shop row.
   HeroPurchaseData purchaseInfo;
+  // Progress in the time-limited events, with the event goods of the purse.
+  HeroEventData eventInfo;
   // The player's options.
   HeroConfigData optionInfo;
   // What the hero wears, by item number.

@@ -1,6 +1,234 @@
 #include "model/player/hero_data.h"
 
+#include <charconv>
+#include <stdexcept>
+
+#include "app/scenes/zelra_statics.h"
 #include "battle/characters/alter_data.h"
+#include "battle/world/field_map_info.h"
+#include "battle/world/field_map_table.h"
+#include "core/log_util.h"
+#include "data/table_manager.h"
+
+namespace {
+
+using Game::Network::Server::LoginData;
+
+// A basic stat as the sheet holds it: the shortest text that reads back the same double.
+std::string StatText(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+template <class T>
+std::string JoinNumbers(const std::vector<T>& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += ',';
+    text += std::to_string(values[i]);
+  }
+  return text;
+}
+
+void Put(HeroData::UserSheet& sheet, const char* key, std::string value) { sheet.emplace_back(key, std::move(value)); }
+
+}  // namespace
+
+HeroData::HeroData() { lastMap = FieldMapTable::TownMapID; }
+
+void HeroData::Reset() {
+  name.clear();
+  level = 1;
+  exp = 0;
+  look.Reset();
+  equip.Reset();
+  stat.Reset();
+  lastMap = FieldMapTable::TownMapID;
+  BothHandsAttack = false;
+  RightAttackable = true;
+  LeftAttackable = false;
+  progress.Reset();
+  modeProgress.Reset();
+  inventory.Reset();
+  upGoldInfo.Reset();
+  titleInfo.Reset();
+  monKillInfo.Reset();
+  missionInfo.Reset();
+  attendanceInfo.Reset();
+  rankInfo.Reset();
+  purchaseInfo.Reset();
+  missionPassInfo.Reset();
+  eventInfo.Reset();
+}
+
+void HeroData::CopyFrom(const LoginData* serverData) {
+  if (serverData == nullptr) return;
+  const LoginData::Sheet& sheet = serverData->sheet;
+  userId = serverData->info.userId;
+  // The account's nickname names the hero; the save writes the hero's name back as the nickname.
+  name = serverData->info.nickName.empty() ? "Player" : serverData->info.nickName;
+  level = sheet.level;
+  exp = sheet.exp;
+  maxCombatPower = sheet.maxCombatPower;
+  purchaseCount = sheet.purchaseCount;
+
+  wealth.Reset();
+  wealth.gold = sheet.gold;
+  wealth.gemFree = sheet.cashFree;
+  wealth.consumedCash = sheet.consumedCash;
+  wealth.mileage = sheet.mileage;
+
+  lastMap = sheet.lastMap;
+  progress.CopyFrom(sheet.recordMap);
+  lastMap = progress.SetCurrentMap(lastMap);
+
+  const std::vector<int64_t> fiveZeros(5, 0);
+  const std::vector<int64_t> tickets = ZELRA::ZELRAStatics::StringToArray(sheet.tix, fiveZeros);
+  wealth.ticket_chaos = tickets[0];
+  wealth.ticket_cow = tickets[1];
+  wealth.ticket_dokkebe = tickets[2];
+  wealth.ticket_goldcave = tickets[3];
+  wealth.ticket_dragon = tickets[4];
+  // Read as 64-bit values, so a balance past the 32-bit range survives a reload.
+  const std::vector<int64_t> summonTickets = ZELRA::ZELRAStatics::StringToArray(sheet.smonTix, fiveZeros);
+  wealth.ticket_weapon = summonTickets[0];
+  wealth.ticket_auxiliary = summonTickets[1];
+  wealth.ticket_cloth = summonTickets[2];
+  wealth.ticket_accessory = summonTickets[3];
+  wealth.ticket_stone = summonTickets[4];
+  const std::vector<int64_t> summonExp = ZELRA::ZELRAStatics::StringToArray(sheet.smonExp, fiveZeros);
+  wealth.weapon_summon_exp = summonExp[0];
+  wealth.auxiliary_summon_exp = summonExp[1];
+  wealth.cloth_summon_exp = summonExp[2];
+  wealth.accessory_summon_exp = summonExp[3];
+  wealth.stone_summon_exp = summonExp[4];
+  wealth.SetUpgradeMetal(sheet.upgMetal);
+  wealth.pet_candy = serverData->datum.pet ? serverData->datum.pet->candy : 0;
+  wealth.dice = sheet.dice;
+  wealth.breakStone = sheet.breakStone;
+  wealth.stonePiece = sheet.scrapStatStone;
+
+  const std::vector<int32_t> portrait = ZELRA::ZELRAStatics::StringToArray(sheet.portrait, std::vector<int32_t>{1, 1, 0, 1, 0, 0});
+  look.portrait.CopyFrom(&portrait);
+  const std::vector<int32_t> costume = ZELRA::ZELRAStatics::StringToArray(sheet.costume, std::vector<int32_t>{0, 0});
+  look.costume.CopyFrom(&costume);
+
+  stat.str = sheet.str;
+  stat.con = sheet.con;
+  stat.wis = sheet.wis;
+  stat.dex = sheet.dex;
+  stat.wil = sheet.wil;
+  stat.luc = sheet.luc;
+
+  equip.Reset();
+  equip.weapon = sheet.wpn;
+  equip.auxiliary = sheet.swpn;
+  equip.cloth = sheet.armor;
+  equip.accessory1 = sheet.acc1;
+  equip.accessory2 = sheet.acc2;
+  equip.boot = sheet.boot;
+  equip.SetStonesFromSaveForm(sheet.statStoneEquip);
+
+  upGoldInfo.LoadData(sheet.goldUpgrade);
+  titleInfo.LoadData(sheet.titEquip, sheet.titHold);
+  optionInfo.LoadData(sheet.gameOptions);
+}
+
+LoginData HeroData::ToServerData() const { throw std::logic_error("HeroData is not converted into a login record"); }
+
+void HeroData::CopyTo(HeroData& target) const {
+  target.userId = userId;
+  target.level = level;
+  target.exp = exp;
+  look.CopyTo(target.look);
+  equip.CopyTo(target.equip);
+  target.lastMap = lastMap;
+  inventory.CopyTo(target.inventory);
+  progress.CopyTo(target.progress);
+  IServerDataConverterExtention::CopyTo(modeProgress, target.modeProgress);
+  IServerDataConverterExtention::CopyTo(petInfo, target.petInfo);
+  IServerDataConverterExtention::CopyTo(monKillInfo, target.monKillInfo);
+  upGoldInfo.CopyTo(target.upGoldInfo);
+  titleInfo.CopyTo(target.titleInfo);
+}
+
+const FieldMapInfo* HeroData::GetLastMapData() {
+  TableManager* tables = TableManager::HasInstance() ? TableManager::Instance() : nullptr;
+  const FieldMapInfo* map = tables ? tables->Get<FieldMapInfo>(lastMap) : nullptr;
+  if (map != nullptr) return map;
+  LogUtil::LogWarning(core::Format("해당 맵 데이터가 존재하지 않습니다. mapID[{0}] 마을 맵을 로딩 합니다.", lastMap));
+  lastMap = FieldMapTable::TownMapID;
+  map = tables ? tables->Get<FieldMapInfo>(lastMap) : nullptr;
+  if (map == nullptr) LogUtil::LogError(core::Format("MapData is Null!! [{0}]", lastMap));
+  return map;
+}
+
+bool HeroData::SetCurrentMode(MapType mapType, int currentLevel, int difficulty) {
+  return modeProgress.SetCurrentMode(this, mapType, currentLevel, difficulty);
+}
+
+bool HeroData::IsOpenMode(MapType mode, int level, int difficulty) {
+  return modeProgress.IsOpen(this, mode, level, difficulty);
+}
+
+void HeroData::WriteUserSheet(UserSheetType type, bool adFree, UserSheet& sheet) {
+  switch (type) {
+    case UserSheetType::level: Put(sheet, "level", std::to_string(level)); break;
+    case UserSheetType::exp: Put(sheet, "exp", std::to_string(exp)); break;
+    case UserSheetType::combatPower:
+      if (maxCombatPower < RuntimeStat.Combat) maxCombatPower = RuntimeStat.Combat;
+      Put(sheet, "combatPower", std::to_string(RuntimeStat.Combat));
+      // RANKSTAT-PENDING Put(sheet, "rankStat", RuntimeStat.ToRankStat());
+      Put(sheet, "maxCombatPower", std::to_string(maxCombatPower));
+      break;
+    case UserSheetType::gold: Put(sheet, "gold", std::to_string(wealth.gold)); break;
+    case UserSheetType::cashFree:
+      Put(sheet, "cashFree", std::to_string(wealth.gemFree));
+      Put(sheet, "consumedCash", std::to_string(wealth.consumedCash));
+      break;
+    case UserSheetType::mileage: Put(sheet, "mileage", std::to_string(wealth.mileage)); break;
+    case UserSheetType::AdFree: Put(sheet, "AdFree", adFree ? "1" : "0"); break;
+    case UserSheetType::lastMap: Put(sheet, "lastMap", std::to_string(lastMap)); break;
+    case UserSheetType::recordMap: Put(sheet, "recordMap", progress.ToServerData()); break;
+    case UserSheetType::tix: Put(sheet, "tix", wealth.GetTicketSaveFormString()); break;
+    case UserSheetType::smonTix: Put(sheet, "smonTix", wealth.GetSummonTicketSaveFormString()); break;
+    case UserSheetType::smonExp: Put(sheet, "smonExp", wealth.GetSummonExpSaveFormString()); break;
+    case UserSheetType::smonRwdLev: Put(sheet, "smonRwdLev", wealth.GetSummonRewardLevelSaveFormString()); break;
+    case UserSheetType::upgMetal: Put(sheet, "upgMetal", wealth.GetUpgradeMetal()); break;
+    case UserSheetType::titEquip: Put(sheet, "titEquip", std::to_string(titleInfo.EquipId())); break;
+    case UserSheetType::titHold: Put(sheet, "titHold", titleInfo.GetHoldTitleToServerData()); break;
+    case UserSheetType::str: Put(sheet, "str", StatText(stat.str)); break;
+    case UserSheetType::con: Put(sheet, "con", StatText(stat.con)); break;
+    case UserSheetType::wis: Put(sheet, "wis", StatText(stat.wis)); break;
+    case UserSheetType::dex: Put(sheet, "dex", StatText(stat.dex)); break;
+    case UserSheetType::wil: Put(sheet, "wil", StatText(stat.wil)); break;
+    case UserSheetType::luc: Put(sheet, "luc", StatText(stat.luc)); break;
+    case UserSheetType::wpn: Put(sheet, "wpn", std::to_string(equip.weapon)); break;
+    case UserSheetType::swpn: Put(sheet, "swpn", std::to_string(equip.auxiliary)); break;
+    case UserSheetType::armor: Put(sheet, "armor", std::to_string(equip.cloth)); break;
+    case UserSheetType::boot: Put(sheet, "boot", std::to_string(equip.boot)); break;
+    case UserSheetType::acc1: Put(sheet, "acc1", std::to_string(equip.accessory1)); break;
+    case UserSheetType::acc2: Put(sheet, "acc2", std::to_string(equip.accessory2)); break;
+    case UserSheetType::portrait: Put(sheet, "portrait", JoinNumbers(look.portrait.ToServerData())); break;
+    case UserSheetType::goldUpgrade: Put(sheet, "goldUpgrade", upGoldInfo.ToServerData()); break;
+    case UserSheetType::gameOptions: Put(sheet, "gameOptions", optionInfo.ToServerData()); break;
+    case UserSheetType::purchaseCount: Put(sheet, "purchaseCount", std::to_string(purchaseCount)); break;
+    case UserSheetType::dice: Put(sheet, "dice", std::to_string(wealth.dice)); break;
+    case UserSheetType::breakStone: Put(sheet, "breakStone", std::to_string(wealth.breakStone)); break;
+    case UserSheetType::costume: {
+      std::vector<int32_t> costume;
+      look.costume.ToServerData(costume);
+      Put(sheet, "costume", JoinNumbers(costume));
+      break;
+    }
+    case UserSheetType::scrapStatStone: Put(sheet, "scrapStatStone", std::to_string(wealth.stonePiece)); break;
+    case UserSheetType::statStoneEquip: Put(sheet, "statStoneEquip", equip.StoneSaveFormString()); break;
+    // Written with combatPower and cashFree.
+    case UserSheetType::rankStat:
+    case UserSheetType::consumedCash: break;
+  }
+}
 
 Item::ItemData* HeroData::GetEquipItem(int slot) const {
   const int32_t number = equip.Get(static_cast<EquipSlot>(slot));

@@ -1,35 +1,97 @@
 #pragma once
-// The player's hero record.
+// The player's hero: a character record that owns every saved part of the player. A load refills
+// the parts; it never replaces a part object, so references held elsewhere stay valid.
+#include <cstdint>
 #include <string>
 
 #include "battle/characters/hero_look_data.h"
+#include "core/wealth.h"
 #include "model/items/inventory_data.h"
 #include "model/player/character_data.h"
-#include "model/player/hero_equip_data.h"
+#include "model/player/hero_attendance_data.h"
 #include "model/player/hero_config_data.h"
+#include "model/player/hero_equip_data.h"
 #include "model/player/hero_event_data.h"
+#include "model/player/hero_guide_quest_data.h"
+#include "model/player/hero_mission_data.h"
+#include "model/player/hero_mission_pass_data.h"
+#include "model/player/hero_mon_kill_data.h"
+#include "model/player/hero_pet_data.h"
 #include "model/player/hero_purchase_data.h"
+#include "model/player/hero_rank_data.h"
+#include "model/player/hero_title_info.h"
+#include "model/player/hero_up_gold_data.h"
+#include "model/player/map_progress.h"
+#include "model/player/mode_progress.h"
+#include "net/login_data.h"
+#include "net/qd_util.h"
+#include "net/save_type.h"
 
-class HeroData : public CharacterData {
+class FieldMapInfo;
+enum class MapType : int32_t;
+
+class HeroData : public CharacterData, public IServerDataConverter<Game::Network::Server::LoginData> {
  public:
+  // The user sheet: text values by member name, in the order they were written.
+  using UserSheet = Game::Network::Server::RecordMap<std::string>;
+
+  HeroData();
+
   // The player's user id; also the key of the hero's running cooldowns.
   std::string userId;
-  // Every owned item.
-  InventoryData inventory;
-  // Purchase counts per shop row.
-  HeroPurchaseData purchaseInfo;
-  // Progress in the time-limited events, with the event goods of the purse.
-  HeroEventData eventInfo;
-  // The player's options.
-  HeroConfigData optionInfo;
-  // What the hero wears, by item number.
-  HeroEquipData equip;
+  // Experience gathered within the current level.
+  uint64_t exp = 0;
   // The portrait and the costume.
   HeroLookData look;
+  // What the hero wears, by item number.
+  HeroEquipData equip;
+  // The field map the hero stands on.
+  int32_t lastMap = 0;
+  // Every owned item.
+  InventoryData inventory;
+  Wealth wealth;
+  MapProgress progress;
+  ModeProgress modeProgress;
+  HeroPetData petInfo;
+  HeroUpGoldData upGoldInfo;
+  HeroTitleInfo titleInfo;
+  HeroMonKillData monKillInfo;
+  HeroMissionData missionInfo;
+  HeroMissionPassData missionPassInfo;
+  HeroAttendanceData attendanceInfo;
+  // The player's options.
+  HeroConfigData optionInfo;
+  // Purchase counts per shop row.
+  HeroPurchaseData purchaseInfo;
+  HeroRankData rankInfo;
+  HeroEventData eventInfo;
+  HeroGuideQuestData guideQuestInfo;
   // The look snapshot, rebuilt whenever it is asked for.
   HeroSkinData skinData;
 
   CharacterType Type() const override { return CharacterType::Hero; }
+  bool IsEquipedPet() const { return petInfo.IsEquiped(); }
+
+  // Back to a level-1 hero on the town map. The purse, the options, the pets, the guide quests,
+  // the buffs and the runtime stats are left to the caller: the load replaces them.
+  void Reset();
+  // The hero's own values from the login record's account and user sheet; the other saved parts
+  // are loaded by the user data after this.
+  void CopyFrom(const Game::Network::Server::LoginData* serverData) override;
+  // A hero is never turned back into a login record: the save writes part by part.
+  Game::Network::Server::LoginData ToServerData() const override;
+  // A separate hero for a preview window to change freely.
+  void CopyTo(HeroData& target) const;
+
+  // The row of the map the hero stands on; the town when that map has no row (and the hero is moved
+  // there); none when the town has no row either.
+  const FieldMapInfo* GetLastMapData();
+  bool SetCurrentMode(MapType mapType, int currentLevel, int difficulty);
+  bool IsOpenMode(MapType mode, int level, int difficulty);
+
+  // Appends the user-sheet members of one entry as the save writes them; adFree is the account's.
+  void WriteUserSheet(UserSheetType type, bool adFree, UserSheet& sheet);
+
   const ICharacterSkinData* GetLookData() override;
   // Another hero or an alter ego; any other character looks different.
   bool EqualsSkins(CharacterData* data) override;

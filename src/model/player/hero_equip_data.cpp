@@ -190,12 +190,18 @@ std::string HeroEquipData::StoneSaveFormString() const {
 }
 
 void HeroEquipData::SetStonesFromSaveForm(std::string_view text) {
+  // Brackets are dropped first, so a bracketed text fills all six slots.
+  std::string plain;
+  plain.reserve(text.size());
+  for (char c : text)
+    if (c != '[' && c != ']') plain += c;
   size_t index = 0;
   size_t start = 0;
-  while (index < StoneSlots.size() && start <= text.size()) {
-    const size_t end = std::min(text.find(',', start), text.size());
-    const std::string_view part = text.substr(start, end - start);
-    Set(StoneSlots[index++], core::ParseInvariantInteger<int32_t>(part).value_or(0));
+  while (index < StoneSlots.size() && start <= plain.size()) {
+    const size_t end = std::min(plain.find(',', start), plain.size());
+    const std::string_view part = std::string_view(plain).substr(start, end - start);
+    if (const auto number = core::ParseInvariantInteger<int32_t>(part)) Set(StoneSlots[index], *number);
+    ++index;
     start = end + 1;
   }
 }

@@ -48,7 +48,8 @@ class HeroEquipData {
   void CopyTo(HeroEquipData& target) const;
   // The sheet value "statStoneEquip": the six stone numbers joined by ",".
   std::string StoneSaveFormString() const;
-  // Reads that value into the stone slots in order; a part that is no number reads 0.
+  // Reads that value into the stone slots in order, brackets dropped; a part that is no number
+  // leaves its slot as it was, and parts past the sixth are ignored.
   void SetStonesFromSaveForm(std::string_view text);
 
   int32_t weapon = 0;

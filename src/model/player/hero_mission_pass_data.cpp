@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/scenes/game_scene_manager.h"
+#include "battle/world/map_difficulty.h"
+#include "battle/world/map_type.h"
 #include "data/mission_pass_group_data.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
@@ -50,8 +52,17 @@ int32_t HeroMissionPassProgressInfo::ProgressCount() {
       const HeroData* hero = GameSceneManager::GetCurrentHeroData();
       return hero != nullptr ? hero->level : 0;
     }
-    case MissionPassType::ChaosNormal:
-    case MissionPassType::Season:
+    case MissionPassType::ChaosNormal: {
+      const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+      return hero != nullptr ? hero->modeProgress.GetRecord(MapType::Chaos, static_cast<int32_t>(MapDifficulty::Normal)) : 0;
+    }
+    case MissionPassType::Season: {
+      // The cleared field maps: the last open one counts only once its boss is beaten.
+      const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+      if (hero == nullptr) return 0;
+      const int32_t lastOpen = hero->progress.GetLastOpenMap();
+      return hero->progress.IsClear(lastOpen) ? lastOpen : lastOpen - 1;
+    }
     case MissionPassType::Daily:
       return progressCount;
     default:

@@ -22,6 +22,12 @@ class UserData {
 
   HeroData* CurrentHero() const { return hero.get(); }
 
+  // Clears the player before a load: the account, the warp time, the offline seconds and the hero
+  // with every part a load refills, so nothing of one load leaks into the next.
+  void Reset();
+  // Fills the whole player from a login record; the record is not changed.
+  void LoadFrom(const Game::Network::Server::LoginData& loginData);
+
   UserInfo info;
   // Neither is ever replaced while the user data lives; others hold on to them.
   const std::unique_ptr<HeroData> hero;

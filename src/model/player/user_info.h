@@ -2,6 +2,10 @@
 // The account flags and times of the local player.
 #include <cstdint>
 
+namespace Game::Network::Server {
+class LoginData;
+}
+
 class UserInfo {
  public:
   void Reset() {
@@ -10,6 +14,8 @@ class UserInfo {
     lastContactTime = 0;
     joinDateTime = 0;
   }
+  // The account's flags and times from the login record; only 1 counts as a set flag.
+  void LoadFromServer(const Game::Network::Server::LoginData& response);
 
   bool closeChat = false;
   // The account bought the removal of ads.

@@ -65,6 +65,14 @@ TEST(HeroEquipDataTest, TheStoneSheetValueFillsTheSlotsInOrder) {
   EXPECT_EQ(equip.StoneSaveFormString(), "5,0,0,0,0,7");
   HeroEquipData empty;
   EXPECT_EQ(empty.StoneSaveFormString(), "0,0,0,0,0,0");
+
+  // Brackets do not hide the first and last slot; an unreadable part keeps its slot; a seventh
+  // number is ignored.
+  HeroEquipData stones;
+  stones.SetStonesFromSaveForm("[9,8,7,6,5,4]");
+  EXPECT_EQ(stones.StoneSaveFormString(), "9,8,7,6,5,4");
+  stones.SetStonesFromSaveForm("1,x,,3,4,5,6");
+  EXPECT_EQ(stones.StoneSaveFormString(), "1,8,7,3,4,5");
 }
 
 TEST(HeroEquipDataTest, UnequipSearchesTheEquipmentSlotsOnly) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -167,6 +169,9 @@ TEST_F(HeroEventDataTest, OneEventsProgressInItsSavedForm) {
   EXPECT_EQ(saved.item, (RecordMap<int32_t>{{"7", 3}}));
   EXPECT_EQ(saved.buy, (RecordMap<IntArray>{{"12", {2, 1000}}}));
   EXPECT_EQ(saved.pass, (RecordMap<IntArray>{{"2", {4, 1, 0}}}));
+  nlohmann::ordered_json text;
+  to_json(text, saved);
+  EXPECT_EQ(text.dump(), R"({"item":{"7":3},"buy":{"12":[2,1000]},"pass":{"2":[4,1,0]}})");
 
   // The model's order, and empty maps for what the event has none of.
   HeroEventProgressInfo ordered(20);

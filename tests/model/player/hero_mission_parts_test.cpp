@@ -76,14 +76,19 @@ TEST_F(HeroMissionPartsTest, PassesRoundTripAndDropUnknownGroups) {
   passes.CopyFrom(&saved);
   HeroMissionPassDataResponse written = passes.ToServerData();
   EXPECT_EQ(written.daily, saved.daily);
-  EXPECT_EQ(written.etc, saved.etc);
+  // A season pass counts from the hero's field maps, not from the saved count: nothing cleared yet.
+  EXPECT_EQ(written.etc, (RecordMap<IntArray>{{"3", {0, 4, 2}}}));
 
   HeroMissionPassDataResponse messy;
   messy.etc = RecordMap<IntArray>{{"empty", {0, 0, 0}}, {"abc", {1, 1, 1}}, {"777", {1, 1, 1}}, {"3", {1, 2, 3}}};
   passes.CopyFrom(&messy);
   written = passes.ToServerData();
-  EXPECT_EQ(written.etc, (RecordMap<IntArray>{{"3", {1, 2, 3}}}));
+  EXPECT_EQ(written.etc, (RecordMap<IntArray>{{"3", {0, 2, 3}}}));
   EXPECT_EQ(written.daily, (IntArray{static_cast<int32_t>(kNoon), 0, 0, 0})) << "no daily array: reset now";
+
+  // The last open map less one while its boss stands: record 102 cleared opens 103.
+  GameSceneManager::Instance()->userData->CurrentHero()->progress.CopyFrom("102,1,102");
+  EXPECT_EQ(passes.ToServerData().etc, (RecordMap<IntArray>{{"3", {102, 2, 3}}}));
 
   passes.CopyFrom(nullptr);
   written = passes.ToServerData();

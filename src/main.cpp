@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +22,7 @@
 #include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
+#include "net/login_data.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
 #include "platform/asset_catalog.h"
@@ -64,27 +69,36 @@ void ReportTables() {
     std::printf("notice: %s / %s\n", notice->title.c_str(), notice->desc.c_str());
 }
 
-// Stands in for the login: the default account's starting items, each [number, 1, 0, 0, 0], loaded
-// part by part as the login loads them, one item worn per slot.
-void GiveStartingItems(HeroData& hero) {
-  using Parts = std::vector<std::pair<SaveType, std::vector<int32_t>>>;
-  const Parts parts = {{SaveType::invtWpn, {30501, 31001}}, {SaveType::invtSwpn, {40001, 40501}},
-                       {SaveType::invtArm, {60001, 60401}}, {SaveType::invtBoot, {70001}},
-                       {SaveType::invtAcc, {50001}},        {SaveType::invtUse, {}},
-                       {SaveType::statStone, {}}};
-  hero.inventory.Reset();
-  hero.equip.Reset();
-  for (const auto& [part, numbers] : parts) {
-    std::vector<std::vector<int32_t>> arrays;
-    for (int32_t no : numbers) arrays.push_back({no, 1, 0, 0, 0});
-    hero.inventory.CopyFrom(part, &arrays);
-    for (int32_t no : numbers) {
-      const Item::ItemData* item = hero.inventory.Get(no);
-      const EquipSlot slot = item != nullptr ? hero.equip.GetEquipSlot(item->Info()) : EquipSlot::None;
-      if (slot != EquipSlot::None && hero.equip.Get(slot) == 0) hero.equip.Set(slot, no);
-    }
+// Stands in for the login until it is part of the game: the sample saved player of the content
+// folder, read into a login record and loaded the way the login loads it.
+bool LoadSamplePlayer(UserData& user) {
+  const std::string path = platform::Assets::ContentFolder() + "/saves/sample_player.json";
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  Game::Network::Server::LoginData loginData;
+  try {
+    from_json(nlohmann::ordered_json::parse(text.str()), loginData);
+  } catch (const std::exception& error) {
+    std::printf("sample player %s not read: %s\n", path.c_str(), error.what());
+    return false;
   }
-  hero.equip.OnLoad(hero.inventory);
+  user.LoadFrom(loginData);
+  return true;
+}
+
+void ReportPlayer(const UserData& user) {
+  const HeroData& hero = *user.CurrentHero();
+  std::printf("player %s level %d exp %llu map %d record %s\n", hero.name.c_str(), hero.level,
+              static_cast<unsigned long long>(hero.exp), hero.lastMap, hero.progress.ToServerData().c_str());
+  const Wealth& purse = hero.wealth;
+  std::printf("purse gold=%lld gem=%lld spent=%lld mileage=%lld dice=%lld pet_candy=%lld tickets=%s summon=%s metal=%s\n",
+              static_cast<long long>(purse.gold), static_cast<long long>(purse.gemFree),
+              static_cast<long long>(purse.consumedCash), static_cast<long long>(purse.mileage),
+              static_cast<long long>(purse.dice), static_cast<long long>(purse.pet_candy),
+              purse.GetTicketSaveFormString().c_str(), purse.GetSummonTicketSaveFormString().c_str(),
+              purse.GetUpgradeMetal().c_str());
+  std::printf("options %s\n", hero.optionInfo.ToServerData().c_str());
 }
 
 void ReportInventory(const HeroData& hero) {
@@ -97,7 +111,10 @@ void ReportInventory(const HeroData& hero) {
     for (const auto& array : arrays) {
       line += line.empty() ? "" : " ";
       line += "[";
-      for (size_t i = 0; i < array.size(); ++i) line += (i ? "," : "") + std::to_string(array[i]);
+      for (size_t i = 0; i < array.size(); ++i) {
+        if (i > 0) line += ',';
+        line += std::to_string(array[i]);
+      }
       line += "]";
     }
     std::printf("inventory %s: %s\n", platform::EnumToString(*InventoryData::SaveTypeToItemType(part)).c_str(),
@@ -109,6 +126,8 @@ void ReportInventory(const HeroData& hero) {
     worn += platform::EnumToString(slot) + "=" + std::to_string(hero.equip.Get(slot));
   }
   std::printf("worn: %s\n", worn.c_str());
+  std::printf("quick slots: Usable1=%d Usable2=%d stones: %s\n", hero.equip.Get(EquipSlot::Usable1),
+              hero.equip.Get(EquipSlot::Usable2), hero.equip.StoneSaveFormString().c_str());
   std::string charms;
   for (const auto& [option, value] : inventory.CharmStat()) {
     char text[64];
@@ -159,7 +178,7 @@ class BootReport {
     if (!tablesReported_ && manager->IsInitialized()) {
       ReportTables();
       tablesReported_ = true;
-      GiveStartingItems(*manager->userData->CurrentHero());
+      if (LoadSamplePlayer(*manager->userData)) ReportPlayer(*manager->userData);
       ReportInventory(*manager->userData->CurrentHero());
     }
     ReportLoadingBar();

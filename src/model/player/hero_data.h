@@ -1,6 +1,7 @@
 #pragma once
 // The player's hero record.
 #include <string>
+#include <vector>
 
 #include "battle/characters/hero_look_data.h"
 #include "model/items/inventory_data.h"
@@ -34,4 +35,11 @@ class HeroData : public CharacterData {
   Item::ItemData* GetEquipItem(int slot) const override;
   // The sub type of the worn item; None for an empty slot.
   SubType GetEquipItemSubType(int slot) const override;
+
+  // The worn items of the equipment slots in slot order, empty slots left out (hero_equip_queries.cpp).
+  void GetEquipItems(std::vector<Item::ItemData*>& equipItems) const;
+  // The same over the six stat-stone slots.
+  void GetEquipStones(std::vector<Item::ItemData*>& equipItems) const;
+  // The options of the worn stones summed by option; the map is emptied first.
+  void GetApplyStoneOptions(ItemOptionDoubleMap& applyOptions) const;
 };

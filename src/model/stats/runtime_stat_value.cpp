@@ -77,7 +77,7 @@ void RuntimeStatValue::Set(StatType t, double value) {
     settingStats.push_back(t);
   }
   if (StatTypeMask::IsBasic(t)) {
-    SetBasicStat(t, MathHelper::FloorToInt(value));
+    SetBasicStat(t, wholeBasicStats ? MathHelper::FloorToInt(value) : value);
     return;
   }
   if (!StatTypeMask::IsDamage(t)) {

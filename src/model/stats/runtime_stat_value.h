@@ -57,6 +57,10 @@ using StatFloatMap = core::OrderedDictionary<StatType, float, core::EnumComparer
 class RuntimeStatValue : public CharacterStat {
  public:
   RuntimeStatValue();
+  // A store of multipliers keeps the fractions of its basic stats: truncating a factor of 0.5 to 0
+  // would drop every basic-stat multiplier.
+  struct KeepBasicFractions {};
+  explicit RuntimeStatValue(KeepBasicFractions) : RuntimeStatValue() { wholeBasicStats = false; }
   // The views point at their own store, so a store is never copied: use CopyTo.
   RuntimeStatValue(const RuntimeStatValue&) = delete;
   RuntimeStatValue& operator=(const RuntimeStatValue&) = delete;
@@ -117,4 +121,5 @@ class RuntimeStatValue : public CharacterStat {
   std::vector<StatType> settingStats;
   std::array<bool, kSlotCount> settingSlots{};
   std::unordered_set<int32_t> settingOthers;
+  bool wholeBasicStats = true;
 };

@@ -5,24 +5,13 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <new>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "battle/world/monster_data.h"
-#include "data/register_table_types.h"
-#include "data/table/table_asset.h"
-#include "data/table/table_importers.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_stat.h"
 #include "model/stats/character_runtime_stat.h"
-#include "platform/asset.h"
-#include "platform/log.h"
-#include "platform/text_asset.h"
-#include "tools/import/register_table_importers.h"
+#include "sample_tables.h"
 
 namespace {
 // Single-threaded benchmark: a plain counter is enough.
@@ -39,34 +28,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Every table of the sample content, imported from its CSV text.
-struct Content {
-  Content() {
-    platform::Log::SetSink(nullptr);
-    const fs::path tables = fs::path(__FILE__).parent_path().parent_path() / "content" / "tables";
-    TableSet& set = TableManager::Instance()->GetTableSet();
-    RegisterTableImporters();
-    for (const std::string& typeName : TableAssetTypeNames()) {
-      std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
-      auto* table = dynamic_cast<ITableAsset*>(asset.get());
-      if (table == nullptr) continue;
-      std::ifstream in(tables / (std::string(table->CsvAddress()) + ".csv"), std::ios::binary);
-      std::ostringstream file;
-      file << in.rdbuf();
-      const platform::TextAsset csv{typeName, file.str()};
-      TableImporters::Import(*table, &csv);
-      table->Initialize();
-      set.Register(*table);
-      assets.push_back(std::move(asset));
-    }
-    set.RunOnLoad();
-  }
-  std::vector<std::unique_ptr<platform::Asset>> assets;
-};
-
-void LoadContent() { static Content content; }
+void LoadContent() { bench_support::LoadSampleTables(); }
 
 void BM_MonsterRefresh(benchmark::State& state) {
   LoadContent();

@@ -1,6 +1,6 @@
-// The stat refresh of a field monster of the sample content, with a running buff: target 1,000,000
-// refreshes per second or more, and no allocation per refresh once the store's tables exist
-// (counted here by replacing the global allocation functions).
+// The stat refresh of a field monster of the sample content, without and with running buffs:
+// target 1,000,000 refreshes per second or more, and no allocation per refresh once the store's
+// tables exist (counted here by replacing the global allocation functions).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,26 +18,30 @@ namespace {
 uint64_t allocations = 0;
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line, so that the compiler never pairs an inlined malloc with a delete.
+__attribute__((noinline)) void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 void LoadContent() { bench_support::LoadSampleTables(); }
 
+// Arg 0: no running buff; arg 1: a flat and a multiplier buff.
 void BM_MonsterRefresh(benchmark::State& state) {
   LoadContent();
   MonsterData monster;
   monster.Refresh(MapType::Field, 10001, {}, false);
   monster.stat.str = 5;
   BuffStat buffs;
-  buffs.AddStat(ItemOption::PhysicalDamage, 5);
-  buffs.AddStat(ItemOption::MoveSpeedMul, 0.2f);
+  if (state.range(0) == 1) {
+    buffs.AddStat(ItemOption::PhysicalDamage, 5);
+    buffs.AddStat(ItemOption::MoveSpeedMul, 0.2f);
+  }
   // The first refresh makes the store's tables.
   monster.RuntimeStat.Refresh(&monster, &buffs);
   const uint64_t before = allocations;
@@ -53,7 +57,7 @@ void BM_MonsterRefresh(benchmark::State& state) {
   state.counters["combat"] = static_cast<double>(monster.RuntimeStat.Combat);
   if (perRefresh > 0) state.SkipWithError("a monster refresh allocated");
 }
-BENCHMARK(BM_MonsterRefresh);
+BENCHMARK(BM_MonsterRefresh)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -246,8 +246,10 @@ void CharacterRuntimeStat::RefreshBasicStat(StatType stat, const CharacterStat& 
   Set(stat, Get(stat) + characterStat.Get(stat));
   const double bonus = mul.Get(stat);
   if (bonus != 0) Set(stat, Get(stat) * (bonus + 1));
-  if (buff != nullptr) buff->ApplyBasicStat(*this, stat);
+  // Buffs without sums would give (value + 0) x (0 + 1): the same whole number.
+  if (buff != nullptr && !buff->applySumTable.empty()) buff->ApplyBasicStat(*this, stat);
   Set(stat, static_cast<double>(MathHelper::RoundToLong(Get(stat))));
+  if (slot.empty()) return;
   if (const auto it = slot.find(stat); it != slot.end()) ApplyMultiply(stat, it->second);
 }
 
@@ -318,7 +320,8 @@ void CharacterRuntimeStat::ApplySlotStatsForExpendStat() {
 }
 
 void CharacterRuntimeStat::CheckMaxStat(double weaponItemSpeedMax, double subWeaponItemSpeedMax) {
-  TableManager* tables = TableManager::Instance();
+  // Looked up once: a refresh runs on every stat change of every character.
+  const Table<MaxStatInfo>* caps = TableManager::Instance()->GetTableByDataType<MaxStatInfo>();
   const std::vector<StatType>& codes = GetSettingStatTypes();
   for (size_t i = 0; i < codes.size(); ++i) {
     const StatType code = codes[i];
@@ -327,7 +330,7 @@ void CharacterRuntimeStat::CheckMaxStat(double weaponItemSpeedMax, double subWea
       value = static_cast<double>(MathHelper::RoundToLong(value));
       Set(code, value);
     }
-    const MaxStatInfo* cap = tables->Get<MaxStatInfo>(static_cast<int32_t>(code));
+    const MaxStatInfo* cap = caps != nullptr ? caps->TryGetValue(static_cast<int32_t>(code)) : nullptr;
     if (cap != nullptr && value >= cap->maxValue) {
       overStats[code] = value - cap->maxValue;
       Set(code, cap->maxValue);

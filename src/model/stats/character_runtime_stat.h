@@ -24,7 +24,7 @@ using ItemOptionDoubleMap = core::OrderedDictionary<ItemOption, double, core::En
 using StatDoubleMap = core::OrderedDictionary<StatType, double, core::EnumComparerHash<StatTypeComparer>,
                                               core::EnumComparerEqual<StatTypeComparer>>;
 
-class CharacterRuntimeStat : public RuntimeStatValue {
+class CharacterRuntimeStat final : public RuntimeStatValue {
  public:
   static constexpr float BASE_RANGE = 50.0f;
   static constexpr float BASE_ATTACK_SPEED = 1.0f;

@@ -11,20 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "data/register_table_types.h"
-#include "data/table/table_asset.h"
-#include "data/table/table_importers.h"
 #include "data/table_manager.h"
 #include "model/items/inventory_data.h"
-#include "platform/asset.h"
 #include "platform/enum_names.h"
-#include "platform/log.h"
-#include "platform/text_asset.h"
-#include "tools/import/register_table_importers.h"
+#include "sample_tables.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int kPartItems = 1000;
 const std::pair<SaveType, const char*> kParts[] = {
@@ -51,36 +44,7 @@ std::string GeneratedCsv(std::string_view address) {
   return csv.str();
 }
 
-struct Content {
-  Content() {
-    platform::Log::SetSink(nullptr);
-    const fs::path tables = fs::path(__FILE__).parent_path().parent_path() / "content" / "tables";
-    TableSet& set = TableManager::Instance()->GetTableSet();
-    RegisterTableImporters();
-    for (const std::string& typeName : TableAssetTypeNames()) {
-      std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
-      auto* table = dynamic_cast<ITableAsset*>(asset.get());
-      if (table == nullptr) continue;
-      const std::string address(table->CsvAddress());
-      std::string text = GeneratedCsv(address);
-      if (text.empty()) {
-        std::ifstream in(tables / (address + ".csv"), std::ios::binary);
-        std::ostringstream file;
-        file << in.rdbuf();
-        text = file.str();
-      }
-      const platform::TextAsset csv{typeName, text};
-      TableImporters::Import(*table, &csv);
-      table->Initialize();
-      set.Register(*table);
-      assets.push_back(std::move(asset));
-    }
-    set.RunOnLoad();
-  }
-  std::vector<std::unique_ptr<platform::Asset>> assets;
-};
-
-void LoadContent() { static Content content; }
+void LoadContent() { bench_support::LoadSampleTables(GeneratedCsv); }
 
 void BM_RefreshCharmStats(benchmark::State& state) {
   LoadContent();

@@ -1,5 +1,6 @@
 #pragma once
 // The kinds of battle character.
+#include "platform/enum_names.h"
 
 enum class CharacterType : int {
   None = 0,
@@ -10,3 +11,10 @@ enum class CharacterType : int {
   Creature = 5,
   Alter = 6,
 };
+
+constexpr auto DescribeEnum(CharacterType) {
+  using enum CharacterType;
+  return platform::MakeEnumTable<CharacterType>("CharacterType", {{"None", None}, {"Npc", Npc}, {"Monster", Monster},
+                                                                  {"Hero", Hero}, {"Pet", Pet}, {"Creature", Creature},
+                                                                  {"Alter", Alter}});
+}

@@ -3,6 +3,7 @@
 // the parts; it never replaces a part object, so references held elsewhere stay valid.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/characters/hero_look_data.h"
 #include "core/wealth.h"
@@ -99,4 +100,11 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   Item::ItemData* GetEquipItem(int slot) const override;
   // The sub type of the worn item; None for an empty slot.
   SubType GetEquipItemSubType(int slot) const override;
+
+  // The worn items of the equipment slots in slot order, empty slots left out (hero_equip_queries.cpp).
+  void GetEquipItems(std::vector<Item::ItemData*>& equipItems) const;
+  // The same over the six stat-stone slots.
+  void GetEquipStones(std::vector<Item::ItemData*>& equipItems) const;
+  // The options of the worn stones summed by option; the map is emptied first.
+  void GetApplyStoneOptions(ItemOptionDoubleMap& applyOptions) const;
 };

@@ -16,29 +16,8 @@ float RuntimeStatFloat::operator[](StatType t) const { return MathHelper::FloorT
 
 int64_t RuntimeStatLong::operator[](StatType t) const { return MathHelper::FloorToLong(stat->Get(t)); }
 
-namespace {
-
-bool IsPlainExpended(StatType t) {
-  return (static_cast<int32_t>(t) & StatTypeMask::DAMAGE) == StatTypeMask::EXPENDED;
-}
-
-}  // namespace
 
 RuntimeStatValue::RuntimeStatValue() : IntValue(this), FloatValue(this) { settingStats.reserve(kSlotCount); }
-
-int RuntimeStatValue::SlotOf(StatType t) {
-  const int32_t code = static_cast<int32_t>(t);
-  if (code >= 0 && code <= 6) return code;
-  if (IsPlainExpended(t)) {
-    const int32_t n = code - StatTypeMask::EXPENDED;
-    return n >= 1 && n <= static_cast<int32_t>(kExpendedCount) ? 6 + n : -1;
-  }
-  const int32_t sub = code - StatTypeMask::PHYSICAL_DAMAGE;
-  if (sub >= 0 && sub <= 4) return 7 + static_cast<int>(kExpendedCount) + sub;
-  const int32_t spellSub = code - StatTypeMask::SPELL_DAMAGE;
-  if (spellSub >= 0 && spellSub <= 4) return 7 + static_cast<int>(kExpendedCount) + 5 + spellSub;
-  return -1;
-}
 
 bool RuntimeStatValue::IsSet(StatType t) const {
   const int slot = SlotOf(t);
@@ -56,7 +35,14 @@ const DamageStat* RuntimeStatValue::FindDamage(DamageType type) const {
   return it == damage.end() ? nullptr : &it->second;
 }
 
-double RuntimeStatValue::Get(StatType t) const {
+double RuntimeStatValue::GetOther(StatType t, int slot) const {
+  if (slot >= 0) {
+    if (!settingSlots[static_cast<size_t>(slot)]) return 0;
+    if (slot < kFirstExpendedSlot) return GetBasicStat(t);
+    if (slot < kFirstDamageSlot) return expendedValues[static_cast<size_t>(slot - kFirstExpendedSlot)];
+    const DamageStat* stat = knownDamage[static_cast<size_t>((slot - kFirstDamageSlot) / kDamageSubCount)];
+    return stat ? stat->Get(t) : 0;
+  }
   if (!IsSet(t)) return 0;
   if (StatTypeMask::IsBasic(t)) return GetBasicStat(t);
   if (!StatTypeMask::IsDamage(t)) {
@@ -69,7 +55,21 @@ double RuntimeStatValue::Get(StatType t) const {
   return stat ? stat->Get(t) : 0;
 }
 
-void RuntimeStatValue::Set(StatType t, double value) {
+void RuntimeStatValue::SetOther(StatType t, int slot, double value) {
+  if (slot >= 0) {
+    MarkSet(t, slot);
+    if (slot < kFirstExpendedSlot) {
+      SetBasicStat(t, wholeBasicStats ? MathHelper::FloorToInt(value) : value);
+    } else if (slot < kFirstDamageSlot) {
+      expendedValues[static_cast<size_t>(slot - kFirstExpendedSlot)] = value;
+    } else {
+      DamageStat*& stat = knownDamage[static_cast<size_t>((slot - kFirstDamageSlot) / kDamageSubCount)];
+      // The map keeps its nodes, so the pointer stays good; emplace finds a type made elsewhere.
+      if (!stat) stat = &damage.emplace(StatTypeMask::GetDamageType(t), DamageStat{}).first->second;
+      stat->Set(t, value);
+    }
+    return;
+  }
   if (!IsSet(t)) {
     const int slot = SlotOf(t);
     if (slot >= 0) settingSlots[static_cast<size_t>(slot)] = true;
@@ -77,7 +77,7 @@ void RuntimeStatValue::Set(StatType t, double value) {
     settingStats.push_back(t);
   }
   if (StatTypeMask::IsBasic(t)) {
-    SetBasicStat(t, MathHelper::FloorToInt(value));
+    SetBasicStat(t, wholeBasicStats ? MathHelper::FloorToInt(value) : value);
     return;
   }
   if (!StatTypeMask::IsDamage(t)) {

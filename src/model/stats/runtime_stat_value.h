@@ -19,6 +19,7 @@
 #include "model/stats/damage_stat.h"
 #include "model/stats/damage_type.h"
 #include "model/stats/stat_type.h"
+#include "model/stats/stat_type_mask.h"
 
 // Reads the viewed store truncated toward zero to 32 bits; writes through its indexer.
 class RuntimeStatInt {
@@ -57,14 +58,32 @@ using StatFloatMap = core::OrderedDictionary<StatType, float, core::EnumComparer
 class RuntimeStatValue : public CharacterStat {
  public:
   RuntimeStatValue();
+  // A store of multipliers keeps the fractions of its basic stats: truncating a factor of 0.5 to 0
+  // would drop every basic-stat multiplier.
+  struct KeepBasicFractions {};
+  explicit RuntimeStatValue(KeepBasicFractions) : RuntimeStatValue() { wholeBasicStats = false; }
   // The views point at their own store, so a store is never copied: use CopyTo.
   RuntimeStatValue(const RuntimeStatValue&) = delete;
   RuntimeStatValue& operator=(const RuntimeStatValue&) = delete;
 
   // An unset code reads 0.
-  double Get(StatType t) const override;
+  double Get(StatType t) const override {
+    // Expended stats, the most read and written, inline; the rest out of line.
+    const int slot = SlotOf(t);
+    if (slot >= kFirstExpendedSlot && slot < kFirstDamageSlot)
+      return settingSlots[static_cast<size_t>(slot)] ? expendedValues[static_cast<size_t>(slot - kFirstExpendedSlot)] : 0;
+    return GetOther(t, slot);
+  }
   // Marks the code set (also when a bad code is then refused); basic stats keep whole numbers.
-  void Set(StatType t, double value) override;
+  void Set(StatType t, double value) override {
+    const int slot = SlotOf(t);
+    if (slot >= kFirstExpendedSlot && slot < kFirstDamageSlot) {
+      MarkSet(t, slot);
+      expendedValues[static_cast<size_t>(slot - kFirstExpendedSlot)] = value;
+      return;
+    }
+    SetOther(t, slot, value);
+  }
   void Reset() override;
   // The item-option form: Range, AttackSpeed and AttackSpeedMul fan out to both hands; consumable
   // effects are ignored; any other option adds to its stat.
@@ -102,7 +121,30 @@ class RuntimeStatValue : public CharacterStat {
   static constexpr size_t kExpendedCount = 39;
   // Slots of the known codes: basic 0..6, expended 1..39, the five sub-stats of both damage types.
   static constexpr int kSlotCount = 7 + static_cast<int>(kExpendedCount) + 10;
-  static int SlotOf(StatType t);
+  static constexpr int kFirstExpendedSlot = 7;
+  static constexpr int kFirstDamageSlot = 7 + static_cast<int>(kExpendedCount);
+  static constexpr int kDamageSubCount = 5;
+  static constexpr int SlotOf(StatType t) {
+    const int32_t code = static_cast<int32_t>(t);
+    if (code >= 0 && code <= 6) return code;
+    if ((code & StatTypeMask::DAMAGE) == StatTypeMask::EXPENDED) {
+      const int32_t n = code - StatTypeMask::EXPENDED;
+      return n >= 1 && n <= static_cast<int32_t>(kExpendedCount) ? kFirstExpendedSlot - 1 + n : -1;
+    }
+    const int32_t sub = code - StatTypeMask::PHYSICAL_DAMAGE;
+    if (sub >= 0 && sub < kDamageSubCount) return kFirstDamageSlot + sub;
+    const int32_t spellSub = code - StatTypeMask::SPELL_DAMAGE;
+    if (spellSub >= 0 && spellSub < kDamageSubCount) return kFirstDamageSlot + kDamageSubCount + spellSub;
+    return -1;
+  }
+  void MarkSet(StatType t, int slot) {
+    if (settingSlots[static_cast<size_t>(slot)]) return;
+    settingSlots[static_cast<size_t>(slot)] = true;
+    settingStats.push_back(t);
+  }
+  // Basic, damage and unknown codes; slot is SlotOf(t).
+  double GetOther(StatType t, int slot) const;
+  void SetOther(StatType t, int slot, double value);
 
   DamageStat* FindDamage(DamageType type);
   const DamageStat* FindDamage(DamageType type) const;
@@ -114,7 +156,10 @@ class RuntimeStatValue : public CharacterStat {
       valueTable;
   // Made on the first write of a type, reset (never removed) afterwards.
   std::map<DamageType, DamageStat> damage;
+  // The physical and spell entries of damage, once made.
+  std::array<DamageStat*, 2> knownDamage{};
   std::vector<StatType> settingStats;
   std::array<bool, kSlotCount> settingSlots{};
   std::unordered_set<int32_t> settingOthers;
+  bool wholeBasicStats = true;
 };

@@ -1,0 +1,64 @@
+// The stat refresh of a field monster of the sample content, without and with running buffs:
+// target 1,000,000 refreshes per second or more, and no allocation per refresh once the store's
+// tables exist (counted here by replacing the global allocation functions).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "battle/world/monster_data.h"
+#include "data/table_manager.h"
+#include "model/buffs/buff_stat.h"
+#include "model/stats/character_runtime_stat.h"
+#include "sample_tables.h"
+
+namespace {
+// Single-threaded benchmark: a plain counter is enough.
+uint64_t allocations = 0;
+}  // namespace
+
+// Kept out of line, so that the compiler never pairs an inlined malloc with a delete.
+__attribute__((noinline)) void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void LoadContent() { bench_support::LoadSampleTables(); }
+
+// Arg 0: no running buff; arg 1: a flat and a multiplier buff.
+void BM_MonsterRefresh(benchmark::State& state) {
+  LoadContent();
+  MonsterData monster;
+  monster.Refresh(MapType::Field, 10001, {}, false);
+  monster.stat.str = 5;
+  BuffStat buffs;
+  if (state.range(0) == 1) {
+    buffs.AddStat(ItemOption::PhysicalDamage, 5);
+    buffs.AddStat(ItemOption::MoveSpeedMul, 0.2f);
+  }
+  // The first refresh makes the store's tables.
+  monster.RuntimeStat.Refresh(&monster, &buffs);
+  const uint64_t before = allocations;
+  uint64_t refreshes = 0;
+  for (auto _ : state) {
+    monster.RuntimeStat.Refresh(&monster, &buffs);
+    benchmark::DoNotOptimize(monster.RuntimeStat.Combat);
+    ++refreshes;
+  }
+  const double perRefresh = refreshes ? static_cast<double>(allocations - before) / static_cast<double>(refreshes) : 0;
+  state.counters["allocs_per_refresh"] = perRefresh;
+  state.counters["refreshes_per_s"] = benchmark::Counter(static_cast<double>(refreshes), benchmark::Counter::kIsRate);
+  state.counters["combat"] = static_cast<double>(monster.RuntimeStat.Combat);
+  if (perRefresh > 0) state.SkipWithError("a monster refresh allocated");
+}
+BENCHMARK(BM_MonsterRefresh)->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

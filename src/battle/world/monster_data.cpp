@@ -1,0 +1,106 @@
+#include "battle/world/monster_data.h"
+
+#include <stdexcept>
+
+#include "core/log_util.h"
+#include "data/field_monster_info.h"
+#include "data/monster_info.h"
+#include "data/table_manager.h"
+#include "platform/enum_names.h"
+
+const ICharacterSkinData* MonsterData::GetLookData() {
+  const MonsterInfo* row = Info();
+  const std::optional<std::string>* address = row != nullptr ? &row->SpineDataAddress() : nullptr;
+  lookData.spineAddreess = address != nullptr && address->has_value() ? **address : std::string();
+  return &lookData;
+}
+
+::SubType MonsterData::GetEquipItemSubType(int slot) const {
+  (void)slot;
+  throw std::logic_error("MonsterData::GetEquipItemSubType is not implemented: monsters wear nothing");
+}
+
+void MonsterData::Reset() {
+  mapType = MapType::Field;
+  no = 0;
+  level = 1;
+  isBoss = false;
+  position = {};
+  name.clear();
+  info = nullptr;
+  buffs.clear();
+}
+
+const MonsterInfo* MonsterData::Info() const {
+  if (info != nullptr && info->no == no) return info;
+  if (no < 1) {
+    info = nullptr;
+    return nullptr;
+  }
+  switch (mapType) {
+    case MapType::Town:
+    case MapType::Field:
+      info = TableManager::Instance()->Get<FieldMonsterInfo>(no);
+      break;
+    case MapType::Chaos:
+    case MapType::Cow:
+    case MapType::Dokkebe:
+    case MapType::GoldCave:
+    case MapType::Dragon:
+      // The modes' monster tables come with their modes; until then their rows are not found.
+      info = nullptr;
+      break;
+    default:
+      LogUtil::LogFormat("not defined monsterTable!! mapType: {0}", platform::EnumToString(mapType));
+      info = TableManager::Instance()->Get<FieldMonsterInfo>(no);
+      break;
+  }
+  if (info == nullptr) LogUtil::LogFormat("not find monster info. maptype : {0} no: {1}", platform::EnumToString(mapType), no);
+  return info;
+}
+
+MonsterSubType MonsterData::SubType() const {
+  const MonsterInfo* row = Info();
+  return row != nullptr ? row->sub_type : MonsterSubType::Monster;
+}
+
+uint64_t MonsterData::Exp() const {
+  const MonsterInfo* row = Info();
+  return row != nullptr ? row->exp : 0;
+}
+
+float MonsterData::Scale() const {
+  const MonsterInfo* row = Info();
+  return row != nullptr ? row->scale : 0.0f;
+}
+
+float MonsterData::Visibility() const {
+  const MonsterInfo* row = Info();
+  return row != nullptr ? static_cast<float>(row->visibility) : 0.0f;
+}
+
+void MonsterData::Refresh(MapType type, int32_t tableNo, platform::Vector3 spawnAt, bool boss) {
+  if (type != mapType || tableNo != no) info = nullptr;
+  mapType = type;
+  no = tableNo;
+  position = spawnAt;
+  spawnPosition = spawnAt;
+  const MonsterInfo* row = Info();
+  level = row != nullptr ? row->level : level;
+  isBoss = boss;
+  stat.Reset();
+  name = row != nullptr ? row->name : std::string();
+}
+
+void MonsterData::CopyTo(MonsterData& target) const {
+  if (&target == this) return;
+  target.name = name;
+  target.mapType = mapType;
+  target.no = no;
+  target.position = position;
+  target.spawnPosition = spawnPosition;
+  target.level = level;
+  target.isBoss = isBoss;
+  target.stat.Reset();
+  RuntimeStat.CopyTo(target.RuntimeStat);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The data of a spawned monster: which row of which map type's monster table, the boss flag and the
+// spawn point. The row is found on first use and kept while the map type and number stay.
+#include <cstdint>
+
+#include "battle/characters/npc_look_data.h"
+#include "battle/world/map_type.h"
+#include "core/class_pool.h"
+#include "data/monster_sub_type.h"
+#include "model/player/character_data.h"
+#include "platform/math_types.h"
+
+class MonsterInfo;
+
+class MonsterData : public CharacterData, public IReusableClass {
+ public:
+  MonsterData() { level = 1; }
+
+  float RunSpeedBase() const override { return 90.0f; }
+  CharacterType Type() const override { return CharacterType::Monster; }
+  // The skeleton address of the row; an empty address without a row.
+  const ICharacterSkinData* GetLookData() override;
+  // Monsters wear nothing: asking throws std::logic_error.
+  ::SubType GetEquipItemSubType(int slot) const override;
+
+  // Back to the pooled state.
+  void Reset() override;
+  int PoolSize() const override { return 50; }
+  virtual bool IsSummoned() const { return false; }
+
+  // The row of mapType and no; none for a number below 1 or a missing row (logged). Town and field
+  // maps read the field monster table.
+  const MonsterInfo* Info() const;
+  bool IsBoss() const { return isBoss; }
+  MonsterSubType SubType() const;
+  uint64_t Exp() const;
+  float Scale() const;
+  float Visibility() const;
+
+  // A fresh monster of that row at that point: level and name from the row, basic stats cleared.
+  void Refresh(MapType type, int32_t tableNo, platform::Vector3 spawnAt, bool boss);
+  // Name, map type, number, position, level and boss flag, the target's basic stats cleared and the
+  // runtime stats copied; the target's row cache stays.
+  void CopyTo(MonsterData& target) const;
+
+  MapType mapType = MapType::Field;
+  int32_t no = 0;
+  platform::Vector3 spawnPosition{};
+  float idleRadius = 50.0f;
+
+ private:
+  bool isBoss = false;
+  mutable const MonsterInfo* info = nullptr;
+  NPCLookData lookData;
+};

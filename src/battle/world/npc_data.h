@@ -1,0 +1,27 @@
+#pragma once
+// The data of a town NPC. The stat refresh gives an NPC only its MaxHP.
+#include <string>
+
+#include "battle/characters/npc_look_data.h"
+#include "model/player/character_data.h"
+
+class NPCData : public CharacterData {
+ public:
+  CharacterType Type() const override { return CharacterType::Npc; }
+  // The NPC's skeleton address.
+  const ICharacterSkinData* GetLookData() override;
+  // NPCs wear nothing: asking throws std::logic_error.
+  SubType GetEquipItemSubType(int slot) const override;
+
+  // The NPC fields and the name.
+  void CopyTo(NPCData& target) const;
+
+  std::string jobName;
+  std::string img;
+  bool close = false;
+  std::string spriteLibraryAddress;
+  std::string spineDataAddress;
+
+ private:
+  NPCLookData lookData;
+};

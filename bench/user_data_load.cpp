@@ -2,15 +2,16 @@
 // loaded into the player, and written back part by part with the user sheet (target 1 ms or less).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include "bench_content.h"
 #include "model/player/user_data.h"
 #include "net/login_data.h"
 #include "platform/enum_names.h"
+#include "sample_tables.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ using json = nlohmann::ordered_json;
 using Game::Network::Server::LoginData;
 
 std::string SampleText() {
-  std::ifstream in(bench_content::SourceContent() / "saves" / "sample_player.json", std::ios::binary);
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "saves" / "sample_player.json",
+                  std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -56,7 +58,7 @@ std::string WriteBack(UserData& user) {
 }
 
 void BM_SamplePlayerLoadAndWriteBack(benchmark::State& state) {
-  static bench_content::Tables tables;
+  bench_support::LoadSampleTables();
   const std::string text = SampleText();
   UserData user;
   size_t bytes = 0;

@@ -142,4 +142,10 @@ template std::optional<uint16_t> ParseInvariantInteger<uint16_t>(std::string_vie
 template std::optional<uint32_t> ParseInvariantInteger<uint32_t>(std::string_view);
 template std::optional<uint64_t> ParseInvariantInteger<uint64_t>(std::string_view);
 
+void AppendShortestDouble(std::string& out, double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
 }  // namespace core

@@ -2,6 +2,7 @@
 // Reading numbers from text the way the game's data always wrote them: invariant culture, decimal.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -16,6 +17,9 @@ std::optional<I> ParseInvariantInteger(std::string_view text);
 // case. Values beyond the type's range give an infinity, as the game's runtime did.
 std::optional<double> ParseInvariantDouble(std::string_view text);
 std::optional<float> ParseInvariantFloat(std::string_view text);
+
+// Appends the shortest decimal text that reads back as the same double; whole numbers have no ".0".
+void AppendShortestDouble(std::string& out, double value);
 
 extern template std::optional<int16_t> ParseInvariantInteger<int16_t>(std::string_view);
 extern template std::optional<int32_t> ParseInvariantInteger<int32_t>(std::string_view);

@@ -1,12 +1,12 @@
 #include "model/player/hero_data.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "app/scenes/zelra_statics.h"
 #include "battle/characters/alter_data.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
+#include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
 
@@ -16,9 +16,9 @@ using Game::Network::Server::LoginData;
 
 // A basic stat as the sheet holds it: the shortest text that reads back the same double.
 std::string StatText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  std::string text;
+  core::AppendShortestDouble(text, value);
+  return text;
 }
 
 template <class T>
@@ -179,7 +179,7 @@ void HeroData::WriteUserSheet(UserSheetType type, bool adFree, UserSheet& sheet)
     case UserSheetType::combatPower:
       if (maxCombatPower < RuntimeStat.Combat) maxCombatPower = RuntimeStat.Combat;
       Put(sheet, "combatPower", std::to_string(RuntimeStat.Combat));
-      // RANKSTAT-PENDING Put(sheet, "rankStat", RuntimeStat.ToRankStat());
+      Put(sheet, "rankStat", RuntimeStat.ToRankStat());
       Put(sheet, "maxCombatPower", std::to_string(maxCombatPower));
       break;
     case UserSheetType::gold: Put(sheet, "gold", std::to_string(wealth.gold)); break;

@@ -1,8 +1,7 @@
 #include "model/stats/character_runtime_stat.h"
 
-#include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "battle/characters/alter_data.h"
@@ -10,6 +9,7 @@
 #include "battle/characters/pet_runtime_data.h"
 #include "battle/world/monster_data.h"
 #include "core/composite_format.h"
+#include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "core/math_helper.h"
 #include "data/constant_data.h"
@@ -37,12 +37,6 @@ double SinglePowerTerm(double stat, float exponent) {
 
 constexpr StatType kBasicStatsInOrder[] = {StatType::Strength, StatType::Constitution, StatType::Wisdom,
                                            StatType::Dexterity, StatType::Will, StatType::Luck};
-
-void AppendShortest(std::string& out, double value) {
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, result.ptr);
-}
 
 }  // namespace
 
@@ -438,7 +432,7 @@ std::string CharacterRuntimeStat::ToRankStat() const {
                               StatType::PhysicalDefence, StatType::SpellDamage, StatType::SpellDefence}) {
     if (!first) text += ',';
     first = false;
-    AppendShortest(text, Get(code));
+    core::AppendShortestDouble(text, Get(code));
   }
   return text;
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "app/scenes/game_scene_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "data/pet_data.h"
 #include "data/pet_upgrade_data.h"
 #include "data/table_manager.h"
+#include "model/player/hero_data.h"
 #include "model/player/levels_by_row_id.h"
 
 namespace {
@@ -53,6 +55,35 @@ const core::OrderedDictionary<ItemOption, float>& HeroPetData::GetPetApplyStats(
     }
   }
   return applyOptions;
+}
+
+const ItemOptionFloatMap& HeroPetData::GetListOptionInfoForAddHeroStat() {
+  haveOptions.clear();
+  for (const int32_t petId : listGet) {
+    const PetData* row = PetRow(petId);
+    if (row == nullptr) continue;
+    for (const auto& [option, value] : row->dicStat) {
+      if (std::find(std::begin(ApplyPetStats), std::end(ApplyPetStats), option) != std::end(ApplyPetStats)) continue;
+      haveOptions[option] += value;
+    }
+  }
+  return haveOptions;
+}
+
+PetRuntimeData* HeroPetData::GetEquipedPetData() {
+  if (selectedPetId == 0) return nullptr;
+  if (PetRow(selectedPetId) == nullptr) {
+    LogUtil::LogError(core::Format("not find PetData! id :{0} is wrong", selectedPetId));
+    return nullptr;
+  }
+  float hpRate = equipedPetData.HpPotionRate;
+  float mpRate = equipedPetData.MpPotionRate;
+  if (const HeroData* hero = GameSceneManager::GetCurrentHeroData()) {
+    hpRate = hero->optionInfo.GetAutoHpPotion();
+    mpRate = hero->optionInfo.GetAutoMpPotion();
+  }
+  equipedPetData.Refresh(selectedPetId, dicUpgrade, hpRate, mpRate);
+  return &equipedPetData;
 }
 
 void HeroPetData::CopyFrom(const Game::Network::Server::UserPetDataForServer* serverData) {

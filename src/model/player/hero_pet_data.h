@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/characters/pet_runtime_data.h"
 #include "core/ordered_dictionary.h"
+#include "model/items/equip_item_stat_info.h"
 #include "model/items/item_option.h"
 #include "net/qd_util.h"
 #include "net/saved_part_records.h"
@@ -19,7 +21,7 @@ class HeroPetData : public IServerDataConverter<Game::Network::Server::UserPetDa
 
   bool IsEquiped() const { return selectedPetId != 0; }
   int32_t GetUpgradeLevel(ItemOption option) const;
-  const core::OrderedDictionary<ItemOption, int32_t>& GetUpgradeLevels() const { return dicUpgrade; }
+  const ItemOptionLevelMap& GetUpgradeLevels() const { return dicUpgrade; }
   void SetUpgradeLevel(ItemOption option, int32_t level) { dicUpgrade.insert_or_assign(option, level); }
 
   // Gives the hero a pet; false for an id without a pet row (logged) or one already owned.
@@ -28,6 +30,11 @@ class HeroPetData : public IServerDataConverter<Game::Network::Server::UserPetDa
 
   // The movement options of the owned pets, each at the largest value any pet gives.
   const core::OrderedDictionary<ItemOption, float>& GetPetApplyStats();
+  // The collection bonus: every owned pet's stats but the movement options, summed in float.
+  const ItemOptionFloatMap& GetListOptionInfoForAddHeroStat();
+  // The selected pet's battle data, refreshed with its upgrade levels and the current hero's potion
+  // thresholds; none without a selected pet or its row (logged).
+  PetRuntimeData* GetEquipedPetData();
 
   // Null (the part is missing) loads no pet and every upgrade line at level 0.
   void CopyFrom(const Game::Network::Server::UserPetDataForServer* serverData) override;
@@ -36,7 +43,9 @@ class HeroPetData : public IServerDataConverter<Game::Network::Server::UserPetDa
 
   int32_t selectedPetId = 0;  // 0: none; the pet windows write it directly
   std::vector<int32_t> listGet;  // owned pet ids in the order acquired
-  core::OrderedDictionary<ItemOption, int32_t> dicUpgrade;  // upgrade level by option
+  ItemOptionLevelMap dicUpgrade;  // upgrade level by option
+  PetRuntimeData equipedPetData;  // made with the part and reused
+  ItemOptionFloatMap haveOptions;  // rebuilt by GetListOptionInfoForAddHeroStat
   core::OrderedDictionary<ItemOption, float> applyOptions;  // rebuilt by GetPetApplyStats
 
  private:

@@ -50,6 +50,8 @@ int32_t HeroUpGoldData::GetLevel(ItemOption option) const {
 
 const core::OrderedDictionary<ItemOption, float>& HeroUpGoldData::GetApplyItemOptions() {
   dicApplyItemOption.clear();
+  // Nothing trained asks nothing of the table.
+  if (dicLevel.empty()) return dicApplyItemOption;
   const UpGoldDataTable* table = GoldTable();
   for (const auto& [option, level] : dicLevel)
     dicApplyItemOption.try_emplace(option, table != nullptr ? table->GetUpgradeValue(option, level) : 0.0f);

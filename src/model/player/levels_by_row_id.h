@@ -16,8 +16,8 @@ namespace levels_by_row_id {
 
 // length zeros, then each option's level at the id rowId gives it. An option without a row, or
 // whose id lies past the list, logs mismatch with the option's name and is not written.
-template <class RowId>
-std::vector<int32_t> Place(const core::OrderedDictionary<ItemOption, int32_t>& levels, size_t length, RowId rowId,
+template <class Levels, class RowId>
+std::vector<int32_t> Place(const Levels& levels, size_t length, RowId rowId,
                            std::string_view mismatch) {
   std::vector<int32_t> placed(length, 0);
   for (const auto& [option, level] : levels) {

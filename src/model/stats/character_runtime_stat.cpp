@@ -115,8 +115,15 @@ void CharacterRuntimeStat::RefreshBaseStatForHero(HeroData* data, const BuffStat
     if (const Item::ItemData* subWeapon = data->GetEquipItem(static_cast<int>(EquipSlot::SubWeapon)))
       subWeaponItemSpeed = S(subWeapon->GetBaseSpeed());
 
-    // The pet, passive skill, gold training, title, monster book and slot-option sources join here,
-    // in that order, with the hero's parts that hold them.
+    if (data->IsEquipedPet())
+      if (const PetRuntimeData* pet = data->petInfo.GetEquipedPetData())
+        for (const auto& [option, value] : pet->buffStats) Add(option, S(value));
+    for (const auto& [option, value] : data->petInfo.GetListOptionInfoForAddHeroStat()) Add(option, S(value));
+    // Passive skills join here once the hero can learn them.
+    for (const auto& [option, value] : data->upGoldInfo.GetApplyItemOptions()) Add(option, S(value));
+    data->titleInfo.ForEachEffect([this](ItemOption option, float value) { Add(option, S(value)); });
+    for (const auto& [option, value] : data->monKillInfo.GetHaveEffects()) Add(option, value);
+    // Slot-option presets join here once a preset can be opened.
 
     data->GetApplyStoneOptions(stones);
     for (const auto& [option, value] : stones) AddStoneOption(option, value);

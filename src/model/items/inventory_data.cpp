@@ -370,9 +370,9 @@ bool InventoryData::WriteServerData(SaveType saveType, std::string& out) const {
   if (!type) return false;
   const auto& entries = itemTable.OfType(*type);
   // At most 11 characters a number and a separator after each, two brackets an array.
-  constexpr size_t kArrayText = ItemData::kMaxServerDataLength * 12 + 2;
+  const size_t arrayText = ItemData::ServerDataLength(*type) * 12 + 2;
   const size_t start = out.size();
-  out.resize(start + 2 + entries.size() * kArrayText);
+  out.resize(start + 2 + entries.size() * arrayText);
   char* at = out.data() + start;
   std::array<int32_t, ItemData::kMaxServerDataLength> array;
   *at++ = '[';
@@ -445,14 +445,14 @@ class PlainArraysReader {
     const bool negative = at != end_ && *at == '-';
     if (negative) ++at;
     const char* first = at;
-    int64_t magnitude = 0;
-    while (at != end_ && Digit(*at)) {
-      magnitude = magnitude * 10 + (*at++ - '0');
-      if (at - first > 10) return false;
-    }
-    if (at == first || (*first == '0' && at - first > 1)) return false;
+    // Unsigned, so that a long run of digits wraps instead of overflowing; its length is
+    // checked once after the run.
+    uint64_t digits = 0;
+    while (at != end_ && Digit(*at)) digits = digits * 10 + static_cast<uint64_t>(*at++ - '0');
+    const ptrdiff_t length = at - first;
+    if (length == 0 || length > 10 || (*first == '0' && length > 1)) return false;
     if (at != end_ && (*at == '.' || *at == 'e' || *at == 'E')) return false;
-    if (negative) magnitude = -magnitude;
+    const int64_t magnitude = negative ? -static_cast<int64_t>(digits) : static_cast<int64_t>(digits);
     if (magnitude < std::numeric_limits<int32_t>::min() || magnitude > std::numeric_limits<int32_t>::max()) return false;
     value = static_cast<int32_t>(magnitude);
     at_ = at;

@@ -113,14 +113,6 @@ void InventoryItemTable::clear() {
   mayHoldNewMarks_ = false;
 }
 
-void InventoryItemTable::EraseType(ItemType type) {
-  std::vector<Entry>& entries = byType_[Slot(type)];
-  if (entries.empty()) return;
-  for (const Entry& entry : entries) map_.erase(entry.no);
-  std::erase_if(withCharms_, [&](const Entry& entry) { return entry.type == type; });
-  entries.clear();
-}
-
 void InventoryData::Reset() {
   itemTable.clear();
   hasNewItem_ = false;

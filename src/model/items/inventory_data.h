@@ -53,8 +53,6 @@ class InventoryItemTable {
   size_t erase(int32_t no);
   const_iterator erase(const_iterator it);
   void clear();
-  // Removes every entry of one type.
-  void EraseType(ItemType type);
   // Takes the list of one type out into entries (swapped, so both keep their room), for a load
   // that files the type again: the entries stay held until each is filed again with File or
   // removed with EraseUnfiled.

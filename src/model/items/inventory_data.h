@@ -1,11 +1,15 @@
 #pragma once
 // Every item of the hero in one table keyed by item number, all item types together, saved as
 // seven parts of the saved document, one per item type.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/items/bag_category_type.h"
@@ -16,6 +20,81 @@
 #include "model/items/sub_type.h"
 #include "net/log_goods_data.h"
 #include "net/save_type.h"
+
+// The owned items keyed by number, with the entries of each item type listed beside in the order
+// they entered, and those whose row has charm rows, so that a saved part, a load or a charm refresh
+// walks only the entries it concerns. A held record's number never changes and rows never change
+// after loading, so an entry stays filed where it entered.
+class InventoryItemTable {
+ public:
+  using Map = std::unordered_map<int32_t, std::unique_ptr<Item::ItemData>>;
+  using const_iterator = Map::const_iterator;
+  struct Entry {
+    int32_t no;
+    ItemType type;
+    // The row has charm rows.
+    bool charmed;
+    Item::ItemData* item;
+  };
+
+  const_iterator begin() const { return map_.begin(); }
+  const_iterator end() const { return map_.end(); }
+  const_iterator find(int32_t no) const { return map_.find(no); }
+  bool contains(int32_t no) const { return map_.contains(no); }
+  size_t count(int32_t no) const { return map_.count(no); }
+  size_t size() const { return map_.size(); }
+  bool empty() const { return map_.empty(); }
+
+  // Files the item under no, unless no is held (then the item is dropped, as a map's emplace
+  // does); its row gives its type.
+  std::pair<const_iterator, bool> emplace(int32_t no, std::unique_ptr<Item::ItemData> item);
+  // The same with the item's row already at hand (null for an item without a row).
+  std::pair<const_iterator, bool> emplace(int32_t no, std::unique_ptr<Item::ItemData> item, const Item::ItemInfo* row);
+  size_t erase(int32_t no);
+  const_iterator erase(const_iterator it);
+  void clear();
+  // Takes the list of one type out into entries (swapped, so both keep their room), for a load
+  // that files the type again: the entries stay held until each is filed again with File or
+  // removed with EraseUnfiled.
+  void Unfile(ItemType type, std::vector<Entry>& entries);
+  void File(const Entry& entry);
+  void EraseUnfiled(int32_t no) { map_.erase(no); }
+  Item::ItemData* Find(int32_t no) const {
+    const auto it = map_.find(no);
+    return it == map_.end() ? nullptr : it->second.get();
+  }
+
+  // The entries of one type, in the order they entered.
+  const std::vector<Entry>& OfType(ItemType type) const { return byType_[Slot(type)]; }
+  // Whether an entry may carry the new mark. A record gets the mark only as it enters (a held
+  // record's mark is only ever cleared), so the table remembers an entry entering with it until a
+  // walk over every entry found none.
+  bool MayHoldNewMarks() const { return mayHoldNewMarks_; }
+  void NoNewMarksFound() { mayHoldNewMarks_ = false; }
+
+  // The entries whose row has charm rows, in the order they entered.
+  const std::vector<Entry>& WithCharms() const { return withCharms_; }
+  // Every entry, type by type, each type's in the order they entered.
+  template <class F>
+  void ForEachByType(F&& visit) const {
+    for (const std::vector<Entry>& entries : byType_)
+      for (const Entry& entry : entries) visit(entry);
+  }
+
+ private:
+  static constexpr size_t kTypes = static_cast<size_t>(ItemType::Costume) + 1;
+  // Values outside the enumeration share one last list.
+  static size_t Slot(ItemType type) {
+    const auto slot = static_cast<size_t>(type);
+    return slot < kTypes ? slot : kTypes;
+  }
+  void Unfile(int32_t no, const Item::ItemData* item);
+
+  Map map_;
+  std::array<std::vector<Entry>, kTypes + 1> byType_;
+  std::vector<Entry> withCharms_;
+  bool mayHoldNewMarks_ = false;
+};
 
 class InventoryData {
  public:
@@ -71,6 +150,13 @@ class InventoryData {
   void CopyFrom(SaveType loadType, const std::vector<std::vector<int32_t>>* data);
   // The arrays of the part's type; none for a part that is no inventory part.
   std::optional<std::vector<std::vector<int32_t>>> ToServerData(SaveType saveType) const;
+  // The part's arrays as JSON text appended to out, the very text nlohmann's dump gives of
+  // ToServerData(saveType); false, with nothing written, for a part that is no inventory part.
+  bool WriteServerData(SaveType saveType, std::string& out) const;
+  // A part's JSON text read into arrays, which are reused (the loads pool them); the same arrays
+  // as nlohmann's parse and get would give. False, with arrays emptied, for a text that is no
+  // array of integer arrays.
+  static bool ReadServerData(std::string_view json, std::vector<std::vector<int32_t>>& arrays);
   // Recomputes HasNewItem and the charm totals.
   void OnLoad();
   void CopyTo(InventoryData& target) const;
@@ -78,13 +164,24 @@ class InventoryData {
   void RefreshCharmStats();
 
   // The inventory owns its items; everyone else holds them by pointer.
-  std::unordered_map<int32_t, std::unique_ptr<Item::ItemData>> itemTable;
+  InventoryItemTable itemTable;
 
  private:
-  void AddCharm(const Item::ItemData& item);
+  // False for an item without charm values.
+  bool AddCharm(const Item::ItemData& item);
 
   bool hasNewItem_ = false;
   ItemOptionFloatMap charmStat_;
+  // The entries charmStat_ was summed over, in order, each with its upgrade step then. A refresh
+  // whose entries begin with these, at the same steps, resumes the sum after them: the same
+  // additions in the same order, so the same totals as summing from the start.
+  struct CharmTerm {
+    int32_t no;
+    int32_t upgrade;
+  };
+  std::vector<CharmTerm> charmTerms_;
+  // The entries a load replaces, kept between loads for their room.
+  std::vector<InventoryItemTable::Entry> previousEntries_;
   // Display-only items of collection lists, one per row number, reused between calls.
   std::unordered_map<int32_t, std::unique_ptr<Item::FakeItemData>> fakeItems_;
 };

@@ -31,15 +31,20 @@ ItemData& ItemData::operator=(const ItemData& other) {
   return *this;
 }
 
-ItemData::ItemData(const std::vector<int32_t>& response) {
+ItemData::ItemData(const std::vector<int32_t>& response, const ItemInfo* row) {
+  no = GetItemNo(response);
+  if (row != nullptr && row->id == no) info_ = row;
+  ReadServerData(response, Type());
+}
+
+void ItemData::ReadServerData(const std::vector<int32_t>& response, ItemType type) {
   no = GetItemNo(response);
   count = response.size() > 1 ? response[1] : 0;
-  const ItemType type = Type();
-  if (type == ItemType::Usable || response.size() < 5) return;
-  upgrade = response[2];
-  level = response[3];
-  failCount = response[4];
-  if (type == ItemType::Stone && response.size() > 5) lockDecompose = response[5] == 1;
+  const bool grows = type != ItemType::Usable && response.size() >= 5;
+  upgrade = grows ? response[2] : 0;
+  level = grows ? response[3] : 0;
+  failCount = grows ? response[4] : 0;
+  lockDecompose = grows && type == ItemType::Stone && response.size() > 5 && response[5] == 1;
 }
 
 size_t ItemData::ServerDataLength(ItemType type) {
@@ -51,10 +56,14 @@ size_t ItemData::ServerDataLength(ItemType type) {
 int32_t ItemData::GetItemNo(const std::vector<int32_t>& response) { return response.empty() ? 0 : response[0]; }
 
 std::vector<int32_t> ItemData::ToServerData() const {
-  const ItemType type = Type();
-  if (type == ItemType::Usable) return {no, count};
-  if (type == ItemType::Stone) return {no, count, upgrade, level, failCount, lockDecompose ? 1 : 0};
-  return {no, count, upgrade, level, failCount};
+  std::array<int32_t, kMaxServerDataLength> array;
+  const size_t length = ToServerData(array);
+  return std::vector<int32_t>(array.begin(), array.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
+size_t ItemData::ToServerData(std::array<int32_t, kMaxServerDataLength>& array, ItemType type) const {
+  array = {no, count, upgrade, level, failCount, lockDecompose ? 1 : 0};
+  return ServerDataLength(type);
 }
 
 void ItemData::CopyTo(ItemData& target) const {
@@ -68,7 +77,7 @@ void ItemData::CopyTo(ItemData& target) const {
 }
 
 std::unique_ptr<ItemData> ItemData::Clone() const {
-  auto clone = std::make_unique<ItemData>(ToServerData());
+  auto clone = std::make_unique<ItemData>(ToServerData(), info_);
   if (equipOption) equipOption->CopyTo(clone->equipOption);
   return clone;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An owned item: an item number, the key of its item row, plus the player's state of that item.
 // The hero holds one record per number; its copies share the level, upgrade step and failure gauge.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,7 +27,13 @@ class ItemData {
   // An owned item at level 0, upgrade step 0, not locked.
   ItemData(int32_t itemNo, int32_t count, bool isNew) : no(itemNo), count(count), isNew(isNew) {}
   // An owned item from its saved item array (see ToServerData); the caller checks the length.
-  explicit ItemData(const std::vector<int32_t>& response);
+  explicit ItemData(const std::vector<int32_t>& response) : ItemData(response, nullptr) {}
+  // The same with the row of the array's number already at hand, so it is not looked up again;
+  // a null row, or the row of another number, is looked up as above.
+  ItemData(const std::vector<int32_t>& response, const ItemInfo* row);
+  // The saved state an item array of that item type gives (number, count and, by type, upgrade,
+  // level, gauge and lock); the fields its form lacks are reset. The caller checks the length.
+  void ReadServerData(const std::vector<int32_t>& response, ItemType type);
   virtual ~ItemData() = default;
 
   // The saved length of an item array of this type: 2 Usable, 6 Stone, 5 otherwise.
@@ -36,6 +43,11 @@ class ItemData {
   // Usable [no, count]; Stone [no, count, upgrade, level, failCount, locked]; others
   // [no, count, upgrade, level, failCount].
   std::vector<int32_t> ToServerData() const;
+  // The same into a fixed buffer, for writers that pool; returns the length used.
+  static constexpr size_t kMaxServerDataLength = 6;
+  size_t ToServerData(std::array<int32_t, kMaxServerDataLength>& array) const { return ToServerData(array, Type()); }
+  // The same for a caller that knows the item's type.
+  size_t ToServerData(std::array<int32_t, kMaxServerDataLength>& array, ItemType type) const;
   // Copies the saved state and the option cache; not the ownership, the new mark or the charms.
   void CopyTo(ItemData& target) const;
   // A new owned item from this item's array, given a copy of its option cache.

@@ -1,16 +1,21 @@
-// The stat refresh of a field monster of the sample content, without and with running buffs:
-// target 1,000,000 refreshes per second or more, and no allocation per refresh once the store's
-// tables exist (counted here by replacing the global allocation functions).
+// The stat refresh of a field monster of the sample content, without and with running buffs
+// (target 1,000,000 refreshes per second or more), and of the sample player's hero; no allocation
+// per refresh once the stores' tables exist (counted here by replacing the global allocation
+// functions).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/world/monster_data.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_stat.h"
+#include "model/player/user_data.h"
 #include "model/stats/character_runtime_stat.h"
+#include "net/login_data.h"
 #include "sample_tables.h"
 
 namespace {
@@ -58,6 +63,31 @@ void BM_MonsterRefresh(benchmark::State& state) {
   if (perRefresh > 0) state.SkipWithError("a monster refresh allocated");
 }
 BENCHMARK(BM_MonsterRefresh)->Arg(0)->Arg(1);
+
+// The sample player's hero: worn items and stones, 40 owned items with their charms, a selected
+// pet, titles, gold training and the monster book. Target 100,000 refreshes per second or more.
+void BM_HeroRefresh(benchmark::State& state) {
+  LoadContent();
+  UserData user;
+  Game::Network::Server::LoginData loginData;
+  from_json(nlohmann::ordered_json::parse(bench_support::SamplePlayerDocument()), loginData);
+  user.LoadFrom(loginData);
+  HeroData& hero = *user.CurrentHero();
+  hero.RuntimeStat.Refresh(&hero, nullptr);
+  const uint64_t before = allocations;
+  uint64_t refreshes = 0;
+  for (auto _ : state) {
+    hero.RuntimeStat.Refresh(&hero, nullptr);
+    benchmark::DoNotOptimize(hero.RuntimeStat.Combat);
+    ++refreshes;
+  }
+  const double perRefresh = refreshes ? static_cast<double>(allocations - before) / static_cast<double>(refreshes) : 0;
+  state.counters["allocs_per_refresh"] = perRefresh;
+  state.counters["refreshes_per_s"] = benchmark::Counter(static_cast<double>(refreshes), benchmark::Counter::kIsRate);
+  state.counters["combat"] = static_cast<double>(hero.RuntimeStat.Combat);
+  if (perRefresh > 0) state.SkipWithError("a hero refresh allocated");
+}
+BENCHMARK(BM_HeroRefresh);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every table of the sample content imported from its CSV text and registered the way the load
-// does, once per program. A benchmark may give some tables generated text instead.
+// does, once per program. A benchmark may give some tables generated text instead. Also the sample
+// saved player.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -51,6 +52,15 @@ inline void LoadSampleTables(const CsvOverride& generated = {}) {
     assets.push_back(std::move(asset));
   }
   set.RunOnLoad();
+}
+
+// The text of the sample saved player.
+inline std::string SamplePlayerDocument() {
+  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "saves" / "sample_player.json";
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace bench_support

@@ -2,10 +2,7 @@
 // loaded into the player, and written back part by part with the user sheet (target 1 ms or less).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "model/player/user_data.h"
@@ -18,13 +15,6 @@ namespace {
 using json = nlohmann::ordered_json;
 using Game::Network::Server::LoginData;
 
-std::string SampleText() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "saves" / "sample_player.json",
-                  std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 template <class Record>
 void Put(json& document, SaveType type, const Record& record) {
@@ -59,7 +49,7 @@ std::string WriteBack(UserData& user) {
 
 void BM_SamplePlayerLoadAndWriteBack(benchmark::State& state) {
   bench_support::LoadSampleTables();
-  const std::string text = SampleText();
+  const std::string text = bench_support::SamplePlayerDocument();
   UserData user;
   size_t bytes = 0;
   for (auto _ : state) {

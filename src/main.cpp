@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,6 +18,10 @@
 #include "app/launch_options.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
+#include "battle/world/field_map_info.h"
+#include "battle/world/field_map_table.h"
+#include "battle/world/monster_data.h"
+#include "data/monster_info.h"
 #include "data/table_manager.h"
 #include "model/items/equip_slot_names.h"
 #include "model/items/inventory_data.h"
@@ -101,6 +106,50 @@ void ReportPlayer(const UserData& user) {
   std::printf("options %s\n", hero.optionInfo.ToServerData().c_str());
 }
 
+std::string StatLine(const CharacterRuntimeStat& stat, std::initializer_list<StatType> stats) {
+  std::string line;
+  for (const StatType code : stats) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%s=%g", line.empty() ? "" : " ", platform::EnumToString(code).c_str(),
+                  stat.Get(code));
+    line += text;
+  }
+  return line;
+}
+
+// The hero's final stats after a refresh, then those of every monster of the first field map.
+void ReportStats(HeroData& hero) {
+  hero.RuntimeStat.Refresh(&hero, nullptr);
+  const CharacterRuntimeStat& stat = hero.RuntimeStat;
+  std::printf("hero stats: %s\n",
+              StatLine(stat, {StatType::MaxHP, StatType::MaxMP, StatType::PhysicalDamage, StatType::SpellDamage,
+                              StatType::PhysicalDefence, StatType::SpellDefence, StatType::AttackSpeedWeapon,
+                              StatType::MoveSpeed, StatType::PhysicalCriticalRate})
+                  .c_str());
+  std::printf("hero combat=%lld viability=%lld main=%s rankStat=%s\n", static_cast<long long>(stat.Combat),
+              static_cast<long long>(stat.Viability), platform::EnumToString(stat.MainDamageType).c_str(),
+              stat.ToRankStat().c_str());
+
+  TableManager* tables = TableManager::Instance();
+  const FieldMapInfo* town = tables->Get<FieldMapInfo>(FieldMapTable::TownMapID);
+  const FieldMapInfo* field = town != nullptr ? tables->Get<FieldMapInfo>(town->next_map) : nullptr;
+  if (field == nullptr) return;
+  std::vector<std::pair<const MonsterInfo*, bool>> monsters;
+  for (const MonsterInfo* monster : field->SpawnMonsters()) monsters.emplace_back(monster, false);
+  if (const MonsterInfo* boss = field->SpawnBoss()) monsters.emplace_back(boss, true);
+  for (const auto& [info, boss] : monsters) {
+    MonsterData monster;
+    monster.Refresh(MapType::Field, info->no, {}, boss);
+    monster.RuntimeStat.Refresh(&monster, nullptr);
+    std::printf("map %d %s %d %s: %s combat=%lld\n", field->no, boss ? "boss" : "monster", info->no,
+                monster.name.c_str(),
+                StatLine(monster.RuntimeStat, {StatType::MaxHP, StatType::PhysicalDamage, StatType::PhysicalDefence,
+                                               StatType::MoveSpeed})
+                    .c_str(),
+                static_cast<long long>(monster.RuntimeStat.Combat));
+  }
+}
+
 void ReportInventory(const HeroData& hero) {
   const InventoryData& inventory = hero.inventory;
   for (const SaveType part : {SaveType::invtWpn, SaveType::invtSwpn, SaveType::invtArm, SaveType::invtBoot,
@@ -180,6 +229,7 @@ class BootReport {
       tablesReported_ = true;
       if (LoadSamplePlayer(*manager->userData)) ReportPlayer(*manager->userData);
       ReportInventory(*manager->userData->CurrentHero());
+      ReportStats(*manager->userData->CurrentHero());
     }
     ReportLoadingBar();
     GameScene* current = manager->CurrentScene();

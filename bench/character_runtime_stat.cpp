@@ -36,6 +36,24 @@ namespace {
 
 void LoadContent() { bench_support::LoadSampleTables(); }
 
+// Times refresh() after one refresh has made the stores' tables, counting what each one allocates.
+template <class Refresh>
+void MeasureRefreshes(benchmark::State& state, int64_t& combat, const char* allocated, Refresh refresh) {
+  refresh();
+  const uint64_t before = allocations;
+  uint64_t refreshes = 0;
+  for (auto _ : state) {
+    refresh();
+    benchmark::DoNotOptimize(combat);
+    ++refreshes;
+  }
+  const double perRefresh = refreshes ? static_cast<double>(allocations - before) / static_cast<double>(refreshes) : 0;
+  state.counters["allocs_per_refresh"] = perRefresh;
+  state.counters["refreshes_per_s"] = benchmark::Counter(static_cast<double>(refreshes), benchmark::Counter::kIsRate);
+  state.counters["combat"] = static_cast<double>(combat);
+  if (perRefresh > 0) state.SkipWithError(allocated);
+}
+
 // Arg 0: no running buff; arg 1: a flat and a multiplier buff.
 void BM_MonsterRefresh(benchmark::State& state) {
   LoadContent();
@@ -47,20 +65,8 @@ void BM_MonsterRefresh(benchmark::State& state) {
     buffs.AddStat(ItemOption::PhysicalDamage, 5);
     buffs.AddStat(ItemOption::MoveSpeedMul, 0.2f);
   }
-  // The first refresh makes the store's tables.
-  monster.RuntimeStat.Refresh(&monster, &buffs);
-  const uint64_t before = allocations;
-  uint64_t refreshes = 0;
-  for (auto _ : state) {
-    monster.RuntimeStat.Refresh(&monster, &buffs);
-    benchmark::DoNotOptimize(monster.RuntimeStat.Combat);
-    ++refreshes;
-  }
-  const double perRefresh = refreshes ? static_cast<double>(allocations - before) / static_cast<double>(refreshes) : 0;
-  state.counters["allocs_per_refresh"] = perRefresh;
-  state.counters["refreshes_per_s"] = benchmark::Counter(static_cast<double>(refreshes), benchmark::Counter::kIsRate);
-  state.counters["combat"] = static_cast<double>(monster.RuntimeStat.Combat);
-  if (perRefresh > 0) state.SkipWithError("a monster refresh allocated");
+  MeasureRefreshes(state, monster.RuntimeStat.Combat, "a monster refresh allocated",
+                   [&] { monster.RuntimeStat.Refresh(&monster, &buffs); });
 }
 BENCHMARK(BM_MonsterRefresh)->Arg(0)->Arg(1);
 
@@ -73,19 +79,8 @@ void BM_HeroRefresh(benchmark::State& state) {
   from_json(nlohmann::ordered_json::parse(bench_support::SamplePlayerDocument()), loginData);
   user.LoadFrom(loginData);
   HeroData& hero = *user.CurrentHero();
-  hero.RuntimeStat.Refresh(&hero, nullptr);
-  const uint64_t before = allocations;
-  uint64_t refreshes = 0;
-  for (auto _ : state) {
-    hero.RuntimeStat.Refresh(&hero, nullptr);
-    benchmark::DoNotOptimize(hero.RuntimeStat.Combat);
-    ++refreshes;
-  }
-  const double perRefresh = refreshes ? static_cast<double>(allocations - before) / static_cast<double>(refreshes) : 0;
-  state.counters["allocs_per_refresh"] = perRefresh;
-  state.counters["refreshes_per_s"] = benchmark::Counter(static_cast<double>(refreshes), benchmark::Counter::kIsRate);
-  state.counters["combat"] = static_cast<double>(hero.RuntimeStat.Combat);
-  if (perRefresh > 0) state.SkipWithError("a hero refresh allocated");
+  MeasureRefreshes(state, hero.RuntimeStat.Combat, "a hero refresh allocated",
+                   [&] { hero.RuntimeStat.Refresh(&hero, nullptr); });
 }
 BENCHMARK(BM_HeroRefresh);
 

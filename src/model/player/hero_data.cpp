@@ -1,5 +1,6 @@
 #include "model/player/hero_data.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 #include "app/scenes/zelra_statics.h"
@@ -83,26 +84,19 @@ void HeroData::CopyFrom(const LoginData* serverData) {
   progress.CopyFrom(sheet.recordMap);
   lastMap = progress.SetCurrentMap(lastMap);
 
-  const std::vector<int64_t> fiveZeros(5, 0);
-  const std::vector<int64_t> tickets = ZELRA::ZELRAStatics::StringToArray(sheet.tix, fiveZeros);
-  wealth.ticket_chaos = tickets[0];
-  wealth.ticket_cow = tickets[1];
-  wealth.ticket_dokkebe = tickets[2];
-  wealth.ticket_goldcave = tickets[3];
-  wealth.ticket_dragon = tickets[4];
+  // Five purse counters from one list text; a missing or unreadable entry reads 0.
+  const auto readFive = [this](const std::string& text, std::initializer_list<int64_t Wealth::*> fields) {
+    const std::vector<int64_t> values = ZELRA::ZELRAStatics::StringToArray(text, std::vector<int64_t>(5, 0));
+    size_t i = 0;
+    for (int64_t Wealth::*field : fields) wealth.*field = values[i++];
+  };
+  readFive(sheet.tix, {&Wealth::ticket_chaos, &Wealth::ticket_cow, &Wealth::ticket_dokkebe, &Wealth::ticket_goldcave,
+                       &Wealth::ticket_dragon});
   // Read as 64-bit values, so a balance past the 32-bit range survives a reload.
-  const std::vector<int64_t> summonTickets = ZELRA::ZELRAStatics::StringToArray(sheet.smonTix, fiveZeros);
-  wealth.ticket_weapon = summonTickets[0];
-  wealth.ticket_auxiliary = summonTickets[1];
-  wealth.ticket_cloth = summonTickets[2];
-  wealth.ticket_accessory = summonTickets[3];
-  wealth.ticket_stone = summonTickets[4];
-  const std::vector<int64_t> summonExp = ZELRA::ZELRAStatics::StringToArray(sheet.smonExp, fiveZeros);
-  wealth.weapon_summon_exp = summonExp[0];
-  wealth.auxiliary_summon_exp = summonExp[1];
-  wealth.cloth_summon_exp = summonExp[2];
-  wealth.accessory_summon_exp = summonExp[3];
-  wealth.stone_summon_exp = summonExp[4];
+  readFive(sheet.smonTix, {&Wealth::ticket_weapon, &Wealth::ticket_auxiliary, &Wealth::ticket_cloth,
+                           &Wealth::ticket_accessory, &Wealth::ticket_stone});
+  readFive(sheet.smonExp, {&Wealth::weapon_summon_exp, &Wealth::auxiliary_summon_exp, &Wealth::cloth_summon_exp,
+                           &Wealth::accessory_summon_exp, &Wealth::stone_summon_exp});
   wealth.SetUpgradeMetal(sheet.upgMetal);
   wealth.pet_candy = serverData->datum.pet ? serverData->datum.pet->candy : 0;
   wealth.dice = sheet.dice;

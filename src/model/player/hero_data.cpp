@@ -7,9 +7,11 @@
 #include "battle/characters/alter_data.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
+#include "core/dictionary_helper.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
+#include "model/items/item_data.h"
 
 namespace {
 
@@ -221,6 +223,34 @@ void HeroData::WriteUserSheet(UserSheetType type, bool adFree, UserSheet& sheet)
     // Written with combatPower and cashFree.
     case UserSheetType::rankStat:
     case UserSheetType::consumedCash: break;
+  }
+}
+
+void HeroData::GetEquipItems(std::vector<Item::ItemData*>& equipItems) const {
+  equipItems.clear();
+  for (const EquipSlot slot : HeroEquipData::Slots)
+    if (Item::ItemData* item = GetEquipItem(static_cast<int>(slot))) equipItems.push_back(item);
+}
+
+void HeroData::GetEquipStones(std::vector<Item::ItemData*>& equipItems) const {
+  equipItems.clear();
+  for (const EquipSlot slot : HeroEquipData::StoneSlots)
+    if (Item::ItemData* item = GetEquipItem(static_cast<int>(slot))) equipItems.push_back(item);
+}
+
+void HeroData::GetApplyStoneOptions(ItemOptionDoubleMap& applyOptions) const {
+  applyOptions.clear();
+  // Reused: the refresh asks on every stat change.
+  static std::vector<Item::ItemData*> stones;
+  GetEquipStones(stones);
+  for (const Item::ItemData* stone : stones) {
+    for (const auto& [option, data] : stone->EquipOption()) {
+      if (option == ItemOption::None) {
+        LogUtil::LogError("item option is none");
+        continue;
+      }
+      DictionaryHelper::SetOrAdd(applyOptions, option, static_cast<double>(data.currValue));
+    }
   }
 }
 

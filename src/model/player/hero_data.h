@@ -101,7 +101,7 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   // The sub type of the worn item; None for an empty slot.
   SubType GetEquipItemSubType(int slot) const override;
 
-  // The worn items of the equipment slots in slot order, empty slots left out (hero_equip_queries.cpp).
+  // The worn items of the equipment slots in slot order, empty slots left out.
   void GetEquipItems(std::vector<Item::ItemData*>& equipItems) const;
   // The same over the six stat-stone slots.
   void GetEquipStones(std::vector<Item::ItemData*>& equipItems) const;

@@ -4,82 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scene_manager.h"
 #include "battle/world/field_map_info.h"
-#include "data/table_test_support.h"
-#include "net/login_data.h"
-#include "net/network_manager.h"
-#include "platform/asset_catalog.h"
 #include "platform/log.h"
-#include "test_paths.h"
+#include "user_data_fixture.h"
 
 namespace {
 
-using Game::Network::Server::LoginData;
-using json = nlohmann::ordered_json;
-
-// 2026-01-08 12:00 UTC: the sample player's day.
-constexpr int64_t kSampleNoon = 1767873600;
-
-json SampleDocument() {
-  std::ifstream in(test_paths::SourceDir() + "/content/saves/sample_player.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return json::parse(text.str());
-}
-
-LoginData Record(const json& document) {
-  LoginData data;
-  from_json(document, data);
-  return data;
-}
-
-// The record a new account logs in with, as the login builds it.
-json NewAccountDocument() {
-  json items = json::object();
-  auto inventory = [](std::vector<int> numbers) {
-    json arrays = json::array();
-    for (int no : numbers) arrays.push_back({no, 1, 0, 0, 0});
-    return arrays;
-  };
-  return json{
-      {"info", {{"userId", "new-player"}, {"deviceIdentifier", "this-device"}, {"nickName", "Player"}, {"closeChat", 0},
-                {"joinDateTime", kSampleNoon}, {"lastSaveTime", 0}, {"newMail", 0}}},
-      {"userSheet",
-       {{"level", "1"}, {"exp", "1"}, {"combatPower", "1"}, {"maxCombatPower", "1"}, {"gold", "0"}, {"cashFree", "0"},
-        {"mileage", "0"}, {"AdFree", "0"}, {"lastMap", "1"}, {"recordMap", "1,0,1"}, {"tix", "[0,0,0,0,0]"},
-        {"smonTix", "[0,0,0,0,0]"}, {"smonExp", "[0,0,0,0,0]"}, {"smonRwdLev", "[0,0,0,0,0]"},
-        {"upgMetal", "[0,0,0,0,0,0,0]"}, {"portrait", "[1,1,0,1,0,0]"}, {"costume", "[0,0]"}, {"titEquip", "0"},
-        {"titHold", "[]"}, {"goldUpgrade", "[0,0,0,0,0,0,0,0,0,0,0]"},
-        {"gameOptions", "[0,0.5,0.5,1,2,1,1,0,700,0.5,0.5,0,0,0,0,0,0,0,0,100,0]"}, {"statStoneEquip", "[0,0,0,0,0,0]"}}},
-      {"invtWpn", inventory({30501, 31001})},
-      {"invtSwpn", inventory({40001, 40501})},
-      {"invtArm", inventory({60001, 60401})},
-      {"invtBoot", inventory({70001})},
-      {"invtAcc", inventory({50001})},
-      {"invtUse", json::array()},
-      {"statStone", json::array()}};
-}
-
-class UserDataTest : public table_test::TableLoadTest {
- protected:
-  void SetUp() override {
-    platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
-    LoadToEnd();
-    NetworkManager::Instance()->UpdateServerTime(kSampleNoon);
-    user = GameSceneManager::Instance()->userData.get();
-    ASSERT_NE(user, nullptr);
-  }
-  HeroData& hero() { return *user->CurrentHero(); }
-
-  UserData* user = nullptr;
-};
+using namespace user_data_test;
 
 TEST_F(UserDataTest, ANewAccountLoadsALevelOneHeroWithTheStartingItems) {
   user->LoadFrom(Record(NewAccountDocument()));
@@ -253,67 +188,6 @@ TEST_F(UserDataTest, ASecondLoadKeepsNothingOfTheFirst) {
   EXPECT_EQ(hero().guideQuestInfo.FindGuideQuestInfo(1), nullptr);
   EXPECT_EQ(hero().inventory.itemTable.size(), 8u);
   EXPECT_EQ(hero().wealth.gold, 0);
-}
-
-TEST_F(UserDataTest, APreviewCopyTakesTheLookGearAndProgressButNotThePurse) {
-  user->LoadFrom(Record(SampleDocument()));
-  HeroData preview;
-  hero().CopyTo(preview);
-  EXPECT_EQ(preview.level, 42);
-  EXPECT_EQ(preview.equip.Get(EquipSlot::Weapon), 30512);
-  EXPECT_EQ(preview.inventory.itemTable.size(), 40u);
-  // The record and the visited maps come along; the preview keeps its own last field map.
-  EXPECT_EQ(preview.progress.ToServerData(), "104,0,1");
-  EXPECT_EQ(preview.petInfo.selectedPetId, 2);
-  EXPECT_EQ(preview.titleInfo.GetHoldTitleToServerData(), "1,2");
-  EXPECT_EQ(preview.wealth.gold, 0);
-  EXPECT_TRUE(preview.name.empty());
-  EXPECT_THROW(static_cast<void>(hero().ToServerData()), std::logic_error);
-}
-
-// The hero's bonus sources on a bare hero, one at a time: each adds its rows once per refresh, and
-// the selected pet's upgrades only while it is selected. Sample rows: pet 2 gives MaxHP 500 (and
-// GoldBonus), pet upgrade 1 is MaxHP 100 a level, title 1 owns MaxHP 100 and worn PhysicalDamage
-// 10, book entry 10003 completes MaxHP 50, gold training 3 is MaxHPMul 0.005 a level.
-TEST_F(UserDataTest, EachBonusSourceOfTheHeroAddsOnce) {
-  user->LoadFrom(Record(NewAccountDocument()));
-  HeroData& h = hero();
-  h.inventory.Reset();
-  h.equip.Reset();
-  const auto refreshed = [&](StatType stat) {
-    h.RuntimeStat.Refresh(&h, nullptr);
-    const double first = h.RuntimeStat.Get(stat);
-    h.RuntimeStat.Refresh(&h, nullptr);
-    EXPECT_EQ(h.RuntimeStat.Get(stat), first) << "a second refresh adds nothing more";
-    return first;
-  };
-  const double base = refreshed(StatType::MaxHP);
-  const double baseDamage = refreshed(StatType::PhysicalDamage);
-
-  ASSERT_TRUE(h.petInfo.Add(2));
-  EXPECT_EQ(refreshed(StatType::MaxHP), base + 500);
-  h.petInfo.SetUpgradeLevel(ItemOption::MaxHP, 4);
-  EXPECT_EQ(refreshed(StatType::MaxHP), base + 500) << "upgrades wait for a selected pet";
-  h.petInfo.selectedPetId = 2;
-  EXPECT_EQ(refreshed(StatType::MaxHP), base + 900);
-  h.petInfo.selectedPetId = 0;
-  h.petInfo.Reset();
-
-  h.titleInfo.LoadData(1, "1");
-  EXPECT_EQ(refreshed(StatType::MaxHP), base + 100);
-  EXPECT_EQ(refreshed(StatType::PhysicalDamage), baseDamage + 10);
-  h.titleInfo.Reset();
-
-  Game::Network::Server::MobKillResponse kills;
-  kills.book = Game::Network::Server::IntArrays{{10003, 100, 1}};
-  h.monKillInfo.CopyFrom(&kills);
-  EXPECT_EQ(refreshed(StatType::MaxHP), base + 50);
-  h.monKillInfo.Reset();
-
-  h.upGoldInfo.LoadData("0,0,0,100");
-  EXPECT_GT(refreshed(StatType::MaxHP), base);
-  h.upGoldInfo.Reset();
-  EXPECT_EQ(refreshed(StatType::MaxHP), base);
 }
 
 }  // namespace

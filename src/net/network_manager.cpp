@@ -3,10 +3,18 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
+#include "app/scenes/game_scene_manager.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/event_group_data.h"
 #include "data/table_manager.h"
+#include "model/player/hero_data.h"
+#include "model/player/user_data.h"
+#include "net/login_data.h"
+#include "platform/engine.h"
+#include "platform/services/device.h"
 #include "platform/time.h"
 
 using Game::Network::EventInfo;
@@ -109,4 +117,260 @@ void NetworkManager::addClientEventInfo() {
     if (row.serverControl != ZELRA_EventControl::Client || dicEventInfo->contains(row.id)) continue;
     dicEventInfo->emplace(row.id, EventInfo(row.id));
   }
+}
+
+std::optional<SaveType> NetworkManager::ItemTypeToSaveInvenType(ItemType itemType) {
+  switch (itemType) {
+    case ItemType::Weapon: return SaveType::invtWpn;
+    case ItemType::SubWeapon: return SaveType::invtSwpn;
+    case ItemType::Armor: return SaveType::invtArm;
+    case ItemType::Accessory: return SaveType::invtAcc;
+    case ItemType::Boot: return SaveType::invtBoot;
+    case ItemType::Usable: return SaveType::invtUse;
+    case ItemType::Stone: return SaveType::statStone;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<UserSheetType> NetworkManager::GoodsTypeToUserSheetType(GoodsType goodsType) {
+  using enum GoodsType;
+  switch (goodsType) {
+    case Gold: return UserSheetType::gold;
+    case Gem: return UserSheetType::cashFree;
+    case Mileage: return UserSheetType::mileage;
+    case BreakStone: return UserSheetType::breakStone;
+    case Dice: return UserSheetType::dice;
+    case StonePiece: return UserSheetType::scrapStatStone;
+    case UpgradeGem:
+    case UpgradeGemSub:
+    case EquipUpgradeGem:
+    case EquipUpgradeGemSub:
+    case SGem:
+    case ExchangeBook:
+    case SwitchBook: return UserSheetType::upgMetal;
+    case TicketWeapon:
+    case TicketAuxiliary:
+    case TicketCloth:
+    case TicketAccessory:
+    case TicketStone: return UserSheetType::smonTix;
+    case Chaos:
+    case Cow:
+    case Dokkebe:
+    case GoldCave:
+    case Dragon: return UserSheetType::tix;
+    case SummonExpWeapon:
+    case SummonExpSubWeapon:
+    case SummonExpArmor:
+    case SummonExpAccessory:
+    case SummonExpStone: return UserSheetType::smonExp;
+    default: return std::nullopt;
+  }
+}
+
+namespace {
+
+// The save-type mark that a goods type without a user-sheet entry still makes.
+std::optional<SaveType> GoodsTypeToSaveType(GoodsType goodsType) {
+  if (goodsType == GoodsType::PetCandy) return SaveType::pet;
+  if (goodsType == GoodsType::Relic || goodsType == GoodsType::Relic2) return SaveType::evtProc;
+  return std::nullopt;
+}
+
+template <class E>
+std::string EnumText(E value) {
+  return platform::EnumToString(value);
+}
+
+}  // namespace
+
+bool NetworkManager::AddSaveDataType(std::span<const SaveType> saveTypes) {
+  if (saveTypes.empty()) return false;
+  for (const SaveType type : saveTypes) saveTypeList.Add(type);
+  return true;
+}
+
+bool NetworkManager::AddSaveDataType(std::span<const UserSheetType> userSheetTypes) {
+  if (userSheetTypes.empty()) return false;
+  saveTypeList.Add(SaveType::userSheet);
+  for (const UserSheetType type : userSheetTypes) saveUserSheetTypeList.Add(type);
+  return true;
+}
+
+bool NetworkManager::AddSaveDataType(std::span<const GoodsType> goodsTypes) {
+  if (goodsTypes.empty()) return false;
+  bool sheetMarked = false;
+  for (const GoodsType goods : goodsTypes) {
+    if (const auto entry = GoodsTypeToUserSheetType(goods)) {
+      const UserSheetType one[] = {*entry};
+      AddSaveDataType(std::span<const UserSheetType>(one));
+      sheetMarked = true;
+    } else if (const auto part = GoodsTypeToSaveType(goods)) {
+      saveTypeList.Add(*part);
+    }
+  }
+  if (sheetMarked) saveTypeList.Add(SaveType::userSheet);
+  return sheetMarked;
+}
+
+bool NetworkManager::AddSaveDataType(std::span<const ItemType> itemTypes) {
+  if (itemTypes.empty()) return false;
+  bool marked = false;
+  for (const ItemType item : itemTypes) {
+    if (const auto part = ItemTypeToSaveInvenType(item)) {
+      saveTypeList.Add(*part);
+      marked = true;
+    }
+  }
+  return marked;
+}
+
+InsertionOrderedSet<SaveType> NetworkManager::GetSaveDataType(std::span<const ItemType> itemTypes) {
+  InsertionOrderedSet<SaveType> parts(23);
+  for (const ItemType item : itemTypes)
+    if (const auto part = ItemTypeToSaveInvenType(item)) parts.Add(*part);
+  return parts;
+}
+
+NetworkManager::GoodsSaveTypes NetworkManager::GetSaveNUserSheetType(std::span<const GoodsType> goodsTypes) {
+  GoodsSaveTypes sets;
+  for (const GoodsType goods : goodsTypes) {
+    if (const auto entry = GoodsTypeToUserSheetType(goods))
+      sets.userSheetTypes.Add(*entry);
+    else if (const auto part = GoodsTypeToSaveType(goods))
+      sets.saveTypes.Add(*part);
+  }
+  return sets;
+}
+
+void NetworkManager::MakeSaveAll() {
+  saveTypeList.Clear();
+  saveUserSheetTypeList.Clear();
+  for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type) saveTypeList.Add(static_cast<SaveType>(type));
+  for (int type = 0; type <= static_cast<int>(UserSheetType::statStoneEquip); ++type)
+    saveUserSheetTypeList.Add(static_cast<UserSheetType>(type));
+}
+
+bool NetworkManager::TryGetSaveDatas(nlohmann::ordered_json& document, bool resetSaveFlag, bool /*forceMulti*/) {
+  document = nlohmann::ordered_json::object();
+  if (saveTypeList.Empty()) return true;
+  for (const SaveType type : saveTypeList) {
+    std::optional<nlohmann::ordered_json> value = GetSaveData(type);
+    if (!value) {
+      LogUtil::LogError("저장 데이터는 null이 될 수 없습니다. saveType : " + EnumText(type));
+      continue;
+    }
+    document[EnumText(type)] = std::move(*value);
+  }
+  if (document.empty()) return false;
+  if (resetSaveFlag) {
+    if (saveTypeList.Contains(SaveType::userSheet)) saveUserSheetTypeList.Clear();
+    saveTypeList.Clear();
+  }
+  return true;
+}
+
+std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveType) {
+  using nlohmann::ordered_json;
+  const int raw = static_cast<int>(saveType);
+  if (raw < 0 || raw > static_cast<int>(SaveType::statStone)) {
+    LogUtil::LogError("not define saveType!!!! " + std::to_string(raw));
+    return std::nullopt;
+  }
+  UserData* user = GameSceneManager::GetCurrentUserData();
+  HeroData* hero = user != nullptr ? user->CurrentHero() : nullptr;
+  if (hero == nullptr) return std::nullopt;
+  const auto record = [](const auto& part) {
+    ordered_json j;
+    to_json(j, part);
+    return j;
+  };
+  switch (saveType) {
+    case SaveType::userSheet: {
+      UserSheet sheet;
+      sheet.reserve(saveUserSheetTypeList.Count() + 2);
+      for (const UserSheetType type : saveUserSheetTypeList) GetUserSheetData(sheet, type);
+      ordered_json j = ordered_json::object();
+      for (auto& [key, value] : sheet) j[key] = std::move(value);
+      return j;
+    }
+    case SaveType::info: {
+      Game::Network::Server::LoginData::Info info;
+      info.userId = hero->userId;
+      info.deviceIdentifier = platform::Device::deviceUniqueIdentifier();
+      const platform::Engine* engine = platform::Engine::Current();
+      info.lastSaveTime = engine != nullptr ? engine->clock().UtcNowTicks() : 0;
+      info.nickName = hero->name;
+      info.joinDateTime = user->info.joinDateTime;
+      info.closeChat = 0;
+      info.newMail = 0;
+      return record(info);
+    }
+    case SaveType::invtWpn:
+    case SaveType::invtSwpn:
+    case SaveType::invtArm:
+    case SaveType::invtBoot:
+    case SaveType::invtAcc:
+    case SaveType::invtUse:
+    case SaveType::statStone: {
+      auto arrays = hero->inventory.ToServerData(saveType);
+      if (!arrays) return std::nullopt;
+      return ordered_json(*arrays);
+    }
+    case SaveType::pet: {
+      Game::Network::Server::UserPetDataForServer pet = hero->petInfo.ToServerData();
+      pet.candy = hero->wealth.pet_candy;
+      return record(pet);
+    }
+    case SaveType::buy: return record(hero->purchaseInfo.ToServerData());
+    case SaveType::clearLev: return record(hero->modeProgress.ToServerData());
+    case SaveType::mobKill: return record(hero->monKillInfo.ToServerData());
+    case SaveType::asgmt: return record(hero->missionInfo.ToServerData());
+    case SaveType::attendance: return record(hero->attendanceInfo.ToServerData());
+    case SaveType::pass: return record(hero->missionPassInfo.ToServerData());
+    case SaveType::evtProc: return record(hero->eventInfo.ToServerData());
+    case SaveType::guideQuest: return record(hero->guideQuestInfo.ToServerData());
+    case SaveType::drScore: {
+      ordered_json j = ordered_json::object();
+      for (const auto& [key, value] : rankData) j[key] = value;
+      return j;
+    }
+    // The skill inventories, the buffs and the slot options have no model yet: no value.
+    case SaveType::passive:
+    case SaveType::skill:
+    case SaveType::buff:
+    case SaveType::eqSlot: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void NetworkManager::GetUserSheetData(UserSheet& userSheet, UserSheetType type) {
+  const int raw = static_cast<int>(type);
+  if (raw < 0 || raw > static_cast<int>(UserSheetType::statStoneEquip)) return;
+  UserData* user = GameSceneManager::GetCurrentUserData();
+  HeroData* hero = user != nullptr ? user->CurrentHero() : nullptr;
+  if (hero == nullptr) return;
+  hero->WriteUserSheet(type, user->info.AdFree, userSheet);
+  if (type == UserSheetType::combatPower) {
+    if (!lastStat) lastStat = std::make_unique<CharacterRuntimeStat>();
+    hero->RuntimeStat.CopyTo(*lastStat);
+  }
+}
+
+void NetworkManager::CheckCombatPower() {
+  if (!lastStat || saveUserSheetTypeList.Contains(UserSheetType::combatPower)) return;
+  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (hero == nullptr || lastStat->Combat == hero->RuntimeStat.Combat) return;
+  const UserSheetType one[] = {UserSheetType::combatPower};
+  AddSaveDataType(std::span<const UserSheetType>(one));
+}
+
+bool NetworkManager::IsSaveableTime() const {
+  if (isFirstSaveAfterLogin || !lastSaveTime) return true;
+  return ServerTime() >= *lastSaveTime + saveTerm;
+}
+
+void NetworkManager::SetDragonRank(int step, const std::string& scoreText) {
+  rankData.clear();
+  rankData.emplace_back("step", std::to_string(step));
+  rankData.emplace_back("score", scoreText);
 }

@@ -1,16 +1,55 @@
 #pragma once
 // The scene-surviving manager of the server subsystem. Here: the server clock and the known event
-// list that every timed rule reads. While no manager exists the clock reads 0 and no event runs.
+// list that every timed rule reads, and the marks of what changed in the saved state with the full
+// saved document built from them. While no manager exists the clock reads 0 and no event runs.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/mono_singleton.h"
 #include "data/zelra_event_type.h"
+#include "model/items/goods_type.h"
+#include "model/items/item_type.h"
+#include "model/stats/character_runtime_stat.h"
 #include "net/event_info.h"
+#include "net/network_request_result.h"
+#include "net/save_type.h"
+#include "net/saved_part_records.h"
+
+class UserData;
+
+// A set that iterates in the order its values were added; a mark set is at most a few dozen long.
+template <class T>
+class InsertionOrderedSet {
+ public:
+  explicit InsertionOrderedSet(size_t capacity) { values_.reserve(capacity); }
+  bool Add(T value) {
+    if (Contains(value)) return false;
+    values_.push_back(value);
+    return true;
+  }
+  bool Contains(T value) const {
+    for (const T& v : values_)
+      if (v == value) return true;
+    return false;
+  }
+  void Clear() { values_.clear(); }
+  size_t Count() const { return values_.size(); }
+  bool Empty() const { return values_.empty(); }
+  auto begin() const { return values_.begin(); }
+  auto end() const { return values_.end(); }
+
+ private:
+  std::vector<T> values_;
+};
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
  public:
@@ -47,6 +86,70 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // Raised after each rebuild of the event list.
   static inline std::vector<std::function<void()>> onEventInfo;
 
+  // The delegate of every save and request.
+  using Callback = std::function<void(NetworkRequestResult result, const std::string& responseData)>;
+  // The user sheet: text values by member name, in the order they were written.
+  using UserSheet = Game::Network::Server::RecordMap<std::string>;
+
+  // The seconds between two automatic saves.
+  static constexpr int64_t saveTerm = 180;
+
+  // Marking. An empty argument marks nothing and answers false.
+  bool AddSaveDataType(std::span<const SaveType> saveTypes);
+  // Marks userSheet, then each entry.
+  bool AddSaveDataType(std::span<const UserSheetType> userSheetTypes);
+  // Marks each goods type's user-sheet entry; PetCandy marks pet, the relics evtProc. True (and
+  // userSheet marked) only when a goods type had a user-sheet entry.
+  bool AddSaveDataType(std::span<const GoodsType> goodsTypes);
+  // Marks each item type's inventory part; true when any had one.
+  bool AddSaveDataType(std::span<const ItemType> itemTypes);
+  bool AddSaveDataType(std::initializer_list<SaveType> saveTypes) { return AddSaveDataType(std::span(saveTypes.begin(), saveTypes.size())); }
+  bool AddSaveDataType(std::initializer_list<UserSheetType> types) { return AddSaveDataType(std::span(types.begin(), types.size())); }
+  bool AddSaveDataType(std::initializer_list<GoodsType> types) { return AddSaveDataType(std::span(types.begin(), types.size())); }
+  bool AddSaveDataType(std::initializer_list<ItemType> types) { return AddSaveDataType(std::span(types.begin(), types.size())); }
+  bool HasChangeData() const { return !saveTypeList.Empty(); }
+  bool HasChangeData(SaveType saveType) const { return saveTypeList.Contains(saveType); }
+
+  // The mappings, marking nothing.
+  static std::optional<SaveType> ItemTypeToSaveInvenType(ItemType itemType);
+  static std::optional<UserSheetType> GoodsTypeToUserSheetType(GoodsType goodsType);
+  // The inventory parts of the item types.
+  static InsertionOrderedSet<SaveType> GetSaveDataType(std::span<const ItemType> itemTypes);
+  struct GoodsSaveTypes {
+    InsertionOrderedSet<UserSheetType> userSheetTypes{39};
+    // pet for PetCandy, evtProc for the relics.
+    InsertionOrderedSet<SaveType> saveTypes{23};
+  };
+  static GoodsSaveTypes GetSaveNUserSheetType(std::span<const GoodsType> goodsTypes);
+
+  // The full document. MakeSaveAll marks every part and every user-sheet entry in value order.
+  void MakeSaveAll();
+  // The marked parts as members named by their part, in mark order; a part that gives no value is
+  // logged and left out. True with an empty object when nothing is marked; false when parts were
+  // marked but none gave a value. resetSaveFlag clears the marks taken. forceMulti has no effect.
+  bool TryGetSaveDatas(nlohmann::ordered_json& document, bool resetSaveFlag, bool forceMulti = false);
+  // One part's member value; none for a part without a value (or without a hero).
+  std::optional<nlohmann::ordered_json> GetSaveData(SaveType saveType);
+  // Appends the members of one user-sheet entry; combatPower also copies the hero stat into lastStat.
+  void GetUserSheetData(UserSheet& userSheet, UserSheetType type);
+
+  // Marks combatPower when the hero's combat power moved away from the last user-sheet write.
+  void CheckCombatPower();
+  // Server time reached the next save slot (or no save ran yet since this manager was made).
+  bool IsSaveableTime() const;
+  void AutoSaveLock() { autoSaveLock = true; }
+  void AutoSaveUnlock() { autoSaveLock = false; }
+  bool IsAutoSaveLocked() const { return autoSaveLock; }
+  // The hero stat copy of the last user-sheet write; null before any.
+  const CharacterRuntimeStat* GetLastStat() const { return lastStat.get(); }
+  void setUserData(UserData* data) { userData = data; }
+  // The last Dragon result, written as "drScore": "step" and "score", or empty before any.
+  void SetDragonRank(int step, const std::string& scoreText);
+  const UserSheet& RankData() const { return rankData; }
+
+  const InsertionOrderedSet<SaveType>& SaveTypeList() const { return saveTypeList; }
+  const InsertionOrderedSet<UserSheetType>& SaveUserSheetTypeList() const { return saveUserSheetTypeList; }
+
  protected:
   void Update() override;
 
@@ -61,4 +164,14 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   double syncRealtime = 0.0;
   // Known events by event-group id; absent until the first rebuild from the server's list.
   std::unique_ptr<std::map<int, Game::Network::EventInfo>> dicEventInfo;
+
+  InsertionOrderedSet<SaveType> saveTypeList{23};
+  InsertionOrderedSet<UserSheetType> saveUserSheetTypeList{39};
+  // Server seconds when the last save started; empty until the first.
+  std::optional<int64_t> lastSaveTime;
+  bool isFirstSaveAfterLogin = true;
+  bool autoSaveLock = false;
+  UserSheet rankData;
+  std::unique_ptr<CharacterRuntimeStat> lastStat;
+  UserData* userData = nullptr;
 };

@@ -1,0 +1,282 @@
+// The save marks and the full saved document built from the sample player.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scenes/game_scene_manager.h"
+#include "data/table_test_support.h"
+#include "model/player/hero_data.h"
+#include "model/player/user_data.h"
+#include "net/login_data.h"
+#include "net/network_manager.h"
+#include "platform/asset_catalog.h"
+#include "test_paths.h"
+
+namespace {
+
+using Game::Network::Server::LoginData;
+using json = nlohmann::ordered_json;
+
+constexpr int64_t kSampleNoon = 1767873600;
+
+std::vector<SaveType> Marked(const NetworkManager& net) { return {net.SaveTypeList().begin(), net.SaveTypeList().end()}; }
+std::vector<UserSheetType> MarkedSheet(const NetworkManager& net) {
+  return {net.SaveUserSheetTypeList().begin(), net.SaveUserSheetTypeList().end()};
+}
+
+// Marks need no hero: a bare manager on an engine.
+class SaveMarkTest : public platform_test::EngineTest {
+ protected:
+  // The registered instance comes first, so the bare managers of a table never become it.
+  void SetUp() override { ASSERT_NE(NetworkManager::Instance(), nullptr); }
+  NetworkManager& net() { return *NetworkManager::Instance(); }
+};
+
+TEST_F(SaveMarkTest, ItemTypesMarkTheirInventoryByName) {
+  const std::vector<std::pair<ItemType, std::optional<SaveType>>> cases = {
+      {ItemType::Weapon, SaveType::invtWpn},   {ItemType::SubWeapon, SaveType::invtSwpn},
+      {ItemType::Armor, SaveType::invtArm},    {ItemType::Accessory, SaveType::invtAcc},
+      {ItemType::Boot, SaveType::invtBoot},    {ItemType::Usable, SaveType::invtUse},
+      {ItemType::Stone, SaveType::statStone},  {ItemType::None, std::nullopt},
+      {ItemType::Goods, std::nullopt},         {ItemType::Pet, std::nullopt},
+      {ItemType::Title, std::nullopt},         {ItemType::Costume, std::nullopt},
+  };
+  for (const auto& [item, part] : cases) {
+    NetworkManager fresh;
+    EXPECT_EQ(NetworkManager::ItemTypeToSaveInvenType(item), part) << static_cast<int>(item);
+    EXPECT_EQ(fresh.AddSaveDataType({item}), part.has_value()) << static_cast<int>(item);
+    EXPECT_EQ(Marked(fresh), part ? std::vector<SaveType>{*part} : std::vector<SaveType>{}) << static_cast<int>(item);
+  }
+  const std::vector<ItemType> items = {ItemType::Goods, ItemType::Boot, ItemType::Accessory, ItemType::Boot};
+  const auto parts = NetworkManager::GetSaveDataType(items);
+  EXPECT_EQ(std::vector<SaveType>(parts.begin(), parts.end()), (std::vector<SaveType>{SaveType::invtBoot, SaveType::invtAcc}));
+  EXPECT_FALSE(net().HasChangeData());
+}
+
+TEST_F(SaveMarkTest, GoodsTypesMapToTheirUserSheetEntry) {
+  using enum GoodsType;
+  const std::vector<std::pair<std::vector<GoodsType>, std::optional<UserSheetType>>> groups = {
+      {{Gold}, UserSheetType::gold},
+      {{Gem}, UserSheetType::cashFree},
+      {{Mileage}, UserSheetType::mileage},
+      {{BreakStone}, UserSheetType::breakStone},
+      {{Dice}, UserSheetType::dice},
+      {{StonePiece}, UserSheetType::scrapStatStone},
+      {{UpgradeGem, UpgradeGemSub, EquipUpgradeGem, EquipUpgradeGemSub, SGem, ExchangeBook, SwitchBook}, UserSheetType::upgMetal},
+      {{TicketWeapon, TicketAuxiliary, TicketCloth, TicketAccessory, TicketStone}, UserSheetType::smonTix},
+      {{Chaos, Cow, Dokkebe, GoldCave, Dragon}, UserSheetType::tix},
+      {{SummonExpWeapon, SummonExpSubWeapon, SummonExpArmor, SummonExpAccessory, SummonExpStone}, UserSheetType::smonExp},
+      {{None, AD, Free, Cash, PetCandy, Exp, CostumeGem, Relic, Relic2}, std::nullopt},
+  };
+  for (const auto& [goods, entry] : groups)
+    for (const GoodsType g : goods) EXPECT_EQ(NetworkManager::GoodsTypeToUserSheetType(g), entry) << static_cast<int>(g);
+}
+
+TEST_F(SaveMarkTest, GoodsMarksAnswerOnlyForUserSheetEntries) {
+  {
+    NetworkManager fresh;
+    EXPECT_FALSE(fresh.AddSaveDataType({GoodsType::PetCandy}));
+    EXPECT_EQ(Marked(fresh), std::vector<SaveType>{SaveType::pet});
+    EXPECT_TRUE(MarkedSheet(fresh).empty());
+  }
+  {
+    NetworkManager fresh;
+    EXPECT_TRUE(fresh.AddSaveDataType({GoodsType::Gold, GoodsType::Relic}));
+    EXPECT_EQ(Marked(fresh), (std::vector<SaveType>{SaveType::userSheet, SaveType::evtProc}));
+    EXPECT_EQ(MarkedSheet(fresh), std::vector<UserSheetType>{UserSheetType::gold});
+  }
+  const std::vector<GoodsType> goods = {GoodsType::Relic2, GoodsType::Dice, GoodsType::PetCandy, GoodsType::Exp};
+  const auto sets = NetworkManager::GetSaveNUserSheetType(goods);
+  EXPECT_EQ(std::vector<UserSheetType>(sets.userSheetTypes.begin(), sets.userSheetTypes.end()),
+            std::vector<UserSheetType>{UserSheetType::dice});
+  EXPECT_EQ(std::vector<SaveType>(sets.saveTypes.begin(), sets.saveTypes.end()),
+            (std::vector<SaveType>{SaveType::evtProc, SaveType::pet}));
+  // Asking marks nothing.
+  EXPECT_FALSE(net().HasChangeData());
+}
+
+TEST_F(SaveMarkTest, EmptyArgumentsMarkNothing) {
+  EXPECT_FALSE(net().AddSaveDataType(std::span<const SaveType>{}));
+  EXPECT_FALSE(net().AddSaveDataType(std::span<const UserSheetType>{}));
+  EXPECT_FALSE(net().AddSaveDataType(std::span<const GoodsType>{}));
+  EXPECT_FALSE(net().AddSaveDataType(std::span<const ItemType>{}));
+  EXPECT_FALSE(net().HasChangeData());
+  EXPECT_TRUE(NetworkManager::GetSaveDataType({}).Empty());
+
+  EXPECT_TRUE(net().AddSaveDataType({UserSheetType::level, UserSheetType::exp, UserSheetType::level}));
+  EXPECT_TRUE(net().HasChangeData(SaveType::userSheet));
+  EXPECT_EQ(MarkedSheet(net()), (std::vector<UserSheetType>{UserSheetType::level, UserSheetType::exp}));
+}
+
+TEST_F(SaveMarkTest, SaveableUntilTheFirstSaveAndNothingMarkedGivesAnEmptyDocument) {
+  EXPECT_TRUE(net().IsSaveableTime());
+  json document = json::array();
+  EXPECT_TRUE(net().TryGetSaveDatas(document, true));
+  EXPECT_TRUE(document.is_object() && document.empty());
+  // Without a hero no part gives a value: nothing can be written, and the marks stay.
+  net().AddSaveDataType({SaveType::info});
+  EXPECT_FALSE(net().TryGetSaveDatas(document, true));
+  EXPECT_TRUE(net().HasChangeData(SaveType::info));
+}
+
+// The sample player loaded as the login loads it.
+class SaveDocumentTest : public table_test::TableLoadTest {
+ protected:
+  void SetUp() override {
+    platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
+    LoadToEnd();
+    NetworkManager::Instance()->UpdateServerTime(kSampleNoon);
+    user = GameSceneManager::Instance()->userData.get();
+    ASSERT_NE(user, nullptr);
+    std::ifstream in(test_paths::SourceDir() + "/content/saves/sample_player.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    sample = json::parse(text.str());
+    LoginData data;
+    from_json(sample, data);
+    user->LoadFrom(data);
+  }
+  HeroData& hero() { return *user->CurrentHero(); }
+  NetworkManager& net() { return *NetworkManager::Instance(); }
+
+  UserData* user = nullptr;
+  json sample;
+};
+
+TEST_F(SaveDocumentTest, AFullSaveWritesEveryModelledMemberInOrderAndA40MemberSheet) {
+  net().AddSaveDataType({SaveType::pet});
+  net().MakeSaveAll();
+  EXPECT_EQ(net().SaveTypeList().Count(), 23u);
+  EXPECT_EQ(net().SaveUserSheetTypeList().Count(), 39u);
+
+  json document;
+  ASSERT_TRUE(net().TryGetSaveDatas(document, true));
+  // The skill inventories, buffs and slot options have no model yet and give no value.
+  std::vector<std::string> expected;
+  for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type) {
+    const auto part = static_cast<SaveType>(type);
+    if (part == SaveType::passive || part == SaveType::skill || part == SaveType::buff || part == SaveType::eqSlot) continue;
+    expected.push_back(platform::EnumToString(part));
+  }
+  std::vector<std::string> members;
+  for (const auto& [key, value] : document.items()) members.push_back(key);
+  EXPECT_EQ(members, expected);
+
+  const json& sheet = document["userSheet"];
+  ASSERT_EQ(sheet.size(), 40u);
+  std::set<std::string> names;
+  for (const auto& [key, value] : sheet.items()) {
+    EXPECT_TRUE(value.is_string()) << key;
+    names.insert(key);
+  }
+  for (const char* name : {"rankStat", "consumedCash", "maxCombatPower", "statStoneEquip", "level", "AdFree"})
+    EXPECT_TRUE(names.contains(name)) << name;
+  EXPECT_EQ(sheet["level"], "42");
+  EXPECT_EQ(sheet["exp"], "18250");
+  EXPECT_EQ(sheet["gold"], "1250000");
+  EXPECT_EQ(sheet["consumedCash"], "8800");
+  EXPECT_EQ(sheet["AdFree"], "1");
+  EXPECT_EQ(sheet["lastMap"], "103");
+
+  const json& info = document["info"];
+  EXPECT_EQ(info["nickName"], "Hanbyeol");
+  EXPECT_EQ(info["userId"], hero().userId);
+  EXPECT_EQ(info["joinDateTime"], user->info.joinDateTime);
+  EXPECT_EQ(info["lastSaveTime"], engine->clock().UtcNowTicks());
+  EXPECT_EQ(info["closeChat"], 0);
+  EXPECT_EQ(info["newMail"], 0);
+  EXPECT_FALSE(info["deviceIdentifier"].get<std::string>().empty());
+
+  EXPECT_EQ(document["pet"]["candy"], 1800);
+  EXPECT_EQ(document["drScore"], json::object());
+  json weapons = document["invtWpn"];
+  json sampleWeapons = sample["invtWpn"];
+  std::sort(weapons.begin(), weapons.end());
+  std::sort(sampleWeapons.begin(), sampleWeapons.end());
+  EXPECT_EQ(weapons.dump(), sampleWeapons.dump());
+  EXPECT_EQ(document["guideQuest"].dump(), sample["guideQuest"].dump());
+
+  // What the save took is cleared.
+  EXPECT_FALSE(net().HasChangeData());
+  EXPECT_TRUE(net().SaveUserSheetTypeList().Empty());
+}
+
+TEST_F(SaveDocumentTest, APartialSaveTakesOnlyWhatIsMarkedAndKeepsItWithoutReset) {
+  net().AddSaveDataType({GoodsType::Gold});
+  net().AddSaveDataType({ItemType::Boot});
+  json document;
+  ASSERT_TRUE(net().TryGetSaveDatas(document, false));
+  EXPECT_EQ(document.dump(), json({{"userSheet", {{"gold", "1250000"}}}, {"invtBoot", document["invtBoot"]}}).dump());
+  EXPECT_EQ(Marked(net()), (std::vector<SaveType>{SaveType::userSheet, SaveType::invtBoot}));
+
+  // A part without a value is left out; the marks it rode with are still taken.
+  net().AddSaveDataType({SaveType::skill});
+  ASSERT_TRUE(net().TryGetSaveDatas(document, true));
+  EXPECT_FALSE(document.contains("skill"));
+  EXPECT_TRUE(document.contains("invtBoot"));
+  EXPECT_FALSE(net().HasChangeData());
+  EXPECT_TRUE(net().SaveUserSheetTypeList().Empty());
+
+  // Marks only of parts without a value: nothing written, nothing cleared.
+  net().AddSaveDataType({SaveType::buff});
+  EXPECT_FALSE(net().TryGetSaveDatas(document, true));
+  EXPECT_TRUE(net().HasChangeData(SaveType::buff));
+  EXPECT_EQ(net().GetSaveData(static_cast<SaveType>(23)), std::nullopt);
+}
+
+TEST_F(SaveDocumentTest, TheCombatPowerEntryRaisesTheMaximumNeverLowersItAndKeepsTheStat) {
+  struct Case {
+    int64_t combat;
+    int64_t maxBefore;
+    int64_t maxAfter;
+  };
+  for (const Case c : {Case{7000, 5400, 7000}, Case{3000, 5400, 5400}, Case{5400, 5400, 5400}}) {
+    hero().RuntimeStat.Combat = c.combat;
+    hero().maxCombatPower = c.maxBefore;
+    NetworkManager::UserSheet sheet;
+    net().GetUserSheetData(sheet, UserSheetType::combatPower);
+    ASSERT_EQ(sheet.size(), 3u);
+    EXPECT_EQ(sheet[0], (std::pair<std::string, std::string>{"combatPower", std::to_string(c.combat)}));
+    EXPECT_EQ(sheet[1].first, "rankStat");
+    EXPECT_EQ(sheet[2], (std::pair<std::string, std::string>{"maxCombatPower", std::to_string(c.maxAfter)}));
+    EXPECT_EQ(hero().maxCombatPower, c.maxAfter);
+    ASSERT_NE(net().GetLastStat(), nullptr);
+    EXPECT_EQ(net().GetLastStat()->Combat, c.combat);
+  }
+  NetworkManager::UserSheet sheet;
+  net().GetUserSheetData(sheet, static_cast<UserSheetType>(39));
+  net().GetUserSheetData(sheet, UserSheetType::rankStat);
+  EXPECT_TRUE(sheet.empty());
+}
+
+TEST_F(SaveDocumentTest, ACombatPowerChangeSinceTheLastSheetWriteIsMarked) {
+  // Nothing is compared before the first sheet write.
+  net().CheckCombatPower();
+  EXPECT_FALSE(net().HasChangeData());
+  NetworkManager::UserSheet sheet;
+  net().GetUserSheetData(sheet, UserSheetType::combatPower);
+  net().CheckCombatPower();
+  EXPECT_FALSE(net().HasChangeData());
+  hero().RuntimeStat.Combat += 10;
+  net().CheckCombatPower();
+  EXPECT_EQ(Marked(net()), std::vector<SaveType>{SaveType::userSheet});
+  EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::combatPower});
+}
+
+TEST_F(SaveDocumentTest, TheDragonEntryKeepsTheLastResult) {
+  net().SetDragonRank(12, "123456789012345678901234567890");
+  net().SetDragonRank(7, "98765432109876543210");
+  for (int save = 0; save < 2; ++save) {
+    net().MakeSaveAll();
+    json document;
+    ASSERT_TRUE(net().TryGetSaveDatas(document, true));
+    EXPECT_EQ(document["drScore"].dump(), R"({"step":"7","score":"98765432109876543210"})");
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/game_scene_manager.h"
+#include "core/custom_big_integer.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/event_group_data.h"
@@ -70,9 +71,11 @@ void NetworkManager::UpdateServerTime(int64_t serverTime) {
 }
 
 void NetworkManager::Update() {
-  if (lastSeverTime == 0) return;
-  const double elapsed = platform::Time::realtimeSinceStartup() - syncRealtime;
-  secondsCounter = elapsed <= 0.0 ? 0 : static_cast<int32_t>(std::min(std::floor(elapsed), 2147483647.0));
+  if (lastSeverTime != 0) {
+    const double elapsed = platform::Time::realtimeSinceStartup() - syncRealtime;
+    secondsCounter = elapsed <= 0.0 ? 0 : static_cast<int32_t>(std::min(std::floor(elapsed), 2147483647.0));
+  }
+  UpdateSave();
 }
 
 EventInfo NetworkManager::GetEventInfo(int eventId, const std::vector<int64_t>& times) {
@@ -369,8 +372,91 @@ bool NetworkManager::IsSaveableTime() const {
   return ServerTime() >= *lastSaveTime + saveTerm;
 }
 
-void NetworkManager::SetDragonRank(int step, const std::string& scoreText) {
+void NetworkManager::UpdateSave() {
+  if (!IsGameServerLogin || userData == nullptr) return;
+  CheckCombatPower();
+  // The first save after login runs even under the lock; the wait refuses the others silently.
+  if (isFirstSaveAfterLogin || (!autoSaveLock && HasChangeData())) RequestSaveDataCmd(false, false, nullptr);
+}
+
+void NetworkManager::RequestSaveData(bool ignoreCooltime, Callback callback, std::span<const SaveType> saveTypes) {
+  AddSaveDataType(saveTypes);
+  RequestSaveDataCmd(ignoreCooltime, ignoreCooltime, std::move(callback));
+}
+
+void NetworkManager::RequestSaveDataByInven(bool ignoreCooltime, Callback callback, std::span<const ItemType> itemTypes) {
+  AddSaveDataType(itemTypes);
+  RequestSaveDataCmd(ignoreCooltime, ignoreCooltime, std::move(callback));
+}
+
+void NetworkManager::RequestSaveDataByDragonDungeon(int step, const CustomBigInteger& score, Callback callback,
+                                                    std::span<const SaveType> saveTypes) {
+  AddSaveDataType(saveTypes);
+  saveTypeList.Add(SaveType::drScore);
   rankData.clear();
   rankData.emplace_back("step", std::to_string(step));
-  rankData.emplace_back("score", scoreText);
+  rankData.emplace_back("score", score.ToString());
+  dragonRankCallback = std::move(callback);
+  RequestSaveDataCmd(true, true, [this](NetworkRequestResult result, const std::string& text) { OnSaveDragonRank(result, text); });
+}
+
+void NetworkManager::OnSaveDragonRank(NetworkRequestResult result, const std::string& text) {
+  Callback callback = std::move(dragonRankCallback);
+  dragonRankCallback = nullptr;
+  if (callback) callback(result, text);
+}
+
+void NetworkManager::RequestSaveDataCmd(bool ignoreCooltime, bool /*useBlockUI*/, Callback callback) {
+  const bool signedIn = loginFinished && loginFinished();
+  if (signedIn && !ignoreCooltime && !IsSaveableTime()) {
+    if (callback) callback(NetworkRequestResult::Fail_before_request, "COOL");
+    return;
+  }
+  LogUtil::Log("Cooltime Check Passed");
+  lastSaveTime = ServerTime();
+  // Cleared before the save starts, so a cloud save that answers at once finds its own marks.
+  isFirstSaveAfterLogin = false;
+  saveTypeList.Clear();
+  RequestSaveMultiDataCmd(false, std::move(callback));
+}
+
+void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callback) {
+  saveCallback = nullptr;
+  MakeSaveAll();
+  nlohmann::ordered_json document;
+  if (!TryGetSaveDatas(document, true)) {
+    saveTypeList.Clear();
+    if (callback) callback(NetworkRequestResult::Fail_before_request, "Count == 0");
+    return;
+  }
+  // A failed write gives the marks back, joined with any raised meanwhile, so the next save
+  // writes it all again; a mark raised while the save is under way is kept for the next one.
+  auto completed = [this, callback](const std::optional<std::string>& error) {
+    if (error) {
+      LogUtil::LogError("cloud save failed: " + *error);
+      for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type) saveTypeList.Add(static_cast<SaveType>(type));
+      for (int type = 0; type <= static_cast<int>(UserSheetType::statStoneEquip); ++type)
+        saveUserSheetTypeList.Add(static_cast<UserSheetType>(type));
+      if (callback) callback(NetworkRequestResult::Fail, *error);
+      return;
+    }
+    saveCallback = callback;
+    if (callback) callback(NetworkRequestResult::Success, "");
+  };
+  if (!cloudSave) {
+    completed(std::string("cloud save unavailable"));
+    return;
+  }
+  nlohmann::ordered_json saveData = nlohmann::ordered_json::object();
+  saveData["data"] = std::move(document);
+  cloudSave(std::move(saveData), std::move(completed));
+}
+
+void NetworkManager::RequestSaveOneDataCmd(SaveType saveType, bool /*useBlockUi*/, Callback callback) {
+  if (GetSaveData(saveType)) {
+    saveCallback = std::move(callback);
+    return;
+  }
+  LogUtil::LogError("저장 데이터는 null이 될 수 없습니다. saveType : " + EnumText(saveType));
+  if (callback) callback(NetworkRequestResult::Fail_before_request, "NULL");
 }

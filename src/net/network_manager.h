@@ -24,6 +24,7 @@
 #include "net/save_type.h"
 #include "net/saved_part_records.h"
 
+class CustomBigInteger;
 class UserData;
 
 // A set that iterates in the order its values were added; a mark set is at most a few dozen long.
@@ -144,8 +145,32 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   const CharacterRuntimeStat* GetLastStat() const { return lastStat.get(); }
   void setUserData(UserData* data) { userData = data; }
   // The last Dragon result, written as "drScore": "step" and "score", or empty before any.
-  void SetDragonRank(int step, const std::string& scoreText);
   const UserSheet& RankData() const { return rankData; }
+
+  // Saving. Each marks its parts, then goes through the gate.
+  void RequestSaveData(bool ignoreCooltime, Callback callback, std::span<const SaveType> saveTypes);
+  void RequestSaveDataByInven(bool ignoreCooltime, Callback callback, std::span<const ItemType> itemTypes);
+  // Keeps step and score as the "drScore" member and saves at once.
+  void RequestSaveDataByDragonDungeon(int step, const CustomBigInteger& score, Callback callback,
+                                      std::span<const SaveType> saveTypes);
+  // The gate: a full save starts when nobody is signed in, when asked to skip the wait, or when
+  // the wait is over; otherwise the callback gets (Fail_before_request, "COOL") and the marks stay.
+  // useBlockUI has no effect.
+  void RequestSaveDataCmd(bool ignoreCooltime, bool useBlockUI, Callback callback);
+  // One full save: every part into {"data": document}, handed to the cloud save. useBlockUI has no effect.
+  void RequestSaveMultiDataCmd(bool useBlockUI, Callback callback);
+  // Sends nothing: keeps the callback when the part has a value, else answers (Fail_before_request, "NULL").
+  void RequestSaveOneDataCmd(SaveType saveType, bool useBlockUi, Callback callback);
+
+  // The cloud save's write of {"data": document}: completed with no error, or with the error text.
+  using CloudSaveCompleted = std::function<void(const std::optional<std::string>& error)>;
+  using CloudSave = std::function<void(nlohmann::ordered_json saveData, CloudSaveCompleted completed)>;
+  // Installed by the cloud-save client; while none is, a full save fails with "cloud save unavailable".
+  CloudSave cloudSave;
+  // The sign-in service's login-finished flag; none reads as nobody signed in.
+  std::function<bool()> loginFinished;
+  // Set by the game-server login; the per-frame save step runs only after it (and with user data set).
+  bool IsGameServerLogin = false;
 
   const InsertionOrderedSet<SaveType>& SaveTypeList() const { return saveTypeList; }
   const InsertionOrderedSet<UserSheetType>& SaveUserSheetTypeList() const { return saveUserSheetTypeList; }
@@ -174,4 +199,10 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   UserSheet rankData;
   std::unique_ptr<CharacterRuntimeStat> lastStat;
   UserData* userData = nullptr;
+  // The callback of the last completed full save, and the caller's callback of a pending Dragon save.
+  Callback saveCallback;
+  Callback dragonRankCallback;
+  void OnSaveDragonRank(NetworkRequestResult result, const std::string& text);
+  // The per-frame step of the save road.
+  void UpdateSave();
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "core/custom_big_integer.h"
 #include "data/table_test_support.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
@@ -268,15 +269,146 @@ TEST_F(SaveDocumentTest, ACombatPowerChangeSinceTheLastSheetWriteIsMarked) {
   EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::combatPower});
 }
 
-TEST_F(SaveDocumentTest, TheDragonEntryKeepsTheLastResult) {
-  net().SetDragonRank(12, "123456789012345678901234567890");
-  net().SetDragonRank(7, "98765432109876543210");
-  for (int save = 0; save < 2; ++save) {
-    net().MakeSaveAll();
-    json document;
-    ASSERT_TRUE(net().TryGetSaveDatas(document, true));
-    EXPECT_EQ(document["drScore"].dump(), R"({"step":"7","score":"98765432109876543210"})");
+TEST_F(SaveDocumentTest, TheDragonEntryKeepsTheLastResultAndAnswersTheCaller) {
+  std::vector<json> sent;
+  net().cloudSave = [&](json saveData, NetworkManager::CloudSaveCompleted completed) {
+    sent.push_back(std::move(saveData));
+    completed(std::nullopt);
+  };
+  std::vector<std::pair<NetworkRequestResult, std::string>> answers;
+  const auto answer = [&](NetworkRequestResult result, const std::string& text) { answers.emplace_back(result, text); };
+  net().RequestSaveDataByDragonDungeon(12, CustomBigInteger(mpz_class("123456789012345678901234567890")), answer, {});
+  net().RequestSaveDataByDragonDungeon(7, CustomBigInteger(mpz_class("98765432109876543210")), answer, {});
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]["data"]["drScore"].dump(), R"({"step":"12","score":"123456789012345678901234567890"})");
+  EXPECT_EQ(sent[1]["data"]["drScore"].dump(), R"({"step":"7","score":"98765432109876543210"})");
+  EXPECT_EQ(answers, (std::vector<std::pair<NetworkRequestResult, std::string>>{
+                         {NetworkRequestResult::Success, ""}, {NetworkRequestResult::Success, ""}}));
+  // A later save writes it unchanged.
+  net().MakeSaveAll();
+  json document;
+  ASSERT_TRUE(net().TryGetSaveDatas(document, true));
+  EXPECT_EQ(document["drScore"].dump(), R"({"step":"7","score":"98765432109876543210"})");
+}
+
+using Answers = std::vector<std::pair<NetworkRequestResult, std::string>>;
+
+// The save road on the manual clock, with a cloud save that records what it is handed.
+class SaveRoadTest : public SaveDocumentTest {
+ protected:
+  void SetUp() override {
+    SaveDocumentTest::SetUp();
+    net().cloudSave = [this](json saveData, NetworkManager::CloudSaveCompleted completed) {
+      sent.push_back(std::move(saveData));
+      if (hold)
+        held = std::move(completed);
+      else
+        completed(failWith);
+    };
+    net().loginFinished = [] { return true; };
   }
+  NetworkManager::Callback Recorder() {
+    return [this](NetworkRequestResult result, const std::string& text) { answers.emplace_back(result, text); };
+  }
+
+  std::vector<json> sent;
+  Answers answers;
+  std::optional<std::string> failWith;
+  bool hold = false;
+  NetworkManager::CloudSaveCompleted held;
+};
+
+TEST_F(SaveRoadTest, TheFrameStepSavesAtLoginThenEvery180ServerSecondsWhenMarked) {
+  // Before the game-server login nothing is saved; marks accumulate.
+  net().AddSaveDataType({GoodsType::Gold});
+  Frames(3);
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(net().HasChangeData(SaveType::userSheet));
+
+  // The first step after login saves at once, even under the lock.
+  net().setUserData(user);
+  net().IsGameServerLogin = true;
+  net().AutoSaveLock();
+  Frames(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 1u);
+  EXPECT_EQ(sent[0]["data"]["userSheet"].size(), 40u);
+  EXPECT_FALSE(net().HasChangeData());
+  // Locked, a mark waits.
+  net().AddSaveDataType({SaveType::pet});
+  Frames(200, 1.0f);
+  EXPECT_EQ(sent.size(), 1u);
+
+  // Unlocked, the mark waits for 180 s of server clock after the last start.
+  net().AutoSaveUnlock();
+  const int64_t start = NetworkManager::ServerTime();
+  Frames(1);
+  ASSERT_EQ(sent.size(), 2u);
+  net().AddSaveDataType({SaveType::buy});
+  Frames(170, 1.0f);
+  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_FALSE(net().IsSaveableTime());
+  while (sent.size() == 2u && NetworkManager::ServerTime() < start + 200) Frames(1, 1.0f);
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_GE(NetworkManager::ServerTime(), start + NetworkManager::saveTerm);
+
+  // Nothing marked: no save follows.
+  Frames(400, 1.0f);
+  EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(SaveRoadTest, ARefusedSaveAnswersCoolAndKeepsItsMarksAnExplicitOneSavesAtOnce) {
+  net().RequestSaveDataCmd(false, false, Recorder());
+  ASSERT_EQ(sent.size(), 1u);
+  net().AddSaveDataType({GoodsType::Gold});
+  net().RequestSaveData(false, Recorder(), std::vector<SaveType>{SaveType::pet});
+  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Marked(net()), (std::vector<SaveType>{SaveType::userSheet, SaveType::pet}));
+  EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::gold});
+
+  net().RequestSaveDataByInven(true, Recorder(), std::vector<ItemType>{ItemType::Boot});
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_FALSE(net().HasChangeData());
+  EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Success, ""},
+                              {NetworkRequestResult::Fail_before_request, "COOL"},
+                              {NetworkRequestResult::Success, ""}}));
+
+  // Nobody signed in: the wait does not hold.
+  net().loginFinished = nullptr;
+  net().RequestSaveDataCmd(false, false, nullptr);
+  EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(SaveRoadTest, AFailedCloudSaveAnswersFailAndGivesTheMarksBack) {
+  failWith = "rate limit";
+  net().RequestSaveDataCmd(true, true, Recorder());
+  EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Fail, "rate limit"}}));
+  EXPECT_EQ(net().SaveTypeList().Count(), 23u);
+  EXPECT_EQ(net().SaveUserSheetTypeList().Count(), 39u);
+
+  // Without a cloud save nothing is reported as saved either.
+  net().cloudSave = nullptr;
+  net().RequestSaveDataCmd(true, true, Recorder());
+  EXPECT_EQ(answers.back(), (std::pair<NetworkRequestResult, std::string>{NetworkRequestResult::Fail, "cloud save unavailable"}));
+  EXPECT_TRUE(net().HasChangeData());
+}
+
+TEST_F(SaveRoadTest, AMarkRaisedWhileTheSaveIsUnderWaySurvivesIt) {
+  hold = true;
+  net().RequestSaveDataCmd(true, true, Recorder());
+  ASSERT_TRUE(held);
+  net().AddSaveDataType({GoodsType::Dice});
+  held(std::nullopt);
+  EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Success, ""}}));
+  EXPECT_EQ(Marked(net()), std::vector<SaveType>{SaveType::userSheet});
+  EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::dice});
+}
+
+TEST_F(SaveRoadTest, ASingleSaveSendsNothingAndAnswersNullForAPartWithoutValue) {
+  net().RequestSaveOneDataCmd(SaveType::pet, false, Recorder());
+  net().RequestSaveOneDataCmd(SaveType::skill, false, Recorder());
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Fail_before_request, "NULL"}}));
 }
 
 }  // namespace

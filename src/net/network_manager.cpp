@@ -248,6 +248,10 @@ NetworkManager::GoodsSaveTypes NetworkManager::GetSaveNUserSheetType(std::span<c
 void NetworkManager::MakeSaveAll() {
   saveTypeList.Clear();
   saveUserSheetTypeList.Clear();
+  MarkEverything();
+}
+
+void NetworkManager::MarkEverything() {
   for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type) saveTypeList.Add(static_cast<SaveType>(type));
   for (int type = 0; type <= static_cast<int>(UserSheetType::statStoneEquip); ++type)
     saveUserSheetTypeList.Add(static_cast<UserSheetType>(type));
@@ -434,9 +438,7 @@ void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callb
   auto completed = [this, callback](const std::optional<std::string>& error) {
     if (error) {
       LogUtil::LogError("cloud save failed: " + *error);
-      for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type) saveTypeList.Add(static_cast<SaveType>(type));
-      for (int type = 0; type <= static_cast<int>(UserSheetType::statStoneEquip); ++type)
-        saveUserSheetTypeList.Add(static_cast<UserSheetType>(type));
+      MarkEverything();
       if (callback) callback(NetworkRequestResult::Fail, *error);
       return;
     }

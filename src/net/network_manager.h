@@ -205,4 +205,6 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void OnSaveDragonRank(NetworkRequestResult result, const std::string& text);
   // The per-frame step of the save road.
   void UpdateSave();
+  // Adds every part and every user-sheet entry, in value order, to what is marked.
+  void MarkEverything();
 };

@@ -1,10 +1,8 @@
 // The save marks and the full saved document built from the sample player.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,15 +13,11 @@
 #include "model/player/user_data.h"
 #include "net/login_data.h"
 #include "net/network_manager.h"
-#include "platform/asset_catalog.h"
-#include "test_paths.h"
+#include "model/player/user_data_fixture.h"
 
 namespace {
 
-using Game::Network::Server::LoginData;
 using json = nlohmann::ordered_json;
-
-constexpr int64_t kSampleNoon = 1767873600;
 
 std::vector<SaveType> Marked(const NetworkManager& net) { return {net.SaveTypeList().begin(), net.SaveTypeList().end()}; }
 std::vector<UserSheetType> MarkedSheet(const NetworkManager& net) {
@@ -126,26 +120,15 @@ TEST_F(SaveMarkTest, SaveableUntilTheFirstSaveAndNothingMarkedGivesAnEmptyDocume
 }
 
 // The sample player loaded as the login loads it.
-class SaveDocumentTest : public table_test::TableLoadTest {
+class SaveDocumentTest : public user_data_test::UserDataTest {
  protected:
   void SetUp() override {
-    platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
-    LoadToEnd();
-    NetworkManager::Instance()->UpdateServerTime(kSampleNoon);
-    user = GameSceneManager::Instance()->userData.get();
-    ASSERT_NE(user, nullptr);
-    std::ifstream in(test_paths::SourceDir() + "/content/saves/sample_player.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    sample = json::parse(text.str());
-    LoginData data;
-    from_json(sample, data);
-    user->LoadFrom(data);
+    UserDataTest::SetUp();
+    sample = user_data_test::SampleDocument();
+    user->LoadFrom(user_data_test::Record(sample));
   }
-  HeroData& hero() { return *user->CurrentHero(); }
   NetworkManager& net() { return *NetworkManager::Instance(); }
 
-  UserData* user = nullptr;
   json sample;
 };
 

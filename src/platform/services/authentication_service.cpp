@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/crypto.h"
+#include "platform/log.h"
 #include "platform/services/identity_token.h"
 #include "platform/services/service_worker.h"
 #include "platform/services/sqlite_database.h"
@@ -67,8 +68,10 @@ struct EmbeddedAuthenticationService::Store {
     db = std::move(opened);
   }
 
-  std::optional<std::string> CachedToken() {
-    auto statement = Db().Prepare("SELECT token FROM device_session WHERE slot = 0");
+  std::optional<std::string> CachedToken() { return CachedTokenIn(Db()); }
+
+  static std::optional<std::string> CachedTokenIn(SqliteDatabase& db) {
+    auto statement = db.Prepare("SELECT token FROM device_session WHERE slot = 0");
     if (!statement.Step()) return std::nullopt;
     return statement.ColumnText(0);
   }
@@ -109,10 +112,12 @@ struct EmbeddedAuthenticationService::Store {
     Db().Prepare("INSERT INTO device_session (slot, token) VALUES (0, ?)").Bind(1, token).Step();
   }
 
-  void ForgetDeviceSession() {
-    if (auto token = CachedToken())
-      Db().Prepare("DELETE FROM sessions WHERE token_digest = ?").Bind(1, TokenDigest(*token)).Step();
-    Db().Execute("DELETE FROM device_session");
+  void ForgetDeviceSession() { ForgetDeviceSessionIn(Db()); }
+
+  static void ForgetDeviceSessionIn(SqliteDatabase& db) {
+    if (auto token = CachedTokenIn(db))
+      db.Prepare("DELETE FROM sessions WHERE token_digest = ?").Bind(1, TokenDigest(*token)).Step();
+    db.Execute("DELETE FROM device_session");
   }
 };
 
@@ -163,19 +168,22 @@ ServiceTask<std::string> EmbeddedAuthenticationService::SignInAnonymouslyAsync()
   return worker_->Run<std::string>(
       [store] {
         std::string player;
+        bool stale = false;
         store->Db().Transaction([&] {
           if (auto token = store->CachedToken()) {
-            auto known = store->PlayerOfSession(*token);
-            if (!known) {
+            if (auto known = store->PlayerOfSession(*token)) {
+              player = *known;
+            } else {
+              // Forgotten (and committed), so the next attempt starts a new player.
               store->ForgetDeviceSession();
-              throw ServiceException(ServiceErrorKind::Authentication, "The cached session is no longer valid.");
+              stale = true;
             }
-            player = *known;
             return;
           }
           player = store->NewPlayer();
           store->StartSession(player);
         });
+        if (stale) throw ServiceException(ServiceErrorKind::Authentication, "The cached session is no longer valid.");
         return player;
       },
       SignedInApplier());
@@ -252,10 +260,17 @@ void EmbeddedAuthenticationService::SignOut(bool clearCredentials) {
     if (clearCredentials) session_->cachedSession = false;
   }
   if (!clearCredentials) return;
-  Store* store = store_.get();
-  worker_->RunQuietly([store] {
-    if (store->db) store->Db().Transaction([store] { store->ForgetDeviceSession(); });
-  });
+  // At once, on a connection of its own, so that whatever opens the folder next finds it cleared.
+  std::error_code missing;
+  if (!std::filesystem::exists(store_->file, missing)) return;
+  try {
+    SqliteDatabase db(store_->file);
+    db.Transaction([&db] {
+      if (db.Prepare("SELECT 1 FROM sqlite_master WHERE name = 'device_session'").Step()) Store::ForgetDeviceSessionIn(db);
+    });
+  } catch (const std::exception& e) {
+    Log::Exception(std::string("Sign-out could not clear the cached session: ") + e.what());
+  }
 }
 
 void EmbeddedAuthenticationService::FailNext(ServiceErrorKind kind, std::string message) { worker_->FailNext(kind, std::move(message)); }

@@ -1,7 +1,5 @@
 #include "platform/services/service_worker.h"
 
-#include "platform/log.h"
-
 namespace platform {
 
 ServiceWorker::ServiceWorker(Dispatcher& dispatcher) : dispatcher_(dispatcher), thread_([this] { Loop(); }) {}
@@ -20,21 +18,6 @@ void ServiceWorker::Enqueue(std::function<void(const Injected&)> run) {
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(Job{std::move(run), std::exchange(next_, Injected{})});
-  }
-  wake_.notify_all();
-}
-
-void ServiceWorker::RunQuietly(std::function<void()> work) {
-  {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(Job{[work = std::move(work)](const Injected&) {
-                           try {
-                             work();
-                           } catch (const std::exception& e) {
-                             Log::Exception(e.what());
-                           }
-                         },
-                         Injected{}});
   }
   wake_.notify_all();
 }

@@ -56,11 +56,7 @@ class ServiceWorker {
     return task;
   }
 
-  // Worker-side housekeeping that answers no task (and ignores the test hooks); what it throws is
-  // logged.
-  void RunQuietly(std::function<void()> work);
-
-  // Test hooks, taken by the next operation asked (RunQuietly does not take them).
+  // Test hooks, taken by the next operation asked.
   void FailNext(ServiceErrorKind kind, std::string message);
   void CancelNext();
   // The next operation waits on the worker, before doing any of its work, until Release.

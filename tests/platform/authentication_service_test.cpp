@@ -153,7 +153,7 @@ TEST_F(AuthenticationTest, LinkingNeedsASignedInPlayer) {
 
 TEST_F(AuthenticationTest, InjectedFailuresAndCancellationsLeaveTheSessionAlone) {
   Await(auth->InitializeAsync());
-  auth->FailNext(ServiceErrorKind::RateLimit, "slow down");
+  auth->testHooks().FailNext(ServiceErrorKind::RateLimit, "slow down");
   const auto& failed = Await(auth->SignInAnonymouslyAsync());
   ASSERT_TRUE(failed.failed());
   EXPECT_EQ(failed.error().kind, ServiceErrorKind::RateLimit);
@@ -161,7 +161,7 @@ TEST_F(AuthenticationTest, InjectedFailuresAndCancellationsLeaveTheSessionAlone)
   EXPECT_FALSE(auth->isSignedIn());
   EXPECT_FALSE(auth->sessionTokenExists());
 
-  auth->CancelNext();
+  auth->testHooks().CancelNext();
   EXPECT_TRUE(Await(auth->SignInWithGoogleAsync(GoogleToken("g-1"))).canceled());
   EXPECT_FALSE(auth->isSignedIn());
   // The hooks are spent: the next sign-in goes through.
@@ -170,13 +170,13 @@ TEST_F(AuthenticationTest, InjectedFailuresAndCancellationsLeaveTheSessionAlone)
 
 TEST_F(AuthenticationTest, AHeldSignInEndsOnAFrameAfterItsRelease) {
   Await(auth->InitializeAsync());
-  auth->HoldNext();
+  auth->testHooks().HoldNext();
   auto signIn = auth->SignInAnonymouslyAsync();
-  while (!auth->isHolding()) std::this_thread::yield();
+  while (!auth->testHooks().isHolding()) std::this_thread::yield();
   Frames(5);
   EXPECT_FALSE(signIn.isDone());
   EXPECT_FALSE(auth->isSignedIn());
-  auth->Release();
+  auth->testHooks().Release();
   Await(signIn);
   EXPECT_TRUE(signIn.succeeded());
   EXPECT_EQ(auth->playerId(), signIn.result());

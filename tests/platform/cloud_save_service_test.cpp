@@ -125,26 +125,26 @@ TEST_F(CloudSaveTest, InjectedFailuresFailTheNextOperationOnly) {
   Await(cloud->SaveAsync({{"data", json{{"a", 1}}}}));
   const auto before = StoredRows(folder);
   for (ServiceErrorKind kind : {ServiceErrorKind::Validation, ServiceErrorKind::RateLimit, ServiceErrorKind::Other}) {
-    cloud->FailNext(kind, "injected");
+    cloud->testHooks().FailNext(kind, "injected");
     const auto& save = Await(cloud->SaveAsync({{"data", json{{"a", 2}}}}));
     ASSERT_TRUE(save.failed());
     EXPECT_EQ(save.error().kind, kind);
     EXPECT_EQ(save.error().message, "injected");
     EXPECT_EQ(StoredRows(folder), before);  // the failed save wrote nothing
   }
-  cloud->FailNext(ServiceErrorKind::RateLimit, "listing");
+  cloud->testHooks().FailNext(ServiceErrorKind::RateLimit, "listing");
   EXPECT_TRUE(Await(cloud->ListAllKeysAsync()).failed());
-  cloud->FailNext(ServiceErrorKind::Other, "loading");
+  cloud->testHooks().FailNext(ServiceErrorKind::Other, "loading");
   EXPECT_EQ(Await(cloud->LoadAllAsync()).error().message, "loading");
   EXPECT_EQ(Await(cloud->LoadAllAsync()).result().size(), 1u);
 }
 
 TEST_F(CloudSaveTest, AHeldSaveEndsOnALaterFrameAndLaterOperationsFollowIt) {
   SignedInGuest();
-  cloud->HoldNext();
+  cloud->testHooks().HoldNext();
   auto first = cloud->SaveAsync({{"data", json{{"n", 1}}}});
   auto second = cloud->SaveAsync({{"data", json{{"n", 2}}}});
-  while (!cloud->isHolding()) std::this_thread::yield();
+  while (!cloud->testHooks().isHolding()) std::this_thread::yield();
   Frames(5);
   EXPECT_FALSE(first.isDone());
   EXPECT_FALSE(second.isDone());
@@ -153,7 +153,7 @@ TEST_F(CloudSaveTest, AHeldSaveEndsOnALaterFrameAndLaterOperationsFollowIt) {
   std::vector<int> ended;
   first.OnCompleted([&](const auto&) { ended.push_back(1); });
   second.OnCompleted([&](const auto&) { ended.push_back(2); });
-  cloud->Release();
+  cloud->testHooks().Release();
   Await(second);
   EXPECT_TRUE(first.succeeded());
   EXPECT_TRUE(second.succeeded());

@@ -15,18 +15,6 @@ namespace {
 
 constexpr const char* kGoogleProvider = "google";
 
-std::string RandomHex(size_t bytes) {
-  std::vector<uint8_t> data(bytes);
-  crypto::RandomBytes(data);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (uint8_t b : data) {
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return text;
-}
-
 // The store keeps only digests of session tokens, so the file alone signs no one in elsewhere.
 std::string TokenDigest(std::string_view token) {
   const crypto::Digest digest = crypto::Sha256(crypto::AsBytes(token));
@@ -91,7 +79,7 @@ struct EmbeddedAuthenticationService::Store {
   }
 
   std::string NewPlayer() {
-    std::string id = RandomHex(14);
+    std::string id = crypto::RandomHex(14);
     Db().Prepare("INSERT INTO players (id) VALUES (?)").Bind(1, id).Step();
     return id;
   }
@@ -107,7 +95,7 @@ struct EmbeddedAuthenticationService::Store {
   // A new session for the player, cached as this device's (the earlier one is ended).
   void StartSession(std::string_view player) {
     ForgetDeviceSession();
-    const std::string token = RandomHex(32);
+    const std::string token = crypto::RandomHex(32);
     Db().Prepare("INSERT INTO sessions (token_digest, player_id) VALUES (?, ?)").Bind(1, TokenDigest(token)).Bind(2, player).Step();
     Db().Prepare("INSERT INTO device_session (slot, token) VALUES (0, ?)").Bind(1, token).Step();
   }
@@ -272,11 +260,5 @@ void EmbeddedAuthenticationService::SignOut(bool clearCredentials) {
     Log::Exception(std::string("Sign-out could not clear the cached session: ") + e.what());
   }
 }
-
-void EmbeddedAuthenticationService::FailNext(ServiceErrorKind kind, std::string message) { worker_->FailNext(kind, std::move(message)); }
-void EmbeddedAuthenticationService::CancelNext() { worker_->CancelNext(); }
-void EmbeddedAuthenticationService::HoldNext() { worker_->HoldNext(); }
-void EmbeddedAuthenticationService::Release() { worker_->Release(); }
-bool EmbeddedAuthenticationService::isHolding() const { return worker_->isHolding(); }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/services/service_task.h"
+#include "platform/services/service_worker.h"
 
 namespace platform {
 
@@ -38,7 +39,6 @@ class AuthenticationService {
   virtual void SignOut(bool clearCredentials) = 0;
 };
 
-class Dispatcher;
 
 // The embedded default: players, their Google links and sessions in SQLite in the data folder
 // (kDatabaseFileName), with this device's session kept there too. Work runs on its own worker.
@@ -58,12 +58,8 @@ class EmbeddedAuthenticationService : public AuthenticationService {
   bool sessionTokenExists() const override;
   void SignOut(bool clearCredentials) override;
 
-  // Test hooks on the next operation (see ServiceWorker).
-  void FailNext(ServiceErrorKind kind, std::string message);
-  void CancelNext();
-  void HoldNext();
-  void Release();
-  bool isHolding() const;
+  // Tests: the hooks on the next operation (FailNext, CancelNext, HoldNext, Release).
+  ServiceWorker& testHooks() { return *worker_; }
 
  private:
   struct Session;
@@ -72,7 +68,7 @@ class EmbeddedAuthenticationService : public AuthenticationService {
   std::function<void(const std::string&)> SignedInApplier() const;
   std::shared_ptr<Session> session_;
   std::unique_ptr<Store> store_;
-  std::unique_ptr<class ServiceWorker> worker_;
+  std::unique_ptr<ServiceWorker> worker_;
 };
 
 }  // namespace platform

@@ -12,17 +12,7 @@ namespace {
 using Keys = std::vector<std::string>;
 using Locks = std::map<std::string, std::string>;
 
-std::string NewWriteLock() {
-  std::array<uint8_t, 8> bytes{};
-  crypto::RandomBytes(bytes);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (uint8_t b : bytes) {
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return text;
-}
+std::string NewWriteLock() { return crypto::RandomHex(8); }
 
 void CheckKey(const std::string& key) {
   bool valid = !key.empty() && key.size() <= EmbeddedCloudSaveService::kMaxKeyLength;
@@ -164,11 +154,5 @@ ServiceTask<std::vector<std::string>> EmbeddedCloudSaveService::ListAllCustomKey
     return store->KeysOf("SELECT key FROM custom_items WHERE custom_id = ? ORDER BY key", customId);
   });
 }
-
-void EmbeddedCloudSaveService::FailNext(ServiceErrorKind kind, std::string message) { worker_->FailNext(kind, std::move(message)); }
-void EmbeddedCloudSaveService::CancelNext() { worker_->CancelNext(); }
-void EmbeddedCloudSaveService::HoldNext() { worker_->HoldNext(); }
-void EmbeddedCloudSaveService::Release() { worker_->Release(); }
-bool EmbeddedCloudSaveService::isHolding() const { return worker_->isHolding(); }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/service_task.h"
+#include "platform/services/service_worker.h"
 
 namespace platform {
 
@@ -42,7 +43,6 @@ class CloudSaveService {
 };
 
 class AuthenticationService;
-class Dispatcher;
 
 // The embedded default: items in SQLite in the data folder, beside the authentication's players.
 // The player is the one `auth` has signed in when an operation is asked; signed out, it fails with
@@ -61,12 +61,8 @@ class EmbeddedCloudSaveService : public CloudSaveService {
   ServiceTask<std::map<std::string, std::string>> SaveAsync(const std::map<std::string, nlohmann::json>& values) override;
   ServiceTask<std::vector<std::string>> ListAllCustomKeysAsync(const std::string& customId) override;
 
-  // Test hooks on the next operation (see ServiceWorker).
-  void FailNext(ServiceErrorKind kind, std::string message);
-  void CancelNext();
-  void HoldNext();
-  void Release();
-  bool isHolding() const;
+  // Tests: the hooks on the next operation (FailNext, CancelNext, HoldNext, Release).
+  ServiceWorker& testHooks() { return *worker_; }
 
  private:
   struct Store;
@@ -74,7 +70,7 @@ class EmbeddedCloudSaveService : public CloudSaveService {
 
   const AuthenticationService& auth_;
   std::unique_ptr<Store> store_;
-  std::unique_ptr<class ServiceWorker> worker_;
+  std::unique_ptr<ServiceWorker> worker_;
 };
 
 }  // namespace platform

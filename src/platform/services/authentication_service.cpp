@@ -1,6 +1,5 @@
 #include "platform/services/authentication_service.h"
 
-#include <array>
 #include <mutex>
 
 #include "platform/crypto.h"
@@ -26,7 +25,6 @@ std::string TokenDigest(std::string_view token) {
 // What the main thread sees.
 struct EmbeddedAuthenticationService::Session {
   mutable std::mutex mutex;
-  bool initialized = false;
   bool cachedSession = false;
   std::optional<std::string> playerId;
 };
@@ -128,7 +126,6 @@ ServiceTask<NoResult> EmbeddedAuthenticationService::InitializeAsync() {
       },
       [session, cached](const NoResult&) {
         std::lock_guard lock(session->mutex);
-        session->initialized = true;
         session->cachedSession = *cached;
       });
 }

@@ -37,6 +37,8 @@ constexpr auto DescribeEnum(ServiceErrorKind) {
 struct ServiceError {
   ServiceErrorKind kind = ServiceErrorKind::Other;
   std::string message;
+  // An outside provider's own status (GoogleSignInStatus for Google sign-in); 0 when none.
+  int status = 0;
 };
 
 // Thrown by a service's work to fail its task with that kind.

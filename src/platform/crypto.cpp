@@ -128,6 +128,19 @@ void RandomBytes(std::span<uint8_t> out) {
   }
 }
 
+std::string RandomHex(size_t byteCount) {
+  Bytes bytes(byteCount);
+  RandomBytes(bytes);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(byteCount * 2);
+  for (uint8_t b : bytes) {
+    text += kDigits[b >> 4];
+    text += kDigits[b & 15];
+  }
+  return text;
+}
+
 bool ConstantTimeEquals(std::span<const uint8_t> a, std::span<const uint8_t> b) {
   if (a.size() != b.size()) return false;
   if (a.empty()) return true;

@@ -30,6 +30,8 @@ Digest HmacSha256(std::span<const uint8_t> key, std::span<const uint8_t> data);
 
 // Fills out from the system's secure generator; throws std::runtime_error if it cannot.
 void RandomBytes(std::span<uint8_t> out);
+// `byteCount` secure random bytes as lowercase hexadecimal digits (two per byte).
+std::string RandomHex(size_t byteCount);
 
 // Equal length and equal bytes, in time that depends on the length only.
 bool ConstantTimeEquals(std::span<const uint8_t> a, std::span<const uint8_t> b);

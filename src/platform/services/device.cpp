@@ -60,17 +60,7 @@ bool IsUniqueId(std::string_view text) {
   return true;
 }
 
-std::string NewUniqueId() {
-  uint8_t bytes[16];
-  crypto::RandomBytes(bytes);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id;
-  for (uint8_t b : bytes) {
-    id += kHex[b >> 4];
-    id += kHex[b & 15];
-  }
-  return id;
-}
+std::string NewUniqueId() { return crypto::RandomHex(16); }
 
 // Replaced whole, so a reader sees the old identifier or the new one.
 bool WriteUniqueId(const std::filesystem::path& folder, const std::string& id) {

@@ -4,7 +4,7 @@
 
 std::string AppleAuthorizer::generate_nonce(std::string_view raw_nonce) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  const auto digest = platform::Sha256(platform::AsBytes(raw_nonce));
+  const auto digest = platform::crypto::Sha256(platform::crypto::AsBytes(raw_nonce));
   std::string text;
   text.reserve(digest.size() * 2);
   for (uint8_t byte : digest) {

@@ -194,7 +194,7 @@ platform::Routine AuthManager::run_link_google(LoginCallback callback) {
     co_return;
   }
   const auto google = gGoogle->SignIn();
-  co_await platform::WaitUntil{[google] { return google.isDone(); }};
+  while (!google.isDone()) co_await platform::NextFrame{};
   if (google.succeeded()) {
     platform::Log::Info("Google SignIn succeeded.");
     LinkWithGoogleAsync(google.result().idToken, callback);

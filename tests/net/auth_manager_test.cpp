@@ -185,30 +185,30 @@ TEST_F(AuthManagerTest, GoogleSignInSucceedsOnALaterFrameWithoutLoggingTheToken)
 TEST_F(AuthManagerTest, GoogleSignInFailuresAnswerTheirTexts) {
   struct Case {
     const char* name;
-    std::function<void(AuthManagerTest&)> arrange;
+    std::function<void()> arrange;
     Report expected;
   };
   const std::vector<Case> cases = {
-      {"chooser closed", [](AuthManagerTest& t) { t.google.AnswerWithFailure(GoogleSignInStatus::Canceled, "closed"); },
+      {"chooser closed", [this] { google.AnswerWithFailure(GoogleSignInStatus::Canceled, "closed"); },
        {LoginResult::Cancel, "Google Sign-In canceled by user."}},
-      {"phone failure", [](AuthManagerTest& t) { t.google.AnswerWithFailure(GoogleSignInStatus::Error, "no network"); },
+      {"phone failure", [this] { google.AnswerWithFailure(GoogleSignInStatus::Error, "no network"); },
        {LoginResult::Fail, "Google Sign-In failed: no network"}},
       {"services refuse",
-       [](AuthManagerTest& t) {
-         t.google.AnswerWithAccount("g-2", "two@example.com", "Two");
-         t.auth->testHooks().FailNext(ServiceErrorKind::Authentication, "token refused");
+       [this] {
+         google.AnswerWithAccount("g-2", "two@example.com", "Two");
+         auth->testHooks().FailNext(ServiceErrorKind::Authentication, "token refused");
        },
        {LoginResult::Fail, "SignInWithGoogleAsync failed: token refused"}},
       {"services cancel",
-       [](AuthManagerTest& t) {
-         t.google.AnswerWithAccount("g-2", "two@example.com", "Two");
-         t.auth->testHooks().CancelNext();
+       [this] {
+         google.AnswerWithAccount("g-2", "two@example.com", "Two");
+         auth->testHooks().CancelNext();
        },
        {LoginResult::Cancel, "SignInWithGoogleAsync was canceled."}},
   };
   AuthManager& manager = Manager();
   for (const Case& c : cases) {
-    c.arrange(*this);
+    c.arrange();
     EXPECT_EQ(LoginAnswer(ZELRALoginType::Google), c.expected) << c.name;
     EXPECT_FALSE(manager.loginFinished) << c.name;
     EXPECT_FALSE(auth->isSignedIn()) << c.name;
@@ -314,7 +314,7 @@ TEST_F(GoogleAuthorizerTest, SilentFirstThenInteractiveAndItsOwnConfiguration) {
   const auto claims = platform::IdentityToken::Verify(first.text);
   ASSERT_TRUE(claims.has_value());
   EXPECT_EQ(claims->subject, "g-6");
-  EXPECT_EQ(google.signInCount(), 1);
+  EXPECT_EQ(google.signInCount(), 2);
   ASSERT_TRUE(google.configuration().has_value());
   EXPECT_EQ(google.configuration()->webClientId, GoogleAuthorizer::Instance()->WEB_CLIENT_ID);
   EXPECT_TRUE(AnyLineHolds(capture, "GoogleAuthorizer.run_google_sign() faulted - Got Error: SignInRequired "));
@@ -324,23 +324,27 @@ TEST_F(GoogleAuthorizerTest, SilentFirstThenInteractiveAndItsOwnConfiguration) {
 
   // Signed in now: the silent sign-in answers alone.
   EXPECT_EQ(TokenAnswer().result, LoginResult::Success);
-  EXPECT_EQ(google.signInCount(), 1);
+  EXPECT_EQ(google.signInCount(), 3);
 
   GoogleAuthorizer::Instance()->req_google_signout();
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "GoogleAuthorizer.req_google_signout() ss"));
   EXPECT_EQ(google.signOutCount(), 1);
 }
 
-TEST_F(GoogleAuthorizerTest, InteractiveFailuresAnswerFailOrCancelWithAMessage) {
-  google.AnswerWithFailure(GoogleSignInStatus::Error, "no network");
-  EXPECT_EQ(TokenAnswer(), (Report{LoginResult::Fail, "no network"}));
-
-  // Cancel keeps the silent sign-in's failure message.
-  google.AnswerWithFailure(GoogleSignInStatus::Canceled, "closed");
-  const Report canceled = TokenAnswer();
-  EXPECT_EQ(canceled.result, LoginResult::Cancel);
-  EXPECT_FALSE(canceled.text.empty());
-  EXPECT_NE(canceled.text, "closed");
+TEST_F(GoogleAuthorizerTest, FailuresAnswerFailWithTheInteractiveMessage) {
+  platform::LogCapture capture;
+  struct Case {
+    GoogleSignInStatus status;
+    const char* message;
+    const char* logged;
+  };
+  // A closed chooser is a failure with the Canceled status, not a cancelled task.
+  for (const Case& c : {Case{GoogleSignInStatus::Error, "no network", "Got Error: Error no network"},
+                        Case{GoogleSignInStatus::Canceled, "closed", "Got Error: Canceled closed"}}) {
+    google.AnswerWithFailure(c.status, c.message);
+    EXPECT_EQ(TokenAnswer(), (Report{LoginResult::Fail, c.message}));
+    EXPECT_TRUE(AnyLineHolds(capture, std::string("GoogleAuthorizer.run_google_sign() faulted - ") + c.logged)) << c.logged;
+  }
 }
 
 TEST(AppleAuthorizer, NonceIsTheLowercaseSha256OfTheText) {

@@ -63,12 +63,9 @@ void AuthManager::Init() {
 void AuthManager::login(ZELRALoginType login_type, LoginCallback callback) {
   platform::Log::Info("AuthManager.login login_type : " + platform::EnumToString(login_type));
   _callback_login = std::move(callback);
-  auto onLogin = [self = platform::ObjectRef<AuthManager>(this)](LoginResult result, const std::string& info) {
-    if (self.IsAlive()) self.Get()->on_login(result, info);
-  };
   switch (login_type) {
     case ZELRALoginType::Guest:
-      login_guest(onLogin);
+      login_guest(Bound(&AuthManager::on_login));
       break;
     case ZELRALoginType::Google:
       StartRoutine(login_google_routine());
@@ -101,9 +98,7 @@ void AuthManager::login_guest(LoginCallback callback) {
 }
 
 platform::Routine AuthManager::login_google_routine() {
-  StartRoutine(run_login_google([self = platform::ObjectRef<AuthManager>(this)](LoginResult result, const std::string& info) {
-    if (self.IsAlive()) self.Get()->on_login(result, info);
-  }));
+  StartRoutine(run_login_google(Bound(&AuthManager::on_login)));
   co_await platform::NextFrame{};
 }
 
@@ -167,15 +162,12 @@ void AuthManager::on_login(LoginResult result, const std::string& info) {
 void AuthManager::link(ZELRALoginType login_type, LoginCallback callback) {
   platform::Log::Info("AuthManager.link login_type : " + platform::EnumToString(login_type));
   _callback_login = std::move(callback);
-  auto onLink = [self = platform::ObjectRef<AuthManager>(this)](LoginResult result, const std::string& info) {
-    if (self.IsAlive()) self.Get()->on_link(result, info);
-  };
   switch (login_type) {
     case ZELRALoginType::Google:
-      StartRoutine(run_link_google(onLink));
+      StartRoutine(run_link_google(Bound(&AuthManager::on_link)));
       break;
     case ZELRALoginType::Apple:
-      run_link_apple(onLink);
+      run_link_apple(Bound(&AuthManager::on_link));
       break;
     default:
       break;
@@ -241,6 +233,12 @@ void AuthManager::on_link(LoginResult result, const std::string& info) {
   if (result == LoginResult::Fail) platform::Log::Info(info);
   LoginCallback callback = _callback_login;
   if (callback) callback(result, info);
+}
+
+AuthManager::LoginCallback AuthManager::Bound(void (AuthManager::*step)(LoginResult, const std::string&)) {
+  return [self = platform::ObjectRef<AuthManager>(this), step](LoginResult result, const std::string& info) {
+    if (self.IsAlive()) (self.Get()->*step)(result, info);
+  };
 }
 
 void AuthManager::PostReport(LoginCallback callback, LoginResult result, std::string info) {

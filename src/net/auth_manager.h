@@ -59,6 +59,8 @@ class AuthManager : public MonoSingleton<AuthManager> {
   platform::Routine run_login_google(LoginCallback callback);
   platform::Routine run_link_google(LoginCallback callback);
   void run_link_apple(LoginCallback callback);
+  // The step as a callback that does nothing once this object is gone.
+  LoginCallback Bound(void (AuthManager::*step)(LoginResult, const std::string&));
   // Hands a report to the main-thread dispatcher: it arrives on a later frame.
   void PostReport(LoginCallback callback, LoginResult result, std::string info);
 

@@ -59,23 +59,17 @@ class AuthManagerTest : public platform_test::GameServicesTest {
     return [&reports](LoginResult result, const std::string& text) { reports.push_back({result, text}); };
   }
 
-  Report LoginAnswer(ZELRALoginType type) {
+  // The one answer of login or link, after a few more frames show no second one.
+  Report Answer(void (AuthManager::*operation)(ZELRALoginType, AuthManager::LoginCallback), ZELRALoginType type) {
     std::vector<Report> reports;
-    Manager().login(type, Into(reports));
+    (Manager().*operation)(type, Into(reports));
     RunUntil([&] { return !reports.empty(); });
     Frames(3);
     EXPECT_EQ(reports.size(), 1u);
     return reports.empty() ? Report{LoginResult::None, ""} : reports.front();
   }
-
-  Report LinkAnswer(ZELRALoginType type) {
-    std::vector<Report> reports;
-    Manager().link(type, Into(reports));
-    RunUntil([&] { return !reports.empty(); });
-    Frames(3);
-    EXPECT_EQ(reports.size(), 1u);
-    return reports.empty() ? Report{LoginResult::None, ""} : reports.front();
-  }
+  Report LoginAnswer(ZELRALoginType type) { return Answer(&AuthManager::login, type); }
+  Report LinkAnswer(ZELRALoginType type) { return Answer(&AuthManager::link, type); }
 
   static bool AnyLineHolds(const platform::LogCapture& capture, const std::string& part) {
     for (const auto& line : capture.Lines())

@@ -97,7 +97,9 @@ platform::ServiceTask<Out> CloudSaveManager::Then(const platform::ServiceTask<In
 template <class T>
 platform::ServiceTask<T> CloudSaveManager::Unavailable() {
   platform::ServiceTask<T> task;
-  task.Fail({platform::ServiceErrorKind::NotInitialized, "cloud save service not set"});
+  const platform::ServiceError error{platform::ServiceErrorKind::NotInitialized, "cloud save service not set"};
+  LogFailure("cloud save", error);
+  task.Fail(error);
   return task;
 }
 

@@ -2,7 +2,6 @@
 #include "net/cloud_save_manager.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -22,23 +21,6 @@ using platform::LogCapture;
 using platform::LogLevel;
 using platform::ServiceErrorKind;
 
-// Every stored row of the database file, read past the service.
-std::vector<std::string> StoredRows(const std::filesystem::path& folder) {
-  sqlite3* db = nullptr;
-  std::vector<std::string> rows;
-  const std::string file = (folder / platform::EmbeddedAuthenticationService::kDatabaseFileName).string();
-  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
-    sqlite3_exec(
-        db, "SELECT player_id || '|' || key || '|' || value_json || '|' || write_lock FROM cloud_items ORDER BY 1",
-        [](void* out, int, char** values, char**) {
-          static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
-          return 0;
-        },
-        &rows, nullptr);
-  }
-  sqlite3_close(db);
-  return rows;
-}
 
 // A saved document: "pet" holds a text, "buff" is absent, "drScore" and an unknown member ride along.
 const json kDocument = {
@@ -186,6 +168,7 @@ TEST_F(CloudSaveManagerTest, AFailedListingOrLoadFailsItsTaskAndWritesNothing) {
 TEST_F(CloudSaveManagerTest, EverySaveErrorFailsItsTask) {
   StoreDocument();
   const auto before = StoredRows(folder);
+  LogCapture capture;
   cloud->testHooks().FailNext(ServiceErrorKind::RateLimit, "x");
   EXPECT_TRUE(Await(client->ForceSaveMultipleData({{"data", json::object()}})).failed());
   cloud->testHooks().FailNext(ServiceErrorKind::Validation, "x");
@@ -196,7 +179,16 @@ TEST_F(CloudSaveManagerTest, EverySaveErrorFailsItsTask) {
   EXPECT_TRUE(Await(client->RetrieveSpecificData<int>("data")).failed());
   cloud->testHooks().FailNext(ServiceErrorKind::Other, "x");
   EXPECT_TRUE(Await(client->ListAllCustomKeys("shared")).failed());
+  EXPECT_EQ(capture.Count(LogLevel::Error), 5u);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "ForceSaveMultipleData failed (RateLimit): x"));
   EXPECT_EQ(StoredRows(folder), before);
+
+  // Without a service every call fails at once, and the ban check still answers false.
+  client->SetService(nullptr);
+  EXPECT_TRUE(client->LoadAllAsync().failed());
+  const auto check = client->IsBannedUser();
+  ASSERT_TRUE(check.succeeded());
+  EXPECT_FALSE(check.result());
 }
 
 TEST_F(CloudSaveManagerTest, SingleDataIsStoredTyped) {

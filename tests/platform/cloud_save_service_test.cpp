@@ -17,23 +17,6 @@ using platform_test::GameServicesTest;
 
 using CloudSaveTest = GameServicesTest;
 
-// The stored rows of the database file, read past the service.
-std::vector<std::string> StoredRows(const std::filesystem::path& folder) {
-  sqlite3* db = nullptr;
-  std::vector<std::string> rows;
-  const std::string file = (folder / EmbeddedAuthenticationService::kDatabaseFileName).string();
-  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
-    sqlite3_exec(
-        db, "SELECT player_id || '|' || key || '|' || value_json || '|' || write_lock FROM cloud_items ORDER BY 1",
-        [](void* out, int, char** values, char**) {
-          static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
-          return 0;
-        },
-        &rows, nullptr);
-  }
-  sqlite3_close(db);
-  return rows;
-}
 
 TEST_F(CloudSaveTest, SavedKeysListAndLoadBackWithTheirLocks) {
   SignedInGuest();

@@ -2,6 +2,7 @@
 // An engine on a manual clock, a temporary data folder and the embedded game services on it; tasks
 // are awaited by running frames.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine_fixture.h"
 #include "platform/services/authentication_service.h"
@@ -56,6 +58,24 @@ class GameServicesTest : public EngineTest {
 
   static std::string GoogleToken(const std::string& subject) {
     return platform::IdentityToken::Issue({subject, subject + "@example.com"});
+  }
+
+  // Every stored cloud-save row of the database file, read past the service.
+  static std::vector<std::string> StoredRows(const std::filesystem::path& folder) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    const std::string file = (folder / platform::EmbeddedAuthenticationService::kDatabaseFileName).string();
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+      sqlite3_exec(
+          db, "SELECT player_id || '|' || key || '|' || value_json || '|' || write_lock FROM cloud_items ORDER BY 1",
+          [](void* out, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
+            return 0;
+          },
+          &rows, nullptr);
+    }
+    sqlite3_close(db);
+    return rows;
   }
 
   std::filesystem::path folder;

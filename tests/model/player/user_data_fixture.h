@@ -39,7 +39,6 @@ inline LoginData Record(const json& document) {
 
 // The record a new account logs in with, as the login builds it.
 inline json NewAccountDocument() {
-  json items = json::object();
   auto inventory = [](std::vector<int> numbers) {
     json arrays = json::array();
     for (int no : numbers) arrays.push_back({no, 1, 0, 0, 0});

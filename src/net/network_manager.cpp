@@ -15,6 +15,7 @@
 #include "model/player/user_data.h"
 #include "net/login_data.h"
 #include "platform/engine.h"
+#include "platform/object.h"
 #include "platform/services/device.h"
 #include "platform/time.h"
 
@@ -425,6 +426,13 @@ void NetworkManager::RequestSaveDataCmd(bool ignoreCooltime, bool /*useBlockUI*/
 }
 
 void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callback) {
+  // A second document written while the first is on its way could land first and be overwritten
+  // by the older one: it waits, and builds its document when it starts.
+  if (saveInFlight || saveQueued) {
+    saveQueued = true;
+    queuedCallbacks.push_back(std::move(callback));
+    return;
+  }
   saveCallback = nullptr;
   MakeSaveAll();
   nlohmann::ordered_json document;
@@ -433,17 +441,21 @@ void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callb
     if (callback) callback(NetworkRequestResult::Fail_before_request, "Count == 0");
     return;
   }
+  saveInFlight = true;
   // A failed write gives the marks back, joined with any raised meanwhile, so the next save
   // writes it all again; a mark raised while the save is under way is kept for the next one.
-  auto completed = [this, callback](const std::optional<std::string>& error) {
+  auto completed = [self = platform::ObjectRef<NetworkManager>(this), callback](const std::optional<std::string>& error) {
+    if (!self.IsAlive()) return;
+    NetworkManager& net = *self.Get();
+    net.saveInFlight = false;
     if (error) {
       LogUtil::LogError("cloud save failed: " + *error);
-      MarkEverything();
-      if (callback) callback(NetworkRequestResult::Fail, *error);
-      return;
+      net.MarkEverything();
+      net.FinishSave(NetworkRequestResult::Fail, *error, callback);
+    } else {
+      net.saveCallback = callback;
+      net.FinishSave(NetworkRequestResult::Success, "", callback);
     }
-    saveCallback = callback;
-    if (callback) callback(NetworkRequestResult::Success, "");
   };
   if (!cloudSave) {
     completed(std::string("cloud save unavailable"));
@@ -452,6 +464,36 @@ void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callb
   nlohmann::ordered_json saveData = nlohmann::ordered_json::object();
   saveData["data"] = std::move(document);
   cloudSave(std::move(saveData), std::move(completed));
+}
+
+void NetworkManager::FinishSave(NetworkRequestResult result, const std::string& text, const Callback& callback) {
+  if (callback) callback(result, text);
+  if (!saveQueued || saveInFlight) return;
+  saveQueued = false;
+  std::vector<Callback> waiting = std::move(queuedCallbacks);
+  queuedCallbacks.clear();
+  RequestSaveMultiDataCmd(false, [waiting = std::move(waiting)](NetworkRequestResult r, const std::string& t) {
+    for (const Callback& each : waiting)
+      if (each) each(r, t);
+  });
+}
+
+void NetworkManager::RequestBackupSave() {
+  const InsertionOrderedSet<SaveType> marks = saveTypeList;
+  const InsertionOrderedSet<UserSheetType> sheetMarks = saveUserSheetTypeList;
+  MakeSaveAll();
+  nlohmann::ordered_json document;
+  const bool built = TryGetSaveDatas(document, false);
+  saveTypeList = marks;
+  saveUserSheetTypeList = sheetMarks;
+  if (!built) return;
+  if (!backupSave) {
+    LogUtil::LogError("backup save not sent: no platform-server client");
+    return;
+  }
+  nlohmann::ordered_json saveData = nlohmann::ordered_json::object();
+  saveData["data"] = std::move(document);
+  backupSave(std::move(saveData));
 }
 
 void NetworkManager::RequestSaveOneDataCmd(SaveType saveType, bool /*useBlockUi*/, Callback callback) {

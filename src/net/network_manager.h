@@ -157,8 +157,14 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // the wait is over; otherwise the callback gets (Fail_before_request, "COOL") and the marks stay.
   // useBlockUI has no effect.
   void RequestSaveDataCmd(bool ignoreCooltime, bool useBlockUI, Callback callback);
-  // One full save: every part into {"data": document}, handed to the cloud save. useBlockUI has no effect.
+  // One full save: every part into {"data": document}, handed to the cloud save. Only one is in
+  // flight: asked meanwhile, one more waits and starts (building its document then) when the first
+  // completes, and every caller that asked meanwhile is answered by it. useBlockUI has no effect.
   void RequestSaveMultiDataCmd(bool useBlockUI, Callback callback);
+  bool IsSaveInFlight() const { return saveInFlight; }
+  // The full document as a backup for the platform server, sent without waiting for an answer.
+  // The marks stay (they are what the cloud save has not received) and the wait does not move.
+  void RequestBackupSave();
   // Sends nothing: keeps the callback when the part has a value, else answers (Fail_before_request, "NULL").
   void RequestSaveOneDataCmd(SaveType saveType, bool useBlockUi, Callback callback);
 
@@ -167,6 +173,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   using CloudSave = std::function<void(nlohmann::ordered_json saveData, CloudSaveCompleted completed)>;
   // Installed by the cloud-save client; while none is, a full save fails with "cloud save unavailable".
   CloudSave cloudSave;
+  // The platform server's save of {"data": document}; while none is installed a backup is logged
+  // as not sent.
+  std::function<void(nlohmann::ordered_json saveData)> backupSave;
   // The sign-in service's login-finished flag; none reads as nobody signed in.
   std::function<bool()> loginFinished;
   // Set by the game-server login; the per-frame save step runs only after it (and with user data set).
@@ -202,6 +211,11 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // The callback of the last completed full save, and the caller's callback of a pending Dragon save.
   Callback saveCallback;
   Callback dragonRankCallback;
+  bool saveInFlight = false;
+  // A full save asked while one is in flight, with everyone waiting for it.
+  bool saveQueued = false;
+  std::vector<Callback> queuedCallbacks;
+  void FinishSave(NetworkRequestResult result, const std::string& text, const Callback& callback);
   void OnSaveDragonRank(NetworkRequestResult result, const std::string& text);
   // The per-frame step of the save road.
   void UpdateSave();

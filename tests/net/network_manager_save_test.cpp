@@ -13,6 +13,7 @@
 #include "model/player/user_data.h"
 #include "net/login_data.h"
 #include "net/network_manager.h"
+#include "platform/log.h"
 #include "model/player/user_data_fixture.h"
 
 namespace {
@@ -385,6 +386,70 @@ TEST_F(SaveRoadTest, AMarkRaisedWhileTheSaveIsUnderWaySurvivesIt) {
   EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Success, ""}}));
   EXPECT_EQ(Marked(net()), std::vector<SaveType>{SaveType::userSheet});
   EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::dice});
+}
+
+TEST_F(SaveRoadTest, OneFullSaveIsInFlightAndTheOneAskedMeanwhileWritesTheNewerStateAfterIt) {
+  using R = NetworkRequestResult;
+  for (const std::optional<std::string>& firstError : {std::optional<std::string>(), std::optional<std::string>("rate limit")}) {
+    SCOPED_TRACE(firstError.value_or("first save succeeds"));
+    sent.clear();
+    answers.clear();
+    hold = true;
+    hero().wealth.gold = 100;
+    net().RequestSaveDataCmd(true, true, Recorder());
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(net().IsSaveInFlight());
+
+    // Asked while the first is on its way: nothing is sent yet; the later callers join one save.
+    hero().wealth.gold = 200;
+    net().AddSaveDataType({GoodsType::Dice});
+    net().RequestSaveData(true, Recorder(), std::vector<SaveType>{SaveType::pet});
+    net().RequestSaveDataCmd(true, false, Recorder());
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(answers.empty());
+
+    NetworkManager::CloudSaveCompleted first = std::move(held);
+    first(firstError);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], (std::pair<R, std::string>{firstError ? R::Fail : R::Success, firstError.value_or("")}));
+    // The waiting save starts when the first completes and carries the state of that moment.
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["data"]["userSheet"]["gold"], "100");
+    EXPECT_EQ(sent[1]["data"]["userSheet"]["gold"], "200");
+    EXPECT_EQ(answers.size(), 1u);
+
+    held(std::nullopt);
+    EXPECT_EQ(answers, (Answers{answers[0], {R::Success, ""}, {R::Success, ""}}));
+    EXPECT_FALSE(net().IsSaveInFlight());
+    // The second save took everything, the first one's failed marks included.
+    EXPECT_FALSE(net().HasChangeData());
+    hold = false;
+    net().RequestSaveDataCmd(true, true, nullptr);
+    EXPECT_EQ(sent.size(), 3u);
+  }
+}
+
+TEST_F(SaveRoadTest, ABackupSaveSendsTheWholeDocumentAndLeavesTheMarksAndTheWaitAlone) {
+  std::vector<json> backups;
+  net().RequestSaveDataCmd(false, false, nullptr);
+  ASSERT_FALSE(net().IsSaveableTime());
+  net().AddSaveDataType({GoodsType::Gold});
+  {
+    // Without a platform-server client nothing is sent and the loss is logged.
+    platform::LogCapture capture;
+    net().RequestBackupSave();
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "backup save not sent: no platform-server client"));
+  }
+  net().backupSave = [&backups](json saveData) { backups.push_back(std::move(saveData)); };
+  net().RequestBackupSave();
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].size(), 1u);
+  EXPECT_EQ(backups[0]["data"].size(), sent[0]["data"].size());
+  EXPECT_EQ(backups[0]["data"]["userSheet"].size(), 40u);
+  EXPECT_EQ(Marked(net()), std::vector<SaveType>{SaveType::userSheet});
+  EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::gold});
+  EXPECT_FALSE(net().IsSaveableTime());
+  EXPECT_EQ(sent.size(), 1u);
 }
 
 TEST_F(SaveRoadTest, ASingleSaveSendsNothingAndAnswersNullForAPartWithoutValue) {

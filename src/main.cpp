@@ -12,9 +12,11 @@
 #include <sstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/game_services.h"
 #include "app/launch_options.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
@@ -27,7 +29,10 @@
 #include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
+#include "net/auth_manager.h"
+#include "net/cloud_save_manager.h"
 #include "net/login_data.h"
+#include "net/network_manager.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
 #include "platform/asset_catalog.h"
@@ -187,9 +192,93 @@ void ReportInventory(const HeroData& hero) {
   std::printf("charm totals: %s\n", charms.empty() ? "-" : charms.c_str());
 }
 
+// Stands in for the main scene's login until it is part of the game: signs in as a guest (from
+// the cached session when this data folder has one), lists what the cloud save holds, writes the
+// full saved document through the save road and reads it back.
+class CloudSaveDemo {
+ public:
+  explicit CloudSaveDemo(app::GameServices& services) : services_(services) {}
+
+  void Begin(UserData& user) {
+    if (started_) return;
+    started_ = true;
+    user_ = &user;
+    services_.Start();
+  }
+
+  // Signs in once the services have started, when they know whether this device keeps a session.
+  void Step() {
+    if (!started_ || signingIn_ || !AuthManager::Instance()->configuration) return;
+    signingIn_ = true;
+    const bool cached = services_.authentication().sessionTokenExists();
+    AuthManager::Instance()->login(ZELRALoginType::Guest, [this, cached](LoginResult result, const std::string& text) {
+      if (result != LoginResult::Success) return Finish("sign-in failed: " + text);
+      std::printf("signed in as guest: player %s (%s)\n", services_.authentication().playerId().c_str(),
+                  cached ? "cached session" : "new session");
+      ListKeys();
+    });
+  }
+
+  bool started() const { return started_; }
+  bool done() const { return done_; }
+
+ private:
+  void ListKeys() {
+    CloudSaveManager::Instance()->GetKeysInCloud().OnCompleted([this](const auto& keys) {
+      if (!keys.succeeded()) return Finish("the cloud keys were not listed");
+      std::string line;
+      for (const std::string& key : keys.result()) line += (line.empty() ? "" : " ") + key;
+      std::printf("cloud keys before the save: %s\n", line.empty() ? "-" : line.c_str());
+      Save();
+    });
+  }
+
+  void Save() {
+    NetworkManager* network = NetworkManager::Instance();
+    network->setUserData(user_);
+    network->RequestSaveDataCmd(true, false, [this](NetworkRequestResult result, const std::string& text) {
+      if (result != NetworkRequestResult::Success) return Finish("cloud save failed: " + text);
+      ReadBack();
+    });
+  }
+
+  void ReadBack() {
+    CloudSaveManager::Instance()->LoadAllAsync().OnCompleted([this](const auto& loaded) {
+      if (!loaded.succeeded()) return Finish("the cloud save was not read back");
+      const auto item = loaded.result().find(CloudSaveManager::kDataKey);
+      if (item == loaded.result().end()) return Finish("the cloud save holds no document");
+      const nlohmann::ordered_json document = nlohmann::ordered_json::parse(item->second.valueJson);
+      std::string members;
+      for (const auto& [key, value] : document.items()) members += (members.empty() ? "" : " ") + key;
+      std::printf("cloud document: %zu members (%s), user sheet %zu values, %zu bytes\n", document.size(),
+                  members.c_str(), document.contains("userSheet") ? document["userSheet"].size() : size_t{0},
+                  item->second.valueJson.size());
+      Game::Network::Server::LoginData readBack;
+      CloudSaveManager::UpdateLoginData(readBack, loaded.result());
+      std::printf("read back: %s\n", readBack.info.nickName.c_str());
+      Finish("");
+    });
+  }
+
+  void Finish(const std::string& failure) {
+    if (!failure.empty()) std::printf("cloud-save demo: %s\n", failure.c_str());
+    done_ = true;
+  }
+
+  app::GameServices& services_;
+  UserData* user_ = nullptr;
+  bool started_ = false;
+  bool signingIn_ = false;
+  bool done_ = false;
+};
+
 // Local preferences live in the data folder; without a usable folder they stay in memory.
+std::filesystem::path DataDir(const app::LaunchOptions& options) {
+  return options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
+}
+
 void OpenPreferences(const app::LaunchOptions& options) {
-  const std::filesystem::path dir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
+  const std::filesystem::path dir = DataDir(options);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
@@ -206,7 +295,7 @@ void OpenPreferences(const app::LaunchOptions& options) {
 // the login is done (the login itself is not part of the game yet).
 class BootReport {
  public:
-  explicit BootReport(const app::LaunchOptions& options) : options_(options) {
+  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo) : options_(options), demo_(demo) {
     // The scene loads' own progress lines, on top of whatever the log shows anyway.
     previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
       if (text.starts_with("Scene[")) std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
@@ -227,11 +316,15 @@ class BootReport {
     if (!tablesReported_ && manager->IsInitialized()) {
       ReportTables();
       tablesReported_ = true;
-      if (LoadSamplePlayer(*manager->userData)) ReportPlayer(*manager->userData);
+      if (LoadSamplePlayer(*manager->userData)) {
+        ReportPlayer(*manager->userData);
+        demo_.Begin(*manager->userData);
+      }
       ReportInventory(*manager->userData->CurrentHero());
       ReportStats(*manager->userData->CurrentHero());
     }
     ReportLoadingBar();
+    demo_.Step();
     GameScene* current = manager->CurrentScene();
     if (current != nullptr && current != lastScene_) {
       std::printf("scene %s is current at frame %lld\n", GameSceneManager::SceneName(current->Type()).c_str(),
@@ -258,6 +351,7 @@ class BootReport {
 
  private:
   const app::LaunchOptions& options_;
+  CloudSaveDemo& demo_;
   platform::LogSink previousSink_;
   bool speedApplied_ = false;
   bool tablesReported_ = false;
@@ -291,13 +385,24 @@ int main(int argc, char** argv) {
   platform::Engine engine(MakeClock(options));
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
   GameScenes::Register(engine);
-  BootReport report(options);
+  // After the engine, so the services' workers are gone before its dispatcher.
+  app::GameServices services(engine, DataDir(options));
+  CloudSaveDemo demo(services);
+  BootReport report(options, demo);
   engine.LoadSceneAsync(GameScenes::TITLE);
   const int64_t frames = FramesToRun(options);
   for (int64_t i = 0; i < frames; ++i) {
     engine.RunFrame(kFrameStep);
     report.AfterFrame(engine.clock().frameCount());
   }
+  // The services answer from worker threads: a short run may end before they have.
+  const auto serviceDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (demo.started() && !demo.done() && std::chrono::steady_clock::now() < serviceDeadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.RunFrame(kFrameStep);
+    demo.Step();
+  }
+  if (demo.started() && !demo.done()) std::printf("the cloud-save demo had not ended\n");
   platform::Preferences::Save();
   if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));
   std::printf("fixed_steps=%lld game_time=%.3fs\n", static_cast<long long>(report.steps()),

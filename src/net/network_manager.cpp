@@ -364,6 +364,14 @@ void NetworkManager::GetUserSheetData(UserSheet& userSheet, UserSheetType type) 
   }
 }
 
+void NetworkManager::InitializeCombatStat() {
+  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (hero == nullptr) return;
+  if (!lastStat) lastStat = std::make_unique<CharacterRuntimeStat>();
+  hero->RuntimeStat.Refresh(hero, nullptr);
+  hero->RuntimeStat.CopyTo(*lastStat);
+}
+
 void NetworkManager::CheckCombatPower() {
   if (!lastStat || saveUserSheetTypeList.Contains(UserSheetType::combatPower)) return;
   const HeroData* hero = GameSceneManager::GetCurrentHeroData();

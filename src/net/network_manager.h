@@ -134,6 +134,10 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // Appends the members of one user-sheet entry; combatPower also copies the hero stat into lastStat.
   void GetUserSheetData(UserSheet& userSheet, UserSheetType type);
 
+  // At login: refreshes the hero's stats and keeps them as the last written, so combat-power
+  // tracking starts before the first sheet write. The hero's buffs join the refresh once buffs
+  // are part of the hero.
+  void InitializeCombatStat();
   // Marks combatPower when the hero's combat power moved away from the last user-sheet write.
   void CheckCombatPower();
   // Server time reached the next save slot (or no save ran yet since this manager was made).

@@ -253,6 +253,20 @@ TEST_F(SaveDocumentTest, ACombatPowerChangeSinceTheLastSheetWriteIsMarked) {
   EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::combatPower});
 }
 
+TEST_F(SaveDocumentTest, TheLoginsStatRefreshStartsTheTrackingBeforeAnySheetWrite) {
+  hero().RuntimeStat.Combat = 0;
+  net().InitializeCombatStat();
+  ASSERT_NE(net().GetLastStat(), nullptr);
+  EXPECT_GT(hero().RuntimeStat.Combat, 0);
+  EXPECT_EQ(net().GetLastStat()->Combat, hero().RuntimeStat.Combat);
+  net().CheckCombatPower();
+  EXPECT_FALSE(net().HasChangeData());
+  hero().stat.Set(StatType::Constitution, hero().stat.Get(StatType::Constitution) + 50);
+  hero().RuntimeStat.Refresh(&hero(), nullptr);
+  net().CheckCombatPower();
+  EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::combatPower});
+}
+
 TEST_F(SaveDocumentTest, TheDragonEntryKeepsTheLastResultAndAnswersTheCaller) {
   std::vector<json> sent;
   net().cloudSave = [&](json saveData, NetworkManager::CloudSaveCompleted completed) {

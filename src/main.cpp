@@ -236,6 +236,7 @@ class CloudSaveDemo {
   void Save() {
     NetworkManager* network = NetworkManager::Instance();
     network->setUserData(user_);
+    network->InitializeCombatStat();
     network->RequestSaveDataCmd(true, false, [this](NetworkRequestResult result, const std::string& text) {
       if (result != NetworkRequestResult::Success) return Finish("cloud save failed: " + text);
       ReadBack();

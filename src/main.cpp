@@ -213,7 +213,7 @@ class CloudSaveDemo {
     const bool cached = services_.authentication().sessionTokenExists();
     AuthManager::Instance()->login(ZELRALoginType::Guest, [this, cached](LoginResult result, const std::string& text) {
       if (result != LoginResult::Success) return Finish("sign-in failed: " + text);
-      std::printf("signed in as guest: player %s (%s)\n", services_.authentication().playerId().c_str(),
+      Print("signed in as guest: player %s (%s)\n", services_.authentication().playerId().c_str(),
                   cached ? "cached session" : "new session");
       ListKeys();
     });
@@ -221,6 +221,7 @@ class CloudSaveDemo {
 
   bool started() const { return started_; }
   bool done() const { return done_; }
+  const std::string& lines() const { return lines_; }
 
  private:
   void ListKeys() {
@@ -228,7 +229,7 @@ class CloudSaveDemo {
       if (!keys.succeeded()) return Finish("the cloud keys were not listed");
       std::string line;
       for (const std::string& key : keys.result()) line += (line.empty() ? "" : " ") + key;
-      std::printf("cloud keys before the save: %s\n", line.empty() ? "-" : line.c_str());
+      Print("cloud keys before the save: %s\n", line.empty() ? "-" : line.c_str());
       Save();
     });
   }
@@ -251,19 +252,30 @@ class CloudSaveDemo {
       const nlohmann::ordered_json document = nlohmann::ordered_json::parse(item->second.valueJson);
       std::string members;
       for (const auto& [key, value] : document.items()) members += (members.empty() ? "" : " ") + key;
-      std::printf("cloud document: %zu members (%s), user sheet %zu values, %zu bytes\n", document.size(),
+      Print("cloud document: %zu members (%s), user sheet %zu values, %zu bytes\n", document.size(),
                   members.c_str(), document.contains("userSheet") ? document["userSheet"].size() : size_t{0},
                   item->second.valueJson.size());
       Game::Network::Server::LoginData readBack;
       CloudSaveManager::UpdateLoginData(readBack, loaded.result());
-      std::printf("read back: %s\n", readBack.info.nickName.c_str());
+      Print("read back: %s\n", readBack.info.nickName.c_str());
       Finish("");
     });
   }
 
   void Finish(const std::string& failure) {
-    if (!failure.empty()) std::printf("cloud-save demo: %s\n", failure.c_str());
+    if (!failure.empty()) Print("cloud-save demo: %s\n", failure.c_str());
     done_ = true;
+  }
+
+  // The services answer on whichever frame their worker is done: the lines wait for the end of
+  // the run, so a seeded run prints the same summary in the same order.
+  template <class... Args>
+  void Print(const char* format, Args... args) {
+    const int size = std::snprintf(nullptr, 0, format, args...);
+    if (size <= 0) return;
+    std::string line(static_cast<size_t>(size), '\0');
+    std::snprintf(line.data(), line.size() + 1, format, args...);
+    lines_ += line;
   }
 
   app::GameServices& services_;
@@ -271,6 +283,7 @@ class CloudSaveDemo {
   bool started_ = false;
   bool signingIn_ = false;
   bool done_ = false;
+  std::string lines_;
 };
 
 // Local preferences live in the data folder; without a usable folder they stay in memory.
@@ -396,13 +409,15 @@ int main(int argc, char** argv) {
     engine.RunFrame(kFrameStep);
     report.AfterFrame(engine.clock().frameCount());
   }
-  // The services answer from worker threads: a short run may end before they have.
+  // The services answer from worker threads: a short run may end before they have. Their answers
+  // are taken without further frames, so the run's summary stays that of the frames asked for.
   const auto serviceDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (demo.started() && !demo.done() && std::chrono::steady_clock::now() < serviceDeadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.RunFrame(kFrameStep);
+    engine.dispatcher().Drain();
     demo.Step();
   }
+  std::fputs(demo.lines().c_str(), stdout);
   if (demo.started() && !demo.done()) std::printf("the cloud-save demo had not ended\n");
   platform::Preferences::Save();
   if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -80,7 +81,14 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
                          err);
     ASSERT_EQ(runs[i].status, 0) << ReadAll(err);
   }
+  // Each new data folder signs in a new guest: the player ids differ, nothing else.
+  const std::regex playerId("signed in as guest: player [0-9a-f]+ ");
+  for (RunResult& run : runs) {
+    EXPECT_TRUE(std::regex_search(run.out, playerId)) << run.out;
+    run.out = std::regex_replace(run.out, playerId, "signed in as guest: player <id> ");
+  }
   EXPECT_EQ(runs[0].out, runs[1].out);
+  EXPECT_NE(runs[0].out.find("user sheet 40 values"), std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("device_id=" + deviceId + "\n"), std::string::npos) << runs[0].out;
   // The runs went through the boot into the battle scene and stepped it.
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;

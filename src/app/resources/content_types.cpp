@@ -3,6 +3,7 @@
 #include "battle/characters/hero_fx_data.h"
 #include "battle/world/game_config.h"
 #include "platform/asset.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/template_asset.h"
 #include "platform/text_asset.h"
 #include "platform/ui/ui_component_types.h"
@@ -14,6 +15,7 @@
 void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<platform::TemplateAsset>(platform::TemplateAsset::TYPE_NAME);
   platform::AssetTypeRegistry::Register<platform::TextFileAsset>(platform::TextFileAsset::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<platform::AudioClip>(platform::AudioClip::TYPE_NAME);
   platform::AssetTypeRegistry::Register<GameConfig>(GameConfig::TYPE_NAME);
   platform::AssetTypeRegistry::Register<HeroFxData>(HeroFxData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<UIItemFrameData>(UIItemFrameData::TYPE_NAME);

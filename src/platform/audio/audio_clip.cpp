@@ -1,0 +1,99 @@
+#include "platform/audio/audio_clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "platform/data_asset.h"
+
+namespace platform {
+
+namespace {
+
+uint32_t ReadU32(std::string_view bytes, size_t at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
+uint16_t ReadU16(std::string_view bytes, size_t at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+  return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+void PutU32(std::string& out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+void PutU16(std::string& out, uint16_t value) {
+  out.push_back(static_cast<char>(value & 0xff));
+  out.push_back(static_cast<char>(value >> 8));
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, double lengthSeconds, int32_t frequency, int32_t channels)
+    : length_(lengthSeconds), frequency_(frequency), channels_(channels) {
+  SetName(std::move(name));
+}
+
+void AudioClip::ReadAssetText(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+    throw AssetFormatError("audio clip " + name() + ": not a RIFF/WAVE file");
+  uint32_t byteRate = 0;
+  uint16_t channels = 0;
+  uint32_t frequency = 0;
+  // Chunks are walked by their sizes; anything besides the format and the data is skipped.
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string_view id = bytes.substr(at, 4);
+    const uint32_t size = ReadU32(bytes, at + 4);
+    const size_t body = at + 8;
+    if (id == "fmt ") {
+      if (size < 16 || body + 16 > bytes.size()) break;
+      channels = ReadU16(bytes, body + 2);
+      frequency = ReadU32(bytes, body + 4);
+      byteRate = ReadU32(bytes, body + 8);
+    } else if (id == "data") {
+      if (byteRate == 0 || channels == 0) break;
+      // A file cut short holds only what is there.
+      const size_t available = std::min<size_t>(size, bytes.size() - body);
+      length_ = static_cast<double>(available) / byteRate;
+      frequency_ = static_cast<int32_t>(frequency);
+      channels_ = channels;
+      return;
+    }
+    at = body + size + (size & 1);
+  }
+  throw AssetFormatError("audio clip " + name() + ": no PCM format or sound data");
+}
+
+void AudioClip::ReadAsset(const AssetJson&) {
+  throw AssetFormatError("audio clip " + name() + ": stored as a WAV file, not JSON");
+}
+
+std::string AudioClip::WriteAssetText() { return SilentWav(length_, frequency_ > 0 ? frequency_ : 8000, channels_ > 0 ? channels_ : 1); }
+
+std::string AudioClip::SilentWav(double lengthSeconds, int32_t frequency, int32_t channels) {
+  const uint16_t blockAlign = static_cast<uint16_t>(channels * 2);
+  const uint32_t frames = static_cast<uint32_t>(std::llround(std::max(0.0, lengthSeconds) * frequency));
+  const uint32_t dataBytes = frames * blockAlign;
+  std::string out;
+  out.reserve(44 + dataBytes);
+  out += "RIFF";
+  PutU32(out, 36 + dataBytes);
+  out += "WAVEfmt ";
+  PutU32(out, 16);
+  PutU16(out, 1);  // PCM
+  PutU16(out, static_cast<uint16_t>(channels));
+  PutU32(out, static_cast<uint32_t>(frequency));
+  PutU32(out, static_cast<uint32_t>(frequency) * blockAlign);
+  PutU16(out, blockAlign);
+  PutU16(out, 16);
+  out += "data";
+  PutU32(out, dataBytes);
+  out.append(dataBytes, '\0');
+  return out;
+}
+
+}  // namespace platform

@@ -99,6 +99,14 @@ class ContentFolder {
     WriteCatalog();
   }
 
+  // Writes any other asset's stored bytes and lists it under the address.
+  void AddFile(const std::string& address, const std::string& file, const std::string& typeName, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path_ + "/" + file).parent_path());
+    Write(file, bytes);
+    locations_.push_back({address, file, typeName, {}});
+    WriteCatalog();
+  }
+
   // Adds a catalogue entry for a file that is not there.
   void AddMissing(const std::string& address, const std::string& typeName) {
     locations_.push_back({address, "tables/" + address + ".json", typeName, {"DataTable"}});

@@ -5,6 +5,7 @@
 #include "app/resources/content_types.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/world/game_config.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/random.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
@@ -137,6 +138,15 @@ std::string ResourceManager::Address::Music(std::string_view musicName) {
   std::string address = Join(Sound::BGM::ROOT, musicName);
   if (musicName == "field") address += std::to_string(platform::Random::Range(1, 5));
   return address;
+}
+
+void ResourceManager::LoadSound(const std::string& address, Callback<platform::AudioClip> onComplete) {
+  LoadAsset<platform::AudioClip>(address, soundTable_, std::move(onComplete));
+}
+
+platform::AudioClip* ResourceManager::GetAudioClip(const std::string& address) const {
+  const auto it = soundTable_.find(address);
+  return it == soundTable_.end() ? nullptr : it->second;
 }
 
 std::string ResourceManager::Address::WeaponOutlineSprite(std::string_view skinName) {

@@ -21,6 +21,9 @@
 
 class GameConfig;
 class HeroFxData;
+namespace platform {
+class AudioClip;
+}
 class UIItemFrameData;
 class UIItemGradeData;
 class UIItemIconScaleData;
@@ -178,6 +181,12 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   // Empties the table, as a fresh run starts (tests).
   static void ClearBuiltInPrefabs();
 
+  // Sound clips, kept for the run. A request for an address still loading is answered when that
+  // load ends.
+  void LoadSound(const std::string& address, Callback<platform::AudioClip> onComplete);
+  // The loaded clip of an address; nullptr when it is not loaded.
+  platform::AudioClip* GetAudioClip(const std::string& address) const;
+
   // Data assets.
   void LoadScriptableData(const std::string& address);
   template <class T>
@@ -221,6 +230,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::unordered_map<std::string, platform::SceneNode*> prefabTable_;
   std::unordered_map<std::string, std::string> dicPrefabAddress_;
   std::unordered_map<std::string, platform::Asset*> scriptableDataTable_;
+  std::unordered_map<std::string, platform::AudioClip*> soundTable_;
 };
 
 template <class T>

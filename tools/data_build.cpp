@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/text_asset.h"
 #include "tools/import/register_table_importers.h"
+#include "tools/sound_clip_build.h"
 #include "tools/string_table_build.h"
 
 namespace tools {
@@ -123,6 +124,9 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
   }
   std::vector<BuiltFile> texts;
   if (!ImportStringTables(options.contentDir, texts, result.messages)) failed = true;
+  std::vector<BuiltFile> clips;
+  std::vector<platform::ResourceLocation> clipLocations;
+  if (!BuildSoundClips(options.contentDir, clips, clipLocations, result.messages)) failed = true;
   if (failed) return result;
 
   std::error_code ec;
@@ -150,6 +154,15 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
       return result;
     }
   }
+  for (const BuiltFile& file : clips) {
+    std::string error;
+    fs::create_directories((fs::path(options.outDir) / file.path).parent_path(), ec);
+    if (!WriteWhole(fs::path(options.outDir) / file.path, file.text, error)) {
+      result.messages.push_back(error);
+      return result;
+    }
+  }
+  locations.insert(locations.end(), clipLocations.begin(), clipLocations.end());
   // The catalogue goes last: until it is replaced, the previous build stays whole.
   std::string error;
   if (!WriteWhole(fs::path(options.outDir) / platform::Assets::CATALOG_FILE, platform::Assets::CatalogText(locations), error)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
 #include "app/sound/audio_manager.h"
 #include "app/sound/game_event_sfx_type.h"
@@ -15,6 +16,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "support/content_folder.h"
 
 namespace {
 
@@ -180,6 +182,42 @@ TEST_F(SoundManagerTest, SleepModeHoldsTheSameFieldClipAndAVolumeRaiseDoesNotBre
   ASSERT_TRUE(audio->IsPlayingBGM());
   EXPECT_EQ(audio->CurrentBGMSource()->clip()->name(), field);
   EXPECT_EQ(Starts(), (std::vector<std::string>{field, field}));
+}
+
+TEST_F(SoundManagerTest, AListLoadsEachAddressOnceAndEndsWhenEveryLoadHasEnded) {
+  ResourceManager* resources = ResourceManager::Instance();
+  platform::RoutineHandle empty = resources->StartRoutine(resources->LoadSounds({}));
+  EXPECT_FALSE(empty.IsRunning());
+  platform::RoutineHandle list =
+      resources->StartRoutine(resources->LoadSounds({"sound/sfx/hit1", "sound/sfx/hit1", "sound/sfx/missing"}));
+  EXPECT_TRUE(list.IsRunning());
+  for (int i = 0; i < 200 && list.IsRunning(); ++i) Frames(1);
+  EXPECT_FALSE(list.IsRunning());
+  EXPECT_TRUE(resources->IsLoadedSound("sound/sfx/hit1"));
+  EXPECT_FALSE(resources->IsLoadedSound("sound/sfx/missing"));
+}
+
+TEST(SoundSampleContentTest, TheCommonPreloadLoadsEveryVariantOfTheSampleClips) {
+  const std::string built = test_support::BuiltContentFolder();
+  ASSERT_FALSE(built.empty()) << "no built content";
+  auto clock = std::make_unique<platform::ManualClock>();
+  platform::Engine engine(std::move(clock));
+  RegisterContentTypes();
+  platform::Assets::SetContentFolder(built);
+  ResourceManager* resources = ResourceManager::Instance();
+  platform::RoutineHandle preload = resources->StartRoutine(resources->LoadSFXSoundCommon());
+  for (int i = 0; i < 500 && preload.IsRunning(); ++i) engine.RunFrame(1.0f / 60.0f);
+  ASSERT_FALSE(preload.IsRunning());
+  size_t variants = 0;
+  for (const auto& [type, rand] : SoundManager::Instance()->SfxRandTable())
+    for (const std::string& name : rand.names) {
+      ++variants;
+      EXPECT_TRUE(resources->IsLoadedSound(SoundManager::GetSFXAddress(name))) << name;
+    }
+  EXPECT_EQ(variants, 56u);
+  const platform::AudioClip* tab = resources->GetAudioClip("sound/sfx/button_tab");
+  ASSERT_NE(tab, nullptr);
+  EXPECT_NEAR(tab->length(), 0.3, 1e-3);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "data/constant_data.h"
 #include "data/table_test_support.h"
+#include "platform/audio/audio_clip.h"
 
 namespace {
 
@@ -111,6 +113,43 @@ TEST_F(DataBuildTest, EveryTableNeedsItsCsv) {
   const tools::DataBuildResult result = Build();
   EXPECT_FALSE(result.ok);
   EXPECT_TRUE(AnyMessage(result, "error: the table ConstantDataTableInAsset has no CSV here"));
+}
+
+TEST_F(DataBuildTest, SoundClipsAreWrittenAtTheirLengthAndCatalogued) {
+  WriteCsv("ConstantDataTable", "id,value_type,value\n");
+  fs::create_directories(source + "/sounds");
+  std::ofstream(source + "/sounds/clips.csv", std::ios::binary) << "address,seconds\nsound/sfx/hit1,0.25\nsound/bgm/town,3\n";
+  const tools::DataBuildResult result = Build();
+  ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
+  std::ifstream in(out + "/sound/sfx/hit1.wav", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  platform::AudioClip clip;
+  clip.ReadAssetText(bytes);
+  EXPECT_NEAR(clip.length(), 0.25, 1e-3);
+  std::ifstream catalog(out + "/" + platform::Assets::CATALOG_FILE);
+  const std::string listed((std::istreambuf_iterator<char>(catalog)), {});
+  bool catalogued = false;
+  const nlohmann::json assets = nlohmann::json::parse(listed)["assets"];
+  for (const auto& asset : assets)
+    catalogued |= asset["address"] == "sound/bgm/town" && asset["path"] == "sound/bgm/town.wav" && asset["type"] == "AudioClip";
+  EXPECT_TRUE(catalogued) << listed;
+
+  // A bad line fails the build with its place and writes nothing new.
+  const struct {
+    const char* line;
+    const char* message;
+  } bad[] = {{"../outside,1", "clips.csv:2: error: the address \"../outside\" is not a plain relative name"},
+             {"sound/sfx/x,-1", "clips.csv:2: error: the length of sound/sfx/x is not a number"},
+             {"sound/sfx/x,abc", "clips.csv:2: error: the length of sound/sfx/x is not a number"},
+             {"sound/sfx/x,1\nsound/sfx/x,2", "clips.csv:3: error: the address sound/sfx/x is listed twice"}};
+  for (const auto& c : bad) {
+    std::ofstream(source + "/sounds/clips.csv", std::ios::binary | std::ios::trunc) << "address,seconds\n" << c.line << "\n";
+    const tools::DataBuildResult failed = Build();
+    EXPECT_FALSE(failed.ok) << c.line;
+    EXPECT_TRUE(AnyMessage(failed, c.message)) << c.line << ": " << (failed.messages.empty() ? "" : failed.messages[0]);
+  }
+  EXPECT_FALSE(fs::exists(root + "/outside.wav"));
+  EXPECT_FALSE(fs::exists(out + "/sound/sfx/x.wav"));
 }
 
 TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {

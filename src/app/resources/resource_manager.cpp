@@ -1,8 +1,11 @@
 #include "app/resources/resource_manager.h"
 
+#include <memory>
+#include <unordered_set>
 #include <utility>
 
 #include "app/resources/content_types.h"
+#include "app/sound/sound_manager.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/world/game_config.h"
 #include "platform/audio/audio_clip.h"
@@ -147,6 +150,22 @@ void ResourceManager::LoadSound(const std::string& address, Callback<platform::A
 platform::AudioClip* ResourceManager::GetAudioClip(const std::string& address) const {
   const auto it = soundTable_.find(address);
   return it == soundTable_.end() ? nullptr : it->second;
+}
+
+platform::Routine ResourceManager::LoadSounds(std::vector<std::string> addressList) {
+  auto pending = std::make_shared<std::unordered_set<std::string>>();
+  for (const std::string& address : addressList) {
+    if (!pending->insert(address).second) continue;
+    LoadSound(address, [pending, address](bool, platform::AudioClip*) { pending->erase(address); });
+  }
+  while (!pending->empty()) co_await platform::NextFrame{};
+}
+
+platform::Routine ResourceManager::LoadSFXSoundCommon() {
+  std::vector<std::string> addresses;
+  for (const auto& [type, variants] : SoundManager::Instance()->SfxRandTable())
+    for (const std::string& name : variants.names) addresses.push_back(SoundManager::GetSFXAddress(name));
+  return LoadSounds(std::move(addresses));
 }
 
 std::string ResourceManager::Address::WeaponOutlineSprite(std::string_view skinName) {

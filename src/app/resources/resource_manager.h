@@ -186,6 +186,12 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   void LoadSound(const std::string& address, Callback<platform::AudioClip> onComplete);
   // The loaded clip of an address; nullptr when it is not loaded.
   platform::AudioClip* GetAudioClip(const std::string& address) const;
+  bool IsLoadedSound(const std::string& address) const { return GetAudioClip(address) != nullptr; }
+  // Loads each address once (a list may name one twice) and runs until every load has ended,
+  // failed ones included.
+  platform::Routine LoadSounds(std::vector<std::string> addressList);
+  // Every variant of every sound effect of the sound manager's table, in its order.
+  platform::Routine LoadSFXSoundCommon();
 
   // Data assets.
   void LoadScriptableData(const std::string& address);

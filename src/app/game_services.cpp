@@ -1,5 +1,6 @@
 #include "app/game_services.h"
 
+#include "app/scenes/main_scene.h"
 #include "net/auth_manager.h"
 #include "net/cloud_save_manager.h"
 #include "net/google_authorizer.h"
@@ -30,6 +31,7 @@ GameServices::~GameServices() {
     GoogleAuthorizer::UseGoogleSignIn(nullptr);
     if (CloudSaveManager::HasInstance() && CloudSaveManager::Instance()->service() == cloudSave_.get())
       CloudSaveManager::Instance()->SetService(nullptr);
+    if (MainScene::RemoteConfigService() == remoteConfig_.get()) MainScene::SetRemoteConfigService(nullptr);
   }
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -38,6 +40,7 @@ void GameServices::Start() {
   AuthManager::UseServices(authentication_.get(), google_.get());
   GoogleAuthorizer::UseGoogleSignIn(google_.get());
   CloudSaveManager::Instance()->SetService(cloudSave_.get());
+  MainScene::SetRemoteConfigService(remoteConfig_.get());
   NetworkManager& network = *NetworkManager::Instance();
   InstallCloudSave(network);
   AuthManager::ConnectLoginFinished(network);

@@ -1,8 +1,9 @@
 #pragma once
 // The hosted game services the game starts: sign-in and cloud save embedded in the data folder,
 // remote configuration read from the content folder, the Google sign-in stand-in. Start hands them
-// to the sign-in manager, the cloud-save client and the save road; the destructor takes them back
-// and must run before the engine's dispatcher goes, since their workers complete through it.
+// to the sign-in manager, the cloud-save client, the save road and the main scene's configuration
+// fetch; the destructor takes them back and must run before the engine's dispatcher goes, since
+// their workers complete through it.
 #include <filesystem>
 #include <memory>
 

@@ -1,0 +1,39 @@
+#include "ui/framework/ui_review_popup.h"
+
+#include "app/scenes/game_scene.h"
+#include "app/scenes/game_scene_manager.h"
+#include "data/constant_data.h"
+#include "platform/object.h"
+#include "platform/services/application.h"
+#include "platform/ui/button.h"
+#include "ui/framework/ui_parts.h"
+
+void UIReviewPopup::Show() {
+  if (isLoading_) return;
+  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  if (scene == nullptr || !UIManager::HasInstance()) return;
+  isLoading_ = true;
+  scene->CreateWidgetAsync<UIReviewPopup>([](UIReviewPopup*) { isLoading_ = false; });
+}
+
+void UIReviewPopup::Awake() {
+  UI::UIWindow::Awake();
+  const platform::ObjectRef<UIReviewPopup> self(this);
+  if (auto* review = UI::FindPart<platform::Button>(node(), "Popup/BtnReview"))
+    review->onClick().AddListener([self] {
+      if (UIReviewPopup* popup = self.Get()) popup->OnClickReview();
+    });
+  if (auto* close = UI::FindPart<platform::Button>(node(), "Popup/BtnClose"))
+    close->onClick().AddListener([self] {
+      if (UIReviewPopup* popup = self.Get()) popup->OnClickClose();
+    });
+}
+
+void UIReviewPopup::OnClickReview() {
+  if (!uiSave) uiSave = UISave::Create();
+  uiSave->TrySave([](bool) { platform::Application::OpenURL(ConstantDataTable::REVIEW_URL()); });
+}
+
+void UIReviewPopup::OnClickClose() {
+  if (IsActive()) Close();
+}

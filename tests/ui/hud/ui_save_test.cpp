@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cooltime_manager.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "ui/framework/popup_fixture.h"

@@ -3,21 +3,13 @@
 #include <cmath>
 
 #include "core/composite_format.h"
-#include "platform/object.h"
 #include "platform/scene_node.h"
 #include "ui/framework/ui_parts.h"
 
 void UIAssetDownloadConfirmPopup::Awake() {
   txtMessage = UI::FindPart<platform::Label>(node(), "Popup/Message");
-  const platform::ObjectRef<UIAssetDownloadConfirmPopup> self(this);
-  if (auto* ok = UI::FindPart<platform::Button>(node(), "Popup/BtnOk"))
-    ok->onClick().AddListener([self] {
-      if (auto* popup = self.Get()) popup->OnClickOk();
-    });
-  if (auto* cancel = UI::FindPart<platform::Button>(node(), "Popup/BtnCancel"))
-    cancel->onClick().AddListener([self] {
-      if (auto* popup = self.Get()) popup->OnClickCancel();
-    });
+  UI::BindClick(this, "Popup/BtnOk", &UIAssetDownloadConfirmPopup::OnClickOk);
+  UI::BindClick(this, "Popup/BtnCancel", &UIAssetDownloadConfirmPopup::OnClickCancel);
 }
 
 std::string UIAssetDownloadConfirmPopup::Message(int64_t downloadSize) {

@@ -1,17 +1,6 @@
 #include "ui/framework/ui_common_popup.h"
 
-#include "platform/object.h"
 #include "ui/framework/ui_parts.h"
-
-namespace {
-
-void SetButton(platform::Button* button, platform::Label* label, const std::string& text) {
-  if (button == nullptr) return;
-  button->node()->SetActive(!text.empty());
-  if (label != nullptr) label->SetText(text);
-}
-
-}  // namespace
 
 void UICommonPopup::Awake() {
   using UI::FindPart;
@@ -20,17 +9,10 @@ void UICommonPopup::Awake() {
   txtTitle = FindPart<platform::Label>(node(), "Popup/Title");
   titleLayoutSorter = FindPart<UILayoutSorter>(node(), "Popup");
   txtMessage = FindPart<platform::Label>(node(), "Popup/Message");
-  btnCancel = FindPart<platform::Button>(node(), "Popup/BtnCancel");
+  btnCancel = UI::BindClick(this, "Popup/BtnCancel", &UICommonPopup::OnClickClose);
   txtBtnCancel = FindPart<platform::Label>(node(), "Popup/BtnCancel/Text");
-  btnOk = FindPart<platform::Button>(node(), "Popup/BtnOk");
+  btnOk = UI::BindClick(this, "Popup/BtnOk", &UICommonPopup::OnClickOk);
   txtBtnOk = FindPart<platform::Label>(node(), "Popup/BtnOk/Text");
-  const platform::ObjectRef<UICommonPopup> self(this);
-  if (btnOk != nullptr) btnOk->onClick().AddListener([self] {
-      if (auto* p = self.Get()) p->OnClickOk();
-    });
-  if (btnCancel != nullptr) btnCancel->onClick().AddListener([self] {
-      if (auto* p = self.Get()) p->OnClickClose();
-    });
 }
 
 void UICommonPopup::Open(const std::string& title, const std::string& message, const std::string& cancelText,
@@ -42,8 +24,8 @@ void UICommonPopup::Open(const std::string& title, const std::string& message, c
   }
   if (titleLayoutSorter != nullptr) titleLayoutSorter->Refresh();
   if (txtMessage != nullptr) txtMessage->SetText(message);
-  SetButton(btnCancel, txtBtnCancel, cancelText);
-  SetButton(btnOk, txtBtnOk, okText);
+  UI::SetButtonText(btnCancel, txtBtnCancel, cancelText);
+  UI::SetButtonText(btnOk, txtBtnOk, okText);
 }
 
 void UICommonPopup::OnClickOk() {

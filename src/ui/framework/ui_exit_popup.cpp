@@ -1,24 +1,15 @@
 #include "ui/framework/ui_exit_popup.h"
 
-#include "platform/object.h"
 #include "platform/services/application.h"
-#include "platform/ui/button.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/ui_save.h"
 
 void UIExitPopup::Awake() {
   UI::UISystemWindow::Awake();
-  const platform::ObjectRef<UIExitPopup> self(this);
-  auto bind = [&](const char* path, void (UIExitPopup::*action)()) {
-    if (auto* button = UI::FindPart<platform::Button>(node(), path))
-      button->onClick().AddListener([self, action] {
-        if (UIExitPopup* popup = self.Get()) (popup->*action)();
-      });
-  };
-  bind("Popup/BtnExit", &UIExitPopup::OnClickExit);
-  bind("Popup/BtnReview", &UIExitPopup::OnClickReview);
-  bind("Popup/BtnClose", &UIExitPopup::OnClickClose);
+  UI::BindClick(this, "Popup/BtnExit", &UIExitPopup::OnClickExit);
+  UI::BindClick(this, "Popup/BtnReview", &UIExitPopup::OnClickReview);
+  UI::BindClick(this, "Popup/BtnClose", &UIExitPopup::OnClickClose);
 }
 
 void UIExitPopup::OnClickExit() {

@@ -1,9 +1,13 @@
 #pragma once
 // Finding the parts of a window on its own template by path, quietly: a part a template leaves out
 // is simply absent.
+#include <string>
 #include <string_view>
 
+#include "platform/object.h"
 #include "platform/scene_node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 namespace UI {
 
@@ -22,6 +26,26 @@ inline platform::SceneNode* FindNode(const platform::SceneNode* root, std::strin
 template <class T>
 void SetPartActive(T* part, bool active) {
   if (part != nullptr && part->node() != nullptr) part->node()->SetActive(active);
+}
+
+// A button shows only with a text, which its label takes.
+inline void SetButtonText(platform::Button* button, platform::Label* label, const std::string& text) {
+  if (button == nullptr) return;
+  button->node()->SetActive(!text.empty());
+  if (label != nullptr) label->SetText(text);
+}
+
+// Taps on the button at path call the owner's action while the owner exists; the button, or
+// nullptr when the template has none.
+template <class T>
+platform::Button* BindClick(T* owner, std::string_view path, void (T::*action)()) {
+  auto* button = FindPart<platform::Button>(owner->node(), path);
+  if (button == nullptr) return nullptr;
+  const platform::ObjectRef<T> self(owner);
+  button->onClick().AddListener([self, action] {
+    if (T* alive = self.Get()) (alive->*action)();
+  });
+  return button;
 }
 
 }  // namespace UI

@@ -3,9 +3,7 @@
 #include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "data/constant_data.h"
-#include "platform/object.h"
 #include "platform/services/application.h"
-#include "platform/ui/button.h"
 #include "ui/framework/ui_parts.h"
 
 void UIReviewPopup::Show() {
@@ -18,15 +16,8 @@ void UIReviewPopup::Show() {
 
 void UIReviewPopup::Awake() {
   UI::UIWindow::Awake();
-  const platform::ObjectRef<UIReviewPopup> self(this);
-  if (auto* review = UI::FindPart<platform::Button>(node(), "Popup/BtnReview"))
-    review->onClick().AddListener([self] {
-      if (UIReviewPopup* popup = self.Get()) popup->OnClickReview();
-    });
-  if (auto* close = UI::FindPart<platform::Button>(node(), "Popup/BtnClose"))
-    close->onClick().AddListener([self] {
-      if (UIReviewPopup* popup = self.Get()) popup->OnClickClose();
-    });
+  UI::BindClick(this, "Popup/BtnReview", &UIReviewPopup::OnClickReview);
+  UI::BindClick(this, "Popup/BtnClose", &UIReviewPopup::OnClickClose);
 }
 
 void UIReviewPopup::OnClickReview() {

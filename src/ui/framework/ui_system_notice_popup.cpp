@@ -7,12 +7,6 @@
 
 namespace {
 
-void SetButton(platform::Button* button, platform::Label* label, const std::string& text) {
-  if (button == nullptr) return;
-  button->node()->SetActive(!text.empty());
-  if (label != nullptr) label->SetText(text);
-}
-
 std::string FillSeconds(const std::string& format, int32_t seconds) {
   try {
     return core::Format(format, seconds);
@@ -43,17 +37,10 @@ void UISystemNoticePopup::Awake() {
   txtTitle = FindPart<platform::Label>(node(), "Popup/Title");
   txtMessage = FindPart<platform::Label>(node(), "Popup/Message");
   txtLimitTime = FindPart<platform::Label>(node(), "Popup/LimitTime");
-  btnOk = FindPart<platform::Button>(node(), "Popup/BtnOk");
+  btnOk = UI::BindClick<UISystemNoticePopup>(this, "Popup/BtnOk", &UISystemNoticePopup::OnClickOk);
   txtBtnOk = FindPart<platform::Label>(node(), "Popup/BtnOk/Text");
-  btnCancel = FindPart<platform::Button>(node(), "Popup/BtnCancel");
+  btnCancel = UI::BindClick<UISystemNoticePopup>(this, "Popup/BtnCancel", &UISystemNoticePopup::OnClickCancel);
   txtBtnCancel = FindPart<platform::Label>(node(), "Popup/BtnCancel/Text");
-  const platform::ObjectRef<UISystemNoticePopup> self(this);
-  if (btnOk != nullptr) btnOk->onClick().AddListener([self] {
-      if (auto* p = self.Get()) p->OnClickOk();
-    });
-  if (btnCancel != nullptr) btnCancel->onClick().AddListener([self] {
-      if (auto* p = self.Get()) p->OnClickCancel();
-    });
 }
 
 void UISystemNoticePopup::Open(const std::string& title, const std::string& message, const std::string& okText,
@@ -62,8 +49,8 @@ void UISystemNoticePopup::Open(const std::string& title, const std::string& mess
   callback = std::move(answer);
   if (txtTitle != nullptr) txtTitle->SetText(title);
   if (txtMessage != nullptr) txtMessage->SetText(message);
-  SetButton(btnOk, txtBtnOk, okText);
-  SetButton(btnCancel, txtBtnCancel, cancelText);
+  UI::SetButtonText(btnOk, txtBtnOk, okText);
+  UI::SetButtonText(btnCancel, txtBtnCancel, cancelText);
   // The countdown: none without a format.
   UI::SetPartActive(txtLimitTime, false);
   ++countdownGeneration_;

@@ -3,7 +3,6 @@
 #include "platform/object.h"
 #include "platform/preferences.h"
 #include "platform/services/application.h"
-#include "platform/ui/button.h"
 #include "ui/framework/ui_parts.h"
 
 UITermsPopup::UITermsPopup(const UITermsPopup& other)
@@ -26,16 +25,10 @@ void UITermsPopup::Awake() {
   if (togglePrivacy != nullptr) togglePrivacy->onValueChanged().AddListener([self](bool on) {
       if (auto* p = self.Get()) p->OnCheckPrivacy(on);
     });
-  auto bind = [&](const char* path, void (UITermsPopup::*action)()) {
-    if (auto* button = FindPart<platform::Button>(node(), path))
-      button->onClick().AddListener([self, action] {
-        if (UITermsPopup* p = self.Get()) (p->*action)();
-      });
-  };
-  bind("Popup/BtnDisable", &UITermsPopup::OnBtnDisable);
-  bind("Popup/BtnEnable", &UITermsPopup::OnBtnEnable);
-  bind("Popup/BtnTerms", &UITermsPopup::OnOpenUrlTerms);
-  bind("Popup/BtnPrivacy", &UITermsPopup::OnOpenUrlPrivacy);
+  UI::BindClick(this, "Popup/BtnDisable", &UITermsPopup::OnBtnDisable);
+  UI::BindClick(this, "Popup/BtnEnable", &UITermsPopup::OnBtnEnable);
+  UI::BindClick(this, "Popup/BtnTerms", &UITermsPopup::OnOpenUrlTerms);
+  UI::BindClick(this, "Popup/BtnPrivacy", &UITermsPopup::OnOpenUrlPrivacy);
 }
 
 bool UITermsPopup::BothOn() const {

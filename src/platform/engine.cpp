@@ -6,6 +6,7 @@
 
 #include "platform/asset_catalog.h"
 #include "platform/log.h"
+#include "platform/services/application.h"
 
 namespace platform {
 namespace {
@@ -275,6 +276,8 @@ void Engine::EndOfFramePhase() {
     if (state->wait.kind == detail::RoutineWait::Kind::EndOfFrame && state->wait.endOfFrameEpoch < endOfFramePhases_)
       Resume(state);
   }
+  // A quit asked for during the frame is carried out once the frame's work is done.
+  Guarded([] { Application::HonourQuitRequest(); });
 }
 
 namespace detail {

@@ -22,8 +22,8 @@
 #include "platform/time.h"
 #include "ui/framework/fade_window.h"
 #include "ui/framework/loading_window.h"
+#include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/framework/ui_window.h"
 
 namespace {
 
@@ -65,9 +65,6 @@ class ProbeScene : public GameScene {
   SceneType type;
   int serial;
 };
-
-// A window that the back key closes, known to the window table under this class name.
-class UICommonPopup : public UI::UIWindow {};
 
 // Which scene a widget belongs to, and that scene's player data, read as the widget reads them.
 struct WidgetScene : UI::UIWidget {
@@ -405,9 +402,7 @@ TEST_F(GameSceneManagerTest, StepsMadeSlowOnTheInjectedClockAreDroppedAndOnlyThe
 TEST_F(GameSceneManagerTest, TheBackKeyGoesToTheWindowManager) {
   GameSceneManager* manager = Boot();
   ASSERT_NE(manager, nullptr);
-  auto prefab = platform::SceneNode::CreateTemplate("UICommonPopup");
-  prefab->AddComponent<UICommonPopup>();
-  ResourceManager::AddBuiltInPrefab(ResourceManager::Instance()->GetPrefabAddress("UICommonPopup"), std::move(prefab));
+  // The boot loaded the confirm dialog's template with the window manager.
   UICommonPopup* popup = manager->CurrentScene()->GetOrCreateWidget<UICommonPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(manager->CurrentScene()->GetOrCreateWidget<UICommonPopup>(), popup);  // no second one
@@ -416,7 +411,6 @@ TEST_F(GameSceneManagerTest, TheBackKeyGoesToTheWindowManager) {
   engine->keyboard().Press(platform::KeyCode::Escape);
   Frames(1);
   EXPECT_FALSE(popup->IsActive());
-  ResourceManager::ClearBuiltInPrefabs();
 }
 
 TEST_F(GameSceneManagerTest, GoTitleClearsEverySceneLockAndLoadsTheTitleScene) {

@@ -11,6 +11,11 @@ struct State {
   std::string version = Application::kDefaultVersion;
   std::string identifier = Application::kDefaultIdentifier;
   std::vector<std::string> openedUrls;
+  CallbackList<bool> onPause;
+  CallbackList<> onQuit;
+  bool paused = false;
+  bool quitRequested = false;
+  bool quit = false;
 };
 
 State& Current() {
@@ -32,5 +37,46 @@ void Application::OpenURL(const std::string& url) {
 
 const std::vector<std::string>& Application::openedUrls() { return Current().openedUrls; }
 void Application::ClearOpenedUrls() { Current().openedUrls.clear(); }
+
+CallbackList<bool>& Application::onPause() { return Current().onPause; }
+CallbackList<>& Application::onQuit() { return Current().onQuit; }
+
+void Application::NotifyPause(bool paused) {
+  State& state = Current();
+  if (state.paused == paused) return;
+  state.paused = paused;
+  state.onPause.Invoke(paused);
+}
+
+bool Application::isPaused() { return Current().paused; }
+
+void Application::Quit() {
+  State& state = Current();
+  if (state.quit || state.quitRequested) return;
+  Log::Info("Application quit requested");
+  state.quitRequested = true;
+}
+
+bool Application::isQuitRequested() { return Current().quitRequested; }
+
+void Application::HonourQuitRequest() {
+  State& state = Current();
+  if (!state.quitRequested || state.quit) return;
+  state.quitRequested = false;
+  // Marked before the notices run, so a notice that asks to quit again changes nothing.
+  state.quit = true;
+  state.onQuit.Invoke();
+}
+
+bool Application::hasQuit() { return Current().quit; }
+
+void Application::ResetLifecycle() {
+  State& state = Current();
+  state.onPause.Clear();
+  state.onQuit.Clear();
+  state.paused = false;
+  state.quitRequested = false;
+  state.quit = false;
+}
 
 }  // namespace platform

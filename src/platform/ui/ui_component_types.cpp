@@ -5,14 +5,23 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/component_types.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
 
 namespace platform {
 namespace {
+
+ContentSizeFitter::FitMode FitMode(const std::string& name) {
+  if (name == "Unconstrained") return ContentSizeFitter::FitMode::Unconstrained;
+  if (name == "MinSize") return ContentSizeFitter::FitMode::MinSize;
+  if (name == "PreferredSize") return ContentSizeFitter::FitMode::PreferredSize;
+  throw AssetFormatError("fit: unknown fit mode \"" + name + "\"");
+}
 
 Image::Type ImageType(const std::string& name) {
   if (name == "Simple") return Image::Type::Simple;
@@ -69,6 +78,16 @@ void RegisterUIComponentTypes() {
   ComponentTypes::Register<Button>("Button", [](Button& button, const AssetJson& p) {
     bool flag = true;
     if (ReadProperty(p, "interactable", flag)) button.SetInteractable(flag);
+  });
+  ComponentTypes::Register<Toggle>("Toggle", [](Toggle& toggle, const AssetJson& p) {
+    bool flag = false;
+    if (ReadProperty(p, "isOn", flag)) toggle.SetIsOnWithoutNotify(flag);
+    if (ReadProperty(p, "interactable", flag)) toggle.SetInteractable(flag);
+  });
+  ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& fitter, const AssetJson& p) {
+    std::string mode;
+    if (ReadProperty(p, "horizontalFit", mode)) fitter.SetHorizontalFit(FitMode(mode));
+    if (ReadProperty(p, "verticalFit", mode)) fitter.SetVerticalFit(FitMode(mode));
   });
   ComponentTypes::Register<Slider>("Slider", [](Slider& slider, const AssetJson& p) {
     float lo = slider.minValue();

@@ -7,6 +7,8 @@
 //   Label          text, richText, color, fontSize
 //   Button         interactable
 //   Slider         minValue, maxValue, wholeNumbers, value, interactable
+//   Toggle         isOn, interactable
+//   ContentSizeFitter  horizontalFit, verticalFit ("Unconstrained", "MinSize", "PreferredSize")
 // Sprites and fonts come from their own assets, not from templates.
 namespace platform {
 

@@ -4,11 +4,86 @@
 #include "ui/framework/fade_window.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/server_wait_window.h"
+#include "ui/framework/ui_alert.h"
+#include "ui/framework/ui_asset_download_confirm_popup.h"
+#include "ui/framework/ui_common_popup.h"
+#include "ui/framework/ui_exit_popup.h"
+#include "ui/framework/ui_layout_sorter.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_prime_noti_message.h"
+#include "ui/framework/ui_review_popup.h"
+#include "ui/framework/ui_sequence_handler.h"
+#include "ui/framework/ui_system_notice_popup.h"
+#include "ui/framework/ui_terms_popup.h"
+#include "ui/framework/ui_tween_animation.h"
+#include "ui/hud/alert_text.h"
 
 namespace UI {
+namespace {
+
+UITweenAnimation::Property TweenProperty(const std::string& name) {
+  if (name == "alpha") return UITweenAnimation::Property::Alpha;
+  if (name == "scale") return UITweenAnimation::Property::Scale;
+  if (name == "positionY") return UITweenAnimation::Property::PositionY;
+  throw platform::AssetFormatError("property: unknown tween property \"" + name + "\"");
+}
+
+void RegisterAnimationTypes() {
+  platform::ComponentTypes::Register<UITweenAnimation>("UITweenAnimation", [](UITweenAnimation& tween, const platform::AssetJson& p) {
+    std::string text;
+    if (platform::ReadProperty(p, "property", text)) tween.property = TweenProperty(text);
+    if (platform::ReadProperty(p, "ease", text)) tween.ease = UITweenAnimation::EaseByName(text);
+    platform::ReadProperty(p, "from", tween.from);
+    platform::ReadProperty(p, "to", tween.to);
+    platform::ReadProperty(p, "duration", tween.duration);
+    platform::ReadProperty(p, "loops", tween.loops);
+  });
+  platform::ComponentTypes::Register<UISequenceHandler>("UISequenceHandler", [](UISequenceHandler& handler, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "playOnEnable", handler.playOnEnable);
+    const auto list = p.find("playList");
+    if (list == p.end()) return;
+    if (!list->is_array()) throw platform::AssetFormatError("playList: expected an array");
+    for (const platform::AssetJson& entry : *list) {
+      UISequenceHandler::SequenceData data;
+      platform::ReadProperty(entry, "order", data.order);
+      platform::ReadProperty(entry, "delay", data.delay);
+      platform::ReadProperty(entry, "tweens", data.tweenPaths);
+      platform::ReadProperty(entry, "useCallback", data.useCallback);
+      handler.playList.push_back(std::move(data));
+    }
+  });
+  platform::ComponentTypes::Register<UILayoutSorter>("UILayoutSorter", [](UILayoutSorter& sorter, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "elements", sorter.elementPaths);
+  });
+}
+
+void RegisterPopupTypes() {
+  platform::ComponentTypes::Register<UICommonPopup>("UICommonPopup");
+  platform::ComponentTypes::Register<UIExitPopup>("UIExitPopup");
+  platform::ComponentTypes::Register<UIReviewPopup>("UIReviewPopup");
+  platform::ComponentTypes::Register<UISystemNoticePopup>("UISystemNoticePopup");
+  platform::ComponentTypes::Register<UIMaintenancePopup>("UIMaintenancePopup");
+  platform::ComponentTypes::Register<UIAssetDownloadConfirmPopup>("UIAssetDownloadConfirmPopup");
+  platform::ComponentTypes::Register<UITermsPopup>("UITermsPopup", [](UITermsPopup& terms, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "termsUrl", terms.termsUrl);
+    platform::ReadProperty(p, "privacyUrl", terms.privacyUrl);
+  });
+  platform::ComponentTypes::Register<UIPrimeNotiMessage>("UIPrimeNotiMessage");
+  platform::ComponentTypes::Register<UIAlert>("UIAlert", [](UIAlert& alert, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "maxShowCount", alert.maxShowCount);
+    platform::ReadProperty(p, "spacing", alert.spacing);
+  });
+  platform::ComponentTypes::Register<AlertText>("AlertText", [](AlertText& line, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "textPath", line.textPath);
+    platform::ReadProperty(p, "iconPath", line.iconPath);
+  });
+}
+
+}  // namespace
 
 void RegisterFrameworkComponentTypes() {
+  RegisterAnimationTypes();
+  RegisterPopupTypes();
   platform::ComponentTypes::Register<UIManager>("UIManager", [](UIManager& manager, const platform::AssetJson& p) {
     const auto roots = p.find("widgetRoots");
     if (roots == p.end()) return;

@@ -4,6 +4,14 @@
 //   FadeWindow        inCurve, outCurve
 //   LoadingWindow
 //   ServerWaitWindow
+//   UICommonPopup, UIExitPopup, UIReviewPopup, UISystemNoticePopup, UIMaintenancePopup,
+//   UIAssetDownloadConfirmPopup, UIPrimeNotiMessage
+//   UITermsPopup      termsUrl, privacyUrl
+//   UIAlert           maxShowCount, spacing
+//   AlertText         textPath, iconPath
+//   UITweenAnimation  property ("alpha", "scale", "positionY"), from, to, duration, loops, ease
+//   UISequenceHandler playOnEnable, playList: [{"order", "delay", "tweens": [paths], "useCallback"}]
+//   UILayoutSorter    elements: [paths of size fitters, in layout order]
 namespace UI {
 
 void RegisterFrameworkComponentTypes();

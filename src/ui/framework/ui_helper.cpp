@@ -17,3 +17,9 @@ std::string UIHelper::GetObjectPath(const platform::SceneNode* target, const pla
   }
   return core::StringBuilderPool::GetStringNPush(path);
 }
+
+std::string UIHelper::GetItemColorCode(ItemGrade grade) {
+  static constexpr const char* kCodes[] = {"000000", "b8b8b8", "00da1a", "006dd5", "e200ff", "da0000", "da7500", "da7500"};
+  const int index = static_cast<int>(grade);
+  return index >= 1 && index <= 7 ? kCodes[index] : kCodes[0];
+}

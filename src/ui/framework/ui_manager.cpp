@@ -1,11 +1,16 @@
 #include "ui/framework/ui_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "ui/framework/bottom_window.h"
+#include "core/string_manager.h"
+#include "net/server_responses.h"
 #include "ui/framework/server_wait_window.h"
+#include "ui/framework/ui_common_popup.h"
+#include "ui/framework/ui_system_notice_popup.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
@@ -16,6 +21,21 @@ namespace {
 std::optional<UIManager::NoticePopup>& Popup() {
   static std::optional<UIManager::NoticePopup> popup;
   return popup;
+}
+
+// The popup on screen that shows the notice record.
+platform::ObjectRef<UISystemNoticePopup>& PopupWindow() {
+  static platform::ObjectRef<UISystemNoticePopup> window;
+  return window;
+}
+
+// "HH:mm" of Unix seconds, UTC.
+std::string HourMinute(int64_t unixSeconds) {
+  constexpr int64_t kDay = 86400;
+  const int64_t inDay = ((unixSeconds % kDay) + kDay) % kDay;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(inDay / 3600), static_cast<int>(inDay % 3600 / 60));
+  return text;
 }
 
 // The templates that the game opens at once later, loaded at boot in this order.
@@ -292,29 +312,71 @@ void UIManager::ShowNoticePopup(const std::string& title, const std::string& des
   popup->desc = desc;
   popup->txtBtnOk = txtBtnOk;
   popup->txtBtnCancel = txtBtnCancel;
-  popup->callback = std::move(callback);
+  popup->callback = callback;
   popup->open = true;
   ++popup->timesOpened;
+
+  platform::ObjectRef<UISystemNoticePopup>& window = PopupWindow();
+  if (!window && HasInstance()) {
+    if (platform::SceneNode* system = Instance()->GetUIRoot(AttachRootType::System))
+      window = platform::ObjectRef<UISystemNoticePopup>(UISystemNoticePopup::Show(system));
+  }
+  if (UISystemNoticePopup* shown = window.Get()) {
+    shown->Open(title, desc, txtBtnOk, txtBtnCancel, [callback](UISystemNoticePopup::Response response) {
+      if (callback) callback(static_cast<int>(response));
+    });
+  }
 }
 
 const std::optional<UIManager::NoticePopup>& UIManager::noticePopup() { return Popup(); }
 
+UISystemNoticePopup* UIManager::NoticePopupWindow() { return PopupWindow().Get(); }
+
 void UIManager::CloseNoticePopup() {
   if (Popup()) Popup()->open = false;
+  if (UISystemNoticePopup* window = PopupWindow().Get()) window->Close();
 }
 
-void UIManager::ReleaseNoticePopup() { Popup().reset(); }
+void UIManager::ReleaseNoticePopup() {
+  Popup().reset();
+  if (UISystemNoticePopup* window = PopupWindow().Get()) window->Release();
+  PopupWindow() = {};
+}
 
 bool UIManager::PressNoticeButton(int response) {
   std::optional<NoticePopup>& popup = Popup();
   if (!popup || !popup->open) return false;
+  if (response != NOTICE_OK && response != NOTICE_CANCEL) return false;
+  if (UISystemNoticePopup* window = PopupWindow().Get()) {
+    // The press goes to the button on screen.
+    platform::Button* button = response == NOTICE_OK ? window->OkButton() : window->CancelButton();
+    return window->Enable() && button != nullptr && button->Click();
+  }
   const std::string& label = response == NOTICE_OK ? popup->txtBtnOk : popup->txtBtnCancel;
-  if ((response != NOTICE_OK && response != NOTICE_CANCEL) || label.empty()) return false;
+  if (label.empty()) return false;
   // A copy: the answer may show another notice, which replaces the callback.
   const NoticeCallback callback = popup->callback;
   if (callback) callback(response);
   return true;
 }
+
+void UIManager::ShowNotiDragonRankingPopup(const Game::Network::Server::PingResponse& lastPingData) {
+  if (noticeDragonRankingPopup_) return;
+  if (!lastPingData.dragonTime || lastPingData.dragonTime->size() < 2) return;
+  StringManager* texts = StringManager::Instance();
+  const std::string message = texts->GetText("not_enter_dragon", false,
+                                             {HourMinute((*lastPingData.dragonTime)[0]), HourMinute((*lastPingData.dragonTime)[1])});
+  const std::string button = texts->GetText("confirm2");
+  UICommonPopup* popup = CreateWindow<UICommonPopup>();
+  if (popup == nullptr) return;
+  noticeDragonRankingPopup_ = platform::ObjectRef<UICommonPopup>(popup);
+  const platform::ObjectRef<UIManager> self(this);
+  popup->Open("", message, "", button, [self](UICommonPopup::Response) {
+    if (UIManager* manager = self.Get()) manager->noticeDragonRankingPopup_ = {};
+  });
+}
+
+UICommonPopup* UIManager::NoticeDragonRankingPopup() const { return noticeDragonRankingPopup_.Get(); }
 
 bool UIManager::ContainsUIPosition(platform::Vector2 uiPosition) const {
   if (rootCanvas_ == nullptr) return false;

@@ -31,9 +31,15 @@
 #include "ui/framework/ui_widget.h"
 
 class GameScene;
+class UICommonPopup;
+class UISystemNoticePopup;
 class UIItemFrameData;
 class UIItemGradeData;
 class UIItemIconScaleData;
+
+namespace Game::Network::Server {
+struct PingResponse;
+}
 
 namespace UI {
 
@@ -56,8 +62,9 @@ class UIManager : public MonoSingleton<UIManager> {
   using NoticeCallback = std::function<void(int response)>;
   static constexpr int NOTICE_CANCEL = 0;
   static constexpr int NOTICE_OK = 1;
-  // The system notice popup's state: one popup serves every notice, made on first use; a second
-  // notice replaces the first's content. Its widget comes with the system popups.
+  // What the system notice shows: one popup serves every notice, made on first use under the
+  // System root; a second notice replaces the first's content. The record is kept also where no
+  // manager (or no built-in notice template) can show the popup, as in a run without the UI.
   struct NoticePopup {
     std::string title;
     std::string desc;
@@ -170,7 +177,7 @@ class UIManager : public MonoSingleton<UIManager> {
   // Widgets queued for the deferred close.
   size_t PendingCloseCount() const { return finishWidgets_.size(); }
 
-  // The system notice (see NoticePopup).
+  // The system notice (see NoticePopup): shown on the real popup when the manager can make it.
   static void ShowNoticePopup(const std::string& title, const std::string& desc, const std::string& txtBtnOk,
                               const std::string& txtBtnCancel, NoticeCallback callback);
   static const std::optional<NoticePopup>& noticePopup();
@@ -180,6 +187,13 @@ class UIManager : public MonoSingleton<UIManager> {
   // when set, gets the answer. False when no notice is shown or it shows no such button. The notice
   // stays open: its owner closes it.
   static bool PressNoticeButton(int response);
+  // The popup on screen, or nullptr.
+  static UISystemNoticePopup* NoticePopupWindow();
+  // The notice that the Dragon ranking is being settled, with the maintenance start and end of the
+  // ping reply as "HH:mm" (UTC). Nothing while the previous one is open, or when the reply has no
+  // maintenance times.
+  void ShowNotiDragonRankingPopup(const Game::Network::Server::PingResponse& lastPingData);
+  UICommonPopup* NoticeDragonRankingPopup() const;
   // Forgets the popup, as a fresh start of the UI would.
   static void ResetNoticePopup() { ReleaseNoticePopup(); }
 
@@ -237,6 +251,7 @@ class UIManager : public MonoSingleton<UIManager> {
   platform::Canvas* rootCanvas_ = nullptr;
   // Counts the per-frame passes; widgets that join a list while a pass walks them wait for the next.
   uint64_t pass_ = 0;
+  platform::ObjectRef<UICommonPopup> noticeDragonRankingPopup_;
   UIItemFrameData* itemFrameData_ = nullptr;
   UIItemGradeData* itemGradeData_ = nullptr;
   UIItemIconScaleData* itemScaleData_ = nullptr;

@@ -125,6 +125,8 @@ class UITest : public platform_test::EngineTest {
  protected:
   UITest() {
     RegisterContentTypes();
+    // The resource manager registers the game's types when it loads; the stand-ins come after.
+    resources = ResourceManager::Instance();
     RegisterTestWidget<UICommonPopup>("UICommonPopup");
     RegisterTestWidget<UIReviewPopup>("UIReviewPopup");
     RegisterTestWidget<MapNameWindow>("MapNameWindow");
@@ -134,7 +136,6 @@ class UITest : public platform_test::EngineTest {
     ResourceManager::ClearBuiltInPrefabs();
     platform::Assets::HoldRequests(false);
     callLog = &log;
-    resources = ResourceManager::Instance();
     uiTemplate = platform::ReadTemplate(platform::AssetJson::parse(kUIRoot));
     uiRoot = platform::Instantiate(*uiTemplate, nullptr);
     manager = uiRoot->GetComponent<UIManager>();

@@ -1,0 +1,30 @@
+#include "ui/framework/ui_review_popup.h"
+
+#include "app/scenes/game_scene.h"
+#include "app/scenes/game_scene_manager.h"
+#include "data/constant_data.h"
+#include "platform/services/application.h"
+#include "ui/framework/ui_parts.h"
+
+void UIReviewPopup::Show() {
+  if (isLoading_) return;
+  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  if (scene == nullptr || !UIManager::HasInstance()) return;
+  isLoading_ = true;
+  scene->CreateWidgetAsync<UIReviewPopup>([](UIReviewPopup*) { isLoading_ = false; });
+}
+
+void UIReviewPopup::Awake() {
+  UI::UIWindow::Awake();
+  UI::BindClick(this, "Popup/BtnReview", &UIReviewPopup::OnClickReview);
+  UI::BindClick(this, "Popup/BtnClose", &UIReviewPopup::OnClickClose);
+}
+
+void UIReviewPopup::OnClickReview() {
+  if (!uiSave) uiSave = UISave::Create();
+  uiSave->TrySave([](bool) { platform::Application::OpenURL(ConstantDataTable::REVIEW_URL()); });
+}
+
+void UIReviewPopup::OnClickClose() {
+  if (IsActive()) Close();
+}

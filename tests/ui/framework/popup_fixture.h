@@ -1,0 +1,107 @@
+#pragma once
+// The window manager of ui_fixture.h with the game's own popups and toasts as the sample content
+// ships them (registered as built-in templates, so they open at once), English texts of the test's
+// own, a fresh game clock and a fresh app.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/scenes/game_scene_manager.h"
+#include "core/string_manager.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "platform/services/application.h"
+#include "platform/template_asset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "support/content_folder.h"
+#include "ui/framework/ui_alert.h"
+#include "ui/framework/ui_fixture.h"
+#include "ui/framework/ui_framework_types.h"
+#include "ui/framework/ui_system_notice_popup.h"
+#include "ui/hud/ui_save.h"
+
+namespace ui_test {
+
+using TextRows = std::vector<std::pair<std::string, std::string>>;
+
+class PopupTest : public UITest {
+ protected:
+  PopupTest() : previousPreferences(platform::Preferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>())) {
+    // The fixture's stand-in widgets share the popups' names; the real ones take them back.
+    UI::RegisterFrameworkComponentTypes();
+    GameSceneManager::ResetGameTime();
+    platform::Application::ResetLifecycle();
+    platform::Application::ClearOpenedUrls();
+    UIManager::ResetNoticePopup();
+    UISave::ResetShared();
+    built = test_support::BuiltContentFolder();
+    EXPECT_FALSE(built.empty()) << "no built content";
+    for (const char* className : {"UICommonPopup", "UIExitPopup", "UIReviewPopup", "UIAlert"})
+      AddBuiltIn(resources->GetPrefabAddress(className), "/templates/" + resources->GetPrefabAddress(className) + ".json");
+    AddBuiltIn(UISystemNoticePopup::RES_ADDRESS, "/templates/builtin/prefab/system_notice_popup.json");
+    AddBuiltIn(UIMaintenancePopup::RES_ADDRESS, "/templates/builtin/prefab/system_maintenace_popup.json");
+    InstallTexts({{"saved", "Saved."}, {"save_cooltime", "Wait."}, {"get_gold", "You got {0} gold."},
+                  {"get_item", "<color=#{0}>{1}</color> x{2}"}, {"consent_txt", "Please accept all terms."},
+                  {"not_enter_dragon", "Closed {0} - {1}"}, {"confirm2", "OK"}});
+  }
+  ~PopupTest() override {
+    UIManager::ResetNoticePopup();
+    UISave::ResetShared();
+    platform::Application::ResetLifecycle();
+    engine.reset();
+    platform::LocalizationSettings::SetInstance(nullptr);
+    platform::Preferences::SetCurrent(std::move(previousPreferences));
+  }
+
+  void AddBuiltIn(const std::string& address, const std::string& file) {
+    std::string error;
+    auto prefab = platform::ReadTemplateFile(built + file, error);
+    ASSERT_NE(prefab, nullptr) << file << ": " << error;
+    ResourceManager::AddBuiltInPrefab(address, std::move(prefab));
+  }
+  // An instance of a sample template, outside the window manager.
+  platform::SceneNode* InstantiateFile(const std::string& file, platform::SceneNode* parent = nullptr) {
+    std::string error;
+    templates.push_back(platform::ReadTemplateFile(built + file, error));
+    EXPECT_NE(templates.back(), nullptr) << file << ": " << error;
+    return templates.back() ? platform::Instantiate(*templates.back(), parent) : nullptr;
+  }
+
+  void InstallTexts(const TextRows& rows) {
+    auto source = std::make_unique<platform::MemoryStringTableSource>();
+    platform::StringTable table(StringManager::LOCALIZATION_TABLE_NAME, "en");
+    for (const auto& [key, text] : rows) table.AddEntry(key, text, true);
+    source->Add(std::move(table));
+    auto settings = std::make_unique<platform::LocalizationSettings>(std::vector<platform::Locale>{{"en", "English"}},
+                                                                     std::move(source));
+    settings->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
+    platform::LocalizationSettings::SetInstance(std::move(settings));
+    platform::LocalizationSettings& localization = platform::LocalizationSettings::Instance();
+    localization.InitializationOperation();
+    localization.SetSelectedLocale(localization.GetLocale("en"));
+    Frames(1);
+  }
+
+  // Frames of the game loop over `seconds` in steps of 1/16 s (exact sums), the game clock with them.
+  void Run(float seconds) {
+    const int steps = static_cast<int>(seconds * 16.0f + 0.5f);
+    for (int i = 0; i < steps; ++i) {
+      GameSceneManager::AdvanceGameTime(kStep);
+      Pass(kStep);
+    }
+  }
+  static constexpr float kStep = 0.0625f;
+
+  static bool Shown(const platform::Component* part) { return part != nullptr && part->node()->activeInHierarchy(); }
+  static std::string Text(const platform::Label* label) { return label != nullptr ? label->text() : "<none>"; }
+
+  std::string built;
+  std::vector<std::unique_ptr<platform::SceneNode>> templates;
+  std::unique_ptr<platform::PreferenceStore> previousPreferences;
+};
+
+}  // namespace ui_test

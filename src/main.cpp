@@ -41,6 +41,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/services/application.h"
 #include "platform/services/device.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
@@ -405,7 +406,7 @@ int main(int argc, char** argv) {
   BootReport report(options, demo);
   engine.LoadSceneAsync(GameScenes::TITLE);
   const int64_t frames = FramesToRun(options);
-  for (int64_t i = 0; i < frames; ++i) {
+  for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {
     engine.RunFrame(kFrameStep);
     report.AfterFrame(engine.clock().frameCount());
   }

@@ -15,7 +15,9 @@
 #include "net/login_data.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "platform/services/application.h"
 #include "platform/services/device.h"
+#include "ui/hud/ui_save.h"
 
 using Game::Network::EventInfo;
 using ZELRA::Data::EventGroupData;
@@ -242,6 +244,18 @@ void NetworkManager::MakeSaveAll() {
   saveTypeList.Clear();
   saveUserSheetTypeList.Clear();
   MarkEverything();
+}
+
+void NetworkManager::init() {
+  pauseListener = platform::Application::onPause().Add([](bool paused) {
+    if (paused) UISave::TrySaveShared();
+  });
+  quitListener = platform::Application::onQuit().Add([] { UISave::TrySaveShared(); });
+}
+
+void NetworkManager::OnDestroy() {
+  platform::Application::onPause().Remove(pauseListener);
+  platform::Application::onQuit().Remove(quitListener);
 }
 
 void NetworkManager::MarkEverything() {

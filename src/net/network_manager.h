@@ -238,6 +238,11 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
  protected:
   void Update() override;
+  // The app's pause and quit ask the save shortcut's shared save to save what is marked.
+  void init() override;
+  void OnDestroy() override;
+  int pauseListener = 0;
+  int quitListener = 0;
 
   // Unix seconds at the last synchronisation; 0 before any.
   int64_t lastSeverTime = 0;

@@ -19,7 +19,9 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/services/network_reachability.h"
+#include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_system_notice_popup.h"
 
 namespace {
 
@@ -154,13 +156,21 @@ void NetworkManager::NetworkFailProcess() { RestartFromTitle(kNetworkFailTextKey
 void NetworkManager::BanUserProcess() { RestartFromTitle(kBannedTextKey); }
 
 void NetworkManager::RestartFromTitle(const char* textKey) {
+  UIAlert::Pop(textKey);
   const std::string reason = Text(textKey);
   ZELRA::ZELRAStatics::SetRestartInfo(ZELRA::RestartInfo("", reason));
   AutoSaveLock();
   // No buttons: the countdown answers; any answer returns to the title scene.
-  UI::UIManager::ShowNoticePopup("", reason + Text("notice_game_restart"), "", "",
-                                 [](int /*response*/) { GameSceneManager::GoTitle(); });
-  // The notice's countdown, which answers by itself once it runs out.
+  const std::string message = reason + Text("notice_game_restart");
+  const auto goTitle = [](int /*response*/) { GameSceneManager::GoTitle(); };
+  UI::UIManager::ShowNoticePopup("", message, "", "", goTitle);
+  if (UISystemNoticePopup* notice = UI::UIManager::NoticePopupWindow()) {
+    // The notice on screen counts down and answers by itself.
+    notice->Open("", message, "", "", [](UISystemNoticePopup::Response) { GameSceneManager::GoTitle(); },
+                 Text("notice_go_title"), restartCountdownSeconds);
+    return;
+  }
+  // Without a window (no UI root yet) the countdown is ours.
   restartCountdownLeft = restartCountdownSeconds;
   restartCountdown.Start(*this, 1.0, 1.0, [this] { OnRestartCountdownTick(); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/sound_manager.h"
 #include "core/composite_format.h"
 #include "core/cooltime_manager.h"
 #include "core/string_manager.h"
@@ -52,8 +53,7 @@ UIAlert* UIAlert::Instance() {
 std::string UIAlert::FormatAmount(int64_t amount) { return core::Format("{0:#,###}", amount); }
 
 void UIAlert::PlayDenySound(bool playSound) {
-  // The refusal sound (the sound manager's Deny effect) is asked for here.
-  if (playSound) ++denySoundRequests;
+  if (playSound) SoundManager::Instance()->PlaySFX(SoundManager::SFXType::Deny);
 }
 
 void UIAlert::Pop(const std::string& stringKey, bool playSound, const std::string& spriteName,

@@ -57,7 +57,6 @@ class UIAlert : public UI::UISystemWindow {
   platform::Vector3 StartPosition() const;
   std::optional<platform::Vector3> PositionTerm() const { return positionTerm; }
   // Toasts that asked for the refusal sound; the sound manager is not part of the game yet.
-  static int DenySoundRequests() { return denySoundRequests; }
 
   bool OnUpdate(float deltaTime) override;
 
@@ -81,5 +80,4 @@ class UIAlert : public UI::UISystemWindow {
   std::optional<platform::Vector3> positionTerm;
 
   static inline platform::ObjectRef<UIAlert> instance;
-  static inline int denySoundRequests = 0;
 };

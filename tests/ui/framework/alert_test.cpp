@@ -70,12 +70,18 @@ TEST_F(AlertTest, FinishedLinesGoBackToThePoolAndAreReused) {
 }
 
 TEST_F(AlertTest, ToastTextsIconsParametersAndSounds) {
+  // The refusal sound reaches the sound manager, which finds no sample clip loaded here.
+  platform::LogCapture log;
+  const auto denySounds = [&log] {
+    const std::vector<std::string> warnings = log.Texts(platform::LogLevel::Warning);
+    return std::count(warnings.begin(), warnings.end(), "sfx :sound/sfx/deny is not loaded!");
+  };
   UIAlert::GetWhealthPop(GoodsType::Gold, 1234567, true);
   EXPECT_EQ(Texts().back(), "You got 1,234,567 gold.");
-  EXPECT_EQ(UIAlert::DenySoundRequests(), 0) << "a gain never asks for the refusal sound";
+  EXPECT_EQ(denySounds(), 0) << "a gain never asks for the refusal sound";
   UIAlert::NotEnoughPop(GoodsType::Gem);
   EXPECT_EQ(Texts().back(), "not_enough_gem") << "a key the texts lack shows itself";
-  EXPECT_EQ(UIAlert::DenySoundRequests(), 1);
+  EXPECT_EQ(denySounds(), 1);
   UIAlert::GetRewardPop("get_item", ItemGrade::Rare, "Sword", 3);
   EXPECT_EQ(Texts().back(), "<color=#e200ff>Sword</color> x3");
   const size_t shown = Alert()->ActiveLines().size();

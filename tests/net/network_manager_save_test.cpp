@@ -14,6 +14,8 @@
 #include "net/login_data.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
+#include "platform/services/application.h"
+#include "ui/hud/ui_save.h"
 #include "model/player/user_data_fixture.h"
 
 namespace {
@@ -464,6 +466,29 @@ TEST_F(SaveRoadTest, ABackupSaveSendsTheWholeDocumentAndLeavesTheMarksAndTheWait
   EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::gold});
   EXPECT_FALSE(net().IsSaveableTime());
   EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(SaveRoadTest, ThePauseAndTheQuitSaveWhatIsMarkedThroughTheSharedSave) {
+  Frames(1);  // the scene manager's boot starts the game clock
+  net().AddSaveDataType({GoodsType::Gold});
+  // Without the save shortcut's shared save nothing saves.
+  platform::Application::NotifyPause(true);
+  EXPECT_TRUE(sent.empty());
+  UISave::GetOrCreateShared();
+  platform::Application::NotifyPause(false);
+  EXPECT_TRUE(sent.empty());
+  platform::Application::NotifyPause(true);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_FALSE(net().HasChangeData());
+
+  net().AddSaveDataType({GoodsType::Dice});
+  GameSceneManager::AdvanceGameTime(61.0f);  // past the shared save's own one-minute wait
+  platform::Application::Quit();
+  Frames(1);
+  EXPECT_TRUE(platform::Application::hasQuit());
+  EXPECT_EQ(sent.size(), 2u);
+  UISave::ResetShared();
+  platform::Application::ResetLifecycle();
 }
 
 TEST_F(SaveRoadTest, ASingleSaveSendsNothingAndAnswersNullForAPartWithoutValue) {

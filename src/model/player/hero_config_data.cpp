@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/scenes/zelra_statics.h"
+#include "app/sound/sound_manager.h"
 #include "core/composite_format.h"
 #include "core/invariant_number.h"
 #include "core/language_manager.h"
@@ -137,13 +138,21 @@ int32_t HeroConfigData::GetLangaugeIndex() const {
 }
 
 void HeroConfigData::SetSoundBGM() {
-  // By GetSoundBGM(): at 1 or more SoundManager::ResumeBGM(), at 0 or less SoundManager::PauseBGM(),
-  // else SoundManager::SetBGMVolume(value): comes with the sound manager.
+  SoundManager* sound = SoundManager::Instance();
+  if (sound == nullptr) return;
+  const float value = GetSoundBGM();
+  if (value >= 1.0f) sound->ResumeBGM();
+  else if (value <= 0.0f) sound->PauseBGM();
+  else sound->SetBGMVolume(value);
 }
 
 void HeroConfigData::SetSoundSFX() {
-  // By GetSoundSFX(): at 1 or more SoundManager::ResumeSFX(), at 0 or less SoundManager::PauseSFX(),
-  // else SoundManager::SetSfxVolume(value): comes with the sound manager.
+  SoundManager* sound = SoundManager::Instance();
+  if (sound == nullptr) return;
+  const float value = GetSoundSFX();
+  if (value >= 1.0f) sound->ResumeSFX();
+  else if (value <= 0.0f) sound->PauseSFX();
+  else sound->SetSfxVolume(value);
 }
 
 void HeroConfigData::RunConfig() {

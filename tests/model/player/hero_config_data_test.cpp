@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/audio_manager.h"
+#include "app/sound/sound_manager.h"
 #include "core/language_manager.h"
+#include "platform/engine_fixture.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 
@@ -66,6 +69,33 @@ TEST_F(HeroConfigDataTest, AWriteFillsTheGapWithUnsetValuesAndApplies) {
 
   other.Set(Type::AutoResurrection, 3.0f);
   EXPECT_EQ(other.GetAutoResurrectionCount(), 3);
+}
+
+// The sound options reach the sound manager: 1 or more resumes, 0 or less pauses, else a volume.
+class HeroConfigSoundTest : public platform_test::EngineTest {
+ protected:
+  HeroConfigSoundTest() : previous(platform::Preferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>())) {}
+  ~HeroConfigSoundTest() override { platform::Preferences::SetCurrent(std::move(previous)); }
+  std::unique_ptr<platform::PreferenceStore> previous;
+  HeroConfigData config;
+};
+
+TEST_F(HeroConfigSoundTest, TheSoundOptionsPauseResumeOrSetTheVolume) {
+  SoundManager* sound = SoundManager::Instance();
+  AudioManager* audio = AudioManager::Instance();
+  config.Set(Type::BGM, 0.0f);
+  config.Set(Type::SFX, 0.0f);
+  EXPECT_TRUE(sound->IsBGMPaused());
+  EXPECT_TRUE(sound->IsSFXPaused());
+  config.Set(Type::BGM, 1.0f);
+  config.Set(Type::SFX, 1.0f);
+  EXPECT_FALSE(sound->IsBGMPaused());
+  EXPECT_FALSE(sound->IsSFXPaused());
+  config.Set(Type::BGM, 0.35f);
+  config.Set(Type::SFX, 0.6f);
+  EXPECT_FLOAT_EQ(audio->BGMVolume(), 0.35f);
+  EXPECT_FLOAT_EQ(audio->SFXVolume(), 0.6f);
+  EXPECT_FALSE(sound->IsBGMPaused());
 }
 
 TEST_F(HeroConfigDataTest, TypedAccessorsCompareTheFlooredValue) {

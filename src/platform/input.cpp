@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace platform {
@@ -15,7 +17,19 @@ void Keyboard::BeginFrame() {
     } else if (held_.erase(change.key) > 0) {
       up_.insert(change.key);
     }
+  }  std::vector<PointerChange> pointers;
+  pointers.swap(pendingPointers_);
+  for (const PointerChange& change : pointers) {
+    if (change.press) pointersHeld_.insert(change.button);
+    else pointersHeld_.erase(change.button);
   }
+}
+
+void Keyboard::SetAxis(const std::string& name, float value) { axes_[name] = std::clamp(value, -1.0f, 1.0f); }
+
+float Keyboard::GetAxis(const std::string& name) const {
+  const auto it = axes_.find(name);
+  return it == axes_.end() ? 0.0f : it->second;
 }
 
 namespace {
@@ -40,6 +54,21 @@ bool Input::GetKeyDown(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
   const Keyboard* keyboard = CurrentKeyboard();
   return keyboard != nullptr && keyboard->GetKeyUp(key);
+}
+
+bool Input::GetPointerButton(int button) {
+  const Keyboard* keyboard = CurrentKeyboard();
+  return keyboard != nullptr && keyboard->GetPointerButton(button);
+}
+
+float Input::GetAxis(const std::string& name) {
+  const Keyboard* keyboard = CurrentKeyboard();
+  return keyboard != nullptr ? keyboard->GetAxis(name) : 0.0f;
+}
+
+bool Input::anyKey() {
+  const Keyboard* keyboard = CurrentKeyboard();
+  return keyboard != nullptr && keyboard->AnyHeld();
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 // that one frame and held until it is released; a release is "up" for one frame. Game code reads
 // the running engine's keyboard through Input.
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -86,11 +88,31 @@ class Keyboard {
   bool GetKeyDown(KeyCode key) const { return down_.contains(key); }
   bool GetKeyUp(KeyCode key) const { return up_.contains(key); }
 
+  // Pointer buttons (0 the primary), queued and sampled like keys.
+  void PressPointer(int button) { pendingPointers_.push_back({button, true}); }
+  void ReleasePointer(int button) { pendingPointers_.push_back({button, false}); }
+  bool GetPointerButton(int button) const { return pointersHeld_.contains(button); }
+
+  // A named axis ("Horizontal", "Vertical") from -1 to 1, as the device last reported it; 0 for
+  // an axis never set.
+  void SetAxis(const std::string& name, float value);
+  float GetAxis(const std::string& name) const;
+
+  // Any key or pointer button held this frame.
+  bool AnyHeld() const { return !held_.empty() || !pointersHeld_.empty(); }
+
   // The frame's sampling: forgets last frame's changes and applies the queued ones in order. A
   // press of a held key and a release of a free one change nothing.
   void BeginFrame();
 
  private:
+  struct PointerChange {
+    int button;
+    bool press;
+  };
+  std::vector<PointerChange> pendingPointers_;
+  std::unordered_set<int> pointersHeld_;
+  std::unordered_map<std::string, float> axes_;
   struct Change {
     KeyCode key;
     bool press;
@@ -107,6 +129,10 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  static bool GetPointerButton(int button);
+  static float GetAxis(const std::string& name);
+  // Any key or pointer button held.
+  static bool anyKey();
 };
 
 }  // namespace platform

@@ -1,0 +1,65 @@
+#include "app/scenes/input_manager.h"
+
+#include "app/scenes/game_scene_manager.h"
+#include "battle/world/battle_scene.h"
+#include "model/player/game_option.h"
+#include "model/player/hero_data.h"
+#include "model/player/key_set.h"
+#include "model/player/user_data.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "ui/hud/user_input_controller.h"
+#include "ui/windows/meta/ui_chat_widget.h"
+
+void GameInput::Update(InputEventData& eventData, GameEventInput* inputEvent) {
+  currentUpdateTime = platform::Time::time();
+  if (!eventData.EmptyEvent()) {
+    lastEventTime = currentUpdateTime;
+    if (inputEvent != nullptr) inputEvent->Raise(eventData);
+  }
+  eventData.lastDirection = eventData.direction;
+  eventData.ClearEvent();
+}
+
+void InputManager::SetUserData(UserData* data) {
+  userData = data;
+  if (KeySet* keys = UserKeySet()) keys->LoadTable();
+  eventData = InputEventData{};
+}
+
+KeySet* InputManager::UserKeySet() const {
+  if (userData == nullptr || !userData->gameOption) return nullptr;
+  return &userData->gameOption->keySet;
+}
+
+void InputManager::UpdateIdleTimer() {
+  if (platform::Input::anyKey()) {
+    lastInputTime = 0.0f;
+    return;
+  }
+  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const float saving = hero != nullptr ? hero->optionInfo.GetAutoPowerSavingTime() : 0.0f;
+  if (saving <= 0.0f || BattleScene::IsSleepMode) return;
+  lastInputTime += platform::Time::deltaTime();
+  if (saving <= lastInputTime) {
+    lastInputTime = 0.0f;
+    // The power-saving view (the shortcut's ViewOff) opens here once the battle HUD has it.
+  }
+}
+
+void InputManager::Update() {
+  UpdateIdleTimer();
+  if (UIChatWidget::isFocusedChatInputField() || UserInputController::isLock) return;
+  eventData.direction = platform::Vector2(platform::Input::GetAxis("Horizontal"), platform::Input::GetAxis("Vertical"));
+  if (const KeySet* keys = UserKeySet()) {
+    platform::KeyCode code = platform::KeyCode::None;
+    for (const KeyType type : keyCheckOrder) {
+      if (keys->TryGetValue(type, code) && platform::Input::GetKeyDown(code)) {
+        eventData[type] = true;
+        break;
+      }
+    }
+    if (keys->TryGetValue(KeyType::Chatting, code) && platform::Input::GetKeyDown(code)) eventData[KeyType::Chatting] = true;
+  }
+  GameInput::Update(eventData, inputEvent);
+}

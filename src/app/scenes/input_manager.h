@@ -1,0 +1,50 @@
+#pragma once
+// Samples the keyboard and the axes once per frame into one input record and hands it to the input
+// channel; runs the idle timer of the power-saving view.
+#include <array>
+
+#include "core/game_event_channels.h"
+#include "core/input_event_data.h"
+#include "core/mono_singleton.h"
+
+class KeySet;
+class UserData;
+
+// The frame's hand-over: raises the channel when the frame carries input.
+class GameInput {
+ public:
+  static void Update(InputEventData& eventData, GameEventInput* inputEvent);
+  // Input was raised in the latest sampled frame.
+  static bool IsEventFrame() { return lastEventTime == currentUpdateTime; }
+  static float LastEventTime() { return lastEventTime; }
+
+ private:
+  static inline float lastEventTime = -1.0f;
+  static inline float currentUpdateTime = 0.0f;
+};
+
+class InputManager : public MonoSingleton<InputManager> {
+ public:
+  static constexpr std::array<KeyType, 9> keyCheckOrder = {KeyType::Skill01, KeyType::Skill02, KeyType::Skill03,
+                                                           KeyType::Skill04, KeyType::Skill05, KeyType::Skill06,
+                                                           KeyType::Skill07, KeyType::Skill08, KeyType::Attack};
+
+  void SetUserData(UserData* data);
+  // The key set of the user data's local options, or nullptr.
+  KeySet* UserKeySet() const;
+
+  // The input channel, bound by the scene.
+  GameEventInput* inputEvent = nullptr;
+  float LastInputTime() const { return lastInputTime; }
+
+ protected:
+  void Start() override { lastInputTime = 0.0f; }
+  void Update() override;
+
+ private:
+  void UpdateIdleTimer();
+
+  InputEventData eventData;
+  UserData* userData = nullptr;
+  float lastInputTime = 0.0f;
+};

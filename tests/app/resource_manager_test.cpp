@@ -262,6 +262,9 @@ TEST_F(ResourceManagerTest, LoadRunsTheMainBatchThenTheBattleBatch) {
   content.Add("ui_data/item_grade", "ui_data/item_grade.json", "UIItemGradeData", R"({"table": {"keys": [], "values": []}})");
   content.Add("ui_data/item_frame", "ui_data/item_frame.json", "UIItemFrameData", R"({"table": {"keys": [], "values": []}})");
   content.Add("ui_data/item_icon_scale", "ui_data/item_icon_scale.json", "UIItemIconScaleData", "{}");
+  for (const char* atlas : {Address::Atlas::UI_COMMON, Address::Atlas::UI_BATTLE, Address::Atlas::HERO, Address::Atlas::NPC,
+                            Address::Atlas::MAP})
+    content.Add(atlas, std::string(atlas) + ".json", "SpriteAtlas", R"({"name": ")" + std::string(atlas).substr(6) + R"("})");
 
   resources->useLog = true;
   platform::LogCapture log;
@@ -270,12 +273,13 @@ TEST_F(ResourceManagerTest, LoadRunsTheMainBatchThenTheBattleBatch) {
   platform::RoutineHandle load = resources->StartRoutine(resources->Load([&] { ++callbacks; }));
   EXPECT_FALSE(resources->IsLoaded());
   EXPECT_EQ(Assets::HeldAddresses(),
-            (std::vector<std::string>{"game_data/config", "game_data/hero_fx_data", "ui_data/item_frame",
-                                      "ui_data/item_grade", "ui_data/item_icon_scale"}));
-  Assets::ContinueHeldRequests();  // the five, then the two templates queued behind them
+            (std::vector<std::string>{"game_data/config", "game_data/hero_fx_data", "atlas/ui/common", "atlas/ui/battle",
+                                      "atlas/new_hero"}));
+  Assets::ContinueHeldRequests();  // the five, then the five queued behind them
   Frames(2);
   EXPECT_FALSE(resources->IsLoaded());
-  EXPECT_EQ(Assets::HeldAddresses(), (std::vector<std::string>{"prefab/hero", "prefab/ui/hero"}));
+  EXPECT_EQ(Assets::HeldAddresses(), (std::vector<std::string>{"ui_data/item_frame", "ui_data/item_grade",
+                                                               "ui_data/item_icon_scale", "prefab/hero", "prefab/ui/hero"}));
   Assets::ContinueHeldRequests();
   Frames(2);
   EXPECT_TRUE(resources->IsLoaded());
@@ -304,6 +308,9 @@ TEST_F(ResourceManagerTest, LoadRunsTheMainBatchThenTheBattleBatch) {
   EXPECT_EQ(resources->GetUIItemGradeData()->table.size(), 7u);  // an empty table gets the seven grades
   EXPECT_EQ(resources->GetUIItemGradeData()->Item(ItemGrade::Rare), nullptr);
   EXPECT_NE(resources->GetUIItemFrameData(), nullptr);
+  // The five start-up atlases are known by their names.
+  EXPECT_EQ(resources->AtlasNameOf(Address::Atlas::UI_COMMON), "ui/common");
+  EXPECT_EQ(resources->AtlasNameOf(Address::Atlas::MAP), "map");
 }
 
 TEST_F(ResourceManagerTest, TheSampleContentLoads) {

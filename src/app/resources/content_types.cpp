@@ -6,6 +6,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/template_asset.h"
 #include "platform/text_asset.h"
+#include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_component_types.h"
 #include "ui/framework/ui_framework_types.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
@@ -16,6 +17,7 @@ void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<platform::TemplateAsset>(platform::TemplateAsset::TYPE_NAME);
   platform::AssetTypeRegistry::Register<platform::TextFileAsset>(platform::TextFileAsset::TYPE_NAME);
   platform::AssetTypeRegistry::Register<platform::AudioClip>(platform::AudioClip::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<platform::SpriteAtlas>(platform::SpriteAtlas::TYPE_NAME);
   platform::AssetTypeRegistry::Register<GameConfig>(GameConfig::TYPE_NAME);
   platform::AssetTypeRegistry::Register<HeroFxData>(HeroFxData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<UIItemFrameData>(UIItemFrameData::TYPE_NAME);

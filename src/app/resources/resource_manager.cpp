@@ -1,11 +1,14 @@
 #include "app/resources/resource_manager.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <utility>
 
 #include "app/resources/content_types.h"
+#include "app/resources/sprite_atlas_resource_cache.h"
 #include "app/sound/sound_manager.h"
+#include "core/composite_format.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/world/game_config.h"
 #include "platform/audio/audio_clip.h"
@@ -177,7 +180,148 @@ ResourceManager::ResourceManager() {
   for (const auto& [name, address] : kPrefabAddresses) dicPrefabAddress_.emplace(name, address);
 }
 
-void ResourceManager::init() { RegisterContentTypes(); }
+void ResourceManager::init() {
+  RegisterContentTypes();
+  // Made before any atlas can arrive, so each joins it in the order it arrives.
+  MakeSpriteCache();
+}
+
+ResourceManager::~ResourceManager() = default;
+
+void ResourceManager::OnEnable() {
+  atlasRequestedListener_ = platform::SpriteAtlasManager::atlasRequested().Add(
+      [this](const std::string& name, const platform::SpriteAtlasManager::Bind& bind) { AtlasRequested(name, bind); });
+  atlasRegisteredListener_ =
+      platform::SpriteAtlasManager::atlasRegistered().Add([this](platform::SpriteAtlas* atlas) { AtlasRegisterd(atlas); });
+}
+
+void ResourceManager::OnDisable() {
+  platform::SpriteAtlasManager::atlasRequested().Remove(atlasRequestedListener_);
+  platform::SpriteAtlasManager::atlasRegistered().Remove(atlasRegisteredListener_);
+}
+
+// --- sprites ---
+
+void ResourceManager::MakeSpriteCache() {
+  if (!spriteCache_) spriteCache_ = std::make_unique<SpriteAtlasResourceCache>(atlasTable_);
+}
+
+void ResourceManager::LoadAtals(const std::string& address) {
+  if (addressToNameTable_.contains(address)) return;
+  LoadAsset<platform::SpriteAtlas>(address, [this, address](bool success, platform::SpriteAtlas* atlas) {
+    if (success && atlas != nullptr) OnAtlasArrived(address, atlas);
+  });
+}
+
+void ResourceManager::OnAtlasArrived(const std::string& address, platform::SpriteAtlas* atlas) {
+  const std::string& name = atlas->atlasName();
+  addressToNameTable_.try_emplace(address, name);
+  if (!atlasTable_.try_emplace(name, atlas).second) {
+    LogUtil::LogWarning("atlasNameTable 추가 실패 name[" + name + "]");
+  }
+  if (spriteCache_) spriteCache_->Add(*atlasTable_.at(name), name);
+  if (const auto pending = requestAtlasOnComplete_.find(name); pending != requestAtlasOnComplete_.end()) {
+    Log("지연된 아틀라스 로딩 실행 : " + name);
+    const std::vector<platform::SpriteAtlasManager::Bind> callbacks = std::move(pending->second);
+    requestAtlasOnComplete_.erase(pending);
+    for (const auto& callback : callbacks)
+      if (callback) callback(atlasTable_.at(name));
+  }
+}
+
+std::string ResourceManager::AtlasNameOf(const std::string& address) const {
+  const auto it = addressToNameTable_.find(address);
+  return it == addressToNameTable_.end() ? std::string() : it->second;
+}
+
+const platform::Sprite* ResourceManager::GetSprite(const std::string& atlasAddress, const std::string& spriteName) {
+  const auto it = addressToNameTable_.find(atlasAddress);
+  if (it == addressToNameTable_.end()) {
+    LogUtil::LogError("로딩되지 않은 아틀라스 주소 입니다. " + atlasAddress);
+    return nullptr;
+  }
+  return GetSprite(SpriteKey{it->second, spriteName});
+}
+
+const platform::Sprite* ResourceManager::GetSprite(const SpriteKey& key) {
+  MakeSpriteCache();
+  return (*spriteCache_)[key];
+}
+
+const platform::Sprite* ResourceManager::GetHeroSkinSprite(const std::string& skinName) {
+  if (!IsLoaded()) {
+    LogUtil::LogError("ResourceManager 가 아직 준비되지 않았습니다.");
+    return nullptr;
+  }
+  return GetSprite(Address::Atlas::HERO, skinName);
+}
+
+const platform::Sprite* ResourceManager::GetHeroWeaponOutlineSkinSprite(const std::string& weaponSkinName) {
+  auto it = outlineNames_.find(weaponSkinName);
+  if (it == outlineNames_.end()) it = outlineNames_.emplace(weaponSkinName, Address::WeaponOutlineSprite(weaponSkinName)).first;
+  return GetHeroSkinSprite(it->second);
+}
+
+platform::Vector2 ResourceManager::ComuteRealSpriteSize(const platform::Sprite& sprite) {
+  int minX = static_cast<int>(sprite.rectSize.x);
+  int minY = static_cast<int>(sprite.rectSize.y);
+  int maxX = -1;
+  int maxY = -1;
+  for (const platform::Vector2& vertex : sprite.vertices) {
+    const int x = static_cast<int>(vertex.x * sprite.pixelsPerUnit + sprite.rectSize.x * 0.5f);
+    const int y = static_cast<int>(vertex.y * sprite.pixelsPerUnit + sprite.rectSize.y * 0.5f);
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+  }
+  return platform::Vector2(static_cast<float>(maxX - minX), static_cast<float>(maxY - minY));
+}
+
+platform::Vector2 ResourceManager::GetSpriteSize(const SpriteKey& key) {
+  if (const auto it = spriteSizeTable_.find(key); it != spriteSizeTable_.end()) return it->second;
+  const platform::Sprite* sprite = GetSprite(key);
+  if (sprite == nullptr) return platform::Vector2();
+  const platform::Vector2 size = ComuteRealSpriteSize(*sprite);
+  spriteSizeTable_.emplace(key, size);
+  return size;
+}
+
+platform::Vector2 ResourceManager::GetHeroskinSpriteRealSize(const std::string& skinName) {
+  const std::string atlas = AtlasNameOf(Address::Atlas::HERO);
+  if (atlas.empty()) return platform::Vector2();
+  return GetSpriteSize(SpriteKey{atlas, skinName});
+}
+
+const platform::Sprite* ResourceManager::LoadSprite(const SpriteKey& key) const {
+  const std::string where = key.atlasName + "::" + key.spriteName;
+  const auto atlas = atlasTable_.find(key.atlasName);
+  if (atlas == atlasTable_.end()) {
+    LogUtil::LogError("로드되지 않은 아틀라스 입니다.. " + where);
+    return nullptr;
+  }
+  if (const platform::Sprite* sprite = atlas->second->GetSprite(key.spriteName)) return sprite;
+  if (key == SpriteAtlasResourceCache::UndefinedImgKey) {
+    LogUtil::LogError("존재하지 않는 이미지 입니다. " + where);
+    return nullptr;
+  }
+  LogUtil::LogError("존재하지 않는 이미지 입니다. 임시 이미지로 대체 합니다. " + where);
+  return LoadSprite(SpriteAtlasResourceCache::UndefinedImgKey);
+}
+
+void ResourceManager::AtlasRequested(const std::string& atlasName, const platform::SpriteAtlasManager::Bind& onComplete) {
+  Log(core::Format("AtlasRequested({0}, {1})", atlasName, std::string(onComplete ? "callback" : "none")));
+  if (const auto it = atlasTable_.find(atlasName); it != atlasTable_.end()) {
+    if (onComplete) onComplete(it->second);
+    return;
+  }
+  requestAtlasOnComplete_[atlasName].push_back(onComplete);
+  Log(core::Format("Not find Atlas({0}, {1})", atlasName, std::string(onComplete ? "callback" : "none")));
+}
+
+void ResourceManager::AtlasRegisterd(platform::SpriteAtlas* atlas) {
+  Log(core::Format("AtlasRegisterd({0})", atlas != nullptr ? atlas->atlasName() : std::string("null")));
+}
 
 void ResourceManager::EnsureLoaders() {
   // Loaders are made once; making new ones would drop the loads still queued on the old.
@@ -297,7 +441,9 @@ platform::Routine ResourceManager::Load(std::function<void()> callback) {
   LoadAsset<HeroFxData>(HeroFxData::ADDRESS, [this](bool success, HeroFxData* fx) {
     if (success) heroFxData_ = fx;
   });
-  // The UI atlases and the sprite cache over them join this batch with the atlas loader.
+  for (const char* atlas : {Address::Atlas::UI_COMMON, Address::Atlas::UI_BATTLE, Address::Atlas::HERO}) LoadAtals(atlas);
+  // Atlases that arrive from now on join the cache as they come.
+  MakeSpriteCache();
   LoadScriptableData(Address::ScriptableData::FRAME);
   LoadScriptableData(Address::ScriptableData::GRADE);
   LoadScriptableData(Address::ScriptableData::ICON_SCALE);
@@ -313,8 +459,8 @@ platform::Routine ResourceManager::Load(std::function<void()> callback) {
 }
 
 platform::Routine ResourceManager::LoadForBattleScene() {
-  // The battle atlases, the default effect skeleton and the projectile data join this batch with
-  // their loaders.
+  for (const char* atlas : {Address::Atlas::NPC, Address::Atlas::MAP}) LoadAtals(atlas);
+  // The default effect skeleton and the projectile data join this batch with their loaders.
   for (const char* address : {Address::Prefab::MONSTER, Address::Prefab::GOLD_MONSTER, Address::Prefab::SILVER_MONSTER,
                               Address::Prefab::CREATURE, Address::Prefab::ALTER, Address::Prefab::NPC,
                               Address::Prefab::PET, Address::Prefab::PROJECTILE, Address::Prefab::GOLD,

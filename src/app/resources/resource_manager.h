@@ -12,18 +12,21 @@
 #include <vector>
 
 #include "app/resources/resource_loader.h"
+#include "app/resources/sprite_key.h"
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
 #include "platform/asset.h"
 #include "platform/routine.h"
 #include "platform/scene_node.h"
+#include "platform/ui/sprite_atlas.h"
 
 class GameConfig;
 class HeroFxData;
 namespace platform {
 class AudioClip;
 }
+class SpriteAtlasResourceCache;
 class UIItemFrameData;
 class UIItemGradeData;
 class UIItemIconScaleData;
@@ -118,6 +121,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   using PrefabCallback = Callback<platform::SceneNode>;
 
   ResourceManager();
+  ~ResourceManager() override;
   ResourceManager(const ResourceManager&) = delete;
 
   // Informational log lines of the manager itself; off by default.
@@ -181,6 +185,31 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   // Empties the table, as a fresh run starts (tests).
   static void ClearBuiltInPrefabs();
 
+  // Sprites. An atlas is loaded once per address and known by its own name once it arrives.
+  void LoadAtals(const std::string& address);
+  // nullptr (logged) for an address whose atlas has not arrived.
+  const platform::Sprite* GetSprite(const std::string& atlasAddress, const std::string& spriteName);
+  const platform::Sprite* GetSprite(const SpriteKey& key);
+  const platform::Sprite* GetUISprite(const std::string& name) { return GetSprite(Address::Atlas::UI_COMMON, name); }
+  const platform::Sprite* GetUIBattleSprite(const std::string& name) { return GetSprite(Address::Atlas::UI_BATTLE, name); }
+  const platform::Sprite* GetMapSprite(const std::string& name) { return GetSprite(Address::Atlas::MAP, name); }
+  const platform::Sprite* GetMonsterSprite(const std::string& name) { return GetSprite(Address::Atlas::NPC, name); }
+  // Hero skins; nullptr (logged) before the main batch has loaded.
+  const platform::Sprite* GetHeroSkinSprite(const std::string& skinName);
+  const platform::Sprite* GetHeroWeaponOutlineSkinSprite(const std::string& weaponSkinName);
+  // The pixel bounding box of the sprite's mesh, cached per key; zero for no sprite.
+  platform::Vector2 GetSpriteSize(const SpriteKey& key);
+  static platform::Vector2 ComuteRealSpriteSize(const platform::Sprite& sprite);
+  platform::Vector2 GetHeroskinSpriteRealSize(const std::string& skinName);
+  // A direct lookup in the atlas, past the cache, with the fallback image.
+  const platform::Sprite* LoadSprite(const SpriteKey& key) const;
+  // The platform's late-binding notices.
+  void AtlasRequested(const std::string& atlasName, const platform::SpriteAtlasManager::Bind& onComplete);
+  void AtlasRegisterd(platform::SpriteAtlas* atlas);
+  // The atlas name an address resolved to; empty before it arrives.
+  std::string AtlasNameOf(const std::string& address) const;
+  SpriteAtlasResourceCache* spriteCache() const { return spriteCache_.get(); }
+
   // Sound clips, kept for the run. A request for an address still loading is answered when that
   // load ends.
   void LoadSound(const std::string& address, Callback<platform::AudioClip> onComplete);
@@ -237,6 +266,20 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::unordered_map<std::string, std::string> dicPrefabAddress_;
   std::unordered_map<std::string, platform::Asset*> scriptableDataTable_;
   std::unordered_map<std::string, platform::AudioClip*> soundTable_;
+  std::unordered_map<std::string, platform::SpriteAtlas*> atlasTable_;
+  std::unordered_map<std::string, std::string> addressToNameTable_;
+  std::unique_ptr<SpriteAtlasResourceCache> spriteCache_;
+  std::unordered_map<SpriteKey, platform::Vector2, SpriteKey::Comparer, SpriteKey::Comparer> spriteSizeTable_;
+  std::unordered_map<std::string, std::vector<platform::SpriteAtlasManager::Bind>> requestAtlasOnComplete_;
+  std::unordered_map<std::string, std::string> outlineNames_;
+  int atlasRequestedListener_ = 0;
+  int atlasRegisteredListener_ = 0;
+  void OnAtlasArrived(const std::string& address, platform::SpriteAtlas* atlas);
+  void MakeSpriteCache();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 // A world sprite: the picture a node shows and its tint. Headless: state only.
 #include <string>
+#include <vector>
 
 #include "platform/color.h"
 #include "platform/component.h"
@@ -15,6 +16,8 @@ struct Sprite {
   Vector2 rectSize;
   // Texture pixels per world unit.
   float pixelsPerUnit = 100.0f;
+  // The mesh in world units around the sprite's centre; empty for a plain rectangle.
+  std::vector<Vector2> vertices;
 };
 
 class SpriteRenderer : public Component {

@@ -1,0 +1,82 @@
+#include "platform/ui/sprite_atlas.h"
+
+#include "platform/data_asset.h"
+
+namespace platform {
+
+std::vector<const Sprite*> SpriteAtlas::GetSprites() const {
+  std::vector<const Sprite*> sprites;
+  sprites.reserve(sprites_.size());
+  for (const auto& sprite : sprites_) sprites.push_back(sprite.get());
+  return sprites;
+}
+
+const Sprite* SpriteAtlas::GetSprite(const std::string& name) const {
+  for (const auto& sprite : sprites_)
+    if (sprite && sprite->name == name) return sprite.get();
+  return nullptr;
+}
+
+namespace {
+
+Vector2 ReadPair(const AssetJson& value, const std::string& what) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    throw AssetFormatError(what + " is not a pair of numbers");
+  return Vector2(value[0].get<float>(), value[1].get<float>());
+}
+
+}  // namespace
+
+void SpriteAtlas::ReadAsset(const AssetJson& json) {
+  if (!json.is_object() || !json.contains("name") || !json["name"].is_string())
+    throw AssetFormatError("sprite atlas: no \"name\"");
+  atlasName_ = json["name"].get<std::string>();
+  sprites_.clear();
+  if (!json.contains("sprites")) return;
+  if (!json["sprites"].is_array()) throw AssetFormatError("sprite atlas " + atlasName_ + ": \"sprites\" is not a list");
+  for (const AssetJson& entry : json["sprites"]) {
+    if (entry.is_null()) {
+      AddMissingSprite();
+      continue;
+    }
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+      throw AssetFormatError("sprite atlas " + atlasName_ + ": a sprite without a name");
+    Sprite sprite;
+    sprite.name = entry["name"].get<std::string>();
+    const std::string what = "sprite atlas " + atlasName_ + ": sprite " + sprite.name;
+    if (entry.contains("pixelsPerUnit")) sprite.pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
+    if (entry.contains("rect")) sprite.rectSize = ReadPair(entry["rect"], what + " rect");
+    if (entry.contains("vertices"))
+      for (const AssetJson& vertex : entry["vertices"]) sprite.vertices.push_back(ReadPair(vertex, what + " vertex"));
+    AddSprite(std::move(sprite));
+  }
+}
+
+std::string SpriteAtlas::WriteAssetText() {
+  AssetJson sprites = AssetJson::array();
+  for (const auto& sprite : sprites_) {
+    if (!sprite) {
+      sprites.push_back(nullptr);
+      continue;
+    }
+    AssetJson vertices = AssetJson::array();
+    for (const Vector2& v : sprite->vertices) vertices.push_back({v.x, v.y});
+    sprites.push_back({{"name", sprite->name},
+                       {"pixelsPerUnit", sprite->pixelsPerUnit},
+                       {"rect", {sprite->rectSize.x, sprite->rectSize.y}},
+                       {"vertices", vertices}});
+  }
+  return AssetJson{{"name", atlasName_}, {"sprites", sprites}}.dump();
+}
+
+CallbackList<std::string, SpriteAtlasManager::Bind>& SpriteAtlasManager::atlasRequested() {
+  static CallbackList<std::string, Bind> list;
+  return list;
+}
+
+CallbackList<SpriteAtlas*>& SpriteAtlasManager::atlasRegistered() {
+  static CallbackList<SpriteAtlas*> list;
+  return list;
+}
+
+}  // namespace platform

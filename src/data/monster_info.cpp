@@ -61,7 +61,8 @@ void MonsterInfo::InitSkillDatas() const {
 
 void MonsterInfo::AddSkillData(int32_t skill, int32_t rate) const {
   if (skill <= 0) return;
-  const MonsterSkillInfo* row = TableManager::Instance()->Get<MonsterSkillInfo>(skill);
+  const MonsterSkillInfo* row =
+      TableManager::HasInstance() ? TableManager::Instance()->Get<MonsterSkillInfo>(skill) : nullptr;
   if (row == nullptr) {
     // Readers of the list expect real rows: a number without one is left out with its rate.
     LogUtil::LogError(core::Format("not find monster skill. no:{0}", skill));

@@ -4,6 +4,8 @@
 #include "battle/characters/character_manager.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
+#include "model/skills/active_skill_data.h"
+#include "model/skills/monster_skill_info.h"
 
 std::string CooltimeManager::GetID(const Character* character) {
   if (character == nullptr) return {};
@@ -44,4 +46,51 @@ bool CooltimeManager::IsUseableItemTime(const Character* character, const Item::
 void CooltimeManager::OnUseItem(const Character* character, const Item::ItemData* item) {
   if (item == nullptr || !item->HasCooltime()) return;
   OnUse(character, itemLockTable, item->no, item->CooltimeSec());
+}
+
+namespace {
+
+template <class TSkill>
+float SkillCooltime(const Character* character, const TSkill* skill) {
+  const CharacterData* data = character != nullptr ? character->Data : nullptr;
+  return data == nullptr ? 0.0f : data->GetActiveSkillCooltime(skill);
+}
+
+}  // namespace
+
+void CooltimeManager::OnUseSkill(const Character* character, const ActiveSkillData* skill) {
+  if (skill == nullptr) return;
+  OnUse(character, activeSkillTable, skill->no, SkillCooltime(character, skill));
+  const std::string id = GetID(character);
+  if (id.empty()) return;
+  auto [uses, made] = activeSkillUsetimeTable.try_emplace(id);
+  if (made) uses->second.reserve(8);
+  uses->second[skill->no] = Now();
+}
+
+void CooltimeManager::OnUseSkill(const Character* character, const MonsterSkillInfo* skill) {
+  if (skill == nullptr) return;
+  OnUse(character, activeSkillTable, skill->no, SkillCooltime(character, skill));
+}
+
+bool CooltimeManager::IsUseableSkillTime(const Character* character, const ActiveSkillData* skill) const {
+  return skill == nullptr || IsUseableTime(character, activeSkillTable, skill->no);
+}
+
+float CooltimeManager::GetRemainSkillCooltime(const Character* character, const ActiveSkillData* skill) const {
+  return skill == nullptr ? 0.0f : GetRemainCooltime(character, activeSkillTable, skill->no);
+}
+
+float CooltimeManager::GetRemainSkillCooltime(const Character* character, const MonsterSkillInfo* skill) const {
+  return skill == nullptr ? 0.0f : GetRemainCooltime(character, activeSkillTable, skill->no);
+}
+
+float CooltimeManager::GetLastSkillUseTime(const Character* character, const ActiveSkillData* skill) const {
+  if (skill == nullptr) return 0.0f;
+  const std::string id = GetID(character);
+  if (id.empty()) return 0.0f;
+  const auto uses = activeSkillUsetimeTable.find(id);
+  if (uses == activeSkillUsetimeTable.end()) return 0.0f;
+  const auto use = uses->second.find(skill->no);
+  return use == uses->second.end() ? 0.0f : use->second;
 }

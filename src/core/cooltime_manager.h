@@ -9,7 +9,9 @@
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
 
+class ActiveSkillData;
 class Character;
+class MonsterSkillInfo;
 namespace Item {
 class ItemData;
 }  // namespace Item
@@ -77,6 +79,16 @@ class CooltimeManager : public MonoSingleton<CooltimeManager> {
   float GetRemainItemCooltime(const Character* character, int itemNo) const {
     return GetRemainCooltime(character, itemLockTable, itemNo);
   }
+
+  // Starts the skill's cool-down (after the character's ReduceCooltime) and, for an active skill,
+  // records the use time even when no cool-down started.
+  void OnUseSkill(const Character* character, const ActiveSkillData* skill);
+  void OnUseSkill(const Character* character, const MonsterSkillInfo* skill);
+  bool IsUseableSkillTime(const Character* character, const ActiveSkillData* skill) const;
+  float GetRemainSkillCooltime(const Character* character, const ActiveSkillData* skill) const;
+  float GetRemainSkillCooltime(const Character* character, const MonsterSkillInfo* skill) const;
+  // The game-clock time of the skill's last use; 0 when none is recorded.
+  float GetLastSkillUseTime(const Character* character, const ActiveSkillData* skill) const;
 
   void ClearSkillCooltimeAll(const Character* character) { ClearCooltimeAll(character, activeSkillTable); }
   // Drops the character's skill store and use times; item cooldowns and alert locks stay.

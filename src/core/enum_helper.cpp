@@ -15,6 +15,7 @@
 #include "model/items/item_option.h"
 #include "model/items/item_type.h"
 #include "model/items/sub_type.h"
+#include "model/skills/skill_types.h"
 #include "model/stats/stat_type.h"
 #include "platform/log.h"
 
@@ -43,18 +44,18 @@ constexpr std::array kDispatch{
     NotWritten("EffectAttachType"),
     Of<SubType>("SubType"),
     Of<CategoryType>("CategoryType"),
-    NotWritten("SkillActionType"),
-    NotWritten("SkillDamageType"),
+    Of<SkillActionType>("SkillActionType"),
+    Of<SkillDamageType>("SkillDamageType"),
     Of<SubWeaponSubType>("SubWeaponSubType"),
     Of<ZELRA::Data::MissionRepeatTabType>("MissionRepeatTabType"),
-    NotWritten("TargetType"),
+    Of<TargetType>("TargetType"),
     Of<ItemGrade>("ItemGrade"),
-    NotWritten("RangeType"),
+    Of<RangeType>("RangeType"),
     Of<BagCategoryType>("BagCategoryType"),
     NotWritten("BuffConditionType"),
-    NotWritten("ActiveSkillType"),
+    Of<ActiveSkillType>("ActiveSkillType"),
     Of<HeroPortraitData::BodyColor>("BodyColor"),
-    NotWritten("SkillValueType"),
+    Of<SkillValueType>("SkillValueType"),
     Of<UseableSubType>("UseableSubType"),
     Of<CostumePriceInfo::CostumeType>("CostumeType"),
     Of<MonsterSubType>("MonsterSubType"),

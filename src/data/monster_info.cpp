@@ -1,8 +1,10 @@
 #include "data/monster_info.h"
 
 #include "core/log_util.h"
+#include "data/table_manager.h"
 #include "model/items/item_extension.h"
 #include "model/items/monster_drop_info.h"
+#include "model/skills/monster_skill_info.h"
 #include "model/stats/runtime_stat_value.h"
 
 MonsterInfo::MonsterInfo() = default;
@@ -57,10 +59,17 @@ void MonsterInfo::InitSkillDatas() const {
   AddSkillData(skill2, skill2_prob);
 }
 
-void MonsterInfo::AddSkillData(int32_t skill, [[maybe_unused]] int32_t rate) const {
+void MonsterInfo::AddSkillData(int32_t skill, int32_t rate) const {
   if (skill <= 0) return;
-  // The monster skill rows have no table in this build yet, so no skill number finds its row.
-  LogUtil::LogError(core::Format("not find monster skill. no:{0}", skill));
+  const MonsterSkillInfo* row =
+      TableManager::HasInstance() ? TableManager::Instance()->Get<MonsterSkillInfo>(skill) : nullptr;
+  if (row == nullptr) {
+    // Readers of the list expect real rows: a number without one is left out with its rate.
+    LogUtil::LogError(core::Format("not find monster skill. no:{0}", skill));
+    return;
+  }
+  skillDatas->push_back(row);
+  skillRates->push_back(rate);
 }
 
 const std::vector<const MonsterSkillInfo*>& MonsterInfo::SkillDatas() const {

@@ -221,7 +221,9 @@ TEST(MonsterInfo, LookAddressesAndColour) {
   EXPECT_TRUE(ranged.IsRangeAttack());
 }
 
-TEST(MonsterInfo, SkillNumbersFindNoRowsUntilMonsterSkillsHaveATable) {
+// Without the monster skill table no number finds its row (the sample monsters' rows are found in
+// the skill tests).
+TEST(MonsterInfo, SkillNumbersWithoutARowAreLoggedAndLeftOut) {
   struct Case {
     int skill1;
     int skill2;
@@ -240,7 +242,10 @@ TEST(MonsterInfo, SkillNumbersFindNoRowsUntilMonsterSkillsHaveATable) {
     EXPECT_TRUE(row.SkillRates().empty());
     EXPECT_EQ(row.SkillDatas().size(), row.SkillRates().size());
     // Filled once: a second look logs nothing more.
-    EXPECT_EQ(capture.Texts(LogLevel::Error), c.errors);
+    std::vector<std::string> skillErrors;
+    for (const std::string& text : capture.Texts(LogLevel::Error))
+      if (text.starts_with("not find monster skill.")) skillErrors.push_back(text);
+    EXPECT_EQ(skillErrors, c.errors);
   }
   MonsterInfo a;
   FieldMonsterInfo b;

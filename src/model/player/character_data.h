@@ -11,7 +11,9 @@
 #include "model/stats/character_stat.h"
 #include "platform/math_types.h"
 
+class ActiveSkillData;
 class ICharacterSkinData;
+class MonsterSkillInfo;
 namespace Item {
 class ItemData;
 }  // namespace Item
@@ -37,6 +39,11 @@ class CharacterData {
   }
   // Levels change elsewhere (the hero's through experience).
   virtual void SetLevel(int targetLevel) { (void)targetLevel; }
+
+  // A skill's cool-down in seconds after the ReduceCooltime stat; 0 without a skill, when the
+  // reduction reaches 100 % or when the skill has no cool-down.
+  float GetActiveSkillCooltime(const ActiveSkillData* skill) const;
+  float GetActiveSkillCooltime(const MonsterSkillInfo* skill) const;
 
   int partyId = 0;
   std::string name;

@@ -10,8 +10,10 @@
 #include "core/dictionary_helper.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
+#include "data/constant_data.h"
 #include "data/table_manager.h"
 #include "model/items/item_data.h"
+#include "model/items/item_info.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ void HeroData::Reset() {
   BothHandsAttack = false;
   RightAttackable = true;
   LeftAttackable = false;
+  activeSkill.Reset();
+  passiveSkill.Reset();
   progress.Reset();
   modeProgress.Reset();
   inventory.Reset();
@@ -144,6 +148,10 @@ void HeroData::CopyTo(HeroData& target) const {
   progress.CopyTo(target.progress);
   IServerDataConverterExtention::CopyTo(modeProgress, target.modeProgress);
   IServerDataConverterExtention::CopyTo(petInfo, target.petInfo);
+  IServerDataConverterExtention::CopyTo(activeSkill, target.activeSkill);
+  target.activeSkill.OnLoad();
+  IServerDataConverterExtention::CopyTo(passiveSkill, target.passiveSkill);
+  target.passiveSkill.OnLoad();
   IServerDataConverterExtention::CopyTo(monKillInfo, target.monKillInfo);
   upGoldInfo.CopyTo(target.upGoldInfo);
   titleInfo.CopyTo(target.titleInfo);
@@ -281,4 +289,39 @@ bool HeroData::EqualsSkins(CharacterData* data) {
     return skinData.EqualsSkins(&alter->skinData);
   }
   return false;
+}
+
+int32_t HeroData::GetTotalSkillPoint() const { return ConstantDataTable::SkillPointPerLevel() * level; }
+
+int32_t HeroData::GetRemainSkillPoint() const {
+  return GetTotalSkillPoint() - passiveSkill.GetUsePoint() - activeSkill.GetUsePoint();
+}
+
+void HeroData::RefreshAttackState() {
+  LeftAttackable = IsAttackableEquipItem(GetEquipItem(static_cast<int>(EquipSlot::SubWeapon)));
+  RightAttackable = equip.Get(EquipSlot::Weapon) >= 1 || !LeftAttackable;
+  BothHandsAttack = LeftAttackable && RightAttackable;
+}
+
+bool HeroData::IsAttackableEquipItem(const Item::ItemData* item) {
+  return item != nullptr && Item::ItemInfo::IsAttackableEquipItem(item->GetSubType());
+}
+
+int64_t HeroData::GetStatPoint() const {
+  return static_cast<int64_t>(level) * ConstantDataTable::CharacterStatPointPerLevel() - stat.GetTotalSum();
+}
+
+bool HeroData::SkillResetAble() const { return passiveSkill.GetUsePoint() >= 1 || activeSkill.GetUsePoint() > 0; }
+
+void HeroData::SkillReset() {
+  activeSkill.Reset();
+  passiveSkill.ResetDefault();
+}
+
+bool HeroData::IsAvaliableWeaponInUseActiveSKill(int32_t skillNo) const {
+  const ActiveSkillData* skill = activeSkill.Item(skillNo);
+  const ActiveSkillInfo* row = skill != nullptr ? skill->Info() : nullptr;
+  if (row == nullptr) return false;
+  const Item::ItemData* weapon = GetEquipItem(static_cast<int>(EquipSlot::Weapon));
+  return row->IsUseableWeapon(weapon != nullptr ? weapon->no : 0);
 }

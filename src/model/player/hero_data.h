@@ -24,6 +24,8 @@
 #include "model/player/hero_up_gold_data.h"
 #include "model/player/map_progress.h"
 #include "model/player/mode_progress.h"
+#include "model/skills/active_skill_inventory.h"
+#include "model/skills/passive_skill_inventory.h"
 #include "net/login_data.h"
 #include "net/qd_util.h"
 #include "net/save_type.h"
@@ -53,6 +55,9 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   Wealth wealth;
   MapProgress progress;
   ModeProgress modeProgress;
+  // Active skills and quick slots.
+  ActiveSkillinventory activeSkill;
+  PassiveSkillInventory passiveSkill;
   HeroPetData petInfo;
   HeroUpGoldData upGoldInfo;
   HeroTitleInfo titleInfo;
@@ -100,6 +105,23 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   Item::ItemData* GetEquipItem(int slot) const override;
   // The sub type of the worn item; None for an empty slot.
   SubType GetEquipItemSubType(int slot) const override;
+
+  // Which hands attack: the sub-weapon when it is a weapon kind; the main hand when it holds a weapon
+  // or the sub-weapon does not attack (a bare hand then).
+  void RefreshAttackState();
+  // An item whose sub type is a weapon kind; false for none.
+  static bool IsAttackableEquipItem(const Item::ItemData* item);
+  // The stat points not spent yet: level x CharacterStatPointPerLevel less the basic stats' sum.
+  int64_t GetStatPoint() const;
+  // SkillPointPerLevel x level; points are never stored.
+  int32_t GetTotalSkillPoint() const;
+  // The total less the points the learned active and passive skills stand for.
+  int32_t GetRemainSkillPoint() const;
+  bool SkillResetAble() const;
+  // Forgets every active and passive skill, which returns every point.
+  void SkillReset();
+  // The learned skill accepts the weapon worn (0 when the slot is empty or its item is missing).
+  bool IsAvaliableWeaponInUseActiveSKill(int32_t skillNo) const;
 
   // The worn items of the equipment slots in slot order, empty slots left out.
   void GetEquipItems(std::vector<Item::ItemData*>& equipItems) const;

@@ -35,6 +35,8 @@ void UserData::LoadFrom(const LoginData& loginData) {
 
   const LoginData::DataSheet& datum = loginData.datum;
   const auto ptr = [](const auto& member) { return member ? &*member : nullptr; };
+  heroData.activeSkill.CopyFrom(ptr(datum.skill));
+  heroData.passiveSkill.CopyFrom(ptr(datum.passive));
   heroData.petInfo.CopyFrom(ptr(datum.pet));
   heroData.inventory.CopyFrom(SaveType::invtWpn, ptr(datum.invtWpn));
   heroData.inventory.CopyFrom(SaveType::invtSwpn, ptr(datum.invtSwpn));

@@ -119,7 +119,8 @@ void CharacterRuntimeStat::RefreshBaseStatForHero(HeroData* data, const BuffStat
       if (const PetRuntimeData* pet = data->petInfo.GetEquipedPetData())
         for (const auto& [option, value] : pet->buffStats) Add(option, S(value));
     for (const auto& [option, value] : data->petInfo.GetListOptionInfoForAddHeroStat()) Add(option, S(value));
-    // Passive skills join here once the hero can learn them.
+    for (const auto& passive : data->passiveSkill.List())
+      for (const auto& [option, value] : passive->Options()) Add(option, S(value.value));
     for (const auto& [option, value] : data->upGoldInfo.GetApplyItemOptions()) Add(option, S(value));
     data->titleInfo.ForEachEffect([this](ItemOption option, float value) { Add(option, S(value)); });
     for (const auto& [option, value] : data->monKillInfo.GetHaveEffects()) Add(option, value);

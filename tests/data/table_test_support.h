@@ -38,16 +38,18 @@ struct TestRow {
   }
 };
 
+}  // namespace table_test
+
+// Compiled once, in table_test_support.cpp.
+extern template class Table<table_test::TestRow>;
+
+namespace table_test {
+
 class TestRowTable : public Table<TestRow> {
  public:
-  explicit TestRowTable(int capacity) : Table<TestRow>(capacity) { lastMade = this; }
-  ~TestRowTable() override {
-    if (lastMade == this) lastMade = nullptr;
-  }
-  void OnLoad() override {
-    ++onLoadCalls;
-    if (probe) probe();
-  }
+  explicit TestRowTable(int capacity);
+  ~TestRowTable() override;
+  void OnLoad() override;
   int onLoadCalls = 0;
   // Runs inside OnLoad, to look at the other tables at that moment.
   static inline std::function<void()> probe;
@@ -55,11 +57,18 @@ class TestRowTable : public Table<TestRow> {
   static inline TestRowTable* lastMade = nullptr;
 };
 
+}  // namespace table_test
+
+extern template class TableAsset<table_test::TestRow, table_test::TestRowTable>;
+
+namespace table_test {
+
 class TestRowAsset : public TableAsset<TestRow, TestRowTable> {
  public:
-  std::unique_ptr<TestRowTable> CreateTable(int capacity) override { return std::make_unique<TestRowTable>(capacity); }
-  int32_t GetKey(TestRow& row) override { return row.id; }
-  int SameFrameLoadCount() const override { return sameFrameLoadCount; }
+  ~TestRowAsset() override;
+  std::unique_ptr<TestRowTable> CreateTable(int capacity) override;
+  int32_t GetKey(TestRow& row) override;
+  int SameFrameLoadCount() const override;
   static inline int sameFrameLoadCount = DEFAULT_SAME_FRAME_LOAD_COUNT;
 };
 
@@ -76,28 +85,13 @@ class Runner : public platform::Component {};
 // A content folder in the test's temporary directory.
 class ContentFolder {
  public:
-  explicit ContentFolder(const std::string& name) {
-    path_ = (std::filesystem::temp_directory_path() / ("rpg_" + name + "_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_ + "/tables");
-  }
-  ~ContentFolder() { std::filesystem::remove_all(path_); }
+  explicit ContentFolder(const std::string& name);
+  ~ContentFolder();
 
   const std::string& path() const { return path_; }
 
   // Imports the CSV into an asset of the given type and adds it under the address.
-  void AddTable(const std::string& address, const std::string& typeName, const std::string& csv) {
-    std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(typeName);
-    ASSERT_NE(asset, nullptr) << typeName;
-    auto* table = dynamic_cast<ITableAsset*>(asset.get());
-    ASSERT_NE(table, nullptr);
-    platform::TextAsset text{address + ".csv", csv};
-    TableImporters::Import(*table, &text);
-    const std::string file = "tables/" + address + ".json";
-    Write(file, table->WriteAssetText());
-    locations_.push_back({address, file, typeName, {"DataTable"}});
-    WriteCatalog();
-  }
+  void AddTable(const std::string& address, const std::string& typeName, const std::string& csv);
 
   // Writes any other asset's stored bytes and lists it under the address.
   void AddFile(const std::string& address, const std::string& file, const std::string& typeName, const std::string& bytes) {
@@ -108,23 +102,14 @@ class ContentFolder {
   }
 
   // Adds a catalogue entry for a file that is not there.
-  void AddMissing(const std::string& address, const std::string& typeName) {
-    locations_.push_back({address, "tables/" + address + ".json", typeName, {"DataTable"}});
-    WriteCatalog();
-  }
+  void AddMissing(const std::string& address, const std::string& typeName);
 
-  std::string Read(const std::string& file) const {
-    std::ifstream in(path_ + "/" + file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Write(const std::string& file, const std::string& text) const {
-    std::ofstream out(path_ + "/" + file, std::ios::binary | std::ios::trunc);
-    out << text;
-  }
-  void RemoveCatalog() const { std::filesystem::remove(path_ + "/" + platform::Assets::CATALOG_FILE); }
+  std::string Read(const std::string& file) const;
+  void Write(const std::string& file, const std::string& text) const;
+  void RemoveCatalog() const;
 
  private:
-  void WriteCatalog() { Write(platform::Assets::CATALOG_FILE, platform::Assets::CatalogText(locations_)); }
+  void WriteCatalog();
 
   std::string path_;
   std::vector<platform::ResourceLocation> locations_;
@@ -133,35 +118,13 @@ class ContentFolder {
 // An engine, a runner and a content folder; the load runs as the game runs it.
 class TableLoadTest : public platform_test::EngineTest {
  protected:
-  TableLoadTest() : content(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
-    RegisterTableAssetTypes();
-    platform::AssetTypeRegistry::Register<TestRowAsset>(kTestRowAssetType);
-    TestRowAsset::sameFrameLoadCount = TestRowAsset::DEFAULT_SAME_FRAME_LOAD_COUNT;
-    TestRowTable::probe = nullptr;
-    TestRowTable::lastMade = nullptr;
-    platform::Assets::SetContentFolder(content.path());
-    platform::Assets::HoldRequests(false);
-    UIManager::ResetNoticePopup();
-    runner = engine->CreateNode("runner")->AddComponent<Runner>();
-  }
-  ~TableLoadTest() override {
-    platform::Assets::FailHeldRequests("test over");
-    platform::Assets::HoldRequests(false);
-  }
+  TableLoadTest();
+  ~TableLoadTest() override;
 
-  platform::RoutineHandle StartLoad() { return runner->StartRoutine(TableManager::Instance()->Initialize()); }
+  platform::RoutineHandle StartLoad();
 
   // Runs frames until the load ends; the number of frames it took.
-  int LoadToEnd(int limit = 1000) {
-    platform::RoutineHandle handle = StartLoad();
-    int frames = 0;
-    while (handle.IsRunning() && frames < limit) {
-      Frames(1);
-      ++frames;
-    }
-    EXPECT_FALSE(handle.IsRunning());
-    return frames;
-  }
+  int LoadToEnd(int limit = 1000);
 
   ContentFolder content;
   Runner* runner = nullptr;

@@ -1,0 +1,4 @@
+// nlohmann::json for the tests, compiled once (see json_instances.h).
+#include "support/json_instances.h"
+
+RPG_JSON_INSTANCES(, std::map)

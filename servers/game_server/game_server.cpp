@@ -129,6 +129,12 @@ struct GameServer::Impl {
     return logs;
   }
 
+  std::vector<StoredLog> LockedLogs(const char* table) const {
+    std::lock_guard lock(mutex);
+    if (!db) return {};
+    return Logs(table);
+  }
+
   json Login(const json& body) {
     const std::string uuid = Text(body, "uuid");
     if (uuid.empty()) return nullptr;
@@ -424,16 +430,8 @@ std::optional<GameServer::Account> GameServer::FindAccount(const std::string& uu
   return impl_->AccountBy("uuid", uuid);
 }
 
-std::vector<GameServer::StoredLog> GameServer::GameLogs() const {
-  std::lock_guard lock(impl_->mutex);
-  if (!impl_->db) return {};
-  return impl_->Logs("game_logs");
-}
+std::vector<GameServer::StoredLog> GameServer::GameLogs() const { return impl_->LockedLogs("game_logs"); }
 
-std::vector<GameServer::StoredLog> GameServer::EtcLogs() const {
-  std::lock_guard lock(impl_->mutex);
-  if (!impl_->db) return {};
-  return impl_->Logs("etc_logs");
-}
+std::vector<GameServer::StoredLog> GameServer::EtcLogs() const { return impl_->LockedLogs("etc_logs"); }
 
 }  // namespace servers

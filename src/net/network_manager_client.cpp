@@ -51,6 +51,23 @@ void CloseSpinner(const std::optional<int>& blockId) {
   if (blockId) UI::ServerWaitWindow::Close(*blockId);
 }
 
+// The record of a reply after PreProcess (none in this client).
+template <class T>
+std::optional<T> RecordOf(NetworkRequestResult& result, const std::string& text) {
+  std::optional<NetworkManager::Response<T>> reply;
+  std::string info;
+  NetworkManager::PreProcess(result, text, reply, info);
+  return reply ? reply->data : std::nullopt;
+}
+
+// Calls a kept callback once and clears it first, so the callback may ask again.
+template <class F, class... Args>
+void CallOnce(F& slot, const Args&... args) {
+  F kept = std::move(slot);
+  slot = nullptr;
+  if (kept) kept(args...);
+}
+
 }  // namespace
 
 double NetworkManager::EngineTime() {
@@ -292,9 +309,8 @@ void NetworkManager::Initialize(InitializeCallback callback) {
 }
 
 void NetworkManager::OnInitialize(NetworkRequestResult result, const std::string& text) {
-  InitializeCallback callback = std::move(callbackInitalize);
-  callbackInitalize = nullptr;
-  if (callback) callback(result, std::nullopt, result == NetworkRequestResult::Success ? std::string() : text);
+  const std::optional<ResponseBase> none;
+  CallOnce(callbackInitalize, result, none, result == NetworkRequestResult::Success ? std::string() : text);
 }
 
 void NetworkManager::CheckUser(ZELRALoginType /*loginType*/, const std::string& gamePotId, TextCallback callback) {
@@ -315,9 +331,7 @@ void NetworkManager::OnCheckUser(NetworkRequestResult result, const std::string&
   } else {
     info = "FAIL(no data)";
   }
-  TextCallback callback = std::move(callbackCheckUser);
-  callbackCheckUser = nullptr;
-  if (callback) callback(result, info);
+  CallOnce(callbackCheckUser, result, info);
 }
 
 void NetworkManager::LoginAPIServer(ZELRALoginType loginType, const std::string& gamePotId, LoginCallback callback) {
@@ -335,9 +349,8 @@ void NetworkManager::LoginAPIServer(ZELRALoginType loginType, const std::string&
 void NetworkManager::OnLogin(NetworkRequestResult result, const std::string& text) {
   LogUtil::LogFormat("OnLogin result : {0} responseData : {1}", ResultName(result), text);
   if (result == NetworkRequestResult::Success) IsGameServerLogin = true;
-  LoginCallback callback = std::move(loginCallback);
-  loginCallback = nullptr;
-  if (callback) callback(result, Response<LoginData>{}, std::string());
+  const LoginReply reply = Response<LoginData>{};
+  CallOnce(loginCallback, result, reply, std::string());
 }
 
 void NetworkManager::CreateUser(ZELRALoginType loginType, const std::string& gamePotId, const std::string& nickname,
@@ -365,9 +378,7 @@ void NetworkManager::OnCreateUser(NetworkRequestResult result, const std::string
     info = "FAIL(no data)";
     LogUtil::LogError("GAME_API_LOGIN [" + ResultName(result) + "]" + info);
   }
-  LoginCallback callback = std::move(createUserCallback);
-  createUserCallback = nullptr;
-  if (callback) callback(result, reply, info);
+  CallOnce(createUserCallback, result, reply, info);
 }
 
 std::string NetworkManager::RankTypeName(RankType rankType) {
@@ -389,12 +400,8 @@ void NetworkManager::GetRank(RankType rankType, int justMy, bool useUIBlock, Rec
   form->Set("type", RankTypeName(rankType));
   form->Set("ros", justMy);
   RequestGameAPI(GAME_API_RANK, std::move(form), useUIBlock, [this](NetworkRequestResult result, const std::string& text) {
-    std::optional<Response<RankResponse>> reply;
-    std::string info;
-    PreProcess(result, text, reply, info);
-    RecordCallback<RankResponse> kept = std::move(rankCallback);
-    rankCallback = nullptr;
-    if (kept) kept(result, reply ? reply->data : std::nullopt);
+    const std::optional<RankResponse> record = RecordOf<RankResponse>(result, text);
+    CallOnce(rankCallback, result, record);
   }, true);
 }
 
@@ -423,24 +430,16 @@ void NetworkManager::GetUserInfoDetail(const std::string& userId, bool useUIBloc
   std::shared_ptr<RequestForm> form = VersionForm();
   form->Set("userId", userId);
   RequestGameAPI(GAME_API_USER_DETAIL_INFO, std::move(form), useUIBlock, [this](NetworkRequestResult result, const std::string& text) {
-    std::optional<Response<GetUserInfoDetailResponse>> reply;
-    std::string info;
-    PreProcess(result, text, reply, info);
-    RecordCallback<GetUserInfoDetailResponse> kept = std::move(getUserInfoDetailCallback);
-    getUserInfoDetailCallback = nullptr;
-    if (kept) kept(result, reply ? reply->data : std::nullopt);
+    const std::optional<GetUserInfoDetailResponse> record = RecordOf<GetUserInfoDetailResponse>(result, text);
+    CallOnce(getUserInfoDetailCallback, result, record);
   }, true);
 }
 
 void NetworkManager::RequestMailGet(RecordCallback<MailGetResponse> callback) {
   mailGetCallback = std::move(callback);
   RequestGameAPI(GAME_API_MAIL_GET, VersionForm(), false, [this](NetworkRequestResult result, const std::string& text) {
-    std::optional<Response<MailGetResponse>> reply;
-    std::string info;
-    PreProcess(result, text, reply, info);
-    RecordCallback<MailGetResponse> kept = std::move(mailGetCallback);
-    mailGetCallback = nullptr;
-    if (kept) kept(result, reply ? reply->data : std::nullopt);
+    const std::optional<MailGetResponse> record = RecordOf<MailGetResponse>(result, text);
+    CallOnce(mailGetCallback, result, record);
   }, true);
 }
 
@@ -484,9 +483,7 @@ void NetworkManager::Withdraw(TextCallback callback) {
       info = "FAIL(no data)";
     }
     if (result != NetworkRequestResult::Success) LogUtil::LogError("GAME_API_WITHDRAW [" + ResultName(result) + "]" + info);
-    TextCallback kept = std::move(callbackWithdraw);
-    callbackWithdraw = nullptr;
-    if (kept) kept(result, info);
+    CallOnce(callbackWithdraw, result, info);
   }, true);
 }
 

@@ -129,6 +129,15 @@ struct GameServer::Impl {
     return logs;
   }
 
+  // A row of a table that tests fill: two texts and the record as JSON.
+  void InsertRecord(const char* sql, const std::string& first, const std::string& second, const json& record) {
+    std::lock_guard lock(mutex);
+    if (!db) return;
+    auto insert = db->Prepare(sql);
+    insert.Bind(1, first).Bind(2, second).Bind(3, record.dump());
+    insert.Step();
+  }
+
   std::vector<StoredLog> LockedLogs(const char* table) const {
     std::lock_guard lock(mutex);
     if (!db) return {};
@@ -405,23 +414,15 @@ void GameServer::ClearReceived() {
 }
 
 void GameServer::AddRankRow(const std::string& type, const RankResponse::RankUser& row) {
-  std::lock_guard lock(impl_->mutex);
-  if (!impl_->db) return;
   json j;
   to_json(j, row);
-  auto insert = impl_->db->Prepare("INSERT INTO rankings (type, user_id, row_json) VALUES (?1, ?2, ?3)");
-  insert.Bind(1, type).Bind(2, row.userId).Bind(3, j.dump());
-  insert.Step();
+  impl_->InsertRecord("INSERT INTO rankings (type, user_id, row_json) VALUES (?1, ?2, ?3)", type, row.userId, j);
 }
 
 void GameServer::AddMail(const std::string& uuid, const MailResponse& mail) {
-  std::lock_guard lock(impl_->mutex);
-  if (!impl_->db) return;
   json j;
   to_json(j, mail);
-  auto insert = impl_->db->Prepare("INSERT INTO mail (uuid, mid, mail_json) VALUES (?1, ?2, ?3)");
-  insert.Bind(1, uuid).Bind(2, mail.mid).Bind(3, j.dump());
-  insert.Step();
+  impl_->InsertRecord("INSERT INTO mail (uuid, mid, mail_json) VALUES (?1, ?2, ?3)", uuid, mail.mid, j);
 }
 
 std::optional<GameServer::Account> GameServer::FindAccount(const std::string& uuid) const {

@@ -25,6 +25,11 @@ constexpr int kSuccessCode = 200;
 constexpr int kMissingDataCode = 1000;
 constexpr int kNotRegisteredCode = 1101;
 
+// Tokens are kept as their SHA-256, never in clear.
+std::string TokenHash(const std::string& token) {
+  return platform::crypto::Base64Encode(platform::crypto::Sha256(platform::crypto::AsBytes(token)));
+}
+
 std::string Text(const json& body, const char* key) {
   const auto it = body.find(key);
   return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -57,7 +62,7 @@ struct GameServer::Impl {
     db = std::make_unique<platform::SqliteDatabase>(options.databaseFile);
     db->Execute(
         "CREATE TABLE IF NOT EXISTS accounts (uuid TEXT PRIMARY KEY, nick_name TEXT NOT NULL, login_type INTEGER NOT NULL,"
-        " game_pot_id TEXT NOT NULL, model TEXT NOT NULL, access_token TEXT NOT NULL, withdrawn INTEGER NOT NULL,"
+        " game_pot_id TEXT NOT NULL, model TEXT NOT NULL, token_hash TEXT NOT NULL, withdrawn INTEGER NOT NULL,"
         " join_time INTEGER NOT NULL);"
         "CREATE TABLE IF NOT EXISTS game_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
         " received_at INTEGER NOT NULL);"
@@ -94,7 +99,7 @@ struct GameServer::Impl {
 
   std::optional<Account> AccountBy(const char* column, const std::string& value) const {
     if (value.empty()) return std::nullopt;
-    auto statement = db->Prepare(std::string("SELECT uuid, nick_name, login_type, game_pot_id, model, access_token, withdrawn"
+    auto statement = db->Prepare(std::string("SELECT uuid, nick_name, login_type, game_pot_id, model, withdrawn"
                                              " FROM accounts WHERE ") + column + " = ?1");
     statement.Bind(1, value);
     if (!statement.Step()) return std::nullopt;
@@ -104,13 +109,16 @@ struct GameServer::Impl {
     account.loginType = statement.ColumnInt(2);
     account.gamePotId = statement.ColumnText(3);
     account.model = statement.ColumnText(4);
-    account.accessToken = statement.ColumnText(5);
-    account.withdrawn = statement.ColumnInt(6) != 0;
+    account.withdrawn = statement.ColumnInt(5) != 0;
     return account;
   }
 
   // The account a request names by its access token; none for a missing or unknown token.
-  std::optional<Account> Caller(const json& body) const { return AccountBy("access_token", Text(body, "accessToken")); }
+  std::optional<Account> Caller(const json& body) const {
+    const std::string token = Text(body, "accessToken");
+    if (token.empty()) return std::nullopt;
+    return AccountBy("token_hash", TokenHash(token));
+  }
 
   void StoreLog(const char* table, const json& body) {
     const std::optional<Account> caller = Caller(body);
@@ -148,6 +156,8 @@ struct GameServer::Impl {
     const std::string uuid = Text(body, "uuid");
     if (uuid.empty()) return nullptr;
     std::optional<Account> account = AccountBy("uuid", uuid);
+    // A new token for every login; only its hash is kept. A create-user reply hands it to the client.
+    const std::string token = platform::crypto::RandomHex(16);
     if (!account) {
       Account made;
       made.uuid = uuid;
@@ -155,22 +165,19 @@ struct GameServer::Impl {
       made.loginType = body.value("loginType", int64_t{0});
       made.gamePotId = Text(body, "gamePotId");
       made.model = Text(body, "model");
-      made.accessToken = platform::crypto::RandomHex(16);
       auto insert = db->Prepare(
-          "INSERT INTO accounts (uuid, nick_name, login_type, game_pot_id, model, access_token, withdrawn, join_time)"
+          "INSERT INTO accounts (uuid, nick_name, login_type, game_pot_id, model, token_hash, withdrawn, join_time)"
           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, ?7)");
       insert.Bind(1, made.uuid).Bind(2, made.nickName).Bind(3, made.loginType).Bind(4, made.gamePotId);
-      insert.Bind(5, made.model).Bind(6, made.accessToken).Bind(7, Now());
+      insert.Bind(5, made.model).Bind(6, TokenHash(token)).Bind(7, Now());
       insert.Step();
       account = made;
     } else {
-      // A new token for every login; a create-user reply hands it to the client.
-      account->accessToken = platform::crypto::RandomHex(16);
-      auto update = db->Prepare("UPDATE accounts SET access_token = ?1, model = ?2 WHERE uuid = ?3");
-      update.Bind(1, account->accessToken).Bind(2, Text(body, "model")).Bind(3, uuid);
+      auto update = db->Prepare("UPDATE accounts SET token_hash = ?1, model = ?2 WHERE uuid = ?3");
+      update.Bind(1, TokenHash(token)).Bind(2, Text(body, "model")).Bind(3, uuid);
       update.Step();
     }
-    json info = {{"userId", account->uuid}, {"deviceIdentifier", account->accessToken}, {"lastSaveTime", 0},
+    json info = {{"userId", account->uuid}, {"deviceIdentifier", token}, {"lastSaveTime", 0},
                  {"nickName", account->nickName}, {"closeChat", 0}, {"newMail", 0}, {"joinDateTime", Now()}};
     return json{{"info", info}};
   }
@@ -250,7 +257,7 @@ struct GameServer::Impl {
     if (path == "mail/get") return Reply({{"mail", caller ? Mail(caller->uuid, {}, false) : json::array()}});
     if (path == "mail/take") {
       if (!caller) return ErrorReply(kNotRegisteredCode, "Not_registered_users");
-      return Reply({{"mail", Mail(caller->uuid, Text(body, "mid"), true)}, {"accessToken", caller->accessToken}});
+      return Reply({{"mail", Mail(caller->uuid, Text(body, "mid"), true)}, {"accessToken", Text(body, "accessToken")}});
     }
     if (path == "withdraw") {
       if (!caller) return ErrorReply(kNotRegisteredCode, "Not_registered_users");

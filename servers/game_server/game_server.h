@@ -2,9 +2,10 @@
 // The loopback game server: a peer of the client that speaks its protocol on 127.0.0.1. Every body
 // is the game-server envelope (deciphered with the shared key setting); a body whose MAC does not
 // match is refused with HTTP 400. Replies are enciphered envelopes {"success", "status" with the
-// server's utcTime, "data"}. Accounts, game logs ("logs/game") and etc logs ("logs/etc") are kept in
-// SQLite; rankings and mail come from tables that tests (or the demo) fill. Test controls: stop, a
-// reply delay, failing the next requests with a chosen status. Every request is recorded by path.
+// server's utcTime, "data"}. Accounts (their access tokens only as a hash), game logs ("logs/game")
+// and etc logs ("logs/etc") are kept in SQLite; rankings and mail come from tables that tests (or
+// the demo) fill. Test controls: stop, a reply delay, failing the next requests with a chosen
+// status. Every request is recorded by path.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -52,7 +53,6 @@ class GameServer {
     int64_t loginType = 0;
     std::string gamePotId;
     std::string model;
-    std::string accessToken;
     bool withdrawn = false;
   };
 

@@ -508,7 +508,10 @@ std::string NetworkManager::GetUUID() {
   return text;
 }
 
-std::string NetworkManager::ServerId() { return PelGlobal::TEST_SERVER_CONNECT ? "Dev_1" : "Live_1"; }
+std::string NetworkManager::ServerId() {
+  GameServerSettings::Current();  // applies the test-server setting on first use
+  return PelGlobal::TEST_SERVER_CONNECT ? "Dev_1" : "Live_1";
+}
 
 // ---- Ping -----------------------------------------------------------------------------------------
 

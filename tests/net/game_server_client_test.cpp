@@ -415,6 +415,27 @@ TEST(GameServerJsonTest, ConversionsEscapeAndReadBackWithoutThrowing) {
   EXPECT_EQ(NetworkManager::UrlUnescape("a+b%zz%41"), "a b%zzA");
 }
 
+TEST(GameServerJsonTest, AReplyIsReadOnlyWithTheCipherOff) {
+  struct Case {
+    bool cipher;
+    std::string body;
+    std::string read;
+  };
+  const std::vector<Case> cases = {{true, "any reply", "{}"}, {true, "", ""}, {false, "{\"a\":1}", "{\"a\":1}"}, {false, "", ""}};
+  for (const Case& c : cases) {
+    NetworkManager::useEncrypt = c.cipher;
+    platform::HttpResponse response;
+    response.status = 200;
+    response.body = c.body;
+    R result = R::Success;
+    std::string text;
+    NetworkManager::GetResponseData(response, result, text);
+    EXPECT_EQ(text, c.read) << c.cipher << " " << c.body;
+    EXPECT_EQ(result, R::Success);
+  }
+  NetworkManager::useEncrypt = true;
+}
+
 TEST(GameServerJsonTest, TheUuidIsMadeOnceAndKept) {
   platform::Preferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>());
   const std::string uuid = NetworkManager::GetUUID();

@@ -426,6 +426,12 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
     bool maintenance = false;
   };
   const std::optional<PendingNotice>& LastNotice() const { return lastNotice; }
+  // The parent of the client's own notices (the title scene's UI canvas).
+  platform::SceneNode* systemUiRoot = nullptr;
+  // Answers of the notices (the response is UISystemNoticePopup::Response as a number).
+  void OnResultNoticePopupClose();
+  void OnResultNoticePopupGoTitle();
+  void OnResultNoticePopupForceUpdate(int response);
 
   // API operations.
   using InitializeCallback = std::function<void(NetworkRequestResult, const std::optional<ResponseBase>&, const std::string&)>;
@@ -522,6 +528,8 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   std::string sbResponseData;
   std::shared_ptr<platform::HttpClient> http;
   std::optional<PendingNotice> lastNotice;
+  // The client's system notice, made once under systemUiRoot.
+  platform::ObjectRef<platform::Component> noticePopup;
 
   InitializeCallback callbackInitalize;
   LoginCallback loginCallback;

@@ -16,6 +16,8 @@
 #include "platform/services/application.h"
 #include "platform/time.h"
 #include "ui/framework/server_wait_window.h"
+#include "ui/framework/ui_system_notice_popup.h"
+#include "ui/hud/ui_save.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/new_mark_type.h"
 
@@ -219,6 +221,7 @@ bool NetworkManager::TryResponseData(NetworkRequestResult& result, const std::st
 bool NetworkManager::ProcResponse(NetworkRequestResult& result, std::string& info, const std::optional<ResponseBase>& reply) {
   PendingNotice notice;
   bool restart = false;
+  bool forceUpdate = false;
   if (result == NetworkRequestResult::Fail) {
     result = NetworkRequestResult::Quit;
     notice.message = Text("error_access_token", {reply ? std::to_string(reply->code()) : info});
@@ -266,6 +269,7 @@ bool NetworkManager::ProcResponse(NetworkRequestResult& result, std::string& inf
         restart = true;
         break;
       case 1403:
+        forceUpdate = true;
         notice.title = Text("notice_new_version_title");
         notice.message = Text("notice_new_version");
         notice.confirm = Text("confirm2");
@@ -277,10 +281,41 @@ bool NetworkManager::ProcResponse(NetworkRequestResult& result, std::string& inf
   if (restart) ZELRA::ZELRAStatics::SetRestartInfo(ZELRA::RestartInfo("", notice.message));
   const bool quit = result == NetworkRequestResult::Quit;
   if (quit) autoSaveLock = true;
-  // The popups are not built yet: what they would show is kept for whoever shows it.
   notice.maintenance = quit && !GameSceneManager::IsTitleScene();
   lastNotice = notice;
+  UISystemNoticePopup::Callback answer;
+  if (forceUpdate) answer = [this](UISystemNoticePopup::Response r) { OnResultNoticePopupForceUpdate(static_cast<int>(r)); };
+  if (notice.maintenance) {
+    if (UIMaintenancePopup* popup = UIMaintenancePopup::Show(systemUiRoot)) {
+      if (!answer) answer = [this](UISystemNoticePopup::Response) { OnResultNoticePopupGoTitle(); };
+      popup->Open(notice.title, notice.message, notice.confirm, "", std::move(answer), Text("notice_go_title"), 3);
+    }
+    return false;
+  }
+  if (!noticePopup) noticePopup = platform::ObjectRef<platform::Component>(UISystemNoticePopup::Show(systemUiRoot));
+  if (auto* popup = static_cast<UISystemNoticePopup*>(noticePopup.Get()))
+    popup->Open(notice.title, notice.message, notice.confirm, "", std::move(answer));
   return !quit;
+}
+
+void NetworkManager::OnResultNoticePopupClose() {
+  if (auto* popup = static_cast<UISystemNoticePopup*>(noticePopup.Get())) popup->Release();
+  noticePopup.Reset();
+}
+
+void NetworkManager::OnResultNoticePopupGoTitle() {
+  OnResultNoticePopupClose();
+  GameSceneManager::GoTitle();
+}
+
+void NetworkManager::OnResultNoticePopupForceUpdate(int response) {
+  if (response == static_cast<int>(UISystemNoticePopup::Response::LimitTime)) {
+    OnResultNoticePopupGoTitle();
+  } else if (GameSceneManager::IsTitleScene()) {
+    ZELRA::ZELRAStatics::GoStore();
+  } else {
+    UISave::GetOrCreateShared().TrySave([](bool) { ZELRA::ZELRAStatics::GoStore(); });
+  }
 }
 
 // ---- API operations -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/encrypt_utility.h"
+#include "net/game_log_form.h"
 #include "net/log_goods_data.h"
 #include "net/request_form.h"
 
@@ -16,25 +17,19 @@ namespace {
 const std::vector<LogGoodsData>& Records() {
   static const std::vector<LogGoodsData> records = [] {
     std::vector<LogGoodsData> list;
-    for (int i = 0; i < 100; ++i) list.emplace_back("GOODS_gold_" + std::to_string(i), 1000 + i, 25, 1025 + i, "황금 동굴");
+    for (int i = 0; i < 100; ++i) list.emplace_back("아이템 " + std::to_string(i), 1000 + i, -i, 1000 - i, i % 3 == 0 ? "etc" : "");
     return list;
   }();
   return records;
 }
 
+// The body the client posts: the log entries in a pooled form, the token first, written and
+// enciphered.
 std::string BuildBody() {
   std::shared_ptr<RequestForm> form = RequestForm::Get();
-  nlohmann::ordered_json record = nlohmann::ordered_json::array();
-  for (const LogGoodsData& r : Records())
-    record.push_back({{"code", r.code}, {"prevQty", r.prevQty}, {"incDecQty", r.incDecQty}, {"nowQty", r.nowQty}, {"etc", r.etc}});
-  form->Set("version", "1.0.0");
-  form->Set("content", "황금 동굴");
-  form->Set("stime", 1'700'000'000);
-  form->Set("etime", 1'700'000'300);
-  form->Set("subcontent", "3_1_성공");
-  form->Set("record", std::move(record));
+  form->AddAll(GameLogForm::Entries("상점", Records(), 1'700'000'000, 1'700'000'060, "일반"));
   form->SetFirst("accessToken", "0123456789abcdef0123456789abcdef");
-  std::string body = EncryptUtility::Encrypt(form->ToJson().dump());
+  std::string body = EncryptUtility::Encrypt(form->Dump());
   RequestForm::Release(form);
   return body;
 }
@@ -43,6 +38,17 @@ void BM_GameLogRequest100RecordsBuiltSerialisedEnciphered(benchmark::State& stat
   for (auto _ : state) benchmark::DoNotOptimize(BuildBody());
 }
 BENCHMARK(BM_GameLogRequest100RecordsBuiltSerialisedEnciphered)->Unit(benchmark::kMicrosecond);
+
+// The enciphering step alone, of the same body.
+void BM_GameLogBody100RecordsEnciphered(benchmark::State& state) {
+  std::shared_ptr<RequestForm> form = RequestForm::Get();
+  form->AddAll(GameLogForm::Entries("상점", Records(), 1'700'000'000, 1'700'000'060, "일반"));
+  const std::string text = form->Dump();
+  RequestForm::Release(form);
+  for (auto _ : state) benchmark::DoNotOptimize(EncryptUtility::Encrypt(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_GameLogBody100RecordsEnciphered)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -153,8 +153,8 @@ platform::Routine NetworkManager::RequestRawDataRoutine(std::string url, std::sh
   CheckRealPingTime();
   if (useAccessToken) data->SetFirst(kAccessTokenKey, accessToken ? RequestForm::Value(*accessToken) : RequestForm::Value(nullptr));
   // The log shows the plain form without the token.
-  LogUtil::Log("[REQ] " + url + " : " + data->ToJson(kAccessTokenKey).dump());
-  std::string body = data->ToJson().dump();
+  LogUtil::Log("[REQ] " + url + " : " + data->Dump(kAccessTokenKey));
+  std::string body = data->Dump();
   if (useEncrypt) {
     body = EncryptUtility::Encrypt(body);
     LogUtil::Log("[REQ] " + url + " : " + body);
@@ -607,7 +607,7 @@ void NetworkManager::RequestPing() {
   // Built and enciphered like any request, then released without being sent.
   RequestForm ping = *requestPingData;
   ping.SetFirst(kAccessTokenKey, accessToken ? RequestForm::Value(*accessToken) : RequestForm::Value(nullptr));
-  std::string body = ping.ToJson().dump();
+  std::string body = ping.Dump();
   if (useEncrypt) body = EncryptUtility::Encrypt(body);
   CheckRealPingTime();
   OnPing(NetworkRequestResult::Success, std::string());

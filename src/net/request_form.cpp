@@ -34,6 +34,11 @@ void RequestForm::AddAll(const Value& object) {
   for (const auto& [key, value] : object.items()) Set(key, value);
 }
 
+void RequestForm::AddAll(Value&& object) {
+  if (!object.is_object()) return;
+  for (auto& [key, value] : object.items()) Set(key, std::move(value));
+}
+
 bool RequestForm::ContainsKey(std::string_view key) const { return FindEntry(entries_, key) != entries_.end(); }
 
 const RequestForm::Value* RequestForm::Find(std::string_view key) const {
@@ -53,6 +58,21 @@ RequestForm::Value RequestForm::ToJson(std::string_view skipKey) const {
   for (const auto& [key, value] : entries_)
     if (skipKey.empty() || key != skipKey) json[key] = value;
   return json;
+}
+
+std::string RequestForm::Dump(std::string_view skipKey) const {
+  std::string text = "{";
+  bool first = true;
+  for (const auto& [key, value] : entries_) {
+    if (!skipKey.empty() && key == skipKey) continue;
+    if (!first) text += ',';
+    first = false;
+    text += Value(key).dump();
+    text += ':';
+    text += value.dump();
+  }
+  text += '}';
+  return text;
 }
 
 void RequestForm::Reset() {

@@ -28,8 +28,9 @@ class RequestForm : public IReusableClass {
   void SetFirst(std::string_view key, Value value);
   // Sets the key only when the form has none of that name; true when it was added.
   bool Add(std::string_view key, Value value);
-  // Appends every member of a JSON object, in its order.
+  // Sets every member of a JSON object, in its order (moved out of an rvalue).
   void AddAll(const Value& object);
+  void AddAll(Value&& object);
   bool ContainsKey(std::string_view key) const;
   // nullptr when the key is missing.
   const Value* Find(std::string_view key) const;
@@ -39,6 +40,8 @@ class RequestForm : public IReusableClass {
 
   // The form as one JSON object, entries in order; `skipKey` is left out (for logs).
   Value ToJson(std::string_view skipKey = {}) const;
+  // The same written as compact JSON text, without copying the values.
+  std::string Dump(std::string_view skipKey = {}) const;
 
   // Set by the game-log post whose "record" list came from the shared list pool.
   bool usingRecordPool = false;

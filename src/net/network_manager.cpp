@@ -71,7 +71,10 @@ void NetworkManager::UpdateServerTime(int64_t serverTime) {
   serverTimeTick.Start(*this, 1.0, 1.0, [this] { ++secondsCounter; });
 }
 
-void NetworkManager::Update() { UpdateSave(); }
+void NetworkManager::Update() {
+  UpdateRequestQueue();
+  UpdateSave();
+}
 
 EventInfo NetworkManager::GetEventInfo(int eventId, const std::vector<int64_t>& times) {
   return EventInfo(eventId, times[0], times[1], times[2], times.size() >= 4 ? times[3] : times[1]);

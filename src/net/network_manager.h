@@ -27,6 +27,26 @@
 #include "platform/repeating_timer.h"
 #include "platform/routine.h"
 
+// Game-server client
+#include <deque>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/type_name.h"
+#include "net/game_server_settings.h"
+#include "net/login_data.h"
+#include "net/login_type.h"
+#include "net/request_form.h"
+#include "net/server_responses.h"
+#include "platform/http_client.h"
+#include "platform/routine.h"
+#include "ui/windows/meta/rank_type.h"
+
+class HeroPortraitData;
+
 class CustomBigInteger;
 class UserData;
 
@@ -276,4 +296,265 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void UpdateSave();
   // Adds every part and every user-sheet entry, in value order, to what is marked.
   void MarkEverything();
+
+  // ==============================================================================================
+  // Game-server client: enciphered JSON posts, one in flight at a time and started at least 0.3 s
+  // apart; every outcome reaches a Callback. Defined in network_manager_client.cpp.
+ public:
+  enum class ResponseCode : int32_t {
+    Success = 200,
+    Bad_Request = 400,
+    System_maintenance = 403,
+    System_closed = 404,
+    RedisConnectionFailed = 700,
+    SecurityAuthenticationFailed = 800,
+    Missing_data_information = 1000,
+    Invalid_value = 1001,
+    Duplicate_request = 1003,
+    Not_reward_period = 1004,
+    Not_event_pickup_period = 1005,
+    Have_already_received_it = 1006,
+    Already_registered_users = 1100,
+    Not_registered_users = 1101,
+    Regist_users_fail = 1102,
+    Login_fail = 1103,
+    Banned_user_access = 1120,
+    Duplicate_nickname = 1130,
+    Same_nickname = 1131,
+    Unusable_nickname = 1132,
+    Used_nickname = 1133,
+    None_access_token = 1200,
+    Different_access_token = 1201,
+    Expired_access_token = 1202,
+    Not_uuid = 1300,
+    Different_uuid = 1301,
+    None_version = 1400,
+    Block_version = 1401,
+    Choice_update = 1402,
+    Update_version = 1403,
+    This_coupon_does_not_exist = 1600,
+    Wrong_coupon = 1601,
+    This_coupon_has_already_been_used = 1602,
+    This_coupon_has_already_been_paid = 1603,
+    This_coupon_has_expired = 1604,
+  };
+
+  using ResponseBase = Game::Network::Server::ResponseBase;
+  template <class T>
+  using Response = Game::Network::Server::Response<T>;
+  using LoginReply = std::optional<Response<Game::Network::Server::LoginData>>;
+
+  // One queued request.
+  struct RequestData {
+    std::string url;
+    // The address ends with "save/single" or "save/multi".
+    bool isSaveData = false;
+    std::shared_ptr<RequestForm> data;
+    std::optional<int> blockUiId;
+    bool useAccessToken = false;
+    Callback callback;
+  };
+
+  static constexpr const char* GAME_API_PING = "ping";
+  static constexpr const char* GAME_API_CHECK_USER = "checkuser";
+  static constexpr const char* GAME_API_LOGIN = "login";
+  static constexpr const char* GAME_API_GET_USER_DATA = "getdata";
+  static constexpr const char* GAME_API_SAVE_USER_DATA = "save/single";
+  static constexpr const char* GAME_API_SAVE_MULTI_USER_DATA = "save/multi";
+  static constexpr const char* GAME_API_RANK = "rank/list";
+  static constexpr const char* GAME_API_USER_DETAIL_INFO = "rank/detail";
+  static constexpr const char* GAME_API_RANK_REWARD = "rank/reward";
+  static constexpr const char* GAME_API_MAIL_GET = "mail/get";
+  static constexpr const char* GAME_API_MAIL_TAKE = "mail/take";
+  static constexpr const char* GAME_API_WITHDRAW = "withdraw";
+  static constexpr const char* GAME_API_LOG_GOODS = "logs/goods";
+  static constexpr const char* GAME_API_LOG_GAME = "logs/game";
+  static constexpr const char* GAME_API_LOG_ETC = "logs/etc";
+  static constexpr const char* MAIL_TAKE_ALL_ID = "all";
+  static constexpr const char* PARAM_SAVE_KEY = "saveKey";
+  static constexpr const char* PARMA_SAVE_DATA = "saveData";
+  // Every failed exchange (transport error, time-out, empty reply, status outside 200-299).
+  static constexpr const char* REQUEST_FAIL_TEXT = "request fail";
+  static constexpr double REQUEST_DELAY = 0.3;
+  static constexpr double requestRetryDelay = 0.3;
+  static constexpr float PING_CHECK_TERM = 10.0f;
+
+  // The body cipher is on.
+  static inline bool useEncrypt = true;
+  // Settings (GameServerSettings); tests and the executable point them elsewhere.
+  std::string gameApiUrl = GameServerSettings::Current().gameApiUrl;
+  std::string gatewayUrl = GameServerSettings::Current().gatewayUrl;
+  int64_t requestTimeoutMs = GameServerSettings::Current().requestTimeoutMs;
+  // The game-server token; none at start, never logged.
+  std::optional<std::string> accessToken;
+  std::optional<bool> HasAccount;
+
+  // Transport. The form goes back to its pool once the request is over.
+  void RequestGameAPI(const std::string& apiName, std::shared_ptr<RequestForm> data, bool useUiBlock, Callback callback,
+                      bool useAccessToken);
+  void RequestPost(const std::string& url, std::shared_ptr<RequestForm> data, bool useUiBlock, Callback callback,
+                   bool useAccessToken);
+  // Sends one request. Started while another is in flight it logs "request 동시 요청!!", gives the
+  // form back, closes its spinner and answers Fail.
+  platform::Routine RequestRawDataRoutine(std::string url, std::shared_ptr<RequestForm> data, std::optional<int> blockId,
+                                          Callback callback, bool useAccessToken);
+  bool IsRequestInFlight() const { return requestLock; }
+  // Engine seconds before which no new request starts.
+  double RequestLockTime() const { return requestLockTime; }
+  size_t QueuedRequestCount() const { return requestQueue.size(); }
+
+  // Reply handling. With the cipher on, a non-empty reply reads as "{}".
+  static void GetResponseData(const platform::HttpResponse& response, NetworkRequestResult& result, std::string& builder);
+  // The first step of every reply handler: never a record here; info is empty on Success, else the text.
+  template <class T>
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text, std::optional<Response<T>>& reply,
+                         std::string& info) {
+    reply.reset();
+    info = result == NetworkRequestResult::Success ? std::string() : text;
+    return true;
+  }
+  static bool TryResponseData(NetworkRequestResult& result, const std::string& text, std::optional<ResponseBase>& reply,
+                              std::string& info);
+  // The reply-code table: the result and info it works out, the restart reason it stores and the
+  // save lock it sets. True when the caller may go on.
+  bool ProcResponse(NetworkRequestResult& result, std::string& info, const std::optional<ResponseBase>& reply);
+  // What ProcResponse last asked to show (the system notice or maintenance popup text).
+  struct PendingNotice {
+    std::string title;
+    std::string message;
+    std::string confirm;
+    bool maintenance = false;
+  };
+  const std::optional<PendingNotice>& LastNotice() const { return lastNotice; }
+  // The parent of the client's own notices (the title scene's UI canvas).
+  platform::SceneNode* systemUiRoot = nullptr;
+  // Answers of the notices (the response is UISystemNoticePopup::Response as a number).
+  void OnResultNoticePopupClose();
+  void OnResultNoticePopupGoTitle();
+  void OnResultNoticePopupForceUpdate(int response);
+
+  // API operations.
+  using InitializeCallback = std::function<void(NetworkRequestResult, const std::optional<ResponseBase>&, const std::string&)>;
+  using TextCallback = std::function<void(NetworkRequestResult, const std::string&)>;
+  using LoginCallback = std::function<void(NetworkRequestResult, const LoginReply&, const std::string&)>;
+  template <class T>
+  using RecordCallback = std::function<void(NetworkRequestResult, const std::optional<T>&)>;
+  void Initialize(InitializeCallback callback);
+  void CheckUser(ZELRALoginType loginType, const std::string& gamePotId, TextCallback callback);
+  // Sets IsGameServerLogin only when the request succeeded.
+  void LoginAPIServer(ZELRALoginType loginType, const std::string& gamePotId, LoginCallback loginCallback);
+  void CreateUser(ZELRALoginType loginType, const std::string& gamePotId, const std::string& nickname,
+                  const HeroPortraitData& portrait, LoginCallback callback);
+  // Calls back with the result and the record (none here).
+  void GetRank(RankType rankType, int justMy, bool useUIBlock, RecordCallback<Game::Network::Server::RankResponse> callback);
+  void DragonRankReward(int part, bool useUIBlock, RecordCallback<Game::Network::Server::RankRewardResponse> callback);
+  void GetUserInfoDetail(const std::string& userId, bool useUIBlock,
+                         RecordCallback<Game::Network::Server::GetUserInfoDetailResponse> callback);
+  void RequestMailGet(RecordCallback<Game::Network::Server::MailGetResponse> callback);
+  // `form` lets a caller pass its own form (its "version" is kept); none takes one from the pool.
+  void RequestMailTake(const std::string& mid, RecordCallback<Game::Network::Server::MailTakeResponse> callback,
+                       std::shared_ptr<RequestForm> form = nullptr);
+  void Withdraw(TextCallback callback);
+  void GetData(SaveType saveType, bool useUIBlock, Callback callback);
+
+  // The preference "UUID", made (a random GUID) and kept on first use.
+  static std::string GetUUID();
+  // "Dev_1" with the test-server switch on, else "Live_1".
+  static std::string ServerId();
+  // The name the server knows a ranking by.
+  static std::string RankTypeName(RankType rankType);
+
+  // Ping: built and answered locally, never sent.
+  void PlayPing();
+  void FirstPing();
+  // Once per frame when driven: pings once 170 s of unscaled time have passed since the last reply.
+  void UpdatePing();
+  void Ping();
+  void ForcePing(std::function<void(bool)> callback);
+  void RequestPing();
+  void OnPing(NetworkRequestResult result, const std::string& text);
+  bool IsPingInFlight() const { return pingLock; }
+  float PingDelay() const { return pingDelay; }
+  const std::optional<Game::Network::Server::PingResponse>& LastPingData() const { return lastPingData; }
+
+  // JSON conversions of the room client: URL-escaped JSON text and back. They never throw.
+  template <class T>
+  static std::string SerializeObject(const T& value) {
+    nlohmann::json json = value;
+    return UrlEscape(json.dump());
+  }
+  template <class T>
+  static std::optional<T> DeserializeJsonString(const std::string& text) {
+    return DeserializeJsonStringForStruct<T>(text);
+  }
+  template <class T>
+  static std::optional<T> DeserializeJsonStringForStruct(const std::string& text) {
+    if (text.empty() || text == "null") return std::nullopt;
+    const std::string plain = StripQuotes(UrlUnescape(text));
+    try {
+      return nlohmann::json::parse(plain).template get<T>();
+    } catch (const std::exception& e) {
+      LogDeserializeError(core::TypeName<T>(), text, e.what());
+      return std::nullopt;
+    }
+  }
+  template <class T>
+  static void SendBitic(const T&) {
+    throw std::logic_error("SendBitic is not implemented");
+  }
+  // UTF-8 percent-encoding: letters, digits and "-_.~" stay, a space becomes "+".
+  static std::string UrlEscape(std::string_view text);
+  static std::string UrlUnescape(std::string_view text);
+
+ protected:
+  // The first half of the per-frame update: starts the head of the queue when allowed.
+  void UpdateRequestQueue();
+  static std::string StripQuotes(std::string_view text);
+  static void LogDeserializeError(const std::string& typeName, const std::string& text, const char* message);
+  static double EngineTime();
+  platform::HttpClient& Http();
+  std::string SerializedForm(const RequestForm& form, bool useAccessToken) const;
+  std::shared_ptr<RequestForm> VersionForm() const;
+  std::shared_ptr<RequestForm> AccountForm() const;
+  void StartRequest(RequestData request);
+  void OnInitialize(NetworkRequestResult result, const std::string& text);
+  void OnCheckUser(NetworkRequestResult result, const std::string& text);
+  void OnLogin(NetworkRequestResult result, const std::string& text);
+  void OnCreateUser(NetworkRequestResult result, const std::string& text);
+
+  bool requestLock = false;
+  double requestLockTime = std::numeric_limits<double>::lowest();
+  std::deque<RequestData> requestQueue;
+  std::string sbResponseData;
+  std::shared_ptr<platform::HttpClient> http;
+  std::optional<PendingNotice> lastNotice;
+  // The client's system notice, made once under systemUiRoot.
+  platform::ObjectRef<platform::Component> noticePopup;
+
+  InitializeCallback callbackInitalize;
+  LoginCallback loginCallback;
+  LoginCallback createUserCallback;
+  RecordCallback<Game::Network::Server::RankResponse> rankCallback;
+  RecordCallback<Game::Network::Server::RankRewardResponse> rankRewardCallback;
+  RecordCallback<Game::Network::Server::GetUserInfoDetailResponse> getUserInfoDetailCallback;
+  RecordCallback<Game::Network::Server::MailGetResponse> mailGetCallback;
+  TextCallback callbackCheckUser;
+  TextCallback callbackWithdraw;
+  RankType reqRankType = RankType::None;
+
+  float pingDelay = 0.0f;
+  bool reservePing = false;
+  bool pingLock = false;
+  bool playPing = false;
+  std::optional<Game::Network::Server::PingResponse> lastPingData;
+  // Local device times in ticks.
+  int64_t lastPingTIme = 0;
+  int64_t lastRealPingTime = 0;
+  bool pingTimesSet = false;
+  std::shared_ptr<RequestForm> requestPingData;
+  std::vector<std::function<void(bool)>> callbackPing;
+  // Sets both ping times to now the first time they are read.
+  void EnsurePingTimes();
+  // Logs "ping real request over" when the ping is on and 180 s passed since the last real request.
+  void CheckRealPingTime();
 };

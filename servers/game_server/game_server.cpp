@@ -1,0 +1,445 @@
+#include "game_server/game_server.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include <httplib.h>
+
+#include "net/encrypt_utility.h"
+#include "platform/crypto.h"
+#include "platform/log.h"
+#include "platform/services/sqlite_database.h"
+
+namespace servers {
+
+namespace {
+
+using Game::Network::Server::MailResponse;
+using Game::Network::Server::RankResponse;
+using json = nlohmann::ordered_json;
+
+constexpr int kSuccessCode = 200;
+constexpr int kMissingDataCode = 1000;
+constexpr int kNotRegisteredCode = 1101;
+
+// Tokens are kept as their SHA-256, never in clear.
+std::string TokenHash(const std::string& token) {
+  return platform::crypto::Base64Encode(platform::crypto::Sha256(platform::crypto::AsBytes(token)));
+}
+
+std::string Text(const json& body, const char* key) {
+  const auto it = body.find(key);
+  return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+struct GameServer::Impl {
+  explicit Impl(Options o) : options(std::move(o)) {}
+
+  Options options;
+  httplib::Server http;
+  std::thread listener;
+  int port = -1;
+  std::atomic<bool> running{false};
+  bool started = false;
+
+  // Guards everything below (and the database: one connection shared by the handler threads).
+  mutable std::mutex mutex;
+  std::condition_variable stopped;
+  bool stopping = false;
+  std::chrono::milliseconds delay{0};
+  int failStatus = 500;
+  int failCount = 0;
+  std::optional<int64_t> utcTime;
+  std::vector<Received> received;
+  std::unique_ptr<platform::SqliteDatabase> db;
+
+  void OpenTables() {
+    db = std::make_unique<platform::SqliteDatabase>(options.databaseFile);
+    db->Execute(
+        "CREATE TABLE IF NOT EXISTS accounts (uuid TEXT PRIMARY KEY, nick_name TEXT NOT NULL, login_type INTEGER NOT NULL,"
+        " game_pot_id TEXT NOT NULL, model TEXT NOT NULL, token_hash TEXT NOT NULL, withdrawn INTEGER NOT NULL,"
+        " join_time INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS game_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
+        " received_at INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS etc_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
+        " received_at INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS rankings (id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT NOT NULL, user_id TEXT NOT NULL,"
+        " row_json TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, mid TEXT NOT NULL,"
+        " mail_json TEXT NOT NULL);");
+  }
+
+  int64_t Now() const {
+    if (utcTime) return *utcTime;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
+
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+  // The envelope of a success with its payload, enciphered.
+  std::string Reply(const json& data) const {
+    json reply = json::object();
+    reply["success"] = true;
+    reply["status"] = {{"utcTime", Now()}, {"code", kSuccessCode}, {"message", "SUCCESS"}, {"notice", ""}};
+    reply["data"] = data;
+    return EncryptUtility::Encrypt(reply.dump());
+  }
+
+  std::string ErrorReply(int code, const std::string& message) const {
+    json reply = json::object();
+    reply["success"] = false;
+    reply["error"] = {{"code", code}, {"message", message}, {"notice", ""}};
+    return EncryptUtility::Encrypt(reply.dump());
+  }
+
+  std::optional<Account> AccountBy(const char* column, const std::string& value) const {
+    if (value.empty()) return std::nullopt;
+    auto statement = db->Prepare(std::string("SELECT uuid, nick_name, login_type, game_pot_id, model, withdrawn"
+                                             " FROM accounts WHERE ") + column + " = ?1");
+    statement.Bind(1, value);
+    if (!statement.Step()) return std::nullopt;
+    Account account;
+    account.uuid = statement.ColumnText(0);
+    account.nickName = statement.ColumnText(1);
+    account.loginType = statement.ColumnInt(2);
+    account.gamePotId = statement.ColumnText(3);
+    account.model = statement.ColumnText(4);
+    account.withdrawn = statement.ColumnInt(5) != 0;
+    return account;
+  }
+
+  // The account a request names by its access token; none for a missing or unknown token.
+  std::optional<Account> Caller(const json& body) const {
+    const std::string token = Text(body, "accessToken");
+    if (token.empty()) return std::nullopt;
+    return AccountBy("token_hash", TokenHash(token));
+  }
+
+  void StoreLog(const char* table, const json& body) {
+    const std::optional<Account> caller = Caller(body);
+    json stored = body;
+    // The token identifies the account; it is not kept with the log.
+    stored.erase("accessToken");
+    auto statement = db->Prepare(std::string("INSERT INTO ") + table + " (uuid, body, received_at) VALUES (?1, ?2, ?3)");
+    statement.Bind(1, caller ? caller->uuid : std::string()).Bind(2, stored.dump()).Bind(3, Now());
+    statement.Step();
+  }
+
+  std::vector<StoredLog> Logs(const char* table) const {
+    std::vector<StoredLog> logs;
+    auto statement = db->Prepare(std::string("SELECT uuid, body FROM ") + table + " ORDER BY id");
+    while (statement.Step()) logs.push_back({statement.ColumnText(0), json::parse(statement.ColumnText(1))});
+    return logs;
+  }
+
+  // A row of a table that tests fill: two texts and the record as JSON.
+  void InsertRecord(const char* sql, const std::string& first, const std::string& second, const json& record) {
+    std::lock_guard lock(mutex);
+    if (!db) return;
+    auto insert = db->Prepare(sql);
+    insert.Bind(1, first).Bind(2, second).Bind(3, record.dump());
+    insert.Step();
+  }
+
+  std::vector<StoredLog> LockedLogs(const char* table) const {
+    std::lock_guard lock(mutex);
+    if (!db) return {};
+    return Logs(table);
+  }
+
+  json Login(const json& body) {
+    const std::string uuid = Text(body, "uuid");
+    if (uuid.empty()) return nullptr;
+    std::optional<Account> account = AccountBy("uuid", uuid);
+    // A new token for every login; only its hash is kept. A create-user reply hands it to the client.
+    const std::string token = platform::crypto::RandomHex(16);
+    if (!account) {
+      Account made;
+      made.uuid = uuid;
+      made.nickName = Text(body, "nickName");
+      made.loginType = body.value("loginType", int64_t{0});
+      made.gamePotId = Text(body, "gamePotId");
+      made.model = Text(body, "model");
+      auto insert = db->Prepare(
+          "INSERT INTO accounts (uuid, nick_name, login_type, game_pot_id, model, token_hash, withdrawn, join_time)"
+          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, ?7)");
+      insert.Bind(1, made.uuid).Bind(2, made.nickName).Bind(3, made.loginType).Bind(4, made.gamePotId);
+      insert.Bind(5, made.model).Bind(6, TokenHash(token)).Bind(7, Now());
+      insert.Step();
+      account = made;
+    } else {
+      auto update = db->Prepare("UPDATE accounts SET token_hash = ?1, model = ?2 WHERE uuid = ?3");
+      update.Bind(1, TokenHash(token)).Bind(2, Text(body, "model")).Bind(3, uuid);
+      update.Step();
+    }
+    json info = {{"userId", account->uuid}, {"deviceIdentifier", token}, {"lastSaveTime", 0},
+                 {"nickName", account->nickName}, {"closeChat", 0}, {"newMail", 0}, {"joinDateTime", Now()}};
+    return json{{"info", info}};
+  }
+
+  json Rankings(const json& body) const {
+    const std::string type = Text(body, "type");
+    const std::optional<Account> caller = Caller(body);
+    json top = json::array();
+    json self = nullptr;
+    auto statement = db->Prepare("SELECT user_id, row_json FROM rankings WHERE type = ?1 ORDER BY id");
+    statement.Bind(1, type);
+    while (statement.Step()) {
+      json row = json::parse(statement.ColumnText(1));
+      if (caller && statement.ColumnText(0) == caller->uuid) self = row;
+      top.push_back(std::move(row));
+    }
+    json data = {{"top", top}, {"dgrwinfo", json::array()}, {"scode", 0}};
+    if (!self.is_null()) data["self"] = self;
+    return data;
+  }
+
+  json Detail(const json& body) const {
+    const std::string userId = Text(body, "userId");
+    auto statement = db->Prepare("SELECT row_json FROM rankings WHERE user_id = ?1 ORDER BY id LIMIT 1");
+    statement.Bind(1, userId);
+    if (!statement.Step()) return nullptr;
+    const json row = json::parse(statement.ColumnText(0));
+    return json{{"rank", row.value("rank", 0)}, {"level", 0}, {"nickName", row.value("nickName", std::string())},
+                {"titEquip", std::to_string(row.value("titEquip", 0))}, {"combatPower", 0}, {"maxCombatPower", 0}};
+  }
+
+  json Mail(const std::string& uuid, const std::string& onlyMid, bool take) {
+    json mails = json::array();
+    auto statement = db->Prepare("SELECT id, mid, mail_json FROM mail WHERE uuid = ?1 ORDER BY id");
+    statement.Bind(1, uuid);
+    std::vector<int64_t> taken;
+    while (statement.Step()) {
+      if (take && onlyMid != "all" && statement.ColumnText(1) != onlyMid) continue;
+      taken.push_back(statement.ColumnInt(0));
+      mails.push_back(json::parse(statement.ColumnText(2)));
+    }
+    if (take) {
+      for (const int64_t id : taken) {
+        auto remove = db->Prepare("DELETE FROM mail WHERE id = ?1");
+        remove.Bind(1, id);
+        remove.Step();
+      }
+    }
+    return mails;
+  }
+
+  // The reply of one deciphered request: HTTP 200 with an enciphered envelope.
+  std::string Answer(const std::string& path, const json& body) {
+    if (path == "gateway") return Reply({{"apiUrl", Address()}, {"version", options.version}});
+    if (path == "checkuser") {
+      const std::optional<Account> account = AccountBy("uuid", Text(body, "uuid"));
+      return Reply({{"isUser", account.has_value() && !account->withdrawn}, {"diff", false},
+                    {"withdraw", account && account->withdrawn ? 1 : 0}});
+    }
+    if (path == "login") {
+      const json data = Login(body);
+      return data.is_null() ? ErrorReply(kMissingDataCode, "Missing_data_information") : Reply(data);
+    }
+    if (path == "ping") return Reply(json{{"newMail", false}, {"closeChat", false}, {"photonFixedRegion", "kr"}});
+    if (path == "logs/game" || path == "logs/etc") {
+      StoreLog(path == "logs/game" ? "game_logs" : "etc_logs", body);
+      return Reply(json::object());
+    }
+    if (path == "rank/list") return Reply(Rankings(body));
+    if (path == "rank/reward") return Reply({{"reward", json::array()}, {"scode", 0}});
+    if (path == "rank/detail") {
+      const json detail = Detail(body);
+      return detail.is_null() ? ErrorReply(kMissingDataCode, "Missing_data_information") : Reply(detail);
+    }
+    const std::optional<Account> caller = Caller(body);
+    if (path == "getdata") return Reply(json{{Text(body, "reskey"), json::array()}});
+    if (path == "mail/get") return Reply({{"mail", caller ? Mail(caller->uuid, {}, false) : json::array()}});
+    if (path == "mail/take") {
+      if (!caller) return ErrorReply(kNotRegisteredCode, "Not_registered_users");
+      return Reply({{"mail", Mail(caller->uuid, Text(body, "mid"), true)}, {"accessToken", Text(body, "accessToken")}});
+    }
+    if (path == "withdraw") {
+      if (!caller) return ErrorReply(kNotRegisteredCode, "Not_registered_users");
+      auto update = db->Prepare("UPDATE accounts SET withdrawn = 1 WHERE uuid = ?1");
+      update.Bind(1, caller->uuid);
+      update.Step();
+      return Reply({{"withdraw", 1}});
+    }
+    return {};
+  }
+
+  void Handle(const httplib::Request& request, httplib::Response& response) {
+    const std::string path = request.path.size() > 1 ? request.path.substr(1) : std::string();
+    std::unique_lock lock(mutex);
+    if (delay.count() > 0) stopped.wait_for(lock, delay, [this] { return stopping; });
+    Received record{path, nullptr, 0};
+    if (failCount > 0) {
+      --failCount;
+      record.status = failStatus;
+      response.status = failStatus;
+      response.set_content("fail", "text/plain");
+      received.push_back(std::move(record));
+      return;
+    }
+    std::string plain;
+    try {
+      EncryptUtility::Decrypt(request.body, plain);
+    } catch (const std::exception&) {
+      plain.clear();
+    }
+    json body = json::parse(plain, nullptr, false);
+    if (plain.empty() || body.is_discarded() || !body.is_object()) {
+      // A body that is not a sound envelope of a JSON object (a broken MAC among them).
+      record.status = 400;
+      response.status = 400;
+      response.set_content("bad request", "text/plain");
+      received.push_back(std::move(record));
+      return;
+    }
+    record.body = body;
+    std::string reply;
+    try {
+      reply = Answer(path, body);
+    } catch (const std::exception& e) {
+      platform::Log::Error(std::string("game server: ") + path + ": " + e.what());
+      record.status = 500;
+      response.status = 500;
+      received.push_back(std::move(record));
+      return;
+    }
+    record.status = reply.empty() ? 404 : 200;
+    response.status = record.status;
+    if (!reply.empty()) response.set_content(reply, "text/plain");
+    received.push_back(std::move(record));
+  }
+};
+
+GameServer::GameServer() : GameServer(Options{}) {}
+
+GameServer::GameServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+GameServer::~GameServer() { Stop(); }
+
+std::unique_ptr<GameServer> GameServer::StartLoopback() { return StartLoopback(Options{}); }
+
+std::unique_ptr<GameServer> GameServer::StartLoopback(Options options) {
+  auto server = std::make_unique<GameServer>(std::move(options));
+  if (!server->Start()) return nullptr;
+  return server;
+}
+
+bool GameServer::Start() {
+  Impl& s = *impl_;
+  if (s.started) return false;
+  s.started = true;
+  try {
+    std::lock_guard lock(s.mutex);
+    s.OpenTables();
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("game server: tables: ") + e.what());
+    return false;
+  }
+  s.http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+    impl_->Handle(request, response);
+  });
+  s.http.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
+  s.port = s.options.port > 0 ? (s.http.bind_to_port("127.0.0.1", s.options.port) ? s.options.port : -1)
+                              : s.http.bind_to_any_port("127.0.0.1");
+  if (s.port <= 0) {
+    platform::Log::Error("game server: cannot bind 127.0.0.1");
+    return false;
+  }
+  s.running = true;
+  s.listener = std::thread([this] {
+    impl_->http.listen_after_bind();
+    impl_->running = false;
+  });
+  // A stop asked before the listener runs would be missed, so the start waits for it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!s.http.is_running() && s.running && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return true;
+}
+
+void GameServer::Stop() {
+  Impl& s = *impl_;
+  {
+    std::lock_guard lock(s.mutex);
+    s.stopping = true;
+  }
+  s.stopped.notify_all();
+  if (s.listener.joinable()) {
+    s.http.stop();
+    s.listener.join();
+  }
+  s.running = false;
+}
+
+bool GameServer::IsRunning() const { return impl_->running; }
+int GameServer::Port() const { return impl_->port; }
+std::string GameServer::Address() const { return impl_->Address(); }
+std::string GameServer::GatewayAddress() const { return Address() + "/gateway"; }
+
+void GameServer::SetReplyDelay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->delay = delay;
+}
+
+void GameServer::FailNext(int status, int count) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->failStatus = status;
+  impl_->failCount = count;
+}
+
+void GameServer::SetUtcTime(std::optional<int64_t> unixSeconds) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->utcTime = unixSeconds;
+}
+
+std::vector<GameServer::Received> GameServer::ReceivedRequests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->received;
+}
+
+std::map<std::string, int> GameServer::CountsByPath() const {
+  std::lock_guard lock(impl_->mutex);
+  std::map<std::string, int> counts;
+  for (const Received& r : impl_->received) ++counts[r.path];
+  return counts;
+}
+
+std::string GameServer::Summary() const {
+  std::ostringstream text;
+  for (const auto& [path, count] : CountsByPath()) text << path << ": " << count << "\n";
+  return text.str();
+}
+
+void GameServer::ClearReceived() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->received.clear();
+}
+
+void GameServer::AddRankRow(const std::string& type, const RankResponse::RankUser& row) {
+  json j;
+  to_json(j, row);
+  impl_->InsertRecord("INSERT INTO rankings (type, user_id, row_json) VALUES (?1, ?2, ?3)", type, row.userId, j);
+}
+
+void GameServer::AddMail(const std::string& uuid, const MailResponse& mail) {
+  json j;
+  to_json(j, mail);
+  impl_->InsertRecord("INSERT INTO mail (uuid, mid, mail_json) VALUES (?1, ?2, ?3)", uuid, mail.mid, j);
+}
+
+std::optional<GameServer::Account> GameServer::FindAccount(const std::string& uuid) const {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return std::nullopt;
+  return impl_->AccountBy("uuid", uuid);
+}
+
+std::vector<GameServer::StoredLog> GameServer::GameLogs() const { return impl_->LockedLogs("game_logs"); }
+
+std::vector<GameServer::StoredLog> GameServer::EtcLogs() const { return impl_->LockedLogs("etc_logs"); }
+
+}  // namespace servers

@@ -1,0 +1,111 @@
+#pragma once
+// The loopback game server: a peer of the client that speaks its protocol on 127.0.0.1. Every body
+// is the game-server envelope (deciphered with the shared key setting); a body whose MAC does not
+// match is refused with HTTP 400. Replies are enciphered envelopes {"success", "status" with the
+// server's utcTime, "data"}. Accounts (their access tokens only as a hash), game logs ("logs/game")
+// and etc logs ("logs/etc") are kept in SQLite; rankings and mail come from tables that tests (or
+// the demo) fill. Test controls: stop, a reply delay, failing the next requests with a chosen
+// status. Every request is recorded by path.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/server_responses.h"
+
+namespace servers {
+
+class GameServer {
+ public:
+  struct Options {
+    // ":memory:" keeps the tables for the server's life only.
+    std::filesystem::path databaseFile = ":memory:";
+    // 0 picks a free port.
+    int port = 0;
+    // The version text the gateway answers.
+    std::string version = "1.0.0";
+  };
+
+  // One request as it arrived.
+  struct Received {
+    std::string path;
+    // The deciphered body, members in the order sent; null when it could not be read.
+    nlohmann::ordered_json body;
+    // The HTTP status answered.
+    int status = 0;
+  };
+
+  // A stored log row: the account it came from (empty when the token is unknown) and the body.
+  struct StoredLog {
+    std::string uuid;
+    nlohmann::ordered_json body;
+  };
+
+  struct Account {
+    std::string uuid;
+    std::string nickName;
+    int64_t loginType = 0;
+    std::string gamePotId;
+    std::string model;
+    bool withdrawn = false;
+  };
+
+  GameServer();
+  explicit GameServer(Options options);
+  // Stops first.
+  ~GameServer();
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+
+  // The one call for the executable and the fixtures: a started server, or nullptr (logged) when
+  // it could not bind or open its tables.
+  static std::unique_ptr<GameServer> StartLoopback();
+  static std::unique_ptr<GameServer> StartLoopback(Options options);
+
+  // Binds 127.0.0.1 and serves on a thread of its own; false when that failed. Once only.
+  bool Start();
+  // Ends the listener; requests being delayed are answered at once. Idempotent.
+  void Stop();
+  bool IsRunning() const;
+
+  int Port() const;
+  // "http://127.0.0.1:<port>": the base of the game API.
+  std::string Address() const;
+  // The gateway endpoint, Address() + "/gateway".
+  std::string GatewayAddress() const;
+
+  // Controls. Every reply waits this long first (0: none).
+  void SetReplyDelay(std::chrono::milliseconds delay);
+  // The next `count` requests are answered with `status` and a plain body, and nothing else is done.
+  void FailNext(int status = 500, int count = 1);
+  // The server's clock in Unix seconds; the system clock when not set.
+  void SetUtcTime(std::optional<int64_t> unixSeconds);
+
+  // What arrived.
+  std::vector<Received> ReceivedRequests() const;
+  // Requests by path, including refused ones.
+  std::map<std::string, int> CountsByPath() const;
+  // One line per path, "path: count", in path order: the demo's closing summary.
+  std::string Summary() const;
+  void ClearReceived();
+
+  // Tables. Rankings by type name ("level", "combat", ...), rows in rank order.
+  void AddRankRow(const std::string& type, const Game::Network::Server::RankResponse::RankUser& row);
+  // Mail waiting for an account (by uuid).
+  void AddMail(const std::string& uuid, const Game::Network::Server::MailResponse& mail);
+  std::optional<Account> FindAccount(const std::string& uuid) const;
+  std::vector<StoredLog> GameLogs() const;
+  std::vector<StoredLog> EtcLogs() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace servers

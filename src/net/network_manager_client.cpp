@@ -1,0 +1,697 @@
+// The game-server client of NetworkManager: the request queue and pacing, the envelope, the reply
+// handling, the API operations, the ping and the JSON conversions.
+#include <cstdio>
+
+#include "app/scenes/game_scene_manager.h"
+#include "app/scenes/zelra_statics.h"
+#include "battle/characters/hero_portrait_data.h"
+#include "core/log_util.h"
+#include "core/string_manager.h"
+#include "net/encrypt_utility.h"
+#include "net/network_manager.h"
+#include "net/pel_global.h"
+#include "platform/crypto.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "platform/services/application.h"
+#include "platform/time.h"
+#include "ui/framework/server_wait_window.h"
+#include "ui/framework/ui_system_notice_popup.h"
+#include "ui/hud/ui_save.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/new_mark_type.h"
+
+using Game::Network::Server::GetUserInfoDetailResponse;
+using Game::Network::Server::LoginData;
+using Game::Network::Server::MailGetResponse;
+using Game::Network::Server::MailTakeResponse;
+using Game::Network::Server::PingResponse;
+using Game::Network::Server::RankRewardResponse;
+using Game::Network::Server::RankResponse;
+using Game::Network::Server::WithdrawResponse;
+
+namespace {
+
+constexpr const char* kUuidPreference = "UUID";
+constexpr const char* kAssetUpdatePreference = "AssetUpdateTime";
+constexpr const char* kAccessTokenKey = "accessToken";
+// 180 s between real requests of a running ping before it is reported late.
+constexpr int64_t kPingOverTicks = 180LL * 10'000'000LL;
+
+std::string ResultName(NetworkRequestResult result) { return platform::EnumToString(result); }
+
+int64_t LocalNowTicks() {
+  const platform::Engine* engine = platform::Engine::Current();
+  return engine != nullptr ? engine->clock().LocalNowTicks() : 0;
+}
+
+std::string Text(std::string_view key, std::initializer_list<std::string_view> param = {}) {
+  return StringManager::Instance()->GetText(key, false, param);
+}
+
+void CloseSpinner(const std::optional<int>& blockId) {
+  if (blockId) UI::ServerWaitWindow::Close(*blockId);
+}
+
+// The record of a reply after PreProcess (none in this client).
+template <class T>
+std::optional<T> RecordOf(NetworkRequestResult& result, const std::string& text) {
+  std::optional<NetworkManager::Response<T>> reply;
+  std::string info;
+  NetworkManager::PreProcess(result, text, reply, info);
+  return reply ? reply->data : std::nullopt;
+}
+
+// Calls a kept callback once and clears it first, so the callback may ask again.
+template <class F, class... Args>
+void CallOnce(F& slot, const Args&... args) {
+  F kept = std::move(slot);
+  slot = nullptr;
+  if (kept) kept(args...);
+}
+
+}  // namespace
+
+double NetworkManager::EngineTime() {
+  const platform::Engine* engine = platform::Engine::Current();
+  return engine != nullptr ? engine->clock().realtimeSinceStartup() : 0.0;
+}
+
+platform::HttpClient& NetworkManager::Http() {
+  if (!http) http = std::make_shared<platform::HttpClient>(platform::Engine::Current()->dispatcher());
+  return *http;
+}
+
+// ---- Transport ------------------------------------------------------------------------------------
+
+void NetworkManager::RequestGameAPI(const std::string& apiName, std::shared_ptr<RequestForm> data, bool useUiBlock,
+                                    Callback callback, bool useAccessToken) {
+  RequestPost(gameApiUrl + "/" + apiName, std::move(data), useUiBlock, std::move(callback), useAccessToken);
+}
+
+void NetworkManager::RequestPost(const std::string& url, std::shared_ptr<RequestForm> data, bool useUiBlock,
+                                 Callback callback, bool useAccessToken) {
+  RequestData request;
+  request.url = url;
+  request.isSaveData = url.ends_with(GAME_API_SAVE_USER_DATA) || url.ends_with(GAME_API_SAVE_MULTI_USER_DATA);
+  request.data = data ? std::move(data) : RequestForm::Get();
+  if (useUiBlock) request.blockUiId = UI::ServerWaitWindow::Pop();
+  request.useAccessToken = useAccessToken;
+  request.callback = std::move(callback);
+  if (!requestLock && requestQueue.empty() && requestLockTime < EngineTime())
+    StartRequest(std::move(request));
+  else
+    requestQueue.push_back(std::move(request));
+}
+
+void NetworkManager::UpdateRequestQueue() {
+  if (requestLock || requestQueue.empty() || !(requestLockTime < EngineTime())) return;
+  // A save at the head waits while automatic saving is locked, and everything behind it waits too.
+  if (autoSaveLock && requestQueue.front().isSaveData) return;
+  RequestData request = std::move(requestQueue.front());
+  requestQueue.pop_front();
+  StartRequest(std::move(request));
+}
+
+void NetworkManager::StartRequest(RequestData request) {
+  const platform::RoutineHandle handle =
+      StartRoutine(RequestRawDataRoutine(request.url, request.data, request.blockUiId, request.callback, request.useAccessToken));
+  if (handle.IsSet()) return;
+  // The manager cannot run routines (inactive or going away): the request is answered at once.
+  LogUtil::LogError("request not started : " + request.url);
+  RequestForm::Release(request.data);
+  CloseSpinner(request.blockUiId);
+  if (request.callback) request.callback(NetworkRequestResult::Fail, REQUEST_FAIL_TEXT);
+}
+
+std::string NetworkManager::SerializedForm(const RequestForm& form, bool useAccessToken) const {
+  RequestForm::Value json = form.ToJson();
+  if (!useAccessToken) return json.dump();
+  RequestForm::Value withToken = RequestForm::Value::object();
+  withToken[kAccessTokenKey] = accessToken ? RequestForm::Value(*accessToken) : RequestForm::Value(nullptr);
+  for (auto& [key, value] : json.items())
+    if (key != kAccessTokenKey) withToken[key] = value;
+  return withToken.dump();
+}
+
+platform::Routine NetworkManager::RequestRawDataRoutine(std::string url, std::shared_ptr<RequestForm> data,
+                                                        std::optional<int> blockId, Callback callback,
+                                                        bool useAccessToken) {
+  if (!data) data = RequestForm::Get();
+  if (requestLock) {
+    LogUtil::LogError("request 동시 요청!!");
+    RequestForm::Release(data);
+    CloseSpinner(blockId);
+    if (callback) callback(NetworkRequestResult::Fail, REQUEST_FAIL_TEXT);
+    co_return;
+  }
+  requestLock = true;
+  requestLockTime = EngineTime() + REQUEST_DELAY;
+  NetworkRequestResult result = NetworkRequestResult::Wait;
+  sbResponseData.clear();
+
+  CheckRealPingTime();
+  if (useAccessToken) data->SetFirst(kAccessTokenKey, accessToken ? RequestForm::Value(*accessToken) : RequestForm::Value(nullptr));
+  // The log shows the plain form without the token.
+  LogUtil::Log("[REQ] " + url + " : " + data->Dump(kAccessTokenKey));
+  std::string body = data->Dump();
+  if (useEncrypt) {
+    body = EncryptUtility::Encrypt(body);
+    LogUtil::Log("[REQ] " + url + " : " + body);
+  }
+  platform::HttpOperation operation =
+      Http().Post(url, std::move(body), {{"Content-Type", "application/json"}}, requestTimeoutMs);
+  co_await operation;
+
+  const platform::HttpResponse& response = operation.response();
+  result = NetworkRequestResult::Success;
+  GetResponseData(response, result, sbResponseData);
+  if (response.transportError) {
+    LogUtil::LogError("request error : " + url + " : " + response.error);
+    result = NetworkRequestResult::Fail;
+    sbResponseData = REQUEST_FAIL_TEXT;
+  } else if (response.status < 200 || response.status > 299) {
+    LogUtil::LogError("request status " + std::to_string(response.status) + " : " + url);
+    result = NetworkRequestResult::Fail;
+    sbResponseData = REQUEST_FAIL_TEXT;
+  } else if (sbResponseData.empty()) {
+    LogUtil::LogError("response data is empty : " + url);
+    result = NetworkRequestResult::Fail;
+    sbResponseData = REQUEST_FAIL_TEXT;
+  }
+
+  const std::string text = sbResponseData;
+  RequestForm::Release(data);
+  requestLock = false;
+  LogUtil::Log("[RES] " + url + " : " + ResultName(result) + " : " + text);
+  if (callback) callback(result, text);
+  CloseSpinner(blockId);
+}
+
+void NetworkManager::GetResponseData(const platform::HttpResponse& response, NetworkRequestResult& result,
+                                     std::string& builder) {
+  if (response.body.empty()) return;
+  if (!useEncrypt) {
+    builder += response.body;
+    return;
+  }
+  try {
+    // The reply body is not read: the client takes no record from the game server.
+    builder = "{}";
+  } catch (const std::exception& e) {
+    result = NetworkRequestResult::Fail;
+    builder = "response decrypt exception : " + std::string(e.what()) + "\n" + response.body;
+    LogUtil::LogError(builder);
+  }
+}
+
+bool NetworkManager::TryResponseData(NetworkRequestResult& result, const std::string& text,
+                                     std::optional<ResponseBase>& reply, std::string& info) {
+  info.clear();
+  try {
+    reply = nlohmann::ordered_json::parse(text).get<ResponseBase>();
+  } catch (const std::exception&) {
+    reply.reset();
+    result = NetworkRequestResult::Fail;
+    info = "parse error";
+  }
+  return true;
+}
+
+bool NetworkManager::ProcResponse(NetworkRequestResult& result, std::string& info, const std::optional<ResponseBase>& reply) {
+  PendingNotice notice;
+  bool restart = false;
+  bool forceUpdate = false;
+  if (result == NetworkRequestResult::Fail) {
+    result = NetworkRequestResult::Quit;
+    notice.message = Text("error_access_token", {reply ? std::to_string(reply->code()) : info});
+    restart = true;
+  } else {
+    result = NetworkRequestResult::Success;
+    info = "SUCCESS";
+    if (reply && reply->error) {
+      result = NetworkRequestResult::Fail;
+      info = "FAIL(" + std::to_string(reply->code()) + ")";
+    }
+    const int32_t code = reply ? reply->code() : 0;
+    const std::string codeText = std::to_string(code);
+    switch (code) {
+      case 403:
+        result = NetworkRequestResult::Quit;
+        notice.title = Text("notice_maintenance_title");
+        notice.message = reply->status ? reply->status->notice : std::string();
+        break;
+      case 404:
+      case 1401:
+        result = NetworkRequestResult::Quit;
+        notice.message = Text("notice_maintenance_title") + "<br>" + codeText;
+        restart = true;
+        break;
+      case 400: case 800: case 1000: case 1001: case 1003: case 1300:
+      case 1200: case 1201: case 1202:
+        result = NetworkRequestResult::Quit;
+        notice.message = Text("error_access_token", {codeText});
+        restart = true;
+        break;
+      case 1120:
+        result = NetworkRequestResult::Quit;
+        notice.message = Text("notice_banned_user");
+        restart = true;
+        break;
+      case 1301:
+        result = NetworkRequestResult::Quit;
+        notice.message = Text("notice_other_device_connect", {codeText});
+        restart = true;
+        break;
+      case 1400:
+        result = NetworkRequestResult::Quit;
+        notice.message = Text("notice_none_version");
+        restart = true;
+        break;
+      case 1403:
+        forceUpdate = true;
+        notice.title = Text("notice_new_version_title");
+        notice.message = Text("notice_new_version");
+        notice.confirm = Text("confirm2");
+        break;
+      default:
+        return true;
+    }
+  }
+  if (restart) ZELRA::ZELRAStatics::SetRestartInfo(ZELRA::RestartInfo("", notice.message));
+  const bool quit = result == NetworkRequestResult::Quit;
+  if (quit) autoSaveLock = true;
+  notice.maintenance = quit && !GameSceneManager::IsTitleScene();
+  lastNotice = notice;
+  UISystemNoticePopup::Callback answer;
+  if (forceUpdate) answer = [this](UISystemNoticePopup::Response r) { OnResultNoticePopupForceUpdate(static_cast<int>(r)); };
+  if (notice.maintenance) {
+    if (UIMaintenancePopup* popup = UIMaintenancePopup::Show(systemUiRoot)) {
+      if (!answer) answer = [this](UISystemNoticePopup::Response) { OnResultNoticePopupGoTitle(); };
+      popup->Open(notice.title, notice.message, notice.confirm, "", std::move(answer), Text("notice_go_title"), 3);
+    }
+    return false;
+  }
+  if (!noticePopup) noticePopup = platform::ObjectRef<platform::Component>(UISystemNoticePopup::Show(systemUiRoot));
+  if (auto* popup = static_cast<UISystemNoticePopup*>(noticePopup.Get()))
+    popup->Open(notice.title, notice.message, notice.confirm, "", std::move(answer));
+  return !quit;
+}
+
+void NetworkManager::OnResultNoticePopupClose() {
+  if (auto* popup = static_cast<UISystemNoticePopup*>(noticePopup.Get())) popup->Release();
+  noticePopup.Reset();
+}
+
+void NetworkManager::OnResultNoticePopupGoTitle() {
+  OnResultNoticePopupClose();
+  GameSceneManager::GoTitle();
+}
+
+void NetworkManager::OnResultNoticePopupForceUpdate(int response) {
+  if (response == static_cast<int>(UISystemNoticePopup::Response::LimitTime)) {
+    OnResultNoticePopupGoTitle();
+  } else if (GameSceneManager::IsTitleScene()) {
+    ZELRA::ZELRAStatics::GoStore();
+  } else {
+    UISave::GetOrCreateShared().TrySave([](bool) { ZELRA::ZELRAStatics::GoStore(); });
+  }
+}
+
+// ---- API operations -----------------------------------------------------------------------------
+
+std::shared_ptr<RequestForm> NetworkManager::VersionForm() const {
+  std::shared_ptr<RequestForm> form = RequestForm::Get();
+  form->Set("version", platform::Application::version());
+  return form;
+}
+
+std::shared_ptr<RequestForm> NetworkManager::AccountForm() const {
+  std::shared_ptr<RequestForm> form = RequestForm::Get();
+  form->Set("store", GameServerSettings::Current().store);
+  form->Set("version", platform::Application::version());
+  form->Set("uuid", GetUUID());
+  return form;
+}
+
+void NetworkManager::Initialize(InitializeCallback callback) {
+  callbackInitalize = std::move(callback);
+  HasAccount.reset();
+  IsGameServerLogin = false;
+  // The chat manager is not built yet; its initialisation is left out here.
+  RequestPost(gatewayUrl, AccountForm(), false,
+              [this](NetworkRequestResult result, const std::string& text) { OnInitialize(result, text); }, false);
+}
+
+void NetworkManager::OnInitialize(NetworkRequestResult result, const std::string& text) {
+  const std::optional<ResponseBase> none;
+  CallOnce(callbackInitalize, result, none, result == NetworkRequestResult::Success ? std::string() : text);
+}
+
+void NetworkManager::CheckUser(ZELRALoginType /*loginType*/, const std::string& gamePotId, TextCallback callback) {
+  callbackCheckUser = std::move(callback);
+  std::shared_ptr<RequestForm> form = AccountForm();
+  form->Set("gamePotId", gamePotId);
+  RequestGameAPI(GAME_API_CHECK_USER, std::move(form), true,
+                 [this](NetworkRequestResult result, const std::string& text) { OnCheckUser(result, text); }, false);
+}
+
+void NetworkManager::OnCheckUser(NetworkRequestResult result, const std::string& text) {
+  std::optional<Response<Game::Network::Server::CheckUserResponse>> reply;
+  std::string info;
+  PreProcess(result, text, reply, info);
+  if (reply && reply->data) {
+    HasAccount = reply->data->isUser;
+    info = std::to_string(reply->data->withdraw);
+  } else {
+    info = "FAIL(no data)";
+  }
+  CallOnce(callbackCheckUser, result, info);
+}
+
+void NetworkManager::LoginAPIServer(ZELRALoginType loginType, const std::string& gamePotId, LoginCallback callback) {
+  LogUtil::LogFormat("LoginAPIServer loginType : {0} gamePotId : {1}", platform::EnumToString(loginType), gamePotId);
+  loginCallback = std::move(callback);
+  std::shared_ptr<RequestForm> form = AccountForm();
+  form->Set("loginType", static_cast<int32_t>(loginType));
+  form->Set("gamePotId", gamePotId);
+  form->Set("model", GameServerSettings::Current().deviceModel);
+  form->Set("assetDown", platform::Preferences::GetInt64(kAssetUpdatePreference, 0));
+  RequestGameAPI(GAME_API_LOGIN, std::move(form), true,
+                 [this](NetworkRequestResult result, const std::string& text) { OnLogin(result, text); }, false);
+}
+
+void NetworkManager::OnLogin(NetworkRequestResult result, const std::string& text) {
+  LogUtil::LogFormat("OnLogin result : {0} responseData : {1}", ResultName(result), text);
+  if (result == NetworkRequestResult::Success) IsGameServerLogin = true;
+  const LoginReply reply = Response<LoginData>{};
+  CallOnce(loginCallback, result, reply, std::string());
+}
+
+void NetworkManager::CreateUser(ZELRALoginType loginType, const std::string& gamePotId, const std::string& nickname,
+                                const HeroPortraitData& portrait, LoginCallback callback) {
+  createUserCallback = std::move(callback);
+  std::shared_ptr<RequestForm> form = AccountForm();
+  form->Set("nickName", nickname);
+  form->Set("loginType", static_cast<int32_t>(loginType));
+  form->Set("gamePotId", gamePotId);
+  form->Set("portrait", portrait.ToServerData());
+  form->Set("model", GameServerSettings::Current().deviceModel);
+  form->Set("assetDown", platform::Preferences::GetInt64(kAssetUpdatePreference, 0));
+  RequestGameAPI(GAME_API_LOGIN, std::move(form), false,
+                 [this](NetworkRequestResult result, const std::string& text) { OnCreateUser(result, text); }, false);
+}
+
+void NetworkManager::OnCreateUser(NetworkRequestResult result, const std::string& text) {
+  LoginReply reply;
+  std::string info;
+  PreProcess(result, text, reply, info);
+  if (reply && reply->data) {
+    IsGameServerLogin = true;
+    accessToken = reply->data->info.deviceIdentifier;
+  } else {
+    info = "FAIL(no data)";
+    LogUtil::LogError("GAME_API_LOGIN [" + ResultName(result) + "]" + info);
+  }
+  CallOnce(createUserCallback, result, reply, info);
+}
+
+std::string NetworkManager::RankTypeName(RankType rankType) {
+  switch (rankType) {
+    case RankType::None: return "None";
+    case RankType::level: return "level";
+    case RankType::combat: return "combat";
+    case RankType::dragontw: return "dragontw";
+    case RankType::dragonlw: return "dragonlw";
+    case RankType::dragonrw: return "dragonrw";
+  }
+  return std::to_string(static_cast<int>(rankType));
+}
+
+void NetworkManager::GetRank(RankType rankType, int justMy, bool useUIBlock, RecordCallback<RankResponse> callback) {
+  reqRankType = rankType;
+  rankCallback = std::move(callback);
+  std::shared_ptr<RequestForm> form = VersionForm();
+  form->Set("type", RankTypeName(rankType));
+  form->Set("ros", justMy);
+  RequestGameAPI(GAME_API_RANK, std::move(form), useUIBlock, [this](NetworkRequestResult result, const std::string& text) {
+    const std::optional<RankResponse> record = RecordOf<RankResponse>(result, text);
+    CallOnce(rankCallback, result, record);
+  }, true);
+}
+
+void NetworkManager::DragonRankReward(int part, bool useUIBlock, RecordCallback<RankRewardResponse> callback) {
+  rankRewardCallback = std::move(callback);
+  std::shared_ptr<RequestForm> form = VersionForm();
+  form->Set("type", "dragonrw");
+  form->Set("part", part);
+  RequestGameAPI(GAME_API_RANK_REWARD, std::move(form), useUIBlock, [this](NetworkRequestResult result, const std::string& text) {
+    std::optional<Response<RankRewardResponse>> reply;
+    std::string info;
+    PreProcess(result, text, reply, info);
+    RecordCallback<RankRewardResponse> kept = std::move(rankRewardCallback);
+    rankRewardCallback = nullptr;
+    if (!kept) return;
+    if (result == NetworkRequestResult::Fail || (reply && reply->code() == static_cast<int32_t>(ResponseCode::RedisConnectionFailed)))
+      kept(NetworkRequestResult::Fail, std::nullopt);
+    else
+      kept(result, reply ? reply->data : std::nullopt);
+  }, true);
+}
+
+void NetworkManager::GetUserInfoDetail(const std::string& userId, bool useUIBlock,
+                                       RecordCallback<GetUserInfoDetailResponse> callback) {
+  getUserInfoDetailCallback = std::move(callback);
+  std::shared_ptr<RequestForm> form = VersionForm();
+  form->Set("userId", userId);
+  RequestGameAPI(GAME_API_USER_DETAIL_INFO, std::move(form), useUIBlock, [this](NetworkRequestResult result, const std::string& text) {
+    const std::optional<GetUserInfoDetailResponse> record = RecordOf<GetUserInfoDetailResponse>(result, text);
+    CallOnce(getUserInfoDetailCallback, result, record);
+  }, true);
+}
+
+void NetworkManager::RequestMailGet(RecordCallback<MailGetResponse> callback) {
+  mailGetCallback = std::move(callback);
+  RequestGameAPI(GAME_API_MAIL_GET, VersionForm(), false, [this](NetworkRequestResult result, const std::string& text) {
+    const std::optional<MailGetResponse> record = RecordOf<MailGetResponse>(result, text);
+    CallOnce(mailGetCallback, result, record);
+  }, true);
+}
+
+void NetworkManager::RequestMailTake(const std::string& mid, RecordCallback<MailTakeResponse> callback,
+                                     std::shared_ptr<RequestForm> form) {
+  if (!form) form = RequestForm::Get();
+  form->Add("version", platform::Application::version());
+  form->Set("mid", mid);
+  RequestGameAPI(GAME_API_MAIL_TAKE, std::move(form), false,
+                 [this, callback = std::move(callback)](NetworkRequestResult result, const std::string& text) {
+    std::optional<Response<MailTakeResponse>> reply;
+    std::string info;
+    PreProcess(result, text, reply, info);
+    if (reply && reply->status) {
+      LogUtil::LogError("should not be called");
+      if (reply->data && !reply->data->AccessToken().empty()) accessToken = reply->data->AccessToken();
+    }
+    if (!reply || (!reply->status && !reply->error)) {
+      info = "FAIL(error response)";
+      if (callback) callback(NetworkRequestResult::Fail, std::nullopt);
+      return;
+    }
+    if (!callback) return;
+    if (result == NetworkRequestResult::Success)
+      callback(NetworkRequestResult::Success, reply->data);
+    else
+      callback(result, std::nullopt);
+  }, true);
+}
+
+void NetworkManager::Withdraw(TextCallback callback) {
+  callbackWithdraw = std::move(callback);
+  RequestGameAPI(GAME_API_WITHDRAW, VersionForm(), true, [this](NetworkRequestResult result, const std::string& text) {
+    std::optional<Response<WithdrawResponse>> reply;
+    std::string info;
+    PreProcess(result, text, reply, info);
+    if (reply && reply->data) {
+      info = std::to_string(reply->data->withdraw);
+    } else {
+      result = NetworkRequestResult::Fail;
+      info = "FAIL(no data)";
+    }
+    if (result != NetworkRequestResult::Success) LogUtil::LogError("GAME_API_WITHDRAW [" + ResultName(result) + "]" + info);
+    CallOnce(callbackWithdraw, result, info);
+  }, true);
+}
+
+void NetworkManager::GetData(SaveType saveType, bool useUIBlock, Callback callback) {
+  std::shared_ptr<RequestForm> form = VersionForm();
+  form->Set("reskey", platform::EnumToString(saveType));
+  RequestGameAPI(GAME_API_GET_USER_DATA, std::move(form), useUIBlock, std::move(callback), true);
+}
+
+std::string NetworkManager::GetUUID() {
+  if (platform::Preferences::HasKey(kUuidPreference)) return platform::Preferences::GetString(kUuidPreference);
+  uint8_t bytes[16];
+  platform::crypto::RandomBytes(bytes);
+  // A random (version 4, variant 1) GUID in its 36-character form.
+  bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x40);
+  bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3f) | 0x80);
+  char text[37];
+  std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
+                bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+  platform::Preferences::SetString(kUuidPreference, text);
+  return text;
+}
+
+std::string NetworkManager::ServerId() {
+  GameServerSettings::Current();  // applies the test-server setting on first use
+  return PelGlobal::TEST_SERVER_CONNECT ? "Dev_1" : "Live_1";
+}
+
+// ---- Ping -----------------------------------------------------------------------------------------
+
+void NetworkManager::EnsurePingTimes() {
+  if (pingTimesSet) return;
+  lastPingTIme = lastRealPingTime = LocalNowTicks();
+  pingTimesSet = true;
+}
+
+void NetworkManager::CheckRealPingTime() {
+  EnsurePingTimes();
+  const int64_t now = LocalNowTicks();
+  if (playPing && now - lastRealPingTime > kPingOverTicks) LogUtil::LogError("ping real request over");
+  lastRealPingTime = now;
+}
+
+void NetworkManager::PlayPing() { playPing = true; }
+
+void NetworkManager::FirstPing() { playPing = true; }
+
+void NetworkManager::UpdatePing() {
+  if (!playPing) return;
+  pingDelay += platform::Time::unscaledDeltaTime();
+  if ((reservePing || pingDelay + PING_CHECK_TERM >= 180.0f) && !pingLock) {
+    if (!requestLock)
+      Ping();
+    else
+      reservePing = true;
+  }
+}
+
+void NetworkManager::ForcePing(std::function<void(bool)> callback) {
+  if (callback) callbackPing.push_back(std::move(callback));
+  if (!requestLock)
+    Ping();
+  else
+    reservePing = true;
+}
+
+void NetworkManager::Ping() {
+  if (pingLock) return;
+  EnsurePingTimes();
+  reservePing = false;
+  pingLock = true;
+  const int64_t now = LocalNowTicks();
+  if (playPing && now - lastPingTIme > kPingOverTicks)
+    LogUtil::LogError("ping request over lastPingTime : " + std::to_string(lastPingTIme) + " current : " + std::to_string(now));
+  playPing = true;
+  lastPingTIme = now;
+  RequestPing();
+}
+
+void NetworkManager::RequestPing() {
+  if (!requestPingData) {
+    requestPingData = std::make_shared<RequestForm>();
+    requestPingData->Set("version", platform::Application::version());
+  }
+  // Built and enciphered like any request, then released without being sent.
+  RequestForm ping = *requestPingData;
+  ping.SetFirst(kAccessTokenKey, accessToken ? RequestForm::Value(*accessToken) : RequestForm::Value(nullptr));
+  std::string body = ping.Dump();
+  if (useEncrypt) body = EncryptUtility::Encrypt(body);
+  CheckRealPingTime();
+  OnPing(NetworkRequestResult::Success, std::string());
+}
+
+void NetworkManager::OnPing(NetworkRequestResult result, const std::string& text) {
+  std::optional<Response<PingResponse>> reply;
+  std::string info;
+  PreProcess(result, text, reply, info);
+  if (result == NetworkRequestResult::Success) {
+    if (reply && reply->data) {
+      lastPingData = reply->data;
+      // The attendance refresh of the event feed is not built yet; the events and badges are.
+      if (reply->data->evt) UpdateSeverEventInfo({reply->data->evt->begin(), reply->data->evt->end()});
+      UI::UIManager::SendEventNewMark(NewMarkType::TopPost, reply->data->newMail);
+      UI::UIManager::SendEventNewMark(NewMarkType::TopRankingDragon, reply->data->dragonRwd == 1);
+    } else {
+      result = NetworkRequestResult::Fail;
+      info = "FAIL(no data)";
+    }
+  } else if (reply && reply->data && reply->code() == static_cast<int32_t>(ResponseCode::Update_version)) {
+    lastPingData = reply->data;
+    result = NetworkRequestResult::Success;
+    if (reply->data->evt) UpdateSeverEventInfo({reply->data->evt->begin(), reply->data->evt->end()});
+  }
+  pingDelay = 0.0f;
+  pingLock = false;
+  std::vector<std::function<void(bool)>> callbacks = std::move(callbackPing);
+  callbackPing.clear();
+  for (const auto& callback : callbacks)
+    if (callback) callback(true);
+}
+
+// ---- JSON conversions -----------------------------------------------------------------------------
+
+std::string NetworkManager::UrlEscape(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-' ||
+        byte == '_' || byte == '.' || byte == '~') {
+      out += c;
+    } else if (byte == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0x0f];
+    }
+  }
+  return out;
+}
+
+std::string NetworkManager::UrlUnescape(std::string_view text) {
+  const auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string NetworkManager::StripQuotes(std::string_view text) {
+  while (!text.empty() && text.front() == '"') text.remove_prefix(1);
+  while (!text.empty() && text.back() == '"') text.remove_suffix(1);
+  return std::string(text);
+}
+
+void NetworkManager::LogDeserializeError(const std::string& typeName, const std::string& text, const char* message) {
+  LogUtil::LogError("DeserializeJsonString<" + typeName + "> fail : " + text + " : " + message);
+}

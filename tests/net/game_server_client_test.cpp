@@ -1,0 +1,450 @@
+// The game-server client against a real loopback game server: pacing and the queue, the forms of
+// every operation as the server reads them, failures answered as Fail, and the JSON conversions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "app/resources/content_types.h"
+#include "app/resources/resource_manager.h"
+#include "battle/characters/hero_portrait_data.h"
+#include "game_server/game_server.h"
+#include "net/network_manager.h"
+#include "net/payload_keys.h"
+#include "platform/engine_fixture.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/services/application.h"
+#include "platform/template_asset.h"
+#include "support/content_folder.h"
+#include "ui/framework/server_wait_window.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using json = nlohmann::ordered_json;
+using R = NetworkRequestResult;
+using UI::ServerWaitWindow;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class GameServerClientTest : public platform_test::EngineTest {
+ protected:
+  void SetUp() override {
+    platform::Preferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>());
+    RegisterContentTypes();
+    const std::string built = test_support::BuiltContentFolder();
+    ASSERT_FALSE(built.empty()) << "no built content";
+    std::string error;
+    auto spinner = platform::ReadTemplateFile(built + "/templates/builtin/prefab/window/system/server_wait.json", error);
+    ASSERT_NE(spinner, nullptr) << error;
+    ResourceManager::AddBuiltInPrefab(ServerWaitWindow::RES_ADDRESS, std::move(spinner));
+    server = servers::GameServer::StartLoopback();
+    ASSERT_NE(server, nullptr);
+    net = NetworkManager::Instance();
+    ASSERT_NE(net, nullptr);
+    net->gameApiUrl = server->Address();
+    net->gatewayUrl = server->GatewayAddress();
+    net->requestTimeoutMs = 3000;
+  }
+  void TearDown() override {
+    ResourceManager::ClearBuiltInPrefabs();
+    platform::Preferences::SetCurrent(nullptr);
+  }
+
+  // Frames of the manual clock, with a little real time between them for the transport, until the
+  // condition holds (false after 10 s of real time).
+  bool FramesUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Frames(1, kFrame);
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
+  }
+  // A plain request with a form of one entry; the answer lands in `answer`.
+  struct Answer {
+    int calls = 0;
+    R result = R::None;
+    std::string text;
+  };
+  NetworkManager::Callback Into(Answer& answer) {
+    return [&answer](R result, const std::string& text) {
+      ++answer.calls;
+      answer.result = result;
+      answer.text = text;
+    };
+  }
+  static std::shared_ptr<RequestForm> Form(const std::string& key, json value) {
+    auto form = RequestForm::Get();
+    form->Set(key, std::move(value));
+    return form;
+  }
+  static std::vector<std::string> Keys(const json& body) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : body.items()) keys.push_back(key);
+    return keys;
+  }
+
+  std::unique_ptr<servers::GameServer> server;
+  NetworkManager* net = nullptr;
+};
+
+TEST_F(GameServerClientTest, TwoCallsInOneFrameStartOneAfterTheOtherAtLeastAPacingApart) {
+  for (const auto delay : {0ms, 400ms}) {
+    SCOPED_TRACE(delay.count());
+    ASSERT_TRUE(FramesUntil([&] { return net->RequestLockTime() < engine->clock().realtimeSinceStartup(); }));
+    server->SetReplyDelay(delay);
+    Answer first, second;
+    net->RequestGameAPI("logs/etc", Form("n", 1), false, Into(first), true);
+    const double firstStart = net->RequestLockTime() - NetworkManager::REQUEST_DELAY;
+    EXPECT_TRUE(net->IsRequestInFlight());
+    net->RequestGameAPI("logs/etc", Form("n", 2), false, Into(second), true);
+    EXPECT_EQ(net->QueuedRequestCount(), 1u);
+
+    int64_t firstDoneFrame = -1, secondStartFrame = -1;
+    double secondStart = 0.0;
+    ASSERT_TRUE(FramesUntil([&] {
+      if (first.calls == 1 && firstDoneFrame < 0) firstDoneFrame = engine->clock().frameCount();
+      if (secondStartFrame < 0 && net->QueuedRequestCount() == 0) {
+        secondStartFrame = engine->clock().frameCount();
+        secondStart = net->RequestLockTime() - NetworkManager::REQUEST_DELAY;
+      }
+      return second.calls == 1;
+    }));
+    EXPECT_EQ(first.result, R::Success);
+    EXPECT_EQ(first.text, "{}");
+    EXPECT_EQ(second.result, R::Success);
+    EXPECT_GE(secondStart - firstStart, NetworkManager::REQUEST_DELAY - 1e-6);
+    // The second starts in a frame after the one that finished the first; with a slow reply, in
+    // the very next frame.
+    EXPECT_GT(secondStartFrame, firstDoneFrame);
+    if (delay > 0ms) {
+      EXPECT_EQ(secondStartFrame, firstDoneFrame + 1);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return !net->IsRequestInFlight(); }));
+  }
+  const auto received = server->ReceivedRequests();
+  ASSERT_EQ(received.size(), 4u);
+  for (size_t i = 0; i < received.size(); ++i) EXPECT_EQ(received[i].body["n"], i % 2 == 0 ? 1 : 2) << i;
+}
+
+TEST_F(GameServerClientTest, AQueuedSaveAtTheHeadHoldsTheQueueWhileAutoSaveIsLocked) {
+  Answer first, save, behind;
+  net->RequestGameAPI("logs/etc", Form("n", 1), false, Into(first), true);
+  net->RequestGameAPI(NetworkManager::GAME_API_SAVE_USER_DATA, Form("n", 2), false, Into(save), true);
+  net->RequestGameAPI("logs/etc", Form("n", 3), false, Into(behind), true);
+  net->AutoSaveLock();
+  ASSERT_TRUE(FramesUntil([&] { return first.calls == 1; }));
+  Frames(60, kFrame);  // a second: long past the pacing
+  EXPECT_EQ(net->QueuedRequestCount(), 2u);
+  EXPECT_FALSE(net->IsRequestInFlight());
+  EXPECT_EQ(server->ReceivedRequests().size(), 1u);
+
+  net->AutoSaveUnlock();
+  ASSERT_TRUE(FramesUntil([&] { return behind.calls == 1; }));
+  EXPECT_EQ(save.calls, 1);
+  const auto received = server->ReceivedRequests();
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_EQ(received[1].path, "save/single");
+  EXPECT_EQ(received[2].body["n"], 3);
+}
+
+TEST_F(GameServerClientTest, EveryOperationSendsItsEntriesInOrderWithTheTokenFirst) {
+  using namespace Game::Network::Server;
+  platform::Preferences::SetInt64("AssetUpdateTime", 77);
+  const std::string secret = "secret-token-0123";
+  net->accessToken = secret;
+  // The result each callback receives: requests succeed, and the operations that want a record
+  // fail without one (the client reads no reply records).
+  struct Case {
+    const char* name;
+    std::function<void(NetworkManager&, std::function<void(R)>)> call;
+    std::string path;
+    std::vector<std::string> keys;
+    R result;
+    json values = json::object();
+  };
+  const HeroPortraitData portrait;
+  const std::vector<Case> cases = {
+      {"Initialize", [](NetworkManager& n, auto done) { n.Initialize([done](R r, const auto&, const auto&) { done(r); }); },
+       "gateway", {"store", "version", "uuid"}, R::Success},
+      {"CheckUser", [](NetworkManager& n, auto done) { n.CheckUser(ZELRALoginType::Guest, "pot-1", [done](R r, const auto&) { done(r); }); },
+       "checkuser", {"store", "version", "uuid", "gamePotId"}, R::Success},
+      {"LoginAPIServer",
+       [](NetworkManager& n, auto done) { n.LoginAPIServer(ZELRALoginType::Google, "pot-1", [done](R r, const auto&, const auto&) { done(r); }); },
+       "login", {"store", "version", "uuid", "loginType", "gamePotId", "model", "assetDown"}, R::Success,
+       {{"loginType", 1}, {"model", "headless"}}},
+      {"CreateUser",
+       [&portrait](NetworkManager& n, auto done) {
+         n.CreateUser(ZELRALoginType::Guest, "pot-1", "Hanbyeol", portrait, [done](R r, const auto&, const auto&) { done(r); });
+       },
+       "login", {"store", "version", "uuid", "nickName", "loginType", "gamePotId", "portrait", "model", "assetDown"}, R::Success,
+       {{"loginType", 0}, {"nickName", "Hanbyeol"}, {"portrait", HeroPortraitData().ToServerData()}}},
+      {"GetRank", [](NetworkManager& n, auto done) { n.GetRank(RankType::level, 1, true, [done](R r, const auto&) { done(r); }); },
+       "rank/list", {"accessToken", "version", "type", "ros"}, R::Success, {{"type", "level"}, {"ros", 1}}},
+      {"DragonRankReward", [](NetworkManager& n, auto done) { n.DragonRankReward(2, false, [done](R r, const auto&) { done(r); }); },
+       "rank/reward", {"accessToken", "version", "type", "part"}, R::Success, {{"type", "dragonrw"}, {"part", 2}}},
+      {"GetUserInfoDetail", [](NetworkManager& n, auto done) { n.GetUserInfoDetail("u-9", true, [done](R r, const auto&) { done(r); }); },
+       "rank/detail", {"accessToken", "version", "userId"}, R::Success, {{"userId", "u-9"}}},
+      {"RequestMailGet", [](NetworkManager& n, auto done) { n.RequestMailGet([done](R r, const auto&) { done(r); }); },
+       "mail/get", {"accessToken", "version"}, R::Success},
+      {"RequestMailTake", [](NetworkManager& n, auto done) { n.RequestMailTake("all", [done](R r, const auto&) { done(r); }); },
+       "mail/take", {"accessToken", "version", "mid"}, R::Fail, {{"mid", "all"}}},
+      {"Withdraw", [](NetworkManager& n, auto done) { n.Withdraw([done](R r, const auto&) { done(r); }); },
+       "withdraw", {"accessToken", "version"}, R::Fail},
+      {"GetData", [](NetworkManager& n, auto done) { n.GetData(SaveType::invtWpn, false, [done](R r, const auto&) { done(r); }); },
+       "getdata", {"accessToken", "version", "reskey"}, R::Success, {{"reskey", "invtWpn"}}},
+  };
+  platform::LogCapture logs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->ClearReceived();
+    int calls = 0;
+    R result = R::None;
+    c.call(*net, [&](R r) {
+      ++calls;
+      result = r;
+    });
+    ASSERT_TRUE(FramesUntil([&] { return calls > 0 && !net->IsRequestInFlight(); }));
+    Frames(2, kFrame);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result, c.result);
+    EXPECT_FALSE(ServerWaitWindow::IsShow());
+    const auto received = server->ReceivedRequests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].path, c.path);
+    EXPECT_EQ(received[0].status, 200);
+    EXPECT_EQ(Keys(received[0].body), c.keys);
+    // Shared entries and this operation's own, where sent.
+    json values = {{"accessToken", secret}, {"store", 1}, {"uuid", NetworkManager::GetUUID()}, {"assetDown", 77},
+                   {"version", platform::Application::version()}, {"gamePotId", "pot-1"}};
+    values.update(c.values);
+    for (const auto& [key, value] : received[0].body.items()) {
+      if (values.contains(key)) {
+        EXPECT_EQ(value, values[key]) << key;
+      }
+    }
+  }
+  EXPECT_TRUE(net->IsGameServerLogin);
+  // The token reaches the server but never a log line.
+  for (const auto& line : logs.Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+  EXPECT_TRUE(logs.Contains(platform::LogLevel::Info, "[REQ] " + server->Address() + "/withdraw : " +
+                                                         json{{"version", platform::Application::version()}}.dump()));
+}
+
+TEST_F(GameServerClientTest, AMissingTokenIsSentAsNullAndMailTakeKeepsTheVersionOfItsForm) {
+  auto form = RequestForm::Get();
+  form->Set("version", "9.9.9");
+  int calls = 0;
+  net->RequestMailTake("m-1", [&](R, const auto&) { ++calls; }, form);
+  ASSERT_TRUE(FramesUntil([&] { return calls == 1; }));
+  const json body = server->ReceivedRequests().at(0).body;
+  EXPECT_EQ(Keys(body), (std::vector<std::string>{"accessToken", "version", "mid"}));
+  EXPECT_TRUE(body["accessToken"].is_null());
+  EXPECT_EQ(body["version"], "9.9.9");
+  // The form went back to its pool, emptied.
+  EXPECT_EQ(form->Count(), 0u);
+}
+
+TEST_F(GameServerClientTest, FailedExchangesAnswerFailAndCloseTheSpinner) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> undo;
+  };
+  const std::vector<Case> cases = {
+      {"HTTP 500", [&] { server->FailNext(500); }, [] {}},
+      {"reply past the time-out", [&] { net->requestTimeoutMs = 150; server->SetReplyDelay(800ms); },
+       [&] { net->requestTimeoutMs = 3000; server->SetReplyDelay(0ms); }},
+      // Enciphered under another key, so the MAC does not match on the server.
+      {"broken MAC", [] { ASSERT_TRUE(PayloadKeys::SetGameServerKey("notTheKey123")); }, [] {}},
+      {"server stopped", [&] { server->Stop(); }, [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool login : {true, false}) {
+      // Idle and past the pacing, so the request is built and sent at once.
+      ASSERT_TRUE(FramesUntil([&] { return !net->IsRequestInFlight() && net->RequestLockTime() < engine->clock().realtimeSinceStartup(); }));
+      c.arrange();
+      Answer answer;
+      if (login) {
+        net->LoginAPIServer(ZELRALoginType::Guest, "pot", [&](R result, const auto& reply, const std::string& text) {
+          ++answer.calls;
+          answer.result = result;
+          answer.text = text;
+          EXPECT_TRUE(reply.has_value());
+        });
+      } else {
+        net->RequestGameAPI("logs/game", Form("n", 1), true, Into(answer), true);
+      }
+      EXPECT_TRUE(net->IsRequestInFlight());
+      EXPECT_TRUE(ServerWaitWindow::IsShow());
+      PayloadKeys::Reset();
+      ASSERT_TRUE(FramesUntil([&] { return answer.calls == 1; }));
+      c.undo();
+      EXPECT_EQ(answer.result, R::Fail);
+      EXPECT_EQ(answer.text, login ? "" : "request fail");
+      EXPECT_FALSE(net->IsGameServerLogin);
+      EXPECT_FALSE(ServerWaitWindow::IsShow());
+      EXPECT_EQ(ServerWaitWindow::ReferenceCount(), 0);
+    }
+  }
+  const auto received = server->ReceivedRequests();
+  EXPECT_EQ(std::count_if(received.begin(), received.end(), [](const auto& r) { return r.status == 400; }), 2);
+}
+
+TEST_F(GameServerClientTest, ASecondRoutineWhileOneIsInFlightAnswersFailAndLetsGo) {
+  server->SetReplyDelay(200ms);
+  Answer first, second;
+  net->RequestGameAPI("logs/etc", Form("n", 1), false, Into(first), true);
+  auto form = Form("n", 2);
+  const int spinner = ServerWaitWindow::Pop();
+  platform::LogCapture logs;
+  net->StartRoutine(net->RequestRawDataRoutine(server->Address() + "/logs/etc", form, spinner, Into(second), true));
+  EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "request 동시 요청!!"));
+  EXPECT_EQ(second.calls, 1);
+  EXPECT_EQ(second.result, R::Fail);
+  EXPECT_EQ(form->Count(), 0u);
+  EXPECT_FALSE(ServerWaitWindow::IsShow());
+  ASSERT_TRUE(FramesUntil([&] { return first.calls == 1; }));
+  EXPECT_EQ(first.result, R::Success);
+  EXPECT_EQ(server->ReceivedRequests().size(), 1u);
+}
+
+TEST_F(GameServerClientTest, TheServerKeepsLogsAndAccountsAndCountsWhatArrived) {
+  Answer login, log, etc;
+  net->LoginAPIServer(ZELRALoginType::Guest, "pot-7", [&](R r, const auto&, const auto&) { ++login.calls; login.result = r; });
+  auto record = json::array({{{"code", "GOODS_gold"}, {"prevQty", "1"}, {"incDecQty", "2"}, {"nowQty", "3"}, {"etc", ""}}});
+  auto gameLog = RequestForm::Get();
+  gameLog->AddAll(json{{"version", "1"}, {"content", "황금 동굴"}, {"stime", 1}, {"etime", 2}, {"record", record}});
+  net->RequestGameAPI(NetworkManager::GAME_API_LOG_GAME, gameLog, false, Into(log), true);
+  net->RequestGameAPI(NetworkManager::GAME_API_LOG_ETC, Form("content", "etc"), false, Into(etc), true);
+  ASSERT_TRUE(FramesUntil([&] { return etc.calls == 1; }));
+  EXPECT_EQ(login.result, R::Success);
+  const auto account = server->FindAccount(NetworkManager::GetUUID());
+  ASSERT_TRUE(account.has_value());
+  EXPECT_EQ(account->gamePotId, "pot-7");
+  const auto games = server->GameLogs();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].body["content"], "황금 동굴");
+  EXPECT_EQ(games[0].body["record"], record);
+  EXPECT_FALSE(games[0].body.contains("accessToken"));
+  EXPECT_EQ(server->EtcLogs().size(), 1u);
+  EXPECT_EQ(server->Summary(), "login: 1\nlogs/etc: 1\nlogs/game: 1\n");
+}
+
+TEST_F(GameServerClientTest, TheIdlePingIsAnsweredLocallyOnce170SecondsPassed) {
+  int pings = 0;
+  net->PlayPing();
+  for (int second = 1; second <= 171; ++second) {
+    Frames(1, 1.0f);
+    const float before = net->PingDelay();
+    net->UpdatePing();
+    if (net->PingDelay() < before + 0.5f) ++pings;
+    if (second == 169) {
+      EXPECT_EQ(pings, 0);
+    }
+  }
+  EXPECT_EQ(pings, 1);
+  bool forced = false;
+  net->ForcePing([&](bool ok) { forced = ok; });
+  EXPECT_TRUE(forced);
+  EXPECT_FALSE(net->LastPingData().has_value());
+  EXPECT_TRUE(server->ReceivedRequests().empty());
+}
+
+TEST_F(GameServerClientTest, ReplyCodesDecideTheResultAndWhetherToGoOn) {
+  using Game::Network::Server::Error;
+  using Game::Network::Server::ResponseBase;
+  using Game::Network::Server::Status;
+  const auto ok = [](int code) {
+    ResponseBase r;
+    r.success = true;
+    r.status = Status{1, code, "", "under maintenance"};
+    return std::optional<ResponseBase>(r);
+  };
+  const auto error = [](int code) {
+    ResponseBase r;
+    r.error = Error{code, "m", ""};
+    return std::optional<ResponseBase>(r);
+  };
+  struct Case {
+    R result;
+    std::optional<ResponseBase> reply;
+    R expected;
+    std::string info;
+    bool goOn;
+    bool notice;
+  };
+  const std::vector<Case> cases = {
+      {R::Success, ok(200), R::Success, "SUCCESS", true, false},
+      {R::Success, error(700), R::Fail, "FAIL(700)", true, false},
+      {R::Success, ok(403), R::Quit, "SUCCESS", false, true},
+      {R::Success, error(1120), R::Quit, "FAIL(1120)", false, true},
+      {R::Success, ok(1403), R::Success, "SUCCESS", true, true},
+      {R::Fail, std::nullopt, R::Quit, "request fail", false, true},
+  };
+  for (const Case& c : cases) {
+    R result = c.result;
+    std::string info = "request fail";
+    NetworkManager fresh;
+    EXPECT_EQ(fresh.ProcResponse(result, info, c.reply), c.goOn) << static_cast<int>(c.reply ? c.reply->code() : 0);
+    EXPECT_EQ(result, c.expected);
+    EXPECT_EQ(info, c.info);
+    EXPECT_EQ(fresh.LastNotice().has_value(), c.notice);
+    EXPECT_EQ(fresh.IsAutoSaveLocked(), c.expected == R::Quit);
+  }
+}
+
+TEST(GameServerJsonTest, ConversionsEscapeAndReadBackWithoutThrowing) {
+  EXPECT_EQ(NetworkManager::SerializeObject(std::vector<int>{1, 2}), "%5B1%2C2%5D");
+  EXPECT_EQ(NetworkManager::DeserializeJsonStringForStruct<std::vector<int>>("%5B1%2C2%5D"), (std::vector<int>{1, 2}));
+  const nlohmann::json value = {{"name", "한 글"}, {"n", 3}};
+  EXPECT_EQ(NetworkManager::DeserializeJsonString<nlohmann::json>(NetworkManager::SerializeObject(value)), value);
+  EXPECT_EQ(NetworkManager::DeserializeJsonStringForStruct<int>("\"5\""), 5);
+  EXPECT_EQ(NetworkManager::DeserializeJsonStringForStruct<int>("null"), std::nullopt);
+  EXPECT_EQ(NetworkManager::DeserializeJsonStringForStruct<int>(""), std::nullopt);
+  platform::LogCapture logs;
+  EXPECT_EQ(NetworkManager::DeserializeJsonStringForStruct<int>("%7Bbroken"), std::nullopt);
+  EXPECT_EQ(logs.Count(platform::LogLevel::Error), 1u);
+  EXPECT_THROW(NetworkManager::SendBitic(1), std::logic_error);
+  EXPECT_EQ(NetworkManager::UrlUnescape("a+b%zz%41"), "a b%zzA");
+}
+
+TEST(GameServerJsonTest, AReplyIsReadOnlyWithTheCipherOff) {
+  struct Case {
+    bool cipher;
+    std::string body;
+    std::string read;
+  };
+  const std::vector<Case> cases = {{true, "any reply", "{}"}, {true, "", ""}, {false, "{\"a\":1}", "{\"a\":1}"}, {false, "", ""}};
+  for (const Case& c : cases) {
+    NetworkManager::useEncrypt = c.cipher;
+    platform::HttpResponse response;
+    response.status = 200;
+    response.body = c.body;
+    R result = R::Success;
+    std::string text;
+    NetworkManager::GetResponseData(response, result, text);
+    EXPECT_EQ(text, c.read) << c.cipher << " " << c.body;
+    EXPECT_EQ(result, R::Success);
+  }
+  NetworkManager::useEncrypt = true;
+}
+
+TEST(GameServerJsonTest, TheUuidIsMadeOnceAndKept) {
+  platform::Preferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>());
+  const std::string uuid = NetworkManager::GetUUID();
+  EXPECT_EQ(uuid.size(), 36u);
+  EXPECT_EQ(uuid[8], '-');
+  EXPECT_EQ(uuid[14], '4');
+  EXPECT_EQ(NetworkManager::GetUUID(), uuid);
+  EXPECT_EQ(platform::Preferences::GetString("UUID"), uuid);
+  platform::Preferences::SetCurrent(nullptr);
+}
+
+}  // namespace

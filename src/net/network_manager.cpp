@@ -12,6 +12,7 @@
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
+#include "net/log_single_ton.h"
 #include "net/login_data.h"
 #include "platform/engine.h"
 #include "platform/object.h"
@@ -254,11 +255,15 @@ void NetworkManager::init() {
     if (paused) UISave::TrySaveShared();
   });
   quitListener = platform::Application::onQuit().Add([] { UISave::TrySaveShared(); });
+  InstallGameLogPoster();
+  posterInstalled = true;
 }
 
 void NetworkManager::OnDestroy() {
   platform::Application::onPause().Remove(pauseListener);
   platform::Application::onQuit().Remove(quitListener);
+  // A later manager installs its own; meanwhile the pending list keeps its records.
+  if (posterInstalled) LogSingleTon::SetPoster(nullptr);
 }
 
 void NetworkManager::MarkEverything() {

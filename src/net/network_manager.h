@@ -21,6 +21,7 @@
 #include "model/stats/character_runtime_stat.h"
 #include "net/contents_type.h"
 #include "net/event_info.h"
+#include "net/log_goods_data.h"
 #include "net/network_request_result.h"
 #include "net/save_type.h"
 #include "net/saved_part_records.h"
@@ -263,6 +264,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void OnDestroy() override;
   int pauseListener = 0;
   int quitListener = 0;
+  bool posterInstalled = false;
 
   // Unix seconds at the last synchronisation; 0 before any.
   int64_t lastSeverTime = 0;
@@ -456,6 +458,23 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
                        std::shared_ptr<RequestForm> form = nullptr);
   void Withdraw(TextCallback callback);
   void GetData(SaveType saveType, bool useUIBlock, Callback callback);
+
+  // Game logs, posted with the access token to "logs/game" (start and end default to the server
+  // clock; an empty sub-title sends no "subcontent") and to "logs/etc". The records are copied
+  // into the form, so the pool form of the second is the same post. completed gets the result.
+  void RequestGameLog(const std::string& content, std::span<const LogGoodsData> records,
+                      std::optional<int64_t> startTime, std::optional<int64_t> endTime, const std::string& sub,
+                      Callback completed = nullptr);
+  void RequestGameLogUsePool(const std::string& content, std::span<const LogGoodsData> records,
+                             std::optional<int64_t> startTime, std::optional<int64_t> endTime, const std::string& sub,
+                             Callback completed = nullptr);
+  void RequestEtcLog(const std::string& content, const std::string& records, const std::string& sub,
+                     Callback completed = nullptr);
+  // A completed log clears nothing: the pending list gave its records to the post (and takes
+  // them back when the post failed), and a log of other records has nothing to do with it.
+  void OnRequestGameLogCmd(NetworkRequestResult result, const std::string& text);
+  // Makes the pending log list post through this client.
+  void InstallGameLogPoster();
 
   // The preference "UUID", made (a random GUID) and kept on first use.
   static std::string GetUUID();

@@ -11,6 +11,7 @@
 #include "app/resources/resource_manager.h"
 #include "battle/characters/hero_portrait_data.h"
 #include "game_server/game_server.h"
+#include "net/log_single_ton.h"
 #include "net/network_manager.h"
 #include "net/payload_keys.h"
 #include "platform/engine_fixture.h"
@@ -445,6 +446,33 @@ TEST(GameServerJsonTest, TheUuidIsMadeOnceAndKept) {
   EXPECT_EQ(NetworkManager::GetUUID(), uuid);
   EXPECT_EQ(platform::Preferences::GetString("UUID"), uuid);
   platform::Preferences::SetCurrent(nullptr);
+}
+
+TEST_F(GameServerClientTest, ThePendingLogPostsThroughTheClientAndAFailedPostKeepsItsRecords) {
+  LogSingleTon* log = LogSingleTon::Instance();
+  log->ClearRecords();
+  // Refused first: the records come back, ahead of one added while the post was under way.
+  server->FailNext(500);
+  log->addRecordes(LogGoodsData("골드", 10, 5, 15), false);
+  log->saveLogData("캐릭터", "");
+  EXPECT_TRUE(LogSingleTon::PendingRecords().empty());
+  log->addRecordes(LogGoodsData("젬", 1, 1, 2), false);
+  ASSERT_TRUE(FramesUntil([&] { return LogSingleTon::PendingRecords().size() == 2; }));
+  EXPECT_EQ(LogSingleTon::PendingRecords()[0].code, "골드");
+  EXPECT_TRUE(server->GameLogs().empty());
+
+  // Taken: both records reach the server's table, the list is empty, nothing is sent twice.
+  ASSERT_TRUE(FramesUntil([&] { return !net->IsRequestInFlight(); }));
+  log->saveLogData("캐릭터", "부활(1-2)");
+  ASSERT_TRUE(FramesUntil([&] { return server->GameLogs().size() == 1; }));
+  const json body = server->GameLogs()[0].body;
+  EXPECT_EQ(body["content"], "캐릭터");
+  EXPECT_EQ(body["subcontent"], "부활(1-2)");
+  ASSERT_EQ(body["record"].size(), 2u);
+  EXPECT_EQ(body["record"][1]["code"], "젬");
+  Frames(5, kFrame);
+  EXPECT_TRUE(LogSingleTon::PendingRecords().empty());
+  EXPECT_EQ(server->GameLogs().size(), 1u);
 }
 
 }  // namespace

@@ -356,9 +356,9 @@ std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveT
       for (const auto& [key, value] : rankData) j[key] = value;
       return j;
     }
-    // The skill inventories, the buffs and the slot options have no model yet: no value.
-    case SaveType::passive:
-    case SaveType::skill:
+    case SaveType::passive: return record(hero->passiveSkill.ToServerData());
+    case SaveType::skill: return record(hero->activeSkill.ToServerData());
+    // The buffs and the slot options have no model yet: no value.
     case SaveType::buff:
     case SaveType::eqSlot: return std::nullopt;
   }

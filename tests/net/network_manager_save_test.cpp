@@ -143,11 +143,11 @@ TEST_F(SaveDocumentTest, AFullSaveWritesEveryModelledMemberInOrderAndA40MemberSh
 
   json document;
   ASSERT_TRUE(net().TryGetSaveDatas(document, true));
-  // The skill inventories, buffs and slot options have no model yet and give no value.
+  // The buffs and slot options have no model yet and give no value.
   std::vector<std::string> expected;
   for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type) {
     const auto part = static_cast<SaveType>(type);
-    if (part == SaveType::passive || part == SaveType::skill || part == SaveType::buff || part == SaveType::eqSlot) continue;
+    if (part == SaveType::buff || part == SaveType::eqSlot) continue;
     expected.push_back(platform::EnumToString(part));
   }
   std::vector<std::string> members;
@@ -202,9 +202,9 @@ TEST_F(SaveDocumentTest, APartialSaveTakesOnlyWhatIsMarkedAndKeepsItWithoutReset
   EXPECT_EQ(Marked(net()), (std::vector<SaveType>{SaveType::userSheet, SaveType::invtBoot}));
 
   // A part without a value is left out; the marks it rode with are still taken.
-  net().AddSaveDataType({SaveType::skill});
+  net().AddSaveDataType({SaveType::eqSlot});
   ASSERT_TRUE(net().TryGetSaveDatas(document, true));
-  EXPECT_FALSE(document.contains("skill"));
+  EXPECT_FALSE(document.contains("eqSlot"));
   EXPECT_TRUE(document.contains("invtBoot"));
   EXPECT_FALSE(net().HasChangeData());
   EXPECT_TRUE(net().SaveUserSheetTypeList().Empty());
@@ -493,7 +493,7 @@ TEST_F(SaveRoadTest, ThePauseAndTheQuitSaveWhatIsMarkedThroughTheSharedSave) {
 
 TEST_F(SaveRoadTest, ASingleSaveSendsNothingAndAnswersNullForAPartWithoutValue) {
   net().RequestSaveOneDataCmd(SaveType::pet, false, Recorder());
-  net().RequestSaveOneDataCmd(SaveType::skill, false, Recorder());
+  net().RequestSaveOneDataCmd(SaveType::buff, false, Recorder());
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Fail_before_request, "NULL"}}));
 }

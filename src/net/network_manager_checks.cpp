@@ -116,11 +116,25 @@ platform::Routine NetworkManager::CheckNetErrorRoutine() {
 
 platform::Routine NetworkManager::PeriodCheckRoutine() {
   const platform::ObjectRef<NetworkManager> self(this);
+  const std::function<void(const bool&)> onFetched = [self](const bool& fetched) {
+    if (!fetched) return;
+    PostToMainThread([self] {
+      NetworkManager* network = self.Get();
+      if (network == nullptr) return;
+      platform::RemoteConfigService* config = MainScene::RemoteConfigService();
+      const std::string text = config != nullptr ? config->appConfig().GetString(kContentsLockKey, "{}") : "{}";
+      network->UpdateContentLock(text);
+      LogUtil::LogWarning("Updated Content Lock Info: " + text);
+    });
+  };
+  // Each awaited routine is made in a statement of its own: with the task and the callback as
+  // temporaries of the co_await expression, GCC 12 released them while the routine still used them.
   while (true) {
     LogUtil::Log("CheckBan");
     bool banned = false;
-    co_await TaskExtensions::AsCoroutine<bool>(CloudSaveManager::Instance()->IsBannedUser(),
-                                               [&banned](const bool& answer) { banned = answer; });
+    const std::function<void(const bool&)> onBanned = [&banned](const bool& answer) { banned = answer; };
+    platform::Routine banCheck = TaskExtensions::AsCoroutine<bool>(CloudSaveManager::Instance()->IsBannedUser(), onBanned);
+    co_await std::move(banCheck);
     if (banned) {
       // Handed over to a later main-thread update, never run inside the task's completion.
       PostToMainThread([self] {
@@ -129,17 +143,8 @@ platform::Routine NetworkManager::PeriodCheckRoutine() {
       });
       co_return;
     }
-    co_await TaskExtensions::AsCoroutine<bool>(MainScene::FetchConfigsAsync(), [self](const bool& fetched) {
-      if (!fetched) return;
-      PostToMainThread([self] {
-        NetworkManager* network = self.Get();
-        if (network == nullptr) return;
-        platform::RemoteConfigService* config = MainScene::RemoteConfigService();
-        const std::string text = config != nullptr ? config->appConfig().GetString(kContentsLockKey, "{}") : "{}";
-        network->UpdateContentLock(text);
-        LogUtil::LogWarning("Updated Content Lock Info: " + text);
-      });
-    });
+    platform::Routine fetch = TaskExtensions::AsCoroutine<bool>(MainScene::FetchConfigsAsync(), onFetched);
+    co_await std::move(fetch);
     co_await platform::WaitForSecondsRealtime{periodCheckSeconds};
   }
 }

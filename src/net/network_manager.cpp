@@ -1,6 +1,5 @@
 #include "net/network_manager.h"
 
-#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +16,6 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/services/device.h"
-#include "platform/time.h"
 
 using Game::Network::EventInfo;
 using ZELRA::Data::EventGroupData;
@@ -68,16 +66,10 @@ std::map<int, EventInfo> NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_Ev
 void NetworkManager::UpdateServerTime(int64_t serverTime) {
   lastSeverTime = serverTime;
   secondsCounter = 0;
-  syncRealtime = platform::Time::realtimeSinceStartup();
+  serverTimeTick.Start(*this, 1.0, 1.0, [this] { ++secondsCounter; });
 }
 
-void NetworkManager::Update() {
-  if (lastSeverTime != 0) {
-    const double elapsed = platform::Time::realtimeSinceStartup() - syncRealtime;
-    secondsCounter = elapsed <= 0.0 ? 0 : static_cast<int32_t>(std::min(std::floor(elapsed), 2147483647.0));
-  }
-  UpdateSave();
-}
+void NetworkManager::Update() { UpdateSave(); }
 
 EventInfo NetworkManager::GetEventInfo(int eventId, const std::vector<int64_t>& times) {
   return EventInfo(eventId, times[0], times[1], times[2], times.size() >= 4 ? times[3] : times[1]);

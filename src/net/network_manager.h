@@ -19,10 +19,13 @@
 #include "model/items/goods_type.h"
 #include "model/items/item_type.h"
 #include "model/stats/character_runtime_stat.h"
+#include "net/contents_type.h"
 #include "net/event_info.h"
 #include "net/network_request_result.h"
 #include "net/save_type.h"
 #include "net/saved_part_records.h"
+#include "platform/repeating_timer.h"
+#include "platform/routine.h"
 
 class CustomBigInteger;
 class UserData;
@@ -71,7 +74,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // while no event list is known. The type is the event group row's.
   static std::map<int, Game::Network::EventInfo> GetAvailableEvent(ZELRA::Data::ZELRA_EventType eventType);
 
-  // Sets the server clock and counts whole seconds of real time from now on.
+  // Sets the server clock and restarts its one-second tick: the first second is counted 1 s later.
   void UpdateServerTime(int64_t serverTime);
 
   // Rebuilds the known event list from the server's event data: event-group id as decimal text ->
@@ -188,6 +191,51 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   const InsertionOrderedSet<SaveType>& SaveTypeList() const { return saveTypeList; }
   const InsertionOrderedSet<UserSheetType>& SaveUserSheetTypeList() const { return saveUserSheetTypeList; }
 
+
+  // ---- Server clock tick, duplicate login, content locks and periodic checks ----
+  // (network_manager_checks.cpp)
+ public:
+  // The seconds of the two check routines and of the countdown before the title scene.
+  static constexpr float onlineCheckSeconds = 4.0f;
+  static constexpr float periodCheckSeconds = 60.0f;
+  static constexpr int32_t restartCountdownSeconds = 3;
+  // A saved lastSaveTime (100-ns ticks) within 180 s of the device's UTC, either side, inclusive.
+  static bool IsDuplicateLogin(int64_t time);
+  // Replaces the lock list with the names of the remote-configuration text {"values":[numbers]};
+  // an empty text changes nothing, a text that does not read is logged and changes nothing.
+  void UpdateContentLock(const std::string& remoteString);
+  // The feature is locked; false without a manager or before the first lock list.
+  static bool ContentLock(ContentsType type);
+  // The lock list: ContentsType names (a number outside the enumeration as its decimal text).
+  const std::optional<std::vector<std::string>>& ContentLockList() const { return conLock; }
+  // Start (or restart) the reachability check and the ban and content-lock check; the main scene
+  // calls both once the offline reward of the login is done.
+  void CheckOnline();
+  void CheckBan();
+  bool IsCheckingOnline() const { return checkNetErrorRoutine.IsRunning(); }
+  bool IsCheckingBan() const { return periodCheckRoutine.IsRunning(); }
+  // The fatal flows: saving stops, a restart reason is kept, a notice counts down 3 s and the
+  // title scene loads whatever the answer.
+  void NetworkFailProcess();
+  void BanUserProcess();
+
+ protected:
+  platform::Routine CheckNetErrorRoutine();
+  platform::Routine PeriodCheckRoutine();
+  void RestartFromTitle(const char* textKey);
+  void OnRestartCountdownTick();
+
+  // Counts the seconds of the server clock.
+  platform::RepeatingTimer serverTimeTick;
+  // The lock list; none until the first update.
+  std::optional<std::vector<std::string>> conLock;
+  platform::RoutineHandle checkNetErrorRoutine;
+  platform::RoutineHandle periodCheckRoutine;
+  // The notice's countdown to the title scene.
+  platform::RepeatingTimer restartCountdown;
+  int32_t restartCountdownLeft = 0;
+  // ---- end of the checks ----
+
  protected:
   void Update() override;
 
@@ -198,8 +246,6 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
   // Seconds counted since the last synchronisation.
   int32_t secondsCounter = 0;
-  // Real time of the last synchronisation: the counter follows it, so frame steps do not drift it.
-  double syncRealtime = 0.0;
   // Known events by event-group id; absent until the first rebuild from the server's list.
   std::unique_ptr<std::map<int, Game::Network::EventInfo>> dicEventInfo;
 

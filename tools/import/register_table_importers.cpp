@@ -4,6 +4,7 @@
 void RegisterConstantDataImporters();
 void RegisterBadwordImporters();
 void RegisterFieldMapImporters();
+void RegisterCowImporters();
 void RegisterFieldMonsterImporters();
 void RegisterCharacterExpImporters();
 void RegisterMonsterBookImporters();
@@ -55,6 +56,7 @@ void RegisterTableImporters() {
   RegisterConstantDataImporters();
   RegisterBadwordImporters();
   RegisterFieldMapImporters();
+  RegisterCowImporters();
   RegisterFieldMonsterImporters();
   RegisterCharacterExpImporters();
   RegisterMonsterBookImporters();

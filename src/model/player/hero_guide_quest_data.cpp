@@ -193,12 +193,20 @@ bool HeroGuideQuestData::OnGuideQuestEvent(GuideQuestType guideQuestType, int32_
   const auto* table = TableManager::Instance()->GetTable<GuideQuestDataTable>();
   const Advance advance = AdvanceOf(guideQuestType);
   if (table != nullptr && advance != Advance::None) {
+    // The steps of a group stand together: its lookup (and the daily line's day check) is made once
+    // per run of its steps; nothing in the loop changes what it answers.
+    int32_t lookedUpGroup = 0;
+    HeroGuideQuestInfo* groupInfo = nullptr;
     for (const auto& row : table->Entries()) {
       const GuideQuestData& step = *row.row;
       if (step.quest_type != guideQuestType) continue;
-      if (FindGuideQuestInfo(step.group_id) == nullptr) continue;
-      if (step.group_id == GuideQuestDataTable::DAILY_REPEAT_QUEST_GROUP_ID && tutorialRunning) continue;
-      HeroGuideQuestInfo* info = GetGuideQuestInfo(step.group_id);
+      if (step.group_id != lookedUpGroup || groupInfo == nullptr) {
+        lookedUpGroup = step.group_id;
+        const bool skipped = FindGuideQuestInfo(step.group_id) == nullptr ||
+                             (step.group_id == GuideQuestDataTable::DAILY_REPEAT_QUEST_GROUP_ID && tutorialRunning);
+        groupInfo = skipped ? nullptr : GetGuideQuestInfo(step.group_id);
+      }
+      HeroGuideQuestInfo* info = groupInfo;
       if (info == nullptr) continue;
       HeroGuideQuestProgressInfo* entry = info->FindProgressInfo(step.id);
       if (entry == nullptr) continue;

@@ -100,6 +100,7 @@ void HeroMissionData::RemoveOnUpdateMission(int32_t id) {
 }
 
 void HeroMissionData::Notify(MissionType missionType, int32_t missionId) {
+  if (onUpdateMission.empty()) return;
   // A listener may remove itself while it is called.
   const auto listeners = onUpdateMission;
   for (const auto& [id, callback] : listeners)

@@ -20,6 +20,7 @@
 #include "app/launch_options.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
+#include "app/scripted_play.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
 #include "battle/world/monster_data.h"
@@ -349,6 +350,10 @@ class BootReport {
         battleEntered_ = true;
         manager->LoadScene(GameScene::SceneType::Battle, false, true, true);
       }
+      if (current->Type() == GameScene::SceneType::Battle && !playRun_) {
+        playRun_ = true;
+        app::RunScriptedPlay(*manager->userData);
+      }
     }
     lastScene_ = current;
   }
@@ -371,6 +376,7 @@ class BootReport {
   bool speedApplied_ = false;
   bool tablesReported_ = false;
   bool battleEntered_ = false;
+  bool playRun_ = false;
   int lastPercent_ = -1;
   GameScene* lastScene_ = nullptr;
   int64_t steps_ = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/scenes/game_scene_manager.h"
 #include "data/table/table_types.h"
 #include "data/table_manager.h"
+#include "model/player/hero_data.h"
 
 int32_t CharacterExpTable::MaxLevel() const {
   if (!maxLevel) maxLevel = GetMaxLevel();
@@ -30,11 +32,12 @@ int32_t CharacterExpTable::UpdateLevel(int32_t& level, uint64_t& exp, int32_t ma
     if (!next) break;
     if (exp < next->exp) break;
     if (level >= maxLevel) break;
-    // Each level gained is one hero level-up for the current hero's missions. The hero's mission
-    // progress does not exist yet, so the count goes back to the caller instead.
     ++gained;
     ++level;
     exp -= next->exp;
+    // Each level gained is one hero level-up for the current hero's missions.
+    if (HeroData* hero = GameSceneManager::GetCurrentHeroData())
+      hero->missionInfo.OnMissionEvent(ZELRA::Data::QuestType::hero_level_up, 1);
   }
   return gained;
 }

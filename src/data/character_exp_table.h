@@ -37,7 +37,9 @@ class CharacterExpTable : public Table<CharacterExpInfo> {
   int32_t UpdateHeroLevel(int32_t& level, uint64_t& exp) const { return UpdateLevel(level, exp, MaxLevel()); }
   // Applies gathered experience: while the next level's row exists, the experience covers it and
   // the level is below maxLevel, rises one level and pays for it. A level of 0 counts as 1; a level
-  // at or above maxLevel ends at maxLevel with no experience. Returns the levels gained.
+  // at or above maxLevel ends at maxLevel with no experience. Each level gained counts one
+  // hero_level_up on the current hero's missions (none without a current hero). Returns the levels
+  // gained.
   int32_t UpdateLevel(int32_t& level, uint64_t& exp, int32_t maxLevel) const;
 
  private:

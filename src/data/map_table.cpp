@@ -1,6 +1,7 @@
 // The map helpers of TableManager.
 #include "data/map_table.h"
 
+#include "battle/world/cow_map_info.h"
 #include "battle/world/field_map_table.h"
 #include "data/table_manager.h"
 
@@ -9,8 +10,10 @@ const MapInfo* TableManager::GetMapInfo(MapType mapType, int32_t mapId) {
     case MapType::Town:
     case MapType::Field:
       return Get<FieldMapInfo>(mapId);
+    case MapType::Cow:
+      return Get<CowMapInfo>(mapId);
     default:
-      // The map rows of the five modes come with their modes; until then no mode map exists.
+      // The map rows of the other modes come with their modes; until then those maps do not exist.
       return nullptr;
   }
 }
@@ -20,8 +23,10 @@ const MapInfo* TableManager::GetMapInfoByLevel(MapType mapType, int32_t mapLevel
     case MapType::Town:
     case MapType::Field:
       return GetMapInfoByLevel<FieldMapInfo, FieldMapTable>(mapLevel, difficulty);
+    case MapType::Cow:
+      return GetMapInfoByLevel<CowMapInfo, CowMapTable>(mapLevel, difficulty);
     default:
-      // The mode map tables come with their modes.
+      // The other mode map tables come with their modes.
       if (IsModeMap(mapType)) return nullptr;
       LogUtil::LogError(core::Format("not defined maptype : {0}", platform::EnumToString(mapType)));
       return nullptr;

@@ -1,6 +1,7 @@
 // The monster helper of TableManager.
 #include "data/mode_monster_table.h"
 
+#include "battle/world/cow_monster_info.h"
 #include "data/field_monster_info.h"
 
 const MonsterInfo* TableManager::GetModeMonsterInfo(const MapInfo& mapInfo, int32_t mobId) {
@@ -8,8 +9,10 @@ const MonsterInfo* TableManager::GetModeMonsterInfo(const MapInfo& mapInfo, int3
     case MapType::Town:
     case MapType::Field:
       break;
+    case MapType::Cow:
+      return GetModeMonsterInfo<CowMonsterTable>(mapInfo, mobId);
     default:
-      // The monster tables of the five modes come with their modes; until then none is loaded.
+      // The monster tables of the other modes come with their modes; until then none is loaded.
       if (IsModeMap(mapInfo.type)) return nullptr;
       LogUtil::LogWarning("not defined mode!!");
       break;

@@ -6,6 +6,8 @@
 void RegisterConstantDataTableTypes();
 void RegisterBadwordTableTypes();
 void RegisterFieldMapTableTypes();
+void RegisterCowMapTableTypes();
+void RegisterCowMonsterTableTypes();
 void RegisterFieldMonsterTableTypes();
 void RegisterCharacterExpTableTypes();
 void RegisterMonsterBookTableTypes();
@@ -60,6 +62,8 @@ void RegisterTableAssetTypes() {
   RegisterConstantDataTableTypes();
   RegisterBadwordTableTypes();
   RegisterFieldMapTableTypes();
+  RegisterCowMapTableTypes();
+  RegisterCowMonsterTableTypes();
   RegisterFieldMonsterTableTypes();
   RegisterCharacterExpTableTypes();
   RegisterMonsterBookTableTypes();

@@ -4,6 +4,7 @@
 void RegisterConstantDataImporters();
 void RegisterBadwordImporters();
 void RegisterFieldMapImporters();
+void RegisterCowImporters();
 void RegisterFieldMonsterImporters();
 void RegisterCharacterExpImporters();
 void RegisterMonsterBookImporters();
@@ -58,6 +59,7 @@ void RegisterTableImporters() {
   RegisterConstantDataImporters();
   RegisterBadwordImporters();
   RegisterFieldMapImporters();
+  RegisterCowImporters();
   RegisterFieldMonsterImporters();
   RegisterCharacterExpImporters();
   RegisterMonsterBookImporters();

@@ -36,6 +36,8 @@ class MapInfo {
   virtual const MonsterInfo* SpawnBoss() const = 0;
   // The monster rows that spawn on the map.
   virtual const std::vector<const MonsterInfo*>& SpawnMonsters() const = 0;
+  // The hero level a floor of a mode that opens by level asks for; rows without that column ask none.
+  virtual int32_t OpenLevel() const { return 0; }
 
   static constexpr auto AssetFields() {
     return std::make_tuple(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/enum_helper.h"
+#include "data/pet_data.h"
 #include "model/items/drop_table.h"
 #include "model/items/goods_type.h"
 #include "model/items/item_data.h"
@@ -37,18 +38,30 @@ void RewardItemData::Unknown() {
   rank = 0;
 }
 
+namespace {
+
+// The start of a record of a row by number: the row, or null (logged, the record Unknown).
+template <class T>
+const T* StartRecord(RewardItemData& record, int32_t number, int64_t amount) {
+  const T* row = TableManager::Instance()->Get<T>(number);
+  if (!row) {
+    LogUtil::LogError("존재하지 않는 아이템입니다. Type:" + core::TypeName<T>() + " no:" + std::to_string(number));
+    record.Unknown();
+    return nullptr;
+  }
+  record.no = number;
+  record.subType = 0;
+  record.count = amount;
+  record.bodyIcons.reset();
+  return row;
+}
+
+}  // namespace
+
 template <>
 void RewardItemData::Refresh<ItemInfo>(int32_t number, int64_t amount, bool useWorldSprite) {
-  const ItemInfo* row = TableManager::Instance()->Get<ItemInfo>(number);
-  if (!row) {
-    LogUtil::LogError("존재하지 않는 아이템입니다. Type:" + core::TypeName<ItemInfo>() + " no:" + std::to_string(number));
-    Unknown();
-    return;
-  }
-  no = number;
-  subType = 0;
-  count = amount;
-  bodyIcons.reset();
+  const ItemInfo* row = StartRecord<ItemInfo>(*this, number, amount);
+  if (!row) return;
 
   set_type(RewardItemType::Item);
   name = row->name;
@@ -111,12 +124,27 @@ void RewardItemData::Refresh(const RewardItemData& other) {
   rank = other.rank;
 }
 
+template <>
+void RewardItemData::Refresh<PetData>(int32_t number, int64_t amount, bool) {
+  const PetData* row = StartRecord<PetData>(*this, number, amount);
+  if (!row) return;
+  set_type(RewardItemType::Pet);
+  name = row->name;
+  grade = row->grade;
+  icons = UISprite(row->thumbnail);
+  isLoopIcon = false;
+}
+
 void RewardItemData::Refresh(const ItemData& itemData) { Refresh<ItemInfo>(itemData.no, itemData.count, false); }
 
 RewardItemData::RewardItemData(std::string_view contentType, int32_t contentCnt) {
   Unknown();
   if (contentType.empty()) {
     Refresh<ItemInfo>(contentCnt, 1, false);
+    return;
+  }
+  if (contentType == "pet") {
+    Refresh<PetData>(contentCnt, 1, false);
     return;
   }
   GoodsType goods = GoodsType::None;

@@ -18,6 +18,8 @@ namespace Game::Drop {
 class DropInfo;
 }
 
+class PetData;
+
 namespace Item {
 
 class ItemData;
@@ -38,7 +40,7 @@ class RewardItemData {
 
   RewardItemData() { Unknown(); }
   // A record from a mail content: an empty type is an item whose number is the count field, with
-  // count 1; a goods type name is that goods with the count.
+  // count 1; "pet" is the pet of that number; a goods type name is that goods with the count.
   RewardItemData(std::string_view contentType, int32_t contentCnt);
   virtual ~RewardItemData() = default;
   RewardItemData(const RewardItemData&) = default;
@@ -95,6 +97,9 @@ void RewardItemData::Refresh(int32_t number, int64_t, bool) {
 
 template <>
 void RewardItemData::Refresh<ItemInfo>(int32_t number, int64_t count, bool useWorldSprite);
+// A pet record: the pet row's name, grade and thumbnail; the rank stays.
+template <>
+void RewardItemData::Refresh<PetData>(int32_t number, int64_t count, bool useWorldSprite);
 
 // A reward cell of the attendance table.
 class AttendanceRewardItemData : public RewardItemData {

@@ -18,6 +18,17 @@ class CowExpRecordData {
   // Writes the run at its indexes, growing the array to DATA_LENGTH when it is shorter.
   void ToServerData(Game::Network::Server::IntArray& serverData) const;
   bool IsEmpty() const { return killCount == 0 || level == 0; }
+  // Whether a run of totalExpNew experience (bonus included) on newLevel beats the stored one: more
+  // experience, or as much on a higher level. An empty stored run loses to any experience.
+  bool IsNewRecord(uint64_t totalExpNew, int32_t newLevel) const;
+  // The stored run's experience with its time bonus.
+  uint64_t GetTotalExp() const;
+  uint64_t GetExp(uint64_t& timeBonusExp, int32_t& bonusPercent) const;
+  // The experience of a run: each kill (up to the floor's monster_max) pays the exp of the Normal
+  // floor's first spawn monster. A run that killed every monster adds one percent per second left,
+  // at most 50, returned apart in timeBonusExp. 0 when the floor or its monster is missing.
+  static uint64_t GetExp(int32_t level, int32_t killCount, int32_t remainTime, uint64_t& timeBonusExp,
+                         int32_t& bonusPercent);
 
   int32_t level = 0;       // the Cow level played
   int32_t remainTime = 0;  // seconds left when the run ended
@@ -29,6 +40,10 @@ class CowModeClearData final : public ModeClearData {
   static constexpr int32_t RECORD_INDEX = 0;
 
   CowModeClearData() { Reset(); }
+  CowModeClearData(const std::vector<int32_t>& bestLevels, int32_t currentLevel, int32_t difficulty, int32_t kills) {
+    Reset();
+    Assign(bestLevels, currentLevel, difficulty, kills);
+  }
 
   MapType Type() const override { return MapType::Cow; }
   int32_t RecordLength() const override { return 1; }

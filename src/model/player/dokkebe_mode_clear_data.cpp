@@ -1,5 +1,9 @@
 #include "model/player/dokkebe_mode_clear_data.h"
 
+#include "battle/world/map_info.h"
+#include "data/table_manager.h"
+#include "model/player/hero_data.h"
+
 namespace ZELRA::Dokkebe {
 
 void DokkebeModeClearData::Reset() {
@@ -8,15 +12,33 @@ void DokkebeModeClearData::Reset() {
   BestKillCount = 0;
 }
 
+bool DokkebeModeClearData::IsOpen(const HeroData* heroData, int32_t level, int32_t difficulty) const {
+  (void)difficulty;
+  const MapInfo* row = TableManager::Instance()->GetMapInfoByLevel(MapType::Dokkebe, level, MapDifficulty::Normal);
+  if (row == nullptr) return false;
+  return (heroData != nullptr ? heroData->level : 0) >= row->OpenLevel();
+}
+
 void DokkebeModeClearData::CopyFrom(const Game::Network::Server::IntArray* serverData) {
-  if (serverData == nullptr) {
-    Reset();
-    return;
-  }
+  Reset();
+  if (serverData == nullptr) return;
   const auto& data = *serverData;
   if (data.size() > RECROD_INDEX) record[RECROD_INDEX] = data[RECROD_INDEX];
   if (data.size() > BEST_FLOOR_INDEX) BestFloor = data[BEST_FLOOR_INDEX];
   if (data.size() > BEST_KILL_COUNT_INDEX) BestKillCount = data[BEST_KILL_COUNT_INDEX];
+}
+
+bool DokkebeModeClearData::IsNewBestReward(bool isClear, int32_t floor, int32_t killCount) const {
+  if (floor < 0 || floor < BestFloor) return false;
+  if (floor == 1) return killCount > BestKillCount;
+  return isClear;
+}
+
+bool DokkebeModeClearData::SetNewBestRecord(bool isClear, int32_t floor, int32_t killCount) {
+  if (!IsNewBestReward(isClear, floor, killCount)) return false;
+  BestFloor = floor;
+  BestKillCount = killCount;
+  return true;
 }
 
 Game::Network::Server::IntArray DokkebeModeClearData::ToServerData() const {

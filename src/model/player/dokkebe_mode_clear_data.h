@@ -7,8 +7,6 @@
 
 namespace ZELRA::Dokkebe {
 
-// Opening a Dokkebe floor goes by the hero's level against the floor's map row, which comes with
-// the Dokkebe map table; until then IsOpen is the base rule.
 class DokkebeModeClearData final : public ModeClearData {
  public:
   static constexpr int32_t RECROD_INDEX = 0;
@@ -21,10 +19,18 @@ class DokkebeModeClearData final : public ModeClearData {
   MapType Type() const override { return MapType::Dokkebe; }
   int32_t RecordLength() const override { return 1; }
   void Reset() override;
-  // No array resets the record; otherwise the values present are taken and the other fields keep
-  // theirs.
+  // A floor opens when the hero's level (0 without a hero) reaches the open level of its Normal
+  // Dokkebe map row; false without the row. The difficulty plays no part.
+  bool IsOpen(const HeroData* heroData, int32_t level, int32_t difficulty) const override;
+  // Starts from a reset record and takes the values present: a short array leaves the rest 0.
   void CopyFrom(const Game::Network::Server::IntArray* serverData) override;
   Game::Network::Server::IntArray ToServerData() const override;
+
+  // A run beats the best when it reached at least the best floor: on floor 1 with more kills, on a
+  // higher floor when it was cleared.
+  bool IsNewBestReward(bool isClear, int32_t floor, int32_t killCount) const;
+  // Stores the run as the best when IsNewBestReward holds; that answer.
+  bool SetNewBestRecord(bool isClear, int32_t floor, int32_t killCount);
 
   int32_t BestKillCount = 0;
   int32_t BestFloor = 0;

@@ -37,4 +37,12 @@ std::vector<std::string> DragonClearData::ToServerDataString() const {
   return {std::to_string(BestPhase), BestScore.ToString(), std::to_string(BestTime)};
 }
 
+bool DragonClearData::SetNewBestRecord(int32_t currentPhase, int64_t time, const CustomBigInteger& score) {
+  if (BestScore >= score) return false;
+  BestPhase = currentPhase;
+  BestTime = time;
+  BestScore = score;
+  return true;
+}
+
 }  // namespace ZELRA::Dragon

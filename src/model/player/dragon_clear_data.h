@@ -28,6 +28,8 @@ class DragonClearData final : public ModeClearData {
   // field keeps the reset value.
   void CopyFrom(const std::vector<std::string>* serverData);
   std::vector<std::string> ToServerDataString() const;
+  // A higher score than the best becomes the best with its phase and time; true then.
+  bool SetNewBestRecord(int32_t currentPhase, int64_t time, const CustomBigInteger& score);
 
   CustomBigInteger BestScore;
   int32_t BestPhase = 0;

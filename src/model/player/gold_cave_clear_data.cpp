@@ -2,6 +2,11 @@
 
 #include <stdexcept>
 
+#include "battle/world/map_info.h"
+#include "data/table_manager.h"
+#include "model/player/hero_data.h"
+#include "net/qd_util.h"
+
 namespace ZELRA::GoldCave {
 
 namespace {
@@ -16,6 +21,37 @@ void GoldCaveClearData::Reset() {
   BestGoldBoss = 0;
   LastUseFreeTicketTime = 0;
   freeTicketCount = 0;
+}
+
+bool GoldCaveClearData::IsOpen(const HeroData* heroData, int32_t level, int32_t difficulty) const {
+  (void)difficulty;
+  const MapInfo* row = TableManager::Instance()->GetMapInfoByLevel(MapType::GoldCave, level, MapDifficulty::Normal);
+  if (row == nullptr) return false;
+  return (heroData != nullptr ? heroData->level : 0) >= row->OpenLevel();
+}
+
+int32_t GoldCaveClearData::GetFreeTicketCount(int64_t currentTime) {
+  if (QDUtil::is_passed_a_day(LastUseFreeTicketTime, currentTime)) return FREE_TICKET_MAX_COUNT;
+  freeTicketCount = freeTicketCount > 0 ? FREE_TICKET_MAX_COUNT : 0;
+  return freeTicketCount;
+}
+
+bool GoldCaveClearData::TryUseFreeTicket(int64_t currentTime, int32_t ticketCost) {
+  const int32_t left = GetFreeTicketCount(currentTime);
+  if (left < ticketCost) return false;
+  freeTicketCount = left - ticketCost;
+  LastUseFreeTicketTime = currentTime;
+  return true;
+}
+
+bool GoldCaveClearData::SetNewBestRecord(int32_t currentLevel, int32_t killCount, int64_t goldRewardNormal,
+                                         int64_t goldRewardBoss) {
+  if (BestGoldNormal + BestGoldBoss >= goldRewardNormal + goldRewardBoss) return false;
+  BestFloor = currentLevel;
+  BestGoldNormal = goldRewardNormal;
+  BestGoldBoss = goldRewardBoss;
+  BestKillCount = killCount;
+  return true;
 }
 
 void GoldCaveClearData::CopyFrom(const Game::Network::Server::IntArray*) {

@@ -40,7 +40,10 @@ void Put(HeroData::UserSheet& sheet, const char* key, std::string value) { sheet
 
 }  // namespace
 
-HeroData::HeroData() { lastMap = FieldMapTable::TownMapID; }
+HeroData::HeroData() {
+  lastMap = FieldMapTable::TownMapID;
+  missionInfo.SetOwner(this);
+}
 
 void HeroData::Reset() {
   name.clear();

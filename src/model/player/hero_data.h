@@ -2,7 +2,10 @@
 // The player's hero: a character record that owns every saved part of the player. A load refills
 // the parts; it never replaces a part object, so references held elsewhere stay valid.
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/characters/hero_look_data.h"
@@ -26,6 +29,8 @@
 #include "model/player/mode_progress.h"
 #include "model/skills/active_skill_inventory.h"
 #include "model/skills/passive_skill_inventory.h"
+#include "model/items/reward_item_data.h"
+#include "net/log_goods_data.h"
 #include "net/login_data.h"
 #include "net/qd_util.h"
 #include "net/save_type.h"
@@ -94,6 +99,43 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   const FieldMapInfo* GetLastMapData();
   bool SetCurrentMode(MapType mapType, int currentLevel, int difficulty);
   bool IsOpenMode(MapType mode, int level, int difficulty);
+
+  // Rewards, experience and grants. A grant's (reward, balance or count after it) pairs.
+  using RewardResult = std::vector<std::pair<Item::RewardItemData, int64_t>>;
+
+  // InventoryData::AddItem without log records.
+  Item::ItemData* AddItem(int32_t itemNo, int32_t count);
+  // The summon-shop exchange of one summon type: pays the row's fixValue of summon experience for
+  // the type's current reward. Null (addCount 0) when the experience falls short.
+  Item::ItemData* AddSummonShopRewerdItem(ItemType summonType, int32_t& addCount);
+  // Grants one reward: an item, goods, a pet or a title (an item row of a pet or a title grants
+  // the pet or the title). False for a count of 0, an unknown row, goods whose balance stays below
+  // 1 or that were refused (a negative count), a pet or title already owned, and any other kind.
+  // saveCheck marks what changed; notifyUI announces new items and balance changes; rewardResult
+  // and logReports, when given, receive the result and one game-log record prefixed by logPrefix.
+  bool AddReward(const Item::RewardItemData& reward, bool& addedItemIsNew, bool saveCheck, bool notifyUI,
+                 RewardResult* rewardResult = nullptr, std::vector<LogGoodsData>* logReports = nullptr,
+                 std::string_view logPrefix = {});
+  // Every reward in order; a failure is logged and the rest still granted. True when all were.
+  bool AddRewards(std::span<const Item::RewardItemData> rewards, bool& addedItemIsNew, bool saveCheck, bool notifyUI,
+                  RewardResult* rewardResult, std::vector<LogGoodsData>* logReports);
+  // Prefixed "{day}-" or "{day}-P-" for premium rewards.
+  bool AddRewards(std::span<const Item::AttendanceRewardItemData> rewards, bool& addedItemIsNew, bool saveCheck,
+                  bool notifyUI, std::vector<LogGoodsData>* logReports);
+  // Prefixed "{rewardId}-" or "{rewardId}-P-" for premium rewards.
+  bool AddRewards(std::span<const Item::MissionPassRewardItemData> rewards, bool& addedItemIsNew, bool saveCheck,
+                  bool notifyUI, std::vector<LogGoodsData>* logReports);
+  // Adds experience and applies the level-ups; the levels gained. Nothing at the highest level.
+  int32_t AddExp(uint64_t addExp);
+  // The level-up rule over the stored level and experience.
+  void LevelCheck();
+  // The experience within the level (0 at the top), its share of the level and what is left.
+  uint64_t GetUIExp(float& levelUpRate, uint64_t& remainExp);
+  // The experience that gives levelUpCount levels (up to the top); with maintainExpRate the hero
+  // keeps its share of the level beyond the last one.
+  uint64_t GetLevelUpExp(int32_t levelUpCount, bool maintainExpRate);
+  // The level is the experience table's highest; false without the table.
+  bool IsMaxLevel();
 
   // Appends the user-sheet members of one entry as the save writes them; adFree is the account's.
   void WriteUserSheet(UserSheetType type, bool adFree, UserSheet& sheet);

@@ -1,5 +1,6 @@
 #include "model/player/map_progress.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "battle/world/field_map_table.h"
@@ -116,6 +117,14 @@ void MapProgress::SetCurrentMap(const FieldMapInfo*& mapInfo, bool& saveRecord) 
   }
 }
 
+void MapProgress::ClearMap() {
+  current->isClear = true;
+  if (current == record) return;
+  const FieldMapInfo* recordRow = record->Map();
+  if (recordRow != nullptr && TableManager::Instance()->IsNextMap<FieldMapInfo, FieldMapTable>(*recordRow, current->no))
+    record = current;
+}
+
 bool MapProgress::IsClear(int32_t mapNo) const {
   if (const MapClearData* visited = Find(mapNo)) return visited->isClear;
   const FieldMapInfo* recordRow = record != nullptr ? record->Map() : nullptr;
@@ -149,6 +158,45 @@ int32_t MapProgress::GetLastOpenMap() const {
   if (Row(recordRow->next_map) != nullptr) return recordRow->next_map;
   LogUtil::LogError(core::Format("next map is wrong. no: {0}", recordRow->next_map));
   return record->no;
+}
+
+bool MapProgress::IsOpenChapter(int32_t chapter) const {
+  const FieldMapInfo* recordRow = record->Map();
+  if (recordRow != nullptr && recordRow->chapter >= chapter) return true;
+  if (!record->isClear || recordRow == nullptr || recordRow->next_map == 0) return false;
+  const FieldMapInfo* next = Row(recordRow->next_map);
+  return next != nullptr && next->chapter == chapter;
+}
+
+bool MapProgress::UseBossPass(int32_t mapNo) {
+  return current != nullptr && current->no == mapNo && !current->isClear && current->UseBossPass();
+}
+
+bool MapProgress::TryGetOfflineRewardMap(int64_t viability, int32_t& rewardMapNo) const {
+  rewardMapNo = 0;
+  if (record == nullptr || record->no == kTown) return false;
+  int32_t mapNo = record->no;
+  if (!record->isClear) {
+    const FieldMapInfo* recordRow = record->Map();
+    if (recordRow == nullptr) return false;
+    mapNo = recordRow->prev_map;
+  }
+  // A prev_map chain that comes back on itself would walk for ever.
+  std::unordered_set<int32_t> visited;
+  while (true) {
+    const FieldMapInfo* row = Row(mapNo);
+    if (row == nullptr) return false;
+    if (!visited.insert(mapNo).second) {
+      LogUtil::LogError(core::Format("is circle !!!! offline reward map : {0}", mapNo));
+      return false;
+    }
+    if (row->type != MapType::Town && viability >= row->viability) {
+      rewardMapNo = mapNo;
+      return true;
+    }
+    if (row->prev_map == 0) return false;
+    mapNo = row->prev_map;
+  }
 }
 
 void MapProgress::CopyTo(MapProgress& target) const {

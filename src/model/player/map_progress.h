@@ -32,6 +32,9 @@ class MapProgress {
   // whether the record or the last field map changed.
   void SetCurrentMap(const FieldMapInfo*& mapInfo, bool& saveRecord);
 
+  // The boss of the current map was beaten; the record moves up to it when it lies beyond.
+  void ClearMap();
+
   // A visited map's flag; maps before the record count as cleared, the one after it does not.
   bool IsClear(int32_t mapNo) const;
   // The town, a cleared map, or a map whose previous map is the town or cleared.
@@ -39,6 +42,13 @@ class MapProgress {
   // The furthest map the hero may enter: the record until it is cleared, then the map after it (the
   // record itself at the end of the chain or when the rows are missing, logged).
   int32_t GetLastOpenMap() const;
+  // Whether the record reached the chapter, or the map after a cleared record starts it.
+  bool IsOpenChapter(int32_t chapter) const;
+  // The boss pass on the current, not yet cleared map of that number.
+  bool UseBossPass(int32_t mapNo);
+  // The furthest cleared field map whose viability the hero meets, walking back along prev_map
+  // from the record; false when none does, for the town and for broken chains.
+  bool TryGetOfflineRewardMap(int64_t viability, int32_t& rewardMapNo) const;
 
   // The target gets copies of every visited map with the same record and current map; its last
   // field map stays.

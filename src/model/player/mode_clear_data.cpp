@@ -53,3 +53,25 @@ void ModeClearData::SetRecrod(int32_t difficulty, int32_t level) {
   }
   record[static_cast<size_t>(difficulty - 1)] = level;
 }
+
+bool ModeClearData::StageClear() {
+  // A difficulty without a record (logged by GetRecord) has nothing to raise.
+  const bool known = currentDifficulty >= 1 && currentDifficulty <= static_cast<int32_t>(record.size());
+  if (GetRecord(currentDifficulty) >= current || !known) return false;
+  SetRecrod(currentDifficulty, current);
+  return true;
+}
+
+void ModeClearData::AddKillCount() {
+  if (killCount < MAX_KILL_COUNT) ++killCount;
+}
+
+void ModeClearData::SetKillCount(int32_t count) { killCount = std::clamp(count, 0, MAX_KILL_COUNT + 1); }
+
+void ModeClearData::Assign(const std::vector<int32_t>& bestLevels, int32_t currentLevel, int32_t difficulty,
+                           int32_t kills) {
+  std::copy_n(bestLevels.begin(), std::min(bestLevels.size(), record.size()), record.begin());
+  current = currentLevel;
+  currentDifficulty = difficulty;
+  killCount = kills;
+}

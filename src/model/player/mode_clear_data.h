@@ -30,6 +30,16 @@ class ModeClearData {
   int32_t GetRecord(int32_t difficulty) const;
   void SetRecrod(int32_t difficulty, int32_t level);
   bool IsClear(int32_t level, int32_t difficulty) const { return GetRecord(difficulty) >= level; }
+  // Whether the level being played is cleared on its difficulty.
+  bool IsClear() const { return GetRecord(currentDifficulty) >= current; }
+  // The level being played becomes the best of its difficulty when it is beyond it; true then.
+  bool StageClear();
+
+  // One more kill of the run; the count stops at MAX_KILL_COUNT.
+  void AddKillCount();
+  void ResetKillCount() { killCount = 0; }
+  // The count kept within 0 .. MAX_KILL_COUNT + 1.
+  void SetKillCount(int32_t count);
 
   std::vector<int32_t> record;
   int32_t current = 0;
@@ -38,11 +48,18 @@ class ModeClearData {
 
  protected:
   ModeClearData() = default;
+  // After the derived record's Reset: the given best levels (extra values dropped, missing ones 0),
+  // then the level, its difficulty and the kills.
+  void Assign(const std::vector<int32_t>& bestLevels, int32_t currentLevel, int32_t difficulty, int32_t kills);
 };
 
 // The Chaos tower: one best level per difficulty.
 class ChaosModeClearData final : public ModeClearData {
  public:
   ChaosModeClearData() { Reset(); }
+  ChaosModeClearData(const std::vector<int32_t>& bestLevels, int32_t currentLevel, int32_t difficulty, int32_t kills) {
+    Reset();
+    Assign(bestLevels, currentLevel, difficulty, kills);
+  }
   MapType Type() const override { return MapType::Chaos; }
 };

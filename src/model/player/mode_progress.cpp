@@ -29,10 +29,11 @@ void ModeProgress::CopyFrom(const ClearLevelResponse* serverData) {
   if (serverData == nullptr) return;
   auto& chaos = Record<ChaosModeClearData>(MapType::Chaos);
   chaos.CopyFrom(serverData->chaosTower ? &*serverData->chaosTower : nullptr);
-  if (serverData->chaosCurrent) {
+  // A pair cut short says nothing sure about either value: both keep the reset ones.
+  if (serverData->chaosCurrent && serverData->chaosCurrent->size() >= 2) {
     const IntArray& at = *serverData->chaosCurrent;
-    if (at.size() > 0) chaos.currentDifficulty = at[0];
-    if (at.size() > 1) chaos.current = at[1];
+    chaos.currentDifficulty = at[0];
+    chaos.current = at[1];
   }
   Record<CowModeClearData>(MapType::Cow).CopyFrom(serverData->cowRanch ? &*serverData->cowRanch : nullptr);
   Record<ZELRA::Dokkebe::DokkebeModeClearData>(MapType::Dokkebe)
@@ -100,3 +101,5 @@ int32_t ModeProgress::GetRecord(MapType mode, int32_t difficulty) const {
   const ModeClearData* record = FindOrWarn(mode);
   return record != nullptr ? record->GetRecord(difficulty) : 0;
 }
+
+bool ModeProgress::StageClear() { return current != nullptr && current->StageClear(); }

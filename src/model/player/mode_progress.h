@@ -42,6 +42,9 @@ class ModeProgress : public IServerDataConverter<Game::Network::Server::ClearLev
   bool IsClear(MapType mode, int32_t level, int32_t difficulty) const;
   int32_t GetRecord(MapType mode, int32_t difficulty) const;
 
+  // The current mode's StageClear; false when no mode is current.
+  bool StageClear();
+
   ModeClearData* Current() const { return current; }
 
  private:

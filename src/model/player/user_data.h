@@ -3,11 +3,18 @@
 // device-local options, the warp cool-down and the offline durations worked out at login. The scene
 // manager owns one for the whole run and hands the same object to every scene it loads.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "core/wealth.h"
 #include "model/player/game_option.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_info.h"
+#include "net/log_goods_data.h"
 
 class UserData {
  public:
@@ -27,6 +34,21 @@ class UserData {
   void Reset();
   // Fills the whole player from a login record; the record is not changed.
   void LoadFrom(const Game::Network::Server::LoginData& loginData);
+
+  // One roll of a drop group granted dropCount times over: a record per row that granted
+  // something; none when the roll gives no rows. The sets and the map are the caller's and collect
+  // the new items, pets and titles and the goods added.
+  std::optional<std::vector<LogGoodsData>> SupplyItem(int32_t dropId, int32_t dropCount, std::set<int32_t>& addNewItem,
+                                                      std::set<int32_t>& addPet, std::set<int32_t>& addTitle,
+                                                      std::map<GoodsType, AddWealthInfo>& addWealth,
+                                                      const std::string& logEtc);
+  // One item row granted by its type: items and stones into the inventory, goods into the purse,
+  // the ad-free flag, pets and titles. None without a row; a record without code when nothing was
+  // granted.
+  std::optional<LogGoodsData> SupplyItemWithItemId(int32_t itemId, int32_t itemCount, std::set<int32_t>& addNewItem,
+                                                   std::set<int32_t>& addPet, std::set<int32_t>& addTitle,
+                                                   std::map<GoodsType, AddWealthInfo>& addWealth,
+                                                   const std::string& logEtc);
 
   UserInfo info;
   // Neither is ever replaced while the user data lives; others hold on to them.

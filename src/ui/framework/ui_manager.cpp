@@ -401,4 +401,25 @@ void UIManager::SendEventEquipItemChange(EquipSlot slotType, Item::ItemData* ite
   if (GameEventEquipItem* channel = Instance()->onChangeEquipItem) channel->Raise(slotType, itemData);
 }
 
+void UIManager::SendEventNewItem(ItemType type, bool isNew) {
+  NewMarkType badge = NewMarkType::None;
+  switch (type) {
+    case ItemType::Weapon: badge = NewMarkType::BottomInventoryWeapon; break;
+    case ItemType::SubWeapon: badge = NewMarkType::BottomInventorySubWeapon; break;
+    case ItemType::Armor: badge = NewMarkType::BottomInventoryArmor; break;
+    case ItemType::Accessory: badge = NewMarkType::BottomInventoryAccessory; break;
+    case ItemType::Boot: badge = NewMarkType::BottomInventoryBoot; break;
+    case ItemType::Usable: badge = NewMarkType::TopBag; break;
+    case ItemType::Stone: badge = NewMarkType::TopStone; break;
+    default: return;
+  }
+  SendEventNewMark(badge, isNew);
+}
+
+void UIManager::SendWealthChangeEvent(GoodsType type, int64_t deltaCount, int64_t remainCount) {
+  if (!HasInstance()) return;
+  if (GameEventWealthChange* channel = Instance()->onChangeWealth)
+    channel->Raise(WealthChangeData{type, deltaCount, remainCount});
+}
+
 }  // namespace UI

@@ -22,6 +22,7 @@
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
+#include "model/items/item_type.h"
 #include "platform/ui/canvas.h"
 #include "platform/engine.h"
 #include "platform/math_types.h"
@@ -104,11 +105,17 @@ class UIManager : public MonoSingleton<UIManager> {
   // The red-dot store and the equipment-change channel; an unset channel is skipped.
   GameEventNewMark* newMarkEvent = nullptr;
   GameEventEquipItem* onChangeEquipItem = nullptr;
+  GameEventWealthChange* onChangeWealth = nullptr;
 
   // Sets one red dot with notification; nothing without a manager or a new-mark channel.
   static void SendEventNewMark(NewMarkType badge, bool isNew);
   // Raises the equipment-change channel with the slot and its new item.
   static void SendEventEquipItemChange(EquipSlot slotType, Item::ItemData* itemData);
+  // The inventory red dot of an item type: the equipment tabs, the bag for usables, the stones;
+  // other types have none.
+  static void SendEventNewItem(ItemType type, bool isNew);
+  // Raises the wealth-change channel with the goods, the change and the balance after it.
+  static void SendWealthChangeEvent(GoodsType type, int64_t deltaCount, int64_t remainCount);
 
   // Synchronous creation: a parked instance or a new one from the loaded template, opened now with
   // Refresh() (or Refresh(data)); nullptr when there is no template. `scene` is the scene that the

@@ -20,7 +20,7 @@ using progress_test::ProgressTablesTest;
 
 // The sample tables: open daily missions 1-5 (6 is closed), repeat missions 1-5, achievement groups
 // 1-4; pass groups 1, 2 (level), 3 (season), 100001 (daily); attendance types 3 and 11; guide
-// groups 1 (steps 1-6) and 2 (steps 101-103).
+// groups 1 (steps 1-6) and 2 (steps 101-105).
 using HeroMissionPartsTest = ProgressTablesTest;
 
 HeroMissionResponse MissionRecord(RecordMap<IntArray> quest, RecordMap<int32_t> repeat, RecordMap<int32_t> trophy) {
@@ -160,7 +160,7 @@ TEST_F(HeroMissionPartsTest, GuideQuestsRoundTripPerGroup) {
   const int32_t time = static_cast<int32_t>(kNoon - 100);
   HeroGuideQuestResponse saved;
   saved.emplace_back("1", IntArray{3, time, 1, 1, 2, 1, 3, 5, 4, 0, 5, 0, 6, 0});
-  saved.emplace_back("2", IntArray{102, time, 101, 100, 102, 1, 103, 0});
+  saved.emplace_back("2", IntArray{102, time, 101, 100, 102, 1, 103, 0, 104, 1, 105, 0});
   HeroGuideQuestData quests;
   quests.CopyFrom(&saved);
   const HeroGuideQuestResponse written = quests.ToServerData();
@@ -182,7 +182,7 @@ TEST_F(HeroMissionPartsTest, GuideQuestLoadDropsWhatTheTableDoesNotHold) {
   quests.CopyFrom(&second);
   HeroGuideQuestResponse expected;
   expected.emplace_back("1", IntArray{1, now, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0});  // held, so started over
-  expected.emplace_back("2", IntArray{101, time, 101, 7, 102, 0, 103, 0});
+  expected.emplace_back("2", IntArray{101, time, 101, 7, 102, 0, 103, 0, 104, 0, 105, 0});
   EXPECT_EQ(static_cast<const RecordMap<IntArray>&>(quests.ToServerData()),
             static_cast<const RecordMap<IntArray>&>(expected));
 

@@ -157,3 +157,110 @@ TEST_F(MapProgressTest, CopyToClonesTheMapsAndKeepsTheTargetsLastFieldMap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapProgressTest, TheBossPassAndTheClearOfTheCurrentMap) {
+  MapProgress progress;
+  progress.CopyFrom("102,1,101");
+  ASSERT_EQ(progress.SetCurrentMap(103), 103);
+  EXPECT_FALSE(progress.UseBossPass(104)) << "not the current map";
+  EXPECT_TRUE(progress.UseBossPass(103));
+  EXPECT_EQ(progress.Current()->KillCount(), 40) << "the row's boss_summon";
+  EXPECT_FALSE(progress.UseBossPass(103)) << "the kills are there already";
+
+  progress.ClearMap();
+  EXPECT_TRUE(progress.Record()->isClear);
+  EXPECT_EQ(progress.ToServerData(), "103,1,103");
+  progress.Current()->ResetKillCount();
+  EXPECT_FALSE(progress.UseBossPass(103)) << "a cleared map needs no pass";
+
+  // Clearing a map behind the record leaves the record where it is.
+  ASSERT_EQ(progress.SetCurrentMap(101), 101);
+  progress.ClearMap();
+  EXPECT_EQ(progress.Record()->no, 103);
+
+  MapClearData noRow(9999, false, 0);
+  EXPECT_FALSE(noRow.UseBossPass());
+}
+
+TEST(MapClearDataTest, KillCountsStayWithinTheirBounds) {
+  struct Case {
+    int32_t set;
+    int32_t kept;
+  };
+  for (const Case c : {Case{-5, 0}, Case{7, 7}, Case{2000000001, 2000000001}, Case{INT32_MAX, 2000000001}}) {
+    MapClearData map;
+    map.SetKillCount(c.set);
+    EXPECT_EQ(map.KillCount(), c.kept) << c.set;
+  }
+  MapClearData map;
+  map.SetKillCount(1999999999);
+  map.AddKillCount();
+  map.AddKillCount();
+  EXPECT_EQ(map.KillCount(), MapClearData::MAX_KILL_COUNT);
+}
+
+TEST_F(MapProgressTest, ChaptersOpenUpToTheMapAfterAClearedRecord) {
+  struct Case {
+    std::string record;
+    int32_t chapter;
+    bool open;
+  };
+  const std::vector<Case> cases = {
+      {"102,1,101", 1, true},  {"102,1,101", 2, true},   // 103 starts chapter 2
+      {"102,1,101", 3, false}, {"102,0,101", 2, false},  // not cleared: only up to its own chapter
+      {"104,1,103", 3, true},  {"302,1,301", 9, false},  // the end of the chain
+  };
+  for (const Case& c : cases) {
+    MapProgress progress;
+    progress.CopyFrom(c.record);
+    EXPECT_EQ(progress.IsOpenChapter(c.chapter), c.open) << c.record << " chapter " << c.chapter;
+  }
+}
+
+TEST_F(MapProgressTest, TheOfflineRewardMapIsTheFurthestClearedMapTheHeroCanHold) {
+  struct Case {
+    std::string record;
+    int64_t viability;
+    bool found;
+    int32_t map;
+  };
+  const std::vector<Case> cases = {
+      {"104,1,103", 3000, true, 104}, {"104,1,103", 2999, true, 103},
+      {"104,0,103", 999999, true, 103},  // a record not cleared starts at the map before it
+      {"101,1,101", 50, false, 0},       // back to the town, which is never chosen
+      {"1,1,1", 999999, false, 0},       {"201,0,201", 999999, false, 0},  // no map before the Hard head
+  };
+  for (const Case& c : cases) {
+    MapProgress progress;
+    progress.CopyFrom(c.record);
+    int32_t rewardMap = -1;
+    EXPECT_EQ(progress.TryGetOfflineRewardMap(c.viability, rewardMap), c.found) << c.record << " " << c.viability;
+    EXPECT_EQ(rewardMap, c.map) << c.record << " " << c.viability;
+  }
+}
+
+class MapCycleTest : public table_test::TableLoadTest {};
+
+TEST_F(MapCycleTest, APrevMapCircleEndsTheOfflineRewardWalk) {
+  const std::string header =
+      "no,name,img,type,difficulty,monster_max,boss,bgm,prev_map,next_map,boss_summon,drop_reward,open,chapter,"
+      "chapter_name,chapter_img,button,mob1,mob2,mob3,level,viability,stage\n";
+  const auto line = [](int no, const char* type, int prev, int next) {
+    return std::to_string(no) + ",m,img," + type + ",Normal,10,0,bgm," + std::to_string(prev) + "," +
+           std::to_string(next) + ",5,0,TRUE,1,,null,1,0,0,0,1,100,1\n";
+  };
+  content.AddTable("FieldMapTable", "FieldMapTableInAsset",
+                   header + line(1, "Town", 0, 0) + line(2, "Field", 3, 3) + line(3, "Field", 2, 2));
+  LoadToEnd();
+  MapProgress progress;
+  progress.CopyFrom("3,1,3");
+  platform::LogCapture capture;
+  int32_t rewardMap = -1;
+  EXPECT_FALSE(progress.TryGetOfflineRewardMap(50, rewardMap));
+  EXPECT_EQ(rewardMap, 0);
+  EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"is circle !!!! offline reward map : 3"});
+}
+
+}  // namespace

@@ -181,3 +181,131 @@ TEST(ModeProgressTest, OneDifficultyModesRefuseOtherDifficulties) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModeProgressTest, AStageClearRaisesTheBestOfTheCurrentDifficultyOnce) {
+  ModeProgress progress;
+  EXPECT_FALSE(progress.StageClear()) << "no mode is current";
+  ASSERT_TRUE(progress.SetCurrentMode(nullptr, MapType::Chaos, 1, 1));
+  EXPECT_FALSE(progress.Current()->IsClear());
+  EXPECT_TRUE(progress.StageClear());
+  EXPECT_TRUE(progress.Current()->IsClear());
+  EXPECT_FALSE(progress.StageClear()) << "already the best";
+  EXPECT_EQ(progress.GetRecord(MapType::Chaos, 1), 1);
+  EXPECT_TRUE(progress.IsOpen(nullptr, MapType::Chaos, 1, 2));
+
+  ChaosModeClearData unplayed({3, 0, 0}, 5, 0, 0);
+  platform::LogCapture capture;
+  EXPECT_FALSE(unplayed.StageClear()) << "difficulty 0 has no record to raise";
+  EXPECT_EQ(unplayed.record, (std::vector<int32_t>{3, 0, 0}));
+}
+
+TEST(ModeProgressTest, ARecordOutsideItsDifficultiesReadsZeroAndStoresNothing) {
+  CowModeClearData cow({4, 99}, 2, 1, 3);  // the extra value is dropped
+  EXPECT_EQ(cow.record, (std::vector<int32_t>{4}));
+  EXPECT_EQ(cow.killCount, 3);
+  platform::LogCapture capture;
+  EXPECT_EQ(cow.GetRecord(2), 0);
+  cow.SetRecrod(2, 9);
+  cow.SetRecrod(0, 9);
+  EXPECT_EQ(cow.record, (std::vector<int32_t>{4}));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+}
+
+TEST(ModeProgressTest, ModeKillCountsStopAtTheirCap) {
+  ChaosModeClearData chaos;
+  for (const auto& [set, kept] : {std::pair{-1, 0}, std::pair{1001, 1001}, std::pair{5000, 1001}}) {
+    chaos.SetKillCount(set);
+    EXPECT_EQ(chaos.killCount, kept) << set;
+  }
+  chaos.SetKillCount(999);
+  chaos.AddKillCount();
+  chaos.AddKillCount();
+  EXPECT_EQ(chaos.killCount, ModeClearData::MAX_KILL_COUNT);
+  chaos.ResetKillCount();
+  EXPECT_EQ(chaos.killCount, 0);
+}
+
+TEST(ModeProgressTest, AShortChaosCurrentKeepsTheResetValues) {
+  ClearLevelResponse saved;
+  saved.chaosCurrent = IntArray{2};
+  ModeProgress progress;
+  progress.CopyFrom(&saved);
+  EXPECT_EQ(progress.ToServerData().chaosCurrent, (IntArray{0, 0}));
+}
+
+TEST(ModeProgressTest, AShortDokkebeArrayReadsWhatIsThereOverAResetRecord) {
+  ZELRA::Dokkebe::DokkebeModeClearData record;
+  const IntArray full{9, 8, 321};
+  record.CopyFrom(&full);
+  const IntArray shortArray{5, 2};
+  record.CopyFrom(&shortArray);
+  EXPECT_EQ(record.ToServerData(), (IntArray{5, 2, 0}));
+}
+
+TEST(ModeProgressTest, DokkebeBestRuns) {
+  struct Case {
+    int32_t bestFloor, bestKills;
+    bool isClear;
+    int32_t floor, kills;
+    bool best;
+  };
+  const std::vector<Case> cases = {
+      {3, 10, true, 3, 1, true},   {3, 10, true, 4, 1, true},  {3, 10, true, 2, 99, false},
+      {3, 10, false, 4, 99, false},  // not cleared above floor 1
+      {0, 0, false, 1, 1, true},   {1, 20, true, 1, 20, false}, {1, 20, false, 1, 21, true},
+      {0, 0, true, -1, 5, false},
+  };
+  for (const Case& c : cases) {
+    ZELRA::Dokkebe::DokkebeModeClearData record;
+    record.BestFloor = c.bestFloor;
+    record.BestKillCount = c.bestKills;
+    EXPECT_EQ(record.SetNewBestRecord(c.isClear, c.floor, c.kills), c.best)
+        << c.bestFloor << "/" << c.bestKills << " run " << c.floor << "/" << c.kills;
+    EXPECT_EQ(record.BestFloor, c.best ? c.floor : c.bestFloor);
+    EXPECT_EQ(record.BestKillCount, c.best ? c.kills : c.bestKills);
+  }
+}
+
+TEST(ModeProgressTest, ModesThatOpenByLevelStayClosedWithoutTheirMapRows) {
+  ModeProgress progress;
+  EXPECT_FALSE(progress.IsOpen(nullptr, MapType::Dokkebe, 1, 1));
+  EXPECT_FALSE(progress.IsOpen(nullptr, MapType::GoldCave, 1, 1));
+  EXPECT_TRUE(progress.IsOpen(nullptr, MapType::Dragon, 1, 1)) << "the base rule";
+}
+
+TEST(ModeProgressTest, GoldCaveFreeEntryOncePerUtcDayAndBestGold) {
+  constexpr int64_t kNoon = 1710158400;  // 2024-03-11 12:00 UTC
+  ZELRA::GoldCave::GoldCaveClearData record;
+  EXPECT_EQ(record.GetFreeTicketCount(kNoon), 1) << "never used";
+  EXPECT_TRUE(record.TryUseFreeTicket(kNoon, 1));
+  EXPECT_EQ(record.LastUseFreeTicketTime, kNoon);
+  EXPECT_FALSE(record.TryUseFreeTicket(kNoon + 3600, 1));
+  EXPECT_EQ(record.GetFreeTicketCount(kNoon + 43199), 0) << "23:59:59 the same day";
+  EXPECT_TRUE(record.TryUseFreeTicket(kNoon + 43200, 1)) << "00:00:00 the next day";
+  record.freeTicketCount = 5;
+  record.LastUseFreeTicketTime = kNoon;
+  EXPECT_EQ(record.GetFreeTicketCount(kNoon), 1);
+  EXPECT_EQ(record.freeTicketCount, 1) << "kept within 0 .. 1";
+
+  EXPECT_TRUE(record.SetNewBestRecord(3, 40, 1000, 500));
+  EXPECT_FALSE(record.SetNewBestRecord(4, 50, 700, 800)) << "the same gold is no new best";
+  EXPECT_TRUE(record.SetNewBestRecord(2, 30, 1501, 0));
+  EXPECT_EQ(record.ToServerDataUlong(), (LongArray{0, 2, 30, 1501, 0, kNoon, 1}));
+}
+
+TEST(ModeProgressTest, DragonBestScoreOfFortyDigitsSurvivesTheSavedForm) {
+  const std::string digits = "1234567890123456789012345678901234567890";
+  ZELRA::Dragon::DragonClearData record;
+  EXPECT_TRUE(record.SetNewBestRecord(3, 1710158400, CustomBigInteger(CustomBigInteger::Parse(digits))));
+  EXPECT_FALSE(record.SetNewBestRecord(4, 1710158401, CustomBigInteger(CustomBigInteger::Parse(digits))));
+  const Texts saved = record.ToServerDataString();
+  EXPECT_EQ(saved, (Texts{"3", digits, "1710158400"}));
+  ZELRA::Dragon::DragonClearData loaded;
+  loaded.CopyFrom(&saved);
+  EXPECT_EQ(loaded.BestScore, record.BestScore);
+  EXPECT_EQ(loaded.ToServerDataString(), saved);
+}
+
+}  // namespace

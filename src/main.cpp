@@ -18,6 +18,9 @@
 
 #include "app/game_services.h"
 #include "app/launch_options.h"
+#include "app/resources/resource_manager.h"
+#include "app/sound/game_event_sfx_type.h"
+#include "app/sound/sound_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
 #include "app/scripted_play.h"
@@ -32,11 +35,14 @@
 #include "model/player/user_data.h"
 #include "net/auth_manager.h"
 #include "net/cloud_save_manager.h"
+#include "net/log_single_ton.h"
 #include "net/login_data.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
+#include "game_server/game_server.h"
 #include "platform/asset_catalog.h"
+#include "platform/audio/audio_source.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -260,7 +266,25 @@ class CloudSaveDemo {
       Game::Network::Server::LoginData readBack;
       CloudSaveManager::UpdateLoginData(readBack, loaded.result());
       Print("read back: %s\n", readBack.info.nickName.c_str());
-      Finish("");
+      GameServerLogin();
+    });
+  }
+
+  // The gateway, then the game-server login with the signed-in player, then one game log.
+  void GameServerLogin() {
+    NetworkManager* network = NetworkManager::Instance();
+    network->Initialize([this, network](NetworkRequestResult result, const auto&, const std::string&) {
+      Print("gateway: %s\n", platform::EnumToString(result).c_str());
+      network->LoginAPIServer(ZELRALoginType::Guest, services_.authentication().playerId(),
+                              [this](NetworkRequestResult login, const auto&, const std::string&) {
+                                Print("game-server login: %s (saves on the frame step: %s)\n",
+                                      platform::EnumToString(login).c_str(),
+                                      NetworkManager::Instance()->IsGameServerLogin ? "yes" : "no");
+                                LogSingleTon* log = LogSingleTon::Instance();
+                                log->addRecordes(LogGoodsData("골드", 1250000, 500, 1250500), false);
+                                log->saveLogData("캐릭터", "");
+                                Finish("");
+                              });
     });
   }
 
@@ -287,6 +311,22 @@ class CloudSaveDemo {
   bool done_ = false;
   std::string lines_;
 };
+
+// What the game server received, by path, and the game logs it stored.
+void ReportGameServer(const servers::GameServer& server) {
+  std::printf("game server received:\n%s", server.Summary().c_str());
+  for (const auto& log : server.GameLogs())
+    std::printf("game log stored: %s %s\n", log.body.value("content", std::string()).c_str(),
+                log.body.contains("record") ? log.body["record"].dump().c_str() : "[]");
+}
+
+// The clips the mixer started, in order.
+std::string MixerSummary() {
+  std::string line;
+  for (const auto& event : platform::AudioMixer::Record())
+    if (event.kind == platform::AudioMixerEvent::Kind::Start) line += (line.empty() ? "" : " ") + event.clip;
+  return "sounds started: " + (line.empty() ? std::string("-") : line) + "\n";
+}
 
 // Local preferences live in the data folder; without a usable folder they stay in memory.
 std::filesystem::path DataDir(const app::LaunchOptions& options) {
@@ -341,6 +381,7 @@ class BootReport {
     }
     ReportLoadingBar();
     demo_.Step();
+    ClickButtons();
     GameScene* current = manager->CurrentScene();
     if (current != nullptr && current != lastScene_) {
       std::printf("scene %s is current at frame %lld\n", GameSceneManager::SceneName(current->Type()).c_str(),
@@ -353,6 +394,7 @@ class BootReport {
       if (current->Type() == GameScene::SceneType::Battle && !playRun_) {
         playRun_ = true;
         app::RunScriptedPlay(*manager->userData);
+        StartSounds();
       }
     }
     lastScene_ = current;
@@ -366,6 +408,26 @@ class BootReport {
     lastPercent_ = percent;
   }
 
+  // As the world load does: the town's music and the common effects; then a button is clicked
+  // through the sound-event channel.
+  void StartSounds() {
+    ResourceManager* resources = ResourceManager::Instance();
+    resources->StartRoutine(SoundManager::Instance()->LoadNPlayBGM("town"));
+    resources->StartRoutine(resources->LoadSFXSoundCommon());
+    sfxChannel_.key = "sfx";
+    sfxChannel_.OnEnable();
+    SoundManager::Instance()->BindSFXChannel(&sfxChannel_);
+  }
+  void ClickButtons() {
+    if (!playRun_ || clicked_ || !ResourceManager::Instance()->IsLoadedSound("sound/sfx/button_ok")) return;
+    clicked_ = true;
+    sfxChannel_.PlaySFXButton_ok();
+    sfxChannel_.PlaySFXTabButton(true);
+  }
+  void UnbindSounds() {
+    if (SoundManager::HasInstance()) SoundManager::Instance()->BindSFXChannel(nullptr);
+  }
+
   bool tablesReported() const { return tablesReported_; }
   int64_t steps() const { return steps_; }
 
@@ -377,6 +439,8 @@ class BootReport {
   bool tablesReported_ = false;
   bool battleEntered_ = false;
   bool playRun_ = false;
+  bool clicked_ = false;
+  GameEventSFXType sfxChannel_;
   int lastPercent_ = -1;
   GameScene* lastScene_ = nullptr;
   int64_t steps_ = 0;
@@ -406,6 +470,16 @@ int main(int argc, char** argv) {
   platform::Engine engine(MakeClock(options));
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
   GameScenes::Register(engine);
+  // The game server: the one named on the command line, or a loopback one of this run's own.
+  std::unique_ptr<servers::GameServer> gameServer;
+  if (options.gameServer.empty()) {
+    gameServer = servers::GameServer::StartLoopback();
+    if (gameServer) std::printf("game server at %s\n", gameServer->Address().c_str());
+  }
+  if (NetworkManager* network = NetworkManager::Instance()) {
+    network->gameApiUrl = gameServer ? gameServer->Address() : options.gameServer;
+    network->gatewayUrl = gameServer ? gameServer->GatewayAddress() : options.gameServer + "/gateway";
+  }
   // After the engine, so the services' workers are gone before its dispatcher.
   app::GameServices services(engine, DataDir(options));
   CloudSaveDemo demo(services);
@@ -416,22 +490,35 @@ int main(int argc, char** argv) {
     engine.RunFrame(kFrameStep);
     report.AfterFrame(engine.clock().frameCount());
   }
-  // The services answer from worker threads: a short run may end before they have. Their answers
-  // are taken without further frames, so the run's summary stays that of the frames asked for.
+  // The run's own summary is that of the frames asked for.
+  char summary[256];
+  std::snprintf(summary, sizeof summary, "fixed_steps=%lld game_time=%.3fs\nframes=%lld simulated=%.3fs\n",
+                static_cast<long long>(report.steps()), static_cast<double>(GameSceneManager::GameTime()),
+                static_cast<long long>(engine.clock().frameCount()), engine.clock().timeAsDouble());
+  const std::string sounds = MixerSummary();
+  // The services and the game server answer from other threads: a short run may end before they
+  // have, so frames go on (outside the summary) until they did.
   const auto serviceDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (demo.started() && !demo.done() && std::chrono::steady_clock::now() < serviceDeadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.dispatcher().Drain();
+    engine.RunFrame(kFrameStep);
     demo.Step();
+  }
+  // The game log posted last has its own answer to wait for.
+  for (int i = 0; i < 2000 && NetworkManager::HasInstance() &&
+                  (NetworkManager::Instance()->IsRequestInFlight() || NetworkManager::Instance()->QueuedRequestCount() > 0);
+       ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.RunFrame(kFrameStep);
   }
   std::fputs(demo.lines().c_str(), stdout);
   if (demo.started() && !demo.done()) std::printf("the cloud-save demo had not ended\n");
+  if (gameServer) ReportGameServer(*gameServer);
+  std::fputs(sounds.c_str(), stdout);
+  report.UnbindSounds();
   platform::Preferences::Save();
   if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));
-  std::printf("fixed_steps=%lld game_time=%.3fs\n", static_cast<long long>(report.steps()),
-              static_cast<double>(GameSceneManager::GameTime()));
-  std::printf("frames=%lld simulated=%.3fs\n", static_cast<long long>(engine.clock().frameCount()),
-              engine.clock().timeAsDouble());
+  std::fputs(summary, stdout);
   // How long the machine took is the machine's, not the run's: apart from the summary.
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   std::fprintf(stderr, "wall=%.3fs\n", wall);

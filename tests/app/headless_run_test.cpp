@@ -81,14 +81,21 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
                          err);
     ASSERT_EQ(runs[i].status, 0) << ReadAll(err);
   }
-  // Each new data folder signs in a new guest: the player ids differ, nothing else.
+  // Each new data folder signs in a new guest and each run has a loopback game server of its own:
+  // the player ids and the server's port differ, nothing else.
   const std::regex playerId("signed in as guest: player [0-9a-f]+ ");
+  const std::regex serverPort("game server at http://127\\.0\\.0\\.1:[0-9]+");
   for (RunResult& run : runs) {
     EXPECT_TRUE(std::regex_search(run.out, playerId)) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, serverPort)) << run.out;
     run.out = std::regex_replace(run.out, playerId, "signed in as guest: player <id> ");
+    run.out = std::regex_replace(run.out, serverPort, "game server at <loopback>");
   }
   EXPECT_EQ(runs[0].out, runs[1].out);
   EXPECT_NE(runs[0].out.find("user sheet 40 values"), std::string::npos) << runs[0].out;
+  // The game server received the gateway, the login and the game log, and stored the log.
+  for (const char* line : {"gateway: 1\n", "login: 1\n", "logs/game: 1\n", "game log stored: "})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   EXPECT_NE(runs[0].out.find("device_id=" + deviceId + "\n"), std::string::npos) << runs[0].out;
   // The runs went through the boot into the battle scene and stepped it.
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;

@@ -239,6 +239,11 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // title scene loads whatever the answer.
   void NetworkFailProcess();
   void BanUserProcess();
+  // The reachability probe: a GET of url answered Success when the transport succeeded, else
+  // Fail. Nothing in the game calls it; the reachability routine is the network watch.
+  void CreateRequest(const std::string& url, std::function<void(NetworkRequestResult)> callback);
+  // Anything but Success: "Ping Failed", the watch stops and the lost-network flow runs.
+  void OnRequestFinished_Ping(NetworkRequestResult result);
 
  protected:
   platform::Routine CheckNetErrorRoutine();

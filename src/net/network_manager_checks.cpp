@@ -151,6 +151,26 @@ platform::Routine NetworkManager::PeriodCheckRoutine() {
   }
 }
 
+void NetworkManager::CreateRequest(const std::string& url, std::function<void(NetworkRequestResult)> callback) {
+  Http().Get(url, requestTimeoutMs, [callback = std::move(callback)](const platform::HttpResponse& response) {
+    if (callback) callback(response.transportError || response.timedOut ? NetworkRequestResult::Fail : NetworkRequestResult::Success);
+  });
+}
+
+void NetworkManager::OnRequestFinished_Ping(NetworkRequestResult result) {
+  if (result == NetworkRequestResult::Success) return;
+  try {
+    LogUtil::LogWarning("Ping Failed");
+    if (checkNetErrorRoutine.IsRunning()) StopRoutine(checkNetErrorRoutine);
+    NetworkFailProcess();
+  } catch (const std::exception& e) {
+    // The lost-network flow still runs once, after the failure is noted.
+    LogUtil::LogError(std::string("Ping Exception : ") + e.what());
+    if (checkNetErrorRoutine.IsRunning()) StopRoutine(checkNetErrorRoutine);
+    NetworkFailProcess();
+  }
+}
+
 void NetworkManager::NetworkFailProcess() { RestartFromTitle(kNetworkFailTextKey); }
 
 void NetworkManager::BanUserProcess() { RestartFromTitle(kBannedTextKey); }

@@ -283,6 +283,9 @@ bool NetworkManager::ProcResponse(NetworkRequestResult& result, std::string& inf
   if (quit) autoSaveLock = true;
   notice.maintenance = quit && !GameSceneManager::IsTitleScene();
   lastNotice = notice;
+  // The title scene hands its canvas over; elsewhere the window manager's System root serves.
+  if (systemUiRoot == nullptr && UI::UIManager::HasInstance())
+    systemUiRoot = UI::UIManager::Instance()->GetUIRoot(UI::UIWidget::AttachRootType::System);
   UISystemNoticePopup::Callback answer;
   if (forceUpdate) answer = [this](UISystemNoticePopup::Response r) { OnResultNoticePopupForceUpdate(static_cast<int>(r)); };
   if (notice.maintenance) {

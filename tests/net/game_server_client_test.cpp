@@ -475,4 +475,22 @@ TEST_F(GameServerClientTest, ThePendingLogPostsThroughTheClientAndAFailedPostKee
   EXPECT_EQ(server->GameLogs().size(), 1u);
 }
 
+TEST_F(GameServerClientTest, TheProbeAnswersByTheTransportAndAFailedPingStartsTheLostNetworkFlow) {
+  std::vector<R> answers;
+  net->CreateRequest(server->Address() + "/anything", [&answers](R result) { answers.push_back(result); });
+  ASSERT_TRUE(FramesUntil([&] { return answers.size() == 1; }));
+  EXPECT_EQ(answers[0], R::Success) << "any reply is a working network";
+  server->Stop();
+  net->CreateRequest(server->Address() + "/anything", [&answers](R result) { answers.push_back(result); });
+  ASSERT_TRUE(FramesUntil([&] { return answers.size() == 2; }));
+  EXPECT_EQ(answers[1], R::Fail);
+
+  platform::LogCapture log;
+  net->OnRequestFinished_Ping(R::Success);
+  EXPECT_FALSE(net->IsAutoSaveLocked());
+  net->OnRequestFinished_Ping(R::Fail);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Ping Failed"));
+  EXPECT_TRUE(net->IsAutoSaveLocked());
+}
+
 }  // namespace

@@ -47,12 +47,10 @@ std::optional<LogGoodsData> UserData::SupplyItemWithItemId(int32_t itemId, int32
     case ItemType::Goods: {
       GoodsType goods = GoodsType::None;
       if (row->itemCode == ItemInfo::AD_FREE) {
-        record.code = "AdFree";
-        record.prevQty = info.AdFree ? "1" : "0";
+        // Built whole: GCC 12 at -O3 warns falsely on assigning these short literals one by one.
+        record = LogGoodsData("AdFree", info.AdFree ? 1 : 0, 1, 1);
         info.AdFree = true;
         network->AddSaveDataType({UserSheetType::AdFree});
-        record.incDecQty = "1";
-        record.nowQty = "1";
       } else if (row->TryGoodsType(goods)) {
         record.code = LogDefine::Log_Goods(goods);
         record.prevQty = std::to_string(hero.wealth.Get(goods));

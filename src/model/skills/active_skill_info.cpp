@@ -152,8 +152,14 @@ std::string OriginActiveSkillInfo::GetDataCheckString(ActiveSkillInfo& data) {
   field(flag(data.isEgoLock));
   text += "||sv||";
   for (const auto& [valueType, value] : data.options) {
-    text += "[" + platform::EnumToString(valueType) + "," + number(value.start) + "," + number(value.seed) + "," +
-            number(value.perLevel) + "," + number(value.max) + "]";
+    // Appended piece by piece: GCC 12 warns falsely on the joined temporaries at -O3.
+    text += '[';
+    text += platform::EnumToString(valueType);
+    for (const float part : {value.start, value.seed, value.perLevel, value.max}) {
+      text += ',';
+      text += number(part);
+    }
+    text += ']';
   }
   return text;
 }

@@ -75,10 +75,20 @@ std::string OriginActiveSkillLevelUpInfo::GetDataCheckString(ActiveSkillLevelUpI
 ActiveSkillLevelUpTableAsset::~ActiveSkillLevelUpTableAsset() = default;
 
 std::string ActiveSkillLevelUpTableAsset::GetDataString(ActiveSkillLevelUpInfo& row) {
-  std::string text = std::to_string(row.no) + "||" + std::to_string(row.learnPoint) + "||" +
-                     std::to_string(row.levelupPoint) + "||" + std::to_string(row.activeLevel) + "||p||";
-  for (const auto& [level, gold] : row.levelUpPriceGold)
-    text += "[" + std::to_string(level) + "," + std::to_string(gold) + "]";
+  // Appended piece by piece: GCC 12 warns falsely on the joined temporaries at -O3.
+  std::string text;
+  for (const auto part : {row.no, row.learnPoint, row.levelupPoint, row.activeLevel}) {
+    text += std::to_string(part);
+    text += "||";
+  }
+  text += "p||";
+  for (const auto& [level, gold] : row.levelUpPriceGold) {
+    text += '[';
+    text += std::to_string(level);
+    text += ',';
+    text += std::to_string(gold);
+    text += ']';
+  }
   return text;
 }
 

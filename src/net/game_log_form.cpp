@@ -5,16 +5,17 @@
 using nlohmann::ordered_json;
 
 ordered_json GameLogForm::Record(const LogGoodsData& record) {
-  ordered_json entry = ordered_json::object();
-  entry["code"] = record.code;
-  entry["prevQty"] = record.prevQty;
-  entry["incDecQty"] = record.incDecQty;
-  entry["nowQty"] = record.nowQty;
+  // The five members go straight into the object's storage: the keys are known to be new, so the
+  // look-up that operator[] does for each is not needed (a log holds many records).
+  ordered_json entry(ordered_json::value_t::object);
+  auto& members = entry.get_ref<ordered_json::object_t&>();
+  members.reserve(5);
+  members.emplace_back("code", record.code);
+  members.emplace_back("prevQty", record.prevQty);
+  members.emplace_back("incDecQty", record.incDecQty);
+  members.emplace_back("nowQty", record.nowQty);
   // An empty etc is "none".
-  if (record.etc.empty())
-    entry["etc"] = nullptr;
-  else
-    entry["etc"] = record.etc;
+  members.emplace_back("etc", record.etc.empty() ? ordered_json(nullptr) : ordered_json(record.etc));
   return entry;
 }
 
@@ -28,7 +29,7 @@ ordered_json GameLogForm::Entries(std::string_view content, std::span<const LogG
   if (!sub.empty()) form["subcontent"] = sub;
   ordered_json list = ordered_json::array();
   list.get_ref<ordered_json::array_t&>().reserve(records.size());
-  for (const LogGoodsData& record : records) list.push_back(Record(record));
+  for (const LogGoodsData& record : records) list.get_ref<ordered_json::array_t&>().push_back(Record(record));
   form["record"] = std::move(list);
   return form;
 }

@@ -202,7 +202,8 @@ void ReportInventory(const HeroData& hero) {
 
 // Stands in for the main scene's login until it is part of the game: signs in as a guest (from
 // the cached session when this data folder has one), lists what the cloud save holds, writes the
-// full saved document through the save road and reads it back.
+// full saved document through the save road and reads it back, then logs in to the game server
+// and posts one game log.
 class CloudSaveDemo {
  public:
   explicit CloudSaveDemo(app::GameServices& services) : services_(services) {}

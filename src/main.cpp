@@ -19,6 +19,7 @@
 #include "app/game_services.h"
 #include "app/launch_options.h"
 #include "app/resources/resource_manager.h"
+#include "app/resources/sprite_atlas_resource_cache.h"
 #include "app/sound/game_event_sfx_type.h"
 #include "app/sound/sound_manager.h"
 #include "app/scenes/game_scene_manager.h"
@@ -321,6 +322,20 @@ void ReportGameServer(const servers::GameServer& server) {
                 log.body.contains("record") ? log.body["record"].dump().c_str() : "[]");
 }
 
+// The start-up atlases by their names, and how many sprites the cache holds.
+std::string AtlasSummary() {
+  if (!ResourceManager::HasInstance()) return "atlases: -\n";
+  ResourceManager* resources = ResourceManager::Instance();
+  using Atlas = ResourceManager::Address::Atlas;
+  std::string line;
+  for (const char* address : {Atlas::UI_COMMON, Atlas::UI_BATTLE, Atlas::HERO, Atlas::NPC, Atlas::MAP}) {
+    const std::string name = resources->AtlasNameOf(address);
+    line += (line.empty() ? "" : " ") + (name.empty() ? std::string("(") + address + " not loaded)" : name);
+  }
+  const size_t cached = resources->spriteCache() != nullptr ? resources->spriteCache()->Count() : 0;
+  return "atlases: " + line + "; sprites cached: " + std::to_string(cached) + "\n";
+}
+
 // The clips the mixer started, in order.
 std::string MixerSummary() {
   std::string line;
@@ -497,6 +512,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(report.steps()), static_cast<double>(GameSceneManager::GameTime()),
                 static_cast<long long>(engine.clock().frameCount()), engine.clock().timeAsDouble());
   const std::string sounds = MixerSummary();
+  const std::string atlases = AtlasSummary();
   // The services and the game server answer from other threads: a short run may end before they
   // have, so frames go on (outside the summary) until they did.
   const auto serviceDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -515,6 +531,7 @@ int main(int argc, char** argv) {
   std::fputs(demo.lines().c_str(), stdout);
   if (demo.started() && !demo.done()) std::printf("the cloud-save demo had not ended\n");
   if (gameServer) ReportGameServer(*gameServer);
+  std::fputs(atlases.c_str(), stdout);
   std::fputs(sounds.c_str(), stdout);
   report.UnbindSounds();
   platform::Preferences::Save();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/json_text.h"
+
 namespace {
 
 template <class Entries>
@@ -67,9 +69,9 @@ std::string RequestForm::Dump(std::string_view skipKey) const {
     if (!skipKey.empty() && key == skipKey) continue;
     if (!first) text += ',';
     first = false;
-    text += Value(key).dump();
+    core::AppendJsonString(text, key);
     text += ':';
-    text += value.dump();
+    core::AppendJson(text, value);
   }
   text += '}';
   return text;

@@ -339,8 +339,7 @@ std::string AtlasSummary() {
 // The clips the mixer started, in order.
 std::string MixerSummary() {
   std::string line;
-  for (const auto& event : platform::AudioMixer::Record())
-    if (event.kind == platform::AudioMixerEvent::Kind::Start) line += (line.empty() ? "" : " ") + event.clip;
+  for (const std::string& clip : platform::AudioMixer::StartedClips()) line += (line.empty() ? "" : " ") + clip;
   return "sounds started: " + (line.empty() ? std::string("-") : line) + "\n";
 }
 

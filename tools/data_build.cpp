@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -147,14 +148,8 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
     locations.push_back({table.address, file, table.typeName, {"DataTable"}});
     result.rows += table.rows;
   }
+  texts.insert(texts.end(), std::make_move_iterator(clips.begin()), std::make_move_iterator(clips.end()));
   for (const BuiltFile& file : texts) {
-    std::string error;
-    if (!WriteWhole(fs::path(options.outDir) / file.path, file.text, error)) {
-      result.messages.push_back(error);
-      return result;
-    }
-  }
-  for (const BuiltFile& file : clips) {
     std::string error;
     fs::create_directories((fs::path(options.outDir) / file.path).parent_path(), ec);
     if (!WriteWhole(fs::path(options.outDir) / file.path, file.text, error)) {

@@ -480,6 +480,8 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void OnRequestGameLogCmd(NetworkRequestResult result, const std::string& text);
   // Makes the pending log list post through this client.
   void InstallGameLogPoster();
+  // The reply handler of every log post, then the caller's own.
+  Callback GameLogCompletion(Callback completed);
 
   // The preference "UUID", made (a random GUID) and kept on first use.
   static std::string GetUUID();

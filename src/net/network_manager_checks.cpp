@@ -159,15 +159,17 @@ void NetworkManager::CreateRequest(const std::string& url, std::function<void(Ne
 
 void NetworkManager::OnRequestFinished_Ping(NetworkRequestResult result) {
   if (result == NetworkRequestResult::Success) return;
-  try {
-    LogUtil::LogWarning("Ping Failed");
+  const auto fail = [this] {
     if (checkNetErrorRoutine.IsRunning()) StopRoutine(checkNetErrorRoutine);
     NetworkFailProcess();
+  };
+  try {
+    LogUtil::LogWarning("Ping Failed");
+    fail();
   } catch (const std::exception& e) {
     // The lost-network flow still runs once, after the failure is noted.
     LogUtil::LogError(std::string("Ping Exception : ") + e.what());
-    if (checkNetErrorRoutine.IsRunning()) StopRoutine(checkNetErrorRoutine);
-    NetworkFailProcess();
+    fail();
   }
 }
 

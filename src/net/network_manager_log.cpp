@@ -8,16 +8,20 @@
 #include "net/request_form.h"
 #include "platform/object.h"
 
+NetworkManager::Callback NetworkManager::GameLogCompletion(Callback completed) {
+  return [this, completed = std::move(completed)](NetworkRequestResult result, const std::string& text) {
+    OnRequestGameLogCmd(result, text);
+    if (completed) completed(result, text);
+  };
+}
+
 void NetworkManager::RequestGameLog(const std::string& content, std::span<const LogGoodsData> records,
                                     std::optional<int64_t> startTime, std::optional<int64_t> endTime,
                                     const std::string& sub, Callback completed) {
   std::shared_ptr<RequestForm> form = RequestForm::Get();
   form->AddAll(GameLogForm::Entries(content, records, startTime.value_or(ServerTime()), endTime.value_or(ServerTime()), sub));
   RequestGameAPI(GAME_API_LOG_GAME, std::move(form), false,
-                 [this, completed = std::move(completed)](NetworkRequestResult result, const std::string& text) {
-                   OnRequestGameLogCmd(result, text);
-                   if (completed) completed(result, text);
-                 },
+                 GameLogCompletion(std::move(completed)),
                  true);
 }
 
@@ -32,10 +36,7 @@ void NetworkManager::RequestEtcLog(const std::string& content, const std::string
   std::shared_ptr<RequestForm> form = RequestForm::Get();
   form->AddAll(GameLogForm::EtcEntries(content, records, sub));
   RequestGameAPI(GAME_API_LOG_ETC, std::move(form), false,
-                 [this, completed = std::move(completed)](NetworkRequestResult result, const std::string& text) {
-                   OnRequestGameLogCmd(result, text);
-                   if (completed) completed(result, text);
-                 },
+                 GameLogCompletion(std::move(completed)),
                  true);
 }
 

@@ -35,12 +35,7 @@ class AudioManagerTest : public platform_test::EngineTest {
   static size_t SourcesOn(const AudioSourcePool* pool) {
     return pool->node()->GetComponents<platform::AudioSource>().size();
   }
-  std::vector<std::string> Starts() const {
-    std::vector<std::string> names;
-    for (const auto& event : AudioMixer::Record())
-      if (event.kind == Kind::Start) names.push_back(event.clip);
-    return names;
-  }
+  static std::vector<std::string> Starts() { return AudioMixer::StartedClips(); }
 
   AudioManager* audio = nullptr;
   // Clips outlive the sources that hold them, as the asset cache's do.

@@ -25,7 +25,6 @@ using platform::AudioMixer;
 using platform::LogCapture;
 using platform::LogLevel;
 using SFXType = SoundManager::SFXType;
-using Kind = platform::AudioMixerEvent::Kind;
 
 class SoundManagerTest : public table_test::LoadedTablesTest {
  protected:
@@ -55,12 +54,7 @@ class SoundManagerTest : public table_test::LoadedTablesTest {
     for (int i = 0; i < 200 && answered < static_cast<int>(addresses.size()); ++i) Frames(1);
     ASSERT_EQ(answered, static_cast<int>(addresses.size()));
   }
-  std::vector<std::string> Starts() const {
-    std::vector<std::string> names;
-    for (const auto& event : AudioMixer::Record())
-      if (event.kind == Kind::Start) names.push_back(event.clip);
-    return names;
-  }
+  static std::vector<std::string> Starts() { return AudioMixer::StartedClips(); }
 
   std::vector<std::string> addresses;
   SoundManager* sound = nullptr;

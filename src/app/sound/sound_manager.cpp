@@ -115,8 +115,7 @@ platform::AudioSource* SoundManager::PlaySFX(SFXType sfx) {
   for (const auto& [type, rand] : sfxRandTable) {
     if (type != sfx) continue;
     // One draw names both the clip and its sound row.
-    const std::string& name = rand.GetRandName();
-    return PlaySFXByAddress(GetSFXAddress(name), TableManager::Instance()->Get<SoundData>(name));
+    return PlayBySFXName(rand.GetRandName());
   }
   LogUtil::LogError("play random sfx fail!  not found sfxRandTable in " + platform::EnumToString(sfx));
   return nullptr;

@@ -15,6 +15,13 @@ std::vector<AudioMixerEvent>& MixerRecord() {
 }  // namespace
 
 const std::vector<AudioMixerEvent>& AudioMixer::Record() { return MixerRecord(); }
+std::vector<std::string> AudioMixer::StartedClips() {
+  std::vector<std::string> clips;
+  for (const AudioMixerEvent& event : MixerRecord())
+    if (event.kind == AudioMixerEvent::Kind::Start) clips.push_back(event.clip);
+  return clips;
+}
+
 void AudioMixer::ClearRecord() { MixerRecord().clear(); }
 void AudioMixer::Add(AudioMixerEvent event) { MixerRecord().push_back(std::move(event)); }
 

@@ -26,6 +26,8 @@ struct AudioMixerEvent {
 class AudioMixer {
  public:
   static const std::vector<AudioMixerEvent>& Record();
+  // The clips of the starts in the record, in order.
+  static std::vector<std::string> StartedClips();
   static void ClearRecord();
   static void Add(AudioMixerEvent event);
 };

@@ -441,9 +441,8 @@ platform::Routine ResourceManager::Load(std::function<void()> callback) {
   LoadAsset<HeroFxData>(HeroFxData::ADDRESS, [this](bool success, HeroFxData* fx) {
     if (success) heroFxData_ = fx;
   });
+  // The cache made at load takes each atlas as it arrives.
   for (const char* atlas : {Address::Atlas::UI_COMMON, Address::Atlas::UI_BATTLE, Address::Atlas::HERO}) LoadAtals(atlas);
-  // Atlases that arrive from now on join the cache as they come.
-  MakeSpriteCache();
   LoadScriptableData(Address::ScriptableData::FRAME);
   LoadScriptableData(Address::ScriptableData::GRADE);
   LoadScriptableData(Address::ScriptableData::ICON_SCALE);

@@ -23,6 +23,7 @@
 
 enum class MapDifficulty : int32_t;
 enum class MapType : int32_t;
+class ActiveSkillInfo;
 class MapInfo;
 class MonsterInfo;
 enum class ItemType : int32_t;
@@ -180,6 +181,9 @@ class TableManager {
   const ZELRA::Data::SummonPriceInfo* GetSummonPrice(ItemType itemType, int32_t count);
 
   TableSet& GetTableSet() { return *tableSet; }
+
+  // The active skill rows grouped by class for the skill window; null without the table.
+  const core::OrderedDictionary<int32_t, std::vector<const ActiveSkillInfo*>>* hero_active_skill_data();
 
   // Item and drop helpers.
   // The charm rows of the item's sub type and grade; null for no item, no table or no rows.

@@ -10,6 +10,7 @@
 #include "model/items/item_info.h"
 #include "model/items/item_sub_info.h"
 #include "model/items/item_table.h"
+#include "model/skills/passive_skill_info.h"
 
 namespace Item {
 
@@ -132,6 +133,18 @@ void RewardItemData::Refresh<PetData>(int32_t number, int64_t amount, bool) {
   name = row->name;
   grade = row->grade;
   icons = UISprite(row->thumbnail);
+  isLoopIcon = false;
+}
+
+template <>
+void RewardItemData::Refresh<PassiveSkillInfo>(int32_t number, int64_t amount, bool) {
+  const PassiveSkillInfo* row = StartRecord<PassiveSkillInfo>(*this, number, amount);
+  if (!row) return;
+  set_type(RewardItemType::PassiveSkill);
+  name = row->name;
+  grade = row->grade;
+  rank = 0;
+  icons = UISprite(row->icon);
   isLoopIcon = false;
 }
 

@@ -19,6 +19,7 @@ class DropInfo;
 }
 
 class PetData;
+class PassiveSkillInfo;
 
 namespace Item {
 
@@ -100,6 +101,9 @@ void RewardItemData::Refresh<ItemInfo>(int32_t number, int64_t count, bool useWo
 // A pet record: the pet row's name, grade and thumbnail; the rank stays.
 template <>
 void RewardItemData::Refresh<PetData>(int32_t number, int64_t count, bool useWorldSprite);
+// A passive skill record: the skill row's name, grade and icon, rank 0.
+template <>
+void RewardItemData::Refresh<PassiveSkillInfo>(int32_t number, int64_t count, bool useWorldSprite);
 
 // A reward cell of the attendance table.
 class AttendanceRewardItemData : public RewardItemData {

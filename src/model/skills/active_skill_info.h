@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/ordered_dictionary.h"
 #include "core/serialize_dictionary.h"
 #include "data/table/csv_data.h"
 #include "data/table/table.h"
@@ -185,7 +186,8 @@ class ActiveSkillTable : public Table<ActiveSkillInfo> {
   static constexpr int HERO_ACTIVE_SKILL_COUNT = 54;
   static constexpr int SKILL_PARAM_MAX_INDEX = 14;
   using ParamStrings = std::array<std::string, SKILL_PARAM_MAX_INDEX + 1>;
-  using UiDisplayTable = std::map<int32_t, std::vector<const ActiveSkillInfo*>>;
+  // Classes in the order of their first row, as the skill window shows them.
+  using UiDisplayTable = core::OrderedDictionary<int32_t, std::vector<const ActiveSkillInfo*>>;
 
   using Table<ActiveSkillInfo>::Table;
 

@@ -191,6 +191,27 @@ TEST_F(ActiveSkillRowsTest, UiDisplayTableGroupsByClassInTableOrderOnce) {
   EXPECT_EQ(&table->GetUiDisplayTable(), &groups);
 }
 
+using skill_test::SkillTablesTest;
+
+TEST_F(SkillTablesTest, TheSkillWindowHasNoGroupsWithoutTheSkillTable) {
+  AddItems("1001,Weapon,Sword,sw,n,i,i,0,0\n");
+  LoadToEnd();
+  EXPECT_EQ(tables()->hero_active_skill_data(), nullptr);
+}
+
+TEST_F(SkillTablesTest, TheSkillWindowsGroupsKeepTheClassesInTheOrderOfTheirFirstRow) {
+  AddActiveSkills(ActiveRow(7, 3, "All", 0, 1) + ActiveRow(8, 1, "All", 0, 1) + ActiveRow(9, 3, "All", 0, 1));
+  LoadToEnd();
+  const auto* groups = tables()->hero_active_skill_data();
+  ASSERT_NE(groups, nullptr);
+  std::vector<int32_t> classes;
+  std::vector<int32_t> firstClass;
+  for (const auto& [classNo, rows] : *groups) classes.push_back(classNo);
+  for (const ActiveSkillInfo* row : groups->at(3)) firstClass.push_back(row->no);
+  EXPECT_EQ(classes, (std::vector<int32_t>{3, 1}));
+  EXPECT_EQ(firstClass, (std::vector<int32_t>{7, 9}));
+}
+
 TEST(ActiveSkillImport, AGrowingValueWithoutLevelsPerStepIsRefused) {
   ActiveSkillTableInAsset asset;
   platform::TextAsset text{"ActiveSkillTable.csv",

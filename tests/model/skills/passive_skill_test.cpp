@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/items/reward_item_data.h"
 #include "model/player/hero_data.h"
 #include "model/skills/passive_skill_info.h"
 #include "model/skills/passive_skill_inventory.h"
@@ -143,6 +144,28 @@ TEST_F(PassiveSkillTest, TheSavedPartKeepsLearnOrderAndSkipsUnknownAndRepeatedNu
   inventory.CopyFrom(nullptr);
   EXPECT_EQ(inventory.Count(), 0);
   EXPECT_EQ(*inventory.ToServerData().hold, Game::Network::Server::IntArrays{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PassiveSkillTest, ARewardRecordOfAPassiveShowsItsRowAndAMissingRowIsUnknown) {
+  Item::RewardItemData reward;
+  reward.rank = 4;
+  reward.Refresh<PassiveSkillInfo>(4, 1, true);
+  EXPECT_EQ(reward.type(), RewardItemType::PassiveSkill);
+  EXPECT_EQ(reward.no, 4);
+  EXPECT_EQ(reward.name, "p4");
+  EXPECT_EQ(reward.grade, ItemGrade::Superior);
+  EXPECT_EQ(reward.rank, 0);
+  EXPECT_EQ(reward.icons, (Item::RewardItemData::SpriteList{{"atlas/ui/common", "i"}}));
+
+  // Closed rows are not in the table.
+  platform::LogCapture capture;
+  reward.Refresh<PassiveSkillInfo>(5, 1, false);
+  EXPECT_EQ(reward.type(), RewardItemType::Unknown);
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "존재하지 않는 아이템입니다. Type:PassiveSkillInfo no:5"));
 }
 
 }  // namespace

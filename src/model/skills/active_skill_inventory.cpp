@@ -1,14 +1,18 @@
 #include "model/skills/active_skill_inventory.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "app/scenes/game_scene_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
+#include "core/string_manager.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
 #include "model/skills/creature_info.h"
+#include "ui/framework/ui_alert.h"
 
 template class SkillInventory<ActiveSkillData, ActiveSkillInfo>;
 
@@ -16,9 +20,14 @@ namespace {
 
 using Result = ActiveSkillinventory::IsLearnableResult;
 
-// The toasts of the learn and level-up checks ("not_enough_level", the not-enough-gold toast,
-// "passive_learn_notpoint_txt", "passive_learn_not_txt") go through UIAlert when showAlert is set;
-// they never change an answer.
+// The toasts of the learn and level-up checks; they never change an answer.
+void Alert(bool showAlert, const char* key, bool playSound, std::vector<std::string> param = {}) {
+  if (showAlert) UIAlert::Pop(key, playSound, "", std::move(param));
+}
+
+void NotEnoughGold(bool showAlert) {
+  if (showAlert) UIAlert::NotEnoughPop(GoodsType::Gold, true);
+}
 
 }  // namespace
 
@@ -60,20 +69,32 @@ Game::Network::Server::ActiveSkillReponse ActiveSkillinventory::ToServerData() c
 ActiveSkillinventory::IsLearnableResult ActiveSkillinventory::CanLearn(int32_t no, int32_t remainPoint,
                                                                        int32_t heroLevel, int64_t currentGold,
                                                                        bool showAlert) const {
-  (void)showAlert;
   if (IsLearn(no)) return Result::Already_learn;
   const ActiveSkillInfo* row = TableManager::Instance()->Get<ActiveSkillInfo>(no);
   const ActiveSkillLevelUpInfo* schedule = row != nullptr ? row->LevelUpInfo() : nullptr;
   if (schedule == nullptr) return Result::Not_exist_skill;
-  if (heroLevel < schedule->activeLevel) return Result::Not_enough_level;
+  if (heroLevel < schedule->activeLevel) {
+    Alert(showAlert, "not_enough_level", false);
+    return Result::Not_enough_level;
+  }
   int64_t gold = 0;
   if (!schedule->TryGetLearnGold(gold)) {
     LogUtil::LogError("not find learn gold info");
     return Result::Not_exist_gold_info_for_leaning;
   }
-  if (currentGold < gold) return Result::Not_enough_gold;
-  if (remainPoint < schedule->learnPoint) return Result::Not_enough_sp;
+  if (currentGold < gold) {
+    NotEnoughGold(showAlert);
+    return Result::Not_enough_gold;
+  }
+  if (remainPoint < schedule->learnPoint) {
+    Alert(showAlert, "passive_learn_notpoint_txt", false);
+    return Result::Not_enough_sp;
+  }
   if (row->prevSkill == 0 || IsLearn(row->prevSkill)) return Result::Enable;
+  if (showAlert) {
+    const ActiveSkillInfo* prev = TableManager::Instance()->Get<ActiveSkillInfo>(row->prevSkill);
+    Alert(true, "passive_learn_not_txt", true, {prev != nullptr ? StringManager::Instance()->GetText(prev->name) : ""});
+  }
   return Result::Need_prev_skill_learn;
 }
 
@@ -111,7 +132,6 @@ ActiveSkillinventory::PriceInfoForLearningSkillPath ActiveSkillinventory::GetPri
 
 bool ActiveSkillinventory::IsPossibleLevelUp(int32_t no, int32_t remainPoint, int64_t currentGold,
                                              bool showAlert) const {
-  (void)showAlert;
   const ActiveSkillData* data = Item(no);
   if (data == nullptr || data->IsMaxLevel()) return false;
   const ActiveSkillInfo* row = data->Info();
@@ -122,8 +142,15 @@ bool ActiveSkillinventory::IsPossibleLevelUp(int32_t no, int32_t remainPoint, in
     LogUtil::LogError("not find levelup gold");
     return false;
   }
-  if (currentGold < gold) return false;
-  return remainPoint >= schedule->levelupPoint;
+  if (currentGold < gold) {
+    NotEnoughGold(showAlert);
+    return false;
+  }
+  if (remainPoint < schedule->levelupPoint) {
+    Alert(showAlert, "passive_learn_notpoint_txt", false);
+    return false;
+  }
+  return true;
 }
 
 int32_t ActiveSkillinventory::GetUsePoint() const {

@@ -1,8 +1,10 @@
 #include "model/skills/passive_skill_inventory.h"
 
 #include "app/scenes/game_scene_manager.h"
+#include "core/string_manager.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
+#include "ui/framework/ui_alert.h"
 
 template class SkillInventory<PassiveSkillData, PassiveSkillInfo>;
 
@@ -46,12 +48,19 @@ bool PassiveSkillInventory::IsLearnable(int32_t no, int32_t remainPoint, bool sh
   TableManager* tables = TableManager::Instance();
   const PassiveSkillInfo* row = tables->Get<PassiveSkillInfo>(no);
   if (row == nullptr) return false;
-  // The toasts ("passive_learn_notpoint_txt", "passive_learn_not_txt" naming the first missing
-  // prerequisite) go through UIAlert when showAlert is set; they never change the answer.
-  (void)showAlert;
-  if (remainPoint < row->learnPoint) return false;
-  for (const int32_t prev : row->prevSkills)
-    if (!IsLearn(prev)) return false;
+  // The toasts never change the answer.
+  if (remainPoint < row->learnPoint) {
+    if (showAlert) UIAlert::Pop("passive_learn_notpoint_txt", false);
+    return false;
+  }
+  for (const int32_t prev : row->prevSkills) {
+    if (IsLearn(prev)) continue;
+    // Only the first missing prerequisite is named, and only when its row exists.
+    if (showAlert)
+      if (const PassiveSkillInfo* prevRow = tables->Get<PassiveSkillInfo>(prev))
+        UIAlert::Pop("passive_learn_not_txt", true, "", {StringManager::Instance()->GetText(prevRow->name)});
+    return false;
+  }
   return true;
 }
 

@@ -14,7 +14,7 @@ inline const char* kActiveSkillHeader =
     "option3_per_level,option3_max,option_4_type,option4_init,option4_seed,option4_per_level,option4_max\n";
 
 class SkillTablesTest : public item_test::ItemTablesTest {
- protected:
+ public:
   // One active skill row: the fixed columns up to up_id, then the option groups ("" for none).
   static std::string ActiveRow(int no, int classNo, const std::string& weapon, int prevSkill, int upId,
                                const std::string& options = "", int maxLevel = 20,
@@ -33,6 +33,8 @@ class SkillTablesTest : public item_test::ItemTablesTest {
            std::to_string(no) + "," + projectile + ",False,False," + std::to_string(prevSkill) + "," +
            std::to_string(upId) + "," + groups + "\n";
   }
+
+ protected:
   void AddActiveSkills(const std::string& rows) {
     content.AddTable("ActiveSkillTable", "ActiveSkillTableInAsset", kActiveSkillHeader + rows);
   }

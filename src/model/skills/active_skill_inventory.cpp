@@ -11,7 +11,9 @@
 #include "core/string_manager.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
+#include "app/sound/sound_manager.h"
 #include "model/skills/creature_info.h"
+#include "model/skills/monster_skill_info.h"
 #include "ui/framework/ui_alert.h"
 
 template class SkillInventory<ActiveSkillData, ActiveSkillInfo>;
@@ -240,6 +242,34 @@ bool ActiveSkillinventory::IsAutoUse(int heroLevel, int skillIndex) const {
 void ActiveSkillinventory::AutoUseToggle(int skillIndex) {
   if (skillIndex < 0 || skillIndex >= EQUIP_SLOT_COUNT) return;
   autoUse[static_cast<size_t>(skillIndex)] = !autoUse[static_cast<size_t>(skillIndex)];
+}
+
+void ActiveSkillinventory::GetEquipSkillAddressList(int heroLevel, std::vector<std::string>& soundAddressList,
+                                                    std::vector<std::string>& spineAddressList) const {
+  std::vector<std::string> names;
+  const auto collect = [&names](const std::string& name) {
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  TableManager* tables = TableManager::Instance();
+  // The buff rows' sounds join these once the buff tables exist.
+  for (int index = 0; index < EQUIP_SLOT_COUNT; ++index) {
+    const ActiveSkillData* data = GetEquipSlotSkill(heroLevel, index);
+    const ActiveSkillInfo* row = data != nullptr ? data->Info() : nullptr;
+    if (row == nullptr) continue;
+    collect(row->sound);
+    if (!data->HasSummon()) continue;
+    const CreatureInfo* creature = tables->Get<CreatureInfo>(data->SummonNo());
+    if (creature == nullptr) continue;
+    const std::string& address = creature->SpineDataAddress();
+    if (!address.empty() && std::find(spineAddressList.begin(), spineAddressList.end(), address) == spineAddressList.end())
+      spineAddressList.push_back(address);
+    collect(creature->sound);
+    for (const MonsterSkillInfo* skill : creature->SkillDatas()) {
+      collect(skill->sound);
+      collect(skill->attack_sound);
+    }
+  }
+  for (const std::string& name : names) soundAddressList.push_back(SoundManager::GetSFXAddress(name));
 }
 
 void ActiveSkillinventory::GetSummonCreatureSpineDataAddressList(std::vector<std::string>& spineAddressList) const {

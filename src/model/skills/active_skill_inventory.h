@@ -81,6 +81,10 @@ class ActiveSkillinventory : public SkillInventory<ActiveSkillData, ActiveSkillI
   bool IsAutoUse(int heroLevel, int skillIndex) const;
   void AutoUseToggle(int skillIndex);
 
+  // What the quick-slot skills need loaded: their sounds' addresses appended to the sound list, in
+  // slot order, each name once; a summoned creature's look appended to the look list once.
+  void GetEquipSkillAddressList(int heroLevel, std::vector<std::string>& soundAddressList,
+                                std::vector<std::string>& spineAddressList) const;
   // The list emptied, then the look address of the creature of every held skill that summons, each
   // once; creatures without a look are left out.
   void GetSummonCreatureSpineDataAddressList(std::vector<std::string>& spineAddressList) const;

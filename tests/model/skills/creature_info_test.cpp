@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/sound/sound_manager.h"
 #include "data/field_monster_info.h"
 #include "model/skills/active_skill_inventory.h"
 #include "model/skills/creature_info.h"
@@ -90,6 +91,28 @@ TEST_F(CreatureTest, TheSummonLooksOfEveryHeldSummoningSkillAreListedOnce) {
   std::vector<std::string> looks{"stale"};
   skills.GetSummonCreatureSpineDataAddressList(looks);
   EXPECT_EQ(looks, std::vector<std::string>{"spine/npc/wolf"});
+}
+
+TEST_F(CreatureTest, TheQuickSlotsPreloadEachSoundOnceInSlotOrderAndTheSummonedLooks) {
+  ActiveSkillinventory skills;
+  for (int no : {5, 1, 3, 2, 4}) ASSERT_TRUE(skills.Learn(no));
+  for (int no : {5, 1, 3, 2}) ASSERT_TRUE(skills.SetEquipSlot(100, no, -1, true));
+  std::vector<std::string> sounds{"kept"};
+  std::vector<std::string> looks{"kept"};
+  skills.GetEquipSkillAddressList(100, sounds, looks);
+  std::vector<std::string> expected{"kept"};
+  for (const char* name : {"snd_5", "snd_1", "snd", "bite", "snd_3", "snd_2", "howl"})
+    expected.push_back(SoundManager::GetSFXAddress(name));
+  EXPECT_EQ(sounds, expected);
+  EXPECT_EQ(looks, (std::vector<std::string>{"kept", "spine/npc/wolf"}));
+
+  // The fourth slot opens at level 50.
+  std::vector<std::string> early, earlyLooks;
+  skills.GetEquipSkillAddressList(49, early, earlyLooks);
+  expected.erase(expected.begin());
+  expected.resize(5);
+  EXPECT_EQ(early, expected);
+  EXPECT_EQ(earlyLooks, std::vector<std::string>{"spine/npc/wolf"});
 }
 
 class SampleMonsterSkillsTest : public item_test::ItemTablesTest {};

@@ -6,6 +6,7 @@
 
 #include "battle/characters/alter_data.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/creature_data.h"
 #include "battle/characters/pet_runtime_data.h"
 #include "battle/world/monster_data.h"
 #include "core/composite_format.h"
@@ -18,6 +19,7 @@
 #include "model/buffs/buff_stat.h"
 #include "model/items/item_data.h"
 #include "model/items/item_option_extension.h"
+#include "model/skills/creature_info.h"
 #include "model/player/hero_data.h"
 #include "model/stats/max_stat_info.h"
 #include "model/stats/stat_extension.h"
@@ -70,11 +72,13 @@ void CharacterRuntimeStat::Refresh(CharacterData* data, const BuffStat* buffStat
                                    subWeaponItemSpeed))
         return;
       break;
+    case CharacterType::Creature:
+      if (!RefreshBaseStatForCreature(dynamic_cast<const CreatureData*>(data), buffStat)) return;
+      break;
     case CharacterType::Npc:
       Set(StatType::MaxHP, 100);
       break;
     default:
-      // Creatures have no base step until their rows exist; they cannot be summoned before.
       LogUtil::LogError(core::Format("정의 되지 않은 타입입니다. {0}", platform::EnumToString(type)));
       Set(StatType::MaxHP, 100);
       break;
@@ -212,19 +216,24 @@ void CharacterRuntimeStat::RefreshBaseStatForPet(const PetRuntimeData* data) {
   if (data != nullptr) Set(StatType::MoveSpeed, S(data->MoveSpeed));
 }
 
-bool CharacterRuntimeStat::RefreshBaseStatForAlter(const AlterData* data, const BuffStat* buffStat,
-                                                   double& weaponItemSpeed, double& subWeaponItemSpeed) {
-  const Character* master = nullptr;
-  if (data != nullptr && CharacterManager::HasInstance()) master = CharacterManager::Instance()->Get(data->MasterID);
+const CharacterData* CharacterRuntimeStat::RefreshFromMaster(int32_t masterId) {
+  const Character* master = CharacterManager::HasInstance() ? CharacterManager::Instance()->Get(masterId) : nullptr;
   if (master == nullptr || master->Data == nullptr) {
     LogUtil::LogError("not found master data");
-    return false;
+    return nullptr;
   }
   Refresh(master->Data, nullptr);
   add.Reset();
   mul.Reset();
   slot.clear();
   overStats.clear();
+  return master->Data;
+}
+
+bool CharacterRuntimeStat::RefreshBaseStatForAlter(const AlterData* data, const BuffStat* buffStat,
+                                                   double& weaponItemSpeed, double& subWeaponItemSpeed) {
+  const CharacterData* masterData = data != nullptr ? RefreshFromMaster(data->MasterID) : RefreshFromMaster(-1);
+  if (masterData == nullptr) return false;
 
   const float rate = data->StatRate;
   const std::vector<StatType>& codes = GetSettingStatTypes();
@@ -233,11 +242,27 @@ bool CharacterRuntimeStat::RefreshBaseStatForAlter(const AlterData* data, const 
     if (code == StatType::Range || code == StatType::RangeLeft || code == StatType::RangeRight) continue;
     Set(code, Get(code) * S(rate));
   }
-  if (const auto* hero = dynamic_cast<const HeroData*>(master->Data)) {
+  if (const auto* hero = dynamic_cast<const HeroData*>(masterData)) {
     if (const Item::ItemData* weapon = hero->GetEquipItem(static_cast<int>(EquipSlot::Weapon)))
       weaponItemSpeed = S(rate * weapon->GetBaseSpeed());
     if (const Item::ItemData* subWeapon = hero->GetEquipItem(static_cast<int>(EquipSlot::SubWeapon)))
       subWeaponItemSpeed = S(rate * subWeapon->GetBaseSpeed());
+  }
+  for (const StatType stat : kBasicStatsInOrder) RefreshBasicStat(stat, data->stat, buffStat);
+  return true;
+}
+
+bool CharacterRuntimeStat::RefreshBaseStatForCreature(const CreatureData* data, const BuffStat* buffStat) {
+  const CharacterData* masterData = data != nullptr ? RefreshFromMaster(data->MasterID) : RefreshFromMaster(-1);
+  if (masterData == nullptr) return false;
+
+  const std::vector<StatType>& codes = GetSettingStatTypes();
+  for (size_t i = 0; i < codes.size(); ++i) Set(codes[i], Get(codes[i]) * S(data->GetStatRate(codes[i])));
+  if (const CreatureInfo* row = data->Info()) {
+    Set(StatType::RangeRight, S(row->range));
+    Set(StatType::RangeLeft, S(row->range));
+    Set(StatType::Range, S(row->range));
+    Set(StatType::MoveSpeed, S(row->moveSpeed));
   }
   for (const StatType stat : kBasicStatsInOrder) RefreshBasicStat(stat, data->stat, buffStat);
   return true;

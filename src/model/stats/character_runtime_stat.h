@@ -13,6 +13,7 @@
 #include "platform/math_types.h"
 
 class AlterData;
+class CreatureData;
 class BuffStat;
 class CharacterData;
 class HeroData;
@@ -66,6 +67,12 @@ class CharacterRuntimeStat final : public RuntimeStatValue {
   // registered or has no data.
   bool RefreshBaseStatForAlter(const AlterData* data, const BuffStat* buffStat, double& weaponItemSpeed,
                                double& subWeaponItemSpeed);
+  // The same master rule; every set stat takes the creature row's share, the ranges and the move
+  // speed come from the row.
+  bool RefreshBaseStatForCreature(const CreatureData* data, const BuffStat* buffStat);
+  // A summon's start: the master's complete stats without buffs, its own bonus tables emptied;
+  // false (logged) without a registered master with data.
+  const CharacterData* RefreshFromMaster(int32_t masterId);
 
   void ApplyBuffStatForExpendStat(const BuffStat* buffStat);
   void ApplySlotStatsForExpendStat();

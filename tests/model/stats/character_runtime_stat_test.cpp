@@ -7,6 +7,7 @@
 
 #include "battle/characters/alter_data.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/creature_data.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/pet_runtime_data.h"
 #include "battle/world/monster_data.h"
@@ -30,10 +31,10 @@ class WrongKindData : public NPCData {
   CharacterType Type() const override { return CharacterType::Monster; }
 };
 
-// A creature, whose base step comes with the creature rows.
-class UnbuiltCreatureData : public NPCData {
+// A kind no base step knows.
+class UnknownKindData : public NPCData {
  public:
-  CharacterType Type() const override { return CharacterType::Creature; }
+  CharacterType Type() const override { return CharacterType::None; }
 };
 
 class TestHero : public Hero {
@@ -268,13 +269,13 @@ TEST_F(RuntimeStatTest, AnNpcGetsMaxHpAndKeepsEverythingElseThroughTheCommonStep
 
 TEST_F(RuntimeStatTest, AKindWithoutABaseStepIsLoggedAndGetsMaxHpOnly) {
   LoadTables();
-  UnbuiltCreatureData creature;
-  creature.RuntimeStat.Set(StatType::Avoid, 0.3);
+  UnknownKindData unknown;
+  unknown.RuntimeStat.Set(StatType::Avoid, 0.3);
   platform::LogCapture capture;
-  creature.RuntimeStat.Refresh(&creature, nullptr);
-  EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"정의 되지 않은 타입입니다. Creature"});
-  EXPECT_EQ(creature.RuntimeStat.Get(StatType::MaxHP), 100);
-  EXPECT_EQ(creature.RuntimeStat.Get(StatType::Avoid), 0.3);
+  unknown.RuntimeStat.Refresh(&unknown, nullptr);
+  EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"정의 되지 않은 타입입니다. None"});
+  EXPECT_EQ(unknown.RuntimeStat.Get(StatType::MaxHP), 100);
+  EXPECT_EQ(unknown.RuntimeStat.Get(StatType::Avoid), 0.3);
 }
 
 TEST_F(RuntimeStatTest, AStatBuffReachesAnNpcAgainOnEveryRefresh) {
@@ -344,6 +345,10 @@ TEST_F(RuntimeStatTest, APetTakesItsSpeedWithoutAReset) {
 class AlterStatTest : public RuntimeStatTest {
  protected:
   AlterStatTest() {
+    content.AddTable("CreatureTable", "CreatureTableInAsset",
+                     "no,name,img,mob_img,range,recog,visibility,stat_rate,max_hp_rate,def_rate,stat_rate_level,"
+                     "moveSpeed,explain,sound,skill_1,skill_2,scale\n"
+                     "1,c1,wolf,icon,80,400,500,0.3,0.5,0.2,0.05,220,e1,snd,0,0,1.5\n");
     LoadTables();
     CharacterManager* manager = CharacterManager::Instance();
     manager->Play();
@@ -404,6 +409,56 @@ TEST_F(AlterStatTest, WithoutItsMasterAnAlterEgoKeepsItsStats) {
   alter.MasterID = 6;
   alter.RuntimeStat.Refresh(&alter, &buffs);
   EXPECT_EQ(alter.RuntimeStat.Get(StatType::HP), 3);
+}
+
+TEST_F(AlterStatTest, ACreatureTakesItsRowsShareOfEachMasterStatAndItsOwnRangeAndSpeed) {
+  heroData.RuntimeStat.Refresh(&heroData, nullptr);
+  CreatureData creature;
+  creature.Refresh(1, 3, 5, 0, 10.0f);
+  ASSERT_NE(creature.Info(), nullptr);
+  EXPECT_EQ(creature.name, "c1");
+  creature.stat.str = 4;
+  creature.RuntimeStat.Refresh(&creature, nullptr);
+  const CharacterRuntimeStat& mine = creature.RuntimeStat;
+  const CharacterRuntimeStat& theirs = heroData.RuntimeStat;
+  // Level 3: the base rates plus 2 x 0.05.
+  EXPECT_EQ(mine.Get(StatType::MaxHP), std::round(theirs.Get(StatType::MaxHP) * static_cast<double>(0.5f + 0.1f)));
+  EXPECT_EQ(mine.Get(StatType::HP), mine.Get(StatType::MaxHP));
+  EXPECT_EQ(mine.Get(StatType::PhysicalDamage),
+            std::round(theirs.Get(StatType::PhysicalDamage) * static_cast<double>(0.3f + 0.1f)));
+  // The master's 20 times the share, truncated, then the creature's own 4.
+  EXPECT_EQ(mine.Get(StatType::Strength), 8 + 4);
+  EXPECT_EQ(mine.Get(StatType::RangeRight), 80);
+  EXPECT_EQ(mine.Get(StatType::RangeLeft), 80);
+  EXPECT_EQ(mine.Get(StatType::Range), 80);
+  EXPECT_EQ(mine.Get(StatType::MoveSpeed), 220);
+  // Speeds take the share too; their caps stay those of weapon speed 1.
+  EXPECT_EQ(mine.Get(StatType::AttackSpeedWeapon),
+            theirs.Get(StatType::AttackSpeedWeapon) * static_cast<double>(creature.GetStatRate(StatType::AttackSpeed)));
+
+  // Without its master the creature keeps what it had.
+  creature.RuntimeStat.Set(StatType::HP, 3);
+  creature.MasterID = 9;
+  platform::LogCapture capture;
+  creature.RuntimeStat.Refresh(&creature, nullptr);
+  EXPECT_EQ(capture.Texts(LogLevel::Error), std::vector<std::string>{"not found master data"});
+  EXPECT_EQ(creature.RuntimeStat.Get(StatType::HP), 3);
+
+  // Back in the pool it is empty; a copy carries the summon's values and stats.
+  CreatureData copy;
+  creature.CopyTo(copy);
+  EXPECT_EQ(copy.No, 1);
+  EXPECT_EQ(copy.level, 3);
+  EXPECT_EQ(copy.MasterID, 9);
+  EXPECT_EQ(copy.lifeTime, 10.0f);
+  EXPECT_EQ(copy.RuntimeStat.Get(StatType::HP), 3);
+  creature.Reset();
+  EXPECT_EQ(creature.No, 0);
+  EXPECT_EQ(creature.MasterID, -1);
+  EXPECT_EQ(creature.level, 1);
+  EXPECT_EQ(creature.Info(), nullptr);
+  EXPECT_EQ(creature.SpineDataAddress(), "");
+  EXPECT_EQ(creature.Scale(), 1.0f);
 }
 
 TEST(CombatPowerTest, TheWorkedExamplesInTheirExactGrouping) {

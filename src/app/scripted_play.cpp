@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "app/scripted_play_json.h"
 #include "data/guide_quest_type.h"
 #include "data/mission_type.h"
 #include "data/quest_type.h"
@@ -21,13 +21,6 @@ constexpr int kKills = 20;
 constexpr int32_t kKilledMonster = 10001;
 // The drop group of a map's first clear in the sample content.
 constexpr int32_t kFirstClearDrop = 7001;
-
-template <class T>
-std::string Json(const T& record) {
-  nlohmann::ordered_json j;
-  to_json(j, record);
-  return j.dump();
-}
 
 }  // namespace
 
@@ -85,6 +78,8 @@ void RunScriptedPlay(UserData& user) {
   std::printf("asgmt=%s\n", Json(hero.missionInfo.ToServerData()).c_str());
   std::printf("guideQuest=%s\n", Json(hero.guideQuestInfo.ToServerData()).c_str());
   std::printf("clearLev=%s\n", Json(hero.modeProgress.ToServerData()).c_str());
+
+  RunSkillPlay(user);
 }
 
 }  // namespace app

@@ -7,5 +7,7 @@ class UserData;
 namespace app {
 
 void RunScriptedPlay(UserData& user);
+// Learns two active skills and slots them, learns a passive and shows its stat.
+void RunSkillPlay(UserData& user);
 
 }  // namespace app

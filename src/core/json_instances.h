@@ -1,8 +1,8 @@
 #pragma once
 // nlohmann's two document types (json over std::map, ordered_json over ordered_map) with their
-// parser, lexer and serializer are compiled once for the tests, in json_instances.cpp and
-// ordered_json_instances.cpp, instead of again in every test unit that parses or prints a document.
-// Every test unit reads this through its precompiled header.
+// parser, lexer and serializer are compiled once, in json_instances.cpp and
+// ordered_json_instances.cpp, instead of again in every unit that parses or prints a document.
+// Every unit of the library, the tools and the tests reads this through its precompiled header.
 #include <nlohmann/json.hpp>
 #include <string>
 

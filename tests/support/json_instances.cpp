@@ -1,4 +1,0 @@
-// nlohmann::json for the tests, compiled once (see json_instances.h).
-#include "support/json_instances.h"
-
-RPG_JSON_INSTANCES(, std::map)

@@ -18,20 +18,22 @@ using platform::Vector2;
 
 class Physics2DTest : public platform_test::EngineTest {
  protected:
-  CircleCollider2D* Circle(const char* name, Vector2 at, float radius, const char* layer = "Character") {
+  template <class C>
+  C* Place(const char* name, Vector2 at, const char* layer) {
     auto* node = engine->CreateNode(name);
     node->SetLocalPosition(at);
-    auto* c = node->AddComponent<CircleCollider2D>();
-    c->radius = radius;
+    auto* c = node->AddComponent<C>();
     c->layer = LayerMask::NameToLayer(layer);
     return c;
   }
+  CircleCollider2D* Circle(const char* name, Vector2 at, float radius, const char* layer = "Character") {
+    auto* c = Place<CircleCollider2D>(name, at, layer);
+    c->radius = radius;
+    return c;
+  }
   BoxCollider2D* Box(const char* name, Vector2 at, Vector2 size, const char* layer = "Character") {
-    auto* node = engine->CreateNode(name);
-    node->SetLocalPosition(at);
-    auto* c = node->AddComponent<BoxCollider2D>();
+    auto* c = Place<BoxCollider2D>(name, at, layer);
     c->size = size;
-    c->layer = LayerMask::NameToLayer(layer);
     return c;
   }
   std::array<Collider2D*, 8> hits{};

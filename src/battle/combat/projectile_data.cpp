@@ -63,7 +63,7 @@ void ProjectileData::ApplyRealLifeTime() {
   }
 }
 
-const std::string& ProjectileData::GetApplyFxName(const std::string& weaponFxName) const {
+std::string ProjectileData::GetApplyFxName(const std::string& weaponFxName) const {
   return effectName == WEAPON_EFFECT_NAME ? weaponFxName : effectName;
 }
 

@@ -42,7 +42,7 @@ class ProjectileData : public platform::Asset {
   void ApplyRealLifeTime();
 
   // The weapon effect name when effectName says "weapon", else effectName.
-  const std::string& GetApplyFxName(const std::string& weaponFxName) const;
+  std::string GetApplyFxName(const std::string& weaponFxName) const;
   // offset, with x negated unless facing Right.
   platform::Vector3 GetOffset(CharacterDirectionType direction) const;
   // Whether a hit gives a buff; with includeChild, also through the chain of child projectiles.

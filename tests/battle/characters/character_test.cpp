@@ -6,6 +6,7 @@
 
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/collision_parts.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/party.h"
 #include "core/game_event_channels.h"
@@ -341,6 +342,18 @@ TEST_F(CharacterEntityTest, FacingWithoutAModelRootTurnsTheCharacterItself) {
   data.RuntimeStat.SetMoveDirection({-1, 0});
   hero->UpdateDirection();
   EXPECT_EQ(hero->Direction, Character::DirectionType::Left);
+}
+
+TEST_F(CharacterEntityTest, CollisionPartsFindTheirUnitAndSwitchTheirSensor) {
+  platform::SceneNode* part = hero->node()->CreateChild("hitbox");
+  auto* sensor = part->AddComponent<platform::CircleCollider2D>();
+  auto* parts = part->AddComponent<CollisionParts>();
+  EXPECT_EQ(parts->Owner(), hero);
+  EXPECT_EQ(parts->Sensor(), sensor);
+  parts->SetIsOn(false);
+  EXPECT_FALSE(sensor->enabled());
+  parts->SetIsOn(true);
+  EXPECT_TRUE(sensor->enabled());
 }
 
 }  // namespace

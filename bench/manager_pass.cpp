@@ -15,6 +15,7 @@ constexpr int kObjects = 10000;
 
 class StepUnit : public Unit {
  public:
+  UnitType GetUnitType() const override { return UnitType::Character; }
   bool OnUpdate(float deltaTime) override {
     elapsed += deltaTime;
     return false;

@@ -15,6 +15,8 @@ struct UISave {};
 
 class TestCharacter : public Character {
  public:
+  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
   explicit TestCharacter(CharacterType type) : type_(type) {}
   CharacterType Type() const override { return type_; }
   bool OnUpdate(float) override { return false; }
@@ -25,6 +27,8 @@ class TestCharacter : public Character {
 
 class TestHero : public Hero {
  public:
+  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
   bool OnUpdate(float) override { return false; }
 };
 

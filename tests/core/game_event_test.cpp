@@ -256,6 +256,8 @@ TEST_F(GameEventTest, TheEquipmentChannelRefillsOnePayloadAndThePetChannelPacksI
 
 class Caster : public Character {
  public:
+  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
   CharacterType Type() const override { return CharacterType::Monster; }
   bool OnUpdate(float) override { return false; }
 };

@@ -15,6 +15,7 @@ using platform::LogLevel;
 
 class TestUnit : public Unit {
  public:
+  UnitType GetUnitType() const override { return UnitType::Character; }
   std::vector<int>* order = nullptr;
   std::function<bool()> step;
   int updates = 0;

@@ -16,6 +16,7 @@ using platform::LogLevel;
 
 class TestUnit : public Unit {
  public:
+  UnitType GetUnitType() const override { return UnitType::Character; }
   bool OnUpdate(float) override { return false; }
 };
 class OtherUnit : public TestUnit {};

@@ -20,6 +20,8 @@ using Item::ItemData;
 
 class TestMonster : public Character {
  public:
+  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
   CharacterType Type() const override { return CharacterType::Monster; }
   bool OnUpdate(float) override { return false; }
 };

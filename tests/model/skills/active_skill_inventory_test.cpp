@@ -243,6 +243,8 @@ TEST_F(ActiveSkillInventoryTest, LearnedSkillValuesFollowTheLevelAndFeedTheComba
 
 class TestHero : public Hero {
  public:
+  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
   bool OnUpdate(float) override { return false; }
 };
 

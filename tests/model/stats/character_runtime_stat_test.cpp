@@ -39,6 +39,8 @@ class UnknownKindData : public NPCData {
 
 class TestHero : public Hero {
  public:
+  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
   bool OnUpdate(float) override { return false; }
 };
 

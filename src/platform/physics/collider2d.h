@@ -1,0 +1,87 @@
+#pragma once
+// 2D colliders and the queries over them: circles and axis-aligned boxes on named layers, with a
+// tag, switched on and off. Queries fill a caller's buffer and return the count, so the per-step
+// searches allocate nothing. Hits come in the order the colliders were made, so seeded runs repeat.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math_types.h"
+
+namespace platform {
+
+// The named layers and their bits. Unknown names have no layer (-1) and no bit.
+class LayerMask {
+ public:
+  static constexpr int Default = 0;
+  static int NameToLayer(std::string_view name);
+  static std::string_view LayerToName(int layer);
+  // The mask of the named layers; unknown names add nothing.
+  static int GetMask(std::initializer_list<std::string_view> names);
+};
+
+enum class ColliderShape { Circle, Box };
+
+class Collider2D : public Component {
+ public:
+  Collider2D();
+  Collider2D(const Collider2D& other);
+  ~Collider2D() override;
+
+  virtual ColliderShape Shape() const = 0;
+
+  // Layer 0 ("Default") until set.
+  int layer = LayerMask::Default;
+  std::string tag;
+  // Centre offset in the node's local space.
+  Vector2 offset;
+
+  bool CompareTag(std::string_view other) const { return tag == other; }
+  // Switched on and its node active in a loaded scene.
+  bool IsQueryable() const { return isActiveAndEnabled(); }
+  // World centre: the node's transform applied to the offset.
+  Vector2 WorldCenter() const;
+
+  // Every collider alive, in the order made.
+  static const std::vector<Collider2D*>& All();
+
+ private:
+  void Join();
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  ColliderShape Shape() const override { return ColliderShape::Circle; }
+  // Local radius; the world radius scales by the larger of the node's x and y scale.
+  float radius = 0.5f;
+  float WorldRadius() const;
+};
+
+// A box that stays aligned with the world axes; the node's rotation is not applied.
+class BoxCollider2D : public Collider2D {
+ public:
+  ColliderShape Shape() const override { return ColliderShape::Box; }
+  Vector2 size{1.0f, 1.0f};
+  // Half the world size (local size times the node's scale).
+  Vector2 WorldHalfExtents() const;
+};
+
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  Vector2 point;
+  // Along the ray, from its origin.
+  float distance = 0.0f;
+};
+
+class Physics2D {
+ public:
+  // Switched-on colliders on the mask's layers that touch the circle, into results (at most size).
+  static int OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** results, int size, int layerMask);
+  // Switched-on colliders on the mask's layers that the ray meets within distance; a ray starting
+  // inside a collider meets it at distance 0. A zero direction meets nothing.
+  static int RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* results, int size, float distance,
+                             int layerMask);
+};
+
+}  // namespace platform

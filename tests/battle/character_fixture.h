@@ -1,0 +1,335 @@
+#pragma once
+// A small character kind for the battle tests: a look that reports set clip lengths on the manual
+// step, scripted actions that journal what happens to them, and a character built as the pool
+// builds one (template node, controller, look child, OnCreat).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/characters/character.h"
+#include "battle/characters/character_look.h"
+#include "battle/combat/ai_controller.h"
+#include "battle/combat/character_action.h"
+#include "battle/combat/character_action_controller.h"
+#include "battle/world/relation_manager.h"
+#include "platform/enum_names.h"
+#include "platform/engine_fixture.h"
+#include "platform/physics/collider2d.h"
+#include "platform/scene_node.h"
+
+namespace battle_test {
+
+using Journal = std::vector<std::string>;
+
+inline std::string Name(CharacterActionType type) { return platform::EnumToString(type); }
+
+using enum CharacterActionType;
+
+// Clips by action kind: a length in seconds, or below 0 for a loop. Time runs on OnUpdate.
+class TestLook : public CharacterLook {
+ public:
+  std::map<CharacterActionType, float> lengths{{Idle, -1.0f}, {Run, -1.0f}, {MoveToPosition, -1.0f}};
+  std::vector<std::string> plays;
+  float speed = 1.0f;
+  int tints = 0;
+
+  void SetTintColor(platform::Color) override { ++tints; }
+  bool IsPlaying(MainType, CharacterActionType actionType, int) override {
+    auto it = clips.find(actionType);
+    return it != clips.end() && (it->second.length < 0 || it->second.time < it->second.length);
+  }
+  float PlayAnimation(CharacterActionType actionType, int) override {
+    auto it = lengths.find(actionType);
+    const float length = it != lengths.end() ? it->second : 0.5f;
+    clips[actionType] = {length, 0.0f};
+    plays.push_back(Name(actionType));
+    return length;
+  }
+  float PlayAnimation(MainType, CharacterActionType actionType, int index) override {
+    return PlayAnimation(actionType, index);
+  }
+  float PlaySkillAnimation(SkillActionType, SubType) override { return 1.0f; }
+  bool IsSkillPlaying(SkillActionType, SubType) override { return false; }
+  void OnUpdate(float deltaTime) override {
+    for (auto& [type, clip] : clips) clip.time += deltaTime * speed;
+  }
+  void UpdateAnimationSpeed(float s) override { speed = s; }
+  void LoadSkins(CharacterData*) override { ++skinLoads; }
+  void RelaseSkins() override {}
+  const EventTable* GetCreateProjectileEventTable(MainType) override { return nullptr; }
+  std::string GetLastPlayAnimationClipName(MainType) override { return plays.empty() ? "" : plays.back(); }
+
+  int skinLoads = 0;
+
+ private:
+  struct Clip {
+    float length;
+    float time;
+  };
+  std::map<CharacterActionType, Clip> clips;
+};
+
+// How a scripted action behaves: how long it runs (below 0: until exited), the types it locks
+// while running, whether it refuses a start while running, whether it ignores locks and liveness.
+struct ActionSpec {
+  ActionSpec(CharacterActionType type, float duration = -1.0f, std::vector<CharacterActionType> locks = {},
+             bool refuseWhileRunning = false, bool ignoreLocks = false)
+      : type(type), duration(duration), locks(std::move(locks)), refuseWhileRunning(refuseWhileRunning),
+        ignoreLocks(ignoreLocks) {}
+  CharacterActionType type;
+  float duration;
+  std::vector<CharacterActionType> locks;
+  bool refuseWhileRunning;
+  bool ignoreLocks;
+};
+
+class ScriptedAction : public CharacterAction {
+ public:
+  ScriptedAction(CharacterActionController* controller, ActionSpec spec, Journal* journal)
+      : CharacterAction(controller), spec(std::move(spec)), journal(journal) {}
+
+  CharacterActionType Type() const override { return spec.type; }
+  void Refresh() override { Clear(); }
+  bool IsStartable() override {
+    if (spec.refuseWhileRunning && IsActive()) return false;
+    if (spec.ignoreLocks) return Owner() != nullptr && !Owner()->IsFinish;
+    return CharacterAction::IsStartable();
+  }
+  void OnEnter() override {
+    CharacterAction::OnEnter();
+    for (CharacterActionType type : spec.locks) Lock(type);
+    Note("enter");
+  }
+  bool OnUpdate(float deltaTime) override {
+    CharacterAction::OnUpdate(deltaTime);
+    ++updates;
+    if (onUpdate) onUpdate();
+    return spec.duration < 0 || elapsed < spec.duration;
+  }
+  void OnExit() override {
+    CharacterAction::OnExit();
+    Note("exit");
+  }
+  void OnChangeTarget() override { Note("target"); }
+
+  ActionSpec spec;
+  int updates = 0;
+  std::function<void()> onUpdate;
+
+ protected:
+  void Note(const char* what) {
+    if (journal != nullptr) journal->push_back(Name(spec.type) + "." + what);
+  }
+  Journal* journal;
+};
+
+// An action that takes data; entered without it, it logs and does not run.
+template <class Data>
+class DataAction : public ScriptedAction, public IActionWidthData<Data> {
+ public:
+  using ScriptedAction::ScriptedAction;
+  void OnEnter() override { Log("started without its data"); }
+  void OnEnter(const Data& data) override {
+    held = data;
+    ScriptedAction::OnEnter();
+  }
+  const Data& ActionData() const override { return held; }
+  Data held{};
+};
+
+template <class Data>
+class MoveAction : public DataAction<Data>, public IMoveAction {
+ public:
+  using DataAction<Data>::DataAction;
+};
+
+// Ends its crowd-control entry when it exits.
+class KnockbackAction : public DataAction<KnockbackData> {
+ public:
+  using DataAction::DataAction;
+  void OnExit() override {
+    DataAction::OnExit();
+    if (Owner() != nullptr) Owner()->EndCC(CharacterCCType::Knockback, held.ccLockId);
+  }
+};
+
+class SkillAction : public DataAction<SkillActionData>,
+                    public IStartCheckWidthData<SkillActionData>,
+                    public ISkillAction {
+ public:
+  using DataAction::DataAction;
+  // Skill 0 never starts.
+  bool IsStartable(const SkillActionData& data) override { return data.skillNo != 0 && ScriptedAction::IsStartable(); }
+  bool IsStartable() override { return ScriptedAction::IsStartable(); }
+  int GetUseableAutoSkillNo() override { return 0; }
+  int GetUseableAutoBuffSkillNo() override { return 0; }
+  bool IsStartableSkill(int skillNo, bool) override { return skillNo == usable; }
+  void OnTargeting() override { ++targetings; }
+  int usable = 0;
+  int targetings = 0;
+};
+
+// A clip action with a weapon trail.
+class AttackAction : public AnimationAction, public IWeaponSwingAction {
+ public:
+  AttackAction(CharacterActionController* controller, CharacterActionType type, std::vector<CharacterActionType> locks)
+      : AnimationAction(controller), type(type), locks(std::move(locks)) {}
+  CharacterActionType Type() const override { return type; }
+  void OnEnter() override {
+    AnimationAction::OnEnter();
+    for (CharacterActionType t : locks) Lock(t);
+  }
+  void OnSwingFx(bool isStart) override { swings.push_back(isStart); }
+  std::vector<bool> swings;
+
+ private:
+  CharacterActionType type;
+  std::vector<CharacterActionType> locks;
+};
+
+// Idle plays its looping clip and refuses a start while it runs.
+class IdleAction : public AnimationAction {
+ public:
+  using AnimationAction::AnimationAction;
+  CharacterActionType Type() const override { return Idle; }
+  bool IsStartable() override { return !IsActive() && AnimationAction::IsStartable(); }
+};
+
+// Registers whatever the test's builder adds; by default a monster-like set of every action.
+class TestController : public CharacterActionController {
+ public:
+  std::function<void(TestController&)> build;
+  Journal journal;
+  int resets = 0;
+
+  void InitializeActions() override {
+    if (build) {
+      build(*this);
+      return;
+    }
+    Add(std::make_unique<IdleAction>(this));
+    Add<MoveAction<MoveData>>({Run});
+    Add<MoveAction<MoveToTargetPositionData>>({MoveToPosition});
+    Add(std::make_unique<AttackAction>(this, AttackWeapon, std::vector{Idle, Run, MoveToPosition}));
+    Add(std::make_unique<AttackAction>(this, AttackAuxiliary, std::vector<CharacterActionType>{}));
+    Add<SkillAction>({Skill});
+    Add<DataAction<DashData>>({Dash, -1.0f, {Idle, Run, MoveToPosition, AttackWeapon, Skill}, true});
+    Add<DataAction<ProjectileHitData>>({Hit, 0.5f, {}, false, true});
+    Add<ScriptedAction>({Death, -1.0f});
+    Add<ScriptedAction>({Stun, -1.0f});
+    Add<KnockbackAction>({Knockback, 0.2f, {}, true});
+    Add<DataAction<RotateData>>({Rotate, -1.0f, {Skill, AttackWeapon, AttackAuxiliary}, true});
+  }
+  void ResetAttackAnimation(int) override { ++resets; }
+
+  template <class A>
+  A* Add(ActionSpec spec) {
+    auto action = std::make_unique<A>(this, std::move(spec), &journal);
+    A* raw = action.get();
+    InitializeAction(std::move(action));
+    return raw;
+  }
+  void Add(std::unique_ptr<CharacterAction> action) { InitializeAction(std::move(action)); }
+
+  template <class A>
+  A* Get(CharacterActionType type) const {
+    return dynamic_cast<A*>((*this)[type]);
+  }
+  // The running actions' names, in list order.
+  std::vector<std::string> Running() const {
+    std::vector<std::string> names;
+    for (const CharacterAction* action : ActiveActions())
+      if (action->IsActive()) names.push_back(Name(action->Type()));
+    return names;
+  }
+  std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }
+};
+
+class TestData : public CharacterData {
+ public:
+  TestData() {
+    partyId = 4;  // Monster
+    RuntimeStat.Set(StatType::MaxHP, 100);
+    RuntimeStat.Set(StatType::HP, 100);
+    RuntimeStat.Set(StatType::MaxMP, 50);
+    RuntimeStat.Set(StatType::MP, 50);
+  }
+  CharacterType Type() const override { return CharacterType::Npc; }
+  const ICharacterSkinData* GetLookData() override { return nullptr; }
+  SubType GetEquipItemSubType(int) const override { return SubType::None; }
+};
+
+class TestAI : public AIController {
+ public:
+  using AIController::AIController;
+  void Refresh() override {
+    ++refreshes;
+    AIController::Refresh();
+  }
+  void OnChangeRange() override {
+    ++rangeChanges;
+    AIController::OnChangeRange();
+  }
+  int refreshes = 0;
+  int rangeChanges = 0;
+};
+
+class TestCharacter : public Character {
+ public:
+  CharacterType Type() const override { return CharacterType::Monster; }
+  std::unique_ptr<AIController> CreateAIController() override {
+    ++aiMade;
+    return std::make_unique<TestAI>(this);
+  }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return "sword"; }
+  int GetEquipActiveSkillNo(int index) const override { return index == 1 ? 77 : 0; }
+  TestAI* TestAi() const { return static_cast<TestAI*>(AI()); }
+  TestController* Controller() const { return static_cast<TestController*>(ActionController()); }
+  TestLook* TestLookPart() const { return static_cast<TestLook*>(Look()); }
+  int aiMade = 0;
+};
+
+class CharacterTest : public platform_test::EngineTest {
+ protected:
+  CharacterTest() { RelationManager::Instance()->Initialize(); }
+
+  // A character as its pool makes one: the node with the character and its controller, the model
+  // root and the look below, created and shown with a data record.
+  TestCharacter* Make(const std::string& name, TestData* data = nullptr,
+                      std::function<void(TestController&)> build = nullptr) {
+    platform::SceneNode* root = engine->CreateNode(name);
+    auto* controller = root->AddComponent<TestController>();
+    controller->build = std::move(build);
+    auto* character = root->AddComponent<TestCharacter>();
+    platform::SceneNode* model = root->CreateChild("model");
+    character->modelRoot = model;
+    platform::SceneNode* lookNode = model->CreateChild("look");
+    auto* look = lookNode->AddComponent<TestLook>();
+    look->bodyCollider = lookNode->AddComponent<platform::CircleCollider2D>();
+    character->OnCreat();
+    character->OnPop();
+    if (data != nullptr) character->Refresh(data, false);
+    return character;
+  }
+  void Step(Character* character, int steps = 1, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < steps; ++i) character->OnUpdate(dt);
+  }
+};
+
+// One character of the default set, shown with its own record.
+class HeroTest : public CharacterTest {
+ protected:
+  void SetUp() override {
+    hero = Make("hero", &data);
+    c = hero->Controller();
+  }
+  TestData data;
+  TestCharacter* hero = nullptr;
+  TestController* c = nullptr;
+};
+
+}  // namespace battle_test

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/engine_fixture.h"
+#include "platform/physics/collider2d.h"
+#include "platform/scene_node.h"
+
+namespace {
+
+using platform::BoxCollider2D;
+using platform::CircleCollider2D;
+using platform::Collider2D;
+using platform::LayerMask;
+using platform::Physics2D;
+using platform::RaycastHit2D;
+using platform::Vector2;
+
+class Physics2DTest : public platform_test::EngineTest {
+ protected:
+  template <class C>
+  C* Place(const char* name, Vector2 at, const char* layer) {
+    auto* node = engine->CreateNode(name);
+    node->SetLocalPosition(at);
+    auto* c = node->AddComponent<C>();
+    c->layer = LayerMask::NameToLayer(layer);
+    return c;
+  }
+  CircleCollider2D* Circle(const char* name, Vector2 at, float radius, const char* layer = "Character") {
+    auto* c = Place<CircleCollider2D>(name, at, layer);
+    c->radius = radius;
+    return c;
+  }
+  BoxCollider2D* Box(const char* name, Vector2 at, Vector2 size, const char* layer = "Character") {
+    auto* c = Place<BoxCollider2D>(name, at, layer);
+    c->size = size;
+    return c;
+  }
+  std::array<Collider2D*, 8> hits{};
+  const int character = LayerMask::GetMask({"Character"});
+};
+
+TEST_F(Physics2DTest, LayersHaveDistinctBitsAndUnknownNamesNone) {
+  EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+  const int all = LayerMask::GetMask({"Character", "DropItem", "Gate", "Nope"});
+  EXPECT_EQ(__builtin_popcount(all), 3);
+  EXPECT_EQ(LayerMask::GetMask({"Character"}) & LayerMask::GetMask({"Gate"}), 0);
+  EXPECT_EQ(LayerMask::LayerToName(LayerMask::NameToLayer("DropItem")), "DropItem");
+}
+
+TEST_F(Physics2DTest, OverlapKeepsMaskOrderAndSkipsSwitchedOffColliders) {
+  auto* far = Circle("far", {100, 0}, 5);
+  auto* b = Box("box", {0, 12}, {10, 10});  // its edge is 7 from the centre
+  auto* drop = Circle("drop", {1, 0}, 1, "DropItem");
+  auto* a = Circle("a", {6, 0}, 2);         // touches at distance 6 with 4 + 2
+  auto* off = Circle("off", {0, 0}, 1);
+  off->SetEnabled(false);
+  auto* hidden = Circle("hidden", {0, 0}, 1);
+  hidden->node()->SetActive(false);
+  (void)far;
+
+  int n = Physics2D::OverlapCircleNonAlloc({0, 0}, 4, hits.data(), 8, character);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(hits[0], a);
+  n = Physics2D::OverlapCircleNonAlloc({0, 0}, 7, hits.data(), 8, character | LayerMask::GetMask({"DropItem"}));
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(hits[0], b);  // made before the others
+  EXPECT_EQ(hits[1], drop);
+  EXPECT_EQ(hits[2], a);
+  off->SetEnabled(true);
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 4, hits.data(), 8, character), 2);
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 100, hits.data(), 8, 0), 0);
+}
+
+TEST_F(Physics2DTest, AFullBufferStopsTheQuery) {
+  for (int i = 0; i < 5; ++i) Circle("c", {static_cast<float>(i), 0}, 1);
+  std::array<Collider2D*, 3> small{};
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 10, small.data(), 3, character), 3);
+  EXPECT_EQ(small[0]->node()->localPosition().x, 0.0f);
+  EXPECT_EQ(small[2]->node()->localPosition().x, 2.0f);
+}
+
+TEST_F(Physics2DTest, ScaleGrowsTheShapes) {
+  auto* c = Circle("c", {10, 0}, 1);
+  c->node()->SetLocalScale({3, 3, 1});
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 7.5f, hits.data(), 8, character), 1);
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 6.5f, hits.data(), 8, character), 0);
+}
+
+TEST_F(Physics2DTest, RayMeetsShapesWithinReachInMakingOrder) {
+  auto* box = Box("box", {20, 0}, {4, 4});
+  auto* circle = Circle("circle", {10, 0}, 2);
+  auto* behind = Circle("behind", {-10, 0}, 2);
+  auto* around = Circle("around", {0, 0}, 1);
+  (void)behind;
+  std::array<RaycastHit2D, 8> rays{};
+  int n = Physics2D::RaycastNonAlloc({0, 0}, {2, 0}, rays.data(), 8, 30, character);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(rays[0].collider, box);
+  EXPECT_FLOAT_EQ(rays[0].distance, 18);
+  EXPECT_EQ(rays[1].collider, circle);
+  EXPECT_FLOAT_EQ(rays[1].point.x, 8);
+  EXPECT_EQ(rays[2].collider, around);
+  EXPECT_EQ(rays[2].distance, 0);
+  EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {1, 0}, rays.data(), 8, 12, character), 2);
+  EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 5}, {1, 0}, rays.data(), 8, 30, character), 0);
+  EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {0, 0}, rays.data(), 8, 30, character), 0);
+}
+
+TEST_F(Physics2DTest, ADestroyedColliderLeavesTheQueries) {
+  auto* c = Circle("gone", {0, 0}, 1);
+  const size_t before = Collider2D::All().size();
+  engine->DestroyImmediate(c->node());
+  EXPECT_EQ(Collider2D::All().size(), before - 1);
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 0);
+}
+
+}  // namespace

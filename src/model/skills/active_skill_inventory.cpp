@@ -4,11 +4,13 @@
 #include <unordered_set>
 
 #include "app/scenes/game_scene_manager.h"
+#include "app/sound/sound_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
 #include "model/skills/creature_info.h"
+#include "model/skills/monster_skill_info.h"
 
 template class SkillInventory<ActiveSkillData, ActiveSkillInfo>;
 
@@ -213,6 +215,34 @@ bool ActiveSkillinventory::IsAutoUse(int heroLevel, int skillIndex) const {
 void ActiveSkillinventory::AutoUseToggle(int skillIndex) {
   if (skillIndex < 0 || skillIndex >= EQUIP_SLOT_COUNT) return;
   autoUse[static_cast<size_t>(skillIndex)] = !autoUse[static_cast<size_t>(skillIndex)];
+}
+
+void ActiveSkillinventory::GetEquipSkillAddressList(int heroLevel, std::vector<std::string>& soundAddressList,
+                                                    std::vector<std::string>& spineAddressList) const {
+  std::vector<std::string> names;
+  const auto collect = [&names](const std::string& name) {
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  TableManager* tables = TableManager::Instance();
+  for (int index = 0; index < EQUIP_SLOT_COUNT; ++index) {
+    const ActiveSkillData* data = GetEquipSlotSkill(heroLevel, index);
+    if (data == nullptr) continue;
+    if (const ActiveSkillInfo* info = data->Info()) collect(info->sound);
+    // The buff rows' sounds join here once the buff table exists.
+    if (!data->HasSummon()) continue;
+    const CreatureInfo* creature = tables->Get<CreatureInfo>(data->SummonNo());
+    if (creature == nullptr) continue;
+    const std::string& look = creature->SpineDataAddress();
+    if (!look.empty() && std::find(spineAddressList.begin(), spineAddressList.end(), look) == spineAddressList.end())
+      spineAddressList.push_back(look);
+    collect(creature->sound);
+    for (const MonsterSkillInfo* skill : creature->SkillDatas()) {
+      if (skill == nullptr) continue;
+      collect(skill->sound);
+      collect(skill->attack_sound);
+    }
+  }
+  for (const std::string& name : names) soundAddressList.push_back(SoundManager::GetSFXAddress(name));
 }
 
 void ActiveSkillinventory::GetSummonCreatureSpineDataAddressList(std::vector<std::string>& spineAddressList) const {

@@ -81,6 +81,11 @@ class ActiveSkillinventory : public SkillInventory<ActiveSkillData, ActiveSkillI
   bool IsAutoUse(int heroLevel, int skillIndex) const;
   void AutoUseToggle(int skillIndex);
 
+  // The preload lists of the quick slots that show a skill, in slot order: the sound addresses of the
+  // skill, and of a summoned creature and its monster skills, each name once; the look address of a
+  // summoned creature, each once. Appended to the lists as given.
+  void GetEquipSkillAddressList(int heroLevel, std::vector<std::string>& soundAddressList,
+                                std::vector<std::string>& spineAddressList) const;
   // The list emptied, then the look address of the creature of every held skill that summons, each
   // once; creatures without a look are left out.
   void GetSummonCreatureSpineDataAddressList(std::vector<std::string>& spineAddressList) const;

@@ -7,5 +7,8 @@ class UserData;
 namespace app {
 
 void RunScriptedPlay(UserData& user);
+// Loads and prints the map templates, skeletons, monster sprite libraries, UI pictures and the
+// hero's preloads; the lines come as their loads end.
+void RunScriptedPlayAssets(UserData& user);
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/text_asset.h"
 #include "tools/import/register_table_importers.h"
+#include "tools/asset_content_build.h"
 #include "tools/sound_clip_build.h"
 #include "tools/string_table_build.h"
 
@@ -128,6 +129,7 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
   std::vector<BuiltFile> clips;
   std::vector<platform::ResourceLocation> clipLocations;
   if (!BuildSoundClips(options.contentDir, clips, clipLocations, result.messages)) failed = true;
+  if (!BuildAssetContent(options.contentDir, clips, clipLocations, result.messages)) failed = true;
   if (failed) return result;
 
   std::error_code ec;

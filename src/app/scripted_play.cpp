@@ -80,6 +80,7 @@ void RunScriptedPlay(UserData& user) {
   std::printf("clearLev=%s\n", Json(hero.modeProgress.ToServerData()).c_str());
 
   RunSkillPlay(user);
+  RunScriptedPlayAssets(user);
 }
 
 }  // namespace app

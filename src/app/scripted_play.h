@@ -9,5 +9,8 @@ namespace app {
 void RunScriptedPlay(UserData& user);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
+// Loads and prints the map templates, skeletons, monster sprite libraries, UI pictures and the
+// hero's preloads; the lines come as their loads end.
+void RunScriptedPlayAssets(UserData& user);
 
 }  // namespace app

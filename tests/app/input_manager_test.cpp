@@ -12,6 +12,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/input.h"
 #include "platform/scene_node.h"
+#include "ui/hud/sleeping_mode_canvas.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 
@@ -126,6 +127,22 @@ TEST_F(InputManagerTest, TheIdleTimerRunsOnlyWithAPowerSavingTimeAndOutsideSleep
   engine->keyboard().PressPointer(0);
   Frames(1);
   EXPECT_FLOAT_EQ(input->LastInputTime(), 0.0f);
+}
+
+TEST_F(InputManagerTest, IdlingPastThePowerSavingTimeOpensThePowerSavingScreen) {
+  platform::SceneNode* root = engine->CreateNode("SleepingMode");
+  root->CreateChild("Screen")->SetActive(false);
+  SleepingModeCanvas* canvas = root->AddComponent<SleepingModeCanvas>();
+  user->CurrentHero()->optionInfo.Set(HeroConfigData::ConfigType::AutoPowerSaving, 1.0f);
+  Frames(55);
+  EXPECT_FALSE(canvas->isActive());
+  Frames(10);
+  EXPECT_TRUE(canvas->isActive());
+  EXPECT_TRUE(BattleScene::IsSleepMode);
+  Frames(120);  // in sleep mode the timer holds
+  EXPECT_FLOAT_EQ(input->LastInputTime(), 0.0f);
+  canvas->Hide();
+  EXPECT_FALSE(BattleScene::IsSleepMode);
 }
 
 }  // namespace

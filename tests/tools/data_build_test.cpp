@@ -152,6 +152,51 @@ TEST_F(DataBuildTest, SoundClipsAreWrittenAtTheirLengthAndCatalogued) {
   EXPECT_FALSE(fs::exists(out + "/sound/sfx/x.wav"));
 }
 
+TEST_F(DataBuildTest, SkeletonsMapsAndSpriteLibrariesAreCheckedAndCatalogued) {
+  WriteCsv("ConstantDataTable", "id,value_type,value\n");
+  const auto write = [&](const std::string& file, const std::string& text) {
+    fs::create_directories(fs::path(source + "/" + file).parent_path());
+    std::ofstream(source + "/" + file, std::ios::binary | std::ios::trunc) << text;
+  };
+  write("spine/npc/slime.json", R"({"name": "slime", "skeleton": {"animations": [{"name": "attack"}]}})");
+  write("maps/map_town.json", R"({"name": "map_town", "children": [{"name": "StartPosition"}]})");
+  write("sprite_library/monster_set.json", R"({"list": [{"name": "slime"}]})");
+  write("maps/notes.txt", "not content");
+  const tools::DataBuildResult result = Build();
+  ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
+  std::ifstream catalog(out + "/" + platform::Assets::CATALOG_FILE);
+  const nlohmann::json assets = nlohmann::json::parse(catalog)["assets"];
+  std::vector<std::string> listed;
+  for (const auto& asset : assets)
+    if (asset["type"] != "AudioClip" && asset["labels"][0] != "DataTable")
+      listed.push_back(asset["address"].get<std::string>() + " " + asset["type"].get<std::string>() + " " +
+                       asset["path"].get<std::string>() + " " + asset["labels"][0].get<std::string>());
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "spine/npc/slime SkeletonDataAsset spine/npc/slime.json DownloadAsset/spine",
+                        "map/map_town Template maps/map_town.json DownloadAsset/map",
+                        "sprite_library/monster_set MonsterSpriteLibrarySet sprite_library/monster_set.json "
+                        "DownloadAsset/sprite_library"}));
+  EXPECT_TRUE(fs::exists(out + "/spine/npc/slime.json"));
+
+  // A file its type cannot read fails the build with its place.
+  const struct {
+    const char* file;
+    const char* text;
+    const char* message;
+  } bad[] = {{"spine/npc/slime.json", R"({"skeleton": {"animations": [{"duration": 1}]}})",
+              "slime.json: error: not a SkeletonDataAsset"},
+             {"maps/map_town.json", R"({"children": []})", "map_town.json: error: not a Template"},
+             {"sprite_library/monster_set.json", R"({"list": 3})", "monster_set.json: error: not a MonsterSpriteLibrarySet"}};
+  for (const auto& c : bad) {
+    const std::string before = content.Read("build/content/" + std::string(c.file));
+    write(c.file, c.text);
+    const tools::DataBuildResult failed = Build();
+    EXPECT_FALSE(failed.ok) << c.file;
+    EXPECT_TRUE(AnyMessage(failed, c.message)) << c.file << ": " << (failed.messages.empty() ? "" : failed.messages[0]);
+    write(c.file, before);
+  }
+}
+
 TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
   const tools::DataBuildResult result = tools::RunDataBuild({test_paths::SourceDir() + "/content", out});
   EXPECT_TRUE(result.ok);

@@ -1,7 +1,10 @@
 #include "app/resources/content_types.h"
 
+#include "app/resources/asset_set.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/world/game_config.h"
+#include "platform/animation/skeleton_data.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/asset.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/template_asset.h"
@@ -18,6 +21,9 @@ void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<platform::TextFileAsset>(platform::TextFileAsset::TYPE_NAME);
   platform::AssetTypeRegistry::Register<platform::AudioClip>(platform::AudioClip::TYPE_NAME);
   platform::AssetTypeRegistry::Register<platform::SpriteAtlas>(platform::SpriteAtlas::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<platform::SkeletonDataAsset>(platform::SkeletonDataAsset::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<MonsterSpriteLibrarySet>(MonsterSpriteLibrarySet::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<SpineDataSet>(SpineDataSet::TYPE_NAME);
   platform::AssetTypeRegistry::Register<GameConfig>(GameConfig::TYPE_NAME);
   platform::AssetTypeRegistry::Register<HeroFxData>(HeroFxData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<UIItemFrameData>(UIItemFrameData::TYPE_NAME);
@@ -25,5 +31,6 @@ void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<UIItemIconScaleData>(UIItemIconScaleData::TYPE_NAME);
 
   platform::RegisterUIComponentTypes();
+  platform::RegisterAnimationComponentTypes();
   UI::RegisterFrameworkComponentTypes();
 }

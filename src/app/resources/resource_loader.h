@@ -14,14 +14,37 @@
 #include "core/log_util.h"
 #include "platform/asset_catalog.h"
 
-// Keeps every loaded asset's request for the rest of the run: a loaded asset stays loaded.
+// Keeps every loaded asset's request for the rest of the run: a loaded asset stays loaded, unless
+// its address is released (map templates are, when newer ones push them out).
 class LoadedAssetStore {
  public:
-  void Keep(std::any handle) { handles_.push_back(std::move(handle)); }
+  template <class T>
+  void Keep(const std::string& address, platform::AsyncOperationHandle<T> handle) {
+    handles_.push_back({address, [handle]() mutable { platform::Assets::Release(handle); }});
+  }
+  // Gives up every kept request of the address; how many there were.
+  size_t Release(const std::string& address) {
+    size_t released = 0;
+    for (auto it = handles_.begin(); it != handles_.end();) {
+      if (it->address != address) {
+        ++it;
+        continue;
+      }
+      const std::function<void()> release = std::move(it->release);
+      it = handles_.erase(it);
+      if (release) release();
+      ++released;
+    }
+    return released;
+  }
   size_t Count() const { return handles_.size(); }
 
  private:
-  std::vector<std::any> handles_;
+  struct Kept {
+    std::string address;
+    std::function<void()> release;
+  };
+  std::vector<Kept> handles_;
 };
 
 class IAssetLoader {
@@ -66,7 +89,7 @@ class AssetLoader final : public IAssetLoader {
     const platform::AsyncOperationHandle<T*> handle = handle_;
     isSuccess_ = handle.Status() == platform::AsyncOperationStatus::Succeeded;
     result_ = isSuccess_ ? handle.Result() : nullptr;
-    if (isSuccess_ && store_ != nullptr) store_->Keep(handle);
+    if (isSuccess_ && store_ != nullptr) store_->Keep(address_, handle);
     const Callback onComplete = onComplete_;
     if (onComplete) onComplete(isSuccess_, result_);
     isLoading_ = false;

@@ -5,13 +5,17 @@
 #include <unordered_set>
 #include <utility>
 
+#include "app/resources/asset_set.h"
 #include "app/resources/content_types.h"
 #include "app/resources/sprite_atlas_resource_cache.h"
 #include "app/sound/sound_manager.h"
 #include "core/composite_format.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/world/game_config.h"
+#include "platform/animation/skeleton_data.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/enum_names.h"
+#include "model/items/reward_item_data.h"
 #include "platform/random.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
@@ -206,16 +210,18 @@ void ResourceManager::MakeSpriteCache() {
   if (!spriteCache_) spriteCache_ = std::make_unique<SpriteAtlasResourceCache>(atlasTable_);
 }
 
-void ResourceManager::LoadAtals(const std::string& address) {
+void ResourceManager::LoadAtals(const std::string& address, const std::vector<LookType>& lookTypes) {
   if (addressToNameTable_.contains(address)) return;
-  LoadAsset<platform::SpriteAtlas>(address, [this, address](bool success, platform::SpriteAtlas* atlas) {
-    if (success && atlas != nullptr) OnAtlasArrived(address, atlas);
+  LoadAsset<platform::SpriteAtlas>(address, [this, address, lookTypes](bool success, platform::SpriteAtlas* atlas) {
+    if (success && atlas != nullptr) OnAtlasArrived(address, lookTypes, atlas);
   });
 }
 
-void ResourceManager::OnAtlasArrived(const std::string& address, platform::SpriteAtlas* atlas) {
+void ResourceManager::OnAtlasArrived(const std::string& address, const std::vector<LookType>& lookTypes,
+                                     platform::SpriteAtlas* atlas) {
   const std::string& name = atlas->atlasName();
-  addressToNameTable_.try_emplace(address, name);
+  if (addressToNameTable_.try_emplace(address, name).second)
+    for (LookType lookType : lookTypes) lookTypeToNameTable_[lookType] = name;
   if (!atlasTable_.try_emplace(name, atlas).second) {
     LogUtil::LogWarning("atlasNameTable 추가 실패 name[" + name + "]");
   }
@@ -227,6 +233,29 @@ void ResourceManager::OnAtlasArrived(const std::string& address, platform::Sprit
     for (const auto& callback : callbacks)
       if (callback) callback(atlasTable_.at(name));
   }
+}
+
+std::vector<const platform::Sprite*> ResourceManager::GetRewardSprites(const Item::RewardItemData& reward, bool body) {
+  std::vector<const platform::Sprite*> sprites;
+  const std::optional<Item::RewardItemData::SpriteList>& refs = body ? reward.bodyIcons : reward.icons;
+  if (!refs) return sprites;
+  sprites.reserve(refs->size());
+  for (const Item::RewardItemData::SpriteRef& ref : *refs) sprites.push_back(GetSprite(ref.atlasAddress, ref.spriteName));
+  return sprites;
+}
+
+const platform::Sprite* ResourceManager::GetItemGradeSprite(ItemGrade grade) {
+  const UIItemGradeData* data = GetUIItemGradeData();
+  const std::string* name = data != nullptr ? data->Item(grade) : nullptr;
+  return name != nullptr && !name->empty() ? GetUISprite(*name) : nullptr;
+}
+
+std::pair<const platform::Sprite*, const platform::Sprite*> ResourceManager::GetItemFrameSprites(ItemGrade grade) {
+  const UIItemFrameData* data = GetUIItemFrameData();
+  const UIItemFrameData::FrameData* frame = data != nullptr ? data->Item(grade) : nullptr;
+  if (frame == nullptr) return {nullptr, nullptr};
+  const auto sprite = [this](const std::string& name) { return name.empty() ? nullptr : GetUISprite(name); };
+  return {sprite(frame->frameBg), sprite(frame->frameFg)};
 }
 
 std::string ResourceManager::AtlasNameOf(const std::string& address) const {
@@ -254,6 +283,20 @@ const platform::Sprite* ResourceManager::GetHeroSkinSprite(const std::string& sk
     return nullptr;
   }
   return GetSprite(Address::Atlas::HERO, skinName);
+}
+
+const platform::Sprite* ResourceManager::GetHeroSkinSprite(LookType skinType, const std::string& skinName) {
+  if (!IsLoaded()) {
+    LogUtil::LogError("ResourceManager 가 아직 준비되지 않았습니다.");
+    return nullptr;
+  }
+  const auto it = lookTypeToNameTable_.find(skinType);
+  if (it == lookTypeToNameTable_.end()) {
+    LogUtil::LogError(core::Format("ResourceManager.GetHeroSkinSprite({0}, {1}) 스킨을 찾을 수 없습니다.",
+                                   platform::EnumToString(skinType), skinName));
+    return nullptr;
+  }
+  return GetSprite(SpriteKey{it->second, skinName});
 }
 
 const platform::Sprite* ResourceManager::GetHeroWeaponOutlineSkinSprite(const std::string& weaponSkinName) {
@@ -434,6 +477,7 @@ UIItemIconScaleData* ResourceManager::GetUIItemIconScaleData() {
 
 platform::Routine ResourceManager::Load(std::function<void()> callback) {
   isLoaded_ = false;
+  lookTypeToNameTable_.clear();
   EnsureLoaders();
   LoadAsset<GameConfig>(GameConfig::ADDRESS, [this](bool success, GameConfig* config) {
     if (success) gameConfig_ = config;
@@ -465,5 +509,108 @@ platform::Routine ResourceManager::LoadForBattleScene() {
                               Address::Prefab::PET, Address::Prefab::PROJECTILE, Address::Prefab::GOLD,
                               Address::Prefab::GOODS, Address::Prefab::DROP_ITEM_USE})
     LoadPrefab(address, nullptr);
+  LoadNPCSpineData(Address::Skeleton::FX_DEFAULT, nullptr);
   while (IsLoading()) co_await platform::NextFrame{};
+}
+
+// --- map templates ---
+
+platform::Routine ResourceManager::LoadMapPrefab(std::string img) {
+  if (loadedMapPrefabAddressTable_.contains(img)) co_return;
+  const std::string address = Address::MapTemplate(img);
+  auto finished = std::make_shared<bool>(false);
+  LoadPrefab(address, [this, img, address, finished](bool success, platform::SceneNode*) {
+    *finished = true;
+    if (success) OnMapPrefabLoaded(img, address);
+  });
+  while (!*finished) co_await platform::EndOfFrame{};
+}
+
+void ResourceManager::OnMapPrefabLoaded(const std::string& img, const std::string& address) {
+  // Two requests of one image share one load; the map is recorded once.
+  if (!loadedMapPrefabAddressTable_.try_emplace(img, address).second) return;
+  loadedMapBgQueue_.push_back(address);
+  while (loadedMapBgQueue_.size() > static_cast<size_t>(MAX_LOADED_MAP_BG)) {
+    const std::string oldest = loadedMapBgQueue_.front();
+    loadedMapBgQueue_.pop_front();
+    loadedAssets_.Release(oldest);
+    prefabTable_.erase(oldest);
+    std::erase_if(loadedMapPrefabAddressTable_, [&](const auto& entry) { return entry.second == oldest; });
+  }
+}
+
+platform::SceneNode* ResourceManager::GetMapPrefab(const std::string& img) const {
+  const auto it = loadedMapPrefabAddressTable_.find(img);
+  if (it == loadedMapPrefabAddressTable_.end()) return nullptr;
+  const auto prefab = prefabTable_.find(it->second);
+  return prefab == prefabTable_.end() ? nullptr : prefab->second;
+}
+
+// --- skeleton data ---
+
+void ResourceManager::LoadNPCSpineData(const std::string& address, Callback<platform::SkeletonDataAsset> onComplete) {
+  LoadAsset<platform::SkeletonDataAsset>(address, spineDataTable_, std::move(onComplete));
+}
+
+platform::SkeletonDataAsset* ResourceManager::GetNPCSpineData(const std::string& address) const {
+  const auto it = spineDataTable_.find(address);
+  if (it == spineDataTable_.end()) {
+    LogUtil::LogWarning("not found NPC spine data. address : " + address);
+    return nullptr;
+  }
+  return it->second;
+}
+
+platform::Routine ResourceManager::LoadNPCSpineDatas(std::vector<std::string> npcSpineAddressList) {
+  for (const std::string& address : npcSpineAddressList) LoadNPCSpineData(address, nullptr);
+  const auto anyLoading = [&] {
+    return std::any_of(npcSpineAddressList.begin(), npcSpineAddressList.end(),
+                       [&](const std::string& address) { return loadingSet_.contains(address); });
+  };
+  while (anyLoading()) co_await platform::EndOfFrame{};
+}
+
+const ResourceManager::SpineDamageEventTable* ResourceManager::GetSpineDamageEventTable(
+    const platform::SkeletonDataAsset* asset) {
+  if (asset == nullptr) return nullptr;
+  const std::string& name = asset->assetName();
+  if (const auto it = spineDamageEventTable_.find(name); it != spineDamageEventTable_.end()) return &it->second;
+  const platform::SkeletonData* data = asset->GetSkeletonData();
+  if (data == nullptr) {
+    LogUtil::LogError("skeleton data is null!. asset name : " + name);
+    return nullptr;
+  }
+  SpineDamageEventTable& table = spineDamageEventTable_[name];
+  table.reserve(data->animations().size());
+  for (const platform::SkeletonAnimation& animation : data->animations()) {
+    bool found = false;
+    for (const platform::SkeletonTimeline& timeline : animation.timelines) {
+      if (!timeline.IsEventTimeline()) continue;
+      for (const platform::SkeletonEvent& event : timeline.events) {
+        if (event.name != "attack_damage") continue;
+        table.emplace(animation.name, event.time);
+        found = true;
+        break;
+      }
+      if (found) break;
+    }
+  }
+  return &table;
+}
+
+// --- the monster sprite-library set ---
+
+platform::Routine ResourceManager::LoadMonsterSpriteLibrarySet() {
+  if (monsterSpriteLibSet_ != nullptr) co_return;
+  auto finished = std::make_shared<bool>(false);
+  LoadAsset<MonsterSpriteLibrarySet>(Address::SpriteLib::MONSTER_SET,
+                                     [this, finished](bool success, MonsterSpriteLibrarySet* set) {
+                                       if (success) monsterSpriteLibSet_ = set;
+                                       *finished = true;
+                                     });
+  while (!*finished) co_await platform::NextFrame{};
+}
+
+platform::SpriteLibraryAsset* ResourceManager::GetMonsterSpriteLibraryAsset(const std::string& address) const {
+  return monsterSpriteLibSet_ != nullptr ? (*monsterSpriteLibSet_)[address] : nullptr;
 }

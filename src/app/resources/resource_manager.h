@@ -3,6 +3,7 @@
 // arrives asynchronously over a pool of five loaders and then stays in a table keyed by its address
 // for the rest of the run; later requests are answered from the table at once.
 #include <any>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 
 #include "app/resources/resource_loader.h"
 #include "app/resources/sprite_key.h"
+#include "battle/characters/look_type.h"
+#include "model/items/item_grade.h"
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
@@ -25,7 +28,13 @@ class GameConfig;
 class HeroFxData;
 namespace platform {
 class AudioClip;
+class SkeletonDataAsset;
+class SpriteLibraryAsset;
 }
+namespace Item {
+class RewardItemData;
+}
+class MonsterSpriteLibrarySet;
 class SpriteAtlasResourceCache;
 class UIItemFrameData;
 class UIItemGradeData;
@@ -185,8 +194,9 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   // Empties the table, as a fresh run starts (tests).
   static void ClearBuiltInPrefabs();
 
-  // Sprites. An atlas is loaded once per address and known by its own name once it arrives.
-  void LoadAtals(const std::string& address);
+  // Sprites. An atlas is loaded once per address and known by its own name once it arrives; the
+  // look types given with its first load are answered from it by GetHeroSkinSprite(LookType, ...).
+  void LoadAtals(const std::string& address, const std::vector<LookType>& lookTypes = {});
   // nullptr (logged) for an address whose atlas has not arrived.
   const platform::Sprite* GetSprite(const std::string& atlasAddress, const std::string& spriteName);
   const platform::Sprite* GetSprite(const SpriteKey& key);
@@ -196,6 +206,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   const platform::Sprite* GetMonsterSprite(const std::string& name) { return GetSprite(Address::Atlas::NPC, name); }
   // Hero skins; nullptr (logged) before the main batch has loaded.
   const platform::Sprite* GetHeroSkinSprite(const std::string& skinName);
+  const platform::Sprite* GetHeroSkinSprite(LookType skinType, const std::string& skinName);
   const platform::Sprite* GetHeroWeaponOutlineSkinSprite(const std::string& weaponSkinName);
   // The pixel bounding box of the sprite's mesh, cached per key; zero for no sprite.
   platform::Vector2 GetSpriteSize(const SpriteKey& key);
@@ -206,6 +217,12 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   // The platform's late-binding notices.
   void AtlasRequested(const std::string& atlasName, const platform::SpriteAtlasManager::Bind& onComplete);
   void AtlasRegisterd(platform::SpriteAtlas* atlas);
+  // The sprites that reward records and the UI data assets name, resolved through the cache: a
+  // reward's icons (its body icons with `body`), empty when it has none; an item grade's badge and
+  // a grade's frame background and foreground from the UI atlas, nullptr where the data names none.
+  std::vector<const platform::Sprite*> GetRewardSprites(const Item::RewardItemData& reward, bool body = false);
+  const platform::Sprite* GetItemGradeSprite(ItemGrade grade);
+  std::pair<const platform::Sprite*, const platform::Sprite*> GetItemFrameSprites(ItemGrade grade);
   // The atlas name an address resolved to; empty before it arrives.
   std::string AtlasNameOf(const std::string& address) const;
   SpriteAtlasResourceCache* spriteCache() const { return spriteCache_.get(); }
@@ -221,6 +238,32 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   platform::Routine LoadSounds(std::vector<std::string> addressList);
   // Every variant of every sound effect of the sound manager's table, in its order.
   platform::Routine LoadSFXSoundCommon();
+
+  // Map templates by image name ("map/" + image); at most MAX_LOADED_MAP_BG are held, and loading
+  // one more releases the oldest.
+  platform::Routine LoadMapPrefab(std::string img);
+  // nullptr when the image is not held.
+  platform::SceneNode* GetMapPrefab(const std::string& img) const;
+  // The held maps' addresses, oldest first.
+  const std::deque<std::string>& loadedMapBgQueue() const { return loadedMapBgQueue_; }
+
+  // Skeleton data, kept for the run. A request for an address still loading is answered when that
+  // load ends.
+  void LoadNPCSpineData(const std::string& address, Callback<platform::SkeletonDataAsset> onComplete);
+  // nullptr (warned) when the address is not loaded.
+  platform::SkeletonDataAsset* GetNPCSpineData(const std::string& address) const;
+  // Runs until no address of the list is loading.
+  platform::Routine LoadNPCSpineDatas(std::vector<std::string> npcSpineAddressList);
+  // Animation name to the time of its first "attack_damage" event, cached by asset name; nullptr
+  // (logged) for an asset without skeleton data.
+  using SpineDamageEventTable = std::unordered_map<std::string, float>;
+  const SpineDamageEventTable* GetSpineDamageEventTable(const platform::SkeletonDataAsset* asset);
+
+  // The monster sprite-library set, loaded once.
+  platform::Routine LoadMonsterSpriteLibrarySet();
+  // The set's entry of that key; nullptr while no set is loaded.
+  platform::SpriteLibraryAsset* GetMonsterSpriteLibraryAsset(const std::string& address) const;
+  MonsterSpriteLibrarySet* monsterSpriteLibSet() const { return monsterSpriteLibSet_; }
 
   // Data assets.
   void LoadScriptableData(const std::string& address);
@@ -272,9 +315,18 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::unordered_map<SpriteKey, platform::Vector2, SpriteKey::Comparer, SpriteKey::Comparer> spriteSizeTable_;
   std::unordered_map<std::string, std::vector<platform::SpriteAtlasManager::Bind>> requestAtlasOnComplete_;
   std::unordered_map<std::string, std::string> outlineNames_;
+  std::unordered_map<LookType, std::string, core::EnumComparerHash<LookTypeComparer>,
+                     core::EnumComparerEqual<LookTypeComparer>>
+      lookTypeToNameTable_;
+  std::unordered_map<std::string, std::string> loadedMapPrefabAddressTable_;
+  std::deque<std::string> loadedMapBgQueue_;
+  std::unordered_map<std::string, platform::SkeletonDataAsset*> spineDataTable_;
+  std::unordered_map<std::string, SpineDamageEventTable> spineDamageEventTable_;
+  MonsterSpriteLibrarySet* monsterSpriteLibSet_ = nullptr;
+  void OnMapPrefabLoaded(const std::string& img, const std::string& address);
   int atlasRequestedListener_ = 0;
   int atlasRegisteredListener_ = 0;
-  void OnAtlasArrived(const std::string& address, platform::SpriteAtlas* atlas);
+  void OnAtlasArrived(const std::string& address, const std::vector<LookType>& lookTypes, platform::SpriteAtlas* atlas);
   void MakeSpriteCache();
 
  protected:

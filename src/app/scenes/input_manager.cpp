@@ -8,6 +8,7 @@
 #include "model/player/user_data.h"
 #include "platform/input.h"
 #include "platform/time.h"
+#include "ui/hud/ui_shortcut.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 
@@ -43,7 +44,7 @@ void InputManager::UpdateIdleTimer() {
   lastInputTime += platform::Time::deltaTime();
   if (saving <= lastInputTime) {
     lastInputTime = 0.0f;
-    // The power-saving view (the shortcut's ViewOff) opens here once the battle HUD has it.
+    UIShortcut::Shortcut(UIShortcut::ShortcutType::ViewOff);
   }
 }
 

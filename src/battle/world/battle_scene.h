@@ -4,4 +4,6 @@
 class BattleScene {
  public:
   static inline bool IsSleepMode = false;
+  // Stores the flag and holds back or gives back the sound.
+  static void SetSleepMode(bool isSleepMode);
 };

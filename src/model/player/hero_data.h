@@ -34,6 +34,7 @@
 #include "net/login_data.h"
 #include "net/qd_util.h"
 #include "net/save_type.h"
+#include "platform/routine.h"
 
 class FieldMapInfo;
 enum class MapType : int32_t;
@@ -151,6 +152,10 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   // Which hands attack: the sub-weapon when it is a weapon kind; the main hand when it holds a weapon
   // or the sub-weapon does not attack (a bare hand then).
   void RefreshAttackState();
+  // Preloads, routines for the caller to run: the attack sounds of the worn weapons; the sounds and
+  // creature looks of the equipped skills.
+  platform::Routine LoadHeroAttackResources();
+  platform::Routine LoadHeroSkillResources();
   // An item whose sub type is a weapon kind; false for none.
   static bool IsAttackableEquipItem(const Item::ItemData* item);
   // The stat points not spent yet: level x CharacterStatPointPerLevel less the basic stats' sum.

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "app/sound/sound_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
-#include "app/sound/sound_manager.h"
 #include "model/skills/creature_info.h"
 #include "model/skills/monster_skill_info.h"
 #include "ui/framework/ui_alert.h"

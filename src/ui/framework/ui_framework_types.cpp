@@ -17,6 +17,7 @@
 #include "ui/framework/ui_terms_popup.h"
 #include "ui/framework/ui_tween_animation.h"
 #include "ui/hud/alert_text.h"
+#include "ui/hud/sleeping_mode_canvas.h"
 
 namespace UI {
 namespace {
@@ -77,6 +78,7 @@ void RegisterPopupTypes() {
     platform::ReadProperty(p, "textPath", line.textPath);
     platform::ReadProperty(p, "iconPath", line.iconPath);
   });
+  platform::ComponentTypes::Register<SleepingModeCanvas>("SleepingModeCanvas");
 }
 
 }  // namespace

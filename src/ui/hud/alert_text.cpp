@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/resources/resource_manager.h"
 #include "core/string_manager.h"
 #include "platform/scene_node.h"
 #include "ui/framework/ui_parts.h"
@@ -48,8 +49,9 @@ void AlertText::SetScale(float value) {
 void AlertText::SetIcon(const std::string& spriteName) {
   iconSpriteName_ = spriteName;
   if (icon == nullptr) return;
-  // Sprites come from the UI atlas, which the platform does not load yet: no sprite, no icon.
-  icon->SetSprite(nullptr);
+  // A toast without an icon names none; a named one comes from the UI atlas (hidden when missing).
+  icon->SetSprite(!spriteName.empty() && ResourceManager::HasInstance() ? ResourceManager::Instance()->GetUISprite(spriteName)
+                                                                        : nullptr);
   icon->node()->SetActive(icon->sprite() != nullptr);
 }
 

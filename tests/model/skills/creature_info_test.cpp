@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/sound/sound_manager.h"
 #include "data/field_monster_info.h"
 #include "model/skills/active_skill_inventory.h"
 #include "model/skills/creature_info.h"
@@ -17,17 +16,7 @@ using platform::LogLevel;
 class CreatureTest : public skill_test::SkillTablesTest {
  protected:
   void SetUp() override {
-    content.AddTable("MonsterSkillTable", "MonsterSkillTableInAsset",
-                     "no,type,name,target,action,range_type,range,damage_type,p_dam,s_dam,cooltime,count,"
-                     "summon_map_monster,target_hp_dam,target_max_hp_dam,buff_no,hit_effect,start_effect,"
-                     "attack_effect,sound,attack_sound,projectile_name\n"
-                     "5,target,m5,Enemy,Skill1,Weapon,80,PhysicalDamage,1.2,0,6,1,0,0,0,0,null,,,null,bite,null\n"
-                     "6,target,m6,Enemy,Skill2,Sector,120,PhysicalDamage,1.8,0,12,1,0,0,0,0,hit,,,howl,,fire\n");
-    content.AddTable("CreatureTable", "CreatureTableInAsset",
-                     "no,name,img,mob_img,range,recog,visibility,stat_rate,max_hp_rate,def_rate,stat_rate_level,"
-                     "moveSpeed,explain,sound,skill_1,skill_2,scale\n"
-                     "1,c1,wolf,icon,80,400,500,0.3,0.5,0.2,0.05,220,e1,snd,0,5,1.5\n"
-                     "2,c2,,icon,80,400,500,0.3,0.5,0.2,0.05,220,e2,,6,77,1\n");
+    AddSummonCreatures();
     AddActiveSkills(ActiveRow(1, 1, "All", 0, 1, "SummonNo,1,0,0,0;SummonCount,1,0,0,0;") +
                     ActiveRow(2, 1, "All", 0, 1, "SummonNo,2,0,0,0;SummonCount,1,0,0,0;") +
                     ActiveRow(3, 1, "All", 0, 1, "SummonNo,1,0,0,0;SummonCount,2,0,0,0;") +
@@ -91,28 +80,6 @@ TEST_F(CreatureTest, TheSummonLooksOfEveryHeldSummoningSkillAreListedOnce) {
   std::vector<std::string> looks{"stale"};
   skills.GetSummonCreatureSpineDataAddressList(looks);
   EXPECT_EQ(looks, std::vector<std::string>{"spine/npc/wolf"});
-}
-
-TEST_F(CreatureTest, TheQuickSlotsPreloadEachSoundOnceInSlotOrderAndTheSummonedLooks) {
-  ActiveSkillinventory skills;
-  for (int no : {5, 1, 3, 2, 4}) ASSERT_TRUE(skills.Learn(no));
-  for (int no : {5, 1, 3, 2}) ASSERT_TRUE(skills.SetEquipSlot(100, no, -1, true));
-  std::vector<std::string> sounds{"kept"};
-  std::vector<std::string> looks{"kept"};
-  skills.GetEquipSkillAddressList(100, sounds, looks);
-  std::vector<std::string> expected{"kept"};
-  for (const char* name : {"snd_5", "snd_1", "snd", "bite", "snd_3", "snd_2", "howl"})
-    expected.push_back(SoundManager::GetSFXAddress(name));
-  EXPECT_EQ(sounds, expected);
-  EXPECT_EQ(looks, (std::vector<std::string>{"kept", "spine/npc/wolf"}));
-
-  // The fourth slot opens at level 50.
-  std::vector<std::string> early, earlyLooks;
-  skills.GetEquipSkillAddressList(49, early, earlyLooks);
-  expected.erase(expected.begin());
-  expected.resize(5);
-  EXPECT_EQ(early, expected);
-  EXPECT_EQ(earlyLooks, std::vector<std::string>{"spine/npc/wolf"});
 }
 
 class SampleMonsterSkillsTest : public item_test::ItemTablesTest {};

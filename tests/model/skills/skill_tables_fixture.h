@@ -35,6 +35,21 @@ class SkillTablesTest : public item_test::ItemTablesTest {
   }
 
  protected:
+  // Monster skills 5 and 6, and two creatures: 1 ("wolf", sound "snd", skill 5) and 2 (no look, no
+  // sound, skill 6 and the missing 77).
+  void AddSummonCreatures() {
+    content.AddTable("MonsterSkillTable", "MonsterSkillTableInAsset",
+                     "no,type,name,target,action,range_type,range,damage_type,p_dam,s_dam,cooltime,count,"
+                     "summon_map_monster,target_hp_dam,target_max_hp_dam,buff_no,hit_effect,start_effect,"
+                     "attack_effect,sound,attack_sound,projectile_name\n"
+                     "5,target,m5,Enemy,Skill1,Weapon,80,PhysicalDamage,1.2,0,6,1,0,0,0,0,null,,,null,bite,null\n"
+                     "6,target,m6,Enemy,Skill2,Sector,120,PhysicalDamage,1.8,0,12,1,0,0,0,0,hit,,,howl,,fire\n");
+    content.AddTable("CreatureTable", "CreatureTableInAsset",
+                     "no,name,img,mob_img,range,recog,visibility,stat_rate,max_hp_rate,def_rate,stat_rate_level,"
+                     "moveSpeed,explain,sound,skill_1,skill_2,scale\n"
+                     "1,c1,wolf,icon,80,400,500,0.3,0.5,0.2,0.05,220,e1,snd,0,5,1.5\n"
+                     "2,c2,,icon,80,400,500,0.3,0.5,0.2,0.05,220,e2,,6,77,1\n");
+  }
   void AddActiveSkills(const std::string& rows) {
     content.AddTable("ActiveSkillTable", "ActiveSkillTableInAsset", kActiveSkillHeader + rows);
   }

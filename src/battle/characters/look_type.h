@@ -1,0 +1,32 @@
+#pragma once
+// The parts of a character's look; an atlas of skins may be registered for some of them.
+#include <cstdint>
+
+#include "core/enum_equility_comparer.h"
+#include "platform/enum_names.h"
+
+enum class LookType : int32_t {
+  Body = 0,
+  Head = 1,
+  HandLeft = 2,
+  HandRight = 3,
+  Hair = 4,
+  FacialHair = 5,
+  Hat = 6,
+  Cloth = 7,
+  WeaponMain = 8,
+  WeaponSub = 9,
+};
+
+constexpr auto DescribeEnum(LookType) {
+  using enum LookType;
+  return platform::MakeEnumTable<LookType>("LookType", {
+      {"Body", Body}, {"Head", Head}, {"HandLeft", HandLeft}, {"HandRight", HandRight}, {"Hair", Hair},
+      {"FacialHair", FacialHair}, {"Hat", Hat}, {"Cloth", Cloth}, {"WeaponMain", WeaponMain}, {"WeaponSub", WeaponSub},
+  });
+}
+
+class LookTypeComparer final : public EnumEquilityComparer<LookType, LookTypeComparer> {
+ public:
+  int32_t ToInt(LookType x) const override { return static_cast<int32_t>(x); }
+};

@@ -22,13 +22,6 @@ constexpr int32_t kKilledMonster = 10001;
 // The drop group of a map's first clear in the sample content.
 constexpr int32_t kFirstClearDrop = 7001;
 
-template <class T>
-std::string Json(const T& record) {
-  nlohmann::ordered_json j;
-  to_json(j, record);
-  return j.dump();
-}
-
 }  // namespace
 
 void RunScriptedPlay(UserData& user) {
@@ -85,6 +78,7 @@ void RunScriptedPlay(UserData& user) {
   std::printf("asgmt=%s\n", Json(hero.missionInfo.ToServerData()).c_str());
   std::printf("guideQuest=%s\n", Json(hero.guideQuestInfo.ToServerData()).c_str());
   std::printf("clearLev=%s\n", Json(hero.modeProgress.ToServerData()).c_str());
+  RunScriptedPlayProgress(user);
 }
 
 }  // namespace app

@@ -27,15 +27,15 @@ std::string BookRows() {
   return csv;
 }
 
-HeroData& LoadedHero() {
+void LoadTables() {
   bench_support::LoadSampleTables(
       [](std::string_view address) { return address == "MonsterBookTable" ? BookRows() : std::string(); });
-  return *GameSceneManager::Instance()->userData->CurrentHero();
 }
 
 void BM_BonusSourcesOfOneRefresh(benchmark::State& state) {
-  HeroData& hero = LoadedHero();
+  LoadTables();
   platform::Engine engine(std::make_unique<platform::ManualClock>());
+  HeroData& hero = *GameSceneManager::Instance()->userData->CurrentHero();
   for (int32_t pet = 1; pet <= 3; ++pet) hero.petInfo.Add(pet);
   hero.monKillInfo.Reset();
   for (int32_t mob = 1; mob <= 300; ++mob) hero.monKillInfo.SetComplete(mob, true);
@@ -53,7 +53,7 @@ void BM_BonusSourcesOfOneRefresh(benchmark::State& state) {
 BENCHMARK(BM_BonusSourcesOfOneRefresh);
 
 void BM_NewPlayerSlotLists(benchmark::State& state) {
-  LoadedHero();
+  LoadTables();
   platform::Engine engine(std::make_unique<platform::ManualClock>());
   platform::Random::InitState(7);
   HeroSlotOptionData slots;

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "app/scripted_play_json.h"
 #include "data/guide_quest_type.h"
 #include "data/mission_type.h"
 #include "data/quest_type.h"
@@ -81,6 +80,7 @@ void RunScriptedPlay(UserData& user) {
 
   RunSkillPlay(user);
   RunScriptedPlayAssets(user);
+  RunScriptedPlayProgress(user);
 }
 
 }  // namespace app

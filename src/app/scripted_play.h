@@ -2,9 +2,20 @@
 // A short scripted play of the hero once the battle scene is up, standing in for the field: kills
 // reported to the missions and guide quests, the first-clear drop group supplied, experience over
 // several levels, the map cleared and the next one entered. It prints what changed.
+#include <nlohmann/json.hpp>
+#include <string>
+
 class UserData;
 
 namespace app {
+
+// A saved record as the demo prints it: its JSON text.
+template <class T>
+std::string Json(const T& record) {
+  nlohmann::ordered_json j;
+  to_json(j, record);
+  return j.dump();
+}
 
 void RunScriptedPlay(UserData& user);
 // Learns two active skills and slots them, learns a passive and shows its stat.
@@ -12,5 +23,8 @@ void RunSkillPlay(UserData& user);
 // Loads and prints the map templates, skeletons, monster sprite libraries, UI pictures and the
 // hero's preloads; the lines come as their loads end.
 void RunScriptedPlayAssets(UserData& user);
+// The bonus parts: book and daily-pass kills, a pet, a title, gold training, a UTC midnight and
+// the slot-option dice.
+void RunScriptedPlayProgress(UserData& user);
 
 }  // namespace app

@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "app/scripted_play.h"
-#include "app/scripted_play_json.h"
 #include "data/table_manager.h"
 #include "model/player/user_data.h"
 #include "model/skills/active_skill_info.h"

@@ -1,5 +1,6 @@
 #include "net/network_manager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -8,11 +9,14 @@
 #include "core/custom_big_integer.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
+#include "data/attendance_data.h"
 #include "data/event_group_data.h"
+#include "data/event_pass_group_data.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/log_single_ton.h"
+#include "net/qd_util.h"
 #include "net/login_data.h"
 #include "platform/engine.h"
 #include "platform/object.h"
@@ -32,12 +36,16 @@ int64_t NetworkManager::ServerTime() {
   return self->lastSeverTime + self->secondsCounter;
 }
 
-const EventInfo* NetworkManager::FindEvent(int eventId) {
+const std::map<int, EventInfo>* NetworkManager::KnownEvents() {
   if (!HasInstance()) return nullptr;
-  const NetworkManager* self = Instance();
-  if (!self->dicEventInfo) return nullptr;
-  auto found = self->dicEventInfo->find(eventId);
-  return found == self->dicEventInfo->end() ? nullptr : &found->second;
+  return Instance()->dicEventInfo.get();
+}
+
+const EventInfo* NetworkManager::FindEvent(int eventId) {
+  const std::map<int, EventInfo>* known = KnownEvents();
+  if (known == nullptr) return nullptr;
+  auto found = known->find(eventId);
+  return found == known->end() ? nullptr : &found->second;
 }
 
 bool NetworkManager::AvailableEvent(int eventId) {
@@ -53,17 +61,117 @@ bool NetworkManager::EnableEventUI(int eventId) {
 }
 
 std::map<int, EventInfo> NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType eventType) {
+  if (eventType == ZELRA::Data::ZELRA_EventType::Attendance) return GetAvailableAttendanceEvent();
   std::map<int, EventInfo> running;
-  if (!HasInstance()) return running;
-  const NetworkManager* self = Instance();
-  if (!self->dicEventInfo) return running;
+  const std::map<int, EventInfo>* known = KnownEvents();
+  if (known == nullptr) return running;
   const int64_t now = ServerTime();
-  for (const auto& [id, info] : *self->dicEventInfo) {
+  for (const auto& [id, info] : *known) {
     if (info.startTime > now || now >= info.endTime) continue;
     const EventGroupData* row = TableManager::Instance()->Get<EventGroupData>(id);
     if (row != nullptr && row->eventType == eventType) running.emplace(id, info);
   }
   return running;
+}
+
+std::map<int, EventInfo> NetworkManager::GetAvailableAttendanceEvent() {
+  std::map<int, EventInfo> running;
+  const std::map<int, EventInfo>* known = KnownEvents();
+  if (known == nullptr) return running;
+  const int64_t now = ServerTime();
+  for (const auto& [id, info] : *known) {
+    const EventGroupData* row = TableManager::Instance()->Get<EventGroupData>(id);
+    if (row == nullptr || row->eventType != ZELRA::Data::ZELRA_EventType::Attendance) continue;
+    if (row->serverControl == ZELRA_EventControl::Server && (info.startTime > now || now >= info.endTime)) continue;
+    running.emplace(id, info);
+  }
+  return running;
+}
+
+int NetworkManager::GetEventGroupIdEnabledAddButton() {
+  const std::map<int, EventInfo>* known = KnownEvents();
+  if (known == nullptr) return 0;
+  const int64_t now = ServerTime();
+  const EventGroupData* best = nullptr;
+  for (const auto& [id, info] : *known) {
+    const EventGroupData* row = TableManager::Instance()->Get<EventGroupData>(id);
+    if (row == nullptr || !existEventReward(id)) continue;
+    if (row->serverControl == ZELRA_EventControl::Server && (info.startTime > now || now >= info.disableTime)) continue;
+    // The first of equal orders stays, as a stable ordering by order would keep it first.
+    if (best == nullptr || row->addBtnOrder > best->addBtnOrder) best = row;
+  }
+  return best != nullptr && best->addBtnOrder > 0 ? best->id : 0;
+}
+
+bool NetworkManager::existEventReward(int eventGroupId) {
+  const EventGroupData* row = TableManager::Instance()->Get<EventGroupData>(eventGroupId);
+  if (row == nullptr) return false;
+  switch (row->eventType) {
+    case ZELRA::Data::ZELRA_EventType::Attendance: return existEventAttendanceReward(*row);
+    case ZELRA::Data::ZELRA_EventType::MobSpawn:
+    case ZELRA::Data::ZELRA_EventType::CoinDrop: return true;
+    case ZELRA::Data::ZELRA_EventType::Pass: return existEventPassReward(*row);
+    default: return false;
+  }
+}
+
+bool NetworkManager::existEventAttendanceReward(const EventGroupData& eventGroupData) {
+  if (eventGroupData.eventType != ZELRA::Data::ZELRA_EventType::Attendance) return false;
+  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (hero == nullptr || !hero->attendanceInfo.available()) return false;
+  const auto* attendance = TableManager::Instance()->Get<ZELRA::Data::AttendanceData>(eventGroupData.eventInfo);
+  if (attendance == nullptr) {
+    LogUtil::LogError("출석 정보를 찾을수 없습니다. type_id : " + std::to_string(eventGroupData.eventInfo));
+    return false;
+  }
+  const HeroAttendanceInfo* progress = hero->attendanceInfo.FindAttendanceInfo(eventGroupData.eventInfo);
+  const int32_t claimed = progress != nullptr ? std::min(progress->reward_days, progress->preminum_reward_days) : 0;
+  return claimed < attendance->GetLastDay();
+}
+
+bool NetworkManager::existEventPassReward(const EventGroupData& eventGroupData) {
+  if (eventGroupData.eventType != ZELRA::Data::ZELRA_EventType::Pass) return false;
+  int32_t base = 0;
+  int32_t premium = 0;
+  if (const HeroData* hero = GameSceneManager::GetCurrentHeroData()) {
+    const auto& events = hero->eventInfo.dicEventProgressInfo;
+    if (const auto event = events.find(eventGroupData.id); event != events.end()) {
+      const auto& passes = event->second.passInfo;
+      if (const auto pass = passes.find(eventGroupData.eventInfo); pass != passes.end()) {
+        base = pass->second.BaseRewardedId();
+        premium = pass->second.PremiumRewardedId();
+      }
+    }
+  }
+  if (base == 0 || premium == 0) return true;
+  const auto* table = TableManager::Instance()->GetTable<ZELRA::Data::EventPassRewardDataTable>();
+  const auto* group = table != nullptr ? table->GetGroupData(eventGroupData.eventInfo) : nullptr;
+  if (group == nullptr) return false;
+  for (const int32_t id : group->GetRewardDataIdList())
+    if (id > base || id > premium) return true;
+  return false;
+}
+
+void NetworkManager::ProcAttendanceEvent(UserData* userData) {
+  HeroData* hero = userData != nullptr ? userData->CurrentHero() : nullptr;
+  if (hero == nullptr || !hero->attendanceInfo.available()) return;
+  const int64_t now = ServerTime();
+  for (const auto& [id, info] : GetAvailableAttendanceEvent()) {
+    const EventGroupData* row = TableManager::Instance()->Get<EventGroupData>(id);
+    if (row == nullptr) continue;
+    HeroAttendanceInfo* progress = hero->attendanceInfo.GetAttendanceInfo(row->eventInfo);
+    if (progress == nullptr || !QDUtil::is_passed_a_day(progress->last_time, now)) continue;
+    progress->last_time = now;
+    progress->days += 1;
+    Instance()->AddSaveDataType({SaveType::attendance});
+  }
+}
+
+void NetworkManager::UpdateUserAttendance() {
+  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (hero == nullptr) return;
+  hero->attendanceInfo.UpdateAttendanceDays();
+  hero->attendanceInfo.UpdateSaveFlag();
 }
 
 void NetworkManager::UpdateServerTime(int64_t serverTime) {
@@ -100,12 +208,14 @@ void NetworkManager::UpdateSeverEventInfo(const std::map<std::string, std::vecto
       continue;
     }
     const EventInfo info = GetEventInfo(*id, times);
+    if (row->listClose == 2 && !existEventReward(*id)) continue;
     if (const auto known = dicEventInfo->find(*id); known != dicEventInfo->end())
       known->second.UpdateEventInfo(info.startTime, info.endTime, info.disableTime, info.endTimeOfSale);
     else
       dicEventInfo->emplace(*id, info);
   }
   addClientEventInfo();
+  ProcAttendanceEvent(GameSceneManager::GetCurrentUserData());
   for (const auto& handler : onEventInfo)
     if (handler) handler();
 }
@@ -117,6 +227,7 @@ void NetworkManager::addClientEventInfo() {
   for (const auto& entry : table->Entries()) {
     const EventGroupData& row = *entry.row;
     if (row.serverControl != ZELRA_EventControl::Client || dicEventInfo->contains(row.id)) continue;
+    if (row.listClose == 2 && !existEventReward(row.id)) continue;
     dicEventInfo->emplace(row.id, EventInfo(row.id));
   }
 }
@@ -358,9 +469,9 @@ std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveT
     }
     case SaveType::passive: return record(hero->passiveSkill.ToServerData());
     case SaveType::skill: return record(hero->activeSkill.ToServerData());
-    // The buffs and the slot options have no model yet: no value.
-    case SaveType::buff:
-    case SaveType::eqSlot: return std::nullopt;
+    case SaveType::eqSlot: return record(hero->slotOptionInfo.ToServerData());
+    // The buffs have no model yet: no value.
+    case SaveType::buff: return std::nullopt;
   }
   return std::nullopt;
 }

@@ -50,6 +50,9 @@ class HeroPortraitData;
 
 class CustomBigInteger;
 class UserData;
+namespace ZELRA::Data {
+class EventGroupData;
+}
 
 // A set that iterates in the order its values were added; a mark set is at most a few dozen long.
 template <class T>
@@ -105,8 +108,25 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void UpdateSeverEventInfo(const std::map<std::string, std::vector<int64_t>>& serverEventData);
   // An event from its server times; the end of sale is the end when the server gives none.
   static Game::Network::EventInfo GetEventInfo(int eventId, const std::vector<int64_t>& times);
-  // Adds every client-controlled event group that is not known yet, always running.
+  // Adds every client-controlled event group that is not known yet, always running; a group that
+  // closes once its rewards are gone (listClose 2) is left out when none is left.
   void addClientEventInfo();
+
+  // The known attendance events: client-controlled ones always, server-controlled ones while they
+  // run. Empty while no event list is known.
+  static std::map<int, Game::Network::EventInfo> GetAvailableAttendanceEvent();
+  // The event group shown on the event add-button: among the known events with rewards left (a
+  // server-controlled one also while shown), the greatest addBtnOrder when it is above 0; else 0.
+  static int GetEventGroupIdEnabledAddButton();
+  // Whether the hero can still earn something from the event group: by its type, the attendance
+  // or pass rewards left; mob-spawn and coin-drop groups always.
+  static bool existEventReward(int eventGroupId);
+  static bool existEventAttendanceReward(const ZELRA::Data::EventGroupData& eventGroupData);
+  static bool existEventPassReward(const ZELRA::Data::EventGroupData& eventGroupData);
+  // Counts a new UTC day of every running attendance event in the player's hero.
+  static void ProcAttendanceEvent(UserData* userData);
+  // The current hero's basic attendance days, then its save flag.
+  static void UpdateUserAttendance();
 
   // Raised after each rebuild of the event list.
   static inline std::vector<std::function<void()>> onEventInfo;
@@ -275,6 +295,8 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   int64_t lastSeverTime = 0;
   // The known event of an id; null while no manager or event list exists, or for an unknown id.
   static const Game::Network::EventInfo* FindEvent(int eventId);
+  // The known event list; null while no manager or event list exists.
+  static const std::map<int, Game::Network::EventInfo>* KnownEvents();
 
   // Seconds counted since the last synchronisation.
   int32_t secondsCounter = 0;

@@ -623,7 +623,7 @@ void NetworkManager::OnPing(NetworkRequestResult result, const std::string& text
   if (result == NetworkRequestResult::Success) {
     if (reply && reply->data) {
       lastPingData = reply->data;
-      // The attendance refresh of the event feed is not built yet; the events and badges are.
+      UpdateUserAttendance();
       if (reply->data->evt) UpdateSeverEventInfo({reply->data->evt->begin(), reply->data->evt->end()});
       UI::UIManager::SendEventNewMark(NewMarkType::TopPost, reply->data->newMail);
       UI::UIManager::SendEventNewMark(NewMarkType::TopRankingDragon, reply->data->dragonRwd == 1);
@@ -634,6 +634,7 @@ void NetworkManager::OnPing(NetworkRequestResult result, const std::string& text
   } else if (reply && reply->data && reply->code() == static_cast<int32_t>(ResponseCode::Update_version)) {
     lastPingData = reply->data;
     result = NetworkRequestResult::Success;
+    UpdateUserAttendance();
     if (reply->data->evt) UpdateSeverEventInfo({reply->data->evt->begin(), reply->data->evt->end()});
   }
   pingDelay = 0.0f;

@@ -108,7 +108,7 @@ TEST_F(MetaSampleContentTest, MissionsPassesAndGuideQuests) {
   EXPECT_EQ(achievements.GetGroupId(QuestType::level_achieve), 1);
 
   auto& passes = Table<MissionPassGroupDataTable>();
-  EXPECT_EQ(passes.GetGroupList(MissionPassType::Level).size(), 2u);
+  EXPECT_EQ(passes.GetGroupList(MissionPassType::Level).size(), 3u);
   const MissionPassGroupData* daily = passes.GetValue(MissionPassGroupDataTable::DAILY_MISSION_PASS_GROUP_ID);
   ASSERT_NE(daily, nullptr);
   EXPECT_EQ(daily->passType, MissionPassType::Daily);

@@ -57,9 +57,12 @@ TEST(SlotOptionDataTableAsset, UnknownSlotOrStatLogsAndKeepsTheRow) {
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "ERROR : NOT EXIST EquipSlot => weapon"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "ERROR : NOT EXIST ItemOption => Sparkle"));
   // The data build is told, as warnings with the place.
-  ASSERT_EQ(issues.size(), 2u);
+  ASSERT_EQ(issues.size(), 3u);
   EXPECT_EQ(CsvImportReport::Describe(issues[0]), "Slot.csv:2: warning: column slot: \"weapon\" names no EquipSlot");
   EXPECT_EQ(CsvImportReport::Describe(issues[1]), "Slot.csv:3: warning: column stat: \"Sparkle\" names no ItemOption");
+  // A slot of one option cannot give a dice result of two different lines.
+  EXPECT_EQ(CsvImportReport::Describe(issues[2]),
+            "Slot.csv:3: error: column stat: slot Boot has fewer than two options: a dice result needs two different ones");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/game_scene_manager.h"
 #include "data/event_group_data.h"
 #include "data/loaded_tables.h"
+#include "model/player/hero_data.h"
+#include "model/player/user_data.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 
@@ -67,6 +70,117 @@ TEST_F(NetworkManagerEventsTest, ServerClockAndEventList) {
   EXPECT_EQ(raised, 1);
   EXPECT_TRUE(NetworkManager::AvailableEvent(10));
   NetworkManager::onEventInfo.clear();
+}
+
+// Attendance events 40 (server, closes when done, button order 3), 42 (client, closes when done) and
+// 43 (server, stays), all of attendance type 11 (days 1-7); pass event 41 (server, closes when
+// done, order 5) of pass group 501 (steps 1-3); coin drop 44 (client, order 0).
+class EventRewardsTest : public table_test::LoadedTablesTest {
+ protected:
+  static constexpr int64_t kNow = 1710158400;  // 2024-03-11 12:00 UTC
+
+  void SetUp() override {
+    std::string days = "id,day_count,type_id,name,group,day,free_reward_item,free_value,ad_reward_item,ad_value\n";
+    for (int day = 1; day <= 7; ++day) days += std::to_string(day) + "," + std::to_string(day) + ",11,spring,1," + std::to_string(day) + ",1,10,2,1\n";
+    Load({{"EventGroupDataTable", "EventGroupDataTableAsset",
+           "id,event_group,event_type,event_info,event_goods_type,server_control,title_id,txt_id,txt_info_id,img,"
+           "list_close,sort,add_btn_order,add_btn_img\n"
+           "40,1,1,11,0,1,t,x,i,img,2,1,3,b\n41,1,3,501,0,1,t,x,i,img,2,2,5,b\n42,1,1,11,0,0,t,x,i,img,2,3,0,\n"
+           "43,1,1,11,0,1,t,x,i,img,1,4,0,\n44,1,4,0,100002,0,t,x,i,img,0,5,0,\n"},
+          {"AttendanceDataTable", "AttendanceDataTableAsset", days},
+          {"EventPassRewardDataTable", "EventPassRewardDataTableAsset",
+           "id,pass_group_id,reward_condition,base_reward_item_id_1,base_reward_count_1,base_reward_item_id_2,"
+           "base_reward_count_2,premium_reward_item_id_1,premium_reward_count_1,premium_reward_item_id_2,"
+           "premium_reward_count_2\n1,501,10,1,1,0,0,2,1,0,0\n2,501,20,1,1,0,0,2,1,0,0\n3,501,30,1,1,0,0,2,1,0,0\n"}});
+    NetworkManager::Instance()->UpdateServerTime(kNow);
+  }
+  HeroData& hero() { return *GameSceneManager::Instance()->userData->CurrentHero(); }
+  // The hero's record of attendance type 11, loaded as saved.
+  void Attendance(int64_t lastTime, int64_t days, int64_t reward, int64_t premium) {
+    Game::Network::Server::AttendanceResponse saved;
+    saved.evt = Game::Network::Server::RecordMap<Game::Network::Server::LongArray>{{"11", {lastTime, days, reward, premium}}};
+    hero().attendanceInfo.CopyFrom(&saved);
+  }
+  void PassClaimed(int32_t base, int32_t premium) {
+    hero().eventInfo.dicEventProgressInfo[41].passInfo[501] = HeroEventPassProgressInfo(501, 0, base, premium);
+  }
+  static std::map<std::string, std::vector<int64_t>> Announced(std::initializer_list<int> ids) {
+    std::map<std::string, std::vector<int64_t>> data;
+    for (const int id : ids) data[std::to_string(id)] = {kNow - 100, kNow + 100, kNow + 200};
+    return data;
+  }
+};
+
+TEST_F(EventRewardsTest, AGroupHasRewardsByItsType) {
+  EXPECT_FALSE(NetworkManager::existEventReward(40)) << "attendance not loaded yet";
+  EXPECT_TRUE(NetworkManager::existEventReward(41)) << "nothing claimed";
+  EXPECT_TRUE(NetworkManager::existEventReward(44));
+  EXPECT_FALSE(NetworkManager::existEventReward(99));
+
+  struct AttendanceCase {
+    int64_t reward, premium;
+    bool expected;
+  };
+  for (const AttendanceCase& c : {AttendanceCase{7, 5, true}, AttendanceCase{7, 7, false}, AttendanceCase{0, 0, true}}) {
+    Attendance(kNow, 7, c.reward, c.premium);
+    EXPECT_EQ(NetworkManager::existEventReward(40), c.expected) << c.reward << " " << c.premium;
+  }
+  struct PassCase {
+    int32_t base, premium;
+    bool expected;
+  };
+  for (const PassCase& c : {PassCase{3, 0, true}, PassCase{3, 2, true}, PassCase{3, 3, false}, PassCase{0, 3, true}}) {
+    PassClaimed(c.base, c.premium);
+    EXPECT_EQ(NetworkManager::existEventReward(41), c.expected) << c.base << " " << c.premium;
+  }
+}
+
+TEST_F(EventRewardsTest, AGroupThatClosesWhenDoneIsLeftOutOnceNothingIsLeft) {
+  Attendance(kNow, 7, 7, 7);
+  PassClaimed(3, 3);
+  NetworkManager* network = NetworkManager::Instance();
+  network->UpdateSeverEventInfo(Announced({40, 41, 43}));
+  EXPECT_FALSE(NetworkManager::AvailableEvent(40));
+  EXPECT_FALSE(NetworkManager::AvailableEvent(41));
+  EXPECT_FALSE(NetworkManager::AvailableEvent(42)) << "a client group is left out the same way";
+  EXPECT_TRUE(NetworkManager::AvailableEvent(43)) << "listClose 1 stays";
+  EXPECT_EQ(NetworkManager::GetEventGroupIdEnabledAddButton(), 0) << "only the coin drop of order 0 has rewards";
+
+  Attendance(kNow, 7, 6, 7);
+  network->UpdateSeverEventInfo(Announced({40, 41, 43}));
+  EXPECT_TRUE(NetworkManager::AvailableEvent(40));
+  EXPECT_TRUE(NetworkManager::AvailableEvent(42));
+  EXPECT_EQ(Ids(NetworkManager::GetAvailableEvent(ZELRA_EventType::Attendance)), (std::vector<int>{40, 42, 43}));
+}
+
+TEST_F(EventRewardsTest, TheAddButtonShowsTheGreatestOrderAmongGroupsWithRewards) {
+  Attendance(kNow, 7, 0, 0);
+  PassClaimed(0, 0);
+  NetworkManager* network = NetworkManager::Instance();
+  EXPECT_EQ(NetworkManager::GetEventGroupIdEnabledAddButton(), 0) << "no event list";
+  network->UpdateSeverEventInfo(Announced({40, 41}));
+  EXPECT_EQ(NetworkManager::GetEventGroupIdEnabledAddButton(), 41) << "order 5 before order 3";
+  PassClaimed(3, 3);
+  EXPECT_EQ(NetworkManager::GetEventGroupIdEnabledAddButton(), 40);
+  // Past the shown window of the server events only the client groups are left.
+  network->UpdateServerTime(kNow + 200);
+  EXPECT_EQ(NetworkManager::GetEventGroupIdEnabledAddButton(), 0);
+}
+
+TEST_F(EventRewardsTest, EachRebuildCountsANewDayOfTheRunningAttendanceEvents) {
+  Attendance(kNow - 86400, 3, 1, 1);
+  NetworkManager* network = NetworkManager::Instance();
+  network->UpdateSeverEventInfo(Announced({40}));
+  // Events 40 and 42 both run on type 11: the first counts the day, the second finds it counted.
+  EXPECT_EQ(hero().attendanceInfo.GetAttendanceInfo(11)->days, 4);
+  EXPECT_EQ(hero().attendanceInfo.GetAttendanceInfo(11)->last_time, kNow);
+  EXPECT_TRUE(network->HasChangeData(SaveType::attendance));
+  network->UpdateSeverEventInfo(Announced({40}));
+  EXPECT_EQ(hero().attendanceInfo.GetAttendanceInfo(11)->days, 4) << "the same day counts once";
+
+  // A server attendance event outside its window does not run; a client one always does.
+  network->UpdateServerTime(kNow + 150);
+  EXPECT_EQ(Ids(NetworkManager::GetAvailableAttendanceEvent()), (std::vector<int>{42}));
 }
 
 }  // namespace

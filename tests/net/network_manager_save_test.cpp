@@ -143,11 +143,11 @@ TEST_F(SaveDocumentTest, AFullSaveWritesEveryModelledMemberInOrderAndA40MemberSh
 
   json document;
   ASSERT_TRUE(net().TryGetSaveDatas(document, true));
-  // The buffs and slot options have no model yet and give no value.
+  // The buffs have no model yet and give no value.
   std::vector<std::string> expected;
   for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type) {
     const auto part = static_cast<SaveType>(type);
-    if (part == SaveType::buff || part == SaveType::eqSlot) continue;
+    if (part == SaveType::buff) continue;
     expected.push_back(platform::EnumToString(part));
   }
   std::vector<std::string> members;
@@ -202,9 +202,9 @@ TEST_F(SaveDocumentTest, APartialSaveTakesOnlyWhatIsMarkedAndKeepsItWithoutReset
   EXPECT_EQ(Marked(net()), (std::vector<SaveType>{SaveType::userSheet, SaveType::invtBoot}));
 
   // A part without a value is left out; the marks it rode with are still taken.
-  net().AddSaveDataType({SaveType::eqSlot});
+  net().AddSaveDataType({SaveType::buff});
   ASSERT_TRUE(net().TryGetSaveDatas(document, true));
-  EXPECT_FALSE(document.contains("eqSlot"));
+  EXPECT_FALSE(document.contains("buff"));
   EXPECT_TRUE(document.contains("invtBoot"));
   EXPECT_FALSE(net().HasChangeData());
   EXPECT_TRUE(net().SaveUserSheetTypeList().Empty());

@@ -60,6 +60,8 @@ TEST_F(MetaImportErrorsTest, EachRefusedRowFailsTheBuildAtItsPlace) {
       {"AttendanceDataTable", "999,1,3,basic,0,1,1,1,2,1", "column group: attendance type 3 day 1 has group 0"},
       {"PetUpgradeDataTable", "9,Luck,10,i,t,1,0,10,1,0,stat6_value",
        "column id: id 9 is outside 0 to 6: the id indexes the saved list of pet upgrade levels"},
+      {"SlotOptionDataTable", "999,Stone1,SlotOption_p_dam,1,1,2,10",
+       "column stat: slot Stone1 has fewer than two options: a dice result needs two different ones"},
   };
   const std::string out = root + "/out";
   for (const Case& c : cases) {
@@ -81,6 +83,19 @@ TEST_F(MetaImportErrorsTest, EachRefusedRowFailsTheBuildAtItsPlace) {
   }
   // The sample content itself builds.
   EXPECT_TRUE(tools::RunDataBuild({root + "/content", out}).ok);
+}
+
+TEST_F(MetaImportErrorsTest, ASlotWhoseGradeOneRowsGiveOneOptionFailsTheBuildAtItsFirstLine) {
+  AppendLine("SlotOptionDataTable", "998,Stone2,SlotOption_p_dam,1,1,2,10");
+  AppendLine("SlotOptionDataTable", "999,Stone2,SlotOption_s_dam,2,1,2,10");
+  const tools::DataBuildResult result = tools::RunDataBuild({root + "/content", root + "/out"});
+  EXPECT_FALSE(result.ok);
+  const std::string place = root + "/content/tables/SlotOptionDataTable.csv:" +
+                            std::to_string(LineCount("SlotOptionDataTable") - 1) +
+                            ": error: column grade: slot Stone2 has fewer than two grade-1 options";
+  bool found = false;
+  for (const std::string& message : result.messages) found = found || message.rfind(place, 0) == 0;
+  EXPECT_TRUE(found) << place << "\n" << (result.messages.empty() ? "(none)" : result.messages.front());
 }
 
 }  // namespace

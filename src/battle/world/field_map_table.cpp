@@ -73,3 +73,11 @@ template class KeyedTableAsset<FieldMapInfo, FieldMapTable, &FieldMapInfo::no>;
 template class MapTableInAsset<FieldMapInfo, FieldMapTable>;
 
 void RegisterFieldMapTableTypes() { TableTypes::Add<FieldMapTableInAsset>("FieldMapTableInAsset"); }
+
+MapDifficulty FieldMapTable::GetFieldDifficulty(int32_t chapter) const {
+  const ChapterTable* chapters = GetChapterTable(MapType::Field);
+  if (chapters == nullptr) return MapDifficulty::Normal;
+  const auto found = chapters->find(chapter);
+  if (found == chapters->end() || found->second.empty()) return MapDifficulty::Normal;
+  return found->second.front()->difficulty;
+}

@@ -1,10 +1,13 @@
 #include "model/player/hero_attendance_data.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/attendance_data.h"
 #include "data/table_manager.h"
+#include "app/scenes/game_scene_manager.h"
 #include "model/player/saved_map_helper.h"
+#include "model/player/user_data.h"
 #include "net/network_manager.h"
 
 using namespace Game::Network::Server;
@@ -82,3 +85,41 @@ AttendanceResponse HeroAttendanceData::ToServerData() const {
   data.evt = EmptyMarked(std::move(evt), kRecordLength);
   return data;
 }
+
+const HeroAttendanceInfo* HeroAttendanceData::FindAttendanceInfo(int32_t attendance_type_id) const {
+  if (!available_) return nullptr;
+  if (attendance_type_id == AttendanceDataTable::BASIC_ATTENDANCE_TYPE_ID) return basic.get();
+  if (!dicEvent) return nullptr;
+  const auto found = dicEvent->find(attendance_type_id);
+  return found == dicEvent->end() ? nullptr : &found->second;
+}
+
+const ZELRA::Data::AttendanceGroup* HeroAttendanceData::GetEnableAttendanceGroupData(int32_t attendance_type_id) {
+  if (!available_) return nullptr;
+  const HeroAttendanceInfo* info = FindAttendanceInfo(attendance_type_id);
+  const int32_t day = info != nullptr ? std::min(info->reward_days, info->preminum_reward_days) + 1 : 1;
+  const auto* table = TableManager::Instance()->GetTable<AttendanceDataTable>();
+  const AttendanceData* row = table != nullptr ? table->GetValue(attendance_type_id) : nullptr;
+  return row != nullptr ? row->GetGourp(day) : nullptr;
+}
+
+void HeroAttendanceData::UpdateSaveFlag() {
+  if (!dirty) return;
+  dirty = false;
+  NetworkManager::Instance()->AddSaveDataType({SaveType::attendance});
+}
+
+bool HeroAttendanceData::RewardAbleTo(int32_t attendance_type_id) {
+  const HeroAttendanceInfo* info = FindAttendanceInfo(attendance_type_id);
+  if (info == nullptr) return false;
+  const AttendanceData* row = TableManager::Instance()->Get<AttendanceData>(attendance_type_id);
+  const int32_t lastDay = row != nullptr ? row->GetLastDay() : 0;
+  // A track's next day must be counted and be a day of the table; comparing the counted days with
+  // the last day instead would hide unclaimed rewards once the player came more days than it has.
+  const auto claimable = [&](int32_t rewarded) { return rewarded + 1 <= info->days && rewarded + 1 <= lastDay; };
+  if (claimable(info->reward_days)) return true;
+  const UserData* user = GameSceneManager::GetCurrentUserData();
+  return user != nullptr && user->info.AdFree && claimable(info->preminum_reward_days);
+}
+
+bool HeroAttendanceData::NotiBadge() { return RewardAbleTo(AttendanceDataTable::BASIC_ATTENDANCE_TYPE_ID); }

@@ -156,6 +156,7 @@ void HeroData::CopyTo(HeroData& target) const {
   IServerDataConverterExtention::CopyTo(passiveSkill, target.passiveSkill);
   target.passiveSkill.OnLoad();
   IServerDataConverterExtention::CopyTo(monKillInfo, target.monKillInfo);
+  IServerDataConverterExtention::CopyTo(slotOptionInfo, target.slotOptionInfo);
   upGoldInfo.CopyTo(target.upGoldInfo);
   titleInfo.CopyTo(target.titleInfo);
 }

@@ -13,6 +13,7 @@
 #include "model/items/inventory_data.h"
 #include "model/player/character_data.h"
 #include "model/player/hero_attendance_data.h"
+#include "model/player/hero_slot_option_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_equip_data.h"
 #include "model/player/hero_event_data.h"
@@ -78,6 +79,8 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   HeroRankData rankInfo;
   HeroEventData eventInfo;
   HeroGuideQuestData guideQuestInfo;
+  // The slot-option presets; kept by the hero's reset, loaded by the user data.
+  HeroSlotOptionData slotOptionInfo;
   // The look snapshot, rebuilt whenever it is asked for.
   HeroSkinData skinData;
 

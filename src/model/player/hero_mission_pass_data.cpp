@@ -5,7 +5,10 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/world/map_difficulty.h"
 #include "battle/world/map_type.h"
+#include "core/log_util.h"
 #include "data/mission_pass_group_data.h"
+#include "data/mission_pass_reward_data.h"
+#include "data/shop_type.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
 #include "model/player/saved_map_helper.h"
@@ -14,6 +17,9 @@
 using namespace Game::Network::Server;
 using ZELRA::Data::MissionPassGroupData;
 using ZELRA::Data::MissionPassGroupDataTable;
+using ZELRA::Data::MissionPassGroupRewardData;
+using ZELRA::Data::MissionPassRewardData;
+using ZELRA::Data::MissionPassRewardDataTable;
 using ZELRA::Data::MissionPassType;
 
 namespace {
@@ -171,4 +177,72 @@ HeroMissionPassDataResponse HeroMissionPassData::ToServerData() const {
 HeroMissionPassProgressInfo* HeroMissionPassData::FindProgressInfo(int32_t missionPassGroupId) const {
   const auto found = dicProgressInfo.find(missionPassGroupId);
   return found == dicProgressInfo.end() ? nullptr : found->second.get();
+}
+
+HeroMissionPassProgressInfo* HeroMissionPassData::GetProgressInfo(int32_t missionPassGroupId) {
+  const MissionPassGroupData* row = TableManager::Instance()->Get<MissionPassGroupData>(missionPassGroupId);
+  if (row == nullptr) {
+    LogUtil::LogError("Not exist mission pass group id : " + std::to_string(missionPassGroupId));
+    return nullptr;
+  }
+  if (row->passType == MissionPassType::Daily) {
+    if (!dailyProgressInfo) ResetDaily();
+    return dailyProgressInfo.get();
+  }
+  auto& entry = dicProgressInfo[missionPassGroupId];
+  if (!entry) {
+    entry = std::make_unique<HeroMissionPassProgressInfo>();
+    entry->SetInfo(missionPassGroupId, 0, 0, 0);
+  }
+  return entry.get();
+}
+
+void HeroMissionPassData::AddMobKillCount(int32_t /*mobId*/) {
+  if (!dailyProgressInfo) ResetDaily();
+  dailyProgressInfo->SetProgressCount(dailyProgressInfo->ProgressCount() + 1);
+  NetworkManager::Instance()->AddSaveDataType({SaveType::pass});
+}
+
+bool HeroMissionPassData::RewardAbleTo(MissionPassType passType) {
+  const auto* groups = TableManager::Instance()->GetTable<MissionPassGroupDataTable>();
+  const auto* rewards = TableManager::Instance()->GetTable<MissionPassRewardDataTable>();
+  if (groups == nullptr || rewards == nullptr) return false;
+  for (const MissionPassGroupData* group : groups->GetGroupList(passType)) {
+    const MissionPassGroupRewardData* steps = rewards->GetGroupData(group->id);
+    if (steps != nullptr && RewardAbleTo(*steps)) return true;
+  }
+  return false;
+}
+
+bool HeroMissionPassData::RewardAbleTo(const MissionPassGroupRewardData& missionPassGroupRewardData) {
+  const MissionPassGroupData* group =
+      TableManager::Instance()->Get<MissionPassGroupData>(missionPassGroupRewardData.passGroupId);
+  if (group == nullptr) return false;
+  if (group->endTimeSec > 0 && NetworkManager::ServerTime() >= group->endTimeSec) return false;
+
+  bool premiumOwned = false;
+  if (group->premiumPriceType == GoodsType::Cash) {
+    const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+    premiumOwned = hero != nullptr && hero->purchaseInfo.GetPurchaseCount(ShopType::MissionPass, group->premiumValue) >= 1;
+  } else if (group->premiumPriceType == GoodsType::AD) {
+    const UserData* user = GameSceneManager::GetCurrentUserData();
+    premiumOwned = user != nullptr && user->info.AdFree;
+  }
+
+  for (const auto& [stepId, step] : missionPassGroupRewardData.dicRewardData) {
+    HeroMissionPassProgressInfo* progress = GetProgressInfo(step.passGroupId);
+    if (progress == nullptr || step.rewardCondition > progress->ProgressCount()) continue;
+    if (premiumOwned) {
+      const int32_t premium = progress->PremiumRewardedId();
+      if (premium == 0 || step.id == premium + 1) return true;
+    }
+    const int32_t base = progress->BaseRewardedId();
+    if (base == 0 || step.id == base + 1) return true;
+  }
+  return false;
+}
+
+bool HeroMissionPassData::NotiBadge() {
+  return RewardAbleTo(MissionPassType::Daily) || RewardAbleTo(MissionPassType::Level) ||
+         RewardAbleTo(MissionPassType::ChaosNormal) || RewardAbleTo(MissionPassType::Season);
 }

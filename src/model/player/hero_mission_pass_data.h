@@ -10,6 +10,10 @@
 #include "net/qd_util.h"
 #include "net/saved_part_records.h"
 
+namespace ZELRA::Data {
+class MissionPassGroupRewardData;
+}
+
 class HeroMissionPassProgressInfo {
  public:
   HeroMissionPassProgressInfo() = default;
@@ -24,9 +28,8 @@ class HeroMissionPassProgressInfo {
   // them when they do not.
   virtual bool availableProgressData() const { return true; }
 
-  // The progress of the pass: the hero's level for a level pass, the stored count for the daily
-  // pass. The Chaos and season passes read the hero's mode and map progress, which the hero does
-  // not reach yet: the stored (loaded) count stands in for them.
+  // The progress of the pass by its type: the current hero's level, its Chaos Normal record, its
+  // cleared field maps, or the stored count of the daily pass; 0 for any other type.
   int32_t ProgressCount();
   // Stored only for the daily pass.
   void SetProgressCount(int32_t value);
@@ -69,6 +72,19 @@ class HeroMissionPassData : public IServerDataConverter<Game::Network::Server::H
   // old time and zeros, and is reset by that read. The other passes under their group ids, or
   // "empty" when there is none.
   Game::Network::Server::HeroMissionPassDataResponse ToServerData() const override;
+
+  // The progress of a group: the daily pass for any group of type Daily, else the group's entry,
+  // made with zeros on first use. Null (logged) for a group id outside the table.
+  HeroMissionPassProgressInfo* GetProgressInfo(int32_t missionPassGroupId);
+  // One kill for the daily pass (the monster is not looked at); marks "pass" for saving.
+  void AddMobKillCount(int32_t mobId);
+  // Whether some open group of the type has a step to claim.
+  bool RewardAbleTo(ZELRA::Data::MissionPassType passType);
+  // Whether the group's steps hold a reached step that is the next one of its base track, or of
+  // its premium track when the ticket is owned; never once the group has ended.
+  bool RewardAbleTo(const ZELRA::Data::MissionPassGroupRewardData& missionPassGroupRewardData);
+  // The red dot of the pass menu: a step to claim in the daily, level, Chaos or season passes.
+  bool NotiBadge();
 
   HeroDailyMissionPassProgressInfo* DailyProgressInfo() const { return dailyProgressInfo.get(); }
   // The progress of a group that is not the daily pass; null when it has none.

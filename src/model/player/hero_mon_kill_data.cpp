@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/scenes/game_scene_manager.h"
+#include "battle/world/field_map_table.h"
 #include "data/monster_book_table.h"
+#include "model/player/hero_data.h"
 #include "data/table_manager.h"
 
 namespace {
@@ -96,6 +99,46 @@ HeroMonsterBookData* HeroMonKillData::TryGetBookData(int32_t mobId) {
 void HeroMonKillData::SetComplete(int32_t mobId, bool complete) {
   if (mobId > FIELD_NORMAL_MOB_GREATEST_ID) return;
   book.try_emplace(mobId, mobId, 0, false).first->second.complete = complete;
+}
+
+namespace {
+
+// An entry that reached its goal and is not complete yet.
+bool WaitsToComplete(const HeroMonsterBookData& entry) {
+  const MonsterBookInfo* row = entry.Info();
+  return row != nullptr && !entry.complete && entry.killCount >= row->checkValue;
+}
+
+}  // namespace
+
+bool HeroMonKillData::NotiBadgeMonsterBook(int32_t chapterId) const {
+  const auto* fieldMaps = TableManager::Instance()->GetTable<FieldMapTable>();
+  const MapDifficulty difficulty = fieldMaps != nullptr ? fieldMaps->GetFieldDifficulty(chapterId) : MapDifficulty::Normal;
+  const auto* bookTable = TableManager::Instance()->GetTable<MonsterBookTable>();
+  const MonsterBookChapterInfo* chapter = bookTable != nullptr ? bookTable->GetChapterInfo(difficulty, chapterId) : nullptr;
+  if (chapter == nullptr) return false;
+  for (const MonsterBookInfo* row : chapter->list) {
+    const auto found = book.find(row->no);
+    if (found != book.end() && WaitsToComplete(found->second)) return true;
+  }
+  return false;
+}
+
+std::vector<NewMarkType> HeroMonKillData::NotiBadgeMonsterBook() {
+  std::vector<NewMarkType> badges;
+  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const auto* bookTable = TableManager::Instance()->GetTable<MonsterBookTable>();
+  if (hero == nullptr || bookTable == nullptr) return badges;
+  for (const auto& [mobId, entry] : hero->monKillInfo.book) {
+    if (!WaitsToComplete(entry)) continue;
+    const MonsterBookChapterInfo* chapter = bookTable->GetChapterInfo(entry.Info()->chapter);
+    const NewMarkType badge = chapter != nullptr && chapter->difficulty == MapDifficulty::Hard
+                                  ? NewMarkType::TopMonsterBookHard
+                                  : NewMarkType::TopMonsterBookNormal;
+    if (std::find(badges.begin(), badges.end(), badge) == badges.end()) badges.push_back(badge);
+    if (badges.size() == 2) break;
+  }
+  return badges;
 }
 
 const core::OrderedDictionary<ItemOption, double>& HeroMonKillData::GetHaveEffects() {

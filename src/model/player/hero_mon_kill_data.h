@@ -9,6 +9,7 @@
 #include "model/items/item_option.h"
 #include "net/qd_util.h"
 #include "net/saved_part_records.h"
+#include "ui/hud/new_mark_type.h"
 
 class MonsterBookInfo;
 
@@ -65,6 +66,13 @@ class HeroMonKillData : public IServerDataConverter<Game::Network::Server::MobKi
   HeroMonsterBookData* TryGetBookData(int32_t mobId);
   // Creates the entry when absent.
   void SetComplete(int32_t mobId, bool complete);
+
+  // Whether an entry of the book chapter (in the difficulty of the chapter's field maps) reached
+  // its goal and waits to be completed.
+  bool NotiBadgeMonsterBook(int32_t chapterId) const;
+  // The book badges of the current hero: TopMonsterBookHard for a waiting entry of a Hard chapter,
+  // TopMonsterBookNormal for any other, each once.
+  static std::vector<NewMarkType> NotiBadgeMonsterBook();
 
   // The summed bonus of the completed entries, rebuilt on each call.
   const core::OrderedDictionary<ItemOption, double>& GetHaveEffects();

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/scenes/game_scene_manager.h"
+#include "battle/world/map_difficulty.h"
+#include "battle/world/map_type.h"
 #include "core/composite_format.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/player_title_data.h"
 #include "data/table_manager.h"
+#include "model/player/hero_data.h"
 #include "model/player/saved_list_text.h"
+#include "model/player/user_data.h"
+#include "net/network_manager.h"
 
 namespace {
 
@@ -49,6 +55,37 @@ bool HeroTitleInfo::SetRelease() {
   const bool worn = equipId > 0;
   equipId = 0;
   return worn;
+}
+
+bool HeroTitleInfo::GetIt(int32_t id) const {
+  if (HaveTitle(id)) return true;
+  const PlayerTitleData* row = TitleRow(id);
+  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (row == nullptr || hero == nullptr) return false;
+  const int32_t goal = row->checkValue;
+  const auto statAtLeast = [&](StatType stat) { return hero->RuntimeStat.IntValue[stat] >= goal; };
+  switch (row->checkPlay) {
+    case CheckPlay::map_name: return hero->progress.IsClear(goal);
+    case CheckPlay::str: return statAtLeast(StatType::Strength);
+    case CheckPlay::con: return statAtLeast(StatType::Constitution);
+    case CheckPlay::wis: return statAtLeast(StatType::Wisdom);
+    case CheckPlay::dex: return statAtLeast(StatType::Dexterity);
+    case CheckPlay::wil: return statAtLeast(StatType::Will);
+    case CheckPlay::luk: return statAtLeast(StatType::Luck);
+    case CheckPlay::playtime: {
+      const UserData* user = GameSceneManager::GetCurrentUserData();
+      const int64_t joined = user != nullptr ? user->info.joinDateTime : 0;
+      return NetworkManager::ServerTime() - joined >= static_cast<int64_t>(goal) * 86400;
+    }
+    case CheckPlay::chaos_normal_floor:
+      return hero->modeProgress.IsClear(MapType::Chaos, goal, static_cast<int32_t>(MapDifficulty::Normal));
+    case CheckPlay::level: return hero->level >= goal;
+    case CheckPlay::boss_kill: return hero->monKillInfo.BossKill() >= goal;
+    case CheckPlay::combat: return hero->RuntimeStat.Combat >= goal;
+    case CheckPlay::user_id: return true;
+    case CheckPlay::None: return false;
+  }
+  return false;
 }
 
 void HeroTitleInfo::LoadData(int32_t titEquip, const std::string& titHold) {

@@ -21,6 +21,9 @@ class HeroTitleInfo {
   // True when a title was worn.
   bool SetRelease();
 
+  // Owned, or its condition met by the current hero and account (false without a row).
+  bool GetIt(int32_t id) const;
+
   // "titHold" split at ","; each piece that is an int naming a title row is owned once, in order.
   void LoadData(int32_t titEquip, const std::string& titHold);
   // The owned ids joined by ",", or "0" when none is owned.

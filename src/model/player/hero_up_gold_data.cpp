@@ -5,10 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/game_scene_manager.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
+#include "data/quest_type.h"
 #include "data/up_gold_data.h"
+#include "model/player/hero_data.h"
+#include "net/network_manager.h"
 #include "model/player/levels_by_row_id.h"
 #include "model/player/saved_list_text.h"
 #include "platform/enum_names.h"
@@ -46,6 +50,34 @@ int32_t HeroUpGoldData::GetLevel(ItemOption option) const {
     return 0;
   }
   return found->second;
+}
+
+void HeroUpGoldData::SetLevel(ItemOption option, int32_t level) {
+  const auto found = dicLevel.find(option);
+  if (found == dicLevel.end()) {
+    LogUtil::Log("not exist UpGoldData ItemOption : " + platform::EnumToString(option));
+    return;
+  }
+  std::optional<ZELRA::Data::QuestType> mission;
+  if (option == ItemOption::PhysicalDamageMul) mission = ZELRA::Data::QuestType::up_gold_p_dam;
+  if (option == ItemOption::SpellDamageMul) mission = ZELRA::Data::QuestType::up_gold_s_dam;
+  if (option == ItemOption::MaxHPMul) mission = ZELRA::Data::QuestType::up_gold_maxhp;
+  // A lowered level reports a negative amount, as the missions have always been told.
+  if (mission)
+    if (HeroData* hero = GameSceneManager::GetCurrentHeroData())
+      if (hero->missionInfo.OnMissionEvent(*mission, level - found->second))
+        NetworkManager::Instance()->AddSaveDataType({SaveType::asgmt});
+  found->second = level;
+}
+
+void HeroUpGoldData::SetLevel(int32_t upGoldDataId, int32_t level) {
+  const UpGoldDataTable* table = GoldTable();
+  const UpGoldData* row = table != nullptr ? table->GetValue(upGoldDataId) : nullptr;
+  if (row == nullptr) {
+    LogUtil::Log("not exist UpGoldData ID : " + std::to_string(upGoldDataId));
+    return;
+  }
+  SetLevel(row->itemOption, level);
 }
 
 const core::OrderedDictionary<ItemOption, float>& HeroUpGoldData::GetApplyItemOptions() {

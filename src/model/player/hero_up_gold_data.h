@@ -17,6 +17,12 @@ class HeroUpGoldData {
   // 0 for an option without an entry (logged).
   int32_t GetLevel(ItemOption option) const;
 
+  // Sets the level of an option that has an entry (else logged, nothing changes). The damage and
+  // HP trainings report the level change to the current hero's missions.
+  void SetLevel(ItemOption option, int32_t level);
+  // The same by row id; an id without a row is logged.
+  void SetLevel(int32_t upGoldDataId, int32_t level);
+
   // The bonus of each trained option at its level, rebuilt on each call.
   const core::OrderedDictionary<ItemOption, float>& GetApplyItemOptions();
 

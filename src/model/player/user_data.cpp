@@ -53,4 +53,5 @@ void UserData::LoadFrom(const LoginData& loginData) {
   heroData.missionPassInfo.CopyFrom(ptr(datum.pass));
   heroData.eventInfo.CopyFrom(ptr(datum.evtProc));
   heroData.guideQuestInfo.CopyFrom(ptr(datum.guideQuest));
+  heroData.slotOptionInfo.CopyFrom(ptr(datum.eqSlot));
 }

@@ -128,7 +128,7 @@ void CharacterRuntimeStat::RefreshBaseStatForHero(HeroData* data, const BuffStat
     for (const auto& [option, value] : data->upGoldInfo.GetApplyItemOptions()) Add(option, S(value));
     data->titleInfo.ForEachEffect([this](ItemOption option, float value) { Add(option, S(value)); });
     for (const auto& [option, value] : data->monKillInfo.GetHaveEffects()) Add(option, value);
-    // Slot-option presets join here once a preset can be opened.
+    data->slotOptionInfo.GetApplyPresetData(slot);
 
     data->GetApplyStoneOptions(stones);
     for (const auto& [option, value] : stones) AddStoneOption(option, value);

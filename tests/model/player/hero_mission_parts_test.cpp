@@ -19,7 +19,7 @@ using progress_test::kNoon;
 using progress_test::ProgressTablesTest;
 
 // The sample tables: open daily missions 1-5 (6 is closed), repeat missions 1-5, achievement groups
-// 1-4; pass groups 1, 2 (level), 3 (season), 100001 (daily); attendance types 3 and 11; guide
+// 1-4; pass groups 1, 2, 4 (level), 3 (season), 100001 (daily); attendance types 3 and 11; guide
 // groups 1 (steps 1-6) and 2 (steps 101-105).
 using HeroMissionPartsTest = ProgressTablesTest;
 

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/game_scene_manager.h"
 #include "data/table_test_support.h"
 #include "data/monster_book_table.h"
+#include "data/mission_type.h"
+#include "model/player/hero_data.h"
 #include "model/player/hero_mon_kill_data.h"
 #include "model/player/hero_pet_data.h"
 #include "model/player/hero_rank_data.h"
 #include "model/player/hero_title_info.h"
 #include "model/player/hero_up_gold_data.h"
+#include "model/player/user_data.h"
+#include "net/network_manager.h"
 #include "platform/log.h"
 
 namespace {
@@ -37,7 +42,12 @@ class HeroProgressPartsTest : public table_test::TableLoadTest {
                      "id,title_name,grade,txt_color,check,check_value,get_txt,have_effect_1,have_effect_1_value,"
                      "have_effect_2,have_effect_2_value,equip_effect,equip_effect_value\n"
                      "3,t3,1,c,level,10,g,MaxHP,100,,0,PhysicalDamage,10\n"
-                     "5,t5,2,c,boss_kill,50,g,SpellDamage,20,Luck,2,ExpBonus,0.05\n");
+                     "5,t5,2,c,boss_kill,50,g,SpellDamage,20,Luck,2,ExpBonus,0.05\n"
+                     "6,t6,1,c,playtime,7,g,MaxHP,1,,0,MaxHP,1\n7,t7,1,c,str,200,g,MaxHP,1,,0,MaxHP,1\n"
+                     "8,t8,1,c,user_id,0,g,MaxHP,1,,0,MaxHP,1\n10,t10,1,c,None,0,g,MaxHP,1,,0,MaxHP,1\n");
+    content.AddTable("MissionRepeatDataTable", "MissionRepeatDataTableAsset",
+                     "no,quest_type,tab_type,name,mission_value,reward_type,reward_value,quick_move,open\n"
+                     "1,up_gold_p_dam,Rep,m,100,2,20,14,1\n");
     content.AddTable("UpGoldDataTable", "UpGoldDataTableAsset",
                      "id,item_option,level_max,img_id,txt_id,per_up,decimal_places,max_stat_result,active_level,quest,"
                      "gold_value,sort\n"
@@ -268,6 +278,63 @@ TEST_F(HeroProgressPartsTest, GoldTrainingLevelsArePlacedByRowIdAndGiveCappedBon
   EXPECT_EQ(copy.ToServerData(), "0,80,50,120");
   copy.Reset();
   EXPECT_EQ(copy.ToServerData(), "0,0,0,0");
+}
+
+TEST_F(HeroProgressPartsTest, ATitleIsObtainableWhenOwnedOrWhenItsConditionIsMet) {
+  constexpr int64_t kNow = 1710158400;
+  NetworkManager::Instance()->UpdateServerTime(kNow);
+  UserData& user = *GameSceneManager::Instance()->userData;
+  HeroData& hero = *user.CurrentHero();
+  HeroTitleInfo titles;
+
+  hero.level = 9;
+  EXPECT_FALSE(titles.GetIt(3));
+  hero.level = 10;
+  EXPECT_TRUE(titles.GetIt(3));
+
+  hero.monKillInfo.Reset();
+  hero.monKillInfo.AddBossKill(49);
+  EXPECT_FALSE(titles.GetIt(5));
+  hero.monKillInfo.AddBossKill(1);
+  EXPECT_TRUE(titles.GetIt(5));
+
+  // Seven days of play are 604800 seconds after the join time.
+  user.info.joinDateTime = kNow - 604799;
+  EXPECT_FALSE(titles.GetIt(6));
+  user.info.joinDateTime = kNow - 604800;
+  EXPECT_TRUE(titles.GetIt(6));
+
+  // The final stat is read as a whole number.
+  hero.RuntimeStat.Set(StatType::Strength, 199.9);
+  EXPECT_FALSE(titles.GetIt(7));
+  hero.RuntimeStat.Set(StatType::Strength, 200);
+  EXPECT_TRUE(titles.GetIt(7));
+
+  EXPECT_TRUE(titles.GetIt(8));
+  EXPECT_FALSE(titles.GetIt(10));
+  EXPECT_FALSE(titles.GetIt(99)) << "no row";
+  ASSERT_TRUE(titles.AddTitle(10));
+  EXPECT_TRUE(titles.GetIt(10)) << "owned, whatever its condition";
+}
+
+TEST_F(HeroProgressPartsTest, RaisingADamageTrainingAdvancesItsMissionsByTheLevelsGained) {
+  HeroData& hero = *GameSceneManager::Instance()->userData->CurrentHero();
+  hero.missionInfo.Reset();
+  HeroUpGoldData gold;
+  gold.LoadData("0,10");
+  gold.SetLevel(ItemOption::PhysicalDamageMul, 12);
+  EXPECT_EQ(gold.GetLevel(ItemOption::PhysicalDamageMul), 12);
+  EXPECT_EQ(hero.missionInfo.GetProgressMissionValue(ZELRA::Data::MissionType::Repeat, 1), 2);
+  gold.SetLevel(3, 4);
+  EXPECT_EQ(gold.GetLevel(ItemOption::MaxHPMul), 4);
+  EXPECT_EQ(hero.missionInfo.GetProgressMissionValue(ZELRA::Data::MissionType::Repeat, 1), 2);
+
+  platform::LogCapture capture;
+  gold.SetLevel(ItemOption::Luck, 3);
+  gold.SetLevel(9, 1);
+  EXPECT_EQ(gold.ToServerData(), "0,12,0,4");
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "not exist UpGoldData ItemOption : Luck"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "not exist UpGoldData ID : 9"));
 }
 
 TEST(HeroRankDataTest, OnlyTheLevelAndCombatRanksAreKept) {

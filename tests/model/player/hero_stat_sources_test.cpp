@@ -1,6 +1,7 @@
 // A preview copy of the loaded hero, and the hero's stat bonus sources each adding once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ TEST_F(UserDataTest, EachBonusSourceOfTheHeroAddsOnce) {
   HeroData& h = hero();
   h.inventory.Reset();
   h.equip.Reset();
+  // A new account rolls its slot-option presets; empty lines add nothing.
+  h.slotOptionInfo.Reset();
   const auto refreshed = [&](StatType stat) {
     h.RuntimeStat.Refresh(&h, nullptr);
     const double first = h.RuntimeStat.Get(stat);
@@ -71,6 +74,14 @@ TEST_F(UserDataTest, EachBonusSourceOfTheHeroAddsOnce) {
   EXPECT_GT(refreshed(StatType::MaxHP), base);
   h.upGoldInfo.Reset();
   EXPECT_EQ(refreshed(StatType::MaxHP), base);
+
+  // A slot-option line of 100000 multiplies its stat by 1.1 (a damage stat stays whole), only while
+  // its preset is open.
+  Game::Network::Server::HeroSlotOptionPresetItemResponse line{1, "SlotOption_p_dam", 100000};
+  h.slotOptionInfo.GetPresetData(0, EquipSlot::Weapon)->current[0].Reset(line);
+  EXPECT_EQ(refreshed(StatType::PhysicalDamage), std::round((static_cast<double>(0.1f) + 1) * baseDamage));
+  h.slotOptionInfo.GetPresetData(0)->open = false;
+  EXPECT_EQ(refreshed(StatType::PhysicalDamage), baseDamage);
 }
 
 }  // namespace

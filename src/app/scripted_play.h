@@ -7,5 +7,7 @@ class UserData;
 namespace app {
 
 void RunScriptedPlay(UserData& user);
+// The growth windows' steps: level-up, upgrade, transfer, select box, decomposition and a switch.
+void RunGrowthPlay(UserData& user);
 
 }  // namespace app

@@ -83,6 +83,22 @@ AvailableCode Availability(const TRow* row) {
   return row->usable ? AvailableCode::Available : AvailableCode::UnavailableWithLevel;
 }
 
+// The price of a transfer or conversion row for the target grade: gold, the upgrade gem of the
+// item's class, S gems and, for a conversion, exchange books, in that order; empty without one.
+template <class TRow>
+GoodsPriceMap SpendPrice(const ItemData& item, const TRow* row, ItemGrade targetGrade) {
+  GoodsPriceMap prices(4);
+  if (row == nullptr) return prices;
+  const auto it = row->dic_targetgrade_price.find(targetGrade);
+  if (it == row->dic_targetgrade_price.end()) return prices;
+  const auto& price = it->second;
+  prices[GoodsType::Gold] = price.gold_count;
+  prices[item.isWeapon() ? GoodsType::UpgradeGem : GoodsType::EquipUpgradeGem] = price.ugem_count;
+  prices[GoodsType::SGem] = price.sgem_count;
+  if constexpr (requires { price.book_count; }) prices[GoodsType::ExchangeBook] = price.book_count;
+  return prices;
+}
+
 }  // namespace
 
 std::string ItemData::LevelUp(std::vector<LogGoodsData>* /*logRecords*/) {
@@ -183,15 +199,7 @@ AvailableCode ItemData::AvailableLevelTransfer() const {
 }
 
 GoodsPriceMap ItemData::GetDicInfoForSpendWithTransfer(ItemGrade targetGrade) const {
-  GoodsPriceMap prices(3);
-  const ZELRA::Data::ItemLevelTransData* row = GetItemLevelTransData();
-  if (row == nullptr) return prices;
-  const auto it = row->dic_targetgrade_price.find(targetGrade);
-  if (it == row->dic_targetgrade_price.end()) return prices;
-  prices[GoodsType::Gold] = it->second.gold_count;
-  prices[isWeapon() ? GoodsType::UpgradeGem : GoodsType::EquipUpgradeGem] = it->second.ugem_count;
-  prices[GoodsType::SGem] = it->second.sgem_count;
-  return prices;
+  return SpendPrice(*this, GetItemLevelTransData(), targetGrade);
 }
 
 std::string ItemData::Transfer(ItemData* targetItemData, std::vector<LogGoodsData>& logRecords) {
@@ -210,16 +218,7 @@ AvailableCode ItemData::AvailableLevelConvert() const {
 }
 
 GoodsPriceMap ItemData::GetDicInfoForSpendWithConvert(ItemGrade targetGrade) const {
-  GoodsPriceMap prices(4);
-  const ZELRA::Data::ItemLevelConvertData* row = GetItemLevelConvertData();
-  if (row == nullptr) return prices;
-  const auto it = row->dic_targetgrade_price.find(targetGrade);
-  if (it == row->dic_targetgrade_price.end()) return prices;
-  prices[GoodsType::Gold] = it->second.gold_count;
-  prices[isWeapon() ? GoodsType::UpgradeGem : GoodsType::EquipUpgradeGem] = it->second.ugem_count;
-  prices[GoodsType::SGem] = it->second.sgem_count;
-  prices[GoodsType::ExchangeBook] = it->second.book_count;
-  return prices;
+  return SpendPrice(*this, GetItemLevelConvertData(), targetGrade);
 }
 
 std::string ItemData::Convert(ItemData* targetItemData, std::vector<LogGoodsData>& logRecords) {

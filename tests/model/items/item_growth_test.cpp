@@ -54,6 +54,9 @@ class ItemGrowthTest : public item_test::ItemTablesTest {
     content.AddTable("WeaponLevelTransDataTable", "WeaponLevelTransDataTableAsset",
                      "id,upgrade_count,grade,target_grade,usable,ugem_count,sgem_count,gold_count\n"
                      "a,2,4,4,1,40,2,10000\nb,1,4,4,0,1,1,1\n");
+    content.AddTable("WeaponLevelConvertDataTable", "WeaponLevelConvertDataTableAsset",
+                     "id,upgrade_count,grade,usable,target_grade,ugem_count,sgem_count,gold_count,book_count\n"
+                     "c,2,4,1,4,60,4,15000,1\n");
     LoadToEnd();
     LogSingleTon::TakeRecords();
   }
@@ -230,6 +233,14 @@ TEST_F(ItemGrowthTest, TransferRowsGiveAvailabilityAndTheirPriceInOrder) {
   EXPECT_EQ(listed, (std::vector<std::pair<GoodsType, int64_t>>{
                         {GoodsType::Gold, 10000}, {GoodsType::UpgradeGem, 40}, {GoodsType::SGem, 2}}));
   EXPECT_TRUE(Owned(30001, 0, 2).GetDicInfoForSpendWithTransfer(ItemGrade::Legend).empty());
+
+  EXPECT_EQ(Owned(30001, 0, 2).AvailableLevelConvert(), AvailableCode::Available);
+  const GoodsPriceMap convert = Owned(30001, 0, 2).GetDicInfoForSpendWithConvert(ItemGrade::Rare);
+  listed.assign(convert.begin(), convert.end());
+  EXPECT_EQ(listed, (std::vector<std::pair<GoodsType, int64_t>>{{GoodsType::Gold, 15000},
+                                                               {GoodsType::UpgradeGem, 60},
+                                                               {GoodsType::SGem, 4},
+                                                               {GoodsType::ExchangeBook, 1}}));
 }
 
 TEST_F(ItemGrowthTest, PromotionTakesWholeMultiplesOfTheConsumeCount) {

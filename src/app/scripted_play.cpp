@@ -81,6 +81,7 @@ void RunScriptedPlay(UserData& user) {
   RunSkillPlay(user);
   RunScriptedPlayAssets(user);
   RunScriptedPlayProgress(user);
+  RunGrowthPlay(user);
 }
 
 }  // namespace app

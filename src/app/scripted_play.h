@@ -26,5 +26,7 @@ void RunScriptedPlayAssets(UserData& user);
 // The bonus parts: book and daily-pass kills, a pet, a title, gold training, a UTC midnight and
 // the slot-option dice.
 void RunScriptedPlayProgress(UserData& user);
+// The growth windows' steps: level-up, upgrade, transfer, select box, decomposition and a switch.
+void RunGrowthPlay(UserData& user);
 
 }  // namespace app

@@ -101,6 +101,15 @@ size_t InventoryItemTable::erase(int32_t no) {
   return 1;
 }
 
+std::unique_ptr<ItemData> InventoryItemTable::extract(int32_t no) {
+  const auto it = map_.find(no);
+  if (it == map_.end()) return nullptr;
+  Unfile(it->first, it->second.get());
+  std::unique_ptr<ItemData> item = std::move(it->second);
+  map_.erase(it);
+  return item;
+}
+
 InventoryItemTable::const_iterator InventoryItemTable::erase(const_iterator it) {
   Unfile(it->first, it->second.get());
   return map_.erase(it);

@@ -52,6 +52,8 @@ class InventoryItemTable {
   std::pair<const_iterator, bool> emplace(int32_t no, std::unique_ptr<Item::ItemData> item, const Item::ItemInfo* row);
   size_t erase(int32_t no);
   const_iterator erase(const_iterator it);
+  // Takes the entry of no out of the table, unfiled; null without one.
+  std::unique_ptr<Item::ItemData> extract(int32_t no);
   void clear();
   // Takes the list of one type out into entries (swapped, so both keep their room), for a load
   // that files the type again: the entries stay held until each is filed again with File or
@@ -163,6 +165,26 @@ class InventoryData {
   // Recomputes the charm totals from every entry.
   void RefreshCharmStats();
 
+  // Growth of copies (inventory_data_growth.cpp).
+  // Turns consumeCount / need promotions' worth of copies into as many copies of itemNo + 1; the
+  // next item's entry, or null. An entry left without copies leaves the table. A consume count of
+  // the constants below 1 refuses with an error log.
+  Item::ItemData* PromotionItem(int32_t itemNo, int32_t consumeCount, std::vector<LogGoodsData>* logRecords);
+  // The owned numbers of the type with enough copies and a next row, ascending; true when any.
+  bool TryPromotionItmes(ItemType itemType, std::vector<int32_t>& itemNoList) const;
+  // Opens useCount select boxes for as many copies of the chosen item; the chosen item's entry.
+  Item::ItemData* UseSelectBox(int32_t boxNo, int32_t selctNo, int32_t useCount);
+  // Takes copies that may be decomposed; the entry, or null. When its last copy left, the entry is
+  // no longer in the table but stays readable until the next decomposition that empties one.
+  Item::ItemData* DecomposeItem(int32_t itemNo, int32_t decomposeCount, std::vector<LogGoodsData>* logRecords);
+  // The stones that may be decomposed, as display copies holding the available count, highest
+  // value first.
+  void GetDecomposeStoneList(std::vector<Item::ItemData>& resuiltList, SubType subType,
+                             const std::vector<ItemGrade>& includeGrades) const;
+  static int SortCompairDecomposeStone(const Item::ItemData& a, const Item::ItemData& b);
+  // level x 10000 + grade x 100 + the first main option's number.
+  static int64_t GetSortCompairDecomposeStoneValue(const Item::ItemData& stone);
+
   // The inventory owns its items; everyone else holds them by pointer.
   InventoryItemTable itemTable;
 
@@ -180,6 +202,8 @@ class InventoryData {
     int32_t upgrade;
   };
   std::vector<CharmTerm> charmTerms_;
+  // The last entry a decomposition emptied, kept so the pointer it answered stays readable.
+  std::unique_ptr<Item::ItemData> lastDecomposed_;
   // The entries a load replaces, kept between loads for their room.
   std::vector<InventoryItemTable::Entry> previousEntries_;
   // Display-only items of collection lists, one per row number, reused between calls.

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "data/guide_quest_type.h"
+#include "model/items/available_code.h"
+#include "model/items/goods_price_map.h"
+#include "model/items/goods_type.h"
 #include "model/items/item_grade.h"
 #include "model/items/equip_item_stat_info.h"
 #include "model/items/equip_slot.h"
@@ -15,6 +19,12 @@
 #include "model/items/item_option_data_cache.h"
 #include "model/items/item_type.h"
 #include "model/items/sub_type.h"
+#include "net/log_goods_data.h"
+
+namespace ZELRA::Data {
+class ItemLevelTransData;
+class ItemLevelConvertData;
+}  // namespace ZELRA::Data
 
 namespace Item {
 
@@ -86,6 +96,37 @@ class ItemData {
   std::optional<std::string> GetAttackSound() const;
   // Whether the current hero wears this very record, with the slot it goes to.
   bool IsEquipItem(EquipSlot& equipSlot) const;
+
+  // Growth (item_data_growth.cpp). Each operation answers an empty text on success and a refusal
+  // text otherwise; the calling window pays, marks the saved parts and sends the game log.
+  // One level more, within MaxLevel; the record list is not used.
+  std::string LevelUp(std::vector<LogGoodsData>* logRecords);
+  bool TryGetLevelUpCost(GoodsType& costType, int64_t& costValue) const;
+  // A stat stone pays with copies of itself: isGoods false and costTypeNo its own number.
+  bool TryGetUpgradeCost(bool& isGoods, GoodsType& costType, int32_t& costTypeNo, int64_t& costValue) const;
+  // Out of 10000, sub gems included; 0 for an item not owned or at its last step.
+  int32_t GetUpgradeRate(int64_t useUpgradeGemSubCount) const;
+  bool AvailableUpgradeGemSub() const;
+  bool AvailableEnhanceMemory() const;
+  // Applies the drawn result of an equipment upgrade; records go to logRecords when given.
+  std::string UpgradeEquipment(bool upgradeSuccess, int64_t upgradeGemSubCount, std::vector<LogGoodsData>* logRecords);
+  // Applies the drawn result of a stat-stone upgrade; its records go to the game-log collector.
+  std::string UpgradeStone(bool upgradeSuccess);
+  // The shared step: success raises the step and empties the gauge, failure adds rate / 2 to it.
+  void UpgradeCmd(bool isSuccess, int64_t upgradeGemSubCount, std::vector<LogGoodsData>& logRecords,
+                  std::optional<ZELRA::Data::GuideQuestType> guidQuestType);
+  // The transfer row of the item's grade and step: the weapon table for weapon-class items.
+  const ZELRA::Data::ItemLevelTransData* GetItemLevelTransData() const;
+  AvailableCode AvailableLevelTransfer() const;
+  // Gold, the upgrade gem of the item's class and S gems of the row's price for targetGrade.
+  GoodsPriceMap GetDicInfoForSpendWithTransfer(ItemGrade targetGrade) const;
+  // Moves level and upgrade step to the target; this item drops to 0/0. Four records.
+  std::string Transfer(ItemData* targetItemData, std::vector<LogGoodsData>& logRecords);
+  const ZELRA::Data::ItemLevelConvertData* GetItemLevelConvertData() const;
+  // Boots answer GoTrans: they only transfer.
+  AvailableCode AvailableLevelConvert() const;
+  GoodsPriceMap GetDicInfoForSpendWithConvert(ItemGrade targetGrade) const;
+  std::string Convert(ItemData* targetItemData, std::vector<LogGoodsData>& logRecords);
 
   int32_t no = 0;
   // False for a display-only item.

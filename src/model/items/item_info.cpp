@@ -88,6 +88,10 @@ int32_t ItemInfo::GetMinimumUpgrade(int32_t currentLevel) const {
   return (level - 1) / step;
 }
 
+bool ItemInfo::TryUpgradeStatBonus(int32_t level, float& bonus) const {
+  return TableManager::Instance()->TryItemUpgradeStatBonus(*this, level, bonus);
+}
+
 bool ItemInfo::TryGoodsType(GoodsType& goods) const {
   goods = GoodsType::None;
   if (itemType != ItemType::Goods) return false;

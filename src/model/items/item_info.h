@@ -73,6 +73,8 @@ class ItemInfo {
   // The upgrade step that a level needs: (level - 1) / levels per step, the level capped at the
   // item's maximum level (logged when above it); 0 when a step has no levels.
   int32_t GetMinimumUpgrade(int32_t currentLevel) const;
+  // The stat bonus of the upgrade step that a level belongs to; true when the step has a row.
+  bool TryUpgradeStatBonus(int32_t level, float& bonus) const;
 
   // Goods rows: the goods type parsed once from itemCode. A code that does not parse logs once and
   // answers false with None on every call.

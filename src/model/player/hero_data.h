@@ -179,4 +179,9 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   void GetEquipStones(std::vector<Item::ItemData*>& equipItems) const;
   // The options of the worn stones summed by option; the map is emptied first.
   void GetApplyStoneOptions(ItemOptionDoubleMap& applyOptions) const;
+  // Promotes the copies of every promotable item of the type, one copy always kept, chaining up
+  // the grades; sends the "장비 승급" game log. False, with no change, when none was promotable.
+  bool PromotionItemAll(ItemType itemType);
+  // A record {display name, 0, 0, count} per changed item of grade Unique or above, in order.
+  void makePromotionAllReport(const std::vector<int32_t>& listChangeItemId, std::vector<LogGoodsData>& logRecords) const;
 };

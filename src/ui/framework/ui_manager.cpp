@@ -422,4 +422,14 @@ void UIManager::SendWealthChangeEvent(GoodsType type, int64_t deltaCount, int64_
     channel->Raise(WealthChangeData{type, deltaCount, remainCount});
 }
 
+void UIManager::SendEventUseItem(int itemNo) {
+  if (!HasInstance()) return;
+  if (GameEventInt* channel = Instance()->onUseItem) channel->Raise(itemNo);
+}
+
+void UIManager::SendEventItemChange(const std::vector<int>& itemNos) {
+  if (!HasInstance()) return;
+  if (GameEventIntArray* channel = Instance()->onChangeItem) channel->Raise(itemNos);
+}
+
 }  // namespace UI

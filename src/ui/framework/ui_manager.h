@@ -106,6 +106,9 @@ class UIManager : public MonoSingleton<UIManager> {
   GameEventNewMark* newMarkEvent = nullptr;
   GameEventEquipItem* onChangeEquipItem = nullptr;
   GameEventWealthChange* onChangeWealth = nullptr;
+  // The item-use channel (the used item's number) and the item-change channel (changed numbers).
+  GameEventInt* onUseItem = nullptr;
+  GameEventIntArray* onChangeItem = nullptr;
 
   // Sets one red dot with notification; nothing without a manager or a new-mark channel.
   static void SendEventNewMark(NewMarkType badge, bool isNew);
@@ -116,6 +119,10 @@ class UIManager : public MonoSingleton<UIManager> {
   static void SendEventNewItem(ItemType type, bool isNew);
   // Raises the wealth-change channel with the goods, the change and the balance after it.
   static void SendWealthChangeEvent(GoodsType type, int64_t deltaCount, int64_t remainCount);
+  // Raises the item-use channel with the number.
+  static void SendEventUseItem(int itemNo);
+  // Raises the item-change channel with the numbers (no inventory window parks yet to be told).
+  static void SendEventItemChange(const std::vector<int>& itemNos);
 
   // Synchronous creation: a parked instance or a new one from the loaded template, opened now with
   // Refresh() (or Refresh(data)); nullptr when there is no template. `scene` is the scene that the

@@ -1,0 +1,152 @@
+// The growth windows' part of the scripted play: a weapon levelled to its step cap and upgraded with
+// seeded draws, its level transferred to a better weapon, a select box opened, spare stones
+// decomposed and a Legend weapon switched into another. Each window's payment is made here the
+// way the windows make it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/scripted_play.h"
+#include "core/composite_format.h"
+#include "data/constant_data.h"
+#include "model/items/growth_texts.h"
+#include "model/items/item_switch_manager.h"
+#include "model/player/user_data.h"
+#include "net/network_manager.h"
+#include "platform/enum_names.h"
+#include "platform/random.h"
+
+namespace app {
+
+namespace {
+
+// A Unique sword grows, hands its level to a Legend sword, which is switched for a Legend bow.
+constexpr int32_t kGrowingSword = 30517;
+constexpr int32_t kLegendSword = 30521;
+constexpr int32_t kLegendBow = 31021;
+constexpr int32_t kSelectBox = 22101;
+constexpr int32_t kBoxChoice = 31005;
+constexpr int32_t kSpareStone = 80001;
+
+void PrintRecords(const char* what, const std::vector<LogGoodsData>& records) {
+  for (const LogGoodsData& record : records)
+    std::printf("play: %s record %s %s %s -> %s\n", what, record.code.c_str(), record.prevQty.c_str(),
+                record.incDecQty.c_str(), record.nowQty.c_str());
+}
+
+const char* Shown(const std::string& result) { return result.empty() ? "ok" : result.c_str(); }
+
+// Pays a price map when the purse covers all of it, as the windows do before they call.
+bool Pay(Wealth& purse, const GoodsPriceMap& prices) {
+  for (const auto& [goods, amount] : prices)
+    if (!purse.Enough(goods, amount)) return false;
+  for (const auto& [goods, amount] : prices) purse.Consume(goods, amount);
+  return true;
+}
+
+// Level-ups until the step's cap refuses, each paid in gold.
+void LevelToCap(HeroData& hero, Item::ItemData& item) {
+  if (item.level >= item.MaxLevel()) return;
+  const int32_t from = item.level;
+  std::string result;
+  while (true) {
+    GoodsType costType = GoodsType::None;
+    int64_t cost = 0;
+    if (!item.TryGetLevelUpCost(costType, cost) || !hero.wealth.Enough(costType, cost)) {
+      result = "no price or not enough gold";
+      break;
+    }
+    result = item.LevelUp(nullptr);
+    if (!result.empty()) break;
+    hero.wealth.Consume(costType, cost);
+  }
+  std::printf("play: level-up %d: %d -> %d, then %s\n", item.no, from, item.level, Shown(result));
+}
+
+}  // namespace
+
+void RunGrowthPlay(UserData& user) {
+  HeroData& hero = *user.CurrentHero();
+  NetworkManager* net = NetworkManager::Instance();
+  // The demo's purse for the growth windows.
+  hero.wealth.Add(GoodsType::Gold, 2000000);
+  for (const GoodsType goods : {GoodsType::UpgradeGem, GoodsType::SGem, GoodsType::ExchangeBook, GoodsType::SwitchBook})
+    hero.wealth.Add(goods, 500);
+  net->AddSaveDataType({GoodsType::Gold, GoodsType::UpgradeGem});
+
+  Item::ItemData* sword = hero.inventory.AddItem(kGrowingSword, 1);
+  hero.inventory.AddItem(kLegendSword, 1);
+  // Upgrades with draws from the seeded random source, each after levelling to the step's cap,
+  // until the last step or the second failure.
+  int failures = 0;
+  while (!sword->isMaxUpgrade() && failures < 2) {
+    LevelToCap(hero, *sword);
+    bool isGoods = true;
+    GoodsType gem = GoodsType::None;
+    int32_t gemNo = 0;
+    int64_t gems = 0;
+    if (!sword->TryGetUpgradeCost(isGoods, gem, gemNo, gems) || !hero.wealth.Enough(gem, gems)) break;
+    hero.wealth.Consume(gem, gems);
+    const int32_t rate = sword->GetUpgradeRate(0);
+    const int draw = platform::Random::Range(0, 10000);
+    std::vector<LogGoodsData> records;
+    const std::string result = sword->UpgradeEquipment(draw < rate, 0, &records);
+    if (draw >= rate) ++failures;
+    std::printf("play: upgrade %d at rate %d, draw %d: %s, step %d, gauge %d\n", sword->no, rate, draw,
+                draw < rate ? "success" : "failure", sword->upgrade, sword->failCount);
+    PrintRecords(core::Format(draw < rate ? growth_texts::kUpgradeSuccessSub : growth_texts::kUpgradeFailSub, sword->no)
+                     .c_str(),
+                 records);
+    if (!result.empty()) break;
+  }
+  LevelToCap(hero, *sword);
+
+  // The level goes to the better sword, paid from the transfer row's price for its grade.
+  Item::ItemData* legend = hero.inventory.Get(kLegendSword);
+  std::vector<LogGoodsData> moved;
+  const AvailableCode transfer = sword->AvailableLevelTransfer();
+  const GoodsPriceMap price = sword->GetDicInfoForSpendWithTransfer(legend->Grade());
+  if (transfer == AvailableCode::Available && Pay(hero.wealth, price)) {
+    const std::string result = sword->Transfer(legend, moved);
+    std::printf("play: transfer %d -> %d: %s, now %d/%d\n", kGrowingSword, kLegendSword, Shown(result), legend->level,
+                legend->upgrade);
+    PrintRecords(growth_texts::kTransferLog, moved);
+  } else {
+    std::printf("play: transfer %d -> %d refused (%s)\n", kGrowingSword, kLegendSword,
+                platform::EnumToString(transfer).c_str());
+  }
+
+  hero.inventory.AddItem(kSelectBox, 1);
+  const Item::ItemData* chosen = hero.inventory.UseSelectBox(kSelectBox, kBoxChoice, 1);
+  std::printf("play: select box %d gave %d x%d\n", kSelectBox, chosen != nullptr ? chosen->no : 0,
+              chosen != nullptr ? chosen->count : 0);
+
+  hero.inventory.AddItem(kSpareStone, 3);
+  std::vector<LogGoodsData> decomposed;
+  const int32_t breakStones = ConstantDataTable::GetDecomposeStoneCount(hero.inventory.Get(kSpareStone)) * 3;
+  if (hero.inventory.DecomposeItem(kSpareStone, 3, &decomposed) != nullptr) {
+    hero.wealth.Add(GoodsType::BreakStone, breakStones);
+    std::printf("play: decomposed 3 x %d into %d break stones\n", kSpareStone, breakStones);
+    PrintRecords(growth_texts::kStoneDecomposeLog, decomposed);
+  }
+  net->AddSaveDataType({ItemType::Weapon, ItemType::Usable, ItemType::Stone});
+
+  ItemSwitchManager* switches = ItemSwitchManager::Instance();
+  std::vector<int32_t> candidates;
+  ItemSwitchManager::GetCandiateIdList(legend, candidates);
+  std::printf("play: %d switches into %zu candidates, first %d\n", kLegendSword, candidates.size(),
+              candidates.empty() ? 0 : candidates.front());
+  // The save answers on a later frame; its answer is not part of the printed play.
+  switches->Switch(&hero, kLegendSword, kLegendBow, nullptr);
+  if (const auto& log = switches->LastSentLog()) {
+    std::printf("play: game log %s %s\n", log->content.c_str(), log->sub.c_str());
+    PrintRecords(growth_texts::kSwitchLog, log->records);
+  } else {
+    std::printf("play: switch %d -> %d refused\n", kLegendSword, kLegendBow);
+  }
+  std::string weapons;
+  hero.inventory.WriteServerData(SaveType::invtWpn, weapons);
+  std::printf("invtWpn=%s\n", weapons.c_str());
+}
+
+}  // namespace app

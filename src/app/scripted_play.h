@@ -7,5 +7,7 @@ class UserData;
 namespace app {
 
 void RunScriptedPlay(UserData& user);
+// Purchases of each price type and two weapon summons, run over the following frames.
+void RunShopPlay(UserData& user);
 
 }  // namespace app

@@ -16,7 +16,7 @@
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
-#include "model/player/user_data_fixture.h"
+#include "model/items/shop_player_fixture.h"
 #include "net/log_single_ton.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
@@ -27,7 +27,6 @@
 namespace {
 
 using Item::RewardItemData;
-using json = nlohmann::ordered_json;
 using platform::LogLevel;
 using Errors = std::vector<std::string>;
 
@@ -60,27 +59,15 @@ int64_t Sum(const std::vector<RewardItemData>& items) {
 }
 
 // The sample player over the sample summon tables; saves end in a cloud save that answers at once.
-class SummonTest : public user_data_test::UserDataTest {
+class SummonTest : public shop_test::ShopPlayerTest {
  protected:
   void SetUp() override {
-    UserDataTest::SetUp();
-    user->LoadFrom(user_data_test::Record(user_data_test::SampleDocument()));
-    net().cloudSave = [this](json saveData, NetworkManager::CloudSaveCompleted completed) {
-      ++saves;
-      (void)saveData;
-      completed(std::nullopt);
-    };
-    net().loginFinished = [] { return true; };
+    ShopPlayerTest::SetUp();
     GameSceneManager::ResetGameTime();
-    LogSingleTon::TakeRecords();
     platform::Random::InitState(7);
     manager = SummonManager::Instance();
     ASSERT_NE(manager, nullptr);
   }
-  void TearDown() override { LogSingleTon::TakeRecords(); }
-
-  NetworkManager& net() { return *NetworkManager::Instance(); }
-  Wealth& wealth() { return hero().wealth; }
   // Frames of one second of game time each until the summon completes (or the limit is reached).
   void RunUntilDone(Recorder& recorder, int limit = 10) {
     for (int i = 0; i < limit && recorder.calls == 0; ++i) Step(1.0f);
@@ -91,7 +78,6 @@ class SummonTest : public user_data_test::UserDataTest {
   }
 
   SummonManager* manager = nullptr;
-  int saves = 0;
 };
 
 TEST_F(SummonTest, TheCostIsPaidInTicketsWhenHeldAndFromTheCountsPriceOtherwise) {
@@ -137,7 +123,7 @@ TEST_F(SummonTest, APartialTicketSummonRollsAsManyAsTicketsHeldAndReportsThatCou
   EXPECT_EQ(Sum(recorder.outcome->items), 7);
   EXPECT_EQ(wealth().Get(GoodsType::Gem), gems);
   EXPECT_EQ(wealth().GetSummonShopExp(ItemType::Weapon), exp + 7);
-  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(saves.size(), 1u);
   EXPECT_EQ(recorder.calls, 1);
 }
 
@@ -169,7 +155,7 @@ TEST_F(SummonTest, RefusedSummonsPayNothingAndReportTheirGoods) {
     EXPECT_EQ(wealth().Get(GoodsType::TicketWeapon), c.tickets) << c.what;
     EXPECT_EQ(wealth().Get(GoodsType::Gem), c.gems) << c.what;
   }
-  EXPECT_EQ(saves, 0);
+  EXPECT_TRUE(saves.empty());
   EXPECT_FALSE(manager->IsSaving());
 }
 
@@ -244,7 +230,7 @@ TEST_F(SummonTest, ASummonWithinTwoSecondsOfTheLastWaitsBehindTheSpinner) {
   Step(0.25f);
   Step(0.25f);
   EXPECT_TRUE(later.outcome && later.outcome->result) << "completes with the save's answer";
-  EXPECT_EQ(saves, 3);
+  EXPECT_EQ(saves.size(), 3u);
 }
 
 TEST_F(SummonTest, TheSummonLevelRewardNeedsItsExperience) {

@@ -14,7 +14,7 @@
 #include "data/event_shop_data.h"
 #include "data/shop_data.h"
 #include "model/player/user_data.h"
-#include "model/player/user_data_fixture.h"
+#include "model/items/shop_player_fixture.h"
 #include "net/log_define.h"
 #include "net/log_single_ton.h"
 #include "net/network_manager.h"
@@ -26,25 +26,17 @@
 namespace {
 
 using Game::Shop::PurchaseManager;
-using json = nlohmann::ordered_json;
 using platform::LogLevel;
 using platform::StorePurchaseResult;
 
-class PurchaseTest : public user_data_test::UserDataTest {
+class PurchaseTest : public shop_test::ShopPlayerTest {
  protected:
   void SetUp() override {
-    UserDataTest::SetUp();
-    user->LoadFrom(user_data_test::Record(user_data_test::SampleDocument()));
+    ShopPlayerTest::SetUp();
     // The sample player bought rows 1 and 2 today; each case starts from no purchases.
     hero().purchaseInfo.Reset();
-    net().cloudSave = [this](json saveData, NetworkManager::CloudSaveCompleted completed) {
-      saves.push_back(std::move(saveData));
-      completed(saveError);
-    };
-    net().loginFinished = [] { return true; };
     platform::RewardedAd::Reset();
     platform::InAppStore::Reset();
-    LogSingleTon::TakeRecords();
     LogSingleTon::SetPoster([this](const std::string& content, LogSingleTon::Records records, int64_t, int64_t,
                                    const std::string& sub, LogSingleTon::Completed completed) {
       posts.push_back({content, sub, std::move(records)});
@@ -55,13 +47,11 @@ class PurchaseTest : public user_data_test::UserDataTest {
   }
   void TearDown() override {
     LogSingleTon::SetPoster(nullptr);
-    LogSingleTon::TakeRecords();
     platform::RewardedAd::Reset();
     platform::InAppStore::Reset();
+    ShopPlayerTest::TearDown();
   }
 
-  NetworkManager& net() { return *NetworkManager::Instance(); }
-  Wealth& wealth() { return hero().wealth; }
   const ShopData& Row(int32_t id) {
     const ShopData* row = TableManager::Instance()->GetTable<ShopDataTable>()->GetValue(id);
     EXPECT_NE(row, nullptr) << id;
@@ -85,8 +75,6 @@ class PurchaseTest : public user_data_test::UserDataTest {
     LogSingleTon::Records records;
   };
   PurchaseManager* manager = nullptr;
-  std::vector<json> saves;
-  std::optional<std::string> saveError;
   std::vector<Post> posts;
 };
 
@@ -140,14 +128,14 @@ TEST_F(PurchaseTest, ALimitedRowIsRefusedOnceItsLimitIsBoughtUntilThePeriodPasse
 }
 
 TEST_F(PurchaseTest, RefusalsComeAtOnceAndLeaveTheManagerIdle) {
-  wealth().Set(GoodsType::Gold, 3'000'000'000);
+  wealth().Set(GoodsType::Gold, 2'000'000'000);
   platform::LogCapture capture;
   // A count below 1, and a product beyond the int range (30 000 000 x 100 gold), which in 32 bits
   // would wrap to a negative price.
   EXPECT_EQ(BuyNow(41, 0), false);
   EXPECT_EQ(BuyNow(41, -2), false);
   EXPECT_EQ(BuyNow(41, 30'000'000), false);
-  EXPECT_EQ(wealth().Get(GoodsType::Gold), 3'000'000'000);
+  EXPECT_EQ(wealth().Get(GoodsType::Gold), 2'000'000'000);
   EXPECT_EQ(Bought(41), 0);
   EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 2u);
 
@@ -174,7 +162,8 @@ TEST_F(PurchaseTest, TheMileagePostRowPaysWithoutARecordAndSupplies) {
   EXPECT_EQ(wealth().Get(GoodsType::Mileage), 50);
   EXPECT_EQ(Bought(31), 2);
   for (const Post& post : posts)
-    for (const LogGoodsData& record : post.records) EXPECT_NE(record.code, LogDefine::Log_Goods(GoodsType::Mileage));
+    for (const LogGoodsData& record : post.records)
+      EXPECT_NE(record.code, LogDefine::Log_Goods(GoodsType::Mileage)) << record.prevQty << " " << record.incDecQty << " " << record.etc;
 }
 
 TEST_F(PurchaseTest, AFreeRowTakesNothingYetSuppliesAndCounts) {
@@ -195,6 +184,7 @@ TEST_F(PurchaseTest, AnAdRowPaysWithAWatchedVideoOrNotAtAll) {
   };
   const std::vector<Case> cases = {
       {"watched", true, true, true}, {"left early", true, false, false}, {"none ready", false, true, false}};
+  user->info.AdFree = false;
   int32_t bought = 0;
   for (const Case& c : cases) {
     platform::RewardedAd::Configure({c.ready, 1.0f, c.watched});

@@ -73,7 +73,9 @@ platform::Routine PlayShop(UserData* user, std::shared_ptr<ShopPlay> play) {
     if (row == nullptr) co_return;
     auto outcome = std::make_shared<int>(-1);
     shop->Purchase(*row, 1, [outcome](const ShopData&, bool ok) { *outcome = ok ? 1 : 0; });
-    co_await platform::WaitUntil{[outcome] { return *outcome >= 0; }};
+    // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
+    const platform::WaitUntil untilDone{[outcome] { return *outcome >= 0; }};
+    co_await untilDone;
     Add(play->lines, "shop: " + row->name + " (" + platform::EnumToString(row->priceType) + ") " +
                          (*outcome == 1 ? "bought" : "refused") + ", count " +
                          std::to_string(hero.purchaseInfo.GetPurchaseCount(row->shopType, id)) + "; " +
@@ -111,7 +113,8 @@ platform::Routine PlayShop(UserData* user, std::shared_ptr<ShopPlay> play) {
           *done = true;
         },
         false);
-    co_await platform::WaitUntil{[done] { return *done; }};
+    const platform::WaitUntil untilDone{[done] { return *done; }};
+    co_await untilDone;
     if (i == 1)
       Add(play->lines, std::string("summon: the second kept the 2 s spacing: ") +
                            (GameSceneManager::GameTime() - firstDone >= SummonManager::MINIMUM_SUMMON_DELAY ? "yes" : "no"));

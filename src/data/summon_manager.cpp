@@ -232,11 +232,13 @@ platform::Routine SummonManager::RequestSaveRoutine(SaveJob job) {
         LogSingleTon::Instance()->saveLogData(LOG_TITLE, subText);
       },
       {});
-  co_await platform::WaitUntil{[answered] { return *answered; }};
+  // Named, not temporaries of the co_await: GCC 12 destroys such temporaries twice.
+  const platform::WaitUntil untilAnswered{[answered] { return *answered; }};
+  co_await untilAnswered;
   // The rest of the spacing, on the game clock the spacing is measured by.
   const float until = started + job.summonDelay;
-  if (GameSceneManager::GameTime() < until)
-    co_await platform::WaitUntil{[until] { return GameSceneManager::GameTime() >= until; }};
+  const platform::WaitUntil untilSpaced{[until] { return GameSceneManager::GameTime() >= until; }};
+  if (GameSceneManager::GameTime() < until) co_await untilSpaced;
 
   if (job.summonDelay > 0.0f) UI::ServerWaitWindow::Close(waitId);
   lastSummonTime = GameSceneManager::GameTime();

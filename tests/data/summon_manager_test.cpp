@@ -63,6 +63,7 @@ class SummonTest : public shop_test::ShopPlayerTest {
  protected:
   void SetUp() override {
     ShopPlayerTest::SetUp();
+    Frames(1);  // the scene manager's boot starts its game clock
     GameSceneManager::ResetGameTime();
     platform::Random::InitState(7);
     manager = SummonManager::Instance();
@@ -283,7 +284,7 @@ class SummonDataFaultTest : public table_test::TableLoadTest {
                      "id,summon_type,fix_value,fix_reward,fix_reward_value,summon_id\n"
                      "1,Weapon,100,10007,10,100\n2,SubWeapon,100,10008,10,200\n3,Armor,100,10009,10,300\n");
     LoadToEnd();
-    hero = GameSceneManager::GetCurrentHeroData();
+    hero = GameSceneManager::Instance()->GetCurrentHeroData();
     ASSERT_NE(hero, nullptr);
     hero->wealth.Set(GoodsType::Gem, 5000);
   }
@@ -322,7 +323,7 @@ class EmptySummonTablesTest : public table_test::TableLoadTest {};
 TEST_F(EmptySummonTablesTest, NoRewardWithoutSummonItemRows) {
   content.AddTable("SummonItemTable", "SummonItemTableAsset", "id,summon_type,fix_value,fix_reward,fix_reward_value,summon_id\n");
   LoadToEnd();
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameSceneManager::Instance()->GetCurrentHeroData();
   ASSERT_NE(hero, nullptr);
   hero->wealth.Set(GoodsType::SummonExpWeapon, 1000);
   EXPECT_FALSE(SummonManager::Instance()->HasAnyReward(*hero));

@@ -23,7 +23,9 @@
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
+#include "platform/engine.h"
 #include "platform/routine.h"
+#include "platform/ticks.h"
 #include "platform/services/in_app_store.h"
 #include "platform/services/rewarded_ad.h"
 
@@ -31,10 +33,10 @@ namespace app {
 
 namespace {
 
-// Sample shop rows: weapon tickets for gold, the free gold, the daily gold, the gold video and the
+// Sample shop rows: weapon tickets for gold, the free daily gems, the daily gold, the gold video and the
 // small gem pack bought in the store.
 constexpr int32_t kGoldRow = 41;
-constexpr int32_t kFreeRow = 1;
+constexpr int32_t kFreeRow = 25;
 constexpr int32_t kDailyRow = 42;
 constexpr int32_t kAdRow = 2;
 constexpr int32_t kCashRow = 11;
@@ -121,7 +123,9 @@ platform::Routine PlayShop(UserData* user, std::shared_ptr<ShopPlay> play) {
     firstDone = GameSceneManager::GameTime();
   }
 
-  for (const auto& [eventId, info] : NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType::Pass)) {
+  const auto passEvents = NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType::Pass);
+  if (passEvents.empty()) Add(play->lines, "event pass: no pass event runs, nothing advanced");
+  for (const auto& [eventId, info] : passEvents) {
     const auto* group = TableManager::Instance()->Get<ZELRA::Data::EventGroupData>(eventId);
     if (group == nullptr) continue;
     Add(play->lines, "event pass " + std::to_string(group->eventInfo) + " of event " + std::to_string(eventId) + ": progress " +
@@ -144,12 +148,19 @@ platform::Routine PlayShop(UserData* user, std::shared_ptr<ShopPlay> play) {
 
 }  // namespace
 
-void RunShopPlay(UserData& user) {
+platform::RoutineHandle RunShopPlay(UserData& user) {
   SummonManager* summons = SummonManager::Instance();
-  if (summons == nullptr || user.CurrentHero() == nullptr) return;
+  if (summons == nullptr || user.CurrentHero() == nullptr) return {};
   platform::RewardedAd::Configure({true, 0.5f, true});
   platform::InAppStore::SetAnswer(platform::StorePurchaseResult::Approved);
   auto play = std::make_shared<ShopPlay>();
+  // Limits and their periods follow the server clock; until the login has told it, the shop
+  // takes the device's.
+  if (NetworkManager::ServerTime() == 0) {
+    if (platform::Engine* engine = platform::Engine::Current())
+      NetworkManager::Instance()->UpdateServerTime(platform::ticks::ToUnixSeconds(engine->clock().UtcNowTicks()));
+    Add(play->lines, "shop: no server time yet, the device clock stands in");
+  }
   // The shop and summon logs are shown as they are posted; other logs pass untouched.
   if (LogSingleTon::HasPoster()) {
     LogSingleTon::Poster posted = LogSingleTon::CurrentPoster();
@@ -163,7 +174,7 @@ void RunShopPlay(UserData& user) {
       posted(content, std::move(records), start, end, sub, std::move(completed));
     });
   }
-  summons->StartRoutine(PlayShop(&user, play));
+  return summons->StartRoutine(PlayShop(&user, play));
 }
 
 }  // namespace app

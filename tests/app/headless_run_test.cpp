@@ -94,8 +94,10 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
   EXPECT_EQ(runs[0].out, runs[1].out);
   EXPECT_NE(runs[0].out.find("user sheet 40 values"), std::string::npos) << runs[0].out;
   // The game server received the gateway, the login and the game log, and stored the log.
-  for (const char* line : {"gateway: 1\n", "login: 1\n", "logs/game: 1\n", "game log stored: "})
+  for (const char* line : {"gateway: 1\n", "login: 1\n", "game log stored: "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // One game log of the sign-in, then one for each purchase and summon of the scripted play.
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   EXPECT_NE(runs[0].out.find("device_id=" + deviceId + "\n"), std::string::npos) << runs[0].out;
   // The runs went through the boot into the battle scene and stepped it.
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;

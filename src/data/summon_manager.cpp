@@ -129,8 +129,7 @@ void SummonManager::SummonItem(ItemType summonType, int32_t summonCount, OnSummo
 
   std::vector<ItemType> newItemTypes;
   std::vector<int32_t> newItems;
-  std::vector<int32_t> changedItems;
-  Grant(*hero, summonType, newItemTypes, newItems, changedItems);
+  Grant(*hero, newItemTypes, newItems);
   AdvanceProgress(*hero, summonType, summonCount);
 
   hero->wealth.AddSummonExp(summonType, summonCount);
@@ -152,7 +151,6 @@ void SummonManager::SummonItem(ItemType summonType, int32_t summonCount, OnSummo
   job.price = price;
   job.remainder = remainder;
   job.newItemTypes = std::move(newItemTypes);
-  job.changedItems = std::move(changedItems);
   job.summonType = summonType;
   job.summonCount = summonCount;
   job.subText = SubText(summonType);
@@ -178,9 +176,7 @@ bool SummonManager::IsValidRoll(ItemType summonType, int32_t summonCount) const 
   return stone ? sum >= summonCount : sum == summonCount;
 }
 
-void SummonManager::Grant(HeroData& hero, ItemType summonType, std::vector<ItemType>& newItemTypes,
-                          std::vector<int32_t>& newItems, std::vector<int32_t>& changedItems) {
-  (void)summonType;
+void SummonManager::Grant(HeroData& hero, std::vector<ItemType>& newItemTypes, std::vector<int32_t>& newItems) {
   TableManager* tables = TableManager::Instance();
   for (const Item::RewardItemData& reward : summonList) {
     bool addedItemIsNew = false;
@@ -188,8 +184,6 @@ void SummonManager::Grant(HeroData& hero, ItemType summonType, std::vector<ItemT
       LogUtil::LogError("add summon item fail!");
       continue;
     }
-    if (std::find(changedItems.begin(), changedItems.end(), reward.no) == changedItems.end())
-      changedItems.push_back(reward.no);
     if (reward.type() == RewardItemType::Item) {
       const Item::ItemData* owned = hero.inventory.Get(reward.no);
       if (owned == nullptr) continue;

@@ -444,6 +444,7 @@ class BootReport {
   }
 
   bool tablesReported() const { return tablesReported_; }
+  bool playRun() const { return playRun_; }
   int64_t steps() const { return steps_; }
 
  private:
@@ -519,6 +520,16 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine.RunFrame(kFrameStep);
     demo.Step();
+  }
+  // The shop and summon play saves and posts at every step: it runs once the cloud-save demo has
+  // read its document back, so that what the demo shows does not depend on when its answers came.
+  if (report.playRun() && GameSceneManager::HasInstance()) {
+    const platform::RoutineHandle shop = app::RunShopPlay(*GameSceneManager::Instance()->userData);
+    const auto shopDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (shop.IsRunning() && std::chrono::steady_clock::now() < shopDeadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine.RunFrame(kFrameStep);
+    }
   }
   // The game log posted last has its own answer to wait for.
   for (int i = 0; i < 2000 && NetworkManager::HasInstance() &&

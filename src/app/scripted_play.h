@@ -4,6 +4,7 @@
 // several levels, the map cleared and the next one entered. It prints what changed.
 #include <nlohmann/json.hpp>
 #include <string>
+#include "platform/routine.h"
 
 class UserData;
 
@@ -28,5 +29,8 @@ void RunScriptedPlayAssets(UserData& user);
 void RunScriptedPlayProgress(UserData& user);
 // The growth windows' steps: level-up, upgrade, transfer, select box, decomposition and a switch.
 void RunGrowthPlay(UserData& user);
+// Purchases of each price type and two weapon summons, run over the following frames; it prints
+// what happened when it ends. A handle that runs nothing when there is no player or manager.
+platform::RoutineHandle RunShopPlay(UserData& user);
 
 }  // namespace app

@@ -44,6 +44,7 @@ class LogSingleTon : public MonoSingleton<LogSingleTon> {
 
   static void SetPoster(Poster newPoster) { poster = std::move(newPoster); }
   static bool HasPoster() { return static_cast<bool>(poster); }
+  static const Poster& CurrentPoster() { return poster; }
 
  private:
   static inline std::optional<Records> records;

@@ -100,8 +100,8 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
   for (const char* line : {"skill={\"hold\":[[101,1],[102,1]],\"slot\":[101,102,0,0,0,0,0,0]}\n",
                            "passive={\"hold\":[[1,1]]}\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
-  // The scripted play's windows send game logs of their own.
-  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("logs/game: [1-9][0-9]*\n"))) << runs[0].out;
+  // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   EXPECT_NE(runs[0].out.find("device_id=" + deviceId + "\n"), std::string::npos) << runs[0].out;
   // The runs went through the boot into the battle scene and stepped it.
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;

@@ -8,10 +8,13 @@
 #include "data/event_group_data.h"
 #include "data/event_pass_group_data.h"
 #include "data/event_shop_data.h"
+#include "data/shop_data.h"
+#include "data/zelra_event_type.h"
 #include "data/table_manager.h"
 #include "model/items/item_info.h"
 #include "model/items/item_table.h"
 #include "net/network_manager.h"
+#include "net/save_type.h"
 #include "platform/enum_names.h"
 
 using Game::Network::Server::HeroEventDataResponse;
@@ -21,8 +24,11 @@ namespace {
 
 std::optional<int32_t> ParseId(const std::string& key) { return core::ParseInvariantInteger<int32_t>(key); }
 
-// The value at a position of a saved array; 0 past its end.
-int32_t At(const std::vector<int32_t>& values, size_t index) { return index < values.size() ? values[index] : 0; }
+// The row as an event-shop row: the very row of the event-shop table, or null.
+const ZELRA::Data::EventShopData* AsEventShopRow(const ShopData& shopData) {
+  const auto* row = TableManager::Instance()->Get<ZELRA::Data::EventShopData>(shopData.id);
+  return row != nullptr && static_cast<const ShopData*>(row) == &shopData ? row : nullptr;
+}
 
 }  // namespace
 
@@ -88,6 +94,73 @@ int HeroEventData::GetEventItem(GoodsType eventGoodsType) const {
   return item == progress->second.eventItem.end() ? 0 : item->second;
 }
 
+int HeroEventData::GetPurchaseCount(const ShopData& shopData) const {
+  const ZELRA::Data::EventShopData* row = AsEventShopRow(shopData);
+  if (row == nullptr) {
+    LogUtil::LogError("HeroEventData.GetPurchaseCount shopData가 EventShopData가 아니다");
+    return 0;
+  }
+  if (TableManager::Instance()->Get<ZELRA::Data::EventGroupData>(row->eventGroup) == nullptr) {
+    LogUtil::LogError("HeroEventData.GetPurchaseCount Not exist event group id : " + std::to_string(row->eventGroup));
+    return 0;
+  }
+  const auto progress = dicEventProgressInfo.find(row->eventGroup);
+  if (progress == dicEventProgressInfo.end()) return 0;
+  const auto found = progress->second.buyInfo.find(row->id);
+  return found == progress->second.buyInfo.end() ? 0 : found->second.count;
+}
+
+void HeroEventData::OnPurchase(const ShopData& shopData, int purchaseCount) {
+  const ZELRA::Data::EventShopData* row = AsEventShopRow(shopData);
+  if (row == nullptr) {
+    LogUtil::LogError("HeroEventData.OnPurchase shopData가 EventShopData가 아니다");
+    return;
+  }
+  if (TableManager::Instance()->Get<ZELRA::Data::EventGroupData>(row->eventGroup) == nullptr) {
+    LogUtil::LogError("HeroEventData.OnPurchase Not exist event group id : " + std::to_string(row->eventGroup));
+    return;
+  }
+  HeroEventProgressInfo& progress = dicEventProgressInfo.try_emplace(row->eventGroup, row->eventGroup).first->second;
+  // Purchase times are kept in 32 bits, as the saved form holds them.
+  const auto now = static_cast<int32_t>(NetworkManager::ServerTime());
+  const auto [entry, added] = progress.buyInfo.try_emplace(row->id, row->id, purchaseCount, now);
+  if (added) return;
+  entry->second.lastPurchaseTime = now;
+  entry->second.count += purchaseCount;
+}
+
+HeroEventPassProgressInfo& HeroEventData::GetEventPassProgressInfo(int eventGroupId, int eventPassGroupId) {
+  HeroEventProgressInfo& progress = dicEventProgressInfo.try_emplace(eventGroupId, eventGroupId).first->second;
+  return progress.passInfo.try_emplace(eventPassGroupId, eventPassGroupId).first->second;
+}
+
+bool HeroEventData::OnEventPassEvent(ZELRA::Data::MissionPassType passType, int subInfo, int count) {
+  (void)subInfo;
+  using ZELRA::Data::MissionPassType;
+  TableManager* tables = TableManager::Instance();
+  bool changed = false;
+  for (const auto& [eventId, info] : NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType::Pass)) {
+    const auto* group = tables->Get<ZELRA::Data::EventGroupData>(eventId);
+    if (group == nullptr) continue;
+    const auto* pass = tables->Get<ZELRA::Data::EventPassGroupData>(group->eventInfo);
+    if (pass == nullptr || pass->passType != passType) continue;
+    HeroEventPassProgressInfo& entry = GetEventPassProgressInfo(eventId, group->eventInfo);
+    switch (passType) {
+      case MissionPassType::GoldCave:
+      case MissionPassType::Summon:
+      case MissionPassType::Dragon_dungeon:
+      case MissionPassType::SummonArtefact:
+        entry.progressCount += count;
+        changed = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (changed) NetworkManager::Instance()->AddSaveDataType({SaveType::evtProc});
+  return changed;
+}
+
 void HeroEventData::CopyFrom(const HeroEventDataResponse* data) {
   dicEventProgressInfo.clear();
   if (data == nullptr || data->empty()) return;
@@ -108,15 +181,16 @@ void HeroEventData::CopyFrom(const HeroEventDataResponse* data) {
     if (saved.buy) {
       for (const auto& [shopKey, values] : *saved.buy) {
         const std::optional<int32_t> shopId = ParseId(shopKey);
-        if (!shopId || tables->Get<ZELRA::Data::EventShopData>(*shopId) == nullptr) continue;
-        progress.buyInfo.try_emplace(*shopId, *shopId, At(values, 0), At(values, 1));
+        // Arrays shorter than [count, time] are never written; one that is carries nothing to keep.
+        if (!shopId || values.size() < 2 || tables->Get<ZELRA::Data::EventShopData>(*shopId) == nullptr) continue;
+        progress.buyInfo.try_emplace(*shopId, *shopId, values[0], values[1]);
       }
     }
     if (saved.pass) {
       for (const auto& [passKey, values] : *saved.pass) {
         const std::optional<int32_t> passId = ParseId(passKey);
-        if (!passId || tables->Get<ZELRA::Data::EventPassGroupData>(*passId) == nullptr) continue;
-        progress.passInfo.try_emplace(*passId, *passId, At(values, 0), At(values, 1), At(values, 2));
+        if (!passId || values.size() < 3 || tables->Get<ZELRA::Data::EventPassGroupData>(*passId) == nullptr) continue;
+        progress.passInfo.try_emplace(*passId, *passId, values[0], values[1], values[2]);
       }
     }
     dicEventProgressInfo.try_emplace(*eventId, std::move(progress));

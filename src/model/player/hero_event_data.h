@@ -10,6 +10,8 @@
 #include "model/player/hero_purchase_info.h"
 #include "net/saved_part_records.h"
 
+class ShopData;
+
 namespace Item {
 class ItemInfo;
 }
@@ -67,6 +69,18 @@ class HeroEventData {
   // The count held for the running event that uses the goods type; 0 when it holds none, and 0
   // (logged) without such an event or without the goods' item row.
   int GetEventItem(GoodsType eventGoodsType) const;
+
+  // Event-shop purchases in the row's event. A row that is not one of the event-shop table, or
+  // whose event group has no row, is logged and reads 0 (counts nothing).
+  int GetPurchaseCount(const ShopData& shopData) const;
+  void OnPurchase(const ShopData& shopData, int purchaseCount);
+
+  // The pass entry of an event, made with its event entry on demand.
+  HeroEventPassProgressInfo& GetEventPassProgressInfo(int eventGroupId, int eventPassGroupId);
+  // Adds count to every running pass event whose pass group is of passType (GoldCave, Summon,
+  // Dragon_dungeon, SummonArtefact); marks evtProc and answers true when any changed. subInfo is
+  // not used.
+  bool OnEventPassEvent(ZELRA::Data::MissionPassType passType, int subInfo, int count);
 
   void Reset() { dicEventProgressInfo.clear(); }
 

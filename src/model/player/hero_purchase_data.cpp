@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "core/composite_format.h"
@@ -16,22 +17,22 @@
 
 namespace {
 
-// The row of a content shop: its limit type, or nothing when the row does not exist.
-const ShopData* ContentShopRow(ShopType contentShopType, int32_t shopId) {
-  TableManager* tables = TableManager::Instance();
-  if (contentShopType == ShopType::StoneShop) return tables->Get<ZELRA::Data::StoneShopInfo>(shopId);
-  return tables->Get<ZELRA::Data::BreakShopData>(shopId);
+// The name a content shop's row type is logged by.
+template <class T>
+constexpr const char* ContentShopRowName() {
+  if constexpr (std::is_same_v<T, ZELRA::Data::StoneShopInfo>)
+    return "StoneShopInfo";
+  else
+    return "BreakShopData";
 }
 
 // The row of any of the three shops, or null.
 const ShopData* ShopRow(ShopType shopType, int32_t shopId) {
-  if (shopType == ShopType::StoneShop || shopType == ShopType::BreakShop) return ContentShopRow(shopType, shopId);
+  TableManager* tables = TableManager::Instance();
+  if (shopType == ShopType::StoneShop) return tables->Get<ZELRA::Data::StoneShopInfo>(shopId);
+  if (shopType == ShopType::BreakShop) return tables->Get<ZELRA::Data::BreakShopData>(shopId);
   const ShopDataTable* table = TableManager::Instance()->GetTable<ShopDataTable>();
   return table != nullptr ? table->TryGetValue(shopId) : nullptr;
-}
-
-const char* ContentShopRowName(ShopType contentShopType) {
-  return contentShopType == ShopType::StoneShop ? "StoneShopInfo" : "BreakShopData";
 }
 
 }  // namespace
@@ -59,8 +60,9 @@ int32_t HeroPurchaseData::GetPurchaseCount(ShopType shopType, int32_t shopId) co
       LogUtil::LogError("GetPurchaseCount() 이벤트 샵은 여기로 오면 안되!!!");
       return 999999999;
     case ShopType::StoneShop:
+      return GetContentsShopPurchaseCount<ZELRA::Data::StoneShopInfo>(shopId);
     case ShopType::BreakShop:
-      return GetContentsShopPurchaseCount(shopType, shopId);
+      return GetContentsShopPurchaseCount<ZELRA::Data::BreakShopData>(shopId);
     default:
       return GetShopPurchaseCount(shopId);
   }
@@ -78,12 +80,12 @@ int32_t HeroPurchaseData::GetShopPurchaseCount(int32_t shopId) const {
   return found->second.count;
 }
 
-int32_t HeroPurchaseData::GetContentsShopPurchaseCount(ShopType contentShopType, int32_t shopId) const {
+template <class T>
+int32_t HeroPurchaseData::GetContentsShopPurchaseCount(int32_t shopId) const {
   if (!dicContentShopPurchaseInfo || dicContentShopPurchaseInfo->empty()) return 0;
-  const ShopData* row = ContentShopRow(contentShopType, shopId);
+  const ShopData* row = TableManager::Instance()->Get<T>(shopId);
   if (row == nullptr) {
-    LogUtil::LogError(core::Format("상점 데이터 못찾음. 여기 오면 안됨. type : {0} id : {1}",
-                                   ContentShopRowName(contentShopType), shopId));
+    LogUtil::LogError(core::Format("상점 데이터 못찾음. 여기 오면 안됨. type : {0} id : {1}", ContentShopRowName<T>(), shopId));
     return 0;
   }
   const auto inner = dicContentShopPurchaseInfo->find(row->shopType);
@@ -97,8 +99,10 @@ int32_t HeroPurchaseData::GetContentsShopPurchaseCount(ShopType contentShopType,
 void HeroPurchaseData::OnPurchase(ShopType shopType, int32_t shopId, int32_t purchaseCount) {
   switch (shopType) {
     case ShopType::StoneShop:
+      OnShopPurchase<ZELRA::Data::StoneShopInfo>(shopId, purchaseCount);
+      return;
     case ShopType::BreakShop:
-      OnContentShopPurchase(shopType, shopId, purchaseCount);
+      OnShopPurchase<ZELRA::Data::BreakShopData>(shopId, purchaseCount);
       return;
     case ShopType::EventShop:
     case ShopType::EventShop2:
@@ -120,11 +124,12 @@ void HeroPurchaseData::OnShopPurchase(int32_t shopId, int32_t purchaseCount) {
   Count(*dicShopPurcaseInfo, shopId, row->limitType, purchaseCount);
 }
 
-void HeroPurchaseData::OnContentShopPurchase(ShopType contentShopType, int32_t shopId, int32_t purchaseCount) {
-  const ShopData* row = ContentShopRow(contentShopType, shopId);
+template <class T>
+void HeroPurchaseData::OnShopPurchase(int32_t shopId, int32_t purchaseCount) {
+  const ShopData* row = TableManager::Instance()->Get<T>(shopId);
   if (row == nullptr) {
-    LogUtil::LogError(core::Format("OnContentShopPurchase Not Exist shopId : {0}  type : {1}", shopId,
-                                   ContentShopRowName(contentShopType)));
+    LogUtil::LogError(
+        core::Format("OnContentShopPurchase Not Exist shopId : {0}  type : {1}", shopId, ContentShopRowName<T>()));
     return;
   }
   if (!dicContentShopPurchaseInfo) dicContentShopPurchaseInfo = std::make_unique<std::map<ShopType, InfoMap>>();
@@ -199,3 +204,8 @@ Game::Network::Server::HeroPurchaseDataResponse HeroPurchaseData::ToServerData()
   saved.stone_shop = Write(inner(ShopType::StoneShop));
   return saved;
 }
+
+template int32_t HeroPurchaseData::GetContentsShopPurchaseCount<ZELRA::Data::BreakShopData>(int32_t) const;
+template int32_t HeroPurchaseData::GetContentsShopPurchaseCount<ZELRA::Data::StoneShopInfo>(int32_t) const;
+template void HeroPurchaseData::OnShopPurchase<ZELRA::Data::BreakShopData>(int32_t, int32_t);
+template void HeroPurchaseData::OnShopPurchase<ZELRA::Data::StoneShopInfo>(int32_t, int32_t);

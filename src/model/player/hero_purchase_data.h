@@ -13,6 +13,11 @@
 #include "net/qd_util.h"
 #include "net/saved_part_records.h"
 
+namespace ZELRA::Data {
+class BreakShopData;
+class StoneShopInfo;
+}  // namespace ZELRA::Data
+
 class HeroPurchaseData : public IServerDataConverter<Game::Network::Server::HeroPurchaseDataResponse> {
  public:
   // Makes the maps when missing; empties the normal map and every inner content-shop map (their
@@ -24,13 +29,16 @@ class HeroPurchaseData : public IServerDataConverter<Game::Network::Server::Hero
   int32_t GetPurchaseCount(ShopType shopType, int32_t shopId) const;
   // A row of the normal shop table.
   int32_t GetShopPurchaseCount(int32_t shopId) const;
-  // A row of the break-stone (BreakShop) or stone (StoneShop) shop.
-  int32_t GetContentsShopPurchaseCount(ShopType contentShopType, int32_t shopId) const;
+  // A row of the break-stone (T = BreakShopData) or stone (T = StoneShopInfo) shop.
+  template <class T>
+  int32_t GetContentsShopPurchaseCount(int32_t shopId) const;
 
   // Counts a purchase at the server time; a row that does not exist counts nothing.
   void OnPurchase(ShopType shopType, int32_t shopId, int32_t purchaseCount);
   void OnShopPurchase(int32_t shopId, int32_t purchaseCount);
-  void OnContentShopPurchase(ShopType contentShopType, int32_t shopId, int32_t purchaseCount);
+  // A row of the break-stone or stone shop, in the inner map of the row's shop type.
+  template <class T>
+  void OnShopPurchase(int32_t shopId, int32_t purchaseCount);
 
   // Loads the saved "buy" part; null loads nothing after the reset. Entries whose key is not an id,
   // whose array is shorter than two or whose row is gone are dropped.
@@ -53,3 +61,8 @@ class HeroPurchaseData : public IServerDataConverter<Game::Network::Server::Hero
   // Break-stone and stone shop rows, by shop type then shop row id; absent until Reset or a load.
   std::unique_ptr<std::map<ShopType, InfoMap>> dicContentShopPurchaseInfo;
 };
+
+extern template int32_t HeroPurchaseData::GetContentsShopPurchaseCount<ZELRA::Data::BreakShopData>(int32_t) const;
+extern template int32_t HeroPurchaseData::GetContentsShopPurchaseCount<ZELRA::Data::StoneShopInfo>(int32_t) const;
+extern template void HeroPurchaseData::OnShopPurchase<ZELRA::Data::BreakShopData>(int32_t, int32_t);
+extern template void HeroPurchaseData::OnShopPurchase<ZELRA::Data::StoneShopInfo>(int32_t, int32_t);

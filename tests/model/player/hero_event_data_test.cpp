@@ -228,19 +228,24 @@ TEST_F(HeroEventDataTest, ALoadKeepsWhatNamesKnownRowsAndSavesItBack) {
   EXPECT_TRUE(events.ToServerData().empty());
 }
 
-TEST_F(HeroEventDataTest, ShortSavedArraysReadAsZeros) {
+TEST_F(HeroEventDataTest, ShortSavedArraysAreSkippedAndMissingMembersLoadEmpty) {
   HeroEventInfoResponse shortArrays;
   shortArrays.buy = RecordMap<IntArray>{{"1", {2}}};
-  shortArrays.pass = RecordMap<IntArray>{{"501", {}}};
+  shortArrays.pass = RecordMap<IntArray>{{"501", {4, 1}}};
+  HeroEventInfoResponse passOnly;
+  passOnly.pass = RecordMap<IntArray>{{"501", {4, 1, 0}}};
   HeroEventDataResponse saved;
   saved.emplace_back("20", shortArrays);
+  saved.emplace_back("21", passOnly);
   HeroEventData events;
   events.CopyFrom(&saved);
-  const HeroEventProgressInfo& progress = events.dicEventProgressInfo.at(20);
-  EXPECT_EQ(progress.buyInfo.at(1).count, 2);
-  EXPECT_EQ(progress.buyInfo.at(1).lastPurchaseTime, 0);
-  EXPECT_EQ(progress.passInfo.at(501).ProgressCount(), 0);
-  EXPECT_TRUE(progress.eventItem.empty());
+  const HeroEventProgressInfo& shortened = events.dicEventProgressInfo.at(20);
+  EXPECT_TRUE(shortened.buyInfo.empty()) << "a [count] without its time is not a purchase record";
+  EXPECT_TRUE(shortened.passInfo.empty());
+  const HeroEventProgressInfo& pass = events.dicEventProgressInfo.at(21);
+  EXPECT_TRUE(pass.eventItem.empty());
+  EXPECT_TRUE(pass.buyInfo.empty());
+  EXPECT_EQ(pass.passInfo.at(501).ProgressCount(), 4);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "data/break_shop_data.h"
 #include "data/table_test_support.h"
+#include "net/network_manager.h"
 #include "platform/log.h"
 
 namespace {
@@ -123,6 +125,68 @@ TEST(HeroPurchasePeriodTest, CountsLapseWithTheirLimitPeriod) {
   for (ShopRestrictionType never : {ShopRestrictionType::None, ShopRestrictionType::Account,
                                     ShopRestrictionType::Account_diff})
     EXPECT_FALSE(HeroPurchaseData::IsPeriodPassed(never, monday, monday + 400 * day));
+}
+
+// Rows 1 to 4 of the normal shop lapse daily, weekly, monthly and never; break-stone row 1 daily.
+class HeroPurchaseLapseTest : public table_test::TableLoadTest {
+ protected:
+  HeroPurchaseLapseTest() {
+    content.AddTable("ShopDataTable", "ShopDataTableAsset",
+                     std::string(kShopColumns) + "\n1,a,1,g,s,1,1,0,1,1,2,10,i,1,,1,9,0,0,0,0,\n"
+                                                 "2,b,1,g,s,1,1,0,1,1,2,10,i,1,,2,9,0,0,0,0,\n"
+                                                 "3,c,1,g,s,1,1,0,1,1,2,10,i,1,,3,9,0,0,0,0,\n"
+                                                 "4,d,1,g,s,1,1,0,1,1,2,10,i,1,,4,9,0,0,0,0,\n");
+    content.AddTable("BreakShopDataTable", "BreakShopDataTableAsset",
+                     std::string(kShopColumns) + ",break_group,rank\n1,e,300,g,s,1,1,0,1,1,14,10,i,1,,1,3,0,0,0,0,,1,1\n");
+    LoadToEnd();
+  }
+  void At(int64_t now) { NetworkManager::Instance()->UpdateServerTime(now); }
+  HeroPurchaseData purchases;
+};
+
+TEST_F(HeroPurchaseLapseTest, ACountReadsAsBoughtUntilItsPeriodPasses) {
+  const int64_t sunday = 1710633600;  // 2024-03-17 00:00 UTC
+  const int64_t day = 86400;
+  const int64_t jan31 = 1706702400;   // 2024-01-31 12:00 UTC
+  struct Case {
+    const char* what;
+    int32_t row;
+    int64_t bought;
+    int64_t read;
+    int32_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"daily, same day", 1, sunday + 3600, sunday + day - 1, 3},
+      {"daily, after midnight", 1, sunday + 3600, sunday + day, 0},
+      {"weekly, Sunday to Monday", 2, sunday + 3600, sunday + day, 0},
+      {"weekly, Monday to Sunday", 2, sunday + day, sunday + 7 * day + 3600, 3},
+      {"monthly, 31 January to 1 February", 3, jan31, jan31 + day, 0},
+      {"monthly, within January", 3, jan31 - 20 * day, jan31, 3},
+      {"account-wide, years later", 4, sunday, sunday + 800 * day, 3},
+  };
+  for (const Case& c : cases) {
+    purchases.Reset();
+    At(c.bought);
+    for (int i = 0; i < 3; ++i) purchases.OnShopPurchase(c.row, 1);
+    At(c.read);
+    EXPECT_EQ(purchases.GetPurchaseCount(ShopType::Normal, c.row), c.expected) << c.what;
+    // The next purchase starts the period over or adds to it.
+    purchases.OnShopPurchase(c.row, 1);
+    EXPECT_EQ(purchases.GetShopPurchaseCount(c.row), c.expected + 1) << c.what;
+  }
+}
+
+TEST_F(HeroPurchaseLapseTest, ContentShopRowsLapseByTheirOwnRow) {
+  const int64_t noon = 1710676800;  // 2024-03-17 12:00 UTC
+  At(noon);
+  purchases.OnShopPurchase<ZELRA::Data::BreakShopData>(1, 2);
+  purchases.OnPurchase(ShopType::BreakShop, 1, 1);
+  EXPECT_EQ(purchases.GetContentsShopPurchaseCount<ZELRA::Data::BreakShopData>(1), 3);
+  EXPECT_EQ(purchases.GetShopPurchaseCount(1), 0) << "normal row 1 is another row";
+  At(noon + 43200);
+  EXPECT_EQ(purchases.GetPurchaseCount(ShopType::BreakShop, 1), 0);
+  purchases.OnShopPurchase<ZELRA::Data::BreakShopData>(1, 1);
+  EXPECT_EQ(purchases.ToServerData().break_shop, (RecordMap<IntArray>{{"1", {1, static_cast<int32_t>(noon + 43200)}}}));
 }
 
 }  // namespace

@@ -401,6 +401,14 @@ void UIManager::SendEventEquipItemChange(EquipSlot slotType, Item::ItemData* ite
   if (GameEventEquipItem* channel = Instance()->onChangeEquipItem) channel->Raise(slotType, itemData);
 }
 
+void UIManager::SendEventUseItem(int32_t itemNo) {
+  if (!HasInstance()) return;
+  // A copy: a listener may add or remove listeners.
+  const auto listeners = Instance()->onUseItem;
+  for (const auto& listener : listeners)
+    if (listener) listener(itemNo);
+}
+
 void UIManager::SendEventNewItem(ItemType type, bool isNew) {
   NewMarkType badge = NewMarkType::None;
   switch (type) {

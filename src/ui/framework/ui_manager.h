@@ -116,6 +116,9 @@ class UIManager : public MonoSingleton<UIManager> {
   static void SendEventNewItem(ItemType type, bool isNew);
   // Raises the wealth-change channel with the goods, the change and the balance after it.
   static void SendWealthChangeEvent(GoodsType type, int64_t deltaCount, int64_t remainCount);
+  // Raises the item-use channel (onUseItem, in order) with the used item's number.
+  static void SendEventUseItem(int32_t itemNo);
+  std::vector<std::function<void(int32_t itemNo)>> onUseItem;
 
   // Synchronous creation: a parked instance or a new one from the loaded template, opened now with
   // Refresh() (or Refresh(data)); nullptr when there is no template. `scene` is the scene that the

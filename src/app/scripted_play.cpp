@@ -85,6 +85,7 @@ void RunScriptedPlay(UserData& user) {
   std::printf("asgmt=%s\n", Json(hero.missionInfo.ToServerData()).c_str());
   std::printf("guideQuest=%s\n", Json(hero.guideQuestInfo.ToServerData()).c_str());
   std::printf("clearLev=%s\n", Json(hero.modeProgress.ToServerData()).c_str());
+  RunScriptedPlayRecords(user);
 }
 
 }  // namespace app

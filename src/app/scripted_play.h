@@ -7,5 +7,8 @@ class UserData;
 namespace app {
 
 void RunScriptedPlay(UserData& user);
+// Other players' view of the hero, the older shop's lists and (with the overlay on) the stat
+// overlay's lines.
+void RunScriptedPlayRecords(UserData& user);
 
 }  // namespace app

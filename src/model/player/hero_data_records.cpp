@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,15 +28,19 @@ bool IsStatCode(int32_t code) {
 }
 
 // The item of a saved array into the inventory and the slot; false (nothing changed) when its number
-// names no item row.
+// names no item row. Filed straight into the table rather than through InventoryData::AddItem: that
+// one announces a new item on the player's own inventory badges, and another player's gear is no
+// news to this player.
 bool PutOn(HeroData& hero, EquipSlot slot, const std::vector<int32_t>& array) {
   const int32_t no = Item::ItemData::GetItemNo(array);
   const Item::ItemInfo* row = no >= 1 ? TableManager::Instance()->Get<Item::ItemInfo>(no) : nullptr;
   if (row == nullptr) return false;
-  const Item::ItemData built(array, row);
-  Item::ItemData* owned = hero.inventory.AddItem(no, built.count);
-  if (owned == nullptr) return false;
-  built.CopyTo(*owned);
+  auto built = std::make_unique<Item::ItemData>(array, row);
+  if (Item::ItemData* held = hero.inventory.Get(no)) {
+    built->CopyTo(*held);
+  } else {
+    hero.inventory.itemTable.emplace(no, std::move(built), row);
+  }
   hero.equip.Set(slot, no);
   return true;
 }

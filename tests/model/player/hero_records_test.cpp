@@ -68,6 +68,9 @@ TEST_F(UserDataTest, ARoomRecordTakesSixEntriesAndOnlyKnownStatCodes) {
   other.CopyFrom(&record);
   EXPECT_EQ(other.inventory.itemTable.size(), 6u);
   EXPECT_FALSE(other.inventory.HasItem(30502));
+  // Another player's gear is not news: nothing is marked new.
+  EXPECT_FALSE(other.inventory.HasNewItem());
+  EXPECT_TRUE(other.inventory.GetHasNewItemTypes().empty());
   EXPECT_EQ(other.equip.Get(EquipSlot::Accessory2), 50002);
   EXPECT_EQ(other.titleInfo.EquipId(), 2);
   EXPECT_TRUE(other.titleInfo.HaveTitle(2));

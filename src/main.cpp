@@ -18,6 +18,7 @@
 
 #include "app/game_services.h"
 #include "app/launch_options.h"
+#include "app/scenes/ui_test_scene_demo.h"
 #include "app/resources/resource_manager.h"
 #include "app/resources/sprite_atlas_resource_cache.h"
 #include "app/sound/game_event_sfx_type.h"
@@ -46,6 +47,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/overlay.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -486,6 +488,8 @@ int main(int argc, char** argv) {
   platform::Engine engine(MakeClock(options));
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
   GameScenes::Register(engine);
+  platform::Overlay::Instance().SetEnabled(options.statOverlay);
+  if (options.uiTestScene) return app::RunUITestSceneDemo(engine, FramesToRun(options)) ? 0 : 1;
   // The game server: the one named on the command line, or a loopback one of this run's own.
   std::unique_ptr<servers::GameServer> gameServer;
   if (options.gameServer.empty()) {

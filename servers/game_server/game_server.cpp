@@ -17,6 +17,7 @@ namespace servers {
 
 namespace {
 
+using Game::Network::Server::GetUserInfoDetailResponse;
 using Game::Network::Server::MailResponse;
 using Game::Network::Server::RankResponse;
 using json = nlohmann::ordered_json;
@@ -71,7 +72,8 @@ struct GameServer::Impl {
         "CREATE TABLE IF NOT EXISTS rankings (id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT NOT NULL, user_id TEXT NOT NULL,"
         " row_json TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, mid TEXT NOT NULL,"
-        " mail_json TEXT NOT NULL);");
+        " mail_json TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS details (user_id TEXT PRIMARY KEY, detail_json TEXT NOT NULL);");
   }
 
   int64_t Now() const {
@@ -199,12 +201,22 @@ struct GameServer::Impl {
     return data;
   }
 
+  // A player's stored detail (look, gear, "rankStat" in the saved six-value order) when one was set,
+  // with the rank of its first ranking row; a ranked player without a stored detail answers its row.
   json Detail(const json& body) const {
     const std::string userId = Text(body, "userId");
     auto statement = db->Prepare("SELECT row_json FROM rankings WHERE user_id = ?1 ORDER BY id LIMIT 1");
     statement.Bind(1, userId);
-    if (!statement.Step()) return nullptr;
-    const json row = json::parse(statement.ColumnText(0));
+    const bool ranked = statement.Step();
+    const json row = ranked ? json::parse(statement.ColumnText(0)) : json::object();
+    auto stored = db->Prepare("SELECT detail_json FROM details WHERE user_id = ?1");
+    stored.Bind(1, userId);
+    if (stored.Step()) {
+      json detail = json::parse(stored.ColumnText(0));
+      if (ranked) detail["rank"] = row.value("rank", 0);
+      return detail;
+    }
+    if (!ranked) return nullptr;
     return json{{"rank", row.value("rank", 0)}, {"level", 0}, {"nickName", row.value("nickName", std::string())},
                 {"titEquip", std::to_string(row.value("titEquip", 0))}, {"combatPower", 0}, {"maxCombatPower", 0}};
   }
@@ -424,6 +436,16 @@ void GameServer::AddRankRow(const std::string& type, const RankResponse::RankUse
   json j;
   to_json(j, row);
   impl_->InsertRecord("INSERT INTO rankings (type, user_id, row_json) VALUES (?1, ?2, ?3)", type, row.userId, j);
+}
+
+void GameServer::SetUserDetail(const std::string& userId, const GetUserInfoDetailResponse& detail) {
+  json j;
+  to_json(j, detail);
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return;
+  auto insert = impl_->db->Prepare("INSERT OR REPLACE INTO details (user_id, detail_json) VALUES (?1, ?2)");
+  insert.Bind(1, userId).Bind(2, j.dump());
+  insert.Step();
 }
 
 void GameServer::AddMail(const std::string& uuid, const MailResponse& mail) {

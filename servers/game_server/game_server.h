@@ -97,6 +97,10 @@ class GameServer {
 
   // Tables. Rankings by type name ("level", "combat", ...), rows in rank order.
   void AddRankRow(const std::string& type, const Game::Network::Server::RankResponse::RankUser& row);
+  // The "rank/detail" answer of a player, replacing an earlier one. Its "rankStat" holds the values
+  // in the order the save writes them: MaxHP, MoveSpeed, PhysicalDamage, PhysicalDefence,
+  // SpellDamage, SpellDefence.
+  void SetUserDetail(const std::string& userId, const Game::Network::Server::GetUserInfoDetailResponse& detail);
   // Mail waiting for an account (by uuid).
   void AddMail(const std::string& uuid, const Game::Network::Server::MailResponse& mail);
   std::optional<Account> FindAccount(const std::string& uuid) const;

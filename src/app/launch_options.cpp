@@ -72,6 +72,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         result.error = "--speed takes a positive number, not '" + v + "'";
         return result;
       }
+    } else if (flag == "--ui-test-scene") {
+      o.uiTestScene = true;
+    } else if (flag == "--stat-overlay") {
+      o.statOverlay = true;
     } else {
       result.error = "unknown flag '" + flag + "'";
       return result;
@@ -85,7 +89,8 @@ std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--data-dir DIR] [--content DIR] [--seed N]\n"
          "       [--minutes M | --frames N] [--speed X]\n"
-         "       [--game-server URL] [--platform-server URL]\n";
+         "       [--game-server URL] [--platform-server URL]\n"
+         "       [--ui-test-scene] [--stat-overlay]\n";
 }
 
 std::string DefaultDataDir() {

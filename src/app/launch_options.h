@@ -18,6 +18,10 @@ struct LaunchOptions {
   double speed = 1.0;
   std::string gameServer;
   std::string platformServer;
+  // Developer runs: the UI test scene of the content's test entries instead of the game; the stat
+  // overlay on the battle scene.
+  bool uiTestScene = false;
+  bool statOverlay = false;
 };
 
 struct ParseResult {

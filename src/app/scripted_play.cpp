@@ -82,6 +82,7 @@ void RunScriptedPlay(UserData& user) {
   RunScriptedPlayAssets(user);
   RunScriptedPlayProgress(user);
   RunGrowthPlay(user);
+  RunScriptedPlayRecords(user);
 }
 
 }  // namespace app

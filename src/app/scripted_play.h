@@ -32,5 +32,8 @@ void RunGrowthPlay(UserData& user);
 // Purchases of each price type and two weapon summons, run over the following frames; it prints
 // what happened when it ends. A handle that runs nothing when there is no player or manager.
 platform::RoutineHandle RunShopPlay(UserData& user);
+// Other players' view of the hero, the older shop's lists and (with the overlay on) the stat
+// overlay's lines.
+void RunScriptedPlayRecords(UserData& user);
 
 }  // namespace app

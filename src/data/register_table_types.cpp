@@ -56,6 +56,8 @@ void RegisterEventGroupTableTypes();
 void RegisterEventPassTableTypes();
 void RegisterEventShopTableTypes();
 void RegisterEventExchangeTableTypes();
+void RegisterLegacyShopTableTypes();
+void RegisterLegacyShopCategoryTableTypes();
 
 void RegisterTableAssetTypes() {
   if (!TableTypes::Names().empty()) return;
@@ -112,6 +114,8 @@ void RegisterTableAssetTypes() {
   RegisterEventPassTableTypes();
   RegisterEventShopTableTypes();
   RegisterEventExchangeTableTypes();
+  RegisterLegacyShopTableTypes();
+  RegisterLegacyShopCategoryTableTypes();
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

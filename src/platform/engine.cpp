@@ -6,6 +6,7 @@
 
 #include "platform/asset_catalog.h"
 #include "platform/log.h"
+#include "platform/overlay.h"
 #include "platform/services/application.h"
 
 namespace platform {
@@ -96,6 +97,7 @@ void Engine::RunFrame(float deltaSeconds) {
   RoutinePhase();
   LateUpdatePhase();
   EndOfFramePhase();
+  if (Overlay::Instance().enabled()) Guarded([&] { Overlay::Instance().Run(*this); });
   DestroyPhase();
   CompactComponents();
   std::erase_if(routines_, [](const auto& r) { return r->finished; });

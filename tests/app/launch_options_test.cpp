@@ -15,6 +15,12 @@ TEST(LaunchOptions, ReadsEveryFlag) {
   EXPECT_DOUBLE_EQ(r.options->minutes, 1.5);
   EXPECT_DOUBLE_EQ(r.options->speed, 2.0);
   EXPECT_EQ(r.options->frames, 30);
+  EXPECT_FALSE(r.options->uiTestScene);
+  EXPECT_FALSE(r.options->statOverlay);
+  auto developer = app::ParseLaunchOptions({"--ui-test-scene", "--stat-overlay"});
+  ASSERT_TRUE(developer.options);
+  EXPECT_TRUE(developer.options->uiTestScene);
+  EXPECT_TRUE(developer.options->statOverlay);
 }
 
 TEST(LaunchOptions, RejectsBadFlagsAndValues) {

@@ -120,3 +120,30 @@ TEST_F(GameServerTest, LogsAreKeptWithTheirAccountAndWithoutTheToken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameServerTest, ADetailSetForAPlayerAnswersWithItsGearAndTheSixRankStatsInSavedOrder) {
+  const std::string token = TokenOf("player-1");
+  Game::Network::Server::GetUserInfoDetailResponse detail;
+  detail.nickName = "Other";
+  detail.level = 30;
+  detail.portrait = {{2, 3, 4, 1, 0, 1}};
+  detail.wpn = {{30501, 1, 0, 3, 0}};
+  detail.rankStat = {{5000, 180, 70, 12, 40, 9}};
+  server->SetUserDetail("other", detail);
+  Game::Network::Server::RankResponse::RankUser row;
+  row.userId = "other";
+  row.rank = 4;
+  server->AddRankRow("combat", row);
+
+  const json answer = Post("rank/detail", {{"accessToken", token}, {"userId", "other"}}).second["data"];
+  EXPECT_EQ(answer["rank"], 4);
+  EXPECT_EQ(answer["nickName"], "Other");
+  EXPECT_EQ(answer["wpn"], json::parse("[30501,1,0,3,0]"));
+  EXPECT_EQ(answer["rankStat"], json::parse("[5000,180,70,12,40,9]"));
+  // Neither ranked nor set: no data.
+  EXPECT_EQ(Post("rank/detail", {{"accessToken", token}, {"userId", "nobody"}}).second["success"], false);
+}
+
+}  // namespace

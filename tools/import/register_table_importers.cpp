@@ -51,6 +51,7 @@ void RegisterEventGroupImporters();
 void RegisterEventPassImporters();
 void RegisterEventShopImporters();
 void RegisterEventExchangeImporters();
+void RegisterLegacyShopImporters();
 
 void RegisterTableImporters() {
   static bool registered = false;
@@ -106,4 +107,5 @@ void RegisterTableImporters() {
   RegisterEventPassImporters();
   RegisterEventShopImporters();
   RegisterEventExchangeImporters();
+  RegisterLegacyShopImporters();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/enum_helper.h"
+#include "core/invariant_number.h"
 #include "data/pet_data.h"
 #include "model/items/drop_table.h"
 #include "model/items/goods_type.h"
@@ -11,6 +12,7 @@
 #include "model/items/item_sub_info.h"
 #include "model/items/item_table.h"
 #include "model/skills/passive_skill_info.h"
+#include "model/items/legacy/shop_info_product.h"
 
 namespace Item {
 
@@ -166,6 +168,37 @@ RewardItemData::RewardItemData(std::string_view contentType, int32_t contentCnt)
     return;
   }
   LogUtil::LogError("알려지지 않은 타입 입니다. type:" + std::string(contentType));
+}
+
+RewardItemData::RewardItemData(const Game::Shop::Legacy::ShopInfoProduct& product) {
+  Unknown();
+  Refresh(product);
+}
+
+void RewardItemData::Refresh(const Game::Shop::Legacy::ShopInfoProduct& product) {
+  using Type = Game::Shop::Legacy::ShopInfoProduct::Type;
+  if (product.type == Type::ITEM) {
+    if (const auto number = core::ParseInvariantInteger<int32_t>(product.value)) {
+      Refresh<ItemInfo>(*number, product.count, false);
+      return;
+    }
+  } else if (product.type == Type::WEALTH) {
+    GoodsType goods = GoodsType::None;
+    if (EnumHelper<GoodsType>::TryParse(product.value, goods)) {
+      Refresh(goods, product.count);
+      return;
+    }
+  } else if (product.type == Type::TITLE) {
+    LogUtil::LogError("TODO : title  구현 이후 구현해야 함.");
+    return;
+  } else if (product.type == Type::PASS) {
+    LogUtil::LogError("TODO : pass 구현 이후 구현해야 함.");
+    return;
+  } else if (product.type == Type::AD_FREE) {
+    return;
+  }
+  LogUtil::LogError("ShopInfo.Product parsing error~! " + product.ToJsonText());
+  Unknown();
 }
 
 }  // namespace Item

@@ -21,6 +21,10 @@ class DropInfo;
 class PetData;
 class PassiveSkillInfo;
 
+namespace Game::Shop::Legacy {
+struct ShopInfoProduct;
+}  // namespace Game::Shop::Legacy
+
 namespace Item {
 
 class ItemData;
@@ -43,6 +47,8 @@ class RewardItemData {
   // A record from a mail content: an empty type is an item whose number is the count field, with
   // count 1; "pet" is the pet of that number; a goods type name is that goods with the count.
   RewardItemData(std::string_view contentType, int32_t contentCnt);
+  // A record from an older shop product (Refresh(product)).
+  explicit RewardItemData(const Game::Shop::Legacy::ShopInfoProduct& product);
   virtual ~RewardItemData() = default;
   RewardItemData(const RewardItemData&) = default;
   RewardItemData& operator=(const RewardItemData&) = default;
@@ -78,6 +84,9 @@ class RewardItemData {
   void Refresh(const RewardItemData& other);
   // The owned item's number and count, without world sprite.
   void Refresh(const ItemData& itemData);
+  // An older shop product: "item" by number, "wealth" by goods name; "title", "pass" and
+  // "ad_free" leave the record as it was; any other product is logged and gives Unknown.
+  void Refresh(const Game::Shop::Legacy::ShopInfoProduct& product);
 
   static void CopyTo(const std::optional<SpriteList>& source, std::optional<SpriteList>& target) {
     target = source;

@@ -33,12 +33,16 @@
 #include "model/items/reward_item_data.h"
 #include "net/log_goods_data.h"
 #include "net/login_data.h"
+#include "net/photon_hero_data.h"
 #include "net/qd_util.h"
 #include "net/save_type.h"
 #include "platform/routine.h"
 
 class FieldMapInfo;
 enum class MapType : int32_t;
+namespace Game::Network::Server {
+struct GetUserInfoDetailResponse;
+}  // namespace Game::Network::Server
 
 class HeroData : public CharacterData, public IServerDataConverter<Game::Network::Server::LoginData> {
  public:
@@ -97,6 +101,18 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   Game::Network::Server::LoginData ToServerData() const override;
   // A separate hero for a preview window to change freely.
   void CopyTo(HeroData& target) const;
+
+  // Another player's hero. The room record this hero shows the others: look, level, worn title,
+  // the six equipment slots' item arrays and every set final stat. (ToServerData already answers
+  // the login record, and C++ cannot overload on the result alone.)
+  Game::Network::Server::PhotonHeroData ToPhotonHeroData() const;
+  // Fills this hero from a room record: look, title, at most six equipment entries (entries
+  // without an item row skipped), and the final stats whose codes name a stat.
+  void CopyFrom(const Game::Network::Server::PhotonHeroData* serverData);
+  // Fills this hero from a ranking detail: weapon, sub-weapon and armour, and "rankStat" read in the
+  // order the save writes it (MaxHP, MoveSpeed, PhysicalDamage, PhysicalDefence, SpellDamage,
+  // SpellDefence), as many values as it holds.
+  void CopyFrom(const Game::Network::Server::GetUserInfoDetailResponse* serverData);
 
   // The row of the map the hero stands on; the town when that map has no row (and the hero is moved
   // there); none when the town has no row either.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/resources/asset_set.h"
+#include "battle/combat/projectile_data.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/template_asset.h"
 
@@ -28,11 +29,13 @@ constexpr Kind kKinds[] = {
     {"spine", "spine/", platform::SkeletonDataAsset::TYPE_NAME, "DownloadAsset/spine", true},
     {"maps", "map/", platform::TemplateAsset::TYPE_NAME, "DownloadAsset/map", false},
     {"sprite_library", "sprite_library/", MonsterSpriteLibrarySet::TYPE_NAME, "DownloadAsset/sprite_library", false},
+    {"projectiles", "projectile/", ProjectileData::TYPE_NAME, "DownloadAsset/projectile", false},
 };
 
 std::unique_ptr<platform::Asset> MakeAsset(const std::string& typeName) {
   if (typeName == platform::SkeletonDataAsset::TYPE_NAME) return std::make_unique<platform::SkeletonDataAsset>();
   if (typeName == platform::TemplateAsset::TYPE_NAME) return std::make_unique<platform::TemplateAsset>();
+  if (typeName == ProjectileData::TYPE_NAME) return std::make_unique<ProjectileData>();
   return std::make_unique<MonsterSpriteLibrarySet>();
 }
 

@@ -4,6 +4,7 @@
 //   spine/<path>.json           -> "spine/<path>",          SkeletonDataAsset, "DownloadAsset/spine"
 //   maps/<image>.json           -> "map/<image>",           Template,          "DownloadAsset/map"
 //   sprite_library/<name>.json  -> "sprite_library/<name>", MonsterSpriteLibrarySet, "DownloadAsset/sprite_library"
+//   projectiles/<name>.json     -> "projectile/<name>",     ProjectileData,    "DownloadAsset/projectile"
 // Files are copied to the same paths of the output folder.
 #include <string>
 #include <vector>

@@ -83,6 +83,7 @@ void RunScriptedPlay(UserData& user) {
   RunScriptedPlayProgress(user);
   RunGrowthPlay(user);
   RunScriptedPlayRecords(user);
+  RunBulkPromotionPlay(user);
 }
 
 }  // namespace app

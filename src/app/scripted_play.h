@@ -4,6 +4,7 @@
 // several levels, the map cleared and the next one entered. It prints what changed.
 #include <nlohmann/json.hpp>
 #include <string>
+
 #include "platform/routine.h"
 
 class UserData;
@@ -21,6 +22,8 @@ std::string Json(const T& record) {
 void RunScriptedPlay(UserData& user);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
+// Promotes the spare weapon copies in bulk and prints the weapons before and after.
+void RunBulkPromotionPlay(UserData& user);
 // Loads and prints the map templates, skeletons, monster sprite libraries, UI pictures and the
 // hero's preloads; the lines come as their loads end.
 void RunScriptedPlayAssets(UserData& user);

@@ -6,6 +6,7 @@
 
 #include "app/scripted_play.h"
 #include "battle/characters/hero.h"
+#include "battle/combat/ai_controller.h"
 #include "data/table_manager.h"
 #include "model/items/legacy/purchase_data.h"
 #include "model/items/legacy/shop_info.h"
@@ -24,6 +25,8 @@ namespace {
 // The hero as the battle shows it, until the battle's own characters come: shown, never moved.
 class ShownHero : public Hero {
  public:
+  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
   bool OnUpdate(float) override { return false; }
 };
 

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/scripted_play.h"
 #include "data/table_manager.h"
@@ -52,6 +53,17 @@ void RunSkillPlay(UserData& user) {
   NetworkManager::Instance()->AddSaveDataType({UserSheetType::gold});
   std::printf("skill=%s\n", Json(hero.activeSkill.ToServerData()).c_str());
   std::printf("passive=%s\n", Json(hero.passiveSkill.ToServerData()).c_str());
+}
+
+void RunBulkPromotionPlay(UserData& user) {
+  HeroData& hero = *user.CurrentHero();
+  std::string before;
+  hero.inventory.WriteServerData(SaveType::invtWpn, before);
+  const bool promoted = hero.PromotionItemAll(ItemType::Weapon);
+  std::string after;
+  hero.inventory.WriteServerData(SaveType::invtWpn, after);
+  std::printf("play: bulk promotion of the spare weapons: %s\n", promoted ? "promoted" : "nothing to promote");
+  if (promoted) std::printf("play: weapons %s -> %s\n", before.c_str(), after.c_str());
 }
 
 }  // namespace app

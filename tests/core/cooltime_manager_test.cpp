@@ -1,3 +1,4 @@
+#include "support/idle_hero.h"
 #include "core/cooltime_manager.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,7 @@ class TestCharacter : public Character {
   CharacterType type_;
 };
 
-class TestHero : public Hero {
- public:
-  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
-  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
-  bool OnUpdate(float) override { return false; }
-};
+using TestHero = test_support::IdleHero;
 
 class CooltimeManagerTest : public platform_test::EngineTest {
  protected:

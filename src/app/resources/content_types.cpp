@@ -2,6 +2,7 @@
 
 #include "app/resources/asset_set.h"
 #include "battle/characters/hero_fx_data.h"
+#include "battle/combat/projectile_data.h"
 #include "battle/world/game_config.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -25,6 +26,7 @@ void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<MonsterSpriteLibrarySet>(MonsterSpriteLibrarySet::TYPE_NAME);
   platform::AssetTypeRegistry::Register<SpineDataSet>(SpineDataSet::TYPE_NAME);
   platform::AssetTypeRegistry::Register<GameConfig>(GameConfig::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<ProjectileData>(ProjectileData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<HeroFxData>(HeroFxData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<UIItemFrameData>(UIItemFrameData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<UIItemGradeData>(UIItemGradeData::TYPE_NAME);

@@ -11,8 +11,10 @@
 #include "app/sound/sound_manager.h"
 #include "core/composite_format.h"
 #include "battle/characters/hero_fx_data.h"
+#include "battle/combat/projectile_data.h"
 #include "battle/world/game_config.h"
 #include "platform/animation/skeleton_data.h"
+#include "platform/asset_catalog.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/enum_names.h"
 #include "model/items/reward_item_data.h"
@@ -190,7 +192,19 @@ void ResourceManager::init() {
   MakeSpriteCache();
 }
 
-ResourceManager::~ResourceManager() = default;
+// The one request of every projectile row, and the rows by name.
+struct ResourceManager::ProjectileLoad {
+  platform::AsyncOperationHandle<std::vector<ProjectileData*>> handle;
+  std::unordered_map<std::string, ProjectileData*> table;
+};
+
+ResourceManager::~ResourceManager() {
+  if (projectiles_) {
+    ProjectileData::SetFinder(nullptr);
+    platform::Assets::Release(projectiles_->handle);
+    projectiles_.reset();
+  }
+}
 
 void ResourceManager::OnEnable() {
   atlasRequestedListener_ = platform::SpriteAtlasManager::atlasRequested().Add(
@@ -510,7 +524,57 @@ platform::Routine ResourceManager::LoadForBattleScene() {
                               Address::Prefab::GOODS, Address::Prefab::DROP_ITEM_USE})
     LoadPrefab(address, nullptr);
   LoadNPCSpineData(Address::Skeleton::FX_DEFAULT, nullptr);
+  co_await LoadProjectileDatas();
   while (IsLoading()) co_await platform::NextFrame{};
+}
+
+// --- projectile data ---
+
+platform::Routine ResourceManager::LoadProjectileDatas() {
+  if (projectiles_ && !projectiles_->table.empty()) co_return;
+  auto locations = platform::Assets::LoadResourceLocationsAsync(PROJECTILE_LABEL);
+  while (!locations.isDone()) co_await platform::NextFrame{};
+  if (locations.Status() == platform::AsyncOperationStatus::Failed) {
+    platform::Assets::Release(locations);
+    LogUtil::LogError("projectile list load fail.");
+    co_return;
+  }
+  std::vector<platform::ResourceLocation> found = locations.Result();
+  platform::Assets::Release(locations);
+  if (!projectiles_) projectiles_ = std::make_unique<ProjectileLoad>();
+  projectiles_->table.clear();
+  projectiles_->table.reserve(found.size());
+
+  projectiles_->handle = platform::Assets::LoadAssetsAsync<ProjectileData>(std::move(found));
+  while (!projectiles_->handle.isDone()) co_await platform::NextFrame{};
+  if (projectiles_->handle.Status() == platform::AsyncOperationStatus::Failed) {
+    LogUtil::LogError(projectiles_->handle.Error());
+    platform::Assets::Release(projectiles_->handle);
+    LogUtil::LogError("projectile list load fail2.");
+    co_return;
+  }
+  Log("LoadProjectileDatas.projectileList loading Complete");
+  for (ProjectileData* data : projectiles_->handle.Result()) {
+    // The row's name is its file's name; the address keeps it under the label's folder.
+    const std::string& address = data->name();
+    const std::string name = address.substr(address.rfind('/') + 1);
+    if (!projectiles_->table.try_emplace(name, data).second)
+      LogUtil::LogError("duplicated projectile name ! name:" + name);
+  }
+  ProjectileData::SetFinder([load = projectiles_.get()](std::string_view name) -> const ProjectileData* {
+    const auto it = load->table.find(std::string(name));
+    return it == load->table.end() ? nullptr : it->second;
+  });
+  Log("LoadProjectileDatas Success");
+}
+
+const ProjectileData* ResourceManager::GetProjectileData(std::string_view key) const {
+  if (projectiles_) {
+    const auto it = projectiles_->table.find(std::string(key));
+    if (it != projectiles_->table.end()) return it->second;
+  }
+  LogUtil::LogError("로드되지 않은 충돌체 정보 입니다. " + std::string(key));
+  return nullptr;
 }
 
 // --- map templates ---

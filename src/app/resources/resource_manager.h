@@ -24,6 +24,7 @@
 #include "platform/scene_node.h"
 #include "platform/ui/sprite_atlas.h"
 
+class ProjectileData;
 class GameConfig;
 class HeroFxData;
 namespace platform {
@@ -259,6 +260,13 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   using SpineDamageEventTable = std::unordered_map<std::string, float>;
   const SpineDamageEventTable* GetSpineDamageEventTable(const platform::SkeletonDataAsset* asset);
 
+  static constexpr const char* PROJECTILE_LABEL = "DownloadAsset/projectile";
+  // Every projectile row of the label, loaded as one request and held until
+  // the manager goes away; a filled table loads nothing, a failed load leaves it empty.
+  platform::Routine LoadProjectileDatas();
+  // nullptr (logged) for a name not loaded.
+  const ProjectileData* GetProjectileData(std::string_view key) const;
+
   // The monster sprite-library set, loaded once.
   platform::Routine LoadMonsterSpriteLibrarySet();
   // The set's entry of that key; nullptr while no set is loaded.
@@ -323,6 +331,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::unordered_map<std::string, platform::SkeletonDataAsset*> spineDataTable_;
   std::unordered_map<std::string, SpineDamageEventTable> spineDamageEventTable_;
   MonsterSpriteLibrarySet* monsterSpriteLibSet_ = nullptr;
+  struct ProjectileLoad;
+  std::unique_ptr<ProjectileLoad> projectiles_;
   void OnMapPrefabLoaded(const std::string& img, const std::string& address);
   int atlasRequestedListener_ = 0;
   int atlasRegisteredListener_ = 0;

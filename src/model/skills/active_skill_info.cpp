@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "battle/combat/projectile_data.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "data/table/row_import_error.h"
@@ -30,6 +31,16 @@ const ActiveSkillLevelUpInfo* ActiveSkillInfo::LevelUpInfo() const {
 float ActiveSkillInfo::GetValue(SkillValueType valueType, int32_t skillLevel, float defaultValue) const {
   const auto it = options.find(valueType);
   return it == options.end() ? defaultValue : it->second.GetValue(skillLevel);
+}
+
+bool ActiveSkillInfo::UseCharacterAction() const {
+  const ProjectileData* data = ProjectileInfo();
+  return data != nullptr && data->UseCharacterAction;
+}
+
+::ProjectileHitAction ActiveSkillInfo::ProjectileHitAction() const {
+  const ProjectileData* data = ProjectileInfo();
+  return data != nullptr ? data->hitAction : ::ProjectileHitAction::None;
 }
 
 bool ActiveSkillInfo::IsUseableWeapon(int32_t weaponNo) const {
@@ -210,11 +221,18 @@ std::string ActiveSkillTable::GetValueParamString(SkillValueType type, float val
   }
 }
 
+std::string ActiveSkillTable::GetProjectileRangeString(const ActiveSkillInfo* skill) {
+  const ProjectileData* data = skill != nullptr ? skill->ProjectileInfo() : nullptr;
+  if (data == nullptr) return {};
+  return core::FormatValue(core::FormatArg(data->colliderRadius * 0.02f), "0.##");
+}
+
 const ActiveSkillTable::ParamStrings& ActiveSkillTable::GetSkillExplainParams(const ActiveSkillInfo* skill,
                                                                               int32_t level) {
   for (std::string& text : tempParamStrings) text.clear();
   if (skill == nullptr) return tempParamStrings;
-  // Slot 0 (projectile range) and slot 3 (buff time) wait for the projectile data and the buff rows.
+  // Slot 3 (buff time) waits for the buff rows.
+  tempParamStrings[0] = GetProjectileRangeString(skill);
   for (const auto& [type, value] : skill->options) {
     const int slot = ToStringParamIndex(type);
     if (slot < 0) continue;

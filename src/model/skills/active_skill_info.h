@@ -16,7 +16,9 @@
 #include "data/table/table_asset.h"
 #include "model/items/category_type.h"
 #include "model/skills/active_skill_level_up_info.h"
+#include "battle/combat/projectile_types.h"
 #include "model/skills/skill_info.h"
+#include "model/skills/skill_projectile.h"
 #include "model/skills/skill_types.h"
 #include "platform/data_asset.h"
 
@@ -64,12 +66,21 @@ class ActiveSkillInfo : public SkillInfo {
   OptionMap options;
   bool hasProjectile = false;
 
+ private:
+  SkillProjectile projectile;
+
+ public:
+
   // The schedule of levelUpInfoId, kept once found; null when missing.
   const ActiveSkillLevelUpInfo* LevelUpInfo() const;
   // Whether the hero's weapon (an item number, 0 for none) may use the skill.
   bool IsUseableWeapon(int32_t weaponNo) const;
   // The option's value at the level, or defaultValue when the row has no such option.
   float GetValue(SkillValueType valueType, int32_t skillLevel, float defaultValue) const;
+  // The projectile of projectile_name; none without a name or loaded data (warned).
+  const ProjectileData* ProjectileInfo() const { return projectile.Get(projectile_name, no); }
+  bool UseCharacterAction() const;
+  ::ProjectileHitAction ProjectileHitAction() const;
 
   static constexpr auto AssetFields() {
     using A = ActiveSkillInfo;
@@ -199,6 +210,8 @@ class ActiveSkillTable : public Table<ActiveSkillInfo> {
   // The parameter slot of a value type; -1 when it has none.
   static int ToStringParamIndex(SkillValueType type);
   static std::string GetValueParamString(SkillValueType type, float value);
+  // The projectile's collider radius x 0.02 with at most two decimals; empty without projectile data.
+  static std::string GetProjectileRangeString(const ActiveSkillInfo* skill);
 
  private:
   ParamStrings tempParamStrings;

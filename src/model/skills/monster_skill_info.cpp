@@ -1,6 +1,21 @@
 #include "model/skills/monster_skill_info.h"
 
+#include "battle/combat/projectile_data.h"
 #include "data/table/table_types.h"
+
+bool MonsterSkillInfo::UseCharacterAction() const {
+  const ProjectileData* data = ProjectileInfo();
+  return data != nullptr && data->UseCharacterAction;
+}
+
+::ProjectileHitAction MonsterSkillInfo::ProjectileHitAction() const {
+  if (projectileHitAction) return *projectileHitAction;
+  if (projectile_name.empty()) return *(projectileHitAction = ::ProjectileHitAction::None);
+  const ProjectileData* data = ProjectileInfo();
+  // Missing data is not kept: the next read after the load finds it.
+  if (data == nullptr) return ::ProjectileHitAction::None;
+  return *(projectileHitAction = data->hitAction);
+}
 
 MonsterSkillTableInAsset::~MonsterSkillTableInAsset() = default;
 

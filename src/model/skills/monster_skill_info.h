@@ -1,12 +1,15 @@
 #pragma once
 // Skill rows of monsters and summoned creatures.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 
+#include "battle/combat/projectile_types.h"
 #include "data/table/csv_data.h"
 #include "data/table/table.h"
 #include "data/table/table_asset.h"
+#include "model/skills/skill_projectile.h"
 #include "model/skills/skill_types.h"
 #include "model/stats/stat_type.h"
 #include "platform/data_asset.h"
@@ -40,6 +43,11 @@ class MonsterSkillInfo : public platform::ISerializationCallbackReceiver {
   std::string projectile_name;  // empty for no projectile
 
   virtual ~MonsterSkillInfo() = default;
+  // The projectile of projectile_name; none without a name or loaded data (warned).
+  const ProjectileData* ProjectileInfo() const { return projectile.Get(projectile_name, no); }
+  bool UseCharacterAction() const;
+  // Found on the first read with a name and kept; None (warned, not kept) while the data is missing.
+  ::ProjectileHitAction ProjectileHitAction() const;
   // The text "null" in sound, hit_effect and projectile_name means none.
   void OnBeforeSerialize() override { ClearNullTexts(); }
   void OnAfterDeserialize() override { ClearNullTexts(); }
@@ -60,6 +68,9 @@ class MonsterSkillInfo : public platform::ISerializationCallbackReceiver {
   }
 
  private:
+  SkillProjectile projectile;
+  mutable std::optional<::ProjectileHitAction> projectileHitAction;
+
   void ClearNullTexts() {
     for (std::string* text : {&sound, &hit_effect, &projectile_name})
       if (*text == "null") text->clear();

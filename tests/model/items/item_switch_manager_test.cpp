@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/idle_hero.h"
 #include "battle/characters/character_manager.h"
 #include "core/game_event_channels.h"
 #include "core/string_manager.h"
@@ -35,10 +36,7 @@ using json = nlohmann::ordered_json;
 using platform::LogCapture;
 using platform::LogLevel;
 
-class TestHero : public Hero {
- public:
-  bool OnUpdate(float) override { return false; }
-};
+using TestHero = test_support::IdleHero;
 
 std::string Name(int no) { return StringManager::Instance()->GetText("item_name_" + std::to_string(no)); }
 using PriceList = std::vector<std::pair<GoodsType, int64_t>>;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "support/idle_hero.h"
 #include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character_manager.h"
 #include "core/cooltime_manager.h"
@@ -241,12 +242,7 @@ TEST_F(ActiveSkillInventoryTest, LearnedSkillValuesFollowTheLevelAndFeedTheComba
   EXPECT_EQ(fake.GetMaxLevel(), 0);
 }
 
-class TestHero : public Hero {
- public:
-  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
-  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
-  bool OnUpdate(float) override { return false; }
-};
+using TestHero = test_support::IdleHero;
 
 TEST_F(ActiveSkillInventoryTest, SkillCooldownsFollowReduceCooltimeAndRecordTheUseTime) {
   GameSceneManager::ResetGameTime();

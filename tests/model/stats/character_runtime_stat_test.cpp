@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/idle_hero.h"
 #include "battle/characters/alter_data.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/creature_data.h"
@@ -37,12 +38,7 @@ class UnknownKindData : public NPCData {
   CharacterType Type() const override { return CharacterType::None; }
 };
 
-class TestHero : public Hero {
- public:
-  std::unique_ptr<AIController> CreateAIController() override { return nullptr; }
-  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
-  bool OnUpdate(float) override { return false; }
-};
+using TestHero = test_support::IdleHero;
 
 // The pipeline's tables: the attack-speed constant, the caps given and the monsters given.
 class RuntimeStatTest : public table_test::TableLoadTest {

@@ -1,4 +1,5 @@
 // The stat overlay read the way the screen would show it: the lines of the frame's overlay pass.
+#include "support/idle_hero.h"
 #include "model/stats/stat_gui.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@
 
 namespace {
 
-class TestHero : public Hero {
- public:
-  bool OnUpdate(float) override { return false; }
-};
+using TestHero = test_support::IdleHero;
 
 class StatGUITest : public ::testing::Test {
  protected:

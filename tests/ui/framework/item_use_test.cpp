@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/idle_hero.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "core/cooltime_manager.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-class TestHero : public Hero {
- public:
-  bool OnUpdate(float) override { return false; }
-};
+using TestHero = test_support::IdleHero;
 
 using platform::LogCapture;
 using platform::LogLevel;

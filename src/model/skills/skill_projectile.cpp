@@ -1,0 +1,17 @@
+#include "model/skills/skill_projectile.h"
+
+#include "app/resources/resource_manager.h"
+#include "core/composite_format.h"
+#include "core/log_util.h"
+
+const ProjectileData* SkillProjectile::Get(const std::string& projectileName, int32_t skillNo) const {
+  if (projectileName.empty()) return nullptr;
+  const ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
+  if (data != nullptr && owner == resources) return data;
+  data = resources != nullptr ? resources->GetProjectileData(projectileName) : nullptr;
+  owner = data != nullptr ? resources : nullptr;
+  if (data == nullptr)
+    LogUtil::LogWarning(core::Format("프로젝타일 데이터를 찾을 수 없습니다. projectile_name : {0} skillNO : {1}",
+                                     projectileName, skillNo));
+  return data;
+}

@@ -77,6 +77,22 @@ class QuietLog {
 
 }  // namespace
 
+bool ImportTableText(ITableAsset& table, const platform::TextAsset& text, CsvImportReport& report) {
+  CsvImportReport::Scope scope(report);
+  QuietLog quiet;
+  try {
+    if (csv_text::SplitLines(text.text).size() < 2)
+      CsvImportReport::Error(text.name, 0, {}, "the text needs a header line and a line end");
+    TableImporters::Import(table, &text);
+    return true;
+  } catch (const CsvImportError&) {
+    // Already reported with its place.
+  } catch (const std::exception& e) {
+    CsvImportReport::Error(text.name, 0, {}, e.what());
+  }
+  return false;
+}
+
 DataBuildResult RunDataBuild(const DataBuildOptions& options) {
   DataBuildResult result;
   RegisterTableAssetTypes();
@@ -106,20 +122,8 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
       continue;
     }
     CsvImportReport report;
-    {
-      CsvImportReport::Scope scope(report);
-      QuietLog quiet;
-      try {
-        if (csv_text::SplitLines(text.text).size() < 2)
-          CsvImportReport::Error(text.name, 0, {}, "the text needs a header line and a line end");
-        TableImporters::Import(*table, &text);
-        built.push_back(BuiltTable{address, typeName, table->WriteAssetText(), table->RowCount()});
-      } catch (const CsvImportError&) {
-        // Already reported with its place.
-      } catch (const std::exception& e) {
-        CsvImportReport::Error(text.name, 0, {}, e.what());
-      }
-    }
+    if (ImportTableText(*table, text, report))
+      built.push_back(BuiltTable{address, typeName, table->WriteAssetText(), table->RowCount()});
     for (const CsvImportReport::Issue& issue : report.Issues()) result.messages.push_back(CsvImportReport::Describe(issue));
     if (report.HasErrors()) failed = true;
   }

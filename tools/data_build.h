@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+class CsvImportReport;
+class ITableAsset;
+namespace platform {
+struct TextAsset;
+}
+
 namespace tools {
 
 struct DataBuildOptions {
@@ -22,5 +28,9 @@ struct DataBuildResult {
 };
 
 DataBuildResult RunDataBuild(const DataBuildOptions& options);
+
+// One table's import from its CSV text into table, its problems recorded in report. False when the
+// import stopped on an error; the report may hold errors even when it ran through.
+bool ImportTableText(ITableAsset& table, const platform::TextAsset& text, CsvImportReport& report);
 
 }  // namespace tools

@@ -33,8 +33,11 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// In memory where the machine has it: every save flushes the file to disk.
 const fs::path& Folder() {
-  static const fs::path folder = fs::temp_directory_path() / ("rpg-fuzz-prefs-" + std::to_string(::getpid()));
+  static const fs::path folder =
+      (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+      ("rpg-fuzz-prefs-" + std::to_string(::getpid()));
   return folder;
 }
 

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const platform::TextAsset text{std::string(table->CsvAddress()) + ".csv", std::string(input)};
   CsvImportReport report;
-  const bool imported = tools::ImportTableText(*table, text, report);
+  std::string written;
+  const bool imported = tools::ImportTableText(*table, text, report, written);
   if (!imported) {
     fuzz::Check(report.HasErrors(), "a failed import reported no error", typeName);
     for (const CsvImportReport::Issue& issue : report.Issues())
@@ -33,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (report.HasErrors()) return 0;  // the data build writes nothing then
 
   // What the data build writes, the game reads back as written, with every check key passing.
-  const std::string written = table->WriteAssetText();
   std::string error;
   std::unique_ptr<platform::Asset> stored = fuzz::ReadAsset(typeName, written, error);
   if (!stored) fuzz::Fail("the built asset does not read (" + typeName + ")", error + "\n" + written);

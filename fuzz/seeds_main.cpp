@@ -71,7 +71,8 @@ void Tables(Corpus& corpus, const fs::path& source) {
     const char first = static_cast<char>(i);
     corpus.Add("csv_import", address, first, text.text);
     CsvImportReport report;
-    if (tools::ImportTableText(*table, text, report)) corpus.Add("table_asset", address, first, table->WriteAssetText());
+    std::string written;
+    if (tools::ImportTableText(*table, text, report, written)) corpus.Add("table_asset", address, first, written);
   }
 }
 

@@ -29,8 +29,10 @@ struct DataBuildResult {
 
 DataBuildResult RunDataBuild(const DataBuildOptions& options);
 
-// One table's import from its CSV text into table, its problems recorded in report. False when the
-// import stopped on an error; the report may hold errors even when it ran through.
-bool ImportTableText(ITableAsset& table, const platform::TextAsset& text, CsvImportReport& report);
+// One table's import from its CSV text into table, its problems recorded in report, and the asset's
+// stored text into written. False when the import stopped on an error (a text that is not UTF-8
+// is one, at its line); the report may hold errors even when it ran through.
+bool ImportTableText(ITableAsset& table, const platform::TextAsset& text, CsvImportReport& report,
+                     std::string& written);
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #include "tools/data_build.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "platform/asset_catalog.h"
 #include "platform/log.h"
 #include "platform/text_asset.h"
+#include "platform/utf8.h"
 #include "tools/import/register_table_importers.h"
 #include "tools/asset_content_build.h"
 #include "tools/sound_clip_build.h"
@@ -76,7 +78,44 @@ class QuietLog {
   platform::LogSink previous_;
 };
 
+// Where the first byte that starts no UTF-8 sequence stands; npos when the text is all UTF-8.
+size_t FirstNonUtf8Byte(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    // U+FFFD read from one byte is a bad byte; read from three it is the character itself.
+    if (platform::DecodeUtf8(text, pos) == platform::kReplacementCharacter && pos == start + 1) return start;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
+
+bool ImportTableText(ITableAsset& table, const platform::TextAsset& text, CsvImportReport& report,
+                     std::string& written) {
+  CsvImportReport::Scope scope(report);
+  QuietLog quiet;
+  try {
+    // A stored asset is JSON, which holds UTF-8 only: a byte that is not is the CSV's fault, and is
+    // reported where it stands rather than when the asset is written.
+    if (const size_t bad = FirstNonUtf8Byte(text.text); bad != std::string_view::npos) {
+      const size_t lineStart = bad == 0 ? 0 : text.text.rfind('\n', bad - 1) + 1;  // npos + 1 is 0
+      const int line = 1 + static_cast<int>(std::count(text.text.begin(), text.text.begin() + bad, '\n'));
+      CsvImportReport::Error(text.name, line, {},
+                             "not UTF-8: byte " + std::to_string(bad - lineStart + 1) + " of the line");
+      return false;
+    }
+    if (csv_text::SplitLines(text.text).size() < 2)
+      CsvImportReport::Error(text.name, 0, {}, "the text needs a header line and a line end");
+    TableImporters::Import(table, &text);
+    written = table.WriteAssetText();
+    return true;
+  } catch (const CsvImportError&) {
+    // Already reported with its place.
+  } catch (const std::exception& e) {
+    CsvImportReport::Error(text.name, 0, {}, e.what());
+  }
+  return false;
+}
 
 DataBuildResult RunDataBuild(const DataBuildOptions& options) {
   DataBuildResult result;
@@ -107,20 +146,9 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
       continue;
     }
     CsvImportReport report;
-    {
-      CsvImportReport::Scope scope(report);
-      QuietLog quiet;
-      try {
-        if (csv_text::SplitLines(text.text).size() < 2)
-          CsvImportReport::Error(text.name, 0, {}, "the text needs a header line and a line end");
-        TableImporters::Import(*table, &text);
-        built.push_back(BuiltTable{address, typeName, table->WriteAssetText(), table->RowCount()});
-      } catch (const CsvImportError&) {
-        // Already reported with its place.
-      } catch (const std::exception& e) {
-        CsvImportReport::Error(text.name, 0, {}, e.what());
-      }
-    }
+    std::string written;
+    if (ImportTableText(*table, text, report, written))
+      built.push_back(BuiltTable{address, typeName, std::move(written), table->RowCount()});
     for (const CsvImportReport::Issue& issue : report.Issues()) result.messages.push_back(CsvImportReport::Describe(issue));
     if (report.HasErrors()) failed = true;
   }

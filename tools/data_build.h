@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+class CsvImportReport;
+class ITableAsset;
+namespace platform {
+struct TextAsset;
+}
+
 namespace tools {
 
 struct DataBuildOptions {
@@ -22,5 +28,11 @@ struct DataBuildResult {
 };
 
 DataBuildResult RunDataBuild(const DataBuildOptions& options);
+
+// One table's import from its CSV text into table, its problems recorded in report, and the asset's
+// stored text into written. False when the import stopped on an error (a text that is not UTF-8
+// is one, at its line); the report may hold errors even when it ran through.
+bool ImportTableText(ITableAsset& table, const platform::TextAsset& text, CsvImportReport& report,
+                     std::string& written);
 
 }  // namespace tools

@@ -83,8 +83,9 @@ class StringHelper {
 
   StringHelper& AppendJoin(std::string_view separator, std::span<const std::string> values);
   StringHelper& AppendJoin(std::string_view separator, std::span<const FormatArg> values);
-  template <std::ranges::input_range R>
-    requires requires(StringHelper& h, std::ranges::range_reference_t<const R> v) { h.Append(v); }
+  // H stands for this class, so the constraint is checked where the class is complete.
+  template <std::ranges::input_range R, class H = StringHelper>
+    requires requires(H& h, std::ranges::range_reference_t<const R> v) { h.Append(v); }
   StringHelper& AppendJoin(std::string_view separator, const R& values) {
     bool first = true;
     for (auto&& value : values) {
@@ -96,8 +97,9 @@ class StringHelper {
   }
   StringHelper& AppendJoin(char separator, std::span<const std::string> values);
   StringHelper& AppendJoin(char separator, std::span<const FormatArg> values);
-  template <std::ranges::input_range R>
-    requires requires(StringHelper& h, std::ranges::range_reference_t<const R> v) { h.Append(v); }
+  // H stands for this class, so the constraint is checked where the class is complete.
+  template <std::ranges::input_range R, class H = StringHelper>
+    requires requires(H& h, std::ranges::range_reference_t<const R> v) { h.Append(v); }
   StringHelper& AppendJoin(char separator, const R& values) {
     return AppendJoin(std::string_view(&separator, 1), values);
   }

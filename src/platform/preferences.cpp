@@ -209,10 +209,21 @@ void FilePreferenceStore::Load() {
     problem = e.what();
   }
   if (problem) {
-    Log::Error("Preferences file " + path_.string() + " is damaged (" + *problem + ")" + keep);
+    Log::Error("Preferences file " + path_.string() + " is damaged (" + *problem +
+               "); starting with empty preferences, the file is kept as " + DamagedPath().string() +
+               " at the next save");
+    keepDamaged_ = true;
     return;
   }
   values_ = std::move(loaded);
+}
+
+std::filesystem::path FilePreferenceStore::DamagedPath() const {
+  std::filesystem::path candidate = dataDir_ / kDamagedFileName;
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(candidate, ec); ++n)
+    candidate = dataDir_ / (std::string(kDamagedFileName) + "." + std::to_string(n));
+  return candidate;
 }
 
 bool FilePreferenceStore::Save() {
@@ -251,6 +262,15 @@ bool FilePreferenceStore::Save() {
   // Invalid UTF-8 in a value is written as U+FFFD rather than making every save fail.
   std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 
+  if (keepDamaged_) {
+    const std::filesystem::path aside = DamagedPath();
+    std::error_code ec;
+    std::filesystem::rename(path_, aside, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+      return fail("the damaged file could not be kept as " + aside.string() + " (" + ec.message() + ")");
+    if (!ec) Log::Warning("Preferences file " + path_.string() + " was damaged; kept as " + aside.string());
+    keepDamaged_ = false;
+  }
   const FileReplaceResult replaced = ReplaceFileWhole(path_, dataDir_ / kTemporaryFileName, text);
   if (!replaced.ok) return fail(replaced.error);
   if (!replaced.folderNotFlushed.empty())

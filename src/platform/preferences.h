@@ -63,13 +63,16 @@ class MemoryPreferenceStore : public PreferenceStore {
 
 // Values kept in "<dataDir>/preferences.json" with their types. Opening reads the file and never
 // writes it: a damaged or unreadable file is logged and read as empty, and stays as it is until
-// a later Save replaces it. Save writes a temporary file in the same folder, flushes it to disk
-// and renames it over the old file, so the file is always either the old or the new one.
-// Nothing is written except by Save.
+// a later Save. The first Save after a damaged file first renames that file aside, beside the new
+// one (kDamagedFileName, or with ".1", ".2"... when that name is taken), so nothing the player had
+// is lost; if it cannot, the save fails and the file stays. Save writes a temporary file in the
+// same folder, flushes it to disk and renames it over the old file, so the file is always either
+// the old or the new one. Nothing is written except by Save.
 class FilePreferenceStore : public MemoryPreferenceStore {
  public:
   static constexpr const char* kFileName = "preferences.json";
   static constexpr const char* kTemporaryFileName = "preferences.json.tmp";
+  static constexpr const char* kDamagedFileName = "preferences.damaged.json";
 
   explicit FilePreferenceStore(std::filesystem::path dataDir);
 
@@ -78,9 +81,13 @@ class FilePreferenceStore : public MemoryPreferenceStore {
 
  private:
   void Load();
+  // Where a damaged file goes at the next save: the first free name of kDamagedFileName's series.
+  std::filesystem::path DamagedPath() const;
 
   std::filesystem::path dataDir_;
   std::filesystem::path path_;
+  // The damaged file read at opening is still in place, to be kept aside by the next Save.
+  bool keepDamaged_ = false;
 };
 
 class Preferences {

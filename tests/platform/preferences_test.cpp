@@ -187,11 +187,37 @@ TEST(FilePreferenceStore, ADamagedFileIsLoggedReadAsEmptyAndKeptUntilASave) {
       ASSERT_TRUE(store.Save());
     }
     EXPECT_NE(ReadBytes(file), bytes);
+    // The save kept the damaged file aside instead of writing over it.
+    ASSERT_TRUE(fs::exists(dir.path() / FilePreferenceStore::kDamagedFileName));
+    EXPECT_EQ(ReadBytes(dir.path() / FilePreferenceStore::kDamagedFileName), bytes);
     LogCapture capture;
     FilePreferenceStore repaired(dir.path());
     EXPECT_EQ(capture.Lines().size(), 0u);
     EXPECT_EQ(repaired.GetInt("lang"), 5);
   }
+}
+
+TEST(FilePreferenceStore, EachDamagedFileIsKeptAsideOnceAndNamedInTheLog) {
+  TempDir dir;
+  const fs::path file = dir.path() / "preferences.json";
+  const fs::path first = dir.path() / FilePreferenceStore::kDamagedFileName;
+  const fs::path second = dir.path() / (std::string(FilePreferenceStore::kDamagedFileName) + ".1");
+  for (const auto& [bytes, aside] : {std::pair<std::string, fs::path>{"{broken", first}, {"[]", second}}) {
+    WriteBytes(file, bytes);
+    LogCapture capture;
+    FilePreferenceStore store(dir.path());
+    EXPECT_TRUE(AnyLineMentions(capture, LogLevel::Error, "kept as " + aside.string()));
+    store.SetInt("lang", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(AnyLineMentions(capture, LogLevel::Warning, "kept as " + aside.string()));
+    EXPECT_EQ(ReadBytes(aside), bytes);
+    // Later saves of the same store write over the new file only.
+    store.SetInt("lang", 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(aside), bytes);
+  }
+  EXPECT_EQ(ReadBytes(first), "{broken");
+  EXPECT_EQ(FilePreferenceStore(dir.path()).GetInt("lang"), 3);
 }
 
 TEST(FilePreferenceStore, AnUnreadableFileIsLoggedWithItsReason) {

@@ -87,6 +87,8 @@ TEST_F(DataBuildTest, ProblemsFailTheBuildWithTheirPlaceAndWriteNothing) {
       {"id,value_type,value\na,int\n", "ConstantDataTable.csv:2: error: the line has 2 cells"},
       {"id,value_type,value", "ConstantDataTable.csv: error: the text needs a header line"},
       {"id,value_type,value\na,Dic_ItemGrade_Int,\"{Rare,1,Rare,2}\"\n", "ConstantDataTable.csv:2: error: column value: convert error. id : a error : the key Rare is given twice"},
+      // A cell that is not UTF-8 (Latin-1 here) cannot be stored as JSON: named at its line.
+      {"id,value_type,value\na,int,1\nb,string,caf\xe9\n", "ConstantDataTable.csv:3: error: not UTF-8: byte 13 of the line"},
   };
   for (const Case& c : cases) {
     WriteCsv("ConstantDataTable", c.csv);

@@ -1,0 +1,45 @@
+#pragma once
+// What the fuzz targets share: the sample content loaded once, the asset types registered, a quiet
+// log, and the soundness checks that stop the run with a readable reason.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/asset.h"
+
+namespace fuzz {
+
+// The built sample content (the fuzz build folder's content/).
+std::string BuiltContentFolder();
+
+// Registers the table, content and data asset types and the CSV importers, once; drops the log.
+void RegisterTypesOnce();
+
+// Loads every table of the built content into TableManager, once, the way the game starts.
+void LoadTablesOnce();
+
+// Ends the run with the reason on stderr: the input broke a loader's promise.
+[[noreturn]] void Fail(std::string_view what, std::string_view detail = {});
+inline void Check(bool ok, std::string_view what, std::string_view detail = {}) {
+  if (!ok) Fail(what, detail);
+}
+
+// The input as text.
+inline std::string_view Text(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// Picks one of the names by the input's first byte and strips that byte; empty when no input.
+std::string PickByFirstByte(const std::vector<std::string>& names, std::string_view& input);
+
+// An asset of the registered type read from text, the way the catalogue loads one; nullptr and the
+// error when the text does not read. A read that throws anything but std::exception is a failure.
+std::unique_ptr<platform::Asset> ReadAsset(const std::string& typeName, std::string_view text, std::string& error);
+
+// A successful read writes text that reads back into an asset writing the same text.
+void CheckAssetRoundTrip(const std::string& typeName, platform::Asset& asset);
+
+}  // namespace fuzz

@@ -1,0 +1,216 @@
+// Writes the seed corpus of every fuzz target into <out>/<target>/ from the project's own content:
+// the sample CSVs (and the assets the data build makes of them), the built templates and data
+// assets, the sample saved player and its members, reply records, envelopes enciphered with the
+// real ciphers, a saved preferences file and sample command lines.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/register_table_types.h"
+#include "data/table/csv_import_report.h"
+#include "data/table/table_asset.h"
+#include "fuzz_support.h"
+#include "net/encrypt_utility.h"
+#include "net/payload_keys.h"
+#include "net/qd_crypt.h"
+#include "net/server_responses.h"
+#include "platform/asset_catalog.h"
+#include "platform/preferences.h"
+#include "platform/text_asset.h"
+#include "targets.h"
+#include "tools/data_build.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Corpus {
+ public:
+  explicit Corpus(fs::path root) : root_(std::move(root)) {}
+
+  void Add(const std::string& target, const std::string& name, const std::string& bytes) {
+    const fs::path folder = root_ / target;
+    fs::create_directories(folder);
+    std::ofstream out(folder / ("seed_" + name), std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ++count_;
+  }
+  void Add(const std::string& target, const std::string& name, char first, const std::string& bytes) {
+    Add(target, name, std::string(1, first) + bytes);
+  }
+  int count() const { return count_; }
+
+ private:
+  fs::path root_;
+  int count_ = 0;
+};
+
+void Tables(Corpus& corpus, const fs::path& source) {
+  const std::vector<std::string>& types = TableAssetTypeNames();
+  for (size_t i = 0; i < types.size(); ++i) {
+    std::unique_ptr<platform::Asset> asset = platform::AssetTypeRegistry::Create(types[i]);
+    auto* table = dynamic_cast<ITableAsset*>(asset.get());
+    const std::string address(table->CsvAddress());
+    const platform::TextAsset text{address + ".csv", ReadBytes(source / "content/tables" / (address + ".csv"))};
+    if (text.text.empty()) continue;
+    const char first = static_cast<char>(i);
+    corpus.Add("csv_import", address, first, text.text);
+    CsvImportReport report;
+    std::string written;
+    if (tools::ImportTableText(*table, text, report, written)) corpus.Add("table_asset", address, first, written);
+  }
+}
+
+void ContentAssets(Corpus& corpus, const std::string& built) {
+  std::vector<platform::ResourceLocation> locations;
+  std::string error;
+  if (!platform::Assets::ReadCatalog(built, locations, error)) fuzz::Fail("no built catalogue", error);
+  for (const platform::ResourceLocation& location : locations) {
+    const std::string name = fs::path(location.path).filename().string();
+    if (location.type == "Template") corpus.Add("template_asset", name, ReadBytes(fs::path(built) / location.path));
+    for (size_t i = 0; i < std::size(fuzz::kDataAssetTypes); ++i)
+      if (location.type == fuzz::kDataAssetTypes[i])
+        corpus.Add("data_asset", name, static_cast<char>(i), ReadBytes(fs::path(built) / location.path));
+  }
+}
+
+void SavedPlayer(Corpus& corpus, const fs::path& source) {
+  const std::string text = ReadBytes(source / "content/saves/sample_player.json");
+  corpus.Add("login", "sample_player.json", text);
+  ordered_json sample = ordered_json::parse(text);
+  ordered_json bare = {{"info", sample["info"]}, {"userSheet", sample["userSheet"]}};
+  corpus.Add("login", "account_only.json", bare.dump());
+  for (size_t i = 0; i < fuzz::kSavedPartCount; ++i) {
+    std::string key = fuzz::kSavedPartKeys[i];
+    ordered_json part = ordered_json::object();
+    if (sample.contains(key)) {
+      part = sample[key];
+    } else if (key == "evtProc item" && sample["evtProc"].is_object() && !sample["evtProc"].empty()) {
+      part = sample["evtProc"].begin().value();
+    } else if (key == "eqSlot preset" && sample["eqSlot"].contains("preset") && !sample["eqSlot"]["preset"].empty()) {
+      part = sample["eqSlot"]["preset"].begin().value();
+    } else if (key == "asgmt daily" && sample["asgmt"].contains("daily")) {
+      part = sample["asgmt"]["daily"];
+    }
+    for (char& c : key)
+      if (c == ' ') c = '_';
+    corpus.Add("saved_part", key + ".json", static_cast<char>(i), part.dump());
+  }
+}
+
+void Replies(Corpus& corpus) {
+  using namespace Game::Network::Server;
+  const ordered_json ok = {{"success", true}, {"status", {{"utcTime", 1767873600}, {"code", 0}, {"message", "ok"}}}};
+  const ordered_json failed = {{"success", false}, {"error", {{"code", 1120}, {"message", "banned"}, {"notice", ""}}}};
+  corpus.Add("server_reply", "success.json", '\0', ok.dump());
+  corpus.Add("server_reply", "error.json", '\0', failed.dump());
+  for (size_t i = 1; i < fuzz::kServerReplyCount; ++i) {
+    ordered_json reply = ok;
+    reply["data"] = ordered_json::object();
+    corpus.Add("server_reply", "reply_" + std::to_string(i) + ".json", static_cast<char>(i), reply.dump());
+  }
+  // Records with their members filled, so the fuzzer starts from every field name.
+  ordered_json ping = ok;
+  ping["data"] = {{"newMail", true}, {"evt", {{"101", {1767800000, 1767900000}}}}, {"asset", 3},
+                  {"conLock", {"shop"}}, {"dragonRwd", 1}, {"dragonTime", {1767870000, 1767880000, 1767890000}}};
+  corpus.Add("server_reply", "ping.json", static_cast<char>(10), ping.dump());
+  ordered_json rank = ok;
+  rank["data"] = {{"top", {{{"userId", "u1"}, {"rank", 1}, {"nickName", "n"}, {"score", "900"}, {"reward", {{1, 2}}}}}},
+                  {"self", {{"userId", "u2"}, {"rank", 7}}},
+                  {"dgrwinfo", {{{"group", 1}, {"rank", "1-3"}, {"percent", "1"}, {"reward", {{5, 10}}}}}},
+                  {"scode", 1500}};
+  corpus.Add("server_reply", "rank.json", static_cast<char>(8), rank.dump());
+  ordered_json mail = ok;
+  mail["data"] = {{"mail", {{{"mid", "m1"}, {"con", "gift"}, {"qty", 2}, {"items", {{1, 100}}}, {"etime", 99}}}},
+                  {"accessToken", "token"}};
+  corpus.Add("server_reply", "mail_take.json", static_cast<char>(5), mail.dump());
+  ordered_json inven = ok;
+  inven["data"] = {{"invtWpn", {{30501, 1, 0, 0, 0}}}};
+  corpus.Add("server_reply", "inven.json", static_cast<char>(11), inven.dump());
+}
+
+void Ciphers(Corpus& corpus, const fs::path& source) {
+  PayloadKeys::SetGameServerKey(fuzz::kGameServerKey);
+  PayloadKeys::SetPlatformKey(fuzz::kPlatformKey);
+  const std::string body = R"({"success":true,"status":{"utcTime":1767873600,"code":0},"data":{"isUser":true}})";
+  const std::string sample = ReadBytes(source / "content/saves/sample_player.json").substr(0, 400);
+  for (const auto& [name, plain] : {std::pair<std::string, std::string>{"reply", body}, {"sample", sample}}) {
+    const std::string gameServer = EncryptUtility::Encrypt(plain);
+    corpus.Add("cipher", "game_server_" + name, fuzz::kGameServerBody, gameServer);
+    // The body as some servers send it: Base64 without its "=" padding.
+    std::string unpadded = gameServer;
+    while (!unpadded.empty() && unpadded.back() == '=') unpadded.pop_back();
+    corpus.Add("cipher", "game_server_unpadded_" + name, fuzz::kGameServerBody, unpadded);
+    corpus.Add("cipher", "padding_" + name, fuzz::kPadding, unpadded);
+    corpus.Add("cipher", "platform_" + name, fuzz::kPlatformPayload,
+               QDCrypt::AESEncrypt256(plain, fuzz::kPlatformKey, fuzz::kPlatformBlock));
+    corpus.Add("cipher", "sealed_game_server_" + name, fuzz::kSealedGameServer, plain);
+    corpus.Add("cipher", "sealed_platform_" + name, fuzz::kSealedPlatform, plain);
+  }
+}
+
+void Preferences(Corpus& corpus) {
+  const fs::path folder = fs::temp_directory_path() / ("rpg-fuzz-seed-prefs-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  {
+    platform::FilePreferenceStore store(folder);
+    store.SetInt("lang", 2);
+    store.SetFloat("bgmVolume", 0.5f);
+    store.SetInt64("AssetUpdateTime", 1767873600);
+    store.SetString("nick", "한별");
+    store.Save();
+  }
+  corpus.Add("preferences", "saved.json", ReadBytes(folder / platform::FilePreferenceStore::kFileName));
+  fs::remove_all(folder);
+}
+
+void CommandLines(Corpus& corpus) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"--headless", "--seed", "7", "--minutes", "2"},
+      {"--data-dir", "/tmp/rpg", "--content", "content", "--frames", "600", "--speed", "2.5"},
+      {"--game-server", "http://127.0.0.1:8080", "--platform-server", "http://127.0.0.1:8081"},
+      {"--help"}};
+  int n = 0;
+  for (const auto& line : lines) {
+    std::string bytes;
+    for (size_t i = 0; i < line.size(); ++i) bytes += (i ? std::string(1, '\0') : std::string()) + line[i];
+    corpus.Add("launch_options", "line_" + std::to_string(n++), bytes);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s SOURCE_DIR OUT_DIR\n", argv[0]);
+    return 2;
+  }
+  fuzz::RegisterTypesOnce();
+  const fs::path source = argv[1];
+  fs::remove_all(argv[2]);
+  Corpus corpus{fs::path(argv[2])};
+  Tables(corpus, source);
+  ContentAssets(corpus, fuzz::BuiltContentFolder());
+  SavedPlayer(corpus, source);
+  Replies(corpus);
+  Ciphers(corpus, source);
+  Preferences(corpus);
+  CommandLines(corpus);
+  std::printf("seeds: %d files in %s\n", corpus.count(), argv[2]);
+  return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What a target and the seed writer must agree on: the first-byte choices and the keys.
+#include <cstddef>
+
+namespace fuzz {
+
+// saved_part: the members of the saved document, in the order of the first byte's choice. The
+// last three are records inside a member ("evtProc" item, "eqSlot" preset, "asgmt" daily).
+inline constexpr const char* kSavedPartKeys[] = {"passive",  "skill",    "pet",        "buy",     "clearLev",
+                                                 "mobKill",  "asgmt",    "attendance", "evtProc", "evtProc item",
+                                                 "pass",     "guideQuest", "eqSlot",   "eqSlot preset", "asgmt daily"};
+inline constexpr size_t kSavedPartCount = sizeof kSavedPartKeys / sizeof kSavedPartKeys[0];
+
+// server_reply: 0 is the envelope as the client reads it, then one reply record each.
+inline constexpr size_t kServerReplyCount = 13;
+
+// data_asset: the data asset types, in the order of the first byte's choice.
+inline constexpr const char* kDataAssetTypes[] = {"GameConfig",      "HeroFxData",          "UIItemFrameData",
+                                                  "UIItemGradeData", "UIItemIconScaleData", "SpriteAtlas"};
+
+// cipher: the first byte's choices, and the keys the seed envelopes are made with.
+enum CipherMode { kGameServerBody, kPlatformPayload, kPadding, kSealedGameServer, kSealedPlatform, kCipherModes };
+inline constexpr const char* kGameServerKey = "fuzz-game-server-key";
+inline constexpr const char* kPlatformKey = "fuzz-platform-key";
+inline constexpr int kPlatformBlock = 32;
+
+}  // namespace fuzz

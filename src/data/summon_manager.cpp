@@ -129,7 +129,8 @@ void SummonManager::SummonItem(ItemType summonType, int32_t summonCount, OnSummo
 
   std::vector<ItemType> newItemTypes;
   std::vector<int32_t> newItems;
-  Grant(*hero, newItemTypes, newItems);
+  std::vector<int> changedItems;
+  Grant(*hero, newItemTypes, newItems, changedItems);
   AdvanceProgress(*hero, summonType, summonCount);
 
   hero->wealth.AddSummonExp(summonType, summonCount);
@@ -144,13 +145,14 @@ void SummonManager::SummonItem(ItemType summonType, int32_t summonCount, OnSummo
     const auto* charms = row != nullptr ? row->CharmInfo() : nullptr;
     return charms != nullptr && !charms->empty();
   });
-  if (charmed) HeroCharacterStats::RefreshByStatChange(*hero);
+  if (charmed) HeroCharacterStats::RefreshMyCharacter(nullptr);
 
   SaveJob job;
   job.goods = goods;
   job.price = price;
   job.remainder = remainder;
   job.newItemTypes = std::move(newItemTypes);
+  job.changedItems = std::move(changedItems);
   job.summonType = summonType;
   job.summonCount = summonCount;
   job.subText = SubText(summonType);
@@ -176,7 +178,8 @@ bool SummonManager::IsValidRoll(ItemType summonType, int32_t summonCount) const 
   return stone ? sum >= summonCount : sum == summonCount;
 }
 
-void SummonManager::Grant(HeroData& hero, std::vector<ItemType>& newItemTypes, std::vector<int32_t>& newItems) {
+void SummonManager::Grant(HeroData& hero, std::vector<ItemType>& newItemTypes, std::vector<int32_t>& newItems,
+                          std::vector<int>& changedItems) {
   TableManager* tables = TableManager::Instance();
   for (const Item::RewardItemData& reward : summonList) {
     bool addedItemIsNew = false;
@@ -184,6 +187,8 @@ void SummonManager::Grant(HeroData& hero, std::vector<ItemType>& newItemTypes, s
       LogUtil::LogError("add summon item fail!");
       continue;
     }
+    if (std::find(changedItems.begin(), changedItems.end(), reward.no) == changedItems.end())
+      changedItems.push_back(reward.no);
     if (reward.type() == RewardItemType::Item) {
       const Item::ItemData* owned = hero.inventory.Get(reward.no);
       if (owned == nullptr) continue;
@@ -239,6 +244,7 @@ platform::Routine SummonManager::RequestSaveRoutine(SaveJob job) {
   saving = false;
   UIManager::SendWealthChangeEvent(job.goods, -static_cast<int64_t>(job.price), job.remainder);
   for (const ItemType type : job.newItemTypes) UIManager::SendEventNewItem(type, true);
+  UIManager::SendEventItemChange(job.changedItems);
   if (job.onComplete) job.onComplete(true, job.summonType, job.goods, summonList, job.summonCount);
 }
 

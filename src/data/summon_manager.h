@@ -50,6 +50,7 @@ class SummonManager : public MonoSingleton<SummonManager> {
     int32_t price = 0;
     int64_t remainder = 0;
     std::vector<ItemType> newItemTypes;
+    std::vector<int> changedItems;
     ItemType summonType = ItemType::None;
     int32_t summonCount = 0;
     std::string subText;
@@ -59,7 +60,8 @@ class SummonManager : public MonoSingleton<SummonManager> {
 
   // Checks the rolled results: the counts add up for the type and each one can be granted.
   bool IsValidRoll(ItemType summonType, int32_t summonCount) const;
-  void Grant(HeroData& hero, std::vector<ItemType>& newItemTypes, std::vector<int32_t>& newItems);
+  void Grant(HeroData& hero, std::vector<ItemType>& newItemTypes, std::vector<int32_t>& newItems,
+             std::vector<int>& changedItems);
   void AdvanceProgress(HeroData& hero, ItemType summonType, int32_t summonCount);
   platform::Routine RequestSaveRoutine(SaveJob job);
 

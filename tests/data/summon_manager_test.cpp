@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,6 +12,11 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "battle/characters/character_manager.h"
+#include "core/game_event_channels.h"
+#include "model/buffs/buff_stat.h"
+#include "support/idle_hero.h"
+#include "ui/framework/ui_manager.h"
 #include "core/wealth.h"
 #include "data/summon.h"
 #include "data/table_manager.h"
@@ -232,6 +238,53 @@ TEST_F(SummonTest, ASummonWithinTwoSecondsOfTheLastWaitsBehindTheSpinner) {
   Step(0.25f);
   EXPECT_TRUE(later.outcome && later.outcome->result) << "completes with the save's answer";
   EXPECT_EQ(saves.size(), 3u);
+}
+
+// New charm items refresh the player's hero character (its buffs count in the new stats), and the
+// windows hear every changed item number once, in the order granted.
+TEST_F(SummonTest, NewCharmItemsRefreshTheHeroCharacterAndTheChangedItemsAreAnnounced) {
+  std::vector<int> weapons;
+  for (const auto& entry : hero().inventory.itemTable.OfType(ItemType::Weapon)) weapons.push_back(entry.no);
+  for (const int no : weapons) hero().inventory.UseItem(no, hero().inventory.GetItemCount(no));
+  auto* character = engine->CreateNode("Hero")->AddComponent<test_support::IdleHero>();
+  character->Data = &hero();
+  CharacterManager::MyCharacter = character;
+  BuffStat buffs;
+  buffs.AddStat(ItemOption::MaxHP, 100);
+  character->BuffStats = &buffs;
+  hero().RuntimeStat.Refresh(&hero(), nullptr);
+
+  GameEventIntArray changeChannel;
+  changeChannel.key = "item change";
+  changeChannel.OnEnable();
+  platform::SceneNode* node = engine->CreateNode("listener");
+  node->SetActive(false);
+  auto* listener = node->AddComponent<GameEventIntArrayListener>();
+  listener->gameEvent = &changeChannel;
+  std::vector<std::vector<int>> changed;
+  listener->response.push_back([&changed](std::vector<int> nos) { changed.push_back(std::move(nos)); });
+  node->SetActive(true);
+  UIManager::Instance()->onChangeItem = &changeChannel;
+
+  wealth().Set(GoodsType::TicketWeapon, 100);
+  Recorder recorder;
+  manager->SummonItem(ItemType::Weapon, 100, recorder.Callback(), false);
+  const double maxHp = hero().RuntimeStat.Get(StatType::MaxHP);
+  EXPECT_TRUE(changed.empty()) << "announced when the save routine ends";
+  RunUntilDone(recorder);
+  UIManager::Instance()->onChangeItem = nullptr;
+  character->BuffStats = nullptr;
+  CharacterManager::MyCharacter.Reset();
+  ASSERT_TRUE(recorder.outcome && recorder.outcome->result);
+
+  hero().RuntimeStat.Refresh(&hero(), nullptr);
+  EXPECT_EQ(maxHp, hero().RuntimeStat.Get(StatType::MaxHP) + 100);
+
+  std::vector<int> expected;
+  for (const RewardItemData& item : recorder.outcome->items)
+    if (std::find(expected.begin(), expected.end(), item.no) == expected.end()) expected.push_back(item.no);
+  ASSERT_GT(expected.size(), 1u);
+  EXPECT_EQ(changed, std::vector<std::vector<int>>{expected});
 }
 
 TEST_F(SummonTest, TheSummonLevelRewardNeedsItsExperience) {

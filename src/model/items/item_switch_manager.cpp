@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/characters/character_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -12,6 +11,7 @@
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_table.h"
+#include "model/player/hero_character_stats.h"
 #include "model/player/hero_data.h"
 #include "net/log_define.h"
 #include "net/network_manager.h"
@@ -223,14 +223,7 @@ void ItemSwitchManager::Switch(HeroData* hero, int32_t fromNo, int32_t toNo, OnS
     }
   }
 
-  if (Hero* character = CharacterManager::MyCharacter.Get(); character != nullptr && character->Data != nullptr) {
-    // The character's stats are its data's runtime stats; the battle character's own refresh
-    // (look, buffs, AI) is not part of the game yet, so the stats are refreshed here.
-    CharacterData* data = character->Data;
-    const int64_t combat = data->RuntimeStat.Combat;
-    data->RuntimeStat.Refresh(data, nullptr);
-    if (data->RuntimeStat.Combat != combat && net != nullptr) net->AddSaveDataType({UserSheetType::combatPower});
-  }
+  HeroCharacterStats::RefreshMyCharacter(nullptr, unequipItetSlot != EquipSlot::None);
 
   logRecords.emplace_back(fromName, before, -1, before - 1);
   if (net == nullptr) {

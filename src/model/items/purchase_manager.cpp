@@ -220,7 +220,7 @@ void PurchaseManager::Supply() {
   if (petAddEvent != nullptr)
     for (const int32_t pet : addPet) petAddEvent->Raise(hero->userId, pet);
   for (const auto& [goods, added] : addWealth) UIManager::SendWealthChangeEvent(goods, added.addCount, added.currCount);
-  if (!addNewItem.empty() && addPet.empty()) HeroCharacterStats::RefreshByStatChange(*hero);
+  if (!addNewItem.empty() && addPet.empty()) HeroCharacterStats::RefreshMyCharacter(hero);
 
   SetPurchaseInfo(row, purchaseCount);
   const std::string subTitle = SubTitle(row.shopType);

@@ -6,13 +6,18 @@
 
 namespace HeroCharacterStats {
 
-bool RefreshByStatChange(HeroData& hero) {
+bool RefreshMyCharacter(const HeroData* hero, bool equipChanged) {
   Hero* character = CharacterManager::MyCharacter.Get();
-  if (character == nullptr || character->Data != &hero) return false;
-  const auto before = hero.RuntimeStat.Combat;
-  hero.RuntimeStat.Refresh(&hero, nullptr);
-  if (hero.RuntimeStat.Combat == before) return false;
-  NetworkManager::Instance()->AddSaveDataType({UserSheetType::combatPower});
+  if (character == nullptr || character->Data == nullptr) return false;
+  if (hero != nullptr && character->Data != hero) return false;
+  const int64_t before = character->Data->RuntimeStat.Combat;
+  if (equipChanged) {
+    character->RefreshStatByChangeEquipItem();
+  } else {
+    character->RefreshByStatChange();
+  }
+  if (character->Data == nullptr || character->Data->RuntimeStat.Combat == before) return false;
+  if (NetworkManager* net = NetworkManager::Instance()) net->AddSaveDataType({UserSheetType::combatPower});
   return true;
 }
 

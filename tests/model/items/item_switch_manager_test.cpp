@@ -14,6 +14,7 @@
 #include "core/game_event_channels.h"
 #include "core/string_manager.h"
 #include "game_server/game_server.h"
+#include "model/buffs/buff_stat.h"
 #include "model/items/item_switch_manager.h"
 #include "model/items/item_table.h"
 #include "model/player/hero_data.h"
@@ -329,6 +330,30 @@ TEST_F(ItemSwitchTest, AFailedSaveKeepsTheWornLastCopysExchangeAndAnnouncesIt) {
   EXPECT_EQ(used, std::vector<int>{30521});
   EXPECT_EQ(changed, (std::vector<std::vector<int>>{{30521, 31021}}));
   EXPECT_EQ(equipEvents, (std::vector<std::pair<EquipSlot, ItemData*>>{{EquipSlot::Weapon, nullptr}}));
+}
+
+// The hero character's own refresh runs, so its buffs count in the new stats, whether the
+// exchange emptied a worn slot or left a spare copy behind.
+TEST_F(ItemSwitchTest, TheHeroCharacterRefreshesWithItsBuffs) {
+  auto* character = engine->CreateNode("Hero")->AddComponent<TestHero>();
+  character->Data = &hero();
+  CharacterManager::MyCharacter = character;
+  BuffStat buffs;
+  buffs.AddStat(ItemOption::MaxHP, 100);
+  character->BuffStats = &buffs;
+  for (const bool worn : {true, false}) {
+    SCOPED_TRACE(worn ? "worn last copy" : "spare copy");
+    if (const ItemData* held = hero().inventory.Get(30521)) hero().inventory.UseItem(30521, held->count);
+    Give(30521, worn ? 1 : 2, 10, 0);
+    if (worn) hero().equip.Set(EquipSlot::Weapon, 30521);
+    hero().RuntimeStat.Refresh(&hero(), nullptr);
+    ASSERT_EQ(Switch(30521, 31021), std::vector<bool>{true});
+    EXPECT_EQ(manager->UnequipedSlot(), worn ? EquipSlot::Weapon : EquipSlot::None);
+    const double maxHp = hero().RuntimeStat.Get(StatType::MaxHP);
+    hero().RuntimeStat.Refresh(&hero(), nullptr);
+    EXPECT_EQ(maxHp, hero().RuntimeStat.Get(StatType::MaxHP) + 100);
+  }
+  character->BuffStats = nullptr;
 }
 
 TEST_F(ItemSwitchTest, RefusalsTakeNothingAndAnnounceNothing) {

@@ -37,6 +37,11 @@ void BM_WeaponSummon100SyncPhase(benchmark::State& state) {
   network.cloudSave = [](nlohmann::ordered_json, NetworkManager::CloudSaveCompleted completed) { completed(std::nullopt); };
   network.loginFinished = [] { return true; };
   SummonManager* summons = SummonManager::Instance();
+  // The scene manager's boot restarts the game clock on its first frame. Left to the first
+  // iteration, it would rewind the clock under the running save routine, whose spacing is measured
+  // from the older time, and the next summons would be refused while the routine waits that out.
+  engine.RunFrame(0.0f);
+  GameSceneManager::ResetGameTime();
   Wealth& wealth = user.CurrentHero()->wealth;
   platform::Random::InitState(1);
 

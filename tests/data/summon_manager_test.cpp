@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
-#include "battle/characters/character_manager.h"
 #include "core/game_event_channels.h"
-#include "model/buffs/buff_stat.h"
-#include "support/idle_hero.h"
+#include "support/buffed_my_character.h"
 #include "ui/framework/ui_manager.h"
 #include "core/wealth.h"
 #include "data/summon.h"
@@ -246,13 +244,7 @@ TEST_F(SummonTest, NewCharmItemsRefreshTheHeroCharacterAndTheChangedItemsAreAnno
   std::vector<int> weapons;
   for (const auto& entry : hero().inventory.itemTable.OfType(ItemType::Weapon)) weapons.push_back(entry.no);
   for (const int no : weapons) hero().inventory.UseItem(no, hero().inventory.GetItemCount(no));
-  auto* character = engine->CreateNode("Hero")->AddComponent<test_support::IdleHero>();
-  character->Data = &hero();
-  CharacterManager::MyCharacter = character;
-  BuffStat buffs;
-  buffs.AddStat(ItemOption::MaxHP, 100);
-  character->BuffStats = &buffs;
-  hero().RuntimeStat.Refresh(&hero(), nullptr);
+  test_support::BuffedMyCharacter character(*engine, hero());
 
   GameEventIntArray changeChannel;
   changeChannel.key = "item change";
@@ -269,16 +261,11 @@ TEST_F(SummonTest, NewCharmItemsRefreshTheHeroCharacterAndTheChangedItemsAreAnno
   wealth().Set(GoodsType::TicketWeapon, 100);
   Recorder recorder;
   manager->SummonItem(ItemType::Weapon, 100, recorder.Callback(), false);
-  const double maxHp = hero().RuntimeStat.Get(StatType::MaxHP);
+  EXPECT_EQ(character.BuffInMaxHp(), test_support::BuffedMyCharacter::kMaxHpBuff);
   EXPECT_TRUE(changed.empty()) << "announced when the save routine ends";
   RunUntilDone(recorder);
   UIManager::Instance()->onChangeItem = nullptr;
-  character->BuffStats = nullptr;
-  CharacterManager::MyCharacter.Reset();
   ASSERT_TRUE(recorder.outcome && recorder.outcome->result);
-
-  hero().RuntimeStat.Refresh(&hero(), nullptr);
-  EXPECT_EQ(maxHp, hero().RuntimeStat.Get(StatType::MaxHP) + 100);
 
   std::vector<int> expected;
   for (const RewardItemData& item : recorder.outcome->items)

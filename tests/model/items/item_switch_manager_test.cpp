@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/buffed_my_character.h"
 #include "support/idle_hero.h"
 #include "battle/characters/character_manager.h"
 #include "core/game_event_channels.h"
 #include "core/string_manager.h"
 #include "game_server/game_server.h"
-#include "model/buffs/buff_stat.h"
 #include "model/items/item_switch_manager.h"
 #include "model/items/item_table.h"
 #include "model/player/hero_data.h"
@@ -335,12 +335,7 @@ TEST_F(ItemSwitchTest, AFailedSaveKeepsTheWornLastCopysExchangeAndAnnouncesIt) {
 // The hero character's own refresh runs, so its buffs count in the new stats, whether the
 // exchange emptied a worn slot or left a spare copy behind.
 TEST_F(ItemSwitchTest, TheHeroCharacterRefreshesWithItsBuffs) {
-  auto* character = engine->CreateNode("Hero")->AddComponent<TestHero>();
-  character->Data = &hero();
-  CharacterManager::MyCharacter = character;
-  BuffStat buffs;
-  buffs.AddStat(ItemOption::MaxHP, 100);
-  character->BuffStats = &buffs;
+  test_support::BuffedMyCharacter character(*engine, hero());
   for (const bool worn : {true, false}) {
     SCOPED_TRACE(worn ? "worn last copy" : "spare copy");
     if (const ItemData* held = hero().inventory.Get(30521)) hero().inventory.UseItem(30521, held->count);
@@ -349,11 +344,8 @@ TEST_F(ItemSwitchTest, TheHeroCharacterRefreshesWithItsBuffs) {
     hero().RuntimeStat.Refresh(&hero(), nullptr);
     ASSERT_EQ(Switch(30521, 31021), std::vector<bool>{true});
     EXPECT_EQ(manager->UnequipedSlot(), worn ? EquipSlot::Weapon : EquipSlot::None);
-    const double maxHp = hero().RuntimeStat.Get(StatType::MaxHP);
-    hero().RuntimeStat.Refresh(&hero(), nullptr);
-    EXPECT_EQ(maxHp, hero().RuntimeStat.Get(StatType::MaxHP) + 100);
+    EXPECT_EQ(character.BuffInMaxHp(), test_support::BuffedMyCharacter::kMaxHpBuff);
   }
-  character->BuffStats = nullptr;
 }
 
 TEST_F(ItemSwitchTest, RefusalsTakeNothingAndAnnounceNothing) {

@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/characters/character_manager.h"
 #include "core/game_event_channels.h"
 #include "core/string_manager.h"
 #include "data/event_shop_data.h"
 #include "data/shop_data.h"
-#include "model/buffs/buff_stat.h"
 #include "model/player/user_data.h"
 #include "model/items/shop_player_fixture.h"
 #include "net/log_define.h"
@@ -23,7 +21,7 @@
 #include "platform/log.h"
 #include "platform/services/in_app_store.h"
 #include "platform/services/rewarded_ad.h"
-#include "support/idle_hero.h"
+#include "support/buffed_my_character.h"
 #include "ui/framework/server_wait_window.h"
 
 namespace {
@@ -256,21 +254,10 @@ TEST_F(PurchaseTest, APetProductRaisesThePetAddedEvent) {
 TEST_F(PurchaseTest, ANewItemRefreshesTheHeroCharacter) {
   for (const int no : {40001, 40002, 40003, 40004, 40501, 40502, 40503, 40504})
     hero().inventory.UseItem(no, hero().inventory.GetItemCount(no));
-  auto* character = engine->CreateNode("Hero")->AddComponent<test_support::IdleHero>();
-  character->Data = &hero();
-  CharacterManager::MyCharacter = character;
-  BuffStat buffs;
-  buffs.AddStat(ItemOption::MaxHP, 100);
-  character->BuffStats = &buffs;
-  hero().RuntimeStat.Refresh(&hero(), nullptr);
-
+  test_support::BuffedMyCharacter character(*engine, hero());
   wealth().Set(GoodsType::Gem, 1000);
   EXPECT_EQ(BuyNow(3), true);
-  const double maxHp = hero().RuntimeStat.Get(StatType::MaxHP);
-  character->BuffStats = nullptr;
-  CharacterManager::MyCharacter.Reset();
-  hero().RuntimeStat.Refresh(&hero(), nullptr);
-  EXPECT_EQ(maxHp, hero().RuntimeStat.Get(StatType::MaxHP) + 100);
+  EXPECT_EQ(character.BuffInMaxHp(), test_support::BuffedMyCharacter::kMaxHpBuff);
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ void BM_BonusSourcesOfOneRefresh(benchmark::State& state) {
   platform::Random::InitState(7);
   hero.slotOptionInfo.CopyFrom(nullptr);
   StatDoubleMap slot{CharacterRuntimeStat::STAT_TYPE_COUNT};
+  // What one pass reads, so a table that failed to load shows instead of a fast empty pass.
+  state.counters["pet_options"] = static_cast<double>(hero.petInfo.GetListOptionInfoForAddHeroStat().size());
+  state.counters["book_options"] = static_cast<double>(hero.monKillInfo.GetHaveEffects().size());
+  state.counters["gold_options"] = static_cast<double>(hero.upGoldInfo.GetApplyItemOptions().size());
   for (auto _ : state) {
     benchmark::DoNotOptimize(hero.petInfo.GetListOptionInfoForAddHeroStat().size());
     benchmark::DoNotOptimize(hero.monKillInfo.GetHaveEffects().size());
@@ -61,6 +65,10 @@ void BM_NewPlayerSlotLists(benchmark::State& state) {
     slots.CopyFrom(nullptr);
     benchmark::DoNotOptimize(slots.listPreset.data());
   }
+  size_t draws = 0;
+  for (const HeroSlotOptionPresetData& preset : slots.listPreset)
+    for (const auto& [slot, lists] : preset.equip) draws += lists.listRandomInfo.size();
+  state.counters["stored_draws"] = static_cast<double>(draws);
 }
 BENCHMARK(BM_NewPlayerSlotLists);
 

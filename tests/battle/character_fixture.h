@@ -293,27 +293,32 @@ class TestCharacter : public Character {
   int aiMade = 0;
 };
 
+// A character as its pool makes one: the node with the character and its controller, the model
+// root and the look below, created and shown with a data record.
+inline TestCharacter* MakeCharacter(platform::Engine& engine, const std::string& name, TestData* data = nullptr,
+                                    std::function<void(TestController&)> build = nullptr) {
+  platform::SceneNode* root = engine.CreateNode(name);
+  auto* controller = root->AddComponent<TestController>();
+  controller->build = std::move(build);
+  auto* character = root->AddComponent<TestCharacter>();
+  platform::SceneNode* model = root->CreateChild("model");
+  character->modelRoot = model;
+  platform::SceneNode* lookNode = model->CreateChild("look");
+  auto* look = lookNode->AddComponent<TestLook>();
+  look->bodyCollider = lookNode->AddComponent<platform::CircleCollider2D>();
+  character->OnCreat();
+  character->OnPop();
+  if (data != nullptr) character->Refresh(data, false);
+  return character;
+}
+
 class CharacterTest : public platform_test::EngineTest {
  protected:
   CharacterTest() { RelationManager::Instance()->Initialize(); }
 
-  // A character as its pool makes one: the node with the character and its controller, the model
-  // root and the look below, created and shown with a data record.
   TestCharacter* Make(const std::string& name, TestData* data = nullptr,
                       std::function<void(TestController&)> build = nullptr) {
-    platform::SceneNode* root = engine->CreateNode(name);
-    auto* controller = root->AddComponent<TestController>();
-    controller->build = std::move(build);
-    auto* character = root->AddComponent<TestCharacter>();
-    platform::SceneNode* model = root->CreateChild("model");
-    character->modelRoot = model;
-    platform::SceneNode* lookNode = model->CreateChild("look");
-    auto* look = lookNode->AddComponent<TestLook>();
-    look->bodyCollider = lookNode->AddComponent<platform::CircleCollider2D>();
-    character->OnCreat();
-    character->OnPop();
-    if (data != nullptr) character->Refresh(data, false);
-    return character;
+    return MakeCharacter(*engine, name, data, std::move(build));
   }
   void Step(Character* character, int steps = 1, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < steps; ++i) character->OnUpdate(dt);

@@ -94,10 +94,11 @@ class ContentFolder {
   void AddTable(const std::string& address, const std::string& typeName, const std::string& csv);
 
   // Writes any other asset's stored bytes and lists it under the address.
-  void AddFile(const std::string& address, const std::string& file, const std::string& typeName, const std::string& bytes) {
+  void AddFile(const std::string& address, const std::string& file, const std::string& typeName, const std::string& bytes,
+               std::vector<std::string> labels = {}) {
     std::filesystem::create_directories(std::filesystem::path(path_ + "/" + file).parent_path());
     Write(file, bytes);
-    locations_.push_back({address, file, typeName, {}});
+    locations_.push_back({address, file, typeName, std::move(labels)});
     WriteCatalog();
   }
 

@@ -337,6 +337,36 @@ void Character::Blink(Character* target, const std::string& fxName) {
   (void)fxName;
 }
 
+namespace {
+
+// The dash or jump of a projectile that dashes; false when it does not dash.
+bool DashByProjectile(Character& character, ProjectileHitAction hitAction, const ProjectileData* projectile,
+                      const ProjectileHitData& hitData) {
+  if (!ProjectileTargetExtension::Contains(hitAction, ProjectileHitAction::Dash)) return false;
+  if (projectile != nullptr && projectile->jumpHeight > 0.0f)
+    character.Jump(hitData, projectile->jumpHeight, projectile->jumpCurve ? &*projectile->jumpCurve : nullptr);
+  else
+    character.Dash(hitData);
+  return true;
+}
+
+}  // namespace
+
+void Character::UseActionSkill(const ActiveSkillData* skill, const ProjectileHitData& hitData) {
+  const ActiveSkillInfo* info = skill != nullptr ? skill->Info() : nullptr;
+  if (info == nullptr) return;
+  const ProjectileData* projectile = info->ProjectileInfo();
+  const ProjectileHitAction hitAction = info->ProjectileHitAction();
+  if (DashByProjectile(*this, hitAction, projectile, hitData)) return;
+  if (ProjectileTargetExtension::Contains(hitAction, ProjectileHitAction::Rotate) && projectile != nullptr)
+    RotateSkillAction(skill, projectile, hitData);
+}
+
+void Character::UseActionSkill(const MonsterSkillInfo* skill, const ProjectileHitData& hitData) {
+  if (skill == nullptr) return;
+  DashByProjectile(*this, skill->ProjectileHitAction(), skill->ProjectileInfo(), hitData);
+}
+
 void Character::Dash(const ProjectileHitData& hitData) { Jump(hitData, 0.0f, nullptr); }
 
 void Character::Jump(const ProjectileHitData& hitData, float jumpHeight, const platform::AnimationCurve* jumpCurve) {

@@ -80,6 +80,10 @@ class Character : public Unit, public IPoolItem {
   virtual void MoveDir(platform::Vector3 direction);
   virtual double GetApplyBossDamageBonus(double damage, double bossDamageBonus) const;
   virtual void Blink(Character* target, const std::string& fxName);
+  // A skill carried out by the character: a dash or jump when its projectile dashes, else a
+  // rotation when it rotates. Monster skills only dash or jump.
+  virtual void UseActionSkill(const ActiveSkillData* skill, const ProjectileHitData& hitData);
+  virtual void UseActionSkill(const MonsterSkillInfo* skill, const ProjectileHitData& hitData);
   virtual void Dash(const ProjectileHitData& hitData);
   virtual void Jump(const ProjectileHitData& hitData, float jumpHeight, const platform::AnimationCurve* jumpCurve);
   virtual void RotateSkillAction(const ActiveSkillData* skill, const ProjectileData* projectileInfo,

@@ -7,6 +7,7 @@
 #include "app/resources/content_types.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/world/game_config.h"
+#include "model/items/item_font_material_set.h"
 #include "platform/asset_catalog.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
@@ -346,6 +347,12 @@ TEST_F(ResourceManagerTest, TheSampleContentLoads) {
   EXPECT_EQ(*resources->GetUIItemGradeData()->Item(ItemGrade::Legend2), "grade_mark_legend2");
   ASSERT_NE(resources->GetUIItemIconScaleData(), nullptr);
   EXPECT_EQ(resources->GetUIItemIconScaleData()->GetIconScale("icon_weapon_bow_01"), platform::Vector3(1.2f, 1.2f, 1));
+  resources->LoadScriptableData("ui_data/item_font_material_set");
+  Frames(1);
+  const auto* fonts = resources->GetScriptableData<ItemFontMaterialSet>("ui_data/item_font_material_set");
+  ASSERT_NE(fonts, nullptr);
+  ASSERT_NE((*fonts)[ItemGrade::Legend2], nullptr);
+  EXPECT_EQ((*fonts)[ItemGrade::Legend2]->name, "font_item_name_legend2");
 
   // The system windows' templates, and the built-in spinner read from its file.
   int loaded = 0;

@@ -4,6 +4,7 @@
 #include "battle/characters/hero_fx_data.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/game_config.h"
+#include "model/items/item_font_material_set.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/asset.h"
@@ -31,6 +32,7 @@ void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<UIItemFrameData>(UIItemFrameData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<UIItemGradeData>(UIItemGradeData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<UIItemIconScaleData>(UIItemIconScaleData::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<ItemFontMaterialSet>(ItemFontMaterialSet::TYPE_NAME);
 
   platform::RegisterUIComponentTypes();
   platform::RegisterAnimationComponentTypes();

@@ -1,13 +1,15 @@
 #pragma once
-// A text label: text, rich-text flag, colour, font size and font. Headless it keeps state only; its
-// preferred size comes from a fixed metric (each character half the font size wide, each line one
-// font size high; rich-text tags take no room) so layout behaves the same on every machine.
+// A text label: text, rich-text flag, colour, font size, font and font material. Headless it keeps
+// state only; its preferred size comes from a fixed metric (each character half the font size wide,
+// each line one font size high; rich-text tags take no room) so layout behaves the same on every
+// machine.
 #include <string>
 #include <string_view>
 
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/ui/font_asset.h"
+#include "platform/ui/font_material.h"
 #include "platform/ui/layout_element.h"
 
 namespace platform {
@@ -33,6 +35,10 @@ class Label : public Component, public ILayoutElement {
   const FontAsset* font() const { return font_; }
   void SetFont(const FontAsset* font) { font_ = font; }
 
+  // Not owned; nullptr for the font's own material.
+  const FontMaterial* fontMaterial() const { return fontMaterial_; }
+  void SetFontMaterial(const FontMaterial* material) { fontMaterial_ = material; }
+
   float minWidth() const override { return 0.0f; }
   float minHeight() const override { return 0.0f; }
   float preferredWidth() const override;
@@ -44,6 +50,7 @@ class Label : public Component, public ILayoutElement {
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
   float fontSize_ = 36.0f;
   const FontAsset* font_ = nullptr;
+  const FontMaterial* fontMaterial_ = nullptr;
 };
 
 }  // namespace platform

@@ -89,6 +89,17 @@ void ContentAssets(Corpus& corpus, const std::string& built) {
   }
 }
 
+// The source skeleton data and map templates, as the content build copies them to "spine/" and "map/".
+void SkeletonsAndMaps(Corpus& corpus, const fs::path& source) {
+  for (const auto& entry : fs::recursive_directory_iterator(source / "content/spine"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      corpus.Add("skeleton_data", entry.path().parent_path().filename().string() + "_" + entry.path().filename().string(),
+                 ReadBytes(entry.path()));
+  for (const auto& entry : fs::directory_iterator(source / "content/maps"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      corpus.Add("map_template", entry.path().filename().string(), ReadBytes(entry.path()));
+}
+
 void SavedPlayer(Corpus& corpus, const fs::path& source) {
   const std::string text = ReadBytes(source / "content/saves/sample_player.json");
   corpus.Add("login", "sample_player.json", text);
@@ -206,6 +217,7 @@ int main(int argc, char** argv) {
   Corpus corpus{fs::path(argv[2])};
   Tables(corpus, source);
   ContentAssets(corpus, fuzz::BuiltContentFolder());
+  SkeletonsAndMaps(corpus, source);
   SavedPlayer(corpus, source);
   Replies(corpus);
   Ciphers(corpus, source);

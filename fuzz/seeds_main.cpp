@@ -25,6 +25,7 @@
 #include "net/server_responses.h"
 #include "platform/asset_catalog.h"
 #include "platform/preferences.h"
+#include "platform/services/identity_token.h"
 #include "platform/text_asset.h"
 #include "targets.h"
 #include "tools/data_build.h"
@@ -87,6 +88,30 @@ void ContentAssets(Corpus& corpus, const std::string& built) {
       if (location.type == fuzz::kDataAssetTypes[i])
         corpus.Add("data_asset", name, static_cast<char>(i), ReadBytes(fs::path(built) / location.path));
   }
+}
+
+// The source skeleton data and map templates, as the content build copies them to "spine/" and "map/".
+void SkeletonsAndMaps(Corpus& corpus, const fs::path& source) {
+  for (const auto& entry : fs::recursive_directory_iterator(source / "content/spine"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      corpus.Add("skeleton_data", entry.path().parent_path().filename().string() + "_" + entry.path().filename().string(),
+                 ReadBytes(entry.path()));
+  for (const auto& entry : fs::directory_iterator(source / "content/maps"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      corpus.Add("map_template", entry.path().filename().string(), ReadBytes(entry.path()));
+}
+
+// Identity tokens issued under the fuzz key, their payload and the body under it.
+void IdentityTokens(Corpus& corpus) {
+  platform::IdentityToken::SetKeyForTest(fuzz::kIdentityTokenKey);
+  const std::string token = platform::IdentityToken::Issue({"sample-subject", "player@example.com"});
+  const size_t payloadEnd = token.rfind('.');
+  const std::string payload = token.substr(3, payloadEnd - 3);
+  corpus.Add("identity_token", "token", fuzz::kTokenAsSent, token);
+  corpus.Add("identity_token", "payload", fuzz::kSignedPayload, payload);
+  corpus.Add("identity_token", "body", fuzz::kSignedBody, R"({"sub":"sample-subject","email":"player@example.com"})");
+  corpus.Add("identity_token", "body_no_email", fuzz::kSignedBody, R"({"sub":"s"})");
+  platform::IdentityToken::SetKeyForTest("");
 }
 
 void SavedPlayer(Corpus& corpus, const fs::path& source) {
@@ -206,11 +231,13 @@ int main(int argc, char** argv) {
   Corpus corpus{fs::path(argv[2])};
   Tables(corpus, source);
   ContentAssets(corpus, fuzz::BuiltContentFolder());
+  SkeletonsAndMaps(corpus, source);
   SavedPlayer(corpus, source);
   Replies(corpus);
   Ciphers(corpus, source);
   Preferences(corpus);
   CommandLines(corpus);
+  IdentityTokens(corpus);
   std::printf("seeds: %d files in %s\n", corpus.count(), argv[2]);
   return 0;
 }

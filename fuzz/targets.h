@@ -24,4 +24,9 @@ inline constexpr const char* kGameServerKey = "fuzz-game-server-key";
 inline constexpr const char* kPlatformKey = "fuzz-platform-key";
 inline constexpr int kPlatformBlock = 32;
 
+// identity_token: the first byte's choices (the token as sent; its payload text, or the JSON body
+// under it, with a good signature), and the signing key the target sets.
+enum TokenMode { kTokenAsSent, kSignedPayload, kSignedBody, kTokenModes };
+inline constexpr const char* kIdentityTokenKey = "fuzz-token-key";
+
 }  // namespace fuzz

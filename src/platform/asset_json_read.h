@@ -1,5 +1,7 @@
 #pragma once
 // Members of hand-read asset JSON, each failing with the asset's place when its shape is wrong.
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/data_asset.h"
@@ -13,11 +15,19 @@ inline std::string RequiredText(const AssetJson& object, const char* key, const 
   return object[key].get<std::string>();
 }
 
-// The number member `key`, 0 when missing; throws when it is not a number.
+// A number read as a float; throws when it lies beyond a float (it would read as infinite and be
+// written back as null). The caller has checked that it is a number.
+inline float FloatValue(const AssetJson& number, const std::string& what) {
+  const double value = number.get<double>();
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw AssetFormatError(what + " is out of range");
+  return static_cast<float>(value);
+}
+
+// The number member `key`, 0 when missing; throws when it is not a number or beyond a float.
 inline float OptionalNumber(const AssetJson& object, const char* key, const std::string& what) {
   if (!object.contains(key)) return 0.0f;
   if (!object[key].is_number()) throw AssetFormatError(what + ": \"" + key + "\" is not a number");
-  return object[key].get<float>();
+  return FloatValue(object[key], what + ": \"" + key + "\"");
 }
 
 // The list member `key`, empty when missing; throws when it is not a list.

@@ -1,5 +1,6 @@
 #include "platform/ui/sprite_atlas.h"
 
+#include "platform/asset_json_read.h"
 #include "platform/data_asset.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ namespace {
 Vector2 ReadPair(const AssetJson& value, const std::string& what) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
     throw AssetFormatError(what + " is not a pair of numbers");
-  return Vector2(value[0].get<float>(), value[1].get<float>());
+  return Vector2(FloatValue(value[0], what), FloatValue(value[1], what));
 }
 
 }  // namespace
@@ -44,7 +45,10 @@ void SpriteAtlas::ReadAsset(const AssetJson& json) {
     Sprite sprite;
     sprite.name = entry["name"].get<std::string>();
     const std::string what = "sprite atlas " + atlasName_ + ": sprite " + sprite.name;
-    if (entry.contains("pixelsPerUnit")) sprite.pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
+    if (entry.contains("pixelsPerUnit")) {
+      if (!entry["pixelsPerUnit"].is_number()) throw AssetFormatError(what + " pixelsPerUnit is not a number");
+      sprite.pixelsPerUnit = FloatValue(entry["pixelsPerUnit"], what + " pixelsPerUnit");
+    }
     if (entry.contains("rect")) sprite.rectSize = ReadPair(entry["rect"], what + " rect");
     if (entry.contains("vertices"))
       for (const AssetJson& vertex : entry["vertices"]) sprite.vertices.push_back(ReadPair(vertex, what + " vertex"));

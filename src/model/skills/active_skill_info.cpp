@@ -33,16 +33,6 @@ float ActiveSkillInfo::GetValue(SkillValueType valueType, int32_t skillLevel, fl
   return it == options.end() ? defaultValue : it->second.GetValue(skillLevel);
 }
 
-bool ActiveSkillInfo::UseCharacterAction() const {
-  const ProjectileData* data = ProjectileInfo();
-  return data != nullptr && data->UseCharacterAction;
-}
-
-::ProjectileHitAction ActiveSkillInfo::ProjectileHitAction() const {
-  const ProjectileData* data = ProjectileInfo();
-  return data != nullptr ? data->hitAction : ::ProjectileHitAction::None;
-}
-
 bool ActiveSkillInfo::IsUseableWeapon(int32_t weaponNo) const {
   if (weapon == CategoryType::All) return true;
   if (weaponNo == 0) return false;

@@ -16,7 +16,6 @@
 #include "data/table/table_asset.h"
 #include "model/items/category_type.h"
 #include "model/skills/active_skill_level_up_info.h"
-#include "battle/combat/projectile_types.h"
 #include "model/skills/skill_info.h"
 #include "model/skills/skill_projectile.h"
 #include "model/skills/skill_types.h"
@@ -79,8 +78,8 @@ class ActiveSkillInfo : public SkillInfo {
   float GetValue(SkillValueType valueType, int32_t skillLevel, float defaultValue) const;
   // The projectile of projectile_name; none without a name or loaded data (warned).
   const ProjectileData* ProjectileInfo() const { return projectile.Get(projectile_name, no); }
-  bool UseCharacterAction() const;
-  ::ProjectileHitAction ProjectileHitAction() const;
+  bool UseCharacterAction() const { return projectile.UseCharacterAction(projectile_name, no); }
+  ::ProjectileHitAction ProjectileHitAction() const { return projectile.HitAction(projectile_name, no); }
 
   static constexpr auto AssetFields() {
     using A = ActiveSkillInfo;

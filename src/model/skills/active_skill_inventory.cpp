@@ -244,29 +244,36 @@ void ActiveSkillinventory::AutoUseToggle(int skillIndex) {
   autoUse[static_cast<size_t>(skillIndex)] = !autoUse[static_cast<size_t>(skillIndex)];
 }
 
+namespace {
+
+// Adds a non-empty text the list does not hold yet.
+void AppendOnce(std::vector<std::string>& list, const std::string& text) {
+  if (!text.empty() && std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+}
+
+// The creature row a learned skill summons; none for a skill that summons nothing.
+const CreatureInfo* SummonedCreature(const ActiveSkillData& skill) {
+  return skill.HasSummon() ? TableManager::Instance()->Get<CreatureInfo>(skill.SummonNo()) : nullptr;
+}
+
+}  // namespace
+
 void ActiveSkillinventory::GetEquipSkillAddressList(int heroLevel, std::vector<std::string>& soundAddressList,
                                                     std::vector<std::string>& spineAddressList) const {
   std::vector<std::string> names;
-  const auto collect = [&names](const std::string& name) {
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  };
-  TableManager* tables = TableManager::Instance();
   // The buff rows' sounds join these once the buff tables exist.
   for (int index = 0; index < EQUIP_SLOT_COUNT; ++index) {
     const ActiveSkillData* data = GetEquipSlotSkill(heroLevel, index);
     const ActiveSkillInfo* row = data != nullptr ? data->Info() : nullptr;
     if (row == nullptr) continue;
-    collect(row->sound);
-    if (!data->HasSummon()) continue;
-    const CreatureInfo* creature = tables->Get<CreatureInfo>(data->SummonNo());
+    AppendOnce(names, row->sound);
+    const CreatureInfo* creature = SummonedCreature(*data);
     if (creature == nullptr) continue;
-    const std::string& address = creature->SpineDataAddress();
-    if (!address.empty() && std::find(spineAddressList.begin(), spineAddressList.end(), address) == spineAddressList.end())
-      spineAddressList.push_back(address);
-    collect(creature->sound);
+    AppendOnce(spineAddressList, creature->SpineDataAddress());
+    AppendOnce(names, creature->sound);
     for (const MonsterSkillInfo* skill : creature->SkillDatas()) {
-      collect(skill->sound);
-      collect(skill->attack_sound);
+      AppendOnce(names, skill->sound);
+      AppendOnce(names, skill->attack_sound);
     }
   }
   for (const std::string& name : names) soundAddressList.push_back(SoundManager::GetSFXAddress(name));
@@ -274,14 +281,6 @@ void ActiveSkillinventory::GetEquipSkillAddressList(int heroLevel, std::vector<s
 
 void ActiveSkillinventory::GetSummonCreatureSpineDataAddressList(std::vector<std::string>& spineAddressList) const {
   spineAddressList.clear();
-  TableManager* tables = TableManager::Instance();
-  for (const auto& data : list) {
-    if (!data->HasSummon()) continue;
-    const CreatureInfo* creature = tables->Get<CreatureInfo>(data->SummonNo());
-    if (creature == nullptr) continue;
-    const std::string& address = creature->SpineDataAddress();
-    if (address.empty() || std::find(spineAddressList.begin(), spineAddressList.end(), address) != spineAddressList.end())
-      continue;
-    spineAddressList.push_back(address);
-  }
+  for (const auto& data : list)
+    if (const CreatureInfo* creature = SummonedCreature(*data)) AppendOnce(spineAddressList, creature->SpineDataAddress());
 }

@@ -3,11 +3,6 @@
 #include "battle/combat/projectile_data.h"
 #include "data/table/table_types.h"
 
-bool MonsterSkillInfo::UseCharacterAction() const {
-  const ProjectileData* data = ProjectileInfo();
-  return data != nullptr && data->UseCharacterAction;
-}
-
 ::ProjectileHitAction MonsterSkillInfo::ProjectileHitAction() const {
   if (projectileHitAction) return *projectileHitAction;
   if (projectile_name.empty()) return *(projectileHitAction = ::ProjectileHitAction::None);

@@ -5,7 +5,6 @@
 #include <string>
 #include <tuple>
 
-#include "battle/combat/projectile_types.h"
 #include "data/table/csv_data.h"
 #include "data/table/table.h"
 #include "data/table/table_asset.h"
@@ -45,7 +44,7 @@ class MonsterSkillInfo : public platform::ISerializationCallbackReceiver {
   virtual ~MonsterSkillInfo() = default;
   // The projectile of projectile_name; none without a name or loaded data (warned).
   const ProjectileData* ProjectileInfo() const { return projectile.Get(projectile_name, no); }
-  bool UseCharacterAction() const;
+  bool UseCharacterAction() const { return projectile.UseCharacterAction(projectile_name, no); }
   // Found on the first read with a name and kept; None (warned, not kept) while the data is missing.
   ::ProjectileHitAction ProjectileHitAction() const;
   // The text "null" in sound, hit_effect and projectile_name means none.

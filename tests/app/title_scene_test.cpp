@@ -19,6 +19,7 @@
 #include "platform/asset_catalog.h"
 #include "platform/content_network.h"
 #include "platform/localization.h"
+#include "platform/preferences.h"
 #include "platform/protected_preferences.h"
 #include "platform/services/application.h"
 #include "platform/services/build_settings.h"
@@ -159,6 +160,7 @@ TEST_F(TitleSceneTest, AFreshCacheAsksDownloadsEachLabelWithProgressAndStartsThe
   const int64_t stored = StoredAssetTime();
   EXPECT_GE(stored, kStartUtcSeconds + 2);
   EXPECT_LE(stored, kStartUtcSeconds + 20);
+  EXPECT_FALSE(platform::Preferences::HasKey(TitleScene::ASSET_UPDATE_TIME_KEY));
   // The texts came with the download and are loaded for the selected locale.
   const platform::Locale* locale = platform::LocalizationSettings::Instance().selectedLocale();
   ASSERT_NE(locale, nullptr);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/resources/content_types.h"
@@ -58,7 +61,8 @@ int64_t DeviceUtcSeconds(const platform::Engine* engine) {
 TitleScene::TitleScene(const TitleScene& other)
     : platform::Component(other),
       listBuiltInPrefabKey(other.listBuiltInPrefabKey),
-      listBuiltInPrefabPath(other.listBuiltInPrefabPath) {}
+      listBuiltInPrefabPath(other.listBuiltInPrefabPath),
+      titleMusicPath(other.titleMusicPath) {}
 
 void TitleScene::Awake() {
   platform::SceneNode* root = node();
@@ -76,6 +80,21 @@ void TitleScene::Awake() {
   QDUtil::instance().init_calendar_crash_fix();
   if (mirelLogo != nullptr) mirelLogo->SetAlpha(1.0f);
   // The built-in templates ship with the app: read from the content folder, never downloaded.
+  if (!titleMusicPath.empty()) {
+    std::string bytes;
+    std::ifstream in(Join(platform::Assets::ContentFolder(), titleMusicPath), std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    try {
+      if (!in) throw std::runtime_error("cannot be read");
+      auto clip = std::make_unique<platform::AudioClip>();
+      clip->ReadAssetText(read.str());
+      clip->SetName(std::filesystem::path(titleMusicPath).replace_extension().string());
+      titleMusic_ = std::move(clip);
+    } catch (const std::exception& e) {
+      platform::Log::Error("title music " + titleMusicPath + ": " + e.what());
+    }
+  }
   listBuiltInPrefab.clear();
   for (const std::string& path : listBuiltInPrefabPath) {
     std::string error;
@@ -145,6 +164,7 @@ platform::Routine TitleScene::Launch() {
   }
   // 5. Title music.
   if (audioSource != nullptr) {
+    if (titleMusic_) audioSource->SetClip(titleMusic_.get());
     audioSource->loop = true;
     audioSource->volume = platform::Preferences::GetFloat(BGM_VOLUME_KEY, 0.5f);
     audioSource->Play();
@@ -292,6 +312,8 @@ void TitleScene::ShowDownloadProgress(int64_t totalBytes, int64_t labelBytes, fl
 }
 
 void TitleScene::InstallLocalization() {
+  // Once a run: a return to the title keeps the texts (and the locale the player chose).
+  if (!platform::LocalizationSettings::Instance().availableLocales().empty()) return;
   std::unique_ptr<platform::LocalizationSettings> settings = platform::LocalizationSettings::FromContentFolder(TextsFolder());
   if (!settings) return;
   // The locale of the user-interface language (English until the player picks one).
@@ -347,6 +369,7 @@ void RegisterTitleSceneTypes() {
   platform::ComponentTypes::Register<LogoProgress>(LogoProgress::ClassName);
   platform::ComponentTypes::Register<UICoverCanvas>(UICoverCanvas::ClassName);
   platform::ComponentTypes::Register<TitleScene>(TitleScene::ClassName, [](TitleScene& title, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "titleMusic", title.titleMusicPath);
     // Built-in templates: [{"key": address, "path": template file in the content folder}].
     const auto list = p.find("builtInPrefabs");
     if (list == p.end() || !list->is_array()) return;

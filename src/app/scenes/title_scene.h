@@ -18,6 +18,7 @@
 
 #include "app/resources/addressable_loader.h"
 #include "net/network_request_result.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/component.h"
 #include "platform/routine.h"
@@ -52,6 +53,8 @@ class TitleScene : public platform::Component {
   std::vector<std::string> listBuiltInPrefabPath;
   std::vector<std::unique_ptr<platform::SceneNode>> listBuiltInPrefab;
   platform::AudioSource* audioSource = nullptr;
+  // The title music shipped with the app (a clip file of the content folder), read at set-up.
+  std::string titleMusicPath;
   LogoProgress* logoProgress = nullptr;
   UISystemNoticePopup* noticePopup = nullptr;
   bool enableChoiceUpdate = false;
@@ -92,6 +95,7 @@ class TitleScene : public platform::Component {
 
   // The progress text, composed anew for each frame of the download.
   std::string progressText_;
+  std::unique_ptr<platform::AudioClip> titleMusic_;
   int64_t downloadTotal_ = 0;
   Mirel::Addressable::DownloadInfo downloadSizes_;
   bool launchStopped_ = false;

@@ -26,6 +26,7 @@
 #include "platform/ticks.h"
 #include "support/content_folder.h"
 #include "ui/framework/ui_asset_download_confirm_popup.h"
+#include "ui/framework/ui_parts.h"
 
 namespace {
 
@@ -201,6 +202,16 @@ TEST_F(TitleSceneTest, NothingToDownloadAsksNothingYetStoresTheTimeAndShowsTheCo
   EXPECT_LE(complete, 32);
   EXPECT_GE(StoredAssetTime(), kStartUtcSeconds);
   EXPECT_EQ(ContentNetwork::BytesDownloaded(), 0);
+  // The launch screen's version label and the title music, looping at the default volume.
+  const auto* version = UI::FindPart<platform::Label>(title->node(), "Canvas/CoverCanvas/Version");
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->text(), ZELRA::ZELRAStatics::GetAppVersion());
+  ASSERT_NE(title->audioSource, nullptr);
+  EXPECT_TRUE(title->audioSource->isPlaying());
+  EXPECT_TRUE(title->audioSource->loop);
+  EXPECT_FLOAT_EQ(title->audioSource->volume, 0.5f);
+  ASSERT_NE(title->audioSource->clip(), nullptr);
+  EXPECT_EQ(title->audioSource->clip()->name(), "sound/bgm/title");
 }
 
 TEST_F(TitleSceneTest, ARefusalAFailingSizeQueryAndALabelFailingHalfwayEachStopOnTheFailNotice) {

@@ -18,6 +18,7 @@
 
 #include "app/game_services.h"
 #include "app/launch_options.h"
+#include "app/resources/addressable_loader.h"
 #include "app/scenes/ui_test_scene_demo.h"
 #include "app/resources/resource_manager.h"
 #include "app/resources/sprite_atlas_resource_cache.h"
@@ -25,6 +26,7 @@
 #include "app/sound/sound_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
+#include "app/scenes/zelra_statics.h"
 #include "app/scripted_play.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
@@ -46,13 +48,17 @@
 #include "platform/asset_catalog.h"
 #include "platform/audio/audio_source.h"
 #include "platform/clock.h"
+#include "platform/content_network.h"
 #include "platform/engine.h"
 #include "platform/overlay.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/protected_preferences.h"
 #include "platform/random.h"
 #include "platform/services/application.h"
+#include "platform/services/build_settings.h"
 #include "platform/services/device.h"
+#include "platform/ticks.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
 
@@ -70,7 +76,12 @@ int64_t FramesToRun(const app::LaunchOptions& options) {
 // so the fixed steps' wall-clock budget reads the same time on any machine and a seeded run
 // repeats. A run with a window reads the real clock.
 std::unique_ptr<platform::Clock> MakeClock(const app::LaunchOptions& options) {
-  if (options.headless) return platform::ManualClock::StartingAtDeviceTime();
+  if (options.headless) {
+    std::unique_ptr<platform::ManualClock> clock = platform::ManualClock::StartingAtDeviceTime();
+    if (options.utcStartSeconds)
+      clock->SetUtcNow(platform::ticks::kUnixEpoch + *options.utcStartSeconds * platform::ticks::kPerSecond);
+    return clock;
+  }
   return std::make_unique<platform::SystemClock>();
 }
 
@@ -274,22 +285,20 @@ class CloudSaveDemo {
     });
   }
 
-  // The gateway, then the game-server login with the signed-in player, then one game log.
+  // The game-server login with the signed-in player (the title scene sent the gateway request),
+  // then one game log.
   void GameServerLogin() {
     NetworkManager* network = NetworkManager::Instance();
-    network->Initialize([this, network](NetworkRequestResult result, const auto&, const std::string&) {
-      Print("gateway: %s\n", platform::EnumToString(result).c_str());
-      network->LoginAPIServer(ZELRALoginType::Guest, services_.authentication().playerId(),
-                              [this](NetworkRequestResult login, const auto&, const std::string&) {
-                                Print("game-server login: %s (saves on the frame step: %s)\n",
-                                      platform::EnumToString(login).c_str(),
-                                      NetworkManager::Instance()->IsGameServerLogin ? "yes" : "no");
-                                LogSingleTon* log = LogSingleTon::Instance();
-                                log->addRecordes(LogGoodsData("골드", 1250000, 500, 1250500), false);
-                                log->saveLogData("캐릭터", "");
-                                Finish("");
-                              });
-    });
+    network->LoginAPIServer(ZELRALoginType::Guest, services_.authentication().playerId(),
+                            [this](NetworkRequestResult login, const auto&, const std::string&) {
+                              Print("game-server login: %s (saves on the frame step: %s)\n",
+                                    platform::EnumToString(login).c_str(),
+                                    NetworkManager::Instance()->IsGameServerLogin ? "yes" : "no");
+                              LogSingleTon* log = LogSingleTon::Instance();
+                              log->addRecordes(LogGoodsData("골드", 1250000, 500, 1250500), false);
+                              log->saveLogData("캐릭터", "");
+                              Finish("");
+                            });
   }
 
   void Finish(const std::string& failure) {
@@ -359,7 +368,20 @@ void OpenPreferences(const app::LaunchOptions& options) {
     return;
   }
   platform::Preferences::SetCurrent(std::make_unique<platform::FilePreferenceStore>(dir));
+  platform::ProtectedPreferences::SetCurrent(platform::ProtectedPreferences::OpenInDataFolder(dir));
   platform::Device::SetDataFolder(dir);
+}
+
+// The built content is also the content network: its download labels go into the data folder's
+// cache, and their assets are read from there.
+void OpenContentNetwork(const app::LaunchOptions& options) {
+  const std::filesystem::path cache = DataDir(options) / "asset_cache";
+  platform::ContentNetwork::Open(platform::Assets::ContentFolder(), cache.string(),
+                                 Mirel::Addressable::AddressableLoader::LIST_DOWNLOAD_ASSET_LABEL);
+  if (options.downloadBytesPerFrame) platform::ContentNetwork::SetBytesPerFrame(*options.downloadBytesPerFrame);
+  if (options.versionCode) platform::BuildSettings::SetVersionCode(*options.versionCode);
+  if (!options.releasePackage.empty()) platform::BuildSettings::SetReleaseIdentifier(options.releasePackage);
+  if (!options.storeLink.empty()) ZELRA::ZELRAStatics::SetStoreLink(options.storeLink);
 }
 
 // Follows the boot through the scene manager as a player would see it: the scene loads with their
@@ -487,6 +509,7 @@ int main(int argc, char** argv) {
   const auto wallStart = std::chrono::steady_clock::now();
   platform::Engine engine(MakeClock(options));
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
+  OpenContentNetwork(options);
   GameScenes::Register(engine);
   platform::Overlay::Instance().SetEnabled(options.statOverlay);
   if (options.uiTestScene) return app::RunUITestSceneDemo(engine, FramesToRun(options)) ? 0 : 1;
@@ -508,6 +531,7 @@ int main(int argc, char** argv) {
   const int64_t frames = FramesToRun(options);
   for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {
     engine.RunFrame(kFrameStep);
+    app::StepTitleLaunchPlay();
     report.AfterFrame(engine.clock().frameCount());
   }
   // The run's own summary is that of the frames asked for.

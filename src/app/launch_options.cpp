@@ -1,7 +1,9 @@
 #include "app/launch_options.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -76,6 +78,33 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       o.uiTestScene = true;
     } else if (flag == "--stat-overlay") {
       o.statOverlay = true;
+    } else if (flag == "--utc") {
+      if (!value(v)) return result;
+      o.utcStartSeconds = ParseUtcSeconds(v);
+      if (!o.utcStartSeconds) {
+        result.error = "--utc takes Unix seconds or YYYY-MM-DDTHH:MM:SSZ, not '" + v + "'";
+        return result;
+      }
+    } else if (flag == "--download-rate") {
+      if (!value(v)) return result;
+      int64_t n = 0;
+      if (!ParseNumber(v, n) || n <= 0) {
+        result.error = "--download-rate takes a positive number of bytes per frame, not '" + v + "'";
+        return result;
+      }
+      o.downloadBytesPerFrame = n;
+    } else if (flag == "--version-code") {
+      if (!value(v)) return result;
+      int64_t n = 0;
+      if (!ParseNumber(v, n) || n < 0) {
+        result.error = "--version-code takes a non-negative integer, not '" + v + "'";
+        return result;
+      }
+      o.versionCode = n;
+    } else if (flag == "--release-package") {
+      if (!value(o.releasePackage)) return result;
+    } else if (flag == "--store-link") {
+      if (!value(o.storeLink)) return result;
     } else {
       result.error = "unknown flag '" + flag + "'";
       return result;
@@ -90,7 +119,26 @@ std::string Usage(const std::string& program) {
          " [--headless] [--data-dir DIR] [--content DIR] [--seed N]\n"
          "       [--minutes M | --frames N] [--speed X]\n"
          "       [--game-server URL] [--platform-server URL]\n"
-         "       [--ui-test-scene] [--stat-overlay]\n";
+         "       [--ui-test-scene] [--stat-overlay]\n"
+         "       [--utc SECONDS|YYYY-MM-DDTHH:MM:SSZ] [--download-rate BYTES]\n"
+         "       [--version-code N] [--release-package ID] [--store-link URL]\n";
+}
+
+std::optional<int64_t> ParseUtcSeconds(const std::string& text) {
+  int64_t seconds = 0;
+  if (ParseNumber(text, seconds)) return seconds;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  char zone[2] = {0, 0};
+  int used = 0;
+  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n%1[Z]%n", &year, &month, &day, &hour, &minute,
+                               &second, &used, zone, &used);
+  if (read < 6 || static_cast<size_t>(used) != text.size()) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+  if (!date.ok() || hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0)
+    return std::nullopt;
+  const auto days = std::chrono::sys_days(date).time_since_epoch().count();
+  return static_cast<int64_t>(days) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 std::string DefaultDataDir() {

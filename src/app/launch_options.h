@@ -22,7 +22,18 @@ struct LaunchOptions {
   // overlay on the battle scene.
   bool uiTestScene = false;
   bool statOverlay = false;
+  // The device's UTC at the start of the run, in Unix seconds; the machine's clock when not given.
+  std::optional<int64_t> utcStartSeconds;
+  // Bytes the content network moves per frame; its default when not given.
+  std::optional<int64_t> downloadBytesPerFrame;
+  // Settings of the build: the version code, the release package identifier, the store link.
+  std::optional<int64_t> versionCode;
+  std::string releasePackage;
+  std::string storeLink;
 };
+
+// Unix seconds from "--utc": whole seconds, or a UTC date and time "YYYY-MM-DDTHH:MM:SS[Z]".
+std::optional<int64_t> ParseUtcSeconds(const std::string& text);
 
 struct ParseResult {
   std::optional<LaunchOptions> options;  // empty on a bad flag or value

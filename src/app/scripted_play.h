@@ -35,6 +35,10 @@ void RunGrowthPlay(UserData& user);
 // Purchases of each price type and two weapon summons, run over the following frames; it prints
 // what happened when it ends. A handle that runs nothing when there is no player or manager.
 platform::RoutineHandle RunShopPlay(UserData& user);
+// The launch as the player sees it, printed as it changes: the splash and company logos, the sizes
+// to download, the download question (answered yes, as a player would), each label's progress and
+// the title's texts. Called after every frame; nothing once the title scene has ended.
+void StepTitleLaunchPlay();
 // Other players' view of the hero, the older shop's lists and (with the overlay on) the stat
 // overlay's lines.
 void RunScriptedPlayRecords(UserData& user);

@@ -17,6 +17,7 @@
 #include "platform/time.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_system_notice_popup.h"
+#include "platform/protected_preferences.h"
 #include "ui/hud/ui_save.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/new_mark_type.h"
@@ -379,7 +380,7 @@ void NetworkManager::LoginAPIServer(ZELRALoginType loginType, const std::string&
   form->Set("loginType", static_cast<int32_t>(loginType));
   form->Set("gamePotId", gamePotId);
   form->Set("model", GameServerSettings::Current().deviceModel);
-  form->Set("assetDown", platform::Preferences::GetInt64(kAssetUpdatePreference, 0));
+  form->Set("assetDown", platform::ProtectedPreferences::GetLong(kAssetUpdatePreference, 0));
   RequestGameAPI(GAME_API_LOGIN, std::move(form), true,
                  [this](NetworkRequestResult result, const std::string& text) { OnLogin(result, text); }, false);
 }
@@ -400,7 +401,7 @@ void NetworkManager::CreateUser(ZELRALoginType loginType, const std::string& gam
   form->Set("gamePotId", gamePotId);
   form->Set("portrait", portrait.ToServerData());
   form->Set("model", GameServerSettings::Current().deviceModel);
-  form->Set("assetDown", platform::Preferences::GetInt64(kAssetUpdatePreference, 0));
+  form->Set("assetDown", platform::ProtectedPreferences::GetLong(kAssetUpdatePreference, 0));
   RequestGameAPI(GAME_API_LOGIN, std::move(form), false,
                  [this](NetworkRequestResult result, const std::string& text) { OnCreateUser(result, text); }, false);
 }

@@ -7,6 +7,7 @@
 #include "net/network_manager.h"
 #include "net/record_json.h"
 #include "platform/preferences.h"
+#include "platform/protected_preferences.h"
 
 namespace Game::Network::Server {
 
@@ -50,7 +51,7 @@ int64_t PingResponse::GetRemainTimeToRecieveDragonRankingReward() const {
 }
 
 bool PingResponse::UpdateAssetBundle() const {
-  return asset >= 1 && asset >= platform::Preferences::GetInt64("AssetUpdateTime", 0);
+  return asset >= 1 && asset >= platform::ProtectedPreferences::GetLong("AssetUpdateTime", 0);
 }
 
 const IntArrays* InvenResponse::GetData(SaveType type) const {

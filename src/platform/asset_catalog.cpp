@@ -21,6 +21,8 @@ struct Pending {
 
 struct AssetsState {
   std::string contentFolder;
+  std::string cacheFolder;
+  std::vector<std::string> cachedLabels;
   bool holding = false;
   std::vector<Pending> held;
 };
@@ -150,6 +152,19 @@ size_t Assets::UnloadUnusedAssets() {
 void Assets::SetContentFolder(std::string folder) { State().contentFolder = std::move(folder); }
 
 const std::string& Assets::ContentFolder() { return State().contentFolder; }
+
+void Assets::SetDownloadCache(std::string cacheFolder, std::vector<std::string> labels) {
+  State().cacheFolder = std::move(cacheFolder);
+  State().cachedLabels = State().cacheFolder.empty() ? std::vector<std::string>{} : std::move(labels);
+}
+
+std::string Assets::LocationFile(const ResourceLocation& location, const std::string& folder) {
+  const AssetsState& state = State();
+  for (const std::string& label : location.labels)
+    if (std::find(state.cachedLabels.begin(), state.cachedLabels.end(), label) != state.cachedLabels.end())
+      return Join(state.cacheFolder, location.path);
+  return Join(folder, location.path);
+}
 
 void Assets::Schedule(const AsyncOperation& operation, Work work, std::string* error, std::string address) {
   Pending pending{operation, std::move(work), error, std::move(address)};
@@ -327,7 +342,7 @@ std::unique_ptr<Asset> Assets::LoadOne(const ResourceLocation& location, const s
     return nullptr;
   }
   std::string text;
-  if (!ReadFile(Join(folder, location.path), text, *error)) return nullptr;
+  if (!ReadFile(LocationFile(location, folder), text, *error)) return nullptr;
   try {
     asset->ReadAssetText(text);
   } catch (const std::exception& e) {

@@ -108,6 +108,13 @@ class Assets {
   static void SetContentFolder(std::string folder);
   static const std::string& ContentFolder();
 
+  // Assets carrying one of `labels` are read from `cacheFolder` (where the content network
+  // downloads them, at the same relative paths) instead of the content folder; the catalogue and
+  // every other asset stay in the content folder. An empty folder ends that.
+  static void SetDownloadCache(std::string cacheFolder, std::vector<std::string> labels);
+  // The file a location is read from.
+  static std::string LocationFile(const ResourceLocation& location, const std::string& folder);
+
   // The locations of every asset carrying the label, sorted by address so that every run sees the
   // same order. Fails when the catalogue cannot be read.
   static AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(std::string label);

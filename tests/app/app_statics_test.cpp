@@ -9,6 +9,8 @@
 
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
+#include "app/scenes/title_scene.h"
+#include "ui/framework/ui_system_notice_popup.h"
 #include "app/scenes/zelra_statics.h"
 #include "model/items/item_type.h"
 #include "model/player/hero_data.h"
@@ -122,26 +124,30 @@ std::string ReturnToTheTitleWithAReason() {
   GameScenes::Register(engine);
   engine.LoadSceneAsync(GameScenes::TITLE);
   auto runUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 300 && !done(); ++i) engine.RunFrame(1.0f / 60.0f);
+    for (int i = 0; i < 900 && !done(); ++i) engine.RunFrame(1.0f / 60.0f);
     return done();
   };
   if (!runUntil([] { return GameSceneManager::HasInstance() && GameSceneManager::Instance()->CurrentScene(); }))
     return "the first launch did not reach the main scene";
-  auto noticeUp = [] { return UIManager::noticePopup() && UIManager::noticePopup()->open; };
-  if (noticeUp()) return "a notice was up before the return";
+  // The title scene's own notice.
+  auto notice = [&engine]() -> UISystemNoticePopup* {
+    auto* title = engine.FindObjectOfType<ZELRA::UI::TitleScene>(true);
+    return title != nullptr && title->noticePopup != nullptr && title->noticePopup->Enable() ? title->noticePopup : nullptr;
+  };
+  if (notice() != nullptr) return "a notice was up before the return";
 
   ZELRAStatics::SetRestartInfo({"Ban", "Your account is banned"});
   GameSceneManager::GoTitle();
-  if (!runUntil(noticeUp)) return "no notice after the return";
+  if (!runUntil([&notice] { return notice() != nullptr; })) return "no notice after the return";
   for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60.0f);
 
   std::string wrong;
-  const auto& notice = *UIManager::noticePopup();
-  if (notice.title != "Ban" || notice.desc != "Your account is banned")
-    wrong += "the notice shows \"" + notice.title + " / " + notice.desc + "\"; ";
-  if (!notice.txtBtnOk.empty() || !notice.txtBtnCancel.empty()) wrong += "the notice has a button; ";
-  if (UIManager::PressNoticeButton(UIManager::NOTICE_OK)) wrong += "the notice answers a press; ";
-  if (!noticeUp()) wrong += "the notice went away; ";
+  UISystemNoticePopup* shown = notice();
+  if (shown == nullptr) return "the notice went away";
+  if (shown->TitleLabel()->text() != "Ban" || shown->MessageLabel()->text() != "Your account is banned")
+    wrong += "the notice shows \"" + shown->TitleLabel()->text() + " / " + shown->MessageLabel()->text() + "\"; ";
+  if (shown->OkButton()->node()->activeSelf() || shown->CancelButton()->node()->activeSelf())
+    wrong += "the notice has a button; ";
   // The launch stops on the notice: the game proper is not brought up again.
   if (engine.activeSceneName() != GameScenes::TITLE) wrong += "the active scene is " + engine.activeSceneName() + "; ";
   if (engine.FindLoadedScene(GameScenes::LOADING) != nullptr) wrong += "the loading scene was added again; ";

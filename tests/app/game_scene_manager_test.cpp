@@ -118,10 +118,10 @@ class GameSceneManagerTest : public app_test::AppTest {
   }
   ~GameSceneManagerTest() override { HoldingScene::onLoad = nullptr; }
 
-  // Title, then "Loading", then the boot up to the main scene.
+  // Title (its logos take three seconds), then "Loading", then the boot up to the main scene.
   GameSceneManager* Boot() {
     engine->LoadSceneAsync(GameScenes::TITLE);
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
       Frames(1);
       if (GameSceneManager::HasInstance()) {
         GameSceneManager* manager = GameSceneManager::Instance();

@@ -34,4 +34,31 @@ TEST(LaunchOptions, RejectsBadFlagsAndValues) {
   }
 }
 
+TEST(LaunchOptions, ReadsTheDeviceUtcStartAsSecondsOrAUtcDateAndTheBuildSettings) {
+  const struct {
+    const char* text;
+    std::optional<int64_t> seconds;
+  } cases[] = {
+      {"1798761600", 1798761600},          {"2027-01-01T00:00:00Z", 1798761600}, {"2027-01-01T01:00:00", 1798765200},
+      {"2024-02-29T23:59:59Z", 1709251199}, {"2023-02-29T00:00:00Z", std::nullopt}, {"2027-01-01T24:00:00Z", std::nullopt},
+      {"2027-01-01", std::nullopt},         {"2027-01-01T00:00:00Zx", std::nullopt}, {"soon", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::ParseUtcSeconds(c.text), c.seconds) << c.text;
+    auto r = app::ParseLaunchOptions({"--utc", c.text});
+    EXPECT_EQ(r.options.has_value(), c.seconds.has_value()) << c.text;
+    if (r.options) {
+      EXPECT_EQ(r.options->utcStartSeconds, c.seconds) << c.text;
+    }
+  }
+  auto r = app::ParseLaunchOptions({"--download-rate", "4096", "--version-code", "12", "--release-package", "com.x",
+                                    "--store-link", "market://x"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->downloadBytesPerFrame, 4096);
+  EXPECT_EQ(r.options->versionCode, 12);
+  EXPECT_EQ(r.options->releasePackage, "com.x");
+  EXPECT_EQ(r.options->storeLink, "market://x");
+  for (const char* rate : {"0", "-5", "fast"}) EXPECT_FALSE(app::ParseLaunchOptions({"--download-rate", rate}).options) << rate;
+}
+
 }  // namespace

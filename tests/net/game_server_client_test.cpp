@@ -17,6 +17,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/protected_preferences.h"
 #include "platform/services/application.h"
 #include "platform/template_asset.h"
 #include "support/content_folder.h"
@@ -156,7 +157,7 @@ TEST_F(GameServerClientTest, AQueuedSaveAtTheHeadHoldsTheQueueWhileAutoSaveIsLoc
 
 TEST_F(GameServerClientTest, EveryOperationSendsItsEntriesInOrderWithTheTokenFirst) {
   using namespace Game::Network::Server;
-  platform::Preferences::SetInt64("AssetUpdateTime", 77);
+  platform::ProtectedPreferences::Current().SetInt64("AssetUpdateTime", 77);
   const std::string secret = "secret-token-0123";
   net->accessToken = secret;
   // The result each callback receives: requests succeed, and the operations that want a record

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "platform/protected_preferences.h"
 
 namespace {
 
@@ -413,8 +414,8 @@ TEST_F(AssetUpdateTest, NewerAssetsAreThoseAtOrAfterTheLastUpdate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.asset));
-    platform::Preferences::DeleteAll();
-    if (c.preference) platform::Preferences::SetInt64("AssetUpdateTime", *c.preference);
+    platform::ProtectedPreferences::Current().DeleteAll();
+    if (c.preference) platform::ProtectedPreferences::Current().SetInt64("AssetUpdateTime", *c.preference);
     PingResponse ping;
     ping.asset = c.asset;
     EXPECT_EQ(ping.UpdateAssetBundle(), c.expected);

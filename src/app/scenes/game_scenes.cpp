@@ -2,7 +2,7 @@
 
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/plain_game_scene.h"
-#include "app/scenes/title_boot.h"
+#include "app/scenes/title_scene.h"
 #include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
 
@@ -26,7 +26,7 @@ void AddUIRoot(platform::Scene& scene) {
 }  // namespace
 
 void Register(platform::Engine& engine) {
-  engine.RegisterScene(TITLE, [](platform::Scene& scene) { scene.CreateNode("TitleScene")->AddComponent<TitleBoot>(); });
+  engine.RegisterScene(TITLE, [](platform::Scene& scene) { ZELRA::UI::BuildTitleScene(scene); });
   engine.RegisterScene(LOADING, [](platform::Scene& scene) {
     AddUIRoot(scene);
     scene.CreateNode(GameSceneManager::ClassName)->AddComponent<GameSceneManager>();

@@ -1,5 +1,5 @@
 #pragma once
-// The engine scenes of the game, registered by name: "Title" launches, "Loading" holds the window
+// The engine scenes of the game, registered by name: "Title" launches (its template in the content), "Loading" holds the window
 // manager with its screen roots and the scene manager, "Main" and "Battle" hold the scene objects
 // of their types.
 #include "platform/engine.h"

@@ -36,12 +36,17 @@ void RegisterTypesOnce() {
   (void)done;
 }
 
+platform::Engine& EngineOnce() {
+  // The engine lives as long as the run: the tables and the managers keep pointers into it.
+  static auto* engine = new platform::Engine(std::make_unique<platform::ManualClock>());
+  return *engine;
+}
+
 void LoadTablesOnce() {
   static const bool done = [] {
     RegisterTypesOnce();
     platform::Assets::HoldRequests(false);
-    // The engine lives as long as the run: the tables and the scene manager keep pointers into it.
-    static auto* engine = new platform::Engine(std::make_unique<platform::ManualClock>());
+    platform::Engine* engine = &EngineOnce();
     Runner* runner = engine->CreateNode("fuzz runner")->AddComponent<Runner>();
     platform::RoutineHandle load = runner->StartRoutine(TableManager::Instance()->Initialize());
     for (int frame = 0; load.IsRunning() && frame < 10000; ++frame) engine->RunFrame(1.0f / 60.0f);

@@ -10,6 +10,10 @@
 
 #include "platform/asset.h"
 
+namespace platform {
+class Engine;
+}
+
 namespace fuzz {
 
 // The built sample content (the fuzz build folder's content/).
@@ -17,6 +21,9 @@ std::string BuiltContentFolder();
 
 // Registers the table, content and data asset types and the CSV importers, once; drops the log.
 void RegisterTypesOnce();
+
+// The one engine of the run, made at the first call; the managers' singletons need one.
+platform::Engine& EngineOnce();
 
 // Loads every table of the built content into TableManager, once, the way the game starts.
 void LoadTablesOnce();

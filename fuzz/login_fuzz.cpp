@@ -122,8 +122,10 @@ const LoginData& SampleRecord() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::LoadTablesOnce();
-  // 2026-01-08 12:00 UTC, the sample player's day.
-  NetworkManager::Instance()->UpdateServerTime(1767873600);
+  // 2026-01-08 12:00 UTC, the sample player's day; set once, as each setting starts the clock's
+  // timer anew and no frame runs here to let the earlier one go.
+  static const bool clockSet = (NetworkManager::Instance()->UpdateServerTime(1767873600), true);
+  (void)clockSet;
   const LoginData& sample = SampleRecord();
   static const ordered_json sampleSnapshot = Snapshot(sample);
 
@@ -155,6 +157,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     user.LoadFrom(record);
   } catch (const std::exception& e) {
     fuzz::Fail("the player load threw", e.what());
+  }
+  // Back to the sample player, so every input starts from the same one. It also leaves the heap as
+  // the input found it: a player left in another shape made libFuzzer take each input for a leak
+  // and scan the whole heap, at thirty inputs a second.
+  try {
+    user.LoadFrom(sample);
+  } catch (const std::exception& e) {
+    fuzz::Fail("the sample player does not load after another", e.what());
   }
   return 0;
 }

@@ -204,6 +204,17 @@ void Preferences(Corpus& corpus) {
   fs::remove_all(folder);
 }
 
+// The content's remote configuration, and lock lists as the service hands them: an object, a text.
+void RemoteConfig(Corpus& corpus, const fs::path& source) {
+  corpus.Add("remote_config", "remote_config.json", ReadBytes(source / "content/services/remote_config.json"));
+  const ordered_json locked = {{"version_aos", 3}, {"contentsLock", {{"values", {3, 21, 99}}}}};
+  corpus.Add("remote_config", "locked.json", locked.dump());
+  const ordered_json asText = {{"version_aos", 0}, {"maintenance", false}, {"rate", 0.5},
+                               {"contentsLock", R"({"values":[14,15]})"}};
+  corpus.Add("remote_config", "lock_text.json", asText.dump());
+  corpus.Add("remote_config", "lock_null.json", R"({"contentsLock":{"values":null}})");
+}
+
 void CommandLines(Corpus& corpus) {
   const std::vector<std::vector<std::string>> lines = {
       {"--headless", "--seed", "7", "--minutes", "2"},
@@ -238,6 +249,7 @@ int main(int argc, char** argv) {
   Preferences(corpus);
   CommandLines(corpus);
   IdentityTokens(corpus);
+  RemoteConfig(corpus, source);
   std::printf("seeds: %d files in %s\n", corpus.count(), argv[2]);
   return 0;
 }

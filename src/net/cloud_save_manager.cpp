@@ -147,7 +147,9 @@ void InstallCloudSave(NetworkManager& network) {
       return;
     }
     std::map<std::string, nlohmann::json> values;
-    for (auto& [key, value] : saveData.items()) values.emplace(key, nlohmann::json::parse(value.dump()));
+    // Converted in place, not printed and read back: the same members, which the client prints
+    // in its own key order. A text that cannot be printed fails the save's task with the reason.
+    for (auto& [key, value] : saveData.items()) values.emplace(key, nlohmann::json(value));
     manager->ForceSaveMultipleData(values).OnCompleted(
         [completed = std::move(completed)](const ServiceTask<std::map<std::string, std::string>>& done) {
           if (done.succeeded()) {

@@ -2,6 +2,7 @@
 // The features that a content lock of the remote configuration can close; each window checks its
 // own before it opens. Locks are listed by these names.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/enum_names.h"
@@ -68,3 +69,7 @@ constexpr auto DescribeEnum(ContentsType) {
 struct ContentsEnumWrapper {
   std::vector<ContentsType> values;
 };
+
+// The lock list read from its remote-configuration text; a missing or null "values" is no lock.
+// Throws with the reason when the text is no such list. (Defined with the network manager's checks.)
+ContentsEnumWrapper ReadContentsEnumWrapper(const std::string& text);

@@ -386,6 +386,8 @@ void NetworkManager::MarkEverything() {
 bool NetworkManager::TryGetSaveDatas(nlohmann::ordered_json& document, bool resetSaveFlag, bool /*forceMulti*/) {
   document = nlohmann::ordered_json::object();
   if (saveTypeList.Empty()) return true;
+  // Sized once: a growing ordered object copies every part it already holds.
+  document.get_ref<nlohmann::ordered_json::object_t&>().reserve(saveTypeList.Count());
   for (const SaveType type : saveTypeList) {
     std::optional<nlohmann::ordered_json> value = GetSaveData(type);
     if (!value) {
@@ -423,6 +425,7 @@ std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveT
       sheet.reserve(saveUserSheetTypeList.Count() + 2);
       for (const UserSheetType type : saveUserSheetTypeList) GetUserSheetData(sheet, type);
       ordered_json j = ordered_json::object();
+      j.get_ref<ordered_json::object_t&>().reserve(sheet.size());
       for (auto& [key, value] : sheet) j[key] = std::move(value);
       return j;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,14 @@ constexpr const char* kNetworkFailTextKey = "error_access_token";
 constexpr const char* kBannedTextKey = "notice_banned_user";
 constexpr const char* kContentsLockKey = "contentsLock";
 
+std::string Text(const char* key) { return StringManager::Instance()->GetText(key); }
+
+void PostToMainThread(std::function<void()> action) {
+  if (platform::Engine* engine = platform::Engine::Current()) engine->dispatcher().Post(std::move(action));
+}
+
+}  // namespace
+
 ContentsEnumWrapper ReadContentsEnumWrapper(const std::string& text) {
   const nlohmann::json document = nlohmann::json::parse(text);
   if (!document.is_object()) throw std::invalid_argument("the lock list is not a JSON object");
@@ -42,18 +51,14 @@ ContentsEnumWrapper ReadContentsEnumWrapper(const std::string& text) {
   if (!values->is_array()) throw std::invalid_argument("values is not an array");
   for (const auto& value : *values) {
     if (!value.is_number_integer()) throw std::invalid_argument("a value is not a whole number: " + value.dump());
+    // Cut to 32 bits, 4294967299 would close feature 3.
+    const bool fits = value.is_number_unsigned() ? std::in_range<int32_t>(value.get<uint64_t>())
+                                                 : std::in_range<int32_t>(value.get<int64_t>());
+    if (!fits) throw std::out_of_range("a value is out of range: " + value.dump());
     wrapper.values.push_back(static_cast<ContentsType>(value.get<int32_t>()));
   }
   return wrapper;
 }
-
-std::string Text(const char* key) { return StringManager::Instance()->GetText(key); }
-
-void PostToMainThread(std::function<void()> action) {
-  if (platform::Engine* engine = platform::Engine::Current()) engine->dispatcher().Post(std::move(action));
-}
-
-}  // namespace
 
 bool NetworkManager::IsDuplicateLogin(int64_t time) {
   const platform::Engine* engine = platform::Engine::Current();

@@ -40,6 +40,9 @@ template <class T>
 inline constexpr bool kIsVector<std::vector<T>> = true;
 
 template <class T>
+inline constexpr bool kIsIntegerVector = std::is_same_v<T, std::vector<int32_t>> || std::is_same_v<T, std::vector<int64_t>>;
+
+template <class T>
 inline constexpr bool kIsTextMap = false;
 template <class T>
 inline constexpr bool kIsTextMap<std::vector<std::pair<std::string, T>>> = true;
@@ -127,16 +130,27 @@ void Read(const J& j, T& out) {
   }
 }
 
+// An ordered object is a vector of pairs with const keys: each time it grows it copies every value
+// it holds, nested ones included. Sized once for its members, it never does.
+template <Json J>
+void ReserveMembers(J& object, size_t count) {
+  if constexpr (std::same_as<J, nlohmann::ordered_json>) object.template get_ref<typename J::object_t&>().reserve(count);
+}
+
 template <Json J, class T>
 J Write(const T& value) {
   if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     return J(value);
   } else if constexpr (kIsTextMap<T>) {
     J map = J::object();
+    ReserveMembers(map, value.size());
     for (const auto& [key, entry] : value) map[key] = Write<J>(entry);
     return map;
+  } else if constexpr (kIsIntegerVector<T>) {
+    return J(value);  // the same numbers as one by one, made in one pass
   } else if constexpr (kIsVector<T>) {
     J list = J::array();
+    list.template get_ref<typename J::array_t&>().reserve(value.size());
     for (const auto& element : value) list.push_back(Write<J>(element));
     return list;
   } else {
@@ -185,6 +199,16 @@ struct MemberWriter {
   }
 };
 
+// The visitor that counts the members a record lists.
+struct MemberCounter {
+  size_t& count;
+
+  template <class T>
+  void operator()(const char* /*name*/, const T& /*field*/) const {
+    ++count;
+  }
+};
+
 // A record that is itself a text-keyed map and has no member of its own.
 template <class R>
 concept MapRecord = requires { typename R::value_type; } &&
@@ -211,6 +235,9 @@ void WriteRecord(J& j, const R& r) {
     j = Write<J>(static_cast<const std::vector<typename R::value_type>&>(r));
   } else {
     j = J::object();
+    size_t members = 0;
+    Describe(r, MemberCounter{members});
+    ReserveMembers(j, members);
     Describe(r, MemberWriter<J>{j});
   }
 }

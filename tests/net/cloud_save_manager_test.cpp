@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -251,6 +252,35 @@ TEST_F(CloudSaveManagerTest, TheSaveRoadWritesThroughTheClient) {
   client->SetService(nullptr);
   network.cloudSave(saveData, [&](const std::optional<std::string>& error) { answer = error; });
   EXPECT_EQ(*answer, std::optional<std::string>("cloud save unavailable"));
+}
+
+TEST_F(CloudSaveManagerTest, TheSaveRoadStoresTheTextTheDocumentPrintsAs) {
+  NetworkManager network;
+  InstallCloudSave(network);
+  // Members out of key order, nested lists, every kind of number, a non-finite one and Korean text.
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(
+      R"({"z":{"b":[1,-2,18446744073709551615,0.1,-0.0,1e300],"a":"한별"},"info":{"n":null,"t":true},"a":[[3,2],[]]})");
+  nlohmann::ordered_json withNan = document;
+  withNan["z"]["nan"] = std::nan("");
+  for (const nlohmann::ordered_json& data : {document, withNan}) {
+    std::optional<std::optional<std::string>> answer;
+    network.cloudSave({{"data", data}}, [&](const std::optional<std::string>& error) { answer = error; });
+    Pump(answer);
+    ASSERT_TRUE(answer.has_value() && !answer->has_value());
+    const std::vector<std::string> rows = StoredRows(folder);
+    ASSERT_EQ(rows.size(), 1u);
+    const std::string stored = "|data|" + json::parse(data.dump()).dump() + "|";
+    EXPECT_NE(rows[0].find(stored), std::string::npos) << rows[0];
+  }
+
+  // A text that is no UTF-8 cannot be printed: the save fails with the reason, nothing is stored.
+  const auto before = StoredRows(folder);
+  std::optional<std::optional<std::string>> answer;
+  network.cloudSave({{"data", {{"nick", "\xff"}}}}, [&](const std::optional<std::string>& error) { answer = error; });
+  Pump(answer);
+  ASSERT_TRUE(answer.has_value() && answer->has_value());
+  EXPECT_NE((*answer)->find("UTF-8"), std::string::npos) << **answer;
+  EXPECT_EQ(StoredRows(folder), before);
 }
 
 }  // namespace

@@ -95,12 +95,15 @@ TEST_F(NetworkChecksTest, ContentLocksFollowTheLastListThatReads) {
   EXPECT_TRUE(NetworkManager::ContentLock(Event));
   EXPECT_FALSE(NetworkManager::ContentLock(EventAddButton));
 
-  // Texts that change nothing: empty, not JSON, a list of other things.
-  for (const char* text : {"", "not json", R"({"values":"3"})", R"({"values":[3.5]})", "[3]"}) {
+  // Texts that change nothing: empty, not JSON, a list of other things, numbers beyond 32 bits
+  // (cut, the first would have read as 3 and the second as Bag).
+  for (const char* text : {"", "not json", R"({"values":"3"})", R"({"values":[3.5]})", "[3]", R"({"values":[4294967299]})",
+                           R"({"values":[-4294967296]})"}) {
     net->UpdateContentLock(text);
     EXPECT_TRUE(NetworkManager::ContentLock(Event)) << text;
+    EXPECT_EQ(net->ContentLockList(), std::vector<std::string>{"Event"}) << text;
   }
-  EXPECT_EQ(capture.Count(LogLevel::Error), 4u);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 6u);
   for (const std::string& error : capture.Texts(LogLevel::Error))
     EXPECT_TRUE(error.starts_with("UpdateContentLock Exception : ")) << error;
 

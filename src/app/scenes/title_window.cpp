@@ -10,6 +10,7 @@
 #include "app/scenes/main_scene.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "net/auth_manager.h"
 #include "net/network_manager.h"
 #include "platform/engine.h"
 #include "ui/framework/ui_alert.h"
@@ -87,6 +88,12 @@ platform::Routine TitleWindow::RefreshRoutine() {
   do {
     co_await platform::NextFrame{};
   } while (ParentScene() != nullptr && !ParentScene()->IsLoadingComplete);
+  // Whether a session is cached is known once the sign-in client has started (made here when the
+  // launch has not made it); a start that never ends (it is logged) is not waited for beyond a
+  // few seconds.
+  const platform::ObjectRef<AuthManager> auth(AuthManager::Instance());
+  for (int frame = 0; frame < kSignInStartFrames && auth && !auth.Get()->configuration.has_value(); ++frame)
+    co_await platform::NextFrame{};
   SignInManager::Instance();
   SetShown(btnStart, true);
   ready = true;

@@ -23,6 +23,8 @@ class TitleWindow : public UI::UIWindow {
   using ReqResult = ZELRA::SignInManager::ReqResult;
 
   static constexpr const char* ClassName = "TitleWindow";
+  // The most frames the refresh waits for the sign-in client to start.
+  static constexpr int kSignInStartFrames = 600;
 
   TitleWindow() = default;
   TitleWindow(const TitleWindow& other) : UI::UIWindow(other) {}

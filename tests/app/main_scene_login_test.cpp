@@ -168,9 +168,13 @@ TEST_F(MainSceneLoginTest, ALaterRunLoadsTheSavedPlayerAndItsTimeAway) {
   EXPECT_EQ(scene->LastLoginData().info.joinDateTime, joined) << "the saved account, not a new one";
   EXPECT_EQ(hero().level, 1);
   EXPECT_EQ(user().info.offlineTime, savedAt);
+  // An hour, and the frames the login took.
+  const int64_t away = scene->OfflineSecondsAtLogin();
+  EXPECT_GE(away, 3600);
+  EXPECT_LE(away, 3600 + 60);
   bool awayLogged = false;
   for (const std::string& line : logs.Texts(platform::LogLevel::Info))
-    awayLogged = awayLogged || line.starts_with("OfflineReward::오프라인 유지 시간 " + std::to_string(NowSeconds() - savedAt) + "초");
+    awayLogged = awayLogged || line.starts_with("OfflineReward::오프라인 유지 시간 " + std::to_string(away) + "초");
   EXPECT_TRUE(awayLogged);
 }
 

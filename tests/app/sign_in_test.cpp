@@ -6,6 +6,7 @@
 #include "app/login_fixture.h"
 #include "platform/log.h"
 #include "platform/services/device.h"
+#include "ui/framework/ui_common_popup.h"
 
 namespace {
 
@@ -157,6 +158,33 @@ TEST_F(SignInTest, LogoutSignsOutAndClearsTheLoginFlag) {
   EXPECT_FALSE(auth->isSignedIn());
   EXPECT_FALSE(auth->sessionTokenExists());
   EXPECT_FALSE(AuthManager::Instance()->loginFinished);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SignInTest, TheAccountCheckKeepsTheStartButtonOrForgetsTheLoginWhenItFails) {
+  TitleWindow* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  // A known guest: the guest notice, whose answer shows the start button.
+  SignInManager::Instance()->setLoginInfo(ZELRALoginType::Guest, "guest-1");
+  platform::RoutineHandle check = window->StartRoutine(window->CheckUser(ZELRALoginType::Guest, "guest-1"));
+  ASSERT_TRUE(RunUntil([&check] { return !check.IsRunning(); }));
+  EXPECT_FALSE(Shown(window->accountButtons_google));
+  UICommonPopup* notice = UIManager::Instance()->GetActiveWidget<UICommonPopup>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->MessageLabel()->text(), Text("itsguest2"));
+  notice->OkButton()->Click();
+  EXPECT_TRUE(Shown(window->btnStart));
+  EXPECT_EQ(StoredId(), "guest-1");
+
+  // The check itself failing: the stored login goes and the login panel is back.
+  server->FailNext(500, 10);
+  check = window->StartRoutine(window->CheckUser(ZELRALoginType::Guest, "guest-1"));
+  ASSERT_TRUE(RunUntil([&check] { return !check.IsRunning(); }));
+  EXPECT_FALSE(platform::Preferences::HasKey(SignInManager::LAST_LOGIN_ID));
+  EXPECT_TRUE(Shown(window->accountButtons_google));
 }
 
 }  // namespace

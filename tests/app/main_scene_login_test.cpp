@@ -150,6 +150,19 @@ TEST_F(MainSceneLoginTest, ANewAccountLogsInWithTheDefaultsAndIsSavedAtOnce) {
   EXPECT_EQ(document["userSheet"]["level"], "1");
 }
 
+TEST_F(MainSceneLoginTest, ASecondSignInWhileTheLoginRunsStartsNoSecondLogin) {
+  MainScene* scene = engine->CreateNode("MainScene")->AddComponent<MainScene>();
+  scene->userData = &user();
+  scene->IsLoadingComplete = true;
+  GameSceneManager::Instance()->SetCurrentScene(scene);
+  Frames(1);
+  scene->StartRoutine(scene->FakeApiLogin());
+  scene->StartRoutine(scene->FakeApiLogin());
+  ASSERT_TRUE(RunUntil([scene] { return scene->IsLoginDone(); }));
+  Frames(10);
+  EXPECT_EQ(server->CountsByPath()["login"], 1);
+}
+
 TEST_F(MainSceneLoginTest, ALaterRunLoadsTheSavedPlayerAndItsTimeAway) {
   Login();
   ASSERT_TRUE(RunUntil([this] { return Stored().contains("data"); }));

@@ -242,6 +242,9 @@ platform::Routine MainScene::Load(SetLoadingPercent setLoadingPercent) {
 
 platform::Routine MainScene::FakeApiLogin() {
   LogUtil::Log("FakeApiLogin()");
+  // A second sign-in while a login runs (a cached session and a tap) starts no second login.
+  if (loginRunning) co_return;
+  loginRunning = true;
   startLogin = true;
   const int64_t version = GetAndroidVersionCode();
   ServiceTask<bool> fetch = FetchConfigsAsync();
@@ -250,6 +253,7 @@ platform::Routine MainScene::FakeApiLogin() {
   LogUtil::LogFormat("FakeApiLogin() version: {0}, minVersion: {1}", version, minVersion);
   if (version < minVersion) {
     startLogin = false;
+    loginRunning = false;
     if (UICommonPopup* popup = UI::UIManager::HasInstance() ? UI::UIManager::Instance()->CreateWindow<UICommonPopup>(this) : nullptr) {
       popup->Open("", Text("Auto_Update"), "", Text("confirm2"), [](UICommonPopup::Response) {
         platform::Application::Quit();
@@ -271,6 +275,7 @@ platform::Routine MainScene::FakeApiLogin() {
           LogUtil::LogError("LoginAPIServer failed: " + info);
           UIAlert::Pop("notice_gameserver_connect_fail");
           scene->startLogin = false;
+          scene->loginRunning = false;
           if (TitleWindow* window = OpenTitleWindow()) window->UpdateLoginButtons();
           return;
         }

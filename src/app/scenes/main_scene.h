@@ -132,5 +132,7 @@ class MainScene : public GameScene {
   LoginData loginData;
   platform::ObjectRef<UISystemNoticePopup> noticePopup;
   bool loginDone = false;
+  // FakeApiLogin is on its way: from its start until it stops before the login proper.
+  bool loginRunning = false;
   int64_t offlineSecondsAtLogin = 0;
 };

@@ -45,7 +45,9 @@ ZELRALoginType SignInManager::GetLastLoginType() const {
   return static_cast<ZELRALoginType>(platform::Preferences::GetInt(LAST_LOGIN_TYPE, -1));
 }
 
-void SignInManager::setLoginInfo(ZELRALoginType loginType, const std::string& loginId) {
+void SignInManager::setLoginInfo(ZELRALoginType loginType, const std::string& loginId) { StoreLoginInfo(loginType, loginId); }
+
+void SignInManager::StoreLoginInfo(ZELRALoginType loginType, const std::string& loginId) {
   platform::Preferences::SetInt(LAST_LOGIN_TYPE, static_cast<int>(loginType));
   platform::Preferences::SetString(LAST_LOGIN_ID, loginId);
 }
@@ -79,7 +81,7 @@ void SignInManager::Login(ZELRALoginType loginType, Callback callback) {
     if (callback) callback(loginType, ReqResult::Fail, "the sign-in client is not running");
     return;
   }
-  auth->login(loginType, [this, loginType, callback](LoginResult result, const std::string& info) {
+  auth->login(loginType, [loginType, callback](LoginResult result, const std::string& info) {
     LogUtil::LogFormat("SigninManager Login result : {0}, info : {1}", platform::EnumToString(result), info);
     ReqResult mapped = ReqResult::Fail;
     std::string text = info;
@@ -94,7 +96,7 @@ void SignInManager::Login(ZELRALoginType loginType, Callback callback) {
         LogUtil::LogFormat("SigninManager Login setLoginInfo loginType : {0}, info : {1}", TypeName(loginType), info);
         // The guest's info is "Success": the id worth keeping is the signed-in player's.
         const platform::AuthenticationService* service = AuthManager::Authentication();
-        setLoginInfo(loginType, service != nullptr ? service->playerId() : info);
+        StoreLoginInfo(loginType, service != nullptr ? service->playerId() : info);
         mapped = ReqResult::Success;
         break;
       }
@@ -117,7 +119,7 @@ void SignInManager::CreateLinking(ZELRALoginType loginType, Callback callback) {
     if (callback) callback(loginType, ReqResult::Fail, "the sign-in client is not running");
     return;
   }
-  auth->link(loginType, [this, loginType, callback](LoginResult result, const std::string& info) {
+  auth->link(loginType, [loginType, callback](LoginResult result, const std::string& info) {
     switch (result) {
       case LoginResult::Cancel:
         if (callback) callback(loginType, ReqResult::Cancel, "");
@@ -126,7 +128,7 @@ void SignInManager::CreateLinking(ZELRALoginType loginType, Callback callback) {
         if (callback) callback(loginType, ReqResult::Fail, info);
         return;
       case LoginResult::Success:
-        setLoginInfo(loginType, info);
+        StoreLoginInfo(loginType, info);
         if (callback) callback(loginType, ReqResult::Success, info);
         return;
       case LoginResult::None:

@@ -58,6 +58,9 @@ class SignInManager {
 
  private:
   SignInManager() = default;
+  // The answers of the authentication client may come after the instance is forgotten: they
+  // store through this, not through the instance.
+  static void StoreLoginInfo(ZELRALoginType loginType, const std::string& loginId);
 
   static inline std::unique_ptr<SignInManager> instance_;
   static inline bool editorLoginEnabled_ = false;

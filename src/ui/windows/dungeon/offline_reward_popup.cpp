@@ -40,15 +40,13 @@ float ExpectedAmount(const DropInfo& row) {
   return row.maxValue == 0 ? static_cast<float>(row.minValue) : row.GetAverageValue();
 }
 
+// One lookup; a new entry is built in its place.
 void AddCount(OfflineRewardPopup::RewardMap& rewards, int32_t itemNo, int64_t count) {
-  auto found = rewards.find(itemNo);
-  if (found != rewards.end()) {
-    found->second.count += count;
-    return;
-  }
-  Item::RewardItemData reward;
-  reward.Refresh<Item::ItemInfo>(itemNo, count, false);
-  rewards.try_emplace(itemNo, std::move(reward));
+  const auto [entry, added] = rewards.try_emplace(itemNo);
+  if (added)
+    entry->second.Refresh<Item::ItemInfo>(itemNo, count, false);
+  else
+    entry->second.count += count;
 }
 
 int32_t Spawns(int64_t seconds, int32_t interval, int32_t perInterval) {

@@ -214,32 +214,18 @@ void ReportInventory(const HeroData& hero) {
   std::printf("charm totals: %s\n", charms.empty() ? "-" : charms.c_str());
 }
 
-// Stands in for the main scene's login until it is part of the game: signs in as a guest (from
-// the cached session when this data folder has one), lists what the cloud save holds, writes the
-// full saved document through the save road and reads it back, then logs in to the game server
-// and posts one game log.
+// Once the login has reached the battle scene with the signed-in player: lists what the cloud
+// save holds, writes the full saved document through the save road and reads it back, then posts
+// one game log.
 class CloudSaveDemo {
  public:
-  explicit CloudSaveDemo(app::GameServices& services) : services_(services) {}
+  CloudSaveDemo() = default;
 
   void Begin(UserData& user) {
     if (started_) return;
     started_ = true;
     user_ = &user;
-    services_.Start();
-  }
-
-  // Signs in once the services have started, when they know whether this device keeps a session.
-  void Step() {
-    if (!started_ || signingIn_ || !AuthManager::Instance()->configuration) return;
-    signingIn_ = true;
-    const bool cached = services_.authentication().sessionTokenExists();
-    AuthManager::Instance()->login(ZELRALoginType::Guest, [this, cached](LoginResult result, const std::string& text) {
-      if (result != LoginResult::Success) return Finish("sign-in failed: " + text);
-      Print("signed in as guest: player %s (%s)\n", services_.authentication().playerId().c_str(),
-                  cached ? "cached session" : "new session");
-      ListKeys();
-    });
+    ListKeys();
   }
 
   bool started() const { return started_; }
@@ -285,20 +271,13 @@ class CloudSaveDemo {
     });
   }
 
-  // The game-server login with the signed-in player (the title scene sent the gateway request),
-  // then one game log.
+  // One game log.
   void GameServerLogin() {
-    NetworkManager* network = NetworkManager::Instance();
-    network->LoginAPIServer(ZELRALoginType::Guest, services_.authentication().playerId(),
-                            [this](NetworkRequestResult login, const auto&, const std::string&) {
-                              Print("game-server login: %s (saves on the frame step: %s)\n",
-                                    platform::EnumToString(login).c_str(),
-                                    NetworkManager::Instance()->IsGameServerLogin ? "yes" : "no");
-                              LogSingleTon* log = LogSingleTon::Instance();
-                              log->addRecordes(LogGoodsData("골드", 1250000, 500, 1250500), false);
-                              log->saveLogData("캐릭터", "");
-                              Finish("");
-                            });
+    Print("saves on the frame step: %s\n", NetworkManager::Instance()->IsGameServerLogin ? "yes" : "no");
+    LogSingleTon* log = LogSingleTon::Instance();
+    log->addRecordes(LogGoodsData("골드", 1250000, 500, 1250500), false);
+    log->saveLogData("캐릭터", "");
+    Finish("");
   }
 
   void Finish(const std::string& failure) {
@@ -317,10 +296,8 @@ class CloudSaveDemo {
     lines_ += line;
   }
 
-  app::GameServices& services_;
   UserData* user_ = nullptr;
   bool started_ = false;
-  bool signingIn_ = false;
   bool done_ = false;
   std::string lines_;
 };
@@ -386,11 +363,12 @@ void OpenContentNetwork(const app::LaunchOptions& options) {
 
 // Follows the boot through the scene manager as a player would see it: the scene loads with their
 // progress and the loading bar, the tables, each scene that becomes current, and the fixed steps
-// run. Once the main scene is current it enters the battle scene the way the main scene does when
-// the login is done (the login itself is not part of the game yet).
+// run. The login play taps through the main scene's sign-in; once the login has reached the battle
+// scene the scripted play runs there.
 class BootReport {
  public:
-  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo) : options_(options), demo_(demo) {
+  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo, app::GameServices& services, app::LoginPlay& login)
+      : options_(options), demo_(demo), services_(services), login_(login) {
     // The scene loads' own progress lines, on top of whatever the log shows anyway.
     previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
       if (text.starts_with("Scene[")) std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
@@ -404,6 +382,12 @@ class BootReport {
   void AfterFrame(int64_t frame) {
     if (!GameSceneManager::HasInstance()) return;
     GameSceneManager* manager = GameSceneManager::Instance();
+    if (!servicesStarted_) {
+      // Before the main scene loads: its title window signs in through them (the title scene's
+      // launch has posted the gateway request already).
+      services_.Start();
+      servicesStarted_ = true;
+    }
     if (!speedApplied_) {
       manager->userData->gameOption->ApplyGameSpeed(static_cast<float>(options_.speed));
       speedApplied_ = true;
@@ -411,28 +395,30 @@ class BootReport {
     if (!tablesReported_ && manager->IsInitialized()) {
       ReportTables();
       tablesReported_ = true;
-      if (LoadSamplePlayer(*manager->userData)) {
-        ReportPlayer(*manager->userData);
-        demo_.Begin(*manager->userData);
-      }
-      ReportInventory(*manager->userData->CurrentHero());
-      ReportStats(*manager->userData->CurrentHero());
     }
     ReportLoadingBar();
-    demo_.Step();
+    login_.Step();
     ClickButtons();
     GameScene* current = manager->CurrentScene();
     if (current != nullptr && current != lastScene_) {
       std::printf("scene %s is current at frame %lld\n", GameSceneManager::SceneName(current->Type()).c_str(),
                   static_cast<long long>(frame));
       current->AddOnUpdate([this](float) { ++steps_; });
-      if (current->Type() == GameScene::SceneType::Main && !battleEntered_) {
-        battleEntered_ = true;
-        manager->LoadScene(GameScene::SceneType::Battle, false, true, true);
-      }
-      if (current->Type() == GameScene::SceneType::Battle && !playRun_) {
+      if (current->Type() == GameScene::SceneType::Battle && !playRun_ && login_.LoginDone()) {
         playRun_ = true;
-        app::RunScriptedPlay(*manager->userData);
+        UserData& user = *manager->userData;
+        // The login took as many frames as its services took to answer: the play starts from the
+        // seed again, so that a seeded run repeats whatever the login's frames drew.
+        if (options_.seedGiven) platform::Random::InitState(options_.seed);
+        // A new hero has nothing to play with yet: the scripted play starts from the sample saved
+        // player, which the save road then keeps as this player's.
+        if (login_.NewAccount() && LoadSamplePlayer(user))
+          std::printf("play: a new hero; the scripted play starts from the sample saved player\n");
+        ReportPlayer(user);
+        demo_.Begin(user);
+        ReportInventory(*user.CurrentHero());
+        ReportStats(*user.CurrentHero());
+        app::RunScriptedPlay(user);
         StartSounds();
       }
     }
@@ -469,15 +455,18 @@ class BootReport {
 
   bool tablesReported() const { return tablesReported_; }
   bool playRun() const { return playRun_; }
+  bool clicked() const { return clicked_; }
   int64_t steps() const { return steps_; }
 
  private:
   const app::LaunchOptions& options_;
   CloudSaveDemo& demo_;
+  app::GameServices& services_;
+  app::LoginPlay& login_;
+  bool servicesStarted_ = false;
   platform::LogSink previousSink_;
   bool speedApplied_ = false;
   bool tablesReported_ = false;
-  bool battleEntered_ = false;
   bool playRun_ = false;
   bool clicked_ = false;
   GameEventSFXType sfxChannel_;
@@ -525,8 +514,9 @@ int main(int argc, char** argv) {
   }
   // After the engine, so the services' workers are gone before its dispatcher.
   app::GameServices services(engine, DataDir(options));
-  CloudSaveDemo demo(services);
-  BootReport report(options, demo);
+  CloudSaveDemo demo;
+  app::LoginPlay login;
+  BootReport report(options, demo, services, login);
   engine.LoadSceneAsync(GameScenes::TITLE);
   const int64_t frames = FramesToRun(options);
   for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {
@@ -539,16 +529,19 @@ int main(int argc, char** argv) {
   std::snprintf(summary, sizeof summary, "fixed_steps=%lld game_time=%.3fs\nframes=%lld simulated=%.3fs\n",
                 static_cast<long long>(report.steps()), static_cast<double>(GameSceneManager::GameTime()),
                 static_cast<long long>(engine.clock().frameCount()), engine.clock().timeAsDouble());
-  const std::string sounds = MixerSummary();
-  const std::string atlases = AtlasSummary();
   // The services and the game server answer from other threads: a short run may end before they
-  // have, so frames go on (outside the summary) until they did.
-  const auto serviceDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (demo.started() && !demo.done() && std::chrono::steady_clock::now() < serviceDeadline) {
+  // have (the login, then the cloud-save demo), so frames go on (outside the summary) until they did.
+  const auto serviceDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (((!report.playRun() && !login.Finished()) || (report.playRun() && !report.clicked()) ||
+          (demo.started() && !demo.done())) &&
+         !platform::Application::hasQuit() && std::chrono::steady_clock::now() < serviceDeadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine.RunFrame(kFrameStep);
-    demo.Step();
+    report.AfterFrame(engine.clock().frameCount());
   }
+  // Taken once the login's battle scene has played its sounds, however late it came.
+  const std::string sounds = MixerSummary();
+  const std::string atlases = AtlasSummary();
   // The shop and summon play saves and posts at every step: it runs once the cloud-save demo has
   // read its document back, so that what the demo shows does not depend on when its answers came.
   if (report.playRun() && GameSceneManager::HasInstance()) {
@@ -566,6 +559,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine.RunFrame(kFrameStep);
   }
+  std::fputs(login.Lines().c_str(), stdout);
+  if (!report.playRun()) std::printf("the login had not reached the battle scene\n");
   std::fputs(demo.lines().c_str(), stdout);
   if (demo.started() && !demo.done()) std::printf("the cloud-save demo had not ended\n");
   if (gameServer) ReportGameServer(*gameServer);

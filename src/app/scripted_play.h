@@ -8,6 +8,7 @@
 #include "platform/routine.h"
 
 class UserData;
+class MainScene;
 
 namespace app {
 
@@ -42,5 +43,36 @@ void StepTitleLaunchPlay();
 // Other players' view of the hero, the older shop's lists and (with the overlay on) the stat
 // overlay's lines.
 void RunScriptedPlayRecords(UserData& user);
+
+// The launch's sign-in played as a player plays it, one look after every frame: the terms
+// accepted, the guest button of the login panel tapped and its warning confirmed; then what the
+// main scene's login did (the signed-in player, the account loaded, the offline reward step) up
+// to the battle scene. The lines wait until asked for, so that a run prints them in one place.
+class LoginPlay {
+ public:
+  void Step();
+  // The login handed over to the battle scene (or stopped) and the next scene is current.
+  bool Finished() const { return finished_; }
+  bool LoginDone() const { return loginDone_; }
+  // The login built a new account (nothing was saved before).
+  bool NewAccount() const { return newAccount_; }
+  const std::string& Lines() const { return lines_; }
+
+ private:
+  void Print(const std::string& line);
+  void ReportLogin(const MainScene& scene);
+
+  std::string lines_;
+  bool cachedKnown_ = false;
+  bool cached_ = false;
+  bool termsAccepted_ = false;
+  bool guestChosen_ = false;
+  bool warningConfirmed_ = false;
+  bool signedIn_ = false;
+  bool subscribed_ = false;
+  bool loginDone_ = false;
+  bool newAccount_ = false;
+  bool finished_ = false;
+};
 
 }  // namespace app

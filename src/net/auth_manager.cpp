@@ -29,6 +29,9 @@ void AuthManager::UseServices(platform::AuthenticationService* authentication, p
   gGoogle = google;
 }
 
+platform::AuthenticationService* AuthManager::Authentication() { return gAuthentication; }
+platform::GoogleSignIn* AuthManager::Google() { return gGoogle; }
+
 void AuthManager::ConnectLoginFinished(NetworkManager& network) {
   network.loginFinished = [] {
     const AuthManager* auth = AuthManager::instance();

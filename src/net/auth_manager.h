@@ -28,6 +28,9 @@ class AuthManager : public MonoSingleton<AuthManager> {
 
   // The services Init and the sign-ins use; set before the object loads, they must outlive it.
   static void UseServices(platform::AuthenticationService* authentication, platform::GoogleSignIn* google);
+  // The services set by UseServices, or nullptr.
+  static platform::AuthenticationService* Authentication();
+  static platform::GoogleSignIn* Google();
 
   // Makes the save road read loginFinished of the live instance (done at load when a
   // NetworkManager already exists).

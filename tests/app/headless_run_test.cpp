@@ -60,12 +60,12 @@ class HeadlessRunTest : public ::testing::Test {
 TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
   const fs::path exe = fs::path(test_paths::BuildDir()) / "rpg";
   ASSERT_TRUE(fs::exists(exe)) << exe;
-  // A data folder as a previous run leaves it: the player's preferences and the device identifier.
+  // A data folder as a previous launch leaves it before the terms were accepted: a preference and
+  // the device identifier.
   const fs::path seed = root_ / "seed";
   {
     platform::FilePreferenceStore store(seed);
     store.SetFloat("GameConfigBGM", 0.25f);
-    store.SetInt("TermsConfirm", 1);
     ASSERT_TRUE(store.Save());
   }
   const std::string deviceId = "00112233445566778899aabbccddeeff";
@@ -82,17 +82,31 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
     ASSERT_EQ(runs[i].status, 0) << ReadAll(err);
   }
   // Each new data folder signs in a new guest and each run has a loopback game server of its own:
-  // the player ids and the server's port differ, nothing else.
+  // the player ids and the server's port differ. The login waits on the services' and the game
+  // server's answers, which come on other threads: the frame at which a scene becomes current and
+  // the steps the scenes ran differ too, nothing else.
   const std::regex playerId("signed in as guest: player [0-9a-f]+ ");
   const std::regex serverPort("game server at http://127\\.0\\.0\\.1:[0-9]+");
+  const std::regex currentAt("is current at frame [0-9]+");
+  const std::regex steps("fixed_steps=[0-9]+ game_time=[0-9.]+s");
+  // The login starts the server clock from the device's UTC, which moves on between the two runs:
+  // the guide quest's start time is that clock's.
+  const std::regex guideStart("guideQuest=\\{\"1\":\\[([0-9]+),[0-9]+,");
   for (RunResult& run : runs) {
     EXPECT_TRUE(std::regex_search(run.out, playerId)) << run.out;
     EXPECT_TRUE(std::regex_search(run.out, serverPort)) << run.out;
     run.out = std::regex_replace(run.out, playerId, "signed in as guest: player <id> ");
     run.out = std::regex_replace(run.out, serverPort, "game server at <loopback>");
+    run.out = std::regex_replace(run.out, currentAt, "is current at frame <n>");
+    run.out = std::regex_replace(run.out, steps, "fixed_steps=<n> game_time=<t>s");
+    run.out = std::regex_replace(run.out, guideStart, "guideQuest={\"1\":[$1,<time>,");
   }
   EXPECT_EQ(runs[0].out, runs[1].out);
   EXPECT_NE(runs[0].out.find("user sheet 40 values"), std::string::npos) << runs[0].out;
+  // The login of a new guest: the terms, the guest warning, the default account, no time away.
+  for (const char* line : {"terms: both accepted (TermsConfirm=1)\n", "guest warning: ",
+                           "login: a new account, Player level 1, 8 items\n", "offline reward: none due (away 0 s)\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The game server received the gateway, the login and the game log, and stored the log.
   for (const char* line : {"gateway: 1\n", "login: 1\n", "game log stored: "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;

@@ -1,10 +1,15 @@
 #include "app/scenes/game_scenes.h"
 
 #include "app/scenes/game_scene_manager.h"
+#include "app/scenes/main_scene.h"
 #include "app/scenes/plain_game_scene.h"
 #include "app/scenes/title_scene.h"
+#include "app/scenes/title_window.h"
+#include "platform/audio/audio_source.h"
+#include "platform/component_types.h"
 #include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/windows/dungeon/offline_reward_popup.h"
 
 namespace GameScenes {
 namespace {
@@ -25,14 +30,23 @@ void AddUIRoot(platform::Scene& scene) {
 
 }  // namespace
 
+void RegisterSceneComponentTypes() {
+  platform::ComponentTypes::Register<TitleWindow>(TitleWindow::ClassName);
+  platform::ComponentTypes::Register<OfflineRewardPopup>(OfflineRewardPopup::ClassName);
+}
+
 void Register(platform::Engine& engine) {
+  RegisterSceneComponentTypes();
   engine.RegisterScene(TITLE, [](platform::Scene& scene) { ZELRA::UI::BuildTitleScene(scene); });
   engine.RegisterScene(LOADING, [](platform::Scene& scene) {
     AddUIRoot(scene);
     scene.CreateNode(GameSceneManager::ClassName)->AddComponent<GameSceneManager>();
   });
   engine.RegisterScene(MAIN, [](platform::Scene& scene) {
-    scene.CreateNode("MainScene")->AddComponent<PlainGameScene>(GameScene::SceneType::Main);
+    // The scene's content: the title music source beside the scene object.
+    platform::SceneNode* node = scene.CreateNode("MainScene");
+    auto* music = node->AddComponent<platform::AudioSource>();
+    node->AddComponent<MainScene>()->audioSource = music;
   });
   engine.RegisterScene(BATTLE, [](platform::Scene& scene) {
     scene.CreateNode("BattleScene")->AddComponent<PlainGameScene>(GameScene::SceneType::Battle);

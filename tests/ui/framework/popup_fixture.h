@@ -12,6 +12,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "core/string_manager.h"
 #include "platform/localization.h"
+#include "support/english_texts.h"
 #include "platform/preferences.h"
 #include "platform/services/application.h"
 #include "platform/template_asset.h"
@@ -72,17 +73,7 @@ class PopupTest : public UITest {
   }
 
   void InstallTexts(const TextRows& rows) {
-    auto source = std::make_unique<platform::MemoryStringTableSource>();
-    platform::StringTable table(StringManager::LOCALIZATION_TABLE_NAME, "en");
-    for (const auto& [key, text] : rows) table.AddEntry(key, text, true);
-    source->Add(std::move(table));
-    auto settings = std::make_unique<platform::LocalizationSettings>(std::vector<platform::Locale>{{"en", "English"}},
-                                                                     std::move(source));
-    settings->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
-    platform::LocalizationSettings::SetInstance(std::move(settings));
-    platform::LocalizationSettings& localization = platform::LocalizationSettings::Instance();
-    localization.InitializationOperation();
-    localization.SetSelectedLocale(localization.GetLocale("en"));
+    test_support::InstallEnglishTexts(rows);
     Frames(1);
   }
 

@@ -1,0 +1,246 @@
+// The offline reward over the sample saved player and the sample content: what the time away pays,
+// the expectations of drop groups in single precision, the grant, the save and the popup.
+#include "ui/windows/dungeon/offline_reward_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/resources/content_types.h"
+#include "app/resources/resource_manager.h"
+#include "app/scenes/game_scenes.h"
+#include "app/scenes/plain_game_scene.h"
+#include "core/string_manager.h"
+#include "model/items/drop_table.h"
+#include "model/player/user_data_fixture.h"
+#include "platform/log.h"
+#include "platform/template_asset.h"
+#include "ui/framework/ui_manager.h"
+
+namespace {
+
+using Game::Drop::DropGroup;
+using Game::Drop::DropInfo;
+using Rewards = std::vector<std::pair<int32_t, int64_t>>;
+
+Rewards Listed(const std::vector<Item::RewardItemData>& rewards) {
+  Rewards listed;
+  for (const auto& reward : rewards) listed.emplace_back(reward.no, reward.count);
+  return listed;
+}
+
+Rewards Listed(const OfflineRewardPopup::RewardMap& rewards) {
+  Rewards listed;
+  for (const auto& [no, reward] : rewards) listed.emplace_back(no, reward.count);
+  return listed;
+}
+
+class OfflineRewardTest : public user_data_test::UserDataTest {
+ protected:
+  void SetUp() override {
+    UserDataTest::SetUp();
+    OfflineRewardPopup::Reset();
+    user->LoadFrom(user_data_test::Record(user_data_test::SampleDocument()));
+    user->info.offlineTime = user_data_test::kSampleNoon - 3600;
+    network = NetworkManager::Instance();
+    network->setUserData(user);
+    network->InitializeCombatStat();
+    // The cloud save answers at once, or with the error of the test.
+    network->cloudSave = [this](nlohmann::ordered_json, NetworkManager::CloudSaveCompleted completed) {
+      ++saves;
+      completed(saveError);
+    };
+  }
+  void TearDown() override { OfflineRewardPopup::Reset(); }
+
+  // The time away paid out; the callback's answer (none when it was not called).
+  std::optional<bool> Pay(int64_t away) {
+    user->offlineSeconds = away;
+    std::optional<bool> answer;
+    OfflineRewardPopup::RewardProcess(user, network->GetLastStat(), [&answer](bool ok) { answer = ok; });
+    Frames(2);
+    return answer;
+  }
+
+  NetworkManager* network = nullptr;
+  int saves = 0;
+  std::optional<std::string> saveError;
+};
+
+TEST_F(OfflineRewardTest, BelowThreeMinutesNothingIsPaidButTheTimeIsConsumed) {
+  user->offlineNewItemSeconds = 5000;
+  platform::LogCapture logs;
+  EXPECT_EQ(Pay(179), std::optional<bool>(true));
+  EXPECT_EQ(user->offlineSeconds, 0);
+  EXPECT_EQ(user->offlineNewItemSeconds, 0);
+  EXPECT_FALSE(OfflineRewardPopup::Data().has_value());
+  EXPECT_EQ(saves, 0);
+  EXPECT_TRUE(logs.Contains(platform::LogLevel::Info, "OfflineReward::오프라인 보상 시간 미달로 보상 없음"));
+}
+
+// The sample player's viability holds map 101: slimes (experience 10) with the king slime (1000)
+// as boss; three monsters spawn every 6 s and one boss every 600 s.
+TEST_F(OfflineRewardTest, TheTimeAwayPaysTheExpectedDropsOfTheMapItsViabilityHolds) {
+  struct Case {
+    int64_t away;
+    int64_t paid;
+    Rewards normal;
+    Rewards boss;
+  };
+  const int32_t exp = 10023;  // the item row of goods Exp
+  const std::vector<Case> cases = {
+      // 90 monsters, no boss: weighted rows below 1 pay nothing.
+      {180, 180, {{10001, 1350}, {10003, 6}, {10013, 6}, {10022, 2}, {10004, 1}, {10014, 1}, {exp, 900}}, {}},
+      // 1800 monsters and 6 bosses; a fixed-amount row (maximum 0) expects its minimum.
+      {3600,
+       3600,
+       {{10001, 27000}, {10003, 135}, {10013, 135}, {10022, 54}, {22001, 14}, {22002, 10}, {22003, 7}, {22004, 3},
+        {10004, 36}, {10014, 36}, {10026, 18}, {exp, 18000}},
+       {{10001, 90}, {10003, 2}, {10013, 2}, {10022, 1}, {22001, 2}, {22002, 1}, {22003, 1}, {exp, 6000}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away);
+    OfflineRewardPopup::Reset();
+    saves = 0;
+    const int64_t goldBefore = hero().wealth.gold;
+    EXPECT_EQ(Pay(c.away), std::optional<bool>(true));
+    // Both lists are paid: item 10001 is gold.
+    int64_t gold = 0;
+    for (const auto& [no, count] : c.normal) gold += no == 10001 ? count : 0;
+    for (const auto& [no, count] : c.boss) gold += no == 10001 ? count : 0;
+    EXPECT_EQ(hero().wealth.gold, goldBefore + gold);
+    ASSERT_TRUE(OfflineRewardPopup::Data().has_value());
+    const OfflineRewardPopup::UIData& data = *OfflineRewardPopup::Data();
+    EXPECT_EQ(data.battleMapNo, 101);
+    EXPECT_EQ(data.offlineBattleTime, c.paid);
+    EXPECT_EQ(data.lastSaveTime, user_data_test::kSampleNoon - 3600);
+    EXPECT_EQ(Listed(data.rewards), c.normal);
+    EXPECT_EQ(Listed(data.bossRewards), c.boss);
+    EXPECT_EQ(saves, 1);
+  }
+}
+
+TEST_F(OfflineRewardTest, TwentyHoursPayFourteenAndTheExperienceIsGranted) {
+  const uint64_t expBefore = hero().exp;
+  const int32_t levelBefore = hero().level;
+  EXPECT_EQ(Pay(20 * 3600), std::optional<bool>(true));
+  ASSERT_TRUE(OfflineRewardPopup::Data().has_value());
+  EXPECT_EQ(OfflineRewardPopup::Data()->offlineBattleTime, 50400);
+  // 25200 monsters at 10 and 84 bosses at 1000.
+  const uint64_t gained = 25200ull * 10 + 84ull * 1000;
+  EXPECT_TRUE(hero().level > levelBefore || hero().exp == expBefore + gained);
+  EXPECT_EQ(Listed(OfflineRewardPopup::Data()->rewards).front(), (std::pair<int32_t, int64_t>{10001, 378000}));
+}
+
+TEST_F(OfflineRewardTest, AFailedSaveAnswersFalse) {
+  saveError = "cloud save down";
+  platform::LogCapture logs;
+  EXPECT_EQ(Pay(3600), std::optional<bool>(false));
+  EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "offline reward save faile!!"));
+  EXPECT_FALSE(OfflineRewardPopup::HasPendingCallback());
+}
+
+TEST_F(OfflineRewardTest, OnFinishRewardWithoutACallbackDoesNothing) {
+  platform::LogCapture logs;
+  OfflineRewardPopup::OnFinishReward(true);
+  EXPECT_FALSE(logs.Contains(platform::LogLevel::Info, "OnFinishReward called"));
+}
+
+// Rows of a group made by hand (over items of the sample content): each row is floored on its own
+// before the rows of one item merge.
+TEST_F(OfflineRewardTest, EachRowIsFlooredBeforeRowsOfOneItemMerge) {
+  const DropInfo always{1, 1, 10003, 10000, 2, 4};  // expects 3
+  const DropInfo weighted{2, 1, 10003, 50, 1, 0};   // half of the weight, expects 1
+  const DropInfo other{3, 1, 10013, 50, 6, 0};      // the other half, expects 6
+  DropGroup group(1);
+  group.Add(&always);
+  group.Add(&weighted);
+  group.Add(&other);
+  struct Case {
+    int32_t spawns;
+    float rate;
+    Rewards expected;
+  };
+  const std::vector<Case> cases = {
+      {10, 1.0f, {{10003, 30 + 5}, {10013, 30}}},
+      {10, 0.5f, {{10003, 15 + 2}, {10013, 15}}},  // a slot of 5000 halves every row
+      {1, 0.2f, {{10013, 0}}},                     // 0.6 expected of 10013: nothing, row by row
+      {10, 2.0f, {{10003, 30 + 5}, {10013, 30}}},  // above 1 counts as 1
+      {10, 0.0f, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    OfflineRewardPopup::RewardMap rewards;
+    OfflineRewardPopup::GetReward(rewards, group, c.spawns, c.rate);
+    Rewards expected;
+    for (const auto& entry : c.expected)
+      if (entry.second >= 1) expected.push_back(entry);
+    EXPECT_EQ(Listed(rewards), expected);
+  }
+  // The same 0.6 twice, each floored: nothing.
+  OfflineRewardPopup::RewardMap twice;
+  OfflineRewardPopup::GetReward(twice, group, 1, 0.2f);
+  OfflineRewardPopup::GetReward(twice, group, 1, 0.2f);
+  EXPECT_TRUE(twice.empty());
+}
+
+class OfflineRewardPopupWindowTest : public OfflineRewardTest {
+ protected:
+  void SetUp() override {
+    OfflineRewardTest::SetUp();
+    RegisterContentTypes();
+    GameScenes::RegisterSceneComponentTypes();
+    ResourceManager* resources = ResourceManager::Instance();
+    ResourceManager::ClearBuiltInPrefabs();
+    std::string error;
+    auto prefab = platform::ReadTemplateFile(
+        table_test::BuiltContentFolder() + "/templates/prefab/window/battle/offline_reward_popup.json", error);
+    ASSERT_NE(prefab, nullptr) << error;
+    ResourceManager::AddBuiltInPrefab(resources->GetPrefabAddress("OfflineRewardPopup"), std::move(prefab));
+    uiRoot = platform::ReadTemplate(platform::AssetJson::parse(R"({"name": "UIRoot", "components": [{"type": "Canvas"},
+        {"type": "UIManager", "widgetRoots": [{"name": "Main", "type": 5, "root": "Main"}]}],
+        "children": [{"name": "Main"}]})"));
+    platform::Instantiate(*uiRoot, nullptr);
+    scene = engine->CreateNode("Battle")->AddComponent<PlainGameScene>(GameScene::SceneType::Battle);
+  }
+  void TearDown() override {
+    ResourceManager::ClearBuiltInPrefabs();
+    OfflineRewardTest::TearDown();
+  }
+
+  OfflineRewardPopup* Shown() { return UIManager::Instance()->GetActiveWidget<OfflineRewardPopup>(); }
+
+  std::unique_ptr<platform::SceneNode> uiRoot;
+  PlainGameScene* scene = nullptr;
+};
+
+TEST_F(OfflineRewardPopupWindowTest, ThePopupShowsOncePerRewardAndClosesWithoutOne) {
+  OfflineRewardPopup::CheckShow(scene);
+  Frames(3);
+  EXPECT_EQ(Shown(), nullptr) << "nothing waits to be shown";
+
+  ASSERT_EQ(Pay(20 * 3600), std::optional<bool>(true));
+  OfflineRewardPopup::CheckShow(scene);
+  Frames(6);
+  OfflineRewardPopup* popup = Shown();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->offlineTimeLabel->text(), StringManager::Instance()->GetText("off_time", false, {"14:00"}));
+  popup->OnClickClose();
+  UIManager::Instance()->OnUpdate(0.0f);
+  Frames(2);
+  EXPECT_FALSE(OfflineRewardPopup::Data().has_value()) << "shown once";
+  OfflineRewardPopup::CheckShow(scene);
+  Frames(3);
+  EXPECT_EQ(Shown(), nullptr);
+
+  // Opened by hand without a reward, it closes at once.
+  UIManager::Instance()->CreateWidget<OfflineRewardPopup>(scene);
+  UIManager::Instance()->OnUpdate(0.0f);
+  Frames(1);
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+}  // namespace

@@ -35,6 +35,7 @@
 #include "platform/localization.h"
 #include "support/english_texts.h"
 #include "platform/preferences.h"
+#include "platform/protected_preferences.h"
 #include "platform/services/authentication_service.h"
 #include "platform/services/cloud_save_service.h"
 #include "platform/services/google_sign_in.h"
@@ -87,7 +88,9 @@ inline const TextRows& LoginTexts() {
 
 class LoginTest : public table_test::TableLoadTest {
  protected:
-  LoginTest() : previousPreferences(platform::Preferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>())) {
+  LoginTest()
+      : previousPreferences(platform::Preferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>())),
+        previousProtected(platform::ProtectedPreferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>())) {
     std::string pattern = (std::filesystem::temp_directory_path() / "rpg-login-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     folder = pattern;
@@ -118,7 +121,7 @@ class LoginTest : public table_test::TableLoadTest {
     WriteRemoteConfig("{\"contentsLock\": {\"values\": []}}");
     remote = std::make_unique<platform::EmbeddedRemoteConfigService>(engine->dispatcher(), folder / "remote_config.json");
     MainScene::SetRemoteConfigService(remote.get());
-    MainScene::SetAndroidVersionCode(1);
+    platform::BuildSettings::SetVersionCode(1);
     AuthManager::UseServices(auth.get(), google.get());
     NetworkManager* network = NetworkManager::Instance();
     CloudSaveManager::Instance()->SetService(cloud.get());
@@ -153,6 +156,7 @@ class LoginTest : public table_test::TableLoadTest {
     server.reset();
     platform::LocalizationSettings::SetInstance(nullptr);
     platform::Preferences::SetCurrent(std::move(previousPreferences));
+    platform::ProtectedPreferences::SetCurrent(std::move(previousProtected));
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
@@ -224,6 +228,7 @@ class LoginTest : public table_test::TableLoadTest {
 
   std::filesystem::path folder;
   std::unique_ptr<platform::PreferenceStore> previousPreferences;
+  std::unique_ptr<platform::PreferenceStore> previousProtected;
   ResourceManager* resources = nullptr;
   std::unique_ptr<platform::SceneNode> uiTemplate;
   std::unique_ptr<platform::EmbeddedAuthenticationService> auth;

@@ -30,8 +30,8 @@ class SignInTest : public login_test::LoginTest {
     return window;
   }
 
-  static std::string StoredId() { return platform::Preferences::GetString(SignInManager::LAST_LOGIN_ID, ""); }
-  static int StoredType() { return platform::Preferences::GetInt(SignInManager::LAST_LOGIN_TYPE, -1); }
+  static std::string StoredId() { return platform::ProtectedPreferences::Current().GetString(SignInManager::LAST_LOGIN_ID, ""); }
+  static int StoredType() { return platform::ProtectedPreferences::Current().GetInt(SignInManager::LAST_LOGIN_TYPE, -1); }
 
   PlainGameScene* scene = nullptr;
 };
@@ -46,7 +46,7 @@ TEST_F(SignInTest, AFirstRunShowsTheLoginPanelAndStoresNothing) {
   EXPECT_FALSE(Shown(window->accountButtons));
   EXPECT_FALSE(Shown(window->btnEditor));
   EXPECT_FALSE(auth->isSignedIn());
-  EXPECT_FALSE(platform::Preferences::HasKey(SignInManager::LAST_LOGIN_ID));
+  EXPECT_FALSE(platform::ProtectedPreferences::Current().HasKey(SignInManager::LAST_LOGIN_ID));
 }
 
 TEST_F(SignInTest, ACachedSessionSignsInAsGuestWithoutAButtonAndStoresThePlayer) {
@@ -103,7 +103,7 @@ TEST_F(SignInTest, AFailedSignInShowsTheToastAndTheLoginPanelAgain) {
   EXPECT_EQ(Toasts().back(), Text("notice_gameserver_connect_fail"));
   EXPECT_TRUE(Shown(window->accountButtons_google));
   EXPECT_FALSE(Shown(window->btnEditor));
-  EXPECT_FALSE(platform::Preferences::HasKey(SignInManager::LAST_LOGIN_ID));
+  EXPECT_FALSE(platform::ProtectedPreferences::Current().HasKey(SignInManager::LAST_LOGIN_ID));
 }
 
 TEST_F(SignInTest, OnlyGoogleAndAppleLinkTheOthersFailAtOnce) {
@@ -124,7 +124,7 @@ TEST_F(SignInTest, TheEditorLoginIdIsThisDevicesIdStoredOnce) {
   const std::string first = signIn->GetEditorLoginId();
   EXPECT_EQ(first, platform::Device::deviceUniqueIdentifier());
   EXPECT_EQ(StoredId(), first);
-  platform::Preferences::SetString(SignInManager::LAST_LOGIN_ID, "kept-id");
+  platform::ProtectedPreferences::Current().SetString(SignInManager::LAST_LOGIN_ID, "kept-id");
   EXPECT_EQ(signIn->GetEditorLoginId(), "kept-id") << "a stored id is read back, not replaced";
 }
 
@@ -138,9 +138,9 @@ TEST_F(SignInTest, TheDeveloperSignInAnswersFailUntilItsSettingIsOn) {
 
   std::vector<ReqResult> answers;
   const auto into = [&answers](ZELRALoginType, ReqResult result, const std::string&) { answers.push_back(result); };
-  platform::Preferences::DeleteKey(SignInManager::LAST_LOGIN_ID);
+  platform::ProtectedPreferences::Current().DeleteKey(SignInManager::LAST_LOGIN_ID);
   SignInManager::Instance()->LoginForEditor(ZELRALoginType::Google, "dev-1", into);
-  EXPECT_FALSE(platform::Preferences::HasKey(SignInManager::LAST_LOGIN_ID));
+  EXPECT_FALSE(platform::ProtectedPreferences::Current().HasKey(SignInManager::LAST_LOGIN_ID));
   SignInManager::SetEditorLoginEnabled(true);
   SignInManager::Instance()->LoginForEditor(ZELRALoginType::Google, "dev-1", into);
   EXPECT_EQ(answers, (std::vector<ReqResult>{ReqResult::Fail, ReqResult::Success}));
@@ -183,7 +183,7 @@ TEST_F(SignInTest, TheAccountCheckKeepsTheStartButtonOrForgetsTheLoginWhenItFail
   server->FailNext(500, 10);
   check = window->StartRoutine(window->CheckUser(ZELRALoginType::Guest, "guest-1"));
   ASSERT_TRUE(RunUntil([&check] { return !check.IsRunning(); }));
-  EXPECT_FALSE(platform::Preferences::HasKey(SignInManager::LAST_LOGIN_ID));
+  EXPECT_FALSE(platform::ProtectedPreferences::Current().HasKey(SignInManager::LAST_LOGIN_ID));
   EXPECT_TRUE(Shown(window->accountButtons_google));
 }
 

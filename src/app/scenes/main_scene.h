@@ -20,6 +20,7 @@
 #include "net/network_request_result.h"
 #include "platform/object.h"
 #include "platform/routine.h"
+#include "platform/services/build_settings.h"
 #include "platform/services/remote_config_service.h"
 #include "platform/services/service_task.h"
 
@@ -57,8 +58,7 @@ class MainScene : public GameScene {
   static platform::ServiceTask<bool> FetchConfigsAsync();
 
   // The app's version code (a setting; 1 unless set).
-  static int64_t GetAndroidVersionCode() { return versionCode; }
-  static void SetAndroidVersionCode(int64_t code) { versionCode = code; }
+  static int64_t GetAndroidVersionCode() { return platform::BuildSettings::versionCode(); }
   // The store page the update popup opens is ZELRAStatics' store link.
 
   // The record a new account starts from, before the cloud save overwrites it part by part.
@@ -127,7 +127,6 @@ class MainScene : public GameScene {
   platform::Routine ShowTermsPopup();
 
   static inline platform::RemoteConfigService* remoteConfig = nullptr;
-  static inline int64_t versionCode = 1;
 
   LoginData loginData;
   platform::ObjectRef<UISystemNoticePopup> noticePopup;

@@ -5,6 +5,7 @@
 #include "net/auth_manager.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "platform/protected_preferences.h"
 #include "platform/services/authentication_service.h"
 #include "platform/services/device.h"
 #include "platform/services/google_sign_in.h"
@@ -39,28 +40,36 @@ void SignInManager::Init() {
   if (TitleWindow* window = OpenTitleWindow()) window->Login(ZELRALoginType::Guest);
 }
 
-std::string SignInManager::UserId() const { return platform::Preferences::GetString(LAST_LOGIN_ID, ""); }
+namespace {
+// The last login lives in the protected store, apart from the player's own settings.
+platform::PreferenceStore& Stored() { return platform::ProtectedPreferences::Current(); }
+}  // namespace
+
+std::string SignInManager::UserId() const { return Stored().GetString(LAST_LOGIN_ID, ""); }
 
 ZELRALoginType SignInManager::GetLastLoginType() const {
-  return static_cast<ZELRALoginType>(platform::Preferences::GetInt(LAST_LOGIN_TYPE, -1));
+  return static_cast<ZELRALoginType>(Stored().GetInt(LAST_LOGIN_TYPE, -1));
 }
 
 void SignInManager::setLoginInfo(ZELRALoginType loginType, const std::string& loginId) { StoreLoginInfo(loginType, loginId); }
 
 void SignInManager::StoreLoginInfo(ZELRALoginType loginType, const std::string& loginId) {
-  platform::Preferences::SetInt(LAST_LOGIN_TYPE, static_cast<int>(loginType));
-  platform::Preferences::SetString(LAST_LOGIN_ID, loginId);
+  Stored().SetInt(LAST_LOGIN_TYPE, static_cast<int>(loginType));
+  Stored().SetString(LAST_LOGIN_ID, loginId);
+  Stored().Save();
 }
 
 void SignInManager::resetLoginInfo() {
-  platform::Preferences::DeleteKey(LAST_LOGIN_TYPE);
-  platform::Preferences::DeleteKey(LAST_LOGIN_ID);
+  Stored().DeleteKey(LAST_LOGIN_TYPE);
+  Stored().DeleteKey(LAST_LOGIN_ID);
+  Stored().Save();
 }
 
 std::string SignInManager::GetEditorLoginId() {
-  if (platform::Preferences::HasKey(LAST_LOGIN_ID)) return UserId();
+  if (Stored().HasKey(LAST_LOGIN_ID)) return UserId();
   const std::string id = platform::Device::deviceUniqueIdentifier();
-  platform::Preferences::SetString(LAST_LOGIN_ID, id);
+  Stored().SetString(LAST_LOGIN_ID, id);
+  Stored().Save();
   return id;
 }
 

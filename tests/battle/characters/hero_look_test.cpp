@@ -262,6 +262,20 @@ TEST_F(HeroLookTest, ActionsWithoutAHeroClipPlayNothingAndLeaveTheClipsRunning) 
     EXPECT_EQ(HeroLookParts::GetClipName(c.main, c.action, c.sub, c.index), c.clip) << c.clip;
 }
 
+TEST_F(HeroLookTest, APausedPartRecordsRequestsWithoutPlayingThem) {
+  look->LoadSkins(&hero);
+  look->PlayAnimation(CharacterActionType::Idle, 0);
+  HeroLookParts* body = look->GetParts(Main::Body);
+  body->PauseAnimation();
+  EXPECT_EQ(body->PlayAnimation(CharacterActionType::Run, SubType::None, 0, SkillActionType::None), 0.0f);
+  EXPECT_EQ(Playing(body), "idle");
+  ASSERT_TRUE(body->LastAction.has_value());
+  EXPECT_EQ(body->LastAction->actionType, CharacterActionType::Run);
+  body->ResumeAnimation();
+  EXPECT_FLOAT_EQ(body->PlayAnimation(CharacterActionType::Run, SubType::None, 0, SkillActionType::None), 0.5f);
+  EXPECT_EQ(Playing(body), "run");
+}
+
 TEST_F(HeroLookTest, ClipEventsAndTheDamageEventTableOfTheSampleSkeletons) {
   Wear(hero, EquipSlot::Weapon, 100);
   look->LoadSkins(&hero);

@@ -12,6 +12,7 @@ void RegisterFieldMonsterTableTypes();
 void RegisterCharacterExpTableTypes();
 void RegisterMonsterBookTableTypes();
 void RegisterSummonPriceTableTypes();
+void RegisterCharacterShadowTableTypes();
 void RegisterSummonRateTableTypes();
 void RegisterSummonItemTableTypes();
 void RegisterItemTableTypes();
@@ -70,6 +71,7 @@ void RegisterTableAssetTypes() {
   RegisterCharacterExpTableTypes();
   RegisterMonsterBookTableTypes();
   RegisterSummonPriceTableTypes();
+  RegisterCharacterShadowTableTypes();
   RegisterSummonRateTableTypes();
   RegisterSummonItemTableTypes();
   RegisterItemTableTypes();

@@ -19,6 +19,7 @@
 #include "model/items/item_charm_option_map.h"
 #include "model/items/item_grade.h"
 #include "model/items/sub_type.h"
+#include "platform/math_types.h"
 #include "platform/routine.h"
 
 enum class MapDifficulty : int32_t;
@@ -179,6 +180,9 @@ class TableManager {
                       bool mergeList);
   // The price row of a type and count; null (logged) without the table.
   const ZELRA::Data::SummonPriceInfo* GetSummonPrice(ItemType itemType, int32_t count);
+  // The shadow size of an image at a drawing scale, with the target point's scale; without the
+  // shadow table (logged) (200, 200) and (1, 1).
+  platform::Vector2 GetShadowSize(const std::string& skinImg, float scale, platform::Vector2& targetScale);
 
   TableSet& GetTableSet() { return *tableSet; }
 

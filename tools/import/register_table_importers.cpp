@@ -28,6 +28,7 @@ void RegisterIAPDataImporters();
 void RegisterCostumePriceImporters();
 void RegisterBreakShopImporters();
 void RegisterStoneShopImporters();
+void RegisterCharacterShadowImporters();
 void RegisterStoneUpgradeImporters();
 void RegisterUpGoldImporters();
 void RegisterMissionDailyImporters();
@@ -84,6 +85,7 @@ void RegisterTableImporters() {
   RegisterCostumePriceImporters();
   RegisterBreakShopImporters();
   RegisterStoneShopImporters();
+  RegisterCharacterShadowImporters();
   RegisterStoneUpgradeImporters();
   RegisterUpGoldImporters();
   RegisterMissionDailyImporters();

@@ -1,8 +1,11 @@
 #pragma once
 // The hero's portrait record. The body colour is also the colour an armour row gives the body.
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "battle/characters/look_type.h"
 #include "platform/enum_names.h"
 
 class HeroPortraitData {
@@ -54,6 +57,31 @@ class HeroPortraitData {
   static constexpr int32_t FACIAL_MAX = 16;
   static constexpr int32_t PORTRAIT_LENGTH = 6;
   static constexpr char SEPERATOR = '_';
+
+  // Every look type, ascending: the types a hero's skin set is worked out for.
+  static constexpr std::array<LookType, 10> skinTypes = {
+      LookType::Body, LookType::Head,       LookType::HandLeft, LookType::HandRight, LookType::Hair,
+      LookType::FacialHair, LookType::Hat,  LookType::Cloth,    LookType::WeaponMain, LookType::WeaponSub};
+
+  // The words of skin names.
+  struct Keyword {
+    static constexpr const char* Body = "body";
+    static constexpr const char* Skin = "skin";
+    static constexpr const char* Head = "head";
+    static constexpr const char* Hand = "hand";
+    static constexpr const char* SkinTone = "skintone";
+    static constexpr const char* Facial = "facial";
+    static constexpr const char* Hair = "hair";
+    static constexpr const char* Idle = "idle";
+  };
+
+  // colour + "_body_" + the animation's name (black_body_walk) for the hero's body animations idle,
+  // walk and run; null for any other pair. TAnimation is Character::BodyAnimationType.
+  template <class TAnimation>
+  static const std::string* GetBodyAnimationName(BodyColor bodyColor, TAnimation animationType) {
+    return BodyAnimationName(bodyColor, static_cast<int32_t>(animationType));
+  }
+  static const std::string* BodyAnimationName(BodyColor bodyColor, int32_t animationType);
 
   void Reset() {
     race = 0;

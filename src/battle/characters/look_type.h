@@ -30,3 +30,15 @@ class LookTypeComparer final : public EnumEquilityComparer<LookType, LookTypeCom
  public:
   int32_t ToInt(LookType x) const override { return static_cast<int32_t>(x); }
 };
+
+enum class RaceType : int32_t { Human = 0, Elf = 1, Goblin = 2, Orc = 3 };
+
+constexpr auto DescribeEnum(RaceType) {
+  using enum RaceType;
+  return platform::MakeEnumTable<RaceType>("RaceType", {{"Human", Human}, {"Elf", Elf}, {"Goblin", Goblin}, {"Orc", Orc}});
+}
+
+class RaceTypeComparer final : public EnumEquilityComparer<RaceType, RaceTypeComparer> {
+ public:
+  int32_t ToInt(RaceType x) const override { return static_cast<int32_t>(x); }
+};

@@ -1,0 +1,105 @@
+#include "battle/characters/hero_equip_parts.h"
+
+#include "app/resources/resource_manager.h"
+#include "platform/animation/skeleton_instance.h"
+#include "platform/scene_node.h"
+#include "platform/ui/sprite_renderer.h"
+
+std::unordered_map<SubType, float> HeroEquipAttachPoint::attachScaleTable;
+
+bool IsShownBelow(const platform::SceneNode* node, const platform::SceneNode* top) {
+  for (; node != nullptr && node != top; node = node->parent())
+    if (!node->activeSelf()) return false;
+  return true;
+}
+
+HeroEquipAttachPoint::HeroEquipAttachPoint(const HeroEquipAttachPoint& other)
+    : Component(other), itemSubTypes(other.itemSubTypes) {}
+
+void HeroEquipAttachPoint::RegisterScale() {
+  if (follower == nullptr) follower = GetComponent<platform::BoneFollower>();
+  const float scale = LocalScale().x;
+  for (SubType subType : itemSubTypes) attachScaleTable.try_emplace(subType, scale);
+}
+
+platform::Vector3 HeroEquipAttachPoint::LocalScale() const {
+  return node() != nullptr ? node()->localScale() : platform::Vector3::one();
+}
+
+float HeroEquipAttachPoint::GetAttachScale(SubType subType) {
+  const auto it = attachScaleTable.find(subType);
+  return it != attachScaleTable.end() ? it->second : 1.0f;
+}
+
+void HeroEquipAttachPoint::Link(platform::SpriteRenderer* linkedSkin) {
+  skin = linkedSkin;
+  if (skin != nullptr && skin->node() != nullptr && node() != nullptr) {
+    skin->node()->SetParent(node(), false);
+    skin->node()->SetLocalPosition(platform::Vector3::zero());
+    skin->node()->SetLocalScale(platform::Vector3::one());
+    skin->node()->SetLocalEulerAngles(platform::Vector3::zero());
+  }
+  if (node() != nullptr) node()->SetActive(true);
+  if (follower != nullptr) follower->SetEnabled(true);
+}
+
+void HeroEquipAttachPoint::Unlink() {
+  skin = nullptr;
+  if (node() != nullptr) node()->SetActive(false);
+  if (follower != nullptr) follower->SetEnabled(false);
+}
+
+void HeroSubWeaponAttachPoint::Link(platform::SpriteRenderer* linkedSkin) {
+  HeroEquipAttachPoint::Link(linkedSkin);
+  if (linkedSkin == nullptr) return;
+  linkedSkin->sortingOrder = sortingOrder;
+  linkedSkin->SetEnabled(linkedSkin->sprite() != nullptr);
+}
+
+HeroEquipParts::HeroEquipParts(const HeroEquipParts& other) : Component(other), type(other.type) {}
+
+bool HeroEquipParts::IsShown() const {
+  return spriteRederer != nullptr && spriteRederer->enabled() && spriteRederer->sprite() != nullptr;
+}
+
+void HeroEquipParts::Refresh(ItemGrade, int, SubType itemSubType, const std::string* spriteName, int) {
+  ItemSubType = itemSubType;
+  if (spriteRederer == nullptr) return;
+  if (spriteName == nullptr || spriteName->empty()) {
+    spriteRederer->SetSprite(nullptr);
+    spriteRederer->SetEnabled(false);
+    return;
+  }
+  const platform::Sprite* sprite = ResourceManager::Instance()->GetHeroSkinSprite(*spriteName);
+  spriteRederer->SetSprite(sprite);
+  spriteRederer->SetEnabled(sprite != nullptr);
+}
+
+void HeroEquipParts::SetSortingOrder(int sortOrder) {
+  if (spriteRederer != nullptr) spriteRederer->sortingOrder = sortOrder;
+}
+
+void HeroEquipParts::SetTintColor(platform::Color color) {
+  if (spriteRederer != nullptr) spriteRederer->SetColor(color);
+}
+
+void HeroEquipWeaponParts::Awake() {
+  if (node() == nullptr) return;
+  for (HeroEquipAttachPoint* point : node()->GetComponentsInChildren<HeroEquipAttachPoint>(true)) {
+    if (!IsShownBelow(point->node(), node())) continue;
+    for (SubType subType : point->ItemSubTypes()) attachPointTable.try_emplace(subType, point);
+  }
+  for (HeroEquipAttachPoint* point : node()->GetComponentsInChildren<HeroEquipAttachPoint>(true)) point->RegisterScale();
+  for (HeroEquipAttachPoint* point : node()->GetComponentsInChildren<HeroEquipAttachPoint>(true)) point->Unlink();
+}
+
+void HeroEquipWeaponParts::Refresh(ItemGrade itemGrade, int itemStep, SubType itemSubType, const std::string* spriteName,
+                                   int upgrade) {
+  HeroEquipParts::Refresh(itemGrade, itemStep, itemSubType, spriteName, upgrade);
+  if (currentAttachPoint != nullptr) currentAttachPoint->Unlink();
+  currentAttachPoint = nullptr;
+  const auto it = attachPointTable.find(itemSubType);
+  if (it == attachPointTable.end()) return;
+  currentAttachPoint = it->second;
+  currentAttachPoint->Link(spriteRederer);
+}

@@ -42,6 +42,7 @@ void RegisterActiveSkillLevelUpTableTypes();
 void RegisterPassiveSkillTableTypes();
 void RegisterMonsterSkillTableTypes();
 void RegisterCreatureTableTypes();
+void RegisterBuffTableTypes();
 void RegisterPetUpCandyTableTypes();
 void RegisterPetUpgradeTableTypes();
 void RegisterPlayerTitleTableTypes();
@@ -100,6 +101,7 @@ void RegisterTableAssetTypes() {
   RegisterPassiveSkillTableTypes();
   RegisterMonsterSkillTableTypes();
   RegisterCreatureTableTypes();
+  RegisterBuffTableTypes();
   RegisterPetUpCandyTableTypes();
   RegisterPetUpgradeTableTypes();
   RegisterPlayerTitleTableTypes();

@@ -37,6 +37,7 @@ void RegisterPetDataImporters();
 void RegisterActiveSkillImporters();
 void RegisterPassiveSkillImporters();
 void RegisterCreatureImporters();
+void RegisterBuffImporters();
 void RegisterPetUpCandyImporters();
 void RegisterPetUpgradeImporters();
 void RegisterPlayerTitleImporters();
@@ -93,6 +94,7 @@ void RegisterTableImporters() {
   RegisterActiveSkillImporters();
   RegisterPassiveSkillImporters();
   RegisterCreatureImporters();
+  RegisterBuffImporters();
   RegisterPetUpCandyImporters();
   RegisterPetUpgradeImporters();
   RegisterPlayerTitleImporters();

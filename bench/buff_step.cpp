@@ -9,7 +9,8 @@
 #include "battle/characters/character_look.h"
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/character_action_controller.h"
-#include "bench/sample_tables.h"
+#include "bench_characters.h"
+#include "sample_tables.h"
 #include "model/buffs/buff.h"
 #include "model/buffs/buff_controller.h"
 #include "model/buffs/buff_status.h"
@@ -19,48 +20,17 @@
 
 namespace {
 
+using bench_support::BenchCharacter;
+using bench_support::BenchData;
+using bench_support::LoopLook;
+
 // Item buffs 43, 44 and 45, the purify buff and the MP barrier of the sample content.
 constexpr int kBuffs[] = {43, 44, 45, 40004, 40005};
-
-class StillLook : public CharacterLook {
- public:
-  void SetTintColor(platform::Color) override {}
-  bool IsPlaying(MainType, CharacterActionType, int) override { return true; }
-  float PlayAnimation(CharacterActionType, int) override { return 1.0f; }
-  float PlayAnimation(MainType, CharacterActionType, int) override { return 1.0f; }
-  float PlaySkillAnimation(SkillActionType, SubType) override { return 1.0f; }
-  bool IsSkillPlaying(SkillActionType, SubType) override { return false; }
-  void OnUpdate(float) override {}
-  void UpdateAnimationSpeed(float) override {}
-  void LoadSkins(CharacterData*) override {}
-  void RelaseSkins() override {}
-  const EventTable* GetCreateProjectileEventTable(MainType) override { return nullptr; }
-  std::string GetLastPlayAnimationClipName(MainType) override { return {}; }
-};
 
 class NoActions : public CharacterActionController {
  public:
   void InitializeActions() override {}
   void ResetAttackAnimation(int) override {}
-};
-
-class BenchData : public CharacterData {
- public:
-  BenchData() {
-    RuntimeStat.Set(StatType::MaxHP, 100);
-    RuntimeStat.Set(StatType::HP, 100);
-    RuntimeStat.Set(StatType::MaxMP, 1000);
-  }
-  CharacterType Type() const override { return CharacterType::Npc; }
-  const ICharacterSkinData* GetLookData() override { return nullptr; }
-  SubType GetEquipItemSubType(int) const override { return SubType::None; }
-};
-
-class BenchCharacter : public Character {
- public:
-  CharacterType Type() const override { return CharacterType::Monster; }
-  std::unique_ptr<AIController> CreateAIController() override { return std::make_unique<EmptyAIController>(this); }
-  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return {}; }
 };
 
 void BM_BuffStep100Characters(benchmark::State& state) {
@@ -74,9 +44,10 @@ void BM_BuffStep100Characters(benchmark::State& state) {
     root->AddComponent<NoActions>();
     auto* character = root->AddComponent<BenchCharacter>();
     character->modelRoot = root->CreateChild("model");
-    character->modelRoot->CreateChild("look")->AddComponent<StillLook>();
+    character->modelRoot->CreateChild("look")->AddComponent<LoopLook>();
     character->OnCreat();
     datas.push_back(std::make_unique<BenchData>());
+    datas.back()->RuntimeStat.Set(StatType::MaxMP, 1000);
     character->Data = datas.back().get();
     for (int no : kBuffs) character->AddBuff(no, 1, -1, 0, 0);
     if (character->Buffs()->RunningBuffs().size() != std::size(kBuffs)) {

@@ -38,8 +38,8 @@ platform::RoutineHandle RunShopPlay(UserData& user);
 // Other players' view of the hero, the older shop's lists and (with the overlay on) the stat
 // overlay's lines.
 void RunScriptedPlayRecords(UserData& user);
-// Starts the buff clock at the server time (set from the device's UTC time when no login set it);
-// before the player loads, so the saved item buff runs on from the load.
+// Starts the buff clock at the server time, before the player loads, so the saved item buff runs
+// on from the load.
 void StartBuffClock();
 // The hero's saved buffs, the online buffs of its level, and the stats with the buffs.
 void RunBuffPlay(UserData& user);

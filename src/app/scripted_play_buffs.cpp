@@ -16,9 +16,7 @@
 #include "model/player/user_data.h"
 #include "model/stats/character_runtime_stat.h"
 #include "net/network_manager.h"
-#include "platform/engine.h"
 #include "platform/enum_names.h"
-#include "platform/ticks.h"
 #include "platform/time.h"
 
 namespace app {
@@ -46,14 +44,9 @@ std::string BuffStatLine(const CharacterRuntimeStat& stat) {
 
 }  // namespace
 
-void StartBuffClock() {
-  // Without a login the server clock starts from the device's UTC time, as the login does.
-  NetworkManager* network = NetworkManager::Instance();
-  const platform::Engine* engine = platform::Engine::Current();
-  if (network != nullptr && engine != nullptr && NetworkManager::ServerTime() == 0)
-    network->UpdateServerTime((engine->clock().UtcNowTicks() - platform::ticks::kUnixEpoch) / platform::ticks::kPerSecond);
-  BuffController::IntializeTime(NetworkManager::ServerTime());
-}
+// The demo has no login to set the server clock; the buff clock then starts from its 0, which
+// keeps every buff's time left as it would be.
+void StartBuffClock() { BuffController::IntializeTime(NetworkManager::ServerTime()); }
 
 void RunBuffPlay(UserData& user) {
   HeroData& hero = *user.CurrentHero();

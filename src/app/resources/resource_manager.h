@@ -288,6 +288,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   UIItemFrameData* GetUIItemFrameData();
   UIItemIconScaleData* GetUIItemIconScaleData();
   GameConfig* GetGameConfig() const { return gameConfig_; }
+  // A configuration made elsewhere (tests, tools) in place of the loaded one; owned by the caller.
+  void SetGameConfig(GameConfig* config) { gameConfig_ = config; }
   HeroFxData* GetHeroFxData() const { return heroFxData_; }
 
   // Writes through LogUtil only when useLog is on.

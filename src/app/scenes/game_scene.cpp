@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/scenes/game_scene_manager.h"
+#include "battle/characters/character_manager.h"
 #include "core/log_util.h"
 #include "model/player/user_data.h"
 #include "platform/engine.h"
@@ -29,6 +30,7 @@ GameScene::GameScene() : onUpdate(EmptyChain()) {}
 GameScene::GameScene(const GameScene& other) : platform::Component(other), onUpdate(EmptyChain()) {}
 
 platform::Routine GameScene::OnFinish() {
+  if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();
   managerList.clear();
   onUpdate = EmptyChain();
   co_await platform::NextFrame{};

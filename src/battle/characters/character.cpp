@@ -78,6 +78,7 @@ void Character::OnCreat() {
   if (buffController != nullptr) {
     buffController->Initialize(this);
     BuffStats = &buffController->BuffStat;
+    BuffFlags = &buffController->Flag;
   }
   aiController = CreateAIController();
   SetDirection(DirectionType::Right, true);

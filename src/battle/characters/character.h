@@ -208,6 +208,30 @@ class Character : public Unit, public IPoolItem {
   // The registered character of a runtime id; none for -1 or without a character registry.
   static Character* FindRegistered(int runtimeId);
 
+  // Damage, recovery and death (character_damage.cpp).
+  // A projectile hit: its damage, its buff, the AI's notice and the hit channel.
+  void OnHit(ProjectileHitAction hitAction, ProjectileHitData& hitData) override;
+  // The damage of a hit, in its fixed order; writes hitData.result.
+  void OnHitDamage(ProjectileHitData& hitData, bool& isAvoid, bool& Invincibility);
+  // One tick of damage over time: only invincibility and the level gap change it.
+  virtual void OnDOT(ProjectileHitData hitData);
+  // Run in the attacker with the victim's final hit data.
+  virtual void OnAbsorb(const ProjectileHitData& hitData);
+  // Damage sent back by a victim's reflection; it always kills at 0 HP.
+  virtual void OnRefrectDamage(ProjectileHitData hitData);
+  void OnRecoveryHP(int64_t amount);
+  void OnStartDeathAction();
+  void OnFinishDeathAction(bool destroyCharacterObj);
+  // The level-gap rate of the current game configuration; false (rate 1, white) without one.
+  static bool TryGetLevelDamageRate(int32_t heroLevel, const Character* victim, float& damageRate,
+                                    platform::Color& monsterNameColor);
+
+  // Targeting over the character registry (character_manager.cpp).
+  // The registry's pick within the distance; a changed id becomes the attack target.
+  Character* FindAttackTarget(float targetMaxDistance);
+  // Keeps a target within Range; otherwise picks a new one, or clears it.
+  void CheckAttackTargetDistance(bool setNewTarget);
+
   // Set in the template.
   platform::SceneNode* modelRoot = nullptr;
   platform::Vector3 leftDirectionAngles{0.0f, 0.0f, 0.0f};
@@ -227,6 +251,8 @@ class Character : public Unit, public IPoolItem {
   CharacterData* Data = nullptr;
   // The running buffs' applied values, lent by the buff controller; none without buffs.
   BuffStat* BuffStats = nullptr;
+  // The running buffs' flags, lent by the buff controller; none without buffs.
+  BuffFlag* BuffFlags = nullptr;
   DirectionType Direction = DirectionType::Right;
   int32_t AttackTargetID = INVALID_ID;
   bool IsFinish = false;

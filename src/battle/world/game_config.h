@@ -9,6 +9,8 @@
 #include "platform/color.h"
 #include "platform/data_asset.h"
 
+class Character;
+
 class GameConfig : public platform::DataAssetOf<GameConfig> {
  public:
   static constexpr const char* ADDRESS = "game_data/config";
@@ -33,9 +35,19 @@ class GameConfig : public platform::DataAssetOf<GameConfig> {
   // Used on field maps of chapter 7 and later.
   std::vector<LevelDamageReduceRate> levelDamageRateChapter7;
 
+  // A rate for a hero of heroLevel hitting the victim: only a monster (not an event or gold one) on a
+  // field map, above both heroLevel and levelDamageMinLevel, whose level ratio falls in a band.
+  // Otherwise false, with rate 1 and white.
+  bool TryGetLevelDamageRate(int32_t heroLevel, const Character* victim, float& damageRate,
+                             platform::Color& monsterNameColor) const;
+
   static constexpr auto AssetFields() {
     return std::make_tuple(platform::Field("levelDamageMinLevel", &GameConfig::levelDamageMinLevel),
                            platform::Field("levelDamageRate", &GameConfig::levelDamageRate),
                            platform::Field("levelDamageRateChapter7", &GameConfig::levelDamageRateChapter7));
   }
+
+ private:
+  // The chapter-7 bands on a field map row of a chapter above 6; the ordinary bands otherwise.
+  const std::vector<LevelDamageReduceRate>& GetLevelDamageReduceList() const;
 };

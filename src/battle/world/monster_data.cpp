@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "battle/world/cow_monster_info.h"
 #include "core/log_util.h"
 #include "data/field_monster_info.h"
 #include "data/monster_info.h"
 #include "data/table_manager.h"
+#include "model/skills/monster_skill_info.h"
 #include "platform/enum_names.h"
 
 const ICharacterSkinData* MonsterData::GetLookData() {
@@ -42,8 +44,10 @@ const MonsterInfo* MonsterData::Info() const {
     case MapType::Field:
       info = TableManager::Instance()->Get<FieldMonsterInfo>(no);
       break;
-    case MapType::Chaos:
     case MapType::Cow:
+      info = TableManager::Instance()->Get<CowMonsterInfo>(no);
+      break;
+    case MapType::Chaos:
     case MapType::Dokkebe:
     case MapType::GoldCave:
     case MapType::Dragon:
@@ -103,4 +107,51 @@ void MonsterData::CopyTo(MonsterData& target) const {
   target.isBoss = isBoss;
   target.stat.Reset();
   RuntimeStat.CopyTo(target.RuntimeStat);
+}
+
+void MonsterData::RefreshSummonMonster(const MonsterData& owner, int32_t tableNo, platform::Vector3 spawnAt) {
+  Refresh(owner.mapType, tableNo, spawnAt, false);
+}
+
+void MonsterData::RefreshSummonMonster(const CharacterData& owner, int32_t tableNo, platform::Vector3 spawnAt) {
+  switch (owner.Type()) {
+    case CharacterType::Monster:
+      if (const auto* monster = dynamic_cast<const MonsterData*>(&owner)) {
+        RefreshSummonMonster(*monster, tableNo, spawnAt);
+        return;
+      }
+      break;
+    case CharacterType::Creature:
+      Refresh(MapType::Field, tableNo, spawnAt, false);
+      return;
+    default:
+      break;
+  }
+  LogUtil::LogError(core::Format("not define summon monster data. character type: {0}", platform::EnumToString(owner.Type())));
+}
+
+bool MonsterData::IsEnableUIBossStatus() const { return isBoss && SubType() != MonsterSubType::Dragon; }
+
+int MonsterData::GetSkillIndex(int skillno) const {
+  const MonsterInfo* row = Info();
+  if (row == nullptr) return -1;
+  const std::vector<const MonsterSkillInfo*>& skills = row->SkillDatas();
+  for (size_t i = 0; i < skills.size(); ++i)
+    if (skills[i] != nullptr && skills[i]->no == skillno) return static_cast<int>(i);
+  return -1;
+}
+
+std::string MonsterData::GetCustomSkillClipName(int skillIndex) const {
+  const MonsterInfo* row = Info();
+  if (row == nullptr) {
+    LogUtil::Log(core::Format("!!! Monster Info is null!! no : {0}", no));
+    return "attack";
+  }
+  const std::vector<std::string>& clips = row->SkillClipNames();
+  if (clips.empty()) return "attack";
+  if (skillIndex < 0 || static_cast<size_t>(skillIndex) >= clips.size()) {
+    LogUtil::Log(core::Format("SkillINdex error ! skillIndex[{0}]", skillIndex));
+    return "attack";
+  }
+  return clips[static_cast<size_t>(skillIndex)];
 }

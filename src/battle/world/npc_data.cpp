@@ -14,8 +14,10 @@ SubType NPCData::GetEquipItemSubType(int slot) const {
 
 void NPCData::CopyTo(NPCData& target) const {
   if (&target == this) return;
+  target.type = type;
   target.jobName = jobName;
   target.img = img;
+  target.dir = dir;
   target.close = close;
   target.spriteLibraryAddress = spriteLibraryAddress;
   target.spineDataAddress = spineDataAddress;

@@ -2,7 +2,9 @@
 // The data of a town NPC. The stat refresh gives an NPC only its MaxHP.
 #include <string>
 
+#include "battle/characters/character_direction.h"
 #include "battle/characters/npc_look_data.h"
+#include "battle/world/npc_type.h"
 #include "model/player/character_data.h"
 
 class NPCData : public CharacterData {
@@ -16,8 +18,10 @@ class NPCData : public CharacterData {
   // The NPC fields and the name.
   void CopyTo(NPCData& target) const;
 
+  NPCType type = NPCType::None;
   std::string jobName;
   std::string img;
+  CharacterDirectionType dir = CharacterDirectionType::Left;
   bool close = false;
   std::string spriteLibraryAddress;
   std::string spineDataAddress;

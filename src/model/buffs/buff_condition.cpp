@@ -268,7 +268,7 @@ void DamageOverTimeCondition::OnUpdate(float deltaTime, int64_t) {
   Character* owner = Owner();
   if (owner == nullptr) return;
   hitData.physicalDamage.finalDamage = GetDamage();
-  // PENDING_DOT
+  owner->OnDOT(hitData);
 }
 
 std::unique_ptr<BuffCondition> HealOverTimeCondition::Create(Buff* parent, const BuffConditionInfo* info) {
@@ -299,7 +299,7 @@ int64_t HealOverTimeCondition::GetHealValue() const {
 
 void HealOverTimeCondition::OnUpdate(float deltaTime, int64_t) {
   if (!GatherTick(tickTime, deltaTime, TICK_SECONDS)) return;
-  if (Character* owner = Owner()) (void)owner;  // PENDING_HOT
+  if (Character* owner = Owner()) owner->OnRecoveryHP(GetHealValue());
 }
 
 // ---- stun and purify

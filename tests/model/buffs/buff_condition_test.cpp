@@ -27,7 +27,10 @@ const char* kBuffs =
     "6,Skill,barrier,i,e,0,,,1,30,0,0,0\n"
     "7,Skill,spread,i,e,1,,,1,20,0,0,0\n"
     "8,Skill,provoke,i,e,1,,,1,20,0,0,0\n"
-    "9,Skill,debuff,i,e,1,,,1,20,0,0,0\n";
+    "9,Skill,debuff,i,e,1,,,1,20,0,0,0\n"
+    "10,Skill,dot,i,e,1,,,1,10,0,0,0\n"
+    "11,Skill,scratch,i,e,1,,,1,10,0,0,0\n"
+    "12,Skill,hot,i,e,0,,,1,10,0,0,0\n";
 const char* kConditions =
     "1,1,StatBonus,MaxHP,100,0\n"
     "2,1,StatBonus,MaxHPMul,0.1,0\n"
@@ -39,7 +42,10 @@ const char* kConditions =
     "8,6,MPBarrier,None,0.5,0\n"
     "9,7,Spread,None,100,0\n"
     "10,8,Provoke,None,0,0\n"
-    "11,9,StatBonus,Luck,-1,0\n";
+    "11,9,StatBonus,Luck,-1,0\n"
+    "12,10,DOT,MaxHP,-0.02,0\n"
+    "13,11,DOT,HP,-0.001,0\n"
+    "14,12,HOT,LostHP,0.1,0\n";
 
 class BuffConditionTest : public BuffTest {
  protected:
@@ -102,6 +108,52 @@ TEST_F(BuffConditionTest, OnlyTenSubTypesHaveNoOptionOfTheirName) {
     ++count;
   }
   EXPECT_EQ(count, 69u);
+}
+
+TEST_F(BuffConditionTest, DamageOverTimeTicksOncePerStepAtLeastOneAndKillsForItsGiver) {
+  monster->AddBuff(10, 1, 11, 0, 0);
+  const auto hp = [&] { return monsterData.RuntimeStat.Get(StatType::HP); };
+  ASSERT_EQ(monsterData.RuntimeStat.Get(StatType::MaxHP), 100.0);
+  Step(monster, 0.5f);
+  EXPECT_EQ(hp(), 100.0);
+  Step(monster, 0.5f);
+  EXPECT_EQ(hp(), 98.0);  // 2 % of max HP
+  Step(monster, 3.5f);
+  EXPECT_EQ(hp(), 96.0);  // one tick however long the step
+
+  // A tick under invincibility takes nothing.
+  monster->AddBuff(2, 1, -1, 0, 0);
+  Step(monster, 1.0f);
+  EXPECT_EQ(hp(), 96.0);
+  monster->RemoveBuff(2);
+  Step(monster, 0.0f);
+
+  // The last HP goes through death, with the giver as the final attacker.
+  monsterData.RuntimeStat.Set(StatType::HP, 2);
+  Step(monster, 1.0f);
+  EXPECT_EQ(hp(), 0.0);
+  EXPECT_FALSE(monster->IsLive());
+  EXPECT_EQ(monster->FinalAttackerID, 11);
+}
+
+TEST_F(BuffConditionTest, ATickWithoutAGiverDealsAtLeastOneAsOwnerMinusOne) {
+  monster->AddBuff(11, 1, -1, 0, 0);
+  Step(monster, 1.0f);
+  EXPECT_EQ(monsterData.RuntimeStat.Get(StatType::HP), 99.0);  // 0.1 % of 100 is less than one
+  monsterData.RuntimeStat.Set(StatType::HP, 1);
+  Step(monster, 1.0f);
+  EXPECT_FALSE(monster->IsLive());
+  EXPECT_EQ(monster->FinalAttackerID, -1);
+}
+
+TEST_F(BuffConditionTest, HealOverTimeHealsAShareOfTheLostHp) {
+  monster->AddBuff(12, 1, -1, 0, 0);
+  monsterData.RuntimeStat.Set(StatType::HP, 50);
+  Step(monster, 1.0f);
+  EXPECT_EQ(monsterData.RuntimeStat.Get(StatType::HP), 55.0);
+  monsterData.RuntimeStat.Set(StatType::HP, 100);
+  Step(monster, 1.0f);
+  EXPECT_EQ(monsterData.RuntimeStat.Get(StatType::HP), 100.0);
 }
 
 TEST_F(BuffConditionTest, AMaxHpBonusSkipsAnImmuneCharacterOtherBonusesApply) {

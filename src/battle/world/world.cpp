@@ -1,0 +1,15 @@
+#include "battle/world/world.h"
+
+#include "battle/world/map_info.h"
+
+MapType World::CurrentMapType() {
+  const World* world = CurrentWorld();
+  const MapInfo* map = world != nullptr ? world->CurrentMapData() : nullptr;
+  return map != nullptr ? map->type : MapType::Unknown;
+}
+
+bool World::TryCurrentMap(MapType mapType, int32_t mapId, const MapInfo*& currentMapInfo) {
+  currentMapData = SetCurrentMapData(mapType, mapId);
+  currentMapInfo = currentMapData;
+  return currentMapData != nullptr;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The battle world of one map: the scene component that runs the current map. One world is current
+// at a time, and the rest of the game reaches the battle through it. Each kind of map has its own
+// world, which decides which map row a type and number stand for.
+#include <cstdint>
+
+#include "battle/world/map_type.h"
+#include "platform/component.h"
+#include "platform/object.h"
+
+class MapInfo;
+
+class World : public platform::Component {
+ public:
+  // The current world; none until a battle scene makes one current, and none once it is gone.
+  static World* CurrentWorld() { return currentWorld.Get(); }
+  // The current world's map type; Unknown without a current world or without a map in it.
+  static MapType CurrentMapType();
+
+  // Makes this world the current one.
+  void SetCurrentWorld() { currentWorld = platform::ObjectRef<World>(this); }
+
+  // The row of the running map; none outside a run.
+  const MapInfo* CurrentMapData() const { return currentMapData; }
+
+  // Asks the world for the row of that map and keeps it as the current map; false when there is
+  // none. A world may answer with another map than the one asked for.
+  bool TryCurrentMap(MapType mapType, int32_t mapId, const MapInfo*& currentMapInfo);
+
+ protected:
+  // The row this world runs for that map type and number, or none.
+  virtual const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) = 0;
+
+ private:
+  const MapInfo* currentMapData = nullptr;
+  static inline platform::ObjectRef<World> currentWorld;
+};

@@ -43,7 +43,7 @@ const char* kConditions =
     "9,7,Spread,None,100,0\n"
     "10,8,Provoke,None,0,0\n"
     "11,9,StatBonus,Luck,-1,0\n"
-    "12,10,DOT,MaxHP,-0.02,0\n"
+    "12,10,DOT,MaxHP,-0.025,0\n"
     "13,11,DOT,HP,-0.001,0\n"
     "14,12,HOT,LostHP,0.1,0\n";
 
@@ -117,7 +117,7 @@ TEST_F(BuffConditionTest, DamageOverTimeTicksOncePerStepAtLeastOneAndKillsForIts
   Step(monster, 0.5f);
   EXPECT_EQ(hp(), 100.0);
   Step(monster, 0.5f);
-  EXPECT_EQ(hp(), 98.0);  // 2 % of max HP
+  EXPECT_EQ(hp(), 98.0);  // 2.5 % of max HP, truncated
   Step(monster, 3.5f);
   EXPECT_EQ(hp(), 96.0);  // one tick however long the step
 

@@ -115,6 +115,7 @@ bool LoadSamplePlayer(UserData& user) {
     std::printf("sample player %s not read: %s\n", path.c_str(), error.what());
     return false;
   }
+  app::StartBuffClock();
   user.LoadFrom(loginData);
   return true;
 }
@@ -524,6 +525,7 @@ int main(int argc, char** argv) {
     app::StepTitleLaunchPlay();
     report.AfterFrame(engine.clock().frameCount());
   }
+  if (report.playRun() && GameSceneManager::HasInstance()) app::ReportBuffTime(*GameSceneManager::Instance()->userData);
   // The run's own summary is that of the frames asked for.
   char summary[256];
   std::snprintf(summary, sizeof summary, "fixed_steps=%lld game_time=%.3fs\nframes=%lld simulated=%.3fs\n",

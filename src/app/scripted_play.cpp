@@ -84,6 +84,7 @@ void RunScriptedPlay(UserData& user) {
   RunGrowthPlay(user);
   RunScriptedPlayRecords(user);
   RunBulkPromotionPlay(user);
+  RunBuffPlay(user);
 }
 
 }  // namespace app

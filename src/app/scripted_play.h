@@ -43,6 +43,13 @@ void StepTitleLaunchPlay();
 // Other players' view of the hero, the older shop's lists and (with the overlay on) the stat
 // overlay's lines.
 void RunScriptedPlayRecords(UserData& user);
+// Starts the buff clock at the server time, before the player loads, so the saved item buff runs
+// on from the load.
+void StartBuffClock();
+// The hero's saved buffs, the online buffs of its level, and the stats with the buffs.
+void RunBuffPlay(UserData& user);
+// The item buffs' time left, on unscaled time whatever the game speed.
+void ReportBuffTime(const UserData& user);
 
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the

@@ -9,6 +9,7 @@
 #include "data/mission_type.h"
 #include "data/monster_sub_type.h"
 #include "data/quest_type.h"
+#include "model/buffs/buff_type.h"
 #include "model/items/bag_category_type.h"
 #include "model/items/category_type.h"
 #include "model/items/item_grade.h"
@@ -39,8 +40,8 @@ constexpr std::array kDispatch{
     Of<StatType>("StatType"),
     Of<WeaponSubType>("WeaponSubType"),
     Of<AccessorySubType>("AccessorySubType"),
-    NotWritten("BuffType"),
-    NotWritten("BuffConditionSubType"),
+    Of<BuffType>("BuffType"),
+    Of<BuffConditionSubType>("BuffConditionSubType"),
     NotWritten("EffectAttachType"),
     Of<SubType>("SubType"),
     Of<CategoryType>("CategoryType"),
@@ -52,7 +53,7 @@ constexpr std::array kDispatch{
     Of<ItemGrade>("ItemGrade"),
     Of<RangeType>("RangeType"),
     Of<BagCategoryType>("BagCategoryType"),
-    NotWritten("BuffConditionType"),
+    Of<BuffConditionType>("BuffConditionType"),
     Of<ActiveSkillType>("ActiveSkillType"),
     Of<HeroPortraitData::BodyColor>("BodyColor"),
     Of<SkillValueType>("SkillValueType"),

@@ -43,6 +43,7 @@ void RegisterActiveSkillLevelUpTableTypes();
 void RegisterPassiveSkillTableTypes();
 void RegisterMonsterSkillTableTypes();
 void RegisterCreatureTableTypes();
+void RegisterBuffTableTypes();
 void RegisterPetUpCandyTableTypes();
 void RegisterPetUpgradeTableTypes();
 void RegisterPlayerTitleTableTypes();
@@ -102,6 +103,7 @@ void RegisterTableAssetTypes() {
   RegisterPassiveSkillTableTypes();
   RegisterMonsterSkillTableTypes();
   RegisterCreatureTableTypes();
+  RegisterBuffTableTypes();
   RegisterPetUpCandyTableTypes();
   RegisterPetUpgradeTableTypes();
   RegisterPlayerTitleTableTypes();

@@ -13,6 +13,7 @@
 #include "data/event_group_data.h"
 #include "data/event_pass_group_data.h"
 #include "data/table_manager.h"
+#include "model/buffs/buff_controller.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/log_single_ton.h"
@@ -22,6 +23,7 @@
 #include "platform/object.h"
 #include "platform/services/application.h"
 #include "platform/services/device.h"
+#include "platform/ticks.h"
 #include "ui/hud/ui_save.h"
 
 using Game::Network::EventInfo;
@@ -473,8 +475,7 @@ std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveT
     case SaveType::passive: return record(hero->passiveSkill.ToServerData());
     case SaveType::skill: return record(hero->activeSkill.ToServerData());
     case SaveType::eqSlot: return record(hero->slotOptionInfo.ToServerData());
-    // The buffs have no model yet: no value.
-    case SaveType::buff: return std::nullopt;
+    case SaveType::buff: return ordered_json(hero->buffs.ToServerData());
   }
   return std::nullopt;
 }
@@ -496,8 +497,19 @@ void NetworkManager::InitializeCombatStat() {
   HeroData* hero = GameSceneManager::GetCurrentHeroData();
   if (hero == nullptr) return;
   if (!lastStat) lastStat = std::make_unique<CharacterRuntimeStat>();
-  hero->RuntimeStat.Refresh(hero, nullptr);
+  if (!lastBuffStat) lastBuffStat = std::make_shared<BuffStat>();
+  // The saved buffs still running on the server clock.
+  BuffController::GetBuffStat(*lastBuffStat, hero->buffs, ServerTime() * BuffController::TICKS_PER_SECOND + platform::ticks::kUnixEpoch);
+  hero->RuntimeStat.Refresh(hero, lastBuffStat.get());
   hero->RuntimeStat.CopyTo(*lastStat);
+}
+
+void NetworkManager::CheckSaveBuffData() {
+  if (saveTypeList.Contains(SaveType::buff)) return;
+  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (hero == nullptr || !hero->buffs.HasItemBuff()) return;
+  const SaveType one[] = {SaveType::buff};
+  AddSaveDataType(std::span<const SaveType>(one));
 }
 
 void NetworkManager::CheckCombatPower() {

@@ -50,6 +50,7 @@ class HeroPortraitData;
 
 class CustomBigInteger;
 class UserData;
+class BuffStat;
 namespace ZELRA::Data {
 class EventGroupData;
 }
@@ -178,10 +179,11 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // Appends the members of one user-sheet entry; combatPower also copies the hero stat into lastStat.
   void GetUserSheetData(UserSheet& userSheet, UserSheetType type);
 
-  // At login: refreshes the hero's stats and keeps them as the last written, so combat-power
-  // tracking starts before the first sheet write. The hero's buffs join the refresh once buffs
-  // are part of the hero.
+  // At login: refreshes the hero's stats with its saved buffs still running on the server clock and
+  // keeps them as the last written, so combat-power tracking starts before the first sheet write.
   void InitializeCombatStat();
+  // Marks the part buff while the hero holds an unexpired item buff.
+  void CheckSaveBuffData();
   // Marks combatPower when the hero's combat power moved away from the last user-sheet write.
   void CheckCombatPower();
   // Server time reached the next save slot (or no save ran yet since this manager was made).
@@ -311,6 +313,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   bool autoSaveLock = false;
   UserSheet rankData;
   std::unique_ptr<CharacterRuntimeStat> lastStat;
+  std::shared_ptr<BuffStat> lastBuffStat;
   UserData* userData = nullptr;
   // The callback of the last completed full save, and the caller's callback of a pending Dragon save.
   Callback saveCallback;

@@ -143,13 +143,9 @@ TEST_F(SaveDocumentTest, AFullSaveWritesEveryModelledMemberInOrderAndA40MemberSh
 
   json document;
   ASSERT_TRUE(net().TryGetSaveDatas(document, true));
-  // The buffs have no model yet and give no value.
   std::vector<std::string> expected;
-  for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type) {
-    const auto part = static_cast<SaveType>(type);
-    if (part == SaveType::buff) continue;
-    expected.push_back(platform::EnumToString(part));
-  }
+  for (int type = 0; type <= static_cast<int>(SaveType::statStone); ++type)
+    expected.push_back(platform::EnumToString(static_cast<SaveType>(type)));
   std::vector<std::string> members;
   for (const auto& [key, value] : document.items()) members.push_back(key);
   EXPECT_EQ(members, expected);
@@ -202,18 +198,19 @@ TEST_F(SaveDocumentTest, APartialSaveTakesOnlyWhatIsMarkedAndKeepsItWithoutReset
   EXPECT_EQ(Marked(net()), (std::vector<SaveType>{SaveType::userSheet, SaveType::invtBoot}));
 
   // A part without a value is left out; the marks it rode with are still taken.
-  net().AddSaveDataType({SaveType::buff});
+  const SaveType undefined = static_cast<SaveType>(23);
+  net().AddSaveDataType({undefined});
   ASSERT_TRUE(net().TryGetSaveDatas(document, true));
-  EXPECT_FALSE(document.contains("buff"));
+  EXPECT_EQ(document.size(), 2u);
   EXPECT_TRUE(document.contains("invtBoot"));
   EXPECT_FALSE(net().HasChangeData());
   EXPECT_TRUE(net().SaveUserSheetTypeList().Empty());
 
   // Marks only of parts without a value: nothing written, nothing cleared.
-  net().AddSaveDataType({SaveType::buff});
+  net().AddSaveDataType({undefined});
   EXPECT_FALSE(net().TryGetSaveDatas(document, true));
-  EXPECT_TRUE(net().HasChangeData(SaveType::buff));
-  EXPECT_EQ(net().GetSaveData(static_cast<SaveType>(23)), std::nullopt);
+  EXPECT_TRUE(net().HasChangeData(undefined));
+  EXPECT_EQ(net().GetSaveData(undefined), std::nullopt);
 }
 
 TEST_F(SaveDocumentTest, TheCombatPowerEntryRaisesTheMaximumNeverLowersItAndKeepsTheStat) {
@@ -493,7 +490,7 @@ TEST_F(SaveRoadTest, ThePauseAndTheQuitSaveWhatIsMarkedThroughTheSharedSave) {
 
 TEST_F(SaveRoadTest, ASingleSaveSendsNothingAndAnswersNullForAPartWithoutValue) {
   net().RequestSaveOneDataCmd(SaveType::pet, false, Recorder());
-  net().RequestSaveOneDataCmd(SaveType::buff, false, Recorder());
+  net().RequestSaveOneDataCmd(static_cast<SaveType>(23), false, Recorder());
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Fail_before_request, "NULL"}}));
 }

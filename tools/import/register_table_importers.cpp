@@ -38,6 +38,7 @@ void RegisterPetDataImporters();
 void RegisterActiveSkillImporters();
 void RegisterPassiveSkillImporters();
 void RegisterCreatureImporters();
+void RegisterBuffImporters();
 void RegisterPetUpCandyImporters();
 void RegisterPetUpgradeImporters();
 void RegisterPlayerTitleImporters();
@@ -95,6 +96,7 @@ void RegisterTableImporters() {
   RegisterActiveSkillImporters();
   RegisterPassiveSkillImporters();
   RegisterCreatureImporters();
+  RegisterBuffImporters();
   RegisterPetUpCandyImporters();
   RegisterPetUpgradeImporters();
   RegisterPlayerTitleImporters();

@@ -12,6 +12,7 @@
 #include "core/game_event_channels.h"
 #include "core/game_event_helper.h"
 #include "core/log_util.h"
+#include "model/buffs/buff_controller.h"
 #include "model/buffs/buff_stat.h"
 #include "model/player/hero_data.h"
 #include "model/skills/active_skill_data.h"
@@ -70,6 +71,15 @@ void Character::OnCreat() {
   if (actionController == nullptr && node() != nullptr)
     actionController = node()->GetComponentInChildren<CharacterActionController>(true);
   if (actionController != nullptr) actionController->Initialize(this);
+  if (buffController == nullptr && node() != nullptr) {
+    buffController = node()->GetComponent<BuffController>();
+    if (buffController == nullptr) buffController = node()->AddComponent<BuffController>();
+  }
+  if (buffController != nullptr) {
+    buffController->Initialize(this);
+    BuffStats = &buffController->BuffStat;
+    BuffFlags = &buffController->Flag;
+  }
   aiController = CreateAIController();
   SetDirection(DirectionType::Right, true);
 }
@@ -86,6 +96,7 @@ void Character::OnPush() {
   reserveSkillRefresh = false;
   if (actionController != nullptr) actionController->Clear();
   if (aiController != nullptr) aiController->Clear();
+  if (buffController != nullptr) buffController->Clear();
   if (look != nullptr) look->SetColliderActive(false);
 }
 
@@ -104,6 +115,7 @@ bool Character::OnUpdate(float deltaTime) {
   }
   if (look != nullptr) look->OnUpdate(deltaTime);
   if (actionController != nullptr) actionController->OnUpdate(deltaTime);
+  if (buffController != nullptr) buffController->OnUpdate(deltaTime);
   if (aiController != nullptr) aiController->OnUpdate(deltaTime);
   return IsFinish;
 }
@@ -135,6 +147,7 @@ bool Character::RecoveryByAmountValue(StatType valueType, StatType maxValueType,
 
 void Character::Refresh(CharacterData* data, bool refreshRuntimeStat) {
   Data = data;
+  if (buffController != nullptr) buffController->Refresh();
   if (data != nullptr && refreshRuntimeStat) data->RuntimeStat.Refresh(data, BuffStats);
   RecoveryTime = 0.0f;
   IsFinish = false;
@@ -495,6 +508,23 @@ void Character::EndCC(CharacterCCType ccType, int ccId) {
 }
 
 // ---- events and state
+
+bool Character::AddBuff(int no, int level, int bufferID, int spredDepth, int overrideSecondsTime) {
+  if (buffController == nullptr) return false;
+  const bool started = buffController->StartBuff(no, level, bufferID, spredDepth, overrideSecondsTime);
+  if (started) RefreshByStatChange();
+  return started;
+}
+
+void Character::RemoveBuff(int no) {
+  if (buffController != nullptr) buffController->EndBuff(no);
+}
+
+Buff* Character::GetBuff(int no) const { return buffController != nullptr ? buffController->GetBuff(no) : nullptr; }
+
+bool Character::HasBuffFlag(BuffFlag::FlagType flag) const {
+  return buffController != nullptr && buffController->Flag[flag];
+}
 
 void Character::OnBuffStartEvent(int buffNo) { GameEventHelper::Raise(onBuffStartEvent, this, buffNo); }
 void Character::OnBuffEndEvent(int buffNo) { GameEventHelper::Raise(onBuffEndEvent, this, buffNo); }

@@ -17,6 +17,7 @@
 #include "battle/combat/character_action_type.h"
 #include "core/input_event_data.h"
 #include "core/object_pool.h"
+#include "model/buffs/buff_stat.h"
 #include "model/items/equip_slot.h"
 #include "model/skills/skill_types.h"
 #include "model/stats/stat_type.h"
@@ -26,7 +27,8 @@
 
 class ActionLock;
 class ActiveSkillData;
-class BuffFlag;
+class Buff;
+class BuffController;
 class BuffStat;
 class CharacterActionController;
 class CharacterImmune;
@@ -157,6 +159,13 @@ class Character : public Unit, public IPoolItem {
 
   void OnBuffStartEvent(int buffNo);
   void OnBuffEndEvent(int buffNo);
+  // Starts a buff through the buff controller and, when it says so, recomputes the stats.
+  virtual bool AddBuff(int no, int level, int bufferID, int spredDepth, int overrideSecondsTime);
+  // Ends the running buff at the controller's next step.
+  void RemoveBuff(int no);
+  Buff* GetBuff(int no) const;
+  bool HasBuffFlag(BuffFlag::FlagType flag) const;
+  BuffController* Buffs() const { return buffController; }
   void SendSpawnEvent();
   void SendSkillResetEvent();
   void SetLastAttacker(int id) { LastAttackerID = id; }
@@ -258,6 +267,8 @@ class Character : public Unit, public IPoolItem {
   CharacterLook* look = nullptr;
   CharacterActionController* actionController = nullptr;
   std::unique_ptr<AIController> aiController;
+  // A component of the character's object, added at creation when missing.
+  BuffController* buffController = nullptr;
   float minRange = 0.0f;
   bool _isUltimate = false;
   bool _isMaxDamage = false;

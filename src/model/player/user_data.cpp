@@ -37,6 +37,7 @@ void UserData::LoadFrom(const LoginData& loginData) {
   const auto ptr = [](const auto& member) { return member ? &*member : nullptr; };
   heroData.activeSkill.CopyFrom(ptr(datum.skill));
   heroData.passiveSkill.CopyFrom(ptr(datum.passive));
+  heroData.buffs.CopyFrom(ptr(datum.buff));
   heroData.petInfo.CopyFrom(ptr(datum.pet));
   heroData.inventory.CopyFrom(SaveType::invtWpn, ptr(datum.invtWpn));
   heroData.inventory.CopyFrom(SaveType::invtSwpn, ptr(datum.invtSwpn));

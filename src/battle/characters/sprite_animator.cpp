@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/scene_node.h"
+
 void SpriteAnimator::Awake() {
   Initialize();
   if (playOnAwake && sprites.size() > 1) Play(sprites, isLoop, 1.0f);
@@ -59,4 +61,35 @@ void SpriteAnimator::ChangeFPS(int newFps) {
   if (sprites.empty()) return;
   const int frame = static_cast<int>(std::floor(elapsed / secondsPerFrame)) % static_cast<int>(sprites.size());
   ShowFrame(frame);
+}
+
+void WorldSpriteAnimator::Awake() {
+  if (image == nullptr) image = GetComponent<platform::SpriteRenderer>();
+  // The renderer's own scale is taken before the first frame is shown: shown at a zero default it
+  // would stay at zero size.
+  if (defaultSize == platform::Vector3::zero() && image != nullptr && image->node() != nullptr)
+    defaultSize = image->node()->localScale();
+  SpriteAnimator::Awake();
+}
+
+void WorldSpriteAnimator::SetSprite(const platform::Sprite* sprite) {
+  if (image == nullptr) return;
+  image->SetSprite(sprite);
+  image->SetEnabled(sprite != nullptr);
+}
+
+void WorldSpriteAnimator::ImageSetNativeSize() {
+  if (image != nullptr && image->node() != nullptr) image->node()->SetLocalScale(defaultSize);
+}
+
+void WorldSpriteAnimator::ApplyImageScale() {
+  if (image != nullptr && image->node() != nullptr)
+    image->node()->SetLocalScale({scale * defaultSize.x, scale * defaultSize.y, 1.0f});
+}
+
+void WorldSpriteAnimator::SetAlpha(float alpha) {
+  if (image == nullptr) return;
+  platform::Color color = image->color();
+  color.a = alpha;
+  image->SetColor(color);
 }

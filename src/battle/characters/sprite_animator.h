@@ -43,3 +43,20 @@ class SpriteAnimator : public platform::Component {
   void ShowSprite(const platform::Sprite* sprite);
   void ShowFrame(int frame);
 };
+
+// The animator of a world sprite (dropped gold): frames shown on a sprite renderer whose node is
+// scaled to defaultSize × scale.
+class WorldSpriteAnimator : public SpriteAnimator {
+ public:
+  // Without one set, the renderer on the animator's own node, taken at creation.
+  platform::SpriteRenderer* image = nullptr;
+  // (0, 0, 0) takes the renderer's scale at creation.
+  platform::Vector3 defaultSize{200.0f, 200.0f, 1.0f};
+
+  void Awake() override;
+  // The renderer shows the sprite and is enabled only with one.
+  void SetSprite(const platform::Sprite* sprite) override;
+  void ImageSetNativeSize() override;
+  void ApplyImageScale() override;
+  void SetAlpha(float alpha) override;
+};

@@ -4,11 +4,135 @@
 
 namespace platform {
 
+void SkeletonSkin::SetAttachment(int slot, std::string attachment) {
+  for (Entry& entry : entries_)
+    if (entry.slot == slot) {
+      entry.attachment = std::move(attachment);
+      return;
+    }
+  entries_.push_back({slot, std::move(attachment)});
+}
+
+const std::string* SkeletonSkin::GetAttachment(int slot) const {
+  for (const Entry& entry : entries_)
+    if (entry.slot == slot) return &entry.attachment;
+  return nullptr;
+}
+
+void SkeletonSkin::AddSkin(const SkeletonSkin& other) {
+  for (const Entry& entry : other.entries_) SetAttachment(entry.slot, entry.attachment);
+}
+
 const SkeletonAnimation* SkeletonData::FindAnimation(const std::string& name) const {
   for (const SkeletonAnimation& animation : animations_)
     if (animation.name == name) return &animation;
   return nullptr;
 }
+
+int SkeletonData::FindBone(const std::string& name) const {
+  for (size_t i = 0; i < bones_.size(); ++i)
+    if (bones_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+int SkeletonData::FindSlot(const std::string& name) const {
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+const SkeletonSkin* SkeletonData::FindSkin(const std::string& name) const {
+  for (const SkeletonSkin& skin : skins_)
+    if (skin.name() == name) return &skin;
+  return nullptr;
+}
+
+namespace {
+
+float NumberOr(const AssetJson& object, const char* key, float fallback, const std::string& what) {
+  return object.contains(key) ? OptionalNumber(object, key, what) : fallback;
+}
+
+std::string OptionalText(const AssetJson& object, const char* key, const std::string& what) {
+  return object.contains(key) ? RequiredText(object, key, what) : std::string();
+}
+
+void ReadPoseData(const AssetJson& skeleton, SkeletonData& data, const std::string& what) {
+  if (skeleton.contains("bounds")) {
+    const AssetJson& b = skeleton["bounds"];
+    if (!b.is_object()) throw AssetFormatError(what + ": \"bounds\" is not an object");
+    const std::string where = what + ": bounds";
+    data.SetBounds({OptionalNumber(b, "x", where), OptionalNumber(b, "y", where), OptionalNumber(b, "width", where),
+                    OptionalNumber(b, "height", where)});
+  }
+  for (const AssetJson& entry : OptionalList(skeleton, "bones", what)) {
+    SkeletonBoneData bone;
+    bone.name = RequiredText(entry, "name", what + ": a bone");
+    const std::string where = what + ": bone " + bone.name;
+    const std::string parent = OptionalText(entry, "parent", where);
+    if (!parent.empty()) {
+      bone.parent = data.FindBone(parent);
+      if (bone.parent < 0) throw AssetFormatError(where + ": parent " + parent + " is not an earlier bone");
+    }
+    bone.x = OptionalNumber(entry, "x", where);
+    bone.y = OptionalNumber(entry, "y", where);
+    bone.rotation = OptionalNumber(entry, "rotation", where);
+    bone.scaleX = NumberOr(entry, "scaleX", 1.0f, where);
+    bone.scaleY = NumberOr(entry, "scaleY", 1.0f, where);
+    data.AddBone(std::move(bone));
+  }
+  for (const AssetJson& entry : OptionalList(skeleton, "slots", what)) {
+    SkeletonSlotData slot;
+    slot.name = RequiredText(entry, "name", what + ": a slot");
+    const std::string where = what + ": slot " + slot.name;
+    const std::string bone = RequiredText(entry, "bone", where);
+    slot.bone = data.FindBone(bone);
+    if (slot.bone < 0) throw AssetFormatError(where + ": no bone " + bone);
+    slot.attachment = OptionalText(entry, "attachment", where);
+    data.AddSlot(std::move(slot));
+  }
+  for (const AssetJson& entry : OptionalList(skeleton, "skins", what)) {
+    SkeletonSkin skin(RequiredText(entry, "name", what + ": a skin"));
+    const std::string where = what + ": skin " + skin.name();
+    for (const AssetJson& attachment : OptionalList(entry, "attachments", where)) {
+      const std::string slotName = RequiredText(attachment, "slot", where + ": an attachment");
+      const int slot = data.FindSlot(slotName);
+      if (slot < 0) throw AssetFormatError(where + ": no slot " + slotName);
+      skin.SetAttachment(slot, RequiredText(attachment, "name", where + ": an attachment"));
+    }
+    data.AddSkin(std::move(skin));
+  }
+}
+
+AssetJson WritePoseData(const SkeletonData& data) {
+  AssetJson json = AssetJson::object();
+  const SkeletonBounds& b = data.bounds();
+  json["bounds"] = {{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}};
+  AssetJson bones = AssetJson::array();
+  for (const SkeletonBoneData& bone : data.bones()) {
+    AssetJson entry = {{"name", bone.name}, {"x", bone.x}, {"y", bone.y}, {"rotation", bone.rotation},
+                       {"scaleX", bone.scaleX}, {"scaleY", bone.scaleY}};
+    if (bone.parent >= 0) entry["parent"] = data.bones()[static_cast<size_t>(bone.parent)].name;
+    bones.push_back(std::move(entry));
+  }
+  json["bones"] = std::move(bones);
+  AssetJson slots = AssetJson::array();
+  for (const SkeletonSlotData& slot : data.slots())
+    slots.push_back({{"name", slot.name}, {"bone", data.bones()[static_cast<size_t>(slot.bone)].name},
+                     {"attachment", slot.attachment}});
+  json["slots"] = std::move(slots);
+  AssetJson skins = AssetJson::array();
+  for (const SkeletonSkin& skin : data.skins()) {
+    AssetJson attachments = AssetJson::array();
+    for (const SkeletonSkin::Entry& entry : skin.entries())
+      attachments.push_back({{"slot", data.slots()[static_cast<size_t>(entry.slot)].name}, {"name", entry.attachment}});
+    skins.push_back({{"name", skin.name()}, {"attachments", std::move(attachments)}});
+  }
+  json["skins"] = std::move(skins);
+  return json;
+}
+
+}  // namespace
 
 void SkeletonDataAsset::ReadAsset(const AssetJson& json) {
   if (!json.is_object()) throw AssetFormatError("skeleton data: not an object");
@@ -17,6 +141,7 @@ void SkeletonDataAsset::ReadAsset(const AssetJson& json) {
   if (!json.contains("skeleton") || json["skeleton"].is_null()) return;
   const std::string what = "skeleton data " + assetName();
   auto data = std::make_unique<SkeletonData>();
+  ReadPoseData(json["skeleton"], *data, what);
   for (const AssetJson& entry : OptionalList(json["skeleton"], "animations", what)) {
     SkeletonAnimation animation;
     animation.name = RequiredText(entry, "name", what + ": an animation");
@@ -48,7 +173,9 @@ std::string SkeletonDataAsset::WriteAssetText() {
     }
     animations.push_back({{"name", animation.name}, {"duration", animation.duration}, {"timelines", timelines}});
   }
-  json["skeleton"] = {{"animations", animations}};
+  AssetJson skeleton = WritePoseData(*skeleton_);
+  skeleton["animations"] = std::move(animations);
+  json["skeleton"] = std::move(skeleton);
   return json.dump();
 }
 

@@ -1,10 +1,18 @@
 #pragma once
-// Skeleton data of the 2D skeletal-animation run time, read from JSON content: the animations with
-// their durations and timelines, of which event timelines carry named events at times.
-//   {"name": "slime", "skeleton": {"animations": [{"name": "attack", "duration": 1.2,
-//     "timelines": [{"type": "event", "events": [{"name": "attack_damage", "time": 0.4}]},
-//                   {"type": "bone"}]}]}}
-// An asset without "skeleton" holds no skeleton data (an asset whose data failed to import).
+// Skeleton data of the 2D skeletal-animation run time, read from JSON content: the bones with their
+// setup transforms, the slots, the named skins, the bounds and the animations with their durations
+// and timelines, of which event timelines carry named events at times.
+//   {"name": "slime", "skeleton": {
+//     "bounds": {"x": -40, "y": 0, "width": 80, "height": 60},
+//     "bones": [{"name": "root"}, {"name": "attack_target", "parent": "root", "x": 30, "y": 20,
+//                "rotation": 0, "scaleX": 1, "scaleY": 1}],
+//     "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+//     "skins": [{"name": "default", "attachments": [{"slot": "body", "name": "body"}]}],
+//     "animations": [{"name": "attack", "duration": 1.2,
+//       "timelines": [{"type": "event", "events": [{"name": "attack_damage", "time": 0.4}]},
+//                     {"type": "bone"}]}]}}
+// Bones list parents before children. An asset without "skeleton" holds no skeleton data (an asset
+// whose data failed to import).
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,15 +40,88 @@ struct SkeletonAnimation {
   std::vector<SkeletonTimeline> timelines;
 };
 
+struct SkeletonBoneData {
+  std::string name;
+  // Index of the parent bone, -1 for a root.
+  int parent = -1;
+  float x = 0.0f;
+  float y = 0.0f;
+  // Degrees, counter-clockwise.
+  float rotation = 0.0f;
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+};
+
+struct SkeletonSlotData {
+  std::string name;
+  int bone = 0;
+  // The attachment shown in the setup pose; empty for none.
+  std::string attachment;
+};
+
+struct SkeletonBounds {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+// A named set of attachments by slot. Skins are combined by adding one to another.
+class SkeletonSkin {
+ public:
+  struct Entry {
+    int slot = 0;
+    std::string attachment;
+    bool operator==(const Entry&) const = default;
+  };
+
+  SkeletonSkin() = default;
+  explicit SkeletonSkin(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  const std::vector<Entry>& entries() const { return entries_; }
+  // Replaces the slot's attachment when the skin has one for it.
+  void SetAttachment(int slot, std::string attachment);
+  // The slot's attachment, or nullptr.
+  const std::string* GetAttachment(int slot) const;
+  // Every attachment of the other skin, replacing this skin's on the same slots.
+  void AddSkin(const SkeletonSkin& other);
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::string name_;
+  std::vector<Entry> entries_;
+};
+
 class SkeletonData {
  public:
   const std::vector<SkeletonAnimation>& animations() const { return animations_; }
+  const std::vector<SkeletonBoneData>& bones() const { return bones_; }
+  const std::vector<SkeletonSlotData>& slots() const { return slots_; }
+  const std::vector<SkeletonSkin>& skins() const { return skins_; }
+  const SkeletonBounds& bounds() const { return bounds_; }
+
   // The animation of that name, or nullptr.
   const SkeletonAnimation* FindAnimation(const std::string& name) const;
+  // Index of the bone or slot of that name, -1 when missing.
+  int FindBone(const std::string& name) const;
+  int FindSlot(const std::string& name) const;
+  // The skin of that name, or nullptr.
+  const SkeletonSkin* FindSkin(const std::string& name) const;
+
   void AddAnimation(SkeletonAnimation animation) { animations_.push_back(std::move(animation)); }
+  // A parent index must name a bone added before.
+  void AddBone(SkeletonBoneData bone) { bones_.push_back(std::move(bone)); }
+  void AddSlot(SkeletonSlotData slot) { slots_.push_back(std::move(slot)); }
+  void AddSkin(SkeletonSkin skin) { skins_.push_back(std::move(skin)); }
+  void SetBounds(SkeletonBounds bounds) { bounds_ = bounds; }
 
  private:
   std::vector<SkeletonAnimation> animations_;
+  std::vector<SkeletonBoneData> bones_;
+  std::vector<SkeletonSlotData> slots_;
+  std::vector<SkeletonSkin> skins_;
+  SkeletonBounds bounds_;
 };
 
 class SkeletonDataAsset : public Asset {

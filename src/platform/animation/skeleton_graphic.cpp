@@ -1,5 +1,6 @@
 #include "platform/animation/skeleton_graphic.h"
 
+#include "platform/animation/skeleton_instance.h"
 #include "platform/component_types.h"
 
 namespace platform {
@@ -10,6 +11,16 @@ void RegisterAnimationComponentTypes() {
     bool loop = false;
     ReadProperty(p, "loop", loop);
     if (ReadProperty(p, "animation", animation)) graphic.SetAnimation(0, animation, loop);
+  });
+  // The data asset is assigned by the look that loads it; templates give the settings.
+  ComponentTypes::Register<SkeletonInstance>("SkeletonInstance", [](SkeletonInstance& instance, const AssetJson& p) {
+    ReadProperty(p, "timeScale", instance.timeScale);
+    ReadProperty(p, "manualUpdate", instance.manualUpdate);
+    ReadProperty(p, "initialSkin", instance.initialSkinName);
+  });
+  ComponentTypes::Register<BoneFollower>("BoneFollower", [](BoneFollower& follower, const AssetJson& p) {
+    ReadProperty(p, "bone", follower.boneName);
+    ReadProperty(p, "followBoneRotation", follower.followBoneRotation);
   });
 }
 

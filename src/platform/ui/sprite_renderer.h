@@ -27,6 +27,9 @@ class SpriteRenderer : public Component {
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
+  // Draw order within its sorting layer.
+  int sortingOrder = 0;
+
  private:
   const Sprite* sprite_ = nullptr;
   Color color_ = Color::white();

@@ -1,0 +1,190 @@
+#include "platform/animation/animation_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/skeleton.h"
+
+namespace platform {
+
+const std::string& TrackEntry::animationName() const {
+  static const std::string kEmpty = "<empty>";
+  return animation_ != nullptr ? animation_->name : kEmpty;
+}
+
+float TrackEntry::animationTime() const {
+  const float end = animationEnd();
+  if (trackTime_ <= 0.0f || end <= 0.0f) return 0.0f;
+  if (loop_) return std::fmod(trackTime_, end);
+  return std::min(trackTime_, end);
+}
+
+TrackEntry* AnimationState::NewEntry(const SkeletonAnimation* animation, bool loop, float delay) {
+  auto entry = std::make_unique<TrackEntry>();
+  entry->animation_ = animation;
+  entry->loop_ = loop;
+  entry->delay_ = delay;
+  TrackEntry* raw = entry.get();
+  queue_.push_back(std::move(entry));
+  return raw;
+}
+
+void AnimationState::StartEntry(TrackEntry& entry) {
+  entry.started_ = true;
+  for (const EntryCallback& callback : std::vector<EntryCallback>(Start)) callback(&entry);
+}
+
+void AnimationState::EndCurrent() {
+  if (!current_) return;
+  std::unique_ptr<TrackEntry> ending = std::move(current_);
+  TrackEntry* raw = ending.get();
+  ended_.push_back(std::move(ending));
+  ++updating_;
+  for (const EntryCallback& callback : std::vector<EntryCallback>(End)) callback(raw);
+  if (--updating_ == 0) ended_.clear();
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, const std::string& animationName, bool loop) {
+  if (track != 0 || data_ == nullptr) return nullptr;
+  const SkeletonAnimation* animation = data_->FindAnimation(animationName);
+  if (animation == nullptr) return nullptr;
+  queue_.clear();
+  EndCurrent();
+  // A callback of the end may have set another entry; this request still wins.
+  queue_.clear();
+  EndCurrent();
+  NewEntry(animation, loop, 0.0f);
+  current_ = std::move(queue_.back());
+  queue_.pop_back();
+  TrackEntry* entry = current_.get();
+  StartEntry(*entry);
+  return current_.get() == entry ? entry : nullptr;
+}
+
+TrackEntry* AnimationState::AddAnimation(int track, const std::string& animationName, bool loop, float delay) {
+  if (track != 0 || data_ == nullptr) return nullptr;
+  const SkeletonAnimation* animation = data_->FindAnimation(animationName);
+  if (animation == nullptr) return nullptr;
+  if (!current_) {
+    TrackEntry* entry = NewEntry(animation, loop, std::max(delay, 0.0f));
+    current_ = std::move(queue_.back());
+    queue_.pop_back();
+    entry->trackTime_ = -entry->delay_;
+    StartEntry(*entry);
+    return entry;
+  }
+  const TrackEntry& last = queue_.empty() ? *current_ : *queue_.back();
+  if (delay <= 0.0f) delay = std::max(last.animationEnd() + delay, 0.0f);
+  return NewEntry(animation, loop, delay);
+}
+
+TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+  if (track != 0) return nullptr;
+  queue_.clear();
+  EndCurrent();
+  queue_.clear();
+  EndCurrent();
+  TrackEntry* entry = NewEntry(nullptr, false, 0.0f);
+  entry->mixDuration = mixDuration;
+  current_ = std::move(queue_.back());
+  queue_.pop_back();
+  return entry;
+}
+
+TrackEntry* AnimationState::GetCurrent(int track) { return track == 0 ? current_.get() : nullptr; }
+
+void AnimationState::ClearTracks() {
+  queue_.clear();
+  EndCurrent();
+}
+
+void AnimationState::AdvanceEntry(TrackEntry& entry, float delta) {
+  const float from = entry.trackTime_;
+  const float to = from + delta;
+  entry.trackTime_ = to;
+  const SkeletonAnimation* animation = entry.animation_;
+  if (animation == nullptr || to < 0.0f) return;
+  const float duration = animation->duration;
+  const auto stillCurrent = [&] { return current_.get() == &entry; };
+  // Events of one pass of the clip with start <= time < end (or <= end when the pass ends there).
+  const auto fireEvents = [&](float start, float end, bool throughEnd) {
+    for (const SkeletonTimeline& timeline : animation->timelines) {
+      if (!timeline.IsEventTimeline()) continue;
+      for (const SkeletonEvent& event : timeline.events) {
+        if (event.time < start || event.time > end || (event.time == end && !throughEnd)) continue;
+        for (const EventCallback& callback : std::vector<EventCallback>(Event)) {
+          callback(&entry, event);
+          if (!stillCurrent()) return false;
+        }
+      }
+    }
+    return true;
+  };
+  const auto fireComplete = [&] {
+    for (const EntryCallback& callback : std::vector<EntryCallback>(Complete)) {
+      callback(&entry);
+      if (!stillCurrent()) return false;
+    }
+    return true;
+  };
+  const float start = std::max(from, 0.0f);
+  if (!entry.loop_ || duration <= 0.0f) {
+    const bool reachesEnd = to >= duration;
+    if (!entry.completeFired_ && start <= duration && !fireEvents(start, std::min(to, duration), reachesEnd)) return;
+    if (reachesEnd && !entry.completeFired_) {
+      entry.completeFired_ = true;
+      fireComplete();
+    }
+    return;
+  }
+  // Timelines are sorted within themselves, not across; events of one pass fire timeline by timeline.
+  float base = std::floor(start / duration) * duration;
+  for (;;) {
+    const float passEnd = base + duration;
+    const bool reachesEnd = to >= passEnd;
+    if (!fireEvents(start > base ? start - base : 0.0f, std::min(to, passEnd) - base, reachesEnd)) return;
+    if (!reachesEnd) return;
+    entry.completeFired_ = true;
+    if (!fireComplete()) return;
+    base = passEnd;
+    if (base >= to) return;
+  }
+}
+
+void AnimationState::Update(float delta) {
+  float remaining = delta * timeScale;
+  ++updating_;
+  while (current_) {
+    TrackEntry& entry = *current_;
+    const float scale = entry.timeScale;
+    if (!queue_.empty()) {
+      TrackEntry& next = *queue_.front();
+      const float untilNext = std::max(next.delay_ - entry.trackTime_, 0.0f);
+      if (remaining * scale >= untilNext) {
+        AdvanceEntry(entry, untilNext);
+        if (current_.get() != &entry) break;
+        if (scale > 0.0f) remaining -= untilNext / scale;
+        std::unique_ptr<TrackEntry> started = std::move(queue_.front());
+        queue_.pop_front();
+        EndCurrent();
+        current_ = std::move(started);
+        TrackEntry* raw = current_.get();
+        StartEntry(*raw);
+        if (current_.get() != raw) break;
+        continue;
+      }
+    }
+    AdvanceEntry(entry, remaining * scale);
+    break;
+  }
+  if (--updating_ == 0) ended_.clear();
+}
+
+bool AnimationState::Apply(Skeleton&) {
+  if (!current_) return false;
+  appliedAnimation_ = current_->animation_ != nullptr ? current_->animation_->name : std::string();
+  appliedTime_ = current_->animationTime();
+  return true;
+}
+
+}  // namespace platform

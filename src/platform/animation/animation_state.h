@@ -1,0 +1,104 @@
+#pragma once
+// The animation state of a skeleton: tracks that play clips of its data, advanced by hand by a given
+// time (no clock of its own). Only track 0 plays; the queue behind it starts each entry after its
+// delay. Event, start, completion and end callbacks fire in time order, also when one advance
+// crosses several events, loops or queued entries.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation/skeleton_data.h"
+
+namespace platform {
+
+class Skeleton;
+
+class TrackEntry {
+ public:
+  // nullptr for the empty clip.
+  const SkeletonAnimation* animation() const { return animation_; }
+  const std::string& animationName() const;
+  bool loop() const { return loop_; }
+  // Seconds after the previous entry's start at which this one starts (queued entries).
+  float delay() const { return delay_; }
+  // Seconds played since the entry started.
+  float trackTime() const { return trackTime_; }
+  void SetTrackTime(float time) { trackTime_ = time; }
+  float animationStart() const { return 0.0f; }
+  float animationEnd() const { return animation_ != nullptr ? animation_->duration : 0.0f; }
+  // The time within the clip: wrapped for a loop, held at the end otherwise.
+  float animationTime() const;
+  // True once the clip has played to its end at least once.
+  bool IsComplete() const { return trackTime_ >= animationEnd(); }
+  float timeScale = 1.0f;
+  float mixDuration = 0.0f;
+
+ private:
+  friend class AnimationState;
+  const SkeletonAnimation* animation_ = nullptr;
+  bool loop_ = false;
+  float delay_ = 0.0f;
+  float trackTime_ = 0.0f;
+  bool started_ = false;
+  bool completeFired_ = false;
+};
+
+class AnimationState {
+ public:
+  using EntryCallback = std::function<void(TrackEntry*)>;
+  using EventCallback = std::function<void(TrackEntry*, const SkeletonEvent&)>;
+
+  explicit AnimationState(const SkeletonData* data) : data_(data) {}
+
+  const SkeletonData* data() const { return data_; }
+  // Replaces the track's clip and its queue; nullptr when the data has no clip of that name.
+  TrackEntry* SetAnimation(int track, const std::string& animationName, bool loop);
+  // Queues the clip after the last entry of the track. A delay above 0 starts it that many seconds
+  // after the entry before it starts; 0 or less is added to that entry's duration (at least 0). On an
+  // empty track it plays at once after the delay. nullptr when the data has no clip of that name.
+  TrackEntry* AddAnimation(int track, const std::string& animationName, bool loop, float delay);
+  // An entry without a clip, replacing the track's.
+  TrackEntry* SetEmptyAnimation(int track, float mixDuration);
+  // The track's entry playing now; nullptr for an empty track or another track than 0.
+  TrackEntry* GetCurrent(int track);
+  void ClearTracks();
+  void ClearTrack(int track) {
+    if (track == 0) ClearTracks();
+  }
+
+  // Advances track 0 by delta × timeScale, firing the callbacks as their times are passed.
+  void Update(float delta);
+  // Poses the skeleton at the current entry's time. Clips carry no bone curves headless: the pose
+  // keeps its bones and the skeleton remembers the clip time applied.
+  bool Apply(Skeleton& skeleton);
+
+  float timeScale = 1.0f;
+  std::vector<EntryCallback> Start;
+  std::vector<EntryCallback> Complete;
+  std::vector<EntryCallback> End;
+  std::vector<EventCallback> Event;
+
+  // Applied clip name and time of the last Apply (for tests and a renderer).
+  const std::string& appliedAnimation() const { return appliedAnimation_; }
+  float appliedTime() const { return appliedTime_; }
+
+ private:
+  TrackEntry* NewEntry(const SkeletonAnimation* animation, bool loop, float delay);
+  void StartEntry(TrackEntry& entry);
+  void EndCurrent();
+  // Plays the current entry from its time for at most `delta` seconds; events and completions fire.
+  void AdvanceEntry(TrackEntry& entry, float delta);
+
+  const SkeletonData* data_;
+  std::unique_ptr<TrackEntry> current_;
+  std::deque<std::unique_ptr<TrackEntry>> queue_;
+  // Entries that ended during an update stay alive until it returns (callbacks may hold them).
+  std::vector<std::unique_ptr<TrackEntry>> ended_;
+  int updating_ = 0;
+  std::string appliedAnimation_;
+  float appliedTime_ = 0.0f;
+};
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// The pose of one skeleton made from its data: bones with local and world transforms, slots with
+// their shown attachments, the skin in use and the skeleton's colour. World values are in the
+// skeleton's own space (its owner node places it in the world).
+#include <string>
+#include <vector>
+
+#include "platform/animation/skeleton_data.h"
+#include "platform/color.h"
+
+namespace platform {
+
+class Bone {
+ public:
+  Bone(const SkeletonBoneData& data, Bone* parent) : data_(&data), parent_(parent) { SetToSetupPose(); }
+
+  const SkeletonBoneData& data() const { return *data_; }
+  const std::string& name() const { return data_->name; }
+  Bone* parent() const { return parent_; }
+  void SetToSetupPose();
+
+  // Local transform, relative to the parent; written by poses and by callers that aim a bone.
+  float x = 0.0f;
+  float y = 0.0f;
+  float rotation = 0.0f;
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+
+  // Valid after Skeleton::UpdateWorldTransform.
+  float worldX() const { return worldX_; }
+  float worldY() const { return worldY_; }
+  // Degrees of the bone's x axis in skeleton space.
+  float worldRotation() const;
+
+ private:
+  friend class Skeleton;
+  void UpdateWorldTransform();
+
+  const SkeletonBoneData* data_;
+  Bone* parent_;
+  // World matrix [a b; c d] and translation.
+  float a_ = 1.0f, b_ = 0.0f, c_ = 0.0f, d_ = 1.0f;
+  float worldX_ = 0.0f, worldY_ = 0.0f;
+};
+
+class Skeleton {
+ public:
+  explicit Skeleton(const SkeletonData& data);
+  Skeleton(const Skeleton&) = delete;
+  Skeleton& operator=(const Skeleton&) = delete;
+
+  const SkeletonData& data() const { return *data_; }
+  std::vector<Bone>& bones() { return bones_; }
+  Bone* FindBone(const std::string& name);
+  // The first bone, or nullptr for a skeleton without bones.
+  Bone* RootBone() { return bones_.empty() ? nullptr : &bones_.front(); }
+  void UpdateWorldTransform();
+
+  // The skin in use (nullptr for none); the skeleton keeps its own copy, so a combined skin may be
+  // changed after it was set. Slots without an attachment in the new skin keep theirs.
+  void SetSkin(const SkeletonSkin* skin);
+  const SkeletonSkin* skin() const { return hasSkin_ ? &skin_ : nullptr; }
+  // Each slot shows the skin's attachment for it, else its setup attachment.
+  void SetSlotsToSetupPose();
+  void SetBonesToSetupPose();
+  void SetToSetupPose() {
+    SetBonesToSetupPose();
+    SetSlotsToSetupPose();
+  }
+  // The attachment a slot shows; empty for none or a missing slot.
+  const std::string& SlotAttachment(const std::string& slotName) const;
+
+  Color color = Color::white();
+
+ private:
+  const SkeletonData* data_;
+  std::vector<Bone> bones_;
+  std::vector<std::string> slotAttachments_;
+  SkeletonSkin skin_;
+  bool hasSkin_ = false;
+};
+
+}  // namespace platform

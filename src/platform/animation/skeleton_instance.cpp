@@ -1,0 +1,92 @@
+#include "platform/animation/skeleton_instance.h"
+
+#include "platform/scene_node.h"
+#include "platform/time.h"
+
+namespace platform {
+
+SkeletonInstance::SkeletonInstance(const SkeletonInstance& other)
+    : Component(other),
+      skeletonDataAsset(other.skeletonDataAsset),
+      initialSkinName(other.initialSkinName),
+      timeScale(other.timeScale),
+      manualUpdate(other.manualUpdate) {}
+
+void SkeletonInstance::Initialize(bool overwrite) {
+  if (!overwrite && skeleton_ && builtFrom_ == skeletonDataAsset) return;
+  ClearState();
+  const SkeletonData* data = skeletonData();
+  if (data == nullptr) return;
+  builtFrom_ = skeletonDataAsset;
+  skeleton_ = std::make_unique<Skeleton>(*data);
+  state_ = std::make_unique<AnimationState>(data);
+  if (!initialSkinName.empty()) {
+    skeleton_->SetSkin(data->FindSkin(initialSkinName));
+    skeleton_->SetSlotsToSetupPose();
+  }
+  for (const auto& callback : std::vector<std::function<void(SkeletonInstance&)>>(OnRebuild)) callback(*this);
+}
+
+void SkeletonInstance::ClearState() {
+  state_.reset();
+  skeleton_.reset();
+  builtFrom_ = nullptr;
+  meshDirty_ = false;
+}
+
+void SkeletonInstance::Update(float delta) {
+  if (!skeleton_) return;
+  state_->Update(delta * timeScale);
+  // A callback may have cleared the skeleton.
+  if (!skeleton_) return;
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+  meshDirty_ = true;
+}
+
+void SkeletonInstance::Update() {
+  if (!manualUpdate) Update(Time::deltaTime());
+}
+
+bool SkeletonInstance::LateUpdateMesh() {
+  if (!meshDirty_) return false;
+  meshDirty_ = false;
+  ++meshRebuildCount_;
+  return true;
+}
+
+Vector3 SkeletonInstance::BoneWorldPosition(const Bone& bone) const {
+  const Vector3 local(bone.worldX(), bone.worldY(), 0.0f);
+  return node() != nullptr ? node()->TransformPoint(local) : local;
+}
+
+bool SkeletonInstance::TryGetBoneWorldPosition(const std::string& boneName, Vector3& position) const {
+  if (!skeleton_) return false;
+  const Bone* bone = skeleton_->FindBone(boneName);
+  if (bone == nullptr) return false;
+  position = BoneWorldPosition(*bone);
+  return true;
+}
+
+bool BoneFollower::SetBone(const std::string& name) {
+  boneName = name;
+  return bone() != nullptr;
+}
+
+Bone* BoneFollower::bone() const {
+  if (skeletonInstance == nullptr || skeletonInstance->skeleton() == nullptr || boneName.empty()) return nullptr;
+  return skeletonInstance->skeleton()->FindBone(boneName);
+}
+
+bool BoneFollower::Follow() {
+  const Bone* target = bone();
+  if (target == nullptr || node() == nullptr) return false;
+  node()->SetPosition(skeletonInstance->BoneWorldPosition(*target));
+  if (followBoneRotation) {
+    const float parentZ = skeletonInstance->node() != nullptr ? skeletonInstance->node()->eulerAngles().z : 0.0f;
+    node()->SetRotation(Quaternion::Euler(0.0f, 0.0f, parentZ + target->worldRotation()));
+  }
+  return true;
+}
+
+}  // namespace platform

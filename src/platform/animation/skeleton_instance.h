@@ -1,0 +1,89 @@
+#pragma once
+// A skeleton shown in the world: its data asset, its pose and its animation state, a time scale and
+// a colour. It is advanced by hand (Update) or, unless manual, by the engine's frame time; a late
+// mesh rebuild follows an advance (nothing is drawn headless, the rebuilds are counted).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/animation/animation_state.h"
+#include "platform/animation/skeleton.h"
+#include "platform/animation/skeleton_data.h"
+#include "platform/component.h"
+#include "platform/math_types.h"
+
+namespace platform {
+
+class SkeletonInstance : public Component {
+ public:
+  SkeletonInstance() = default;
+  // A copy (a template instantiated) keeps the data asset and settings, not the built state.
+  SkeletonInstance(const SkeletonInstance& other);
+
+  SkeletonDataAsset* skeletonDataAsset = nullptr;
+  // The skin set at initialisation; empty for none.
+  std::string initialSkinName;
+  float timeScale = 1.0f;
+  // Advanced only by Update(delta) when set; otherwise also by each frame's time.
+  bool manualUpdate = false;
+
+  // Builds the pose and the state from the data asset (again when `overwrite` or when the asset
+  // changed); clears them when the asset holds no skeleton data.
+  void Initialize(bool overwrite);
+  // Drops the pose and the state (the data asset stays assigned).
+  void ClearState();
+  bool valid() const { return skeleton_ != nullptr; }
+  const SkeletonData* skeletonData() const {
+    return skeletonDataAsset != nullptr ? skeletonDataAsset->GetSkeletonData() : nullptr;
+  }
+
+  Skeleton* skeleton() const { return skeleton_.get(); }
+  AnimationState* state() const { return state_.get(); }
+
+  // Advances the state by delta × timeScale, applies it and updates the bones.
+  void Update(float delta);
+  // The mesh rebuild after an advance; true when there was something to rebuild.
+  bool LateUpdateMesh();
+  bool NeedsMeshRebuild() const { return meshDirty_; }
+  int meshRebuildCount() const { return meshRebuildCount_; }
+
+  // White without a skeleton.
+  Color color() const { return skeleton_ ? skeleton_->color : Color::white(); }
+  void SetColor(Color color) {
+    if (skeleton_) skeleton_->color = color;
+  }
+
+  // The bone's position in the world (through this node); false without a skeleton or bone.
+  bool TryGetBoneWorldPosition(const std::string& boneName, Vector3& position) const;
+  Vector3 BoneWorldPosition(const Bone& bone) const;
+
+  // Raised after Initialize built a new state (bone followers find their bones again).
+  std::vector<std::function<void(SkeletonInstance&)>> OnRebuild;
+
+  void Update() override;
+  void LateUpdate() override { LateUpdateMesh(); }
+
+ private:
+  const SkeletonDataAsset* builtFrom_ = nullptr;
+  std::unique_ptr<Skeleton> skeleton_;
+  std::unique_ptr<AnimationState> state_;
+  bool meshDirty_ = false;
+  int meshRebuildCount_ = 0;
+};
+
+// Moves its node onto a bone of a skeleton each late update (and on Follow()).
+class BoneFollower : public Component {
+ public:
+  SkeletonInstance* skeletonInstance = nullptr;
+  std::string boneName;
+  bool followBoneRotation = true;
+
+  // Follows that bone; false when the skeleton has none of that name (the follower then stays put).
+  bool SetBone(const std::string& name);
+  Bone* bone() const;
+  // Places the node now; false without a skeleton or bone.
+  bool Follow();
+  void LateUpdate() override { Follow(); }
+};
+
+}  // namespace platform

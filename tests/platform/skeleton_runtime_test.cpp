@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/animation_state.h"
+#include "platform/animation/skeleton.h"
+#include "platform/animation/skeleton_data.h"
+#include "platform/animation/skeleton_instance.h"
+#include "platform/data_asset.h"
+#include "platform/scene_node.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr const char* kArcher = R"({"name": "archer", "skeleton": {
+  "bounds": {"x": -20, "y": 5, "width": 40, "height": 90},
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10, "y": 0, "rotation": 90},
+            {"name": "hand", "parent": "arm", "x": 5, "scaleX": 2}],
+  "slots": [{"name": "body", "bone": "root", "attachment": "body_plain"}, {"name": "hat", "bone": "root"},
+            {"name": "weapon", "bone": "hand"}],
+  "skins": [{"name": "red", "attachments": [{"slot": "body", "name": "body_red"}]},
+            {"name": "cap", "attachments": [{"slot": "hat", "name": "cap"}, {"slot": "body", "name": "body_cap"}]}],
+  "animations": [
+    {"name": "idle", "duration": 1.0, "timelines": [{"type": "event", "events": [{"name": "step", "time": 0.5}]}]},
+    {"name": "shoot", "duration": 1.0, "timelines": [{"type": "bone"},
+      {"type": "event", "events": [{"name": "draw", "time": 0.2}, {"name": "attack_damage", "time": 0.6}, {"name": "last", "time": 1.0}]}]},
+    {"name": "run", "duration": 0.5}]}})";
+
+class SkeletonRuntimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    asset.ReadAssetText(kArcher);
+    state = std::make_unique<AnimationState>(asset.GetSkeletonData());
+    state->Event.push_back([this](TrackEntry* e, const SkeletonEvent& ev) { log.push_back(e->animationName() + ":" + ev.name); });
+    state->Complete.push_back([this](TrackEntry* e) { log.push_back(e->animationName() + ":complete"); });
+    state->Start.push_back([this](TrackEntry* e) { log.push_back(e->animationName() + ":start"); });
+    state->End.push_back([this](TrackEntry* e) { log.push_back(e->animationName() + ":end"); });
+  }
+  SkeletonDataAsset asset;
+  std::unique_ptr<AnimationState> state;
+  std::vector<std::string> log;
+};
+
+TEST_F(SkeletonRuntimeTest, ReadsBonesSlotsSkinsAndBoundsAndWritesThemBack) {
+  const SkeletonData& data = *asset.GetSkeletonData();
+  ASSERT_EQ(data.bones().size(), 3u);
+  EXPECT_EQ(data.bones()[2].parent, 1);
+  EXPECT_FLOAT_EQ(data.bones()[2].scaleX, 2.0f);
+  EXPECT_FLOAT_EQ(data.bones()[2].scaleY, 1.0f);
+  EXPECT_EQ(data.FindSlot("weapon"), 2);
+  ASSERT_NE(data.FindSkin("cap"), nullptr);
+  EXPECT_FLOAT_EQ(data.bounds().height, 90.0f);
+  SkeletonDataAsset again;
+  again.ReadAssetText(asset.WriteAssetText());
+  EXPECT_EQ(again.WriteAssetText(), asset.WriteAssetText());
+
+  for (const char* bad : {R"({"skeleton": {"bones": [{"name": "a", "parent": "b"}]}})",
+                          R"({"skeleton": {"slots": [{"name": "s", "bone": "none"}]}})",
+                          R"({"skeleton": {"skins": [{"name": "k", "attachments": [{"slot": "x", "name": "y"}]}]}})",
+                          R"({"skeleton": {"bounds": [1]}})"}) {
+    SkeletonDataAsset broken;
+    EXPECT_THROW(broken.ReadAssetText(bad), AssetFormatError) << bad;
+  }
+}
+
+TEST_F(SkeletonRuntimeTest, OneLongAdvanceFiresEventsInTimeOrderAndCompletesAOneShotOnce) {
+  state->SetAnimation(0, "shoot", false);
+  state->Update(2.5f);
+  state->Update(1.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"shoot:start", "shoot:draw", "shoot:attack_damage", "shoot:last",
+                                           "shoot:complete"}));
+  EXPECT_TRUE(state->GetCurrent(0)->IsComplete());
+  EXPECT_FLOAT_EQ(state->GetCurrent(0)->animationTime(), 1.0f);
+}
+
+TEST_F(SkeletonRuntimeTest, ALoopFiresItsEventsAndCompletionEveryPass) {
+  state->SetAnimation(0, "idle", true);
+  state->Update(0.4f);
+  EXPECT_EQ(log.size(), 1u);
+  state->Update(2.2f);  // to 2.6 s: passes 0.5, 1.0, 1.5, 2.0, 2.5
+  EXPECT_EQ(log, (std::vector<std::string>{"idle:start", "idle:step", "idle:complete", "idle:step", "idle:complete",
+                                           "idle:step"}));
+  EXPECT_NEAR(state->GetCurrent(0)->animationTime(), 0.6f, 1e-5f);
+}
+
+TEST_F(SkeletonRuntimeTest, AQueuedClipStartsAfterItsDelayAndTakesTheRestOfTheAdvance) {
+  state->SetAnimation(0, "shoot", false);
+  state->AddAnimation(0, "idle", true, 0.7f);
+  state->Update(0.5f);
+  EXPECT_EQ(state->GetCurrent(0)->animationName(), "shoot");
+  state->Update(0.5f);  // shoot ends its turn at 0.7; idle plays 0.3
+  EXPECT_EQ(log, (std::vector<std::string>{"shoot:start", "shoot:draw", "shoot:attack_damage", "shoot:end", "idle:start"}));
+  EXPECT_EQ(state->GetCurrent(0)->animationName(), "idle");
+  EXPECT_NEAR(state->GetCurrent(0)->trackTime(), 0.3f, 1e-5f);
+
+  // A delay of 0 follows the previous clip's whole duration.
+  log.clear();
+  state->SetAnimation(0, "run", false);
+  TrackEntry* queued = state->AddAnimation(0, "shoot", false, 0.0f);
+  ASSERT_NE(queued, nullptr);
+  EXPECT_FLOAT_EQ(queued->delay(), 0.5f);
+  EXPECT_EQ(state->AddAnimation(0, "fly", false, 0.0f), nullptr);
+}
+
+TEST_F(SkeletonRuntimeTest, TimeScalesAndClearingAndTheEmptyClip) {
+  state->timeScale = 2.0f;
+  TrackEntry* entry = state->SetAnimation(0, "shoot", false);
+  entry->timeScale = 0.5f;
+  state->Update(0.3f);
+  EXPECT_NEAR(entry->trackTime(), 0.3f, 1e-6f);
+  state->SetEmptyAnimation(0, 0.0f);
+  ASSERT_NE(state->GetCurrent(0), nullptr);
+  EXPECT_EQ(state->GetCurrent(0)->animation(), nullptr);
+  state->Update(5.0f);
+  state->ClearTracks();
+  EXPECT_EQ(state->GetCurrent(0), nullptr);
+  EXPECT_EQ(state->SetAnimation(1, "idle", true), nullptr);
+}
+
+TEST_F(SkeletonRuntimeTest, ACallbackThatSetsAnotherClipStopsTheOldOnesEvents) {
+  state->Event.push_back([this](TrackEntry*, const SkeletonEvent& ev) {
+    if (ev.name == "draw") state->SetAnimation(0, "run", true);
+  });
+  state->SetAnimation(0, "shoot", false);
+  state->Update(0.9f);
+  EXPECT_EQ(log, (std::vector<std::string>{"shoot:start", "shoot:draw", "shoot:end", "run:start"}));
+  EXPECT_EQ(state->GetCurrent(0)->animationName(), "run");
+}
+
+TEST_F(SkeletonRuntimeTest, CombinedSkinsAndSetupPose) {
+  Skeleton skeleton(*asset.GetSkeletonData());
+  EXPECT_EQ(skeleton.SlotAttachment("body"), "body_plain");
+  SkeletonSkin combined("applySkin");
+  combined.AddSkin(*asset.GetSkeletonData()->FindSkin("cap"));
+  combined.AddSkin(*asset.GetSkeletonData()->FindSkin("red"));
+  skeleton.SetSkin(&combined);
+  skeleton.SetSlotsToSetupPose();
+  EXPECT_EQ(skeleton.SlotAttachment("body"), "body_red");  // the later skin wins its slot
+  EXPECT_EQ(skeleton.SlotAttachment("hat"), "cap");
+  combined.Clear();
+  skeleton.SetSkin(&combined);
+  skeleton.SetSlotsToSetupPose();
+  EXPECT_EQ(skeleton.SlotAttachment("hat"), "");
+  EXPECT_EQ(skeleton.SlotAttachment("body"), "body_plain");
+}
+
+TEST_F(SkeletonRuntimeTest, BoneWorldPositionsRotationsAndFollowers) {
+  auto root = SceneNode::CreateTemplate("look");
+  root->SetLocalPosition({100.0f, 50.0f, 0.0f});
+  root->SetLocalScale({2.0f, 2.0f, 1.0f});
+  auto* instance = root->AddComponent<SkeletonInstance>();
+  instance->skeletonDataAsset = &asset;
+  instance->manualUpdate = true;
+  instance->Initialize(false);
+  ASSERT_TRUE(instance->valid());
+  Bone* hand = instance->skeleton()->FindBone("hand");
+  ASSERT_NE(hand, nullptr);
+  // arm at (10, 0) turned 90°, so the hand's 5 along x lies at (10, 5).
+  EXPECT_NEAR(hand->worldX(), 10.0f, 1e-4f);
+  EXPECT_NEAR(hand->worldY(), 5.0f, 1e-4f);
+  EXPECT_NEAR(hand->worldRotation(), 90.0f, 1e-3f);
+  Vector3 world;
+  ASSERT_TRUE(instance->TryGetBoneWorldPosition("hand", world));
+  EXPECT_NEAR(world.x, 120.0f, 1e-3f);
+  EXPECT_NEAR(world.y, 60.0f, 1e-3f);
+  EXPECT_FALSE(instance->TryGetBoneWorldPosition("tail", world));
+
+  // Written rotation shows after the next update; the setup pose restores it.
+  instance->skeleton()->FindBone("arm")->rotation = 0.0f;
+  instance->state()->SetAnimation(0, "idle", true);
+  instance->Update(0.1f);
+  EXPECT_NEAR(hand->worldY(), 0.0f, 1e-4f);
+  EXPECT_TRUE(instance->NeedsMeshRebuild());
+  EXPECT_TRUE(instance->LateUpdateMesh());
+  EXPECT_FALSE(instance->LateUpdateMesh());
+  EXPECT_EQ(instance->state()->appliedAnimation(), "idle");
+
+  SceneNode* weapon = root->CreateChild("weapon");
+  auto* follower = weapon->AddComponent<BoneFollower>();
+  follower->skeletonInstance = instance;
+  EXPECT_FALSE(follower->SetBone("tail"));
+  ASSERT_TRUE(follower->SetBone("hand"));
+  ASSERT_TRUE(follower->Follow());
+  EXPECT_NEAR(weapon->position().x, 130.0f, 1e-3f);
+  EXPECT_NEAR(weapon->position().y, 50.0f, 1e-3f);
+
+  // Re-initialising with other data rebuilds; clearing leaves no skeleton and white colour.
+  instance->SetColor(Color(1, 0, 0, 1));
+  instance->Initialize(true);
+  EXPECT_EQ(instance->color(), Color::white());
+  instance->ClearState();
+  EXPECT_FALSE(instance->valid());
+  EXPECT_FALSE(follower->Follow());
+}
+
+}  // namespace

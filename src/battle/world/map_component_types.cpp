@@ -5,10 +5,12 @@
 
 #include "battle/world/gate.h"
 #include "battle/world/map.h"
+#include "battle/world/map_spine_animator.h"
 #include "battle/world/monster_spawn_position.h"
 #include "battle/world/npc_spawn_position.h"
 #include "battle/world/obstacle.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/camera_rig.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
@@ -25,6 +27,7 @@ void ReadPath(const platform::AssetJson& p, const char* key, std::optional<std::
 
 void RegisterMapComponentTypes() {
   platform::RegisterPhysicsComponentTypes();
+  platform::RegisterAnimationComponentTypes();
   platform::RegisterAnimatorComponentType();
   platform::RegisterCameraComponentTypes();
   using platform::AssetJson;
@@ -73,4 +76,5 @@ void RegisterMapComponentTypes() {
     ReadPath(p, "gateCollider", gate.gateColliderPath);
   });
   platform::ComponentTypes::Register<Equipment>("Equipment");
+  RegisterMapSpineAnimatorTypes();
 }

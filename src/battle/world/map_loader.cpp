@@ -3,9 +3,16 @@
 #include "app/resources/resource_manager.h"
 #include "battle/world/map.h"
 #include "battle/world/map_info.h"
+#include "battle/world/map_spine_animator.h"
 #include "core/log_util.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
+
+void MapLoader::Awake() {
+  if (objectAnimationManager != nullptr || node() == nullptr) return;
+  objectAnimationManager = node()->GetComponent<MapSpineAnimatorManager>();
+  if (objectAnimationManager == nullptr) objectAnimationManager = node()->AddComponent<MapSpineAnimatorManager>();
+}
 
 platform::Routine MapLoader::LoadMap(const MapInfo& mapData) {
   Clear();
@@ -43,11 +50,21 @@ bool MapLoader::PlaceTemplate(const std::string& key) {
   instance->SetLocalScale(platform::Vector3::one());
   CurrentMap = instance->GetComponent<Map>();
   if (CurrentMap == nullptr) LogUtil::LogError("Map 컴포넌트를 찾을 수 없습니다.! mapImg:" + key);
+  if (objectAnimationManager != nullptr) {
+    objectAnimationManager->Clear();
+    for (MapSpineAnimator* animator : instance->GetComponentsInChildren<MapSpineAnimator>())
+      objectAnimationManager->Regist(animator);
+  }
   return true;
 }
 
 platform::Collider2D* MapLoader::GetCameraBoudingShape() const {
   return CurrentMap != nullptr ? CurrentMap->GetCameraBoudingShape() : nullptr;
+}
+
+bool MapLoader::OnUpdate(float deltaTime) {
+  if (objectAnimationManager != nullptr) objectAnimationManager->OnUpdate(deltaTime);
+  return false;
 }
 
 void MapLoader::Clear() {
@@ -57,4 +74,5 @@ void MapLoader::Clear() {
   }
   mapObject.Reset();
   CurrentMap = nullptr;
+  if (objectAnimationManager != nullptr) objectAnimationManager->Clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the current map's template into the battle scene: loaded by its image key (the template "1_1"
-// when the key has none), placed under the map root at its origin, and its Map found for the world.
+// when the key has none), placed under the map root at its origin, its Map found for the world and
+// its animated decorations handed to the animator manager, which the world steps by the fixed step.
 #include <string>
 
 #include "platform/component.h"
@@ -13,6 +14,7 @@ class SceneNode;
 }  // namespace platform
 class Map;
 class MapInfo;
+class MapSpineAnimatorManager;
 
 class MapLoader : public platform::Component {
  public:
@@ -25,7 +27,11 @@ class MapLoader : public platform::Component {
   platform::Routine LoadMap(const MapInfo& mapData);
   // The map's camera bounds, or none without a map.
   platform::Collider2D* GetCameraBoudingShape() const;
-  // Deactivates and destroys the current map's object and forgets it.
+  MapSpineAnimatorManager* GetAnimationManager() const { return objectAnimationManager; }
+  // Steps the animator manager; never finishes.
+  bool OnUpdate(float deltaTime);
+  // Deactivates and destroys the current map's object and forgets it, then clears the animator
+  // manager.
   void Clear();
 
   Map* CurrentMap = nullptr;
@@ -33,6 +39,11 @@ class MapLoader : public platform::Component {
   platform::SceneNode* mapRoot = nullptr;
   // The placed template, or none.
   platform::SceneNode* MapObject() const { return mapObject.Get(); }
+  // Set by the owner; else the manager on the loader's node, added when missing.
+  MapSpineAnimatorManager* objectAnimationManager = nullptr;
+
+ protected:
+  void Awake() override;
 
  private:
   platform::Routine LoadTemplate(std::string key);

@@ -34,6 +34,13 @@ void Obstacle::OnEnable() {
   }
   if (GetColliderType() == ColliderType::Circle)
     applyRadiusScale = static_cast<platform::CircleCollider2D*>(collider2D)->WorldRadius();
+  if (GetColliderType() == ColliderType::Box) {
+    const auto* box = static_cast<const platform::BoxCollider2D*>(collider2D);
+    const platform::Vector2 center = box->WorldCenter();
+    const platform::Vector2 half = box->WorldHalfExtents();
+    boxMin = center - half;
+    boxMax = center + half;
+  }
 }
 
 platform::Vector3 Obstacle::GetContainsPosition(platform::Vector3 p) {
@@ -46,10 +53,7 @@ platform::Vector3 Obstacle::GetContainsPosition(platform::Vector3 p) {
       return {pushed.x, pushed.y, 0.0f};
     }
     case ColliderType::Box: {
-      const auto* box = static_cast<const platform::BoxCollider2D*>(collider2D);
-      const platform::Vector2 center = box->WorldCenter();
-      const platform::Vector2 half = box->WorldHalfExtents();
-      const platform::Vector2 min = center - half, max = center + half;
+      const platform::Vector2 min = boxMin, max = boxMax;
       if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) return p;
       // Left, right, bottom, top: the nearest side wins, the first of them on a tie.
       const float distances[4] = {std::fabs(p.x - min.x), std::fabs(p.x - max.x), std::fabs(p.y - min.y),

@@ -34,10 +34,13 @@ class Obstacle : public Unit {
   platform::Collider2D* collider2D = nullptr;
   float applyRadiusScale = 1.0f;
   platform::Vector2 colliderCenterPosition;
+  // A box's world bounds, taken with the circle's centre when enabled: map obstacles stand still,
+  // and every movement of every unit passes through this test.
+  platform::Vector2 boxMin, boxMax;
 
  protected:
   void Awake() override;
-  // Takes the centre and, for a circle, the world radius.
+  // Takes the centre and, for a circle, the world radius, for a box its bounds.
   void OnEnable() override;
 
  private:

@@ -8,6 +8,7 @@
 
 #include "app/resources/asset_set.h"
 #include "battle/combat/projectile_data.h"
+#include "battle/world/map_component_types.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/template_asset.h"
 
@@ -60,6 +61,8 @@ std::vector<fs::path> JsonFiles(const fs::path& folder, bool recursive) {
 bool BuildAssetContent(const std::string& contentDir, std::vector<BuiltFile>& files,
                        std::vector<platform::ResourceLocation>& locations, std::vector<std::string>& messages) {
   bool ok = true;
+  // Map templates name the map component types.
+  RegisterMapComponentTypes();
   for (const Kind& kind : kKinds) {
     const fs::path folder = fs::path(contentDir) / kind.folder;
     for (const fs::path& path : JsonFiles(folder, kind.recursive)) {

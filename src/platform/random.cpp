@@ -33,4 +33,12 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return std::fmin(std::fmax(v, minInclusive), maxInclusive);
 }
 
+Vector2 Random::InsideUnitCircle() {
+  // Rejection from the square keeps the points uniform over the disc.
+  for (;;) {
+    const Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.sqrMagnitude() <= 1.0f) return p;
+  }
+}
+
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/math_types.h"
+
 namespace platform {
 
 class Random {
@@ -14,6 +16,8 @@ class Random {
   static float Range(float minInclusive, float maxInclusive);
   // Uniform float in [0, 1].
   static float Value();
+  // Uniform point inside the unit circle (its edge included).
+  static Vector2 InsideUnitCircle();
 
  private:
   static std::mt19937_64& Engine();

@@ -28,6 +28,7 @@ class FloorMapInfo : public MapInfo {
   int CurrentLevel() const override { return floor; }
   const MonsterInfo* SpawnBoss() const override { return nullptr; }
   const std::vector<const MonsterInfo*>& SpawnMonsters() const override { return none; }
+  bool IsValidMonsterData() const override { return true; }
 
  private:
   std::vector<const MonsterInfo*> none;

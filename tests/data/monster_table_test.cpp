@@ -37,6 +37,7 @@ class TestModeMapInfo : public MapInfo {
   int32_t CurrentLevel() const override { return floor; }
   const MonsterInfo* SpawnBoss() const override { return nullptr; }
   const std::vector<const MonsterInfo*>& SpawnMonsters() const override { return none; }
+  bool IsValidMonsterData() const override { return true; }
   std::vector<const MonsterInfo*> none;
 };
 

@@ -3,6 +3,7 @@
 #include "app/resources/asset_set.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/combat/projectile_data.h"
+#include "battle/world/map_component_types.h"
 #include "battle/world/game_config.h"
 #include "model/items/item_font_material_set.h"
 #include "platform/animation/skeleton_data.h"
@@ -37,4 +38,5 @@ void RegisterContentTypes() {
   platform::RegisterUIComponentTypes();
   platform::RegisterAnimationComponentTypes();
   UI::RegisterFrameworkComponentTypes();
+  RegisterMapComponentTypes();
 }

@@ -29,9 +29,9 @@ class CowMapInfo : public MapInfo {
   // mob1 below 1 is logged and gives the empty list.
   const std::vector<const MonsterInfo*>& SpawnMonsters() const override;
   // At least one monster to spawn.
-  bool IsValidMonsterData() const;
+  bool IsValidMonsterData() const override;
   // "cow_nextfloor" with the floor as its parameter.
-  std::string GetMapName() const;
+  std::string GetMapName() const override;
 
   static constexpr auto AssetFields() {
     using M = CowMapInfo;

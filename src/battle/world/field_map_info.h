@@ -13,6 +13,16 @@
 class FieldMapInfo : public MapInfo {
  public:
   static constexpr CSVData CSV_DATA{"FieldMapTable", "no"};
+  static constexpr double GOLDMONSTER_DEATH_DROP_BONUS = 99.0;
+  static constexpr int32_t GOLDMONSTER_DROP_GOLD_COUNT = 20;
+
+  // The texts of the field-travel window, built once from the row.
+  struct UIDataInfo {
+    std::string buttonImage;      // "mapbutton" + button
+    std::string monsterInfoStr;   // "lv.<level> <name>" per spawn monster, each line ended
+    std::string bossInfoStr;      // "lv.<level> <name>" of the boss
+    std::string dropItemInfoStr;  // one coloured line per droppable item that is not goods
+  };
 
   int32_t chapter = 0;
   std::string chapter_name;  // text key
@@ -31,6 +41,13 @@ class FieldMapInfo : public MapInfo {
   const MonsterInfo* SpawnBoss() const override;
   // mob1, mob2, mob3 in that order: each number above 0 that names a field monster, once.
   const std::vector<const MonsterInfo*>& SpawnMonsters() const override;
+  // One reward: item drop_reward, count 1; false (and nothing) when that item does not exist.
+  bool GetFirClearReward(std::vector<Item::RewardItemData>& list) const override;
+  // Field maps at once; the town only with spawn monsters, a boss and every monster resolved.
+  bool IsValidMonsterData() const override;
+  // The drops of field monster mob1 (the gold monster's drops on this map), or the shared empty ones.
+  const Game::Drop::MonsterDropInfo& GoldMonsterDeathDrop() const;
+  const UIDataInfo& UIData() const;
 
   static constexpr auto AssetFields() {
     using M = FieldMapInfo;
@@ -46,4 +63,6 @@ class FieldMapInfo : public MapInfo {
  private:
   mutable std::optional<std::vector<const MonsterInfo*>> spawnMonsters;
   mutable const MonsterInfo* spawnBoss = nullptr;
+  mutable const Game::Drop::MonsterDropInfo* goldMonsterDeathDrop = nullptr;
+  mutable std::optional<UIDataInfo> uIData;
 };

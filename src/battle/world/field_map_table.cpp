@@ -81,3 +81,13 @@ MapDifficulty FieldMapTable::GetFieldDifficulty(int32_t chapter) const {
   if (found == chapters->end() || found->second.empty()) return MapDifficulty::Normal;
   return found->second.front()->difficulty;
 }
+
+const FieldMapInfo* FieldMapTable::GetFieldMap(int32_t chapter, int32_t stage) const {
+  const ChapterTable* chapters = GetChapterTable(MapType::Field);
+  if (chapters == nullptr) return nullptr;
+  const auto found = chapters->find(chapter);
+  if (found == chapters->end()) return nullptr;
+  for (const FieldMapInfo* row : found->second)
+    if (row->stage == stage) return row;
+  return nullptr;
+}

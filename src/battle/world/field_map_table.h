@@ -32,6 +32,8 @@ class FieldMapTable : public MapTable<FieldMapInfo> {
   // The catalogue of one difficulty, or null when the field chain never reaches it.
   const ZELRA::Data::FieldDifficultyInfo* GetDifficultyInfo(MapDifficulty difficulty) const;
   const ZELRA::Data::FieldData& GetFieldData() const { return fieldData; }
+  // The chapter's first field map at that stage; null when the chapter or the stage is missing.
+  const FieldMapInfo* GetFieldMap(int32_t chapter, int32_t stage) const;
   // The difficulty of the chapter's first field map; Normal when the chapter has none.
   MapDifficulty GetFieldDifficulty(int32_t chapter) const;
 

@@ -2,6 +2,8 @@
 // The map row: the columns every map has, base of the town and field rows and of the rows of every
 // dungeon mode. Each kind of row says what its level is and which monsters it spawns.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,8 +11,16 @@
 #include "battle/world/map_difficulty.h"
 #include "battle/world/map_type.h"
 #include "platform/data_asset.h"
+#include "platform/math_types.h"
 
 class MonsterInfo;
+namespace Game::Drop {
+class DropGroup;
+class MonsterDropInfo;
+}  // namespace Game::Drop
+namespace Item {
+class RewardItemData;
+}
 
 class MapInfo {
  public:
@@ -38,6 +48,38 @@ class MapInfo {
   virtual const std::vector<const MonsterInfo*>& SpawnMonsters() const = 0;
   // The hero level a floor of a mode that opens by level asks for; rows without that column ask none.
   virtual int32_t OpenLevel() const { return 0; }
+  // Clears the list, then the skeleton addresses to preload, each once: on field maps the event
+  // monsters', then the spawn monsters', then the boss's.
+  virtual void GetMonsterSpineDataAddressList(std::vector<std::string>& list) const;
+  // Clears the list and rolls drop_reward once: one reward per rolled row, its amount in the row's
+  // range. True when the roll gave anything.
+  virtual bool GetFirClearReward(std::vector<Item::RewardItemData>& list) const;
+  // The text of name.
+  virtual std::string GetMapName() const;
+  // Every monster the map needs resolves.
+  virtual bool IsValidMonsterData() const = 0;
+
+  // The drop slots of each spawn monster by monster number, built on first use.
+  const std::map<int32_t, const Game::Drop::MonsterDropInfo*>& MonsterDrops() const;
+  // The boss's drop slots, or the shared empty ones without a boss.
+  const Game::Drop::MonsterDropInfo& BossDrops() const;
+  // The drop group drop_reward, or the shared empty group for 0.
+  const Game::Drop::DropGroup& FirstRewardDropGroup() const;
+  // The hero joins a shared room on town and field maps only.
+  bool IsEnableOnline() const { return type == MapType::Town || type == MapType::Field; }
+  bool IsUsablePet() const {
+    return type == MapType::Field || type == MapType::Dokkebe || type == MapType::GoldCave;
+  }
+  // Clears the list, then the sound addresses of the distinct monsters (event monsters on field
+  // maps, the spawn monsters, the boss) and of their skills, each address once.
+  void GetMonsterSoundAddressList(std::vector<std::string>& list) const;
+
+  // 2D vectors in JSON as {"x": .., "y": ..}.
+  struct Vector2Converter {
+    static void Write(platform::AssetJson& json, platform::Vector2 value);
+    // Throws platform::AssetFormatError for another shape.
+    static platform::Vector2 Read(const platform::AssetJson& json);
+  };
 
   static constexpr auto AssetFields() {
     return std::make_tuple(
@@ -54,4 +96,11 @@ class MapInfo {
   MapInfo() = default;
   MapInfo(const MapInfo&) = default;
   MapInfo& operator=(const MapInfo&) = default;
+
+  // The distinct monster rows whose looks and sounds a map needs, in the order above.
+  void CollectMonsterRows(std::vector<const MonsterInfo*>& rows) const;
+
+ private:
+  mutable std::optional<std::map<int32_t, const Game::Drop::MonsterDropInfo*>> monsterDrops;
+  mutable const Game::Drop::DropGroup* firstRewardDropGroup = nullptr;
 };

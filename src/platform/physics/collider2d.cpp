@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/component_types.h"
 #include "platform/scene_node.h"
 
 namespace platform {
@@ -82,23 +83,171 @@ Vector2 BoxCollider2D::WorldHalfExtents() const {
   return {half.x * std::fabs(s.x), half.y * std::fabs(s.y)};
 }
 
+Vector2 CapsuleCollider2D::WorldHalfExtents() const {
+  Vector2 half = size * 0.5f;
+  if (node() == nullptr) return half;
+  const Vector3 s = node()->lossyScale();
+  return {half.x * std::fabs(s.x), half.y * std::fabs(s.y)};
+}
+
+void CapsuleCollider2D::WorldSegment(Vector2& a, Vector2& b, float& endRadius) const {
+  const Vector2 center = WorldCenter();
+  const Vector2 half = WorldHalfExtents();
+  if (direction == Direction::Vertical) {
+    endRadius = half.x;
+    const float reach = std::max(0.0f, half.y - half.x);
+    a = {center.x, center.y - reach};
+    b = {center.x, center.y + reach};
+  } else {
+    endRadius = half.y;
+    const float reach = std::max(0.0f, half.x - half.y);
+    a = {center.x - reach, center.y};
+    b = {center.x + reach, center.y};
+  }
+}
+
+std::vector<Vector2> PolygonCollider2D::WorldPoints() const {
+  std::vector<Vector2> world;
+  world.reserve(points.size());
+  for (const Vector2& p : points)
+    world.push_back(node() != nullptr ? Vector2(node()->TransformPoint(Vector3(p + offset))) : p + offset);
+  return world;
+}
+
+bool PolygonContains(const std::vector<Vector2>& polygon, Vector2 point) {
+  const size_t n = polygon.size();
+  if (n < 3) return false;
+  bool inside = false;
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Vector2 a = polygon[i], b = polygon[j];
+    // On an edge counts as inside.
+    const Vector2 ab = b - a, ap = point - a;
+    const float cross = ab.x * ap.y - ab.y * ap.x;
+    if (std::fabs(cross) <= 1e-6f && Vector2::Dot(ap, point - b) <= 0.0f) return true;
+    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+      inside = !inside;
+  }
+  return inside;
+}
+
+namespace {
+
+float SegmentDistanceSqr(Vector2 p, Vector2 a, Vector2 b) {
+  const Vector2 ab = b - a;
+  const float len = ab.sqrMagnitude();
+  const float t = len > 0.0f ? std::clamp(Vector2::Dot(p - a, ab) / len, 0.0f, 1.0f) : 0.0f;
+  return (p - (a + ab * t)).sqrMagnitude();
+}
+
+// The distance along a normalized ray to a circle, -1 when missed; 0 from inside.
+float RayCircle(Vector2 origin, Vector2 dir, Vector2 center, float r) {
+  const Vector2 m = origin - center;
+  const float b = Vector2::Dot(m, dir);
+  const float k = m.sqrMagnitude() - r * r;
+  if (k <= 0.0f) return 0.0f;
+  if (b >= 0.0f) return -1.0f;
+  const float disc = b * b - k;
+  return disc >= 0.0f ? -b - std::sqrt(disc) : -1.0f;
+}
+
+float RayBox(Vector2 origin, Vector2 dir, Vector2 center, Vector2 half, float distance) {
+  float enter = 0.0f, leave = distance;
+  if (Slab(origin.x, dir.x, center.x - half.x, center.x + half.x, enter, leave) &&
+      Slab(origin.y, dir.y, center.y - half.y, center.y + half.y, enter, leave))
+    return enter;
+  return -1.0f;
+}
+
+// The distance along a normalized ray to the segment ab, -1 when missed.
+float RaySegment(Vector2 origin, Vector2 dir, Vector2 a, Vector2 b) {
+  const Vector2 e = b - a;
+  const float denom = dir.x * e.y - dir.y * e.x;
+  if (std::fabs(denom) < 1e-12f) return -1.0f;
+  const Vector2 w = a - origin;
+  const float t = (w.x * e.y - w.y * e.x) / denom;
+  const float u = (w.x * dir.y - w.y * dir.x) / denom;
+  return t >= 0.0f && u >= 0.0f && u <= 1.0f ? t : -1.0f;
+}
+
+float Nearer(float a, float b) {
+  if (a < 0.0f) return b;
+  if (b < 0.0f) return a;
+  return std::min(a, b);
+}
+
+bool Touches(const Collider2D& c, Vector2 point, float radius) {
+  const Vector2 center = c.WorldCenter();
+  switch (c.Shape()) {
+    case ColliderShape::Circle: {
+      const float reach = radius + static_cast<const CircleCollider2D&>(c).WorldRadius();
+      return (center - point).sqrMagnitude() <= reach * reach;
+    }
+    case ColliderShape::Box: {
+      const Vector2 half = static_cast<const BoxCollider2D&>(c).WorldHalfExtents();
+      const Vector2 nearest{std::clamp(point.x, center.x - half.x, center.x + half.x),
+                            std::clamp(point.y, center.y - half.y, center.y + half.y)};
+      return (nearest - point).sqrMagnitude() <= radius * radius;
+    }
+    case ColliderShape::Capsule: {
+      Vector2 a, b;
+      float endRadius = 0.0f;
+      static_cast<const CapsuleCollider2D&>(c).WorldSegment(a, b, endRadius);
+      const float reach = radius + endRadius;
+      return SegmentDistanceSqr(point, a, b) <= reach * reach;
+    }
+    case ColliderShape::Polygon: {
+      const std::vector<Vector2> polygon = static_cast<const PolygonCollider2D&>(c).WorldPoints();
+      if (polygon.size() < 3) return false;
+      if (PolygonContains(polygon, point)) return true;
+      for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+        if (SegmentDistanceSqr(point, polygon[j], polygon[i]) <= radius * radius) return true;
+      return false;
+    }
+  }
+  return false;
+}
+
+float RayDistance(const Collider2D& c, Vector2 origin, Vector2 dir, float distance) {
+  const Vector2 center = c.WorldCenter();
+  switch (c.Shape()) {
+    case ColliderShape::Circle:
+      return RayCircle(origin, dir, center, static_cast<const CircleCollider2D&>(c).WorldRadius());
+    case ColliderShape::Box:
+      return RayBox(origin, dir, center, static_cast<const BoxCollider2D&>(c).WorldHalfExtents(), distance);
+    case ColliderShape::Capsule: {
+      Vector2 a, b;
+      float r = 0.0f;
+      const auto& capsule = static_cast<const CapsuleCollider2D&>(c);
+      capsule.WorldSegment(a, b, r);
+      // The middle box between the end centres, and the two end circles.
+      const Vector2 half = capsule.direction == CapsuleCollider2D::Direction::Vertical
+                               ? Vector2{r, (b.y - a.y) * 0.5f}
+                               : Vector2{(b.x - a.x) * 0.5f, r};
+      float t = RayBox(origin, dir, (a + b) * 0.5f, half, distance);
+      t = Nearer(t, RayCircle(origin, dir, a, r));
+      return Nearer(t, RayCircle(origin, dir, b, r));
+    }
+    case ColliderShape::Polygon: {
+      const std::vector<Vector2> polygon = static_cast<const PolygonCollider2D&>(c).WorldPoints();
+      if (polygon.size() < 3) return -1.0f;
+      if (PolygonContains(polygon, origin)) return 0.0f;
+      float t = -1.0f;
+      for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+        t = Nearer(t, RaySegment(origin, dir, polygon[j], polygon[i]));
+      return t;
+    }
+  }
+  return -1.0f;
+}
+
+}  // namespace
+
 int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** results, int size, int layerMask) {
   int count = 0;
   for (Collider2D* c : Registry()) {
     if (count >= size) break;
     if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
-    const Vector2 center = c->WorldCenter();
-    bool touches = false;
-    if (c->Shape() == ColliderShape::Circle) {
-      const float reach = radius + static_cast<CircleCollider2D*>(c)->WorldRadius();
-      touches = (center - point).sqrMagnitude() <= reach * reach;
-    } else {
-      const Vector2 half = static_cast<BoxCollider2D*>(c)->WorldHalfExtents();
-      const Vector2 nearest{std::clamp(point.x, center.x - half.x, center.x + half.x),
-                            std::clamp(point.y, center.y - half.y, center.y + half.y)};
-      touches = (nearest - point).sqrMagnitude() <= radius * radius;
-    }
-    if (touches) results[count++] = c;
+    if (Touches(*c, point, radius)) results[count++] = c;
   }
   return count;
 }
@@ -111,29 +260,53 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* 
   for (Collider2D* c : Registry()) {
     if (count >= size) break;
     if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
-    const Vector2 center = c->WorldCenter();
-    float t = -1.0f;
-    if (c->Shape() == ColliderShape::Circle) {
-      const float r = static_cast<CircleCollider2D*>(c)->WorldRadius();
-      const Vector2 m = origin - center;
-      const float b = Vector2::Dot(m, dir);
-      const float k = m.sqrMagnitude() - r * r;
-      if (k <= 0.0f) {
-        t = 0.0f;
-      } else if (b < 0.0f) {
-        const float disc = b * b - k;
-        if (disc >= 0.0f) t = -b - std::sqrt(disc);
-      }
-    } else {
-      const Vector2 half = static_cast<BoxCollider2D*>(c)->WorldHalfExtents();
-      float enter = 0.0f, leave = distance;
-      if (Slab(origin.x, dir.x, center.x - half.x, center.x + half.x, enter, leave) &&
-          Slab(origin.y, dir.y, center.y - half.y, center.y + half.y, enter, leave))
-        t = enter;
-    }
+    const float t = RayDistance(*c, origin, dir, distance);
     if (t >= 0.0f && t <= distance) results[count++] = RaycastHit2D{c, origin + dir * t, t};
   }
   return count;
+}
+
+void RegisterPhysicsComponentTypes() {
+  const auto readBase = [](Collider2D& collider, const AssetJson& p) {
+    ReadProperty(p, "offset", collider.offset);
+    ReadProperty(p, "tag", collider.tag);
+    std::string layerName;
+    if (ReadProperty(p, "layer", layerName)) {
+      const int layer = LayerMask::NameToLayer(layerName);
+      if (layer < 0) throw AssetFormatError("unknown layer \"" + layerName + "\"");
+      collider.layer = layer;
+    }
+  };
+  ComponentTypes::Register<CircleCollider2D>("CircleCollider2D", [readBase](CircleCollider2D& c, const AssetJson& p) {
+    readBase(c, p);
+    ReadProperty(p, "radius", c.radius);
+  });
+  ComponentTypes::Register<BoxCollider2D>("BoxCollider2D", [readBase](BoxCollider2D& c, const AssetJson& p) {
+    readBase(c, p);
+    ReadProperty(p, "size", c.size);
+  });
+  ComponentTypes::Register<CapsuleCollider2D>("CapsuleCollider2D", [readBase](CapsuleCollider2D& c, const AssetJson& p) {
+    readBase(c, p);
+    ReadProperty(p, "size", c.size);
+    std::string direction;
+    if (ReadProperty(p, "direction", direction)) {
+      if (direction == "Vertical") c.direction = CapsuleCollider2D::Direction::Vertical;
+      else if (direction == "Horizontal") c.direction = CapsuleCollider2D::Direction::Horizontal;
+      else throw AssetFormatError("unknown capsule direction \"" + direction + "\"");
+    }
+  });
+  ComponentTypes::Register<PolygonCollider2D>("PolygonCollider2D", [readBase](PolygonCollider2D& c, const AssetJson& p) {
+    readBase(c, p);
+    const auto it = p.find("points");
+    if (it == p.end()) return;
+    if (!it->is_array()) throw AssetFormatError("points must be an array of [x, y]");
+    c.points.clear();
+    for (const auto& point : *it) {
+      if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+        throw AssetFormatError("points must be an array of [x, y]");
+      c.points.emplace_back(point[0].get<float>(), point[1].get<float>());
+    }
+  });
 }
 
 }  // namespace platform

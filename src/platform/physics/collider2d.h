@@ -1,6 +1,6 @@
 #pragma once
-// 2D colliders and the queries over them: circles and axis-aligned boxes on named layers, with a
-// tag, switched on and off. Queries fill a caller's buffer and return the count, so the per-step
+// 2D colliders and the queries over them: circles, axis-aligned boxes and capsules, and polygons on
+// named layers, with a tag, switched on and off. Queries fill a caller's buffer and return the count, so the per-step
 // searches allocate nothing. Hits come in the order the colliders were made, so seeded runs repeat.
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ class LayerMask {
   static int GetMask(std::initializer_list<std::string_view> names);
 };
 
-enum class ColliderShape { Circle, Box };
+enum class ColliderShape { Circle, Box, Capsule, Polygon };
 
 class Collider2D : public Component {
  public:
@@ -67,6 +67,32 @@ class BoxCollider2D : public Collider2D {
   Vector2 WorldHalfExtents() const;
 };
 
+// A box with round ends along one world axis: the ends are half-circles of half the narrow side.
+// Like the box, it ignores the node's rotation.
+class CapsuleCollider2D : public Collider2D {
+ public:
+  enum class Direction { Vertical, Horizontal };
+  ColliderShape Shape() const override { return ColliderShape::Capsule; }
+  Vector2 size{0.5f, 1.0f};
+  Direction direction = Direction::Vertical;
+  // Half the world size (local size times the node's scale).
+  Vector2 WorldHalfExtents() const;
+  // The world segment between the centres of the two end circles, and their radius.
+  void WorldSegment(Vector2& a, Vector2& b, float& endRadius) const;
+};
+
+// A closed outline of points in the node's local space (offset added), carried to the world by the
+// node's whole transform. Fewer than three points touch nothing.
+class PolygonCollider2D : public Collider2D {
+ public:
+  ColliderShape Shape() const override { return ColliderShape::Polygon; }
+  std::vector<Vector2> points;
+  std::vector<Vector2> WorldPoints() const;
+};
+
+// Whether a world point lies inside the polygon (edges included), by crossings.
+bool PolygonContains(const std::vector<Vector2>& polygon, Vector2 point);
+
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
   Vector2 point;
@@ -83,5 +109,10 @@ class Physics2D {
   static int RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* results, int size, float distance,
                              int layerMask);
 };
+
+// The collider component types that templates name: "CircleCollider2D" (radius), "BoxCollider2D"
+// (size), "CapsuleCollider2D" (size, direction "Vertical" or "Horizontal"), "PolygonCollider2D"
+// (points as [[x, y], ...]); all take "offset", "layer" (a layer name) and "tag".
+void RegisterPhysicsComponentTypes();
 
 }  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/camera_rig.h"
+
+#include <algorithm>
+
+#include "platform/component_types.h"
+#include "platform/physics/collider2d.h"
+#include "platform/scene_node.h"
+
+namespace platform {
+namespace {
+
+std::vector<VirtualCamera*>& Cameras() {
+  static std::vector<VirtualCamera*> cameras;
+  return cameras;
+}
+long long& EnableCounter() {
+  static long long counter = 0;
+  return counter;
+}
+
+}  // namespace
+
+const std::vector<VirtualCamera*>& VirtualCamera::All() { return Cameras(); }
+
+void VirtualCamera::Awake() {
+  if (!listed_) Cameras().push_back(this);
+  listed_ = true;
+}
+void VirtualCamera::OnEnable() { enableStamp_ = ++EnableCounter(); }
+VirtualCamera::~VirtualCamera() { std::erase(Cameras(), this); }
+
+void VirtualCamera::OnDestroy() {
+  std::erase(Cameras(), this);
+  listed_ = false;
+}
+
+Vector2 VirtualCamera::State() const {
+  if (Follow != nullptr) return Follow->position();
+  return node() != nullptr ? Vector2(node()->position()) : Vector2::zero();
+}
+
+std::optional<CameraConfiner2D::Bounds> CameraConfiner2D::ReadBounds() const {
+  if (boundingShape_ == nullptr) return std::nullopt;
+  const Vector2 c = boundingShape_->WorldCenter();
+  switch (boundingShape_->Shape()) {
+    case ColliderShape::Box: {
+      const Vector2 h = static_cast<BoxCollider2D*>(boundingShape_)->WorldHalfExtents();
+      return Bounds{c - h, c + h};
+    }
+    case ColliderShape::Circle: {
+      const float r = static_cast<CircleCollider2D*>(boundingShape_)->WorldRadius();
+      return Bounds{c - Vector2{r, r}, c + Vector2{r, r}};
+    }
+    case ColliderShape::Capsule: {
+      const Vector2 h = static_cast<CapsuleCollider2D*>(boundingShape_)->WorldHalfExtents();
+      return Bounds{c - h, c + h};
+    }
+    case ColliderShape::Polygon: {
+      const std::vector<Vector2> points = static_cast<PolygonCollider2D*>(boundingShape_)->WorldPoints();
+      if (points.empty()) return std::nullopt;
+      Bounds b{points.front(), points.front()};
+      for (const Vector2& p : points) {
+        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+      }
+      return b;
+    }
+  }
+  return std::nullopt;
+}
+
+Vector2 CameraConfiner2D::Confine(Vector2 position, float orthographicSize, float aspect) {
+  if (!cached_) cached_ = ReadBounds();
+  if (!cached_) return position;
+  const Vector2 half{orthographicSize * aspect, orthographicSize};
+  const auto axis = [](float p, float lo, float hi, float h) {
+    if (hi - lo <= 2.0f * h) return (lo + hi) * 0.5f;
+    return std::clamp(p, lo + h, hi - h);
+  };
+  return {axis(position.x, cached_->min.x, cached_->max.x, half.x),
+          axis(position.y, cached_->min.y, cached_->max.y, half.y)};
+}
+
+VirtualCamera* CameraBrain::ActiveCamera() const {
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* camera : VirtualCamera::All()) {
+    if (!camera->IsLive() || camera->engine() != engine()) continue;
+    if (best == nullptr || camera->priority > best->priority ||
+        (camera->priority == best->priority && camera->EnableStamp() > best->EnableStamp()))
+      best = camera;
+  }
+  return best;
+}
+
+void CameraBrain::Step() {
+  VirtualCamera* camera = ActiveCamera();
+  if (camera == nullptr || node() == nullptr) return;
+  Vector2 position = camera->State();
+  if (CameraConfiner2D* confiner = camera->GetComponent<CameraConfiner2D>(); confiner != nullptr && confiner->enabled())
+    position = confiner->Confine(position, camera->orthographicSize, aspect);
+  const Vector3 current = node()->position();
+  node()->SetPosition({position.x, position.y, current.z});
+  orthographicSize = camera->orthographicSize;
+}
+
+void RegisterCameraComponentTypes() {
+  ComponentTypes::Register<VirtualCamera>("VirtualCamera", [](VirtualCamera& camera, const AssetJson& p) {
+    ReadProperty(p, "orthographicSize", camera.orthographicSize);
+    ReadProperty(p, "priority", camera.priority);
+  });
+  ComponentTypes::Register<CameraConfiner2D>("CameraConfiner2D");
+  ComponentTypes::Register<CameraBrain>("CameraBrain", [](CameraBrain& brain, const AssetJson& p) {
+    ReadProperty(p, "aspect", brain.aspect);
+  });
+}
+
+}  // namespace platform

@@ -36,6 +36,7 @@
 #include "support/english_texts.h"
 #include "platform/preferences.h"
 #include "platform/protected_preferences.h"
+#include "platform/services/attribution.h"
 #include "platform/services/authentication_service.h"
 #include "platform/services/cloud_save_service.h"
 #include "platform/services/google_sign_in.h"
@@ -93,6 +94,7 @@ class LoginTest : public table_test::TableLoadTest {
         previousProtected(platform::ProtectedPreferences::SetCurrent(std::make_unique<platform::MemoryPreferenceStore>())) {
     std::string pattern = (std::filesystem::temp_directory_path() / "rpg-login-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    platform::Attribution::Reset();
     folder = pattern;
   }
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/login_fixture.h"
+#include "model/buffs/buff_controller.h"
 #include "model/player/user_data.h"
 #include "model/player/user_data_fixture.h"
 #include "platform/log.h"
+#include "platform/services/attribution.h"
 #include "platform/services/device.h"
 #include "platform/ticks.h"
 #include "ui/framework/ui_common_popup.h"
@@ -143,6 +145,13 @@ TEST_F(MainSceneLoginTest, ANewAccountLogsInWithTheDefaultsAndIsSavedAtOnce) {
     EXPECT_EQ(request.body.value("gamePotId", std::string()), player);
   }
   EXPECT_TRUE(loginSeen);
+  // The attribution knows the player and the login; the buff clock runs on the server's time.
+  EXPECT_EQ(platform::Attribution::customerUserId(), player);
+  bool loginEvent = false;
+  for (const auto& event : platform::Attribution::loggedEvents()) loginEvent = loginEvent || event.name == "sng_login";
+  EXPECT_TRUE(loginEvent);
+  EXPECT_NEAR(static_cast<double>(BuffController::GetNowSeconds() - kUnixEpoch / kPerSecond),
+              static_cast<double>(NetworkManager::ServerTime()), 60.0);
   // The save road writes the whole document right after the login.
   ASSERT_TRUE(RunUntil([this] { return Stored().contains("data"); }));
   const json document = json::parse(Stored().at("data").first);

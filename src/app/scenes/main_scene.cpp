@@ -15,6 +15,8 @@
 #include "core/string_manager.h"
 #include "data/event_group_data.h"
 #include "data/table_manager.h"
+#include "model/buffs/buff_controller.h"
+#include "model/buffs/buff_info.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/auth_manager.h"
@@ -25,6 +27,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/services/application.h"
+#include "platform/services/attribution.h"
 #include "platform/services/authentication_service.h"
 #include "platform/services/device.h"
 #include "platform/ticks.h"
@@ -377,7 +380,8 @@ platform::Routine MainScene::OnGameServerLogin(NetworkRequestResult result, std:
     StopToTitle(Text("error_duplicate_connection"), Text("error_duplicate_connection") + Text("notice_game_restart"));
     co_return;
   }
-  // 8. The buff clock starts here once the buff controller exists. 9. The load.
+  // 8. The buff clock, on the server's time. 9. The load.
+  BuffController::IntializeTime(NetworkManager::ServerTime());
   loginData = data;
   if (userData == nullptr) {
     StopWithAccessError("load");
@@ -413,8 +417,11 @@ bool MainScene::NeedsBackupSave(int32_t heroLevel, int64_t lastSaveSeconds, bool
 }
 
 void MainScene::OnSuccessLogin() {
+  if (const platform::AuthenticationService* auth = AuthManager::Authentication())
+    platform::Attribution::SetCustomerUserId(auth->playerId());
   NetworkManager* network = NetworkManager::Instance();
   network->setUserData(userData);
+  platform::Attribution::LogEvent("sng_login", {{"sng_attr_success", "1"}});
   network->InitializeCombatStat();
   const platform::ObjectRef<MainScene> self(this);
   OfflineRewardPopup::RewardProcess(userData, network->GetLastStat(), [self](bool isSuccess) {
@@ -432,6 +439,14 @@ void MainScene::OnCompleteOfflineReward(bool isSuccess) {
   if (!isSuccess) {
     ShowErrorPopupWithOfflineReward();
     return;
+  }
+  // The online buffs of the hero's level.
+  HeroData* hero = userData != nullptr ? userData->CurrentHero() : nullptr;
+  const BuffTable* buffTable = TableManager::HasInstance() ? TableManager::Instance()->GetTable<BuffTable>() : nullptr;
+  if (hero != nullptr && buffTable != nullptr) {
+    std::vector<const BuffInfo*> online;
+    buffTable->GetOlineBuffList(hero->level, online);
+    hero->buffs.RefreshOlineBuffs(online);
   }
   NetworkManager* network = NetworkManager::Instance();
   network->CheckOnline();

@@ -8,6 +8,7 @@
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/game_event_projectile.h"
 #include "battle/combat/projectile_data.h"
+#include "battle/world/world.h"
 #include "core/cooltime_manager.h"
 #include "core/game_event_channels.h"
 #include "core/game_event_helper.h"
@@ -340,8 +341,9 @@ void Character::Blink(Character* target, const std::string& fxName) {
   if (!IsLive() || IsFinish || target == nullptr || Data == nullptr) return;
   const platform::Vector3 targetPosition = target->Data != nullptr ? target->Data->position : target->LocalPosition();
   const platform::Vector3 direction = (Data->position - targetPosition).normalized();
-  const platform::Vector3 position = targetPosition + direction * RangeRight();
-  // Pulling the point into the map and the blink effect come with the map and the effect set.
+  platform::Vector3 position = targetPosition + direction * RangeRight();
+  if (const World* world = World::CurrentWorld()) position = world->GetContainsPosition(position);
+  // The blink effect comes with the effect set.
   if (position == Data->position) return;
   EndAction(CharacterActionType::MoveToPosition);
   EndAction(CharacterActionType::Run);

@@ -49,6 +49,10 @@ void Character::OnHit(ProjectileHitAction hitAction, ProjectileHitData& hitData)
   bool invincibility = false;
   if (ProjectileTargetExtension::Contains(hitAction, ProjectileHitAction::Damage))
     OnHitDamage(hitData, isAvoid, invincibility);
+  // A hostile buff needs a hit that landed; a friendly one always comes.
+  if (ProjectileTargetExtension::Contains(hitAction, ProjectileHitAction::Buff) && hitData.applyBuffNo > 0 && IsLive() &&
+      (!hitData.applyBuffIsHostile || (!isAvoid && !invincibility)))
+    AddBuff(hitData.applyBuffNo, hitData.applyBuffLevel, hitData.ownerID, 0, 0);
   if (aiController != nullptr) aiController->OnHit();
   if (onHitEvent != nullptr) onHitEvent->Raise(hitData);
 }

@@ -200,7 +200,7 @@ void NPCLook::LoadSkins(CharacterData* data) {
     if (shadowTransform != nullptr) shadowTransform->SetLocalScale({shadow.x, shadow.y, 0.0f});
     TargetScale = targetScale;
   }
-  // The NPC's facing from its row comes with the NPC record's direction.
+  if (auto* npc = dynamic_cast<NPCData*>(data); npc != nullptr && owner != nullptr) owner->SetDirection(npc->dir, true);
 }
 
 void NPCLook::SetBodyColliderSize(float colliderScale, platform::Vector3 position) {

@@ -1,6 +1,8 @@
 #include "battle/world/world.h"
 
+#include "battle/world/map.h"
 #include "battle/world/map_info.h"
+#include "battle/world/map_loader.h"
 
 MapType World::CurrentMapType() {
   const World* world = CurrentWorld();
@@ -12,4 +14,9 @@ bool World::TryCurrentMap(MapType mapType, int32_t mapId, const MapInfo*& curren
   currentMapData = SetCurrentMapData(mapType, mapId);
   currentMapInfo = currentMapData;
   return currentMapData != nullptr;
+}
+
+platform::Vector3 World::GetContainsPosition(platform::Vector3 position) const {
+  if (map == nullptr || map->CurrentMap == nullptr) return position;
+  return map->CurrentMap->GetContainsPosition(unitAttachTransfrom, position);
 }

@@ -6,9 +6,15 @@
 
 #include "battle/world/map_type.h"
 #include "platform/component.h"
+#include "platform/math_types.h"
 #include "platform/object.h"
 
 class MapInfo;
+class MapLoader;
+
+namespace platform {
+class SceneNode;
+}
 
 class World : public platform::Component {
  public:
@@ -26,6 +32,14 @@ class World : public platform::Component {
   // Asks the world for the row of that map and keeps it as the current map; false when there is
   // none. A world may answer with another map than the one asked for.
   bool TryCurrentMap(MapType mapType, int32_t mapId, const MapInfo*& currentMapInfo);
+
+  // The nearest position inside the running map's walkable area and clear of its obstacles, both in
+  // the local space of the unit root; the position itself while no map is placed.
+  platform::Vector3 GetContainsPosition(platform::Vector3 position) const;
+
+  // The map loader of this world (not owned), and the node the characters are placed under.
+  MapLoader* map = nullptr;
+  platform::SceneNode* unitAttachTransfrom = nullptr;
 
  protected:
   // The row this world runs for that map type and number, or none.

@@ -109,6 +109,8 @@ TEST_F(NpcLookTest, ACharacterLookImageGetsNoSkeletonAndAnNpcIsAlwaysAtEightTent
   merchant.img = "merchant";
   merchant.spineDataAddress = "spine/npc/merchant";
   NPCLook* npc = Make<NPCLook>(&merchant, "npc");
+  ASSERT_NE(npc->Owner(), nullptr);
+  EXPECT_EQ(npc->Owner()->Direction, CharacterDirectionType::Left) << "an NPC faces as its record says";
   EXPECT_EQ(Scale(npc->skeletonAnimation), platform::Vector3(0.8f, 0.8f, 1.0f));
   EXPECT_EQ(npc->shadowTransform->localScale(), platform::Vector3(80.0f, 30.0f, 0.0f));
   EXPECT_FLOAT_EQ(npc->PlayAnimation(CharacterActionType::Idle, 0), 2.0f);

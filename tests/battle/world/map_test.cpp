@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/character_fixture.h"
+#include "battle/world/map_loader.h"
 #include "battle/world/map_template_fixture.h"
+#include "battle/world/world.h"
 #include "battle/world/monster_spawn_position.h"
 #include "battle/world/npc_spawn_position.h"
 #include "battle/world/obstacle.h"
@@ -124,6 +127,34 @@ TEST_F(MapTest, AutoLinkFindsTheUsualPaths) {
   ExpectNear(map->PrevStartPosition(), {6, 0, 0}, "start under the next gate");
   ExpectNear(map->GetContainsPosition(nullptr, {30, -30, 0}), {10, -10, 0}, "the linked rectangle");
   EXPECT_EQ(capture.Count(platform::LogLevel::Error), 0u);
+}
+
+// A world whose map is placed: the positions its units reach pass through the map.
+class PlacedMapWorld : public World {
+ protected:
+  const MapInfo* SetCurrentMapData(MapType, int32_t) override { return nullptr; }
+};
+
+TEST_F(MapTest, TheCurrentWorldPullsABlinkIntoItsMap) {
+  RelationManager::Instance()->Initialize();
+  auto* world = engine->CreateNode("world")->AddComponent<PlacedMapWorld>();
+  world->map = world->node()->AddComponent<MapLoader>();
+  EXPECT_EQ(world->GetContainsPosition({-900, 0, 0}), Vector3(-900, 0, 0)) << "no map placed yet";
+  world->map->CurrentMap = Place(kSampleMap);
+  ExpectNear(world->GetContainsPosition({-900, 120, 0}), {-500, 120, 0}, "through the map");
+
+  battle_test::TestData heroData, foeData;
+  heroData.position = {-450, 0, 0};
+  heroData.RuntimeStat.Set(StatType::RangeRight, 200);
+  foeData.position = {-400, 0, 0};
+  Character* hero = battle_test::MakeCharacter(*engine, "hero", &heroData);
+  Character* foe = battle_test::MakeCharacter(*engine, "foe", &foeData);
+  hero->Blink(foe, "");
+  ExpectNear(heroData.position, {-600, 0, 0}, "no current world: the blink is not pulled in");
+  heroData.position = {-450, 0, 0};
+  world->SetCurrentWorld();
+  hero->Blink(foe, "");
+  ExpectNear(heroData.position, {-500, 0, 0}, "the blink stops at the walkable edge");
 }
 
 }  // namespace

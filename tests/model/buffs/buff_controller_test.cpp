@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/combat/character_action_controller.h"
+#include "battle/combat/projectile_hit_data.h"
 #include "core/game_event_channels.h"
 #include "model/buffs/buff_fixture.h"
 #include "net/network_manager.h"
@@ -256,6 +257,29 @@ TEST_F(BuffControllerTest, APushedCharacterRestartsItsBuffsWithItsNextRecord) {
   monster->Refresh(&monsterData, false);
   ASSERT_NE(monster->GetBuff(1), nullptr);
   EXPECT_EQ(Sum(ItemOption::Strength), 5.0f);
+}
+
+TEST_F(BuffControllerTest, AHitCarriesItsBuffAHostileOneOnlyWhenTheHitLanded) {
+  const auto hit = [&](int buffNo, bool hostile) {
+    ProjectileHitData data;
+    data.ownerID = 11;
+    data.physicalDamage.finalDamage = 1;
+    data.bossDamageBonus = 1.0f;
+    data.applyBuffNo = buffNo;
+    data.applyBuffLevel = 1;
+    data.applyBuffIsHostile = hostile;
+    monster->OnHit(ProjectileHitAction::Damage | ProjectileHitAction::Buff, data);
+  };
+  monster->Data->RuntimeStat.Set(StatType::Avoid, 1.0);
+  hit(3, true);
+  EXPECT_EQ(monster->GetBuff(3), nullptr) << "an avoided hit brings no debuff";
+  hit(2, false);
+  EXPECT_NE(monster->GetBuff(2), nullptr) << "a friendly buff comes whatever the hit did";
+
+  monster->Data->RuntimeStat.Set(StatType::Avoid, 0.0);
+  hit(3, true);
+  ASSERT_NE(monster->GetBuff(3), nullptr);
+  EXPECT_EQ(Saved(3).bufferID, 11);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "battle/combat/character_action.h"
 #include "battle/combat/character_action_controller.h"
 #include "battle/world/relation_manager.h"
+#include "core/game_event_channels.h"
 #include "platform/enum_names.h"
 #include "platform/engine_fixture.h"
 #include "platform/physics/collider2d.h"
@@ -292,6 +293,16 @@ class TestCharacter : public Character {
   TestLook* TestLookPart() const { return static_cast<TestLook*>(Look()); }
   int aiMade = 0;
 };
+
+// Collects the second value of each raise of the channel, through a listener on its own node.
+inline void CollectRaisedValues(platform::Engine& engine, GameEventVector2Int& channel, std::vector<int>& got) {
+  platform::SceneNode* node = engine.CreateNode("listener");
+  node->SetActive(false);
+  auto* listener = node->AddComponent<GameEventVector2IntListener>();
+  listener->gameEvent = &channel;
+  listener->response.push_back([&got](platform::Vector2Int v) { got.push_back(v.y); });
+  node->SetActive(true);
+}
 
 // A character as its pool makes one: the node with the character and its controller, the model
 // root and the look below, created and shown with a data record.

@@ -17,7 +17,6 @@ namespace {
 
 using namespace battle_test;
 using Names = std::vector<std::string>;
-using platform::Vector2Int;
 
 class CharacterEntityTest : public HeroTest {
  protected:
@@ -27,14 +26,8 @@ class CharacterEntityTest : public HeroTest {
     hpChannel.OnEnable();
     mpChannel.key = "battle_test_mp";
     mpChannel.OnEnable();
-    for (auto [channel, got] : {std::pair{&hpChannel, &hpRaised}, std::pair{&mpChannel, &mpRaised}}) {
-      platform::SceneNode* node = engine->CreateNode("listener");
-      node->SetActive(false);
-      auto* listener = node->AddComponent<GameEventVector2IntListener>();
-      listener->gameEvent = channel;
-      listener->response.push_back([got](Vector2Int v) { got->push_back(v.y); });
-      node->SetActive(true);
-    }
+    CollectRaisedValues(*engine, hpChannel, hpRaised);
+    CollectRaisedValues(*engine, mpChannel, mpRaised);
     hero->onChangeHpEvent = &hpChannel;
     hero->onChangeMpEvent = &mpChannel;
   }

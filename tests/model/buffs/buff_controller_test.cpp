@@ -16,7 +16,6 @@ namespace {
 
 using battle_test::TestCharacter;
 using battle_test::TestData;
-using platform::Vector2Int;
 
 const char* kBuffs =
     "1,Skill,s1,i,e,0,,,5,10,2,0,0\n"      // 10 s + 2 s per level
@@ -178,14 +177,8 @@ TEST_F(BuffControllerTest, SpentBuffsEndInOnePassWithTheirEvents) {
   ends.key = "buff_test_end";
   ends.OnEnable();
   std::vector<int> started, ended;
-  for (auto [channel, got] : {std::pair{&starts, &started}, std::pair{&ends, &ended}}) {
-    platform::SceneNode* node = engine->CreateNode("listener");
-    node->SetActive(false);
-    auto* listener = node->AddComponent<GameEventVector2IntListener>();
-    listener->gameEvent = channel;
-    listener->response.push_back([got](Vector2Int v) { got->push_back(v.y); });
-    node->SetActive(true);
-  }
+  battle_test::CollectRaisedValues(*engine, starts, started);
+  battle_test::CollectRaisedValues(*engine, ends, ended);
   monster->onBuffStartEvent = &starts;
   monster->onBuffEndEvent = &ends;
   NetworkManager::Instance()->UpdateServerTime(kLoginSeconds);

@@ -2,6 +2,13 @@
 
 #include <stdexcept>
 
+NPCData::NPCData(NpcSpawnPosition::NpcSpawn& npcSpawn)
+    : type(static_cast<NPCType>(npcSpawn.type)), jobName(npcSpawn.jobName), img(npcSpawn.img), dir(npcSpawn.dir),
+      close(npcSpawn.close), spriteLibraryAddress(npcSpawn.SpriteLibraryAddress().value_or("")),
+      spineDataAddress(npcSpawn.SpineDataAddress()) {
+  name = npcSpawn.name;
+}
+
 const ICharacterSkinData* NPCData::GetLookData() {
   lookData.spineAddreess = spineDataAddress;
   return &lookData;

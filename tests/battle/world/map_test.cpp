@@ -10,6 +10,7 @@
 #include "battle/world/map_template_fixture.h"
 #include "battle/world/world.h"
 #include "battle/world/monster_spawn_position.h"
+#include "battle/world/npc_data.h"
 #include "battle/world/npc_spawn_position.h"
 #include "battle/world/obstacle.h"
 #include "platform/log.h"
@@ -101,6 +102,18 @@ TEST_F(MapTest, NpcPointsAndTheirSkeletons) {
   // An empty skeleton address stays empty: that NPC is drawn from its sprites.
   EXPECT_EQ(npcs[1]->spawnInfo->SpriteLibraryAddress(), std::optional<std::string>("smith"));
   EXPECT_EQ(npcs[0]->spawnInfo->SpriteLibraryAddress(), std::nullopt);
+
+  // The NPC records the points place.
+  const NPCData shop(*npcs[0]->spawnInfo);
+  EXPECT_EQ(shop.type, NPCType::Shop);
+  EXPECT_EQ(shop.name, "npc_shop");
+  EXPECT_EQ(shop.img, "merchant");
+  EXPECT_EQ(shop.spineDataAddress, "spine/npc/merchant");
+  EXPECT_EQ(shop.spriteLibraryAddress, "");
+  const NPCData smith(*npcs[1]->spawnInfo);
+  EXPECT_EQ(smith.type, NPCType::Skill);
+  EXPECT_EQ(smith.spineDataAddress, "");
+  EXPECT_EQ(smith.spriteLibraryAddress, "smith");
 }
 
 TEST_F(MapTest, MonsterPointsAreNumberedInTemplateOrder) {

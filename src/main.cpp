@@ -368,8 +368,8 @@ void OpenContentNetwork(const app::LaunchOptions& options) {
 // scene the scripted play runs there.
 class BootReport {
  public:
-  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo, app::GameServices& services, app::LoginPlay& login)
-      : options_(options), demo_(demo), services_(services), login_(login) {
+  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo, app::LoginPlay& login)
+      : options_(options), demo_(demo), login_(login) {
     // The scene loads' own progress lines, on top of whatever the log shows anyway.
     previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
       if (text.starts_with("Scene[")) std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
@@ -383,12 +383,6 @@ class BootReport {
   void AfterFrame(int64_t frame) {
     if (!GameSceneManager::HasInstance()) return;
     GameSceneManager* manager = GameSceneManager::Instance();
-    if (!servicesStarted_) {
-      // Before the main scene loads: its title window signs in through them (the title scene's
-      // launch has posted the gateway request already).
-      services_.Start();
-      servicesStarted_ = true;
-    }
     if (!speedApplied_) {
       manager->userData->gameOption->ApplyGameSpeed(static_cast<float>(options_.speed));
       speedApplied_ = true;
@@ -462,9 +456,7 @@ class BootReport {
  private:
   const app::LaunchOptions& options_;
   CloudSaveDemo& demo_;
-  app::GameServices& services_;
   app::LoginPlay& login_;
-  bool servicesStarted_ = false;
   platform::LogSink previousSink_;
   bool speedApplied_ = false;
   bool tablesReported_ = false;
@@ -515,9 +507,20 @@ int main(int argc, char** argv) {
   }
   // After the engine, so the services' workers are gone before its dispatcher.
   app::GameServices services(engine, DataDir(options));
+  // Started with the app, as a device's are: the title window asks the sign-in client whether a
+  // session is cached as soon as it opens.
+  services.Start();
+  // The sign-in client's store is open before the first frame, as a device's is long before the
+  // title window asks whether a session is cached; headless frames would outrun its first opening.
+  const auto opened = services.authentication().InitializeAsync();
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       !opened.isDone() && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.dispatcher().Drain();
+  }
   CloudSaveDemo demo;
   app::LoginPlay login;
-  BootReport report(options, demo, services, login);
+  BootReport report(options, demo, login);
   engine.LoadSceneAsync(GameScenes::TITLE);
   const int64_t frames = FramesToRun(options);
   for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {

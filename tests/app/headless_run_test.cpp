@@ -92,6 +92,9 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
   // The login starts the server clock from the device's UTC, which moves on between the two runs:
   // the guide quest's start time is that clock's.
   const std::regex guideStart("guideQuest=\\{\"1\":\\[([0-9]+),[0-9]+,");
+  // The saved item buff restarts its time when the player loads, on a frame that moves with the
+  // login's answers: what is left at the end moves with it.
+  const std::regex buffLeft("item buff 45 has ([0-9]+) s left");
   for (RunResult& run : runs) {
     EXPECT_TRUE(std::regex_search(run.out, playerId)) << run.out;
     EXPECT_TRUE(std::regex_search(run.out, serverPort)) << run.out;
@@ -100,6 +103,11 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
     run.out = std::regex_replace(run.out, currentAt, "is current at frame <n>");
     run.out = std::regex_replace(run.out, steps, "fixed_steps=<n> game_time=<t>s");
     run.out = std::regex_replace(run.out, guideStart, "guideQuest={\"1\":[$1,<time>,");
+    std::smatch left;
+    ASSERT_TRUE(std::regex_search(run.out, left, buffLeft)) << run.out;
+    EXPECT_GE(std::stoi(left[1].str()), 1490) << "10 s of a 1500 s buff";
+    EXPECT_LE(std::stoi(left[1].str()), 1500);
+    run.out = std::regex_replace(run.out, buffLeft, "item buff 45 has <n> s left");
   }
   EXPECT_EQ(runs[0].out, runs[1].out);
   EXPECT_NE(runs[0].out.find("user sheet 40 values"), std::string::npos) << runs[0].out;

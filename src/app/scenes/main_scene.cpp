@@ -417,7 +417,7 @@ bool MainScene::NeedsBackupSave(int32_t heroLevel, int64_t lastSaveSeconds, bool
 }
 
 void MainScene::OnSuccessLogin() {
-  if (const platform::AuthenticationService* auth = AuthManager::Authentication())
+  if (const platform::AuthenticationService* auth = AuthManager::Authentication(); auth != nullptr && auth->isSignedIn())
     platform::Attribution::SetCustomerUserId(auth->playerId());
   NetworkManager* network = NetworkManager::Instance();
   network->setUserData(userData);

@@ -528,7 +528,6 @@ int main(int argc, char** argv) {
     app::StepTitleLaunchPlay();
     report.AfterFrame(engine.clock().frameCount());
   }
-  if (report.playRun() && GameSceneManager::HasInstance()) app::ReportBuffTime(*GameSceneManager::Instance()->userData);
   // The run's own summary is that of the frames asked for.
   char summary[256];
   std::snprintf(summary, sizeof summary, "fixed_steps=%lld game_time=%.3fs\nframes=%lld simulated=%.3fs\n",
@@ -544,6 +543,11 @@ int main(int argc, char** argv) {
     engine.RunFrame(kFrameStep);
     report.AfterFrame(engine.clock().frameCount());
   }
+  // The item buff's time left once the play has run, however late the login let it start; shown
+  // with the run's other summaries.
+  const std::string buffTime = report.playRun() && GameSceneManager::HasInstance()
+                                   ? app::BuffTimeReport(*GameSceneManager::Instance()->userData)
+                                   : std::string();
   // Taken once the login's battle scene has played its sounds, however late it came.
   const std::string sounds = MixerSummary();
   const std::string atlases = AtlasSummary();
@@ -571,6 +575,7 @@ int main(int argc, char** argv) {
   if (gameServer) ReportGameServer(*gameServer);
   std::fputs(atlases.c_str(), stdout);
   std::fputs(sounds.c_str(), stdout);
+  std::fputs(buffTime.c_str(), stdout);
   report.UnbindSounds();
   platform::Preferences::Save();
   if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));

@@ -49,7 +49,7 @@ void StartBuffClock();
 // The hero's saved buffs, the online buffs of its level, and the stats with the buffs.
 void RunBuffPlay(UserData& user);
 // The item buffs' time left, on unscaled time whatever the game speed.
-void ReportBuffTime(const UserData& user);
+std::string BuffTimeReport(const UserData& user);
 
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the

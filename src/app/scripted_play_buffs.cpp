@@ -65,11 +65,16 @@ void RunBuffPlay(UserData& user) {
   std::printf("buff stats with: %s\n", BuffStatLine(hero.RuntimeStat).c_str());
 }
 
-void ReportBuffTime(const UserData& user) {
-  for (const auto& [no, data] : user.CurrentHero()->buffs)
-    if (data.Type() == BuffType::Item)
-      std::printf("buff at the end: item buff %d has %" PRId64 " s left after %.1f s of unscaled time\n", no,
+std::string BuffTimeReport(const UserData& user) {
+  std::string lines;
+  for (const auto& [no, data] : user.CurrentHero()->buffs) {
+    if (data.Type() != BuffType::Item) continue;
+    char line[128];
+    std::snprintf(line, sizeof line, "buff at the end: item buff %d has %" PRId64 " s left after %.1f s of unscaled time\n", no,
                   BuffController::GetRemainSeconds(data), static_cast<double>(platform::Time::unscaledTime()));
+    lines += line;
+  }
+  return lines;
 }
 
 }  // namespace app

@@ -94,7 +94,7 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
   const std::regex guideStart("guideQuest=\\{\"1\":\\[([0-9]+),[0-9]+,");
   // The saved item buff restarts its time when the player loads, on a frame that moves with the
   // login's answers: what is left at the end moves with it.
-  const std::regex buffLeft("item buff 45 has ([0-9]+) s left");
+  const std::regex buffLeft("item buff 45 has ([0-9]+) s left after [0-9.]+ s");
   for (RunResult& run : runs) {
     EXPECT_TRUE(std::regex_search(run.out, playerId)) << run.out;
     EXPECT_TRUE(std::regex_search(run.out, serverPort)) << run.out;
@@ -105,9 +105,9 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
     run.out = std::regex_replace(run.out, guideStart, "guideQuest={\"1\":[$1,<time>,");
     std::smatch left;
     ASSERT_TRUE(std::regex_search(run.out, left, buffLeft)) << run.out;
-    EXPECT_GE(std::stoi(left[1].str()), 1490) << "10 s of a 1500 s buff";
+    EXPECT_GE(std::stoi(left[1].str()), 1450) << "a run of seconds on a 1500 s buff";
     EXPECT_LE(std::stoi(left[1].str()), 1500);
-    run.out = std::regex_replace(run.out, buffLeft, "item buff 45 has <n> s left");
+    run.out = std::regex_replace(run.out, buffLeft, "item buff 45 has <n> s left after <t> s");
   }
   EXPECT_EQ(runs[0].out, runs[1].out);
   EXPECT_NE(runs[0].out.find("user sheet 40 values"), std::string::npos) << runs[0].out;

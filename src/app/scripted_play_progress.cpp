@@ -42,8 +42,10 @@ void ShowBonus(HeroData& hero, const char* what, StatType stat, F&& apply) {
 
 void PrintBadges(HeroData& hero, const char* when) {
   std::string book;
-  for (const NewMarkType badge : HeroMonKillData::NotiBadgeMonsterBook())
-    book += (book.empty() ? "" : ",") + platform::EnumToString(badge);
+  for (const NewMarkType badge : HeroMonKillData::NotiBadgeMonsterBook()) {
+    if (!book.empty()) book += ',';
+    book += platform::EnumToString(badge);
+  }
   std::printf("play: badges %s: pass %s, attendance %s, book [%s]\n", when, hero.missionPassInfo.NotiBadge() ? "on" : "off",
               hero.attendanceInfo.NotiBadge() ? "on" : "off", book.c_str());
 }

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "platform/engine.h"
@@ -49,16 +47,6 @@ NetworkState& Net() {
 using StatePtr = std::shared_ptr<ContentRequest::State>;
 // One frame's work of a request: true once it has completed or failed the operation.
 using Step = std::function<bool(ContentRequest::State&)>;
-
-bool ReadWhole(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  text = buffer.str();
-  return true;
-}
 
 bool Fail(ContentRequest::State& state, std::string error) {
   state.error = std::move(error);
@@ -133,7 +121,7 @@ bool Cached(const LabelFile& file) {
   if (!fs::exists(cached, ec) || fs::file_size(cached, ec) != static_cast<uintmax_t>(file.size) || ec) return false;
   std::string a;
   std::string b;
-  return ReadWhole(cached, a) && ReadWhole(fs::path(Net().source) / file.path, b) && a == b;
+  return ReadFileWhole(cached, a) && ReadFileWhole(fs::path(Net().source) / file.path, b) && a == b;
 }
 
 // The catalogue files of the network: "catalog.json" and its parts, in name order.
@@ -154,7 +142,7 @@ fs::path CatalogCopy(const std::string& name) {
 
 bool CopyCatalog(const std::string& name, std::string& error) {
   std::string text;
-  if (!ReadWhole(fs::path(Net().source) / name, text)) {
+  if (!ReadFileWhole(fs::path(Net().source) / name, text)) {
     error = "the content network has no catalogue " + name;
     return false;
   }
@@ -326,7 +314,7 @@ ContentRequest ContentNetwork::DownloadDependenciesAsync(std::string label) {
                                std::to_string(state.status.DownloadedBytes) + " bytes");
       if (progress->receivedOfCurrent < file.size) break;
       std::string text;
-      if (!ReadWhole(fs::path(net.source) / file.path, text))
+      if (!ReadFileWhole(fs::path(net.source) / file.path, text))
         return Fail(state, "the content network lost \"" + file.path + "\"");
       const fs::path target = fs::path(net.cache) / file.path;
       const FileReplaceResult written = ReplaceFileWhole(target, target.string() + ".download", text);
@@ -353,9 +341,9 @@ ContentRequest ContentNetwork::CheckForCatalogUpdates() {
     for (const std::string& name : CatalogFiles()) {
       std::string network;
       std::string copy;
-      if (!ReadWhole(fs::path(Net().source) / name, network))
+      if (!ReadFileWhole(fs::path(Net().source) / name, network))
         return Fail(state, "the content network has no catalogue " + name);
-      if (!ReadWhole(CatalogCopy(name), copy) || copy != network) state.names.push_back(name);
+      if (!ReadFileWhole(CatalogCopy(name), copy) || copy != network) state.names.push_back(name);
     }
     return Done(state);
   });
@@ -378,7 +366,7 @@ ContentRequest ContentNetwork::GetTextAsync(std::string path) {
     const fs::path relative = fs::path(path).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
       return Fail(state, "\"" + path + "\" is outside the content network");
-    if (!ReadWhole(fs::path(Net().source) / relative, state.text)) return Fail(state, "404: no \"" + path + "\"");
+    if (!ReadFileWhole(fs::path(Net().source) / relative, state.text)) return Fail(state, "404: no \"" + path + "\"");
     return Done(state);
   });
 }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace platform {
@@ -72,6 +74,16 @@ FileReplaceResult ReplaceFileWhole(const std::filesystem::path& path, const std:
   if (dirFd < 0 || ::fsync(dirFd) != 0) result.folderNotFlushed = ErrorText(errno);
   if (dirFd >= 0) ::close(dirFd);
   return result;
+}
+
+bool ReadFileWhole(const std::filesystem::path& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return false;
+  text = buffer.str();
+  return true;
 }
 
 }  // namespace platform

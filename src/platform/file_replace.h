@@ -1,6 +1,6 @@
 #pragma once
-// Replacing a file whole: the text goes to a temporary file beside it, is flushed, and is renamed
-// over the file, so a reader sees the old file or the new one, never half of either.
+// Reading and replacing a file whole. A replacement goes to a temporary file beside it, is flushed,
+// and is renamed over the file, so a reader sees the old file or the new one, never half of either.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +15,9 @@ struct FileReplaceResult {
   // survive a power loss.
   std::string folderNotFlushed;
 };
+
+// The file's bytes into text; false (text untouched) when it cannot be opened or read.
+bool ReadFileWhole(const std::filesystem::path& path, std::string& text);
 
 // Creates the folder when missing; the temporary is removed when anything fails.
 FileReplaceResult ReplaceFileWhole(const std::filesystem::path& path, const std::filesystem::path& temporary,

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -22,6 +20,7 @@
 #include "platform/component_types.h"
 #include "platform/content_network.h"
 #include "platform/engine.h"
+#include "platform/file_replace.h"
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -82,13 +81,11 @@ void TitleScene::Awake() {
   // The built-in templates ship with the app: read from the content folder, never downloaded.
   if (!titleMusicPath.empty()) {
     std::string bytes;
-    std::ifstream in(Join(platform::Assets::ContentFolder(), titleMusicPath), std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
     try {
-      if (!in) throw std::runtime_error("cannot be read");
+      if (!platform::ReadFileWhole(Join(platform::Assets::ContentFolder(), titleMusicPath), bytes))
+        throw std::runtime_error("cannot be read");
       auto clip = std::make_unique<platform::AudioClip>();
-      clip->ReadAssetText(read.str());
+      clip->ReadAssetText(bytes);
       clip->SetName(std::filesystem::path(titleMusicPath).replace_extension().string());
       titleMusic_ = std::move(clip);
     } catch (const std::exception& e) {

@@ -525,6 +525,7 @@ TEST_F(WorldEdgeTest, AWalkHeadsForItsDestinationClampedIntoTheWorld) {
   const Vector3 target = Get<CharacterMoveToTargetPosition>(MoveToPosition)->GetTargetPosition();
   EXPECT_NEAR(target.y, 100.0f, 1e-3f);
   EXPECT_EQ(target, world->GetContainsPosition({0, 300, 0}));
+  EXPECT_EQ(hero->GetMoveToTargetPosition(), target) << "the controller reads the clamped destination";
   while (c->IsActive(MoveToPosition)) Step(hero);
   EXPECT_EQ(At(), target);
 }

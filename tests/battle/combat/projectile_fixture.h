@@ -101,6 +101,9 @@ class ProjectileTest : public platform_test::EngineTest {
     battle_test::TestData& data = records.emplace_back();
     data.partyId = party->ID;
     data.position = at;
+    // Lives through every hit of a test.
+    data.RuntimeStat.Set(StatType::MaxHP, 1000000);
+    data.RuntimeStat.Set(StatType::HP, 1000000);
     platform::SceneNode* node = engine->CreateNode(name);
     node->AddComponent<battle_test::TestController>();
     auto* character = node->AddComponent<Target>();
@@ -122,8 +125,12 @@ class ProjectileTest : public platform_test::EngineTest {
   }
   Target* Hero(Vector3 at = Vector3::zero()) { return Spawn("hero", at, RelationManager::Instance()->MyHeroParty); }
   Target* Monster(Vector3 at) { return Spawn("monster", at, RelationManager::Instance()->MonsterParty); }
-  // Characters spawned since the last step join now.
-  void Join() { characters->OnUpdate(0.0f); }
+  // Characters spawned and projectiles made since the last step join now; a registry takes in
+  // what was registered at the end of its next pass.
+  void Join() {
+    characters->OnUpdate(0.0f);
+    manager->OnUpdate(0.0f);
+  }
 
   // A payload of the owner, starting from the owner's world position, 100 physical damage.
   ProjectileHitData Payload(const Character* owner, int targetID = -1) const {

@@ -127,6 +127,7 @@ TEST_F(ProjectileManagerTest, RemovingSkillProjectilesEndsLiveOnesAndDropsQueued
   const ActiveSkillData skill;
   const int live = manager->CreateSkillProjectile(Payload(hero), "orbit", "", false, 0.0f, skill);
   const int queued = manager->CreateSkillProjectile(Payload(hero), "orbit", "", false, 1.0f, skill);
+  Join();
   manager->RemoveSkillProjectiles({live, queued});
   EXPECT_TRUE(Live(live)->IsFinish);
   EXPECT_TRUE(manager->DelayCreateList().empty());
@@ -159,6 +160,7 @@ TEST_F(ProjectileManagerTest, AKnockbackRowSetsThePowerFromItsDistance) {
   ProjectileHitData hit = Payload(hero);
   hit.knockbackPower = 5;
   Fire("knockback", {0, 0}, hit);
+  Join();
   Step();
   ASSERT_EQ(monster->hits.size(), 1u);
   EXPECT_EQ(monster->hits[0].action, ProjectileHitAction::Damage | ProjectileHitAction::Knockback);
@@ -175,6 +177,7 @@ TEST_F(ProjectileManagerTest, ASplashHitsTheTargetWholeAndItsNeighboursByHalfOfT
   payload.splashDistance = 50;
   payload.physicalDamage.damageBase = 100;
   Fire("burst", {0, 0}, payload);
+  Join();
   Step();
   ASSERT_EQ(hit->hits.size(), 1u);
   ASSERT_EQ(left->hits.size(), 1u);
@@ -193,6 +196,7 @@ TEST_F(ProjectileManagerTest, EverySplashHitRunsTheWholeHitActionWithChildrenWhe
   ProjectileHitData payload = Payload(hero);
   payload.splashDistance = 50;
   Fire("spawner", {0, 0}, payload);
+  Join();
   Step();
   std::vector<float> xs;
   for (Projectile* p : manager->GetAll<Projectile>(true))
@@ -219,12 +223,15 @@ TEST_F(ProjectileManagerTest, AChildComesBeforeTheOwnersBlinkAndAnEmptyChildName
     Join();
     platform::LogCapture log;
     Fire(k.row, {0, y});
+    Join();
     Step();
     EXPECT_EQ(monster->hits.size(), 1u);
     EXPECT_EQ(Count("blast"), k.children);
     // The child was made from where the owner stood before it blinked.
     for (Projectile* p : manager->GetAll<Projectile>(true))
-      if (p->Data()->name() == "projectile/blast") EXPECT_EQ(p->node()->position(), Vector3(200, y, 0));
+      if (p->Data()->name() == "projectile/blast") {
+        EXPECT_EQ(p->node()->position(), Vector3(200, y, 0));
+      }
     EXPECT_EQ(hero->Data->position != Vector3(200, y, 0), k.blinks);
     EXPECT_EQ(log.Contains(LogLevel::Error, "히트시 생성 프로젝타일 주소가 비어있습니다. [blink_empty]"), !k.blinks);
     manager->Clear();

@@ -64,6 +64,7 @@ TEST_F(ProjectileMoveTest, ABulletWithoutTargetFliesAlongItsDirectionGainingSpee
   Projectile* bullet = Live(manager->CreateProjectile(hit, "accelerating", ""));
   ASSERT_NE(bullet, nullptr);
   EXPECT_FLOAT_EQ(bullet->ImageAngle(), -90.0f);
+  Join();
   Step(60);
   // Each step adds its acceleration before it moves: 100 + 100 × (61 / 120).
   EXPECT_NEAR(bullet->LocalPosition().x, 100.0f + 100.0f * 61.0f / 120.0f, 0.05f);
@@ -103,6 +104,7 @@ TEST_F(ProjectileMoveTest, ACircleGoesRoundItsOwnerEveryTwoSecondsAndWalksWithIt
   Projectile* blade = Live(manager->CreateProjectile(Payload(hero), "orbit", ""));
   ASSERT_NE(blade, nullptr);
   EXPECT_EQ(blade->LocalPosition(), Vector3(70, 0, 0));
+  Join();
   Step(60);
   EXPECT_NEAR(blade->LocalPosition().x, -70.0f, 0.05f);
   EXPECT_NEAR(blade->LocalPosition().y, 0.0f, 0.05f);
@@ -123,6 +125,7 @@ TEST_F(ProjectileMoveTest, ACircleWithoutItsOwnerEndsAtOnceWithAnError) {
   ASSERT_NE(Live(id), nullptr);
   EXPECT_TRUE(Live(id)->IsFinish);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "circle projectile without owner. ownerID : 99"));
+  Join();
   Step();
   EXPECT_EQ(Live(id), nullptr);
 }
@@ -133,6 +136,7 @@ TEST_F(ProjectileMoveTest, AFollowerSitsOnItsCharacterAndEndsInTheStepItDies) {
   const int id = manager->CreateProjectile(Payload(hero, monster->RuntimeID()), "follow", "");
   ASSERT_NE(Live(id), nullptr);
   EXPECT_EQ(Live(id)->LocalPosition(), Vector3(40, 10, 0));
+  Join();
   Place(monster, {60, 10});
   Step();
   EXPECT_EQ(Live(id)->LocalPosition(), Vector3(60, 10, 0));
@@ -172,6 +176,7 @@ TEST_F(ProjectileMoveTest, AMissileWithNoTargetToFindFliesStraightFromFreshValue
   hit.moveDirection = Vector3{0, 1, 0};
   hit.retargetingRange = 0;
   const int id = manager->CreateProjectile(hit, "missile", "");
+  Join();
   Step(30);
   ASSERT_NE(Live(id), nullptr);
   EXPECT_NEAR(Live(id)->LocalPosition().x, 0.0f, 1e-3f);

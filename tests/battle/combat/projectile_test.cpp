@@ -63,6 +63,7 @@ TEST_F(ProjectileHitTest, AWaveTakesTheFirstTargetsUntilItsHitsAreUsedUp) {
     Join();
     const int id = Fire(k.row, {x, 0});
     ASSERT_GT(id, 0);
+    Join();
     Step();
     for (size_t i = 0; i < monsters.size(); ++i) EXPECT_EQ(monsters[i]->hits.size(), k.hits[i]) << i;
     EXPECT_EQ(Live(id) == nullptr, k.finished);
@@ -73,6 +74,7 @@ TEST_F(ProjectileHitTest, ATargetThatStaysIsHitOnceAndOneThatComesBackWaitsForTh
   Target* monster = Monster({0, 0});
   Join();
   const int id = Fire("piercing", {0, 0});
+  Join();
   Step();
   ASSERT_EQ(monster->hits.size(), 1u);
   // Inside all along: no second hit.
@@ -137,6 +139,7 @@ TEST_F(ProjectileHitTest, HitsReservedBetweenWavesAreDroppedWithAFinishingProjec
   Target* first = Monster({0, 0});
   Join();
   const int id = Fire("triple", {0, 0});
+  Join();
   Step();
   ASSERT_EQ(first->hits.size(), 1u);
   // Two more come in before the next wave: they use up the hits and go with the projectile.
@@ -195,6 +198,7 @@ TEST_F(ProjectileHitTest, TheOwnerIsHitUnderAllSelfAndAllyButNotEnemy) {
     Join();
     hero->hits.clear();
     Fire(k.row, {500, 0});
+    Join();
     Step();
     EXPECT_EQ(hero->hits.size(), k.hits);
   }

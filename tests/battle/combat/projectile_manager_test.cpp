@@ -271,7 +271,8 @@ TEST_F(ProjectileManagerTest, AChildComesBeforeTheOwnersBlinkAndAnEmptyChildName
         EXPECT_EQ(p->node()->position(), Vector3(200, y, 0));
       }
     EXPECT_EQ(hero->Data->position != Vector3(200, y, 0), k.blinks);
-    EXPECT_EQ(log.Contains(LogLevel::Error, "히트시 생성 프로젝타일 주소가 비어있습니다. [blink_empty]"), !k.blinks);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "히트시 생성 프로젝타일 주소가 비어있습니다. [blink_empty]"),
+              !k.blinks);
     manager->Clear();
   }
 }

@@ -17,6 +17,8 @@
 #include "model/items/goods_type.h"
 #include "model/stats/character_runtime_stat.h"
 #include "model/stats/stat_type.h"
+#include "net/network_manager.h"
+#include "platform/asset_catalog.h"
 #include "platform/log.h"
 
 namespace {
@@ -230,6 +232,50 @@ TEST_F(DropRuleTest, EmptyRuleLeavesTheListAlone) {
   EXPECT_FALSE(rule.GetDropItem(&Monster(kGoldSlot), &stats, rewards));
   EXPECT_FALSE(rule.GetHitItem(&Monster(kGoldMonster), &stats, rewards));
   EXPECT_EQ(rewards.size(), 1u);
+}
+
+// The sample content's coin-drop events: while one runs, the event-coin slot drops the coin that its
+// event shop takes as price.
+class SampleCoinTest : public table_test::TableLoadTest {
+ protected:
+  void SetUp() override {
+    platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
+    LoadToEnd();
+  }
+};
+
+TEST_F(SampleCoinTest, RunningCoinEventsAddTheCoinsTheirShopsTake) {
+  FieldMapInfo map;
+  map.no = 1;
+  map.type = MapType::Field;
+  map.mob1 = 10001;
+  MonsterData slime;
+  slime.Refresh(MapType::Field, 10001, platform::Vector3::zero(), false);
+  CharacterRuntimeStat stats;
+  stats.Set(StatType::GoldBonus, 1.0);
+  ScriptedFieldRule rule;
+  rule.Refresh(&map);
+  rule.draws.assign(20, 1);
+  std::vector<RewardItemData> rewards;
+  const auto coins = [&rewards] {
+    int64_t count = 0;
+    for (const RewardItemData& reward : rewards)
+      if (reward.type() == RewardItemType::Goods && reward.subType == static_cast<int32_t>(GoodsType::Relic2))
+        count += reward.count;
+    return count;
+  };
+  ASSERT_TRUE(rule.GetDropItem(&slime, &stats, rewards));
+  EXPECT_EQ(coins(), 0) << "no coin event known";
+  EXPECT_EQ(rule.drawn, 8) << "slots 1 to 8 draw (slot 0 always drops); slot 9 is not rolled";
+
+  NetworkManager::Instance()->UpdateServerTime(1000);
+  NetworkManager::Instance()->UpdateSeverEventInfo({{"1004", {0, 2000, 2000}}});
+  rule.drawn = 0;
+  ASSERT_TRUE(rule.GetDropItem(&slime, &stats, rewards));
+  EXPECT_EQ(rule.drawn, 9);
+  EXPECT_EQ(rule.coinDropEvent.size(), 2u) << "the announced event and the one always running";
+  EXPECT_GE(coins(), 1);
+  EXPECT_LE(coins(), 3);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ namespace {
 void RequestTemplateData(ResourceManager& resources, const platform::SceneNode* prefab) {
   if (prefab == nullptr) return;
   for (DropObject* drop : prefab->GetComponentsInChildren<DropObject>(true)) {
-    if (drop->dropSetting == nullptr && !drop->dropSettingAddress.empty())
+    // The templates share one settings asset: it is asked for once.
+    if (drop->dropSetting == nullptr && !drop->dropSettingAddress.empty() &&
+        !resources.IsAddressLoading(drop->dropSettingAddress))
       resources.LoadScriptableData(drop->dropSettingAddress);
     auto* item = dynamic_cast<DropItem*>(drop);
     if (item == nullptr || drop->node() == nullptr) continue;

@@ -22,6 +22,10 @@
 #include "battle/world/monster_data.h"
 #include "battle/world/world.h"
 #include "core/game_event_channels.h"
+#include "data/table_manager.h"
+#include "model/items/item_info.h"
+#include "model/items/item_table.h"
+#include "platform/asset_catalog.h"
 #include "model/items/item_tables_fixture.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -526,6 +530,66 @@ TEST_F(DropTest, QueriesFindDropsBySensorAndSkipPartsWithoutOwner) {
   platform::LogCapture capture;
   EXPECT_EQ(DropObject::GetDropObjectFromCollider(at, 1.0f), std::deque<DropObject*>{drop});
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "CollisionParts.owner is null!"));
+}
+
+TEST_F(DropTest, ATemplateWithoutTheKindsComponentMakesNothingAndKeepsItsObject) {
+  ResourceManager::AddBuiltInPrefab("prefab/gold", Template("goods"));
+  AddTemplates("gold");
+  Load();
+  ASSERT_TRUE(manager->IsReady);
+  platform::LogCapture capture;
+  EXPECT_EQ(manager->SpawnGold(5, &maker, root), nullptr);
+  EXPECT_EQ(capture.Texts(LogLevel::Warning),
+            std::vector<std::string>{"드랍오브젝트 프리팹을 확인해주세요.DropObject[DropGold] 스크립트가 붙어 있지 않습니다."});
+  EXPECT_EQ(manager->goldPool->Count(), 40) << "the object went back to its pool";
+}
+
+// The drop templates as the game loads them: the built content's catalogue, the motion settings
+// asset and the effect skeletons they name.
+class SampleDropContentTest : public table_test::TableLoadTest {
+ protected:
+  void SetUp() override {
+    platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
+    LoadToEnd();
+    ResourceManager* resources = ResourceManager::Instance();
+    platform::RoutineHandle load = resources->StartRoutine(resources->Load(nullptr));
+    for (int i = 0; i < 100 && load.IsRunning(); ++i) Frames(1);
+    ASSERT_FALSE(load.IsRunning());
+  }
+};
+
+TEST_F(SampleDropContentTest, TheSampleTemplatesMakeWorkingDrops) {
+  DropObjectManager* manager = DropObjectManager::Instance();
+  manager->Play();
+  const platform::RoutineHandle load = manager->StartRoutine(manager->Load());
+  for (int i = 0; i < 100 && load.IsRunning(); ++i) Frames(1);
+  ASSERT_TRUE(manager->IsReady);
+  battle_test::TestData maker;
+  platform::SceneNode* root = engine->CreateNode("drops");
+  DropGold* gold = manager->SpawnGold(12, &maker, root);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_FLOAT_EQ(gold->Setting().timeScale, 1.5f) << "the sample settings asset";
+  EXPECT_FLOAT_EQ(gold->endTime, 20.0f) << "the sample field_drop";
+  EXPECT_NE(gold->spriteAnimator, nullptr);
+  EXPECT_TRUE(gold->IsActiveSensor());
+  EXPECT_NE(gold->getEvent, nullptr);
+  DropGoods* goods = manager->SpawnGoods(GoodsType::Dice, 2, &maker, root);
+  ASSERT_NE(goods, nullptr);
+  EXPECT_NE(goods->icon, nullptr);
+  // The sample's first usable item of a grade above Superior shows its halo on a field map.
+  DropItemUse* item = nullptr;
+  for (const auto& entry : TableManager::Instance()->GetTable<ItemTable>()->Entries()) {
+    const Item::ItemInfo* info = entry.row.get();
+    if (info->itemType != ItemType::Usable || info->Grade() <= ItemGrade::Superior) continue;
+    item = dynamic_cast<DropItemUse*>(manager->SpawnItem(info->id, &maker, root));
+    break;
+  }
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->effectHalo, nullptr);
+  ASSERT_NE(item->effectHalo->state(), nullptr) << "the halo skeleton was loaded with the pools";
+  EXPECT_TRUE(item->effectHalo->node()->activeSelf());
+  EXPECT_NE(item->usableItemIcon, nullptr);
+  manager->Clear();
 }
 
 TEST(DropSettingTest, DefaultsAndTheSampleAsset) {

@@ -201,7 +201,7 @@ void Hero::OnLevelUp() {
   }
   Refresh(Data, true);
   if (levelUpEvent != nullptr) levelUpEvent->Raise(this);
-  if (hero->guideQuestInfo.OnGuideQuestEvent(GuideQuestType::User_Level, hero->level, 1))
+  if (hero->guideQuestInfo.OnGuideQuestEvent(ZELRA::Data::GuideQuestType::User_Level, hero->level, 1))
     NetworkManager::Instance()->AddSaveDataType({SaveType::guideQuest});
 }
 

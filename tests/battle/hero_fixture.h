@@ -92,14 +92,18 @@ class TestWorld : public World {
   const MapInfo* SetCurrentMapData(MapType, int32_t) override { return &row; }
 };
 
-// Registers characters under ids so that target ids resolve, and lets them go at the end.
+// Registers characters under ids so that target ids resolve, and lets them go at the end. The
+// registry's pass that makes them live steps the characters already there, with their AI off.
 class Registry {
  public:
   void Add(int id, Character* character) {
     CharacterManager* manager = CharacterManager::Instance();
     manager->Regist(id, character);
     manager->Play();
+    const bool use = AIController::Use;
+    AIController::SetUse(false);
     manager->OnUpdate(0.0f);
+    AIController::SetUse(use);
     ids.push_back(id);
   }
   ~Registry() {

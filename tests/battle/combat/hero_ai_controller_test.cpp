@@ -14,6 +14,7 @@
 #include "battle/hero_fixture.h"
 #include "battle/world/monster_data.h"
 #include "model/player/hero_data.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ class HeroAITest : public CharacterTest {
     return static_cast<int>(std::count(journal.begin(), journal.end(), "MoveToPosition.enter"));
   }
 
+  // The buff controller's lines about the missing server clock stay out of the output.
+  platform::LogCapture quiet;
   TestData heroData;
   HeroData bossHunter;
   MonsterData boss;
@@ -217,7 +220,7 @@ TEST_F(HeroAITest, ARunningTargetWithinReachIsFollowedOnlyWhenItRunsAway) {
   TestCharacter* monster = Monster(2, {80, 0, 0});
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    hero->StopMoveToAction();
+    ControllerOf(hero)->Clear();
     monster->MoveDir(k.run);
     Think();
     EXPECT_EQ(hero->AttackTargetID, 2);

@@ -18,6 +18,7 @@
 #include "model/player/hero_data.h"
 #include "model/player/user_data_fixture.h"
 #include "model/stats/character_runtime_stat.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ using namespace battle_test;
 using platform::Vector3;
 
 constexpr int kHeroID = 1;
+// The sample small HP and MP potions.
+constexpr int32_t kHpPotion = 20001, kMpPotion = 20011;
 constexpr const char* kNoPotion = "slot_posion_not_enough";
 
 class CountingCharacterEvent : public GameEventCharacter {
@@ -39,6 +42,8 @@ class HeroKindTest : public user_data_test::UserDataTest {
     UserDataTest::SetUp();
     RelationManager::Instance()->Initialize();
     data = &hero();
+    // Cool times and the toasts' repeat check are kept per player.
+    data->userId = "hero-test";
     data->partyId = RelationManager::Instance()->MyHeroParty->ID;
     character = MakeHero(*engine, "hero", nullptr);
     character->Refresh(data, true);
@@ -47,6 +52,10 @@ class HeroKindTest : public user_data_test::UserDataTest {
     world = engine->CreateNode("world")->AddComponent<TestWorld>();
     world->Use(MapType::Field);
     world->SetCurrentHero(character);
+    data->equip.Set(EquipSlot::Usable1, kHpPotion);
+    data->equip.Set(EquipSlot::Usable2, kMpPotion);
+    ASSERT_NE(data->AddItem(kHpPotion, 5), nullptr);
+    ASSERT_NE(data->AddItem(kMpPotion, 5), nullptr);
     previousEffect = ItemExtension::ApplyItemUseEffect;
     ItemExtension::ApplyItemUseEffect = [this](Character&, const Item::ItemData& item, bool& useBuff, bool, bool) {
       used.push_back(item.no);
@@ -91,10 +100,7 @@ class HeroKindTest : public user_data_test::UserDataTest {
 };
 
 TEST_F(HeroKindTest, PotionsBelowTheirThresholds) {
-  const int32_t hpPotion = data->equip.Get(EquipSlot::Usable1);
-  const int32_t mpPotion = data->equip.Get(EquipSlot::Usable2);
-  ASSERT_GT(hpPotion, 0);
-  ASSERT_GT(mpPotion, 0);
+  const int32_t hpPotion = kHpPotion, mpPotion = kMpPotion;
   ASSERT_FLOAT_EQ(character->hpPotionUseRate, data->optionInfo.GetAutoHpPotion());
   struct Case {
     const char* name;
@@ -147,7 +153,7 @@ TEST_F(HeroKindTest, NoPotionOutsideTheWorldsHeroOrPotionWorlds) {
 
 TEST_F(HeroKindTest, AMissingPotionIsToldOncePerRepeatWindow) {
   CooltimeManager* cooltimes = CooltimeManager::Instance();
-  const int32_t hpPotion = data->equip.Get(EquipSlot::Usable1);
+  const int32_t hpPotion = kHpPotion;
   SetPools(0.1, 1.0);
   ASSERT_TRUE(cooltimes->IsShowAlert(kNoPotion));
   data->inventory.UseItem(hpPotion, data->inventory.Get(hpPotion)->count);
@@ -179,6 +185,8 @@ TEST_F(HeroKindTest, RefreshReadsThePotionOptions) {
 }
 
 TEST_F(HeroKindTest, ExperienceAndItsBonus) {
+  data->level = 1;
+  data->exp = 0;
   CountingCharacterEvent expEvent, levelEvent;
   character->expGetEvent = &expEvent;
   character->levelUpEvent = &levelEvent;
@@ -235,20 +243,27 @@ TEST_F(HeroKindTest, TheAttackKeyTakesAFarTargetWithoutStartingAnAttack) {
 }
 
 TEST_F(HeroKindTest, TheWeaponsDamageKindAndEffectName) {
-  const Item::ItemData* weapon = data->GetEquipItem(static_cast<int>(EquipSlot::Weapon));
-  ASSERT_NE(weapon, nullptr);
-  const ItemOptionDataCache& options = weapon->EquipOption();
-  const SkillDamageType expected = options.contains(ItemOption::PhysicalDamageMul) ? SkillDamageType::PhysicalDamage
-                                   : options.contains(ItemOption::SpellDamageMul)  ? SkillDamageType::SpellDamage
-                                                                                   : SkillDamageType::PhysicalDamage;
-  EXPECT_EQ(character->GetWeaponSkillDamageType(), expected);
-  const std::string projectile = weapon->GetProjectileName().value_or("");
-  EXPECT_EQ(character->GetBaseWeaponFxName(false, EquipSlot::Weapon), projectile);
-  EXPECT_EQ(character->GetBaseWeaponFxName(true, EquipSlot::Weapon), projectile.empty() ? weapon->Info()->img : projectile);
-
   data->equip.Set(EquipSlot::Weapon, 0);
   EXPECT_EQ(character->GetWeaponSkillDamageType(), SkillDamageType::PhysicalDamage);
   EXPECT_EQ(character->GetBaseWeaponFxName(true, EquipSlot::Weapon), "");
+  struct Case {
+    int32_t no;
+    const char* melee;
+    const char* ranged;
+  };
+  // A sword without a projectile (its image stands in for a ranged swing) and a bow with arrows.
+  const Case cases[] = {{30501, "", "sword_01"}, {31001, "arrow", "arrow"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.no);
+    ASSERT_NE(data->AddItem(k.no, 1), nullptr);
+    data->equip.Set(EquipSlot::Weapon, k.no);
+    EXPECT_EQ(character->GetBaseWeaponFxName(false, EquipSlot::Weapon), k.melee);
+    EXPECT_EQ(character->GetBaseWeaponFxName(true, EquipSlot::Weapon), k.ranged);
+    // The sample weapons carry neither damage multiplier.
+    platform::LogCapture capture;
+    EXPECT_EQ(character->GetWeaponSkillDamageType(), SkillDamageType::PhysicalDamage);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "not defined skillDamageType"));
+  }
 }
 
 TEST_F(HeroKindTest, WarpsNeedALiveHeroAndInAutoBattleAnInputFrame) {

@@ -133,9 +133,12 @@ TEST_F(ItemUseTest, RefusalsBeforeTheEffect) {
   effectApplies = false;
   EXPECT_FALSE(ItemExtension::UseItem(&potion, hero.get(), true, false));
   EXPECT_EQ(Held(kPotion)->count, 2);
+  // Unset, the hero's own effect runs: a potion at full HP is refused and stays.
   ItemExtension::ApplyItemUseEffect = nullptr;
+  hero->RuntimeStat.Set(StatType::MaxHP, 100);
+  hero->RuntimeStat.Set(StatType::HP, 100);
   EXPECT_FALSE(ItemExtension::UseItem(&potion, hero.get(), true, false));
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Character::ApplyItemUseEffect is not available: item 20001 not used"));
+  EXPECT_EQ(Held(kPotion)->count, 2);
   EXPECT_TRUE(used.empty());
 }
 

@@ -38,8 +38,6 @@ constexpr int32_t kStatReset = 20202;
 constexpr int32_t kLevelUp = 21001;  // one level
 constexpr int32_t kSelectBox = 22101;
 
-class RoutineRunner : public platform::Component {};
-
 // A battle world over the field map rows that places the hero it is given.
 class PassWorld : public World {
  public:
@@ -58,12 +56,7 @@ class ItemUseTest : public ui_test::PopupTest {
                   {"slot_mp_full", "MP is full."},
                   {"dontneedstatusreset", "No stat points to reset."},
                   {"dontneedskillreset", "No skills to reset."}});
-    RegisterTableAssetTypes();
-    platform::Assets::SetContentFolder(built);
-    auto* runner = engine->CreateNode("runner")->AddComponent<RoutineRunner>();
-    platform::RoutineHandle load = runner->StartRoutine(TableManager::Instance()->Initialize());
-    for (int i = 0; i < 100 && load.IsRunning(); ++i) Frames(1);
-    EXPECT_FALSE(load.IsRunning());
+    LoadSampleTables();
     hero = std::make_unique<HeroData>();
     hero->userId = "user";
     hero->level = 1;

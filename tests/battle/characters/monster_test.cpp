@@ -49,18 +49,6 @@ class TargetHero : public Hero {
 // and a tough one for large hits.
 constexpr int kMob = 2001, kSilver = 2003, kGold = 2004, kTough = 2005;
 
-class RecordingHitEvent : public GameEventProjectile {
- public:
-  void Raise(ProjectileHitData data) override { raised.push_back(data); }
-  std::vector<ProjectileHitData> raised;
-};
-
-class RecordingCharacterEvent : public GameEventCharacter {
- public:
-  void Raise(Character* data) override { raised.push_back(data); }
-  std::vector<Character*> raised;
-};
-
 // A skill action that always offers skill 5 for auto use and runs for one step.
 class AutoSkillAction : public SkillAction {
  public:

@@ -31,18 +31,11 @@ constexpr int32_t kPotion = 20001;    // cool time 1 s
 constexpr int32_t kBuffPotion = 20101;  // no cool time
 constexpr int32_t kSelectBox = 22101;  // a select box with four items
 
-class RoutineRunner : public platform::Component {};
-
 class ItemUseTest : public ui_test::PopupTest {
  protected:
   ItemUseTest() {
     InstallTexts({{"slot_posion_not_enough", "Not enough potions."}, {"nowcooltime", "Cooling down."}});
-    RegisterTableAssetTypes();
-    platform::Assets::SetContentFolder(built);
-    auto* runner = engine->CreateNode("runner")->AddComponent<RoutineRunner>();
-    platform::RoutineHandle load = runner->StartRoutine(TableManager::Instance()->Initialize());
-    for (int i = 0; i < 100 && load.IsRunning(); ++i) Frames(1);
-    EXPECT_FALSE(load.IsRunning());
+    LoadSampleTables();
     hero = std::make_unique<HeroData>();
     hero->userId = "user";
     character = engine->CreateNode("hero")->AddComponent<TestHero>();

@@ -35,7 +35,7 @@ void NPC::Refresh(CharacterData* data, bool refreshRuntimeStat) {
   if (Type() != CharacterType::Npc) return;
   const NPCData* npcData = GetData<NPCData>();
   hasShortcut = npcData != nullptr && npcData->type != NPCType::None && npcData->type != NPCType::Training;
-  if (hasShortcut) LoadNpcSound();
+  LoadNpcSound();
 }
 
 bool NPC::OnUpdate(float deltaTime) {

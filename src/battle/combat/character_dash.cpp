@@ -5,6 +5,7 @@
 #include "app/sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
+#include "battle/combat/projectile_manager.h"
 #include "battle/combat/world_clamp.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
@@ -200,7 +201,7 @@ bool CharacterDash::AttackStep() {
 }
 
 void CharacterDash::OnCreateProjectile() {
-  if (!attackEvent.OnEvent()) return;
+  if (!ProjectileManager::HasInstance() || !attackEvent.OnEvent()) return;
   Character* owner = Owner();
   if (owner == nullptr || owner->Data == nullptr) return;
   hitData.startPosition = owner->GetProjectileStartPosition(true, false);
@@ -209,6 +210,7 @@ void CharacterDash::OnCreateProjectile() {
   hitData.ownerLevel = owner->Data->level;
   hitData.ownerCharacterType = static_cast<int32_t>(owner->Data->Type());
   if (SoundManager::HasInstance()) SoundManager::Instance()->PlaySFX(SoundManager::SFXType::Swing);
+  ProjectileManager::Instance()->CreateProjectile(hitData, PROJECTILE_NAME, "");
 }
 
 void CharacterDash::OnExit() {

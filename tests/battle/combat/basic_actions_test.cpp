@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,15 @@
 #include "battle/combat/character_knockback.h"
 #include "battle/combat/character_move_to_target_position.h"
 #include "battle/combat/character_run.h"
+#include "battle/combat/character_rotate.h"
 #include "battle/combat/character_stun.h"
+#include "battle/combat/projectile_fixture.h"
+#include "battle/combat/projectile_manager.h"
 #include "battle/world/map.h"
 #include "battle/world/map_component_types.h"
 #include "battle/world/map_loader.h"
 #include "battle/world/world.h"
+#include "platform/animation/skeleton.h"
 #include "platform/animation_curve.h"
 #include "platform/data_asset.h"
 #include "platform/log.h"
@@ -263,46 +268,84 @@ TEST_F(BasicActionTest, AStunStaysFrozenOnTheIdlePoseUntilItsEntryEnds) {
   EXPECT_FALSE(c->IsActive(Stun));
 }
 
-// ---- dash
+// ---- dash and spin, over the projectile and character registries
 
-class DashTest : public BasicActionTest {
+// A spin that turns its own bone and makes its projectile from the row "spin".
+class TestSpin : public CharacterRotate {
+ public:
+  using CharacterRotate::CharacterRotate;
+  platform::SkeletonBoneData boneData;
+  platform::Bone bone{boneData, nullptr};
+  int starts = 0;
+  int resets = 0;
+
+ protected:
+  platform::Bone* GetRotateBone() override { return &bone; }
+  void StartAnimation() override { ++starts; }
+  int32_t CreateProjectile(const RotateData& data) override {
+    return ProjectileManager::Instance()->CreateProjectile(data.hitData, "spin", data.weaponFxName);
+  }
+  void ResetRoateBone() override {
+    bone.rotation = 0.0f;
+    ++resets;
+  }
+};
+
+class StrikeTest : public projectile_test::ProjectileTest {
  protected:
   static constexpr const char* kMissing = "character dash attack missing!";
 
   void SetUp() override {
-    BasicActionTest::SetUp();
+    Row("hero_melee_attack", R"({"hitAction": 1, "colliderRadius": 40, "moveType": 0, "totalHitCount": 1, "lifeTime": 0.2})");
+    Row("spin", R"({"colliderRadius": 5, "moveType": -1, "lifeTime": 0.5, "hitTargetType": 0})");
+    Start();
+    data.partyId = RelationManager::Instance()->MyHeroParty->ID;
     data.RuntimeStat.Set(StatType::MoveSpeed, 200);
     data.RuntimeStat.Set(StatType::AttackSpeedWeapon, 1.25);
-    foeData.position = {1000, 0, 0};
-    foe = BasicActionTest::Make(foeData, "foe");
-    foe->PositionDataSync();
-    manager = CharacterManager::Instance();
-    manager->Play();
-    ASSERT_TRUE(manager->Regist(1, hero));
-    ASSERT_TRUE(manager->Regist(2, foe));
-    manager->OnUpdate(0.0f);
-  }
-  void TearDown() override {
-    // The test characters come from no pool; the registry says so as it lets them go.
-    platform::LogCapture quiet;
-    manager->Clear();
+    hero = MakeCharacter<ActionLook>(*engine, "hero", nullptr, [](TestController& tc) {
+      BasicActions(tc);
+      tc.Add(std::make_unique<TestSpin>(&tc));
+    });
+    look = static_cast<ActionLook*>(hero->Look());
+    c = hero->Controller();
+    hero->Refresh(&data, false);
+    characters->Regist(nextCharacterId++, hero);
+    foe = Monster({1000, 0, 0});
+    Join();
   }
 
-  bool Dash(int targetID = 2, float jumpHeight = 0.0f, const platform::AnimationCurve* curve = nullptr) {
+  ProjectileHitData Payload() const {
+    ProjectileHitData hit = ProjectileTest::Payload(hero);
+    hit.physicalDamage.damageBase = 10;
+    return hit;
+  }
+  bool Dash(int targetID, float jumpHeight = 0.0f, const platform::AnimationCurve* curve = nullptr) {
     DashData dash;
     dash.targetID = targetID;
     dash.jumpHeight = jumpHeight;
     dash.jumpCurve = curve;
+    dash.hitData = Payload();
     return c->StartAction(CharacterActionType::Dash, dash, false);
   }
-  CharacterDash* DashAction() const { return Get<CharacterDash>(CharacterActionType::Dash); }
+  bool Dash() { return Dash(foe->RuntimeID()); }
+  bool Spin() {
+    RotateData spin;
+    spin.hitData = Payload();
+    return c->StartAction(CharacterActionType::Rotate, spin, false);
+  }
+  CharacterDash* DashAction() const { return c->Get<CharacterDash>(CharacterActionType::Dash); }
+  TestSpin* SpinAction() const { return c->Get<TestSpin>(CharacterActionType::Rotate); }
+  bool Running(CharacterActionType type) const { return c->IsActive(type); }
+  Vector3& At() { return data.position; }
 
-  TestData foeData;
-  TestCharacter* foe = nullptr;
-  CharacterManager* manager = nullptr;
+  TestData data;
+  TestCharacter* hero = nullptr;
+  TestController* c = nullptr;
+  ActionLook* look = nullptr;
+  projectile_test::Target* foe = nullptr;
 };
 
-TEST_F(DashTest, ADashAcceleratesToTenTimesItsSpeedAndStrikesWithinFifty) {
+TEST_F(StrikeTest, ADashAcceleratesToTenTimesItsSpeedAndStrikesWithinFifty) {
   // The strike comes after 31 steps; a clip of 0.54 s lets the dash run two steps more.
   look->strikeLength = 0.54f;
   ASSERT_TRUE(Dash());
@@ -315,15 +358,15 @@ TEST_F(DashTest, ADashAcceleratesToTenTimesItsSpeedAndStrikesWithinFifty) {
     EXPECT_TRUE(hero->Lock()->IsLock(type)) << Name(type);
   EXPECT_FALSE(hero->Lock()->IsLock(AttackAuxiliary));
 
-  Step(hero);
+  Step();
   EXPECT_NEAR(dash->speed, 200.0f + 20000.0f / 60.0f, 0.01f);
   EXPECT_NEAR(look->speed, dash->speed / 180.0f, 1e-4f);
-  Step(hero, 5);
+  Step(5);
   EXPECT_EQ(dash->speed, 2000.0f);
   // Runs on until under 50 of the target, then plays the strike for the weapon it holds.
   int steps = 6;
   while (dash->CurrentStatus() == CharacterDash::Status::Run && steps < 120) {
-    Step(hero);
+    Step();
     ++steps;
   }
   ASSERT_EQ(dash->CurrentStatus(), CharacterDash::Status::Attack);
@@ -334,41 +377,50 @@ TEST_F(DashTest, ADashAcceleratesToTenTimesItsSpeedAndStrikesWithinFifty) {
   EXPECT_EQ(look->partsRead, std::vector{CharacterLook::MainType::Body}) << "a monster strikes with its body";
   EXPECT_FLOAT_EQ(look->speed, 1.25f) << "the strike plays at the weapon attack speed";
   EXPECT_FLOAT_EQ(dash->AttackEvent().EventTime, 0.2f / 1.25f);
+  EXPECT_TRUE(foe->hits.empty());
 
-  // The event time has passed since the dash began: the hit comes in the first attack step.
-  Step(hero);
+  // The event time has passed since the dash began: the hit comes in the first attack step, as a
+  // melee projectile that strikes the target once.
+  Step();
   EXPECT_TRUE(dash->AttackEvent().IsPlayEvent);
   // It ends once the whole dash has lasted longer than the strike clip.
   platform::LogCapture capture;
-  Step(hero);
-  EXPECT_FALSE(c->IsActive(CharacterActionType::Dash));
+  Step();
+  EXPECT_FALSE(Running(CharacterActionType::Dash));
   EXPECT_FALSE(hero->Lock()->IsLock(Idle));
   EXPECT_FALSE(capture.Contains(LogLevel::Error, kMissing));
+  // The projectile joined its registry after the strike's step and has hit by now, once.
+  Step(20);
+  ASSERT_EQ(foe->hits.size(), 1u);
+  const ProjectileHitData& hit = foe->hits[0].data;
+  EXPECT_EQ(hit.ownerID, hero->RuntimeID());
+  EXPECT_EQ(hit.ownerCharacterType, static_cast<int32_t>(CharacterType::Npc)) << "the kind of the owner's data";
+  EXPECT_EQ(hit.direction, CharacterDirectionType::Right);
 }
 
-TEST_F(DashTest, ADashWhoseTargetDiesEndsWithoutStriking) {
+TEST_F(StrikeTest, ADashWhoseTargetDiesEndsWithoutStriking) {
   ASSERT_TRUE(Dash());
-  Step(hero, 3);
-  foeData.RuntimeStat.Set(StatType::HP, 0);
+  Step(3);
+  Kill(foe);
   platform::LogCapture capture;
-  Step(hero);
-  EXPECT_FALSE(c->IsActive(CharacterActionType::Dash));
+  Step();
+  EXPECT_FALSE(Running(CharacterActionType::Dash));
   EXPECT_TRUE(look->skillPlays.empty());
   EXPECT_FALSE(capture.Contains(LogLevel::Error, kMissing)) << "no strike was entered";
 }
 
-TEST_F(DashTest, ADashAtNoRegisteredTargetTakesNoDirectionAndEndsAtOnce) {
+TEST_F(StrikeTest, ADashAtNoRegisteredTargetTakesNoDirectionAndEndsAtOnce) {
   const CharacterDirectionType facing = hero->Direction;
-  ASSERT_TRUE(Dash(9));
+  ASSERT_TRUE(Dash(99));
   EXPECT_EQ(DashAction()->Target(), nullptr);
   EXPECT_EQ(data.RuntimeStat.MoveDirection(), platform::Vector2());
-  Step(hero);
-  EXPECT_FALSE(c->IsActive(CharacterActionType::Dash));
+  Step();
+  EXPECT_FALSE(Running(CharacterActionType::Dash));
   EXPECT_EQ(At(), Vector3());
   EXPECT_EQ(hero->Direction, facing);
 }
 
-TEST_F(DashTest, ADashIsCutAtTenSecondsAndAStrikeThatNeverHitIsReported) {
+TEST_F(StrikeTest, ADashIsCutAtTenSecondsAndAStrikeThatNeverHitIsReported) {
   // A strike clip of 20 s whose hit would come at 15 s.
   look->strikeLength = 20.0f;
   look->events["dash_attack"] = 15.0f;
@@ -376,42 +428,131 @@ TEST_F(DashTest, ADashIsCutAtTenSecondsAndAStrikeThatNeverHitIsReported) {
   ASSERT_TRUE(Dash());
   int steps = 0;
   platform::LogCapture capture;
-  while (c->IsActive(CharacterActionType::Dash) && steps < 1000) {
-    Step(hero);
+  while (Running(CharacterActionType::Dash) && steps < 1000) {
+    Step();
     ++steps;
   }
   EXPECT_NEAR(steps, 600, 1) << "10 s of steps";
   EXPECT_FALSE(DashAction()->AttackEvent().IsPlayEvent);
+  EXPECT_TRUE(foe->hits.empty());
   const Names errors = capture.Texts(LogLevel::Error);
   EXPECT_EQ(std::count(errors.begin(), errors.end(), kMissing), 1);
 }
 
-TEST_F(DashTest, AJumpRisesByItsCurveAndLandsForTheStrike) {
+TEST_F(StrikeTest, AJumpRisesByItsCurveAndLandsForTheStrike) {
   const platform::AnimationCurve arc({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
-  foeData.position = {200, 0, 0};
+  foe->Data->position = {200, 0, 0};
   foe->PositionDataSync();
-  ASSERT_TRUE(Dash(2, 80.0f, &arc));
+  ASSERT_TRUE(Dash(foe->RuntimeID(), 80.0f, &arc));
   CharacterDash* dash = DashAction();
   EXPECT_EQ(dash->CurrentStatus(), CharacterDash::Status::Jump);
   EXPECT_EQ(dash->startDistance, 200.0f);
-  Step(hero);
+  Step();
   // (200 - remaining) / 200 of the way, on the rising half of the arc.
   const float covered = At().x;
   EXPECT_NEAR(data.height, 80.0f * (covered / 200.0f) * 2.0f, 1e-3f);
   EXPECT_NEAR(hero->modelRoot->localPosition().y, data.height, 1e-4f);
-  while (dash->CurrentStatus() == CharacterDash::Status::Jump) Step(hero);
+  while (dash->CurrentStatus() == CharacterDash::Status::Jump) Step();
   EXPECT_EQ(data.height, 0.0f);
-  while (c->IsActive(CharacterActionType::Dash)) Step(hero);
+  while (Running(CharacterActionType::Dash)) Step();
   EXPECT_EQ(dash->jumpHeight, 0.0f);
   EXPECT_EQ(hero->modelRoot->localPosition().y, 0.0f);
+  EXPECT_EQ(foe->hits.size(), 1u);
 }
 
-TEST_F(DashTest, AJumpAtATargetThatCannotBeMeasuredRunsFlat) {
+TEST_F(StrikeTest, AJumpAtATargetThatCannotBeMeasuredRunsFlat) {
   const platform::AnimationCurve arc({{0.0f, 1.0f}, {1.0f, 1.0f}});
   foe->IsFinish = true;
-  ASSERT_TRUE(Dash(2, 80.0f, &arc));
+  ASSERT_TRUE(Dash(foe->RuntimeID(), 80.0f, &arc));
   EXPECT_EQ(DashAction()->CurrentStatus(), CharacterDash::Status::Run);
   EXPECT_EQ(DashAction()->startDistance, 1.0f);
+}
+
+TEST_F(StrikeTest, TheStrikeClipIsReadFromTheHandOfHeroesAndTheBodyOfTheOtherKinds) {
+  using Part = CharacterLook::MainType;
+  struct Case {
+    CharacterType kind;
+    std::optional<Part> part;
+  };
+  foe->Data->position = {55, 0, 0};
+  foe->PositionDataSync();
+  for (const Case& test : {Case{CharacterType::Hero, Part::HandRight}, Case{CharacterType::Alter, Part::HandRight},
+                           Case{CharacterType::Monster, Part::Body}, Case{CharacterType::Pet, Part::Body},
+                           Case{CharacterType::Creature, Part::Body}, Case{CharacterType::None, std::nullopt}}) {
+    SCOPED_TRACE(platform::EnumToString(test.kind));
+    hero->kind = test.kind;
+    At() = {};
+    hero->PositionDataSync();
+    look->partsRead.clear();
+    platform::LogCapture capture;
+    ASSERT_TRUE(Dash());
+    Step();
+    ASSERT_EQ(DashAction()->CurrentStatus(), CharacterDash::Status::Attack) << "under 50 after the first step";
+    if (test.part) {
+      EXPECT_EQ(look->partsRead, std::vector{*test.part});
+    } else {
+      EXPECT_TRUE(look->partsRead.empty());
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, "not defined type[None]"));
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, "animationClipName is null"));
+    }
+    while (Running(CharacterActionType::Dash)) Step();
+  }
+}
+
+TEST_F(StrikeTest, ASpinSpeedsUpTo1800In02SecondsAndEndsTheStepAfterItsProjectile) {
+  TestSpin* spin = SpinAction();
+  spin->bone.rotation = -30.0f;
+  ASSERT_TRUE(Spin());
+  const int id = spin->ProjectileId();
+  ASSERT_NE(id, -1);
+  EXPECT_EQ(spin->starts, 1);
+  EXPECT_EQ(spin->angle, -30.0f) << "from the bone's own rotation";
+  for (CharacterActionType type : {Skill, AttackWeapon, AttackAuxiliary}) EXPECT_TRUE(hero->Lock()->IsLock(type));
+  Step(11);
+  EXPECT_NEAR(spin->angleSpeed, 1680.0f, 0.01f);
+  Step();
+  EXPECT_EQ(spin->angleSpeed, 1800.0f);
+  // Whole turns fall away; the bone follows the angle.
+  EXPECT_GT(spin->angle, -360.0f);
+  EXPECT_LT(spin->angle, 360.0f);
+  EXPECT_EQ(spin->bone.rotation, spin->angle);
+  int steps = 12;
+  while (Live(id) != nullptr && steps < 100) {
+    Step();
+    ++steps;
+  }
+  EXPECT_NEAR(steps, 30, 1) << "the projectile's half second";
+  EXPECT_TRUE(Running(CharacterActionType::Rotate));
+  Step();
+  EXPECT_FALSE(Running(CharacterActionType::Rotate));
+  EXPECT_EQ(spin->ProjectileId(), -1);
+  EXPECT_EQ(spin->bone.rotation, 0.0f);
+  EXPECT_FALSE(hero->Lock()->IsLock(Skill));
+}
+
+TEST_F(StrikeTest, ASecondSpinOrAStunEndsTheSpinsProjectile) {
+  ASSERT_TRUE(Spin());
+  const int first = SpinAction()->ProjectileId();
+  Step(3);
+  ASSERT_TRUE(Spin());
+  const int second = SpinAction()->ProjectileId();
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(Live(first) == nullptr || Live(first)->IsFinish);
+  EXPECT_EQ(SpinAction()->angleSpeed, CharacterRotate::ANGLE_SPEED_START);
+  Step();
+  EXPECT_EQ(Live(first), nullptr);
+  ASSERT_GT(hero->AddCC(CharacterCCType::Stun), 0);
+  Step();
+  EXPECT_FALSE(Running(CharacterActionType::Rotate));
+  EXPECT_TRUE(Live(second) == nullptr || Live(second)->IsFinish);
+  EXPECT_GE(SpinAction()->resets, 1);
+}
+
+TEST_F(StrikeTest, ASpinWithoutDataLogsAndDoesNotRun) {
+  platform::LogCapture capture;
+  c->StartAction(CharacterActionType::Rotate, false);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Error"));
+  EXPECT_FALSE(Running(CharacterActionType::Rotate));
 }
 
 // ---- attack event

@@ -16,6 +16,7 @@
 #include "battle/world/map_info.h"
 #include "battle/world/map_loader.h"
 #include "battle/world/monster_spawn_behaviour.h"
+#include "battle/world/npc_data.h"
 #include "battle/world/party.h"
 #include "battle/world/relation_manager.h"
 #include "core/game_event.h"
@@ -104,6 +105,10 @@ bool World::IsBossNockbackImmune() const {
   return currentMapData != nullptr && static_cast<int32_t>(currentMapData->type) > static_cast<int32_t>(MapType::Field);
 }
 
+std::unique_ptr<MonsterSpawnBehaviour> World::CreateMonsterSpawner() {
+  return std::make_unique<EmptyMonsterSpawnBehaviour>();
+}
+
 int World::GetLiveMonsterCount() const { return monsterSpawner != nullptr ? monsterSpawner->GetLiveMonsterCount() : 0; }
 
 platform::Routine World::Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
@@ -152,6 +157,7 @@ platform::Routine World::Load(GameScene* parentScene, const MapInfo* mapData, He
 
   // 6.
   report(0.85f);
+  LoadNPC();
   co_await LoadHero(heroData, isWarp, warpDirection, false);
 
   // 7.
@@ -180,6 +186,12 @@ platform::Routine World::LoadMonsterSpawner() {
   co_await ResourceManager::Instance()->LoadNPCSpineDatas(monsterAssetAddressList);
   if (map != nullptr && map->CurrentMap != nullptr) map->CurrentMap->GetNpcSpineDataAddressList(monsterAssetAddressList);
   co_await ResourceManager::Instance()->LoadNPCSpineDatas(monsterAssetAddressList);
+  // The first wave comes at once, without spawn effects.
+  while (monsterSpawner != nullptr && !monsterSpawner->NewSpawnMonsters().empty()) {
+    MonsterSpawnBehaviour::Record record = monsterSpawner->PopNewSpawnMonster();
+    Character* monster = nullptr;
+    if (record != nullptr && SpawnMonster(record.get(), monster, false)) monsterSpawner->OnSpawnMonster(record);
+  }
 }
 
 platform::Routine World::LoadSounds() {
@@ -208,7 +220,8 @@ void World::OnUpdate(float deltaTime) {
   if (monsterSpawner != nullptr && monsterSpawner->OnUpdate(deltaTime)) {
     // At most one a step; a failed spawn is dropped, not retried.
     MonsterSpawnBehaviour::Record record = monsterSpawner->PopNewSpawnMonster();
-    (void)record;
+    Character* monster = nullptr;
+    if (record != nullptr && SpawnMonster(record.get(), monster, true)) monsterSpawner->OnSpawnMonster(record);
   }
   for (auto& [cam, data] : focusCamTable) data->OnUpdate(deltaTime);
   if (map != nullptr) map->OnUpdate(deltaTime);
@@ -231,6 +244,7 @@ void World::Clear() {
   currentMapData = nullptr;
   currentHero = nullptr;
   if (monsterSpawner != nullptr) monsterSpawner->Clear();
+  npcDataList.clear();
 }
 
 void World::OnSpawnBoss() {

@@ -31,7 +31,9 @@ class Hero;
 class HeroData;
 class MapInfo;
 class MapLoader;
+class MonsterData;
 class MonsterSpawnBehaviour;
+class NPCData;
 class NpcSpawnPosition;
 class TargetPoint;
 class Unit;
@@ -130,7 +132,9 @@ class World : public platform::Component {
  protected:
   // The row this world runs for that map type and number, or none.
   virtual const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) = 0;
-  virtual std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() = 0;
+  // Every kind of map gives its own spawner; a world that gives none has no monsters (an empty
+  // spawner), so that small worlds need not name one.
+  virtual std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner();
 
  public:
   // One fixed step: the hero camera, drop pick-ups, one spawn at most, the focus cameras, the map.
@@ -138,6 +142,9 @@ class World : public platform::Component {
 
   // Resets the per-run state: room mappings, characters, focus cameras, map and hero, spawner.
   void Clear();
+  // A monster summoned by a monster, in the current world, with its spawn effect; it takes over the
+  // summoner's target. False without a current world or when the spawn gives nothing.
+  static bool SummonMonster(Character* summonner, MonsterData* monsterData);
   // Asks the spawner for the map's boss, which comes through the spawner's queue.
   void OnSpawnBoss();
 
@@ -194,6 +201,13 @@ class World : public platform::Component {
   void SetCurrentHero(Hero* hero);
   void SetCurrentStatus(Status status) { currentStatus = status; }
 
+  // One monster by its sub type, with its spawn effect when asked, focus times and the boss sound;
+  // false when the spawn gives nothing.
+  bool SpawnMonster(MonsterData* monsterData, Character*& monster, bool playEffect);
+  // The map's NPCs, each of its open spawn points once.
+  void LoadNPC();
+  void SpawnNPC(NpcSpawnPosition* spawnData);
+
   // A focus camera on the target for focusTime seconds, under the field camera-action option.
   void SetOnFocusTarget(platform::VirtualCamera* virtualCamera, Unit* target, float focusTime);
   void SetOffFocusTarget(platform::VirtualCamera* virtualCamera);
@@ -227,6 +241,8 @@ class World : public platform::Component {
   FocusCamData* FindFocusCam(const platform::VirtualCamera* virtualCamera) const;
   Character* GetCharacterByActorNumber(int32_t actorNumber) const;
 
+  // The NPCs' records, kept while their NPCs stand on the map.
+  std::vector<std::unique_ptr<NPCData>> npcDataList;
   const MapInfo* currentMapData = nullptr;
   Status currentStatus = Status::None;
   platform::ObjectRef<Hero> currentHero;

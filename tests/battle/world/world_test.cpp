@@ -305,6 +305,16 @@ TEST_F(WorldTest, WarpsPlaceTheHeroByDirectionAndARebirthKeepsItsPlace) {
   EXPECT_FLOAT_EQ(hero().position.y, 45.0f);
   EXPECT_NE(before->GetBuff(World::INVINCIBILITY_BUFF_ID), nullptr);
   EXPECT_EQ(before->GetBuff(World::INVINCIBILITY_BUFF_ID)->BufferID, before->RuntimeID());
+
+  // A hero whose death has finished it is spawned again.
+  before->Finish();
+  manager->OnUpdate(0.0f);
+  world->Rebirth(&hero());
+  EXPECT_EQ(rebirths, 2);
+  ASSERT_NE(world->CurrentHero(), nullptr);
+  EXPECT_FALSE(world->CurrentHero()->IsFinish);
+  EXPECT_EQ(CharacterManager::MyCharacter.Get(), world->CurrentHero());
+  EXPECT_FLOAT_EQ(hero().position.x, 123.0f);
 }
 
 TEST_F(WorldTest, FieldWarpsKeepTheStatsAndTheTownRecomputesThem) {
@@ -318,6 +328,16 @@ TEST_F(WorldTest, FieldWarpsKeepTheStatsAndTheTownRecomputesThem) {
   EXPECT_EQ(hero().RuntimeStat.Get(StatType::MP), 1.0);
   Load(kTown, true, WarpDirection::Up);
   EXPECT_EQ(hero().RuntimeStat.Get(StatType::HP), hero().RuntimeStat.Get(StatType::MaxHP)) << "into the town";
+}
+
+TEST_F(WorldTest, ThePotionOptionsAreReadAgainOnRequest) {
+  world->RefreshAutoPotionUse();  // nothing happens without a hero
+  Load(kField);
+  hero().optionInfo.Set(Config::AutoHpPotion, 0.3f);
+  hero().optionInfo.Set(Config::AutoMpPotion, 0.7f);
+  world->RefreshAutoPotionUse();
+  EXPECT_FLOAT_EQ(world->CurrentHero()->hpPotionUseRate, 0.3f);
+  EXPECT_FLOAT_EQ(world->CurrentHero()->mpPotionUseRate, 0.7f);
 }
 
 TEST_F(WorldTest, AMapLoadStripsSkillBuffsAndKeepsRunningItemBuffs) {

@@ -53,6 +53,9 @@ class Hero : public Character {
   Item::ItemData* AddItem(int32_t itemNo, int32_t count);
   void RefreshPotionUseRate();
   void SetMyCharacter(bool isMine) { SetIsControllable(isMine); }
+  // The room's view id of the hero; 0 while offline.
+  void SetViewID(int32_t id) { viewID = id; }
+  int32_t ViewID() const { return viewID; }
   HeroAIController* GetAIController() const;
   // Walks to the gate of the next map.
   bool StartMoveToNextMap(platform::Vector3 gatePosition);
@@ -72,6 +75,7 @@ class Hero : public Character {
   float hpPotionUseRate = 1.0f;
   float mpPotionUseRate = 1.0f;
   int32_t FixAttackTargetID = INVALID_ID;
+  int32_t viewID = 0;
 
  private:
   void UsePotion(EquipSlot slot);

@@ -1,10 +1,52 @@
 #include "battle/world/world.h"
 
+#include <algorithm>
+
+#include "app/resources/resource_manager.h"
+#include "app/scenes/game_scene.h"
+#include "app/scenes/game_scene_manager.h"
+#include "app/sound/sound_manager.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/drop_object.h"
 #include "battle/characters/hero.h"
+#include "battle/combat/ai_controller.h"
+#include "battle/combat/projectile_manager.h"
+#include "battle/combat/target_point.h"
+#include "battle/world/empty_item_drop_behaviour.h"
+#include "battle/world/focus_cam_data.h"
 #include "battle/world/map.h"
 #include "battle/world/map_info.h"
 #include "battle/world/map_loader.h"
+#include "battle/world/monster_spawn_behaviour.h"
+#include "battle/world/npc_data.h"
+#include "battle/world/party.h"
+#include "battle/world/relation_manager.h"
+#include "core/game_event.h"
+#include "core/log_util.h"
 #include "data/constant_data.h"
+#include "data/table_manager.h"
+#include "model/buffs/buff_info.h"
+#include "model/player/game_option.h"
+#include "model/player/hero_config_data.h"
+#include "model/player/hero_data.h"
+#include "platform/camera_rig.h"
+#include "platform/physics/collider2d.h"
+#include "platform/scene_node.h"
+
+namespace {
+
+// The player's options: those of the world's hero, else those of the signed-in player.
+const HeroConfigData* HeroOptions(const Hero* hero) {
+  if (hero != nullptr)
+    if (const auto* data = dynamic_cast<const HeroData*>(hero->Data)) return &data->optionInfo;
+  const HeroData* current = GameSceneManager::GetCurrentHeroData();
+  return current != nullptr ? &current->optionInfo : nullptr;
+}
+
+}  // namespace
+
+World::World() = default;
+World::~World() = default;
 
 MapType World::CurrentMapType() {
   const World* world = CurrentWorld();
@@ -19,6 +61,30 @@ float World::DropDisapearTime() {
 
 bool World::DropObjectRealGet() { return CurrentMapType() == MapType::Field; }
 
+const char* World::TemplateName(MapType mapType) {
+  switch (mapType) {
+    case MapType::Chaos:
+      return "chaos";
+    case MapType::Cow:
+      return "cow";
+    case MapType::Dokkebe:
+      return "dokkebe";
+    case MapType::GoldCave:
+      return "goldcave";
+    case MapType::Dragon:
+      return "dragon";
+    default:
+      return "field";
+  }
+}
+
+std::vector<MapType> World::TemplateMapTypes(std::string_view templateName) {
+  if (templateName == "field") return {MapType::Town, MapType::Field};
+  for (MapType type : {MapType::Chaos, MapType::Cow, MapType::Dokkebe, MapType::GoldCave, MapType::Dragon})
+    if (templateName == TemplateName(type)) return {type};
+  return {};
+}
+
 bool World::TryCurrentMap(MapType mapType, int32_t mapId, const MapInfo*& currentMapInfo) {
   currentMapData = SetCurrentMapData(mapType, mapId);
   currentMapInfo = currentMapData;
@@ -31,3 +97,244 @@ platform::Vector3 World::GetContainsPosition(platform::Vector3 position) const {
 }
 
 void World::SetCurrentHero(Hero* hero) { currentHero = platform::ObjectRef<Hero>(hero); }
+
+bool World::IsAvaliable(MapType mapType) const {
+  return avaliableTypeList.has_value() &&
+         std::find(avaliableTypeList->begin(), avaliableTypeList->end(), mapType) != avaliableTypeList->end();
+}
+
+bool World::IsBossNockbackImmune() const {
+  return currentMapData != nullptr && static_cast<int32_t>(currentMapData->type) > static_cast<int32_t>(MapType::Field);
+}
+
+std::unique_ptr<MonsterSpawnBehaviour> World::CreateMonsterSpawner() {
+  return std::make_unique<EmptyMonsterSpawnBehaviour>();
+}
+
+void World::LoadItemDropHelper() {
+  if (itemDropHelper == nullptr) itemDropHelper = CreateItemDropHelper();
+  if (itemDropHelper != nullptr) itemDropHelper->Refresh(currentMapData);
+}
+
+std::unique_ptr<IItemDropBehaviour> World::CreateItemDropHelper() {
+  return std::make_unique<EmptyItemDropBehaviour>();
+}
+
+int World::GetLiveMonsterCount() const { return monsterSpawner != nullptr ? monsterSpawner->GetLiveMonsterCount() : 0; }
+
+platform::Routine World::Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
+                              WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
+                              int loadingDelta) {
+  // The share is taken in single precision and cut toward zero.
+  auto report = [&setLoadingPercent, loadingStart, loadingDelta](float share) {
+    if (setLoadingPercent)
+      setLoadingPercent(static_cast<int>(static_cast<float>(loadingStart) + static_cast<float>(loadingDelta) * share));
+  };
+
+  // 1. The first load of the process records the camera's mask; later loads restore it.
+  if (DefaultCulingMask != 0) {
+    SetCullingMask(DefaultCulingMask);
+  } else {
+    DefaultCulingMask = GetCullingMask();
+    int32_t mask = -1;
+    for (const std::string& name : endingExceptLayers) {
+      const int layer = platform::LayerMask::NameToLayer(name);
+      if (layer >= 0 && layer < 32) mask &= ~static_cast<int32_t>(1u << layer);
+    }
+    EndingCullingMask = mask;
+  }
+
+  // 2.
+  scene = parentScene != nullptr && parentScene->Type() == GameScene::SceneType::Battle ? parentScene : nullptr;
+  currentStatus = Status::Loading;
+  AIController::SetUse(false);
+  Clear();
+  report(0.5f);
+
+  // 3.
+  currentMapData = mapData;
+  if (ProjectileManager* projectiles = ProjectileManager::Instance())
+    projectiles->UpdateProjectileRoot(projectileRootTransform);
+  heroDropItemCollisionRadius = ProjectileManager::LocalToWorldScale * HERO_DROP_OBJECT_COLLISION_CHECK_RADUS;
+  if (map != nullptr && mapData != nullptr) co_await map->LoadMap(*mapData);
+
+  // 4.
+  report(0.75f);
+  SetOffFocusTarget(monsterSpawnCam);
+  co_await LoadMonsterSpawner();
+
+  // 5.
+  co_await LoadSounds();
+
+  // 6.
+  report(0.85f);
+  LoadNPC();
+  LoadItemDropHelper();
+  co_await LoadHero(heroData, isWarp, warpDirection, false);
+
+  // 7.
+  report(0.95f);
+  SetCameraConfiner(heroCam);
+  AIController::SetUse(true);
+  currentStatus = Status::Playing;
+  if (setLoadingPercent) setLoadingPercent(loadingStart + loadingDelta);
+}
+
+platform::Routine World::LoadMonsterSpawner() {
+  if (monsterSpawner == nullptr) monsterSpawner = CreateMonsterSpawner();
+  if (monsterSpawner != nullptr) {
+    MonsterSpawnWorld spawnWorld;
+    spawnWorld.mapData = currentMapData;
+    spawnWorld.map = map != nullptr ? map->CurrentMap : nullptr;
+    spawnWorld.heroPosition = [this]() -> std::optional<platform::Vector3> {
+      const Hero* hero = CurrentHero();
+      if (hero == nullptr || hero->Data == nullptr) return std::nullopt;
+      return hero->Data->position;
+    };
+    monsterSpawner->Refresh(spawnWorld, unitAttachTransfrom);
+  }
+  monsterAssetAddressList.clear();
+  if (currentMapData != nullptr) currentMapData->GetMonsterSpineDataAddressList(monsterAssetAddressList);
+  co_await ResourceManager::Instance()->LoadNPCSpineDatas(monsterAssetAddressList);
+  if (map != nullptr && map->CurrentMap != nullptr) map->CurrentMap->GetNpcSpineDataAddressList(monsterAssetAddressList);
+  co_await ResourceManager::Instance()->LoadNPCSpineDatas(monsterAssetAddressList);
+  // The first wave comes at once, without spawn effects.
+  while (monsterSpawner != nullptr && !monsterSpawner->NewSpawnMonsters().empty()) {
+    MonsterSpawnBehaviour::Record record = monsterSpawner->PopNewSpawnMonster();
+    Character* monster = nullptr;
+    if (record != nullptr && SpawnMonster(record.get(), monster, false)) monsterSpawner->OnSpawnMonster(record);
+  }
+}
+
+platform::Routine World::LoadSounds() {
+  if (currentMapData != nullptr) co_await SoundManager::Instance()->LoadNPlayBGM(currentMapData->bgm);
+  co_await ResourceManager::Instance()->LoadSFXSoundCommon();
+
+  std::vector<std::string> addresses;
+  if (TableManager::HasInstance())
+    if (const BuffTable* buffs = TableManager::Instance()->GetTable<BuffTable>())
+      for (const auto& [no, row] : buffs->Entries()) {
+        if (row->sound.empty()) continue;
+        std::string address = SoundManager::GetSFXAddress(row->sound);
+        if (std::find(addresses.begin(), addresses.end(), address) == addresses.end())
+          addresses.push_back(std::move(address));
+      }
+  co_await ResourceManager::Instance()->LoadSounds(std::move(addresses));
+
+  std::vector<std::string> monsterSounds;
+  if (currentMapData != nullptr) currentMapData->GetMonsterSoundAddressList(monsterSounds);
+  co_await ResourceManager::Instance()->LoadSounds(std::move(monsterSounds));
+}
+
+void World::OnUpdate(float deltaTime) {
+  // The rig's virtual cameras follow their node without a state of their own, so the hero camera
+  // needs no stepping here.
+  // Drops lying idle within reach of a live hero are picked up; falling or taken ones ignore it.
+  if (const Hero* hero = CurrentHero(); hero != nullptr && hero->IsLive() && hero->node() != nullptr)
+    for (DropObject* drop : DropObject::GetDropObjectFromCollider(hero->node()->position(), heroDropItemCollisionRadius))
+      drop->OnCollisionByHero();
+  if (monsterSpawner != nullptr && monsterSpawner->OnUpdate(deltaTime)) {
+    // At most one a step; a failed spawn is dropped, not retried.
+    MonsterSpawnBehaviour::Record record = monsterSpawner->PopNewSpawnMonster();
+    Character* monster = nullptr;
+    if (record != nullptr && SpawnMonster(record.get(), monster, true)) monsterSpawner->OnSpawnMonster(record);
+  }
+  for (auto& [cam, data] : focusCamTable) data->OnUpdate(deltaTime);
+  if (map != nullptr) map->OnUpdate(deltaTime);
+}
+
+void World::OnFinishScene() {
+  if (slowMotionRoutine.IsRunning()) {
+    StopRoutine(slowMotionRoutine);
+    slowMotionRoutine = {};
+    SetGameSpeedOption(1.0f);
+  }
+  Clear();
+}
+
+void World::Clear() {
+  actorNumberToRuntimeID.clear();
+  if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();
+  for (auto& [cam, data] : focusCamTable) data->Off();
+  focusCamTable.clear();
+  currentMapData = nullptr;
+  currentHero = nullptr;
+  if (monsterSpawner != nullptr) monsterSpawner->Clear();
+  npcDataList.clear();
+}
+
+void World::OnSpawnBoss() {
+  if (monsterSpawner != nullptr) monsterSpawner->CreateBoss();
+}
+
+FocusCamData* World::FindFocusCam(const platform::VirtualCamera* virtualCamera) const {
+  for (const auto& [cam, data] : focusCamTable)
+    if (cam == virtualCamera) return data.get();
+  return nullptr;
+}
+
+void World::SetOnFocusTarget(platform::VirtualCamera* virtualCamera, Unit* target, float focusTime) {
+  const HeroConfigData* options = HeroOptions(CurrentHero());
+  if (options == nullptr || !options->EnableFieldActionCam() || virtualCamera == nullptr) return;
+  FocusCamData* data = FindFocusCam(virtualCamera);
+  if (data == nullptr) {
+    focusCamTable.emplace_back(virtualCamera, std::make_unique<FocusCamData>(virtualCamera));
+    data = focusCamTable.back().second.get();
+    SetCameraConfiner(virtualCamera);
+  }
+  data->On(target, focusTime);
+}
+
+void World::SetOffFocusTarget(platform::VirtualCamera* virtualCamera) {
+  if (FocusCamData* data = FindFocusCam(virtualCamera)) data->Off();
+}
+
+void World::SetCameraConfiner(platform::VirtualCamera* virtualCamera) {
+  platform::CameraConfiner2D* confiner =
+      virtualCamera != nullptr && virtualCamera->node() != nullptr
+          ? virtualCamera->node()->GetComponent<platform::CameraConfiner2D>()
+          : nullptr;
+  if (confiner == nullptr) {
+    const std::string name =
+        virtualCamera != nullptr && virtualCamera->node() != nullptr ? virtualCamera->node()->name() : "null";
+    LogUtil::LogWarning("SetCameraConfiner : no CameraConfiner2D on " + name);
+    return;
+  }
+  confiner->SetBoundingShape(map != nullptr ? map->GetCameraBoudingShape() : nullptr);
+  confiner->InvalidateCache();
+}
+
+void World::SetHeroCameraFocusTarget(Unit* target) {
+  if (heroCam != nullptr) heroCam->Follow = target != nullptr ? target->node() : nullptr;
+  UpdateHeroCameraLensOrthographicSize();
+}
+
+void World::UpdateHeroCameraLensOrthographicSize() {
+  if (const HeroConfigData* options = HeroOptions(CurrentHero()))
+    UpdateHeroCameraLensOrthographicSize(options->GetHeroCameraLensOthographicSize());
+}
+
+void World::UpdateHeroCameraLensOrthographicSize(float value) {
+  LogUtil::LogFormat("UpdateHeroCameraLensOrthographicSize : {0}", value);
+  if (heroCam != nullptr) heroCam->orthographicSize = value;
+}
+
+void World::SetCullingMask(int32_t mask) {
+  if (platform::Camera* cam = GameSceneManager::MainCam()) cam->cullingMask = mask;
+}
+
+int32_t World::GetCullingMask() const {
+  const platform::Camera* cam = GameSceneManager::MainCam();
+  return cam != nullptr ? cam->cullingMask : 0;
+}
+
+void World::SetGameSpeedOption(float speed) {
+  UserData* user = scene != nullptr && scene->userData != nullptr ? scene->userData : GameSceneManager::GetCurrentUserData();
+  if (user != nullptr) user->gameOption->GameSpeed = speed;
+}
+
+platform::Routine World::SlowMotionRoutine() {
+  SetGameSpeedOption(SLOW_MOTION_SPEED);
+  co_await platform::WaitForSecondsRealtime{SLOW_MOTION_SECONDS};
+  SetGameSpeedOption(1.0f);
+}

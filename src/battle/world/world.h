@@ -1,24 +1,71 @@
 #pragma once
 // The battle world of one map: the scene component that runs the current map. One world is current
 // at a time, and the rest of the game reaches the battle through it. Each kind of map has its own
-// world, which decides which map row a type and number stand for.
+// world, which decides which map row a type and number stand for, which spawner serves it and what
+// its outcomes mean; the base loads the map, steps it, spawns its monsters, places the heroes and
+// NPCs and drives the cameras.
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "battle/world/map_type.h"
+#include "battle/world/warp_direction.h"
+#include "model/items/reward_item_data.h"
 #include "platform/component.h"
+#include "platform/enum_names.h"
 #include "platform/math_types.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 
+class Character;
+class CharacterData;
+class FocusCamData;
+class GameScene;
 class Hero;
+class HeroData;
+class IItemDropBehaviour;
 class MapInfo;
 class MapLoader;
+class MonsterData;
+class MonsterSpawnBehaviour;
+class NPCData;
+class NpcSpawnPosition;
+class SummonMonsterData;
+class TargetPoint;
+class Unit;
+template <class T>
+class GameEvent;
 
 namespace platform {
 class SceneNode;
-}
+class VirtualCamera;
+}  // namespace platform
 
 class World : public platform::Component {
  public:
+  // The status of the run.
+  enum class Status : int32_t { None = 0, Loading = 1, Countdown = 2, Playing = 3, Clear = 4, GameOver = 5, Finish = 6 };
+
+  static constexpr float HERO_DROP_OBJECT_COLLISION_CHECK_RADUS = 70.0f;
+  static constexpr int INVINCIBILITY_BUFF_ID = 20007;
+  // What the slow motion of a clear direction does: half speed for that many seconds of real time.
+  static constexpr float SLOW_MOTION_SPEED = 0.5f;
+  static constexpr float SLOW_MOTION_SECONDS = 3.5f;
+  // How long the monster camera stays on a special monster and on a boss.
+  static constexpr float SPECIAL_MONSTER_FOCUS_TIME = 2.0f;
+  static constexpr float BOSS_FOCUS_TIME = 5.0f;
+
+  using LoadingPercent = std::function<void(int)>;
+
+  World();
+  ~World() override;
+
   // The current world; none until a battle scene makes one current, and none once it is gone.
   static World* CurrentWorld() { return currentWorld.Get(); }
   // The current world's map type; Unknown without a current world or without a map in it.
@@ -29,11 +76,23 @@ class World : public platform::Component {
   // Pickups are credited at once only while the current map is a Field map.
   static bool DropObjectRealGet();
 
+  // The world template that runs a map type, and the map types a template of that name runs. One
+  // template per name; the "field" template runs both the town and the field maps.
+  static const char* TemplateName(MapType mapType);
+  static std::vector<MapType> TemplateMapTypes(std::string_view templateName);
+
+  // The main camera's mask as the first world load found it (0 until then), and the mask of every
+  // layer but those named in endingExceptLayers, shown during clear directions.
+  static inline int32_t DefaultCulingMask = 0;
+  static inline int32_t EndingCullingMask = 0;
+  static inline const std::vector<std::string> endingExceptLayers{"Default"};
+
   // Makes this world the current one.
   void SetCurrentWorld() { currentWorld = platform::ObjectRef<World>(this); }
 
   // The row of the running map; none outside a run.
   const MapInfo* CurrentMapData() const { return currentMapData; }
+  Status CurrentStatus() const { return currentStatus; }
 
   // Asks the world for the row of that map and keeps it as the current map; false when there is
   // none. A world may answer with another map than the one asked for.
@@ -45,21 +104,174 @@ class World : public platform::Component {
 
   // The player's hero in this world; none until the world has placed it, and none once it is gone.
   Hero* CurrentHero() const { return currentHero.Get(); }
+
+  // Whether this template runs the map type; false without a list.
+  bool IsAvaliable(MapType mapType) const;
+  // Bosses ignore knockback on the mode maps.
+  bool IsBossNockbackImmune() const;
+  // The spawner's spawned monsters that are still alive; 0 without a spawner.
+  int GetLiveMonsterCount() const;
+  MonsterSpawnBehaviour* MonsterSpawner() const { return monsterSpawner.get(); }
+  IItemDropBehaviour* ItemDropHelper() const { return itemDropHelper.get(); }
+  // The focus cameras made so far, in the order they were first used.
+  const std::vector<std::pair<platform::VirtualCamera*, std::unique_ptr<FocusCamData>>>& FocusCamTable() const {
+    return focusCamTable;
+  }
+  // Room actor numbers and the runtime ids of their heroes.
+  const std::map<int32_t, int32_t>& ActorNumberToRuntimeID() const { return actorNumberToRuntimeID; }
+  float HeroDropItemCollisionRadius() const { return heroDropItemCollisionRadius; }
+
+  // Virtual operations, in their slot order.
   // Whether the hero may use potions by itself in this kind of world.
   virtual bool EnablePotion() const { return true; }
-
-  // The map loader of this world (not owned), and the node the characters are placed under.
-  MapLoader* map = nullptr;
-  platform::SceneNode* unitAttachTransfrom = nullptr;
+  // The load routine: masks, clear, map, spawner and first wave, sounds, NPCs, drop helper, hero,
+  // cameras; it reports its progress as loadingStart + loadingDelta × the step's share.
+  virtual platform::Routine Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
+                                 WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
+                                 int loadingDelta);
+  // The battle scene is ending: the slow motion stops and the run is cleared.
+  virtual void OnFinishScene();
 
  protected:
   // The row this world runs for that map type and number, or none.
   virtual const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) = 0;
+  // Every kind of map gives its own spawner; a world that gives none has no monsters (an empty
+  // spawner), so that small worlds need not name one.
+  virtual std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner();
+
+ public:
+  // Makes the drop helper on first use and binds it to the running map.
+  virtual void LoadItemDropHelper();
+
+ protected:
+  // Every kind of map gives its own drop rule; a world that gives none drops nothing.
+  virtual std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper();
+
+ public:
+  // One fixed step: the hero camera, drop pick-ups around a live hero, one spawn at most, the focus
+  // cameras, the map.
+  virtual void OnUpdate(float deltaTime);
+
+  // Resets the per-run state: room mappings, characters, focus cameras, map and hero, spawner.
+  void Clear();
+  // A monster summoned by a monster, in the current world, with its spawn effect; it takes over the
+  // summoner's target. False without a current world or when the spawn gives nothing.
+  static bool SummonMonster(Character* summonner, SummonMonsterData* monsterData);
+  // Asks the spawner for the map's boss, which comes through the spawner's queue.
+  void OnSpawnBoss();
+
+  // The hero camera follows the target; then the lens follows the option.
+  void SetHeroCameraFocusTarget(Unit* target);
+  // The lens size from the hero's option, and a given lens size.
+  void UpdateHeroCameraLensOrthographicSize();
+  void UpdateHeroCameraLensOrthographicSize(float value);
+  // Binds the camera's 2D confiner to the running map's camera bounds.
+  void SetCameraConfiner(platform::VirtualCamera* virtualCamera);
+
+  // A paid rebirth of the hero where it stands.
+  void Rebirth(HeroData* heroData);
+  // The hero re-reads its automatic potion rates.
+  void RefreshAutoPotionUse();
+
+  // The room's view of the heroes: the local player spawned, a remote hero spawned, a player left,
+  // the room was left or lost, a remote player's properties changed.
+  void OnSpawnMyHero(int32_t actorNumber, int32_t viewID);
+  Hero* OnSpawnHero(HeroData* heroData, int32_t actorNumber, int32_t viewID);
+  void OnLeaveHero(int32_t actorNumber, const std::string& nickName);
+  void OnLeftRoom();
+  void OnDisconnected();
+  void OnRefreshHero(int32_t actorNumber);
+  HeroData* GetHeroDataByActorNumber(int32_t actorNumber) const;
+  // The data of the T mapped to the actor number; none when unmapped or no such character exists.
+  template <class T, class TData>
+  TData* GetCharacterDataByActorNumber(int32_t actorNumber) const;
+
+  // Template values.
+  MapLoader* map = nullptr;
+  // The map types this template runs; none when the template gives no list.
+  std::optional<std::vector<MapType>> avaliableTypeList;
+  GameEvent<int>* stageClearEvent = nullptr;
+  GameEvent<void>* rebirthMyHero = nullptr;
+  // Parents of the characters, projectiles, drops and effects.
+  platform::SceneNode* unitAttachTransfrom = nullptr;
+  platform::SceneNode* projectileRootTransform = nullptr;
+  platform::SceneNode* dropObjectRootTransform = nullptr;
+  platform::SceneNode* effectAttachTransfrom = nullptr;
+  platform::VirtualCamera* heroCam = nullptr;
+  platform::VirtualCamera* monsterSpawnCam = nullptr;
+  TargetPoint* targetPoint = nullptr;
+
+  // Scratch lists of drop rolls and of the modes' rewards.
+  std::vector<Item::RewardItemData> dropItems;
+  std::vector<Item::RewardItemData> firstClearRewards;
+  // Animation-data addresses loaded for the map's monsters and NPCs.
+  std::vector<std::string> monsterAssetAddressList;
+  std::vector<NpcSpawnPosition*> npcSpawnList;
+
+ protected:
   // The world's hero is written by the world alone, when it places the hero.
   void SetCurrentHero(Hero* hero);
+  void SetCurrentStatus(Status status) { currentStatus = status; }
+
+  // One monster by its sub type, with its spawn effect when asked, focus times and the boss sound;
+  // false when the spawn gives nothing.
+  bool SpawnMonster(MonsterData* monsterData, Character*& monster, bool playEffect);
+  // The map's NPCs, each of its open spawn points once.
+  void LoadNPC();
+  void SpawnNPC(NpcSpawnPosition* spawnData);
+
+  // A focus camera on the target for focusTime seconds, under the field camera-action option.
+  void SetOnFocusTarget(platform::VirtualCamera* virtualCamera, Unit* target, float focusTime);
+  void SetOffFocusTarget(platform::VirtualCamera* virtualCamera);
+  void SetCullingMask(int32_t mask);
+  int32_t GetCullingMask() const;
+  // Half game speed for 3.5 s of real time, then full speed; the caller starts it.
+  platform::Routine SlowMotionRoutine();
+  // The game-speed option of the loading scene's player, else of the scene manager's.
+  void SetGameSpeedOption(float speed);
+
+  // The hero load: party, buffs, resources and position, stats, spawn or refresh, marker, camera.
+  platform::Routine LoadHero(HeroData* heroData, bool isWarp, WarpDirection warpDirection, bool isPaidRebirth);
+  void SetHeroSpawnPosition(HeroData* heroData, platform::Vector3 worldPosition);
+  bool RemoveHero(int32_t runtimeID, bool exceptMyHero);
+  void RemoveOtherHerosAll();
+  void SetOfflineModeMyHero();
+
+  // The scene that loaded the world, when it is a battle scene.
+  GameScene* scene = nullptr;
+  std::unique_ptr<MonsterSpawnBehaviour> monsterSpawner;
+  std::unique_ptr<IItemDropBehaviour> itemDropHelper;
+  std::vector<std::pair<platform::VirtualCamera*, std::unique_ptr<FocusCamData>>> focusCamTable;
+  std::map<int32_t, int32_t> actorNumberToRuntimeID;
+  float heroDropItemCollisionRadius = HERO_DROP_OBJECT_COLLISION_CHECK_RADUS;
+  // The running slow-motion or clear direction, set by the subclasses.
+  platform::RoutineHandle slowMotionRoutine;
 
  private:
+  // Load steps that wait.
+  platform::Routine LoadMonsterSpawner();
+  platform::Routine LoadSounds();
+  FocusCamData* FindFocusCam(const platform::VirtualCamera* virtualCamera) const;
+  Character* GetCharacterByActorNumber(int32_t actorNumber) const;
+
+  // The NPCs' records, kept while their NPCs stand on the map.
+  std::vector<std::unique_ptr<NPCData>> npcDataList;
   const MapInfo* currentMapData = nullptr;
+  Status currentStatus = Status::None;
   platform::ObjectRef<Hero> currentHero;
   static inline platform::ObjectRef<World> currentWorld;
 };
+
+constexpr auto DescribeEnum(World::Status) {
+  using enum World::Status;
+  return platform::MakeEnumTable<World::Status>("Status", {{"None", None}, {"Loading", Loading},
+                                                           {"Countdown", Countdown}, {"Playing", Playing},
+                                                           {"Clear", Clear}, {"GameOver", GameOver},
+                                                           {"Finish", Finish}});
+}
+
+template <class T, class TData>
+TData* World::GetCharacterDataByActorNumber(int32_t actorNumber) const {
+  auto* character = dynamic_cast<T*>(GetCharacterByActorNumber(actorNumber));
+  return character != nullptr ? dynamic_cast<TData*>(character->Data) : nullptr;
+}

@@ -1,0 +1,159 @@
+// The world's population: the player's hero at each load and at a paid rebirth, and the heroes of
+// the other players of the room with the actor numbers that name them.
+#include <vector>
+
+#include "battle/characters/character_manager.h"
+#include "battle/characters/hero.h"
+#include "battle/combat/target_point.h"
+#include "battle/world/map.h"
+#include "battle/world/map_info.h"
+#include "battle/world/map_loader.h"
+#include "battle/world/party.h"
+#include "battle/world/relation_manager.h"
+#include "battle/world/world.h"
+#include "core/game_event.h"
+#include "core/log_util.h"
+#include "model/buffs/buff_info.h"
+#include "model/player/hero_data.h"
+#include "platform/scene_node.h"
+
+namespace {
+
+int32_t PartyIdOf(const Party* party) { return party != nullptr ? party->ID : RelationManager::EMPTY_PARTY_ID; }
+
+}  // namespace
+
+platform::Routine World::LoadHero(HeroData* heroData, bool isWarp, WarpDirection warpDirection, bool isPaidRebirth) {
+  if (heroData == nullptr) co_return;
+  heroData->partyId = PartyIdOf(RelationManager::Instance()->MyHeroParty);
+  // Skill buffs do not survive a map change; online and running item buffs do.
+  const bool skillBuffRemoved = heroData->buffs.HasBuff(BuffType::Skill, false);
+  if (skillBuffRemoved) heroData->buffs.Clear(true);
+
+  if (!isPaidRebirth) {
+    co_await heroData->LoadHeroSkillResources();
+    co_await heroData->LoadHeroAttackResources();
+    if (const Map* current = map != nullptr ? map->CurrentMap : nullptr) {
+      const bool previous = isWarp && warpDirection == WarpDirection::Up;
+      SetHeroSpawnPosition(heroData, previous ? current->PrevStartPosition() : current->StartPosition());
+    }
+  }
+
+  // A warp between field maps keeps the hero's current stats, HP and MP included.
+  const bool refreshRuntimeStat = (currentMapData != nullptr && currentMapData->type == MapType::Town) || !isWarp;
+  Hero* hero = CurrentHero();
+  if (hero == nullptr || hero->IsFinish) {
+    hero = CharacterManager::Instance()->SpawnHero(heroData, unitAttachTransfrom, refreshRuntimeStat);
+    SetCurrentHero(hero);
+  } else {
+    hero->Refresh(heroData, refreshRuntimeStat);
+  }
+  if (hero == nullptr) co_return;
+  if (!refreshRuntimeStat && skillBuffRemoved) hero->RefreshStatByBuffStatChange();
+  if (isPaidRebirth) hero->AddBuff(INVINCIBILITY_BUFF_ID, 1, hero->RuntimeID(), 0, 0);
+
+  if (targetPoint != nullptr) targetPoint->Initialize(hero);
+  CharacterManager::SetMyCharacter(hero);
+  SetHeroCameraFocusTarget(hero);
+  hero->SendSpawnEvent();
+}
+
+void World::SetHeroSpawnPosition(HeroData* heroData, platform::Vector3 worldPosition) {
+  const platform::Vector3 local =
+      unitAttachTransfrom != nullptr ? unitAttachTransfrom->InverseTransformPoint(worldPosition) : worldPosition;
+  heroData->position.x = local.x;
+  heroData->position.y = local.y;
+}
+
+void World::Rebirth(HeroData* heroData) {
+  // Waits for nothing, so it is complete when StartRoutine returns.
+  StartRoutine(LoadHero(heroData, false, WarpDirection::Up, true));
+  if (rebirthMyHero != nullptr) rebirthMyHero->Raise();
+}
+
+void World::RefreshAutoPotionUse() {
+  if (Hero* hero = CurrentHero()) hero->RefreshPotionUseRate();
+}
+
+void World::OnSpawnMyHero(int32_t actorNumber, int32_t viewID) {
+  LogUtil::LogFormat("OnSpawnMyHero({0}, {1})", actorNumber, viewID);
+  Hero* hero = CurrentHero();
+  if (hero == nullptr) return;
+  actorNumberToRuntimeID.try_emplace(actorNumber, hero->RuntimeID());
+  hero->SetViewID(viewID);
+}
+
+Hero* World::OnSpawnHero(HeroData* heroData, int32_t actorNumber, int32_t viewID) {
+  LogUtil::LogFormat("OnSpawnHero : {0}", actorNumber);
+  if (heroData == nullptr) return nullptr;
+  heroData->partyId = PartyIdOf(RelationManager::Instance()->OtherHeroParty);
+  Hero* hero = CharacterManager::Instance()->SpawnHero(heroData, unitAttachTransfrom, true);
+  if (hero == nullptr) return nullptr;
+  hero->SetMyCharacter(false);
+  // A second spawn under the same number keeps the first mapping.
+  actorNumberToRuntimeID.try_emplace(actorNumber, hero->RuntimeID());
+  hero->SendSpawnEvent();
+  hero->SetViewID(viewID);
+  if (currentMapData != nullptr) heroData->lastMap = currentMapData->no;
+  return hero;
+}
+
+void World::OnLeaveHero(int32_t actorNumber, const std::string& nickName) {
+  LogUtil::LogFormat("OnLeaveHero {0}, {1}", actorNumber, nickName);
+  const auto found = actorNumberToRuntimeID.find(actorNumber);
+  if (found == actorNumberToRuntimeID.end()) {
+    LogUtil::LogError("not found leaveHero " + nickName);
+    return;
+  }
+  if (RemoveHero(found->second, true)) actorNumberToRuntimeID.erase(found);
+}
+
+bool World::RemoveHero(int32_t runtimeID, bool exceptMyHero) {
+  const Hero* mine = CurrentHero();
+  if (exceptMyHero && mine != nullptr && mine->RuntimeID() == runtimeID) return false;
+  Character* character = CharacterManager::HasInstance() ? CharacterManager::Instance()->Get(runtimeID) : nullptr;
+  if (character == nullptr) return false;
+  character->Finish();
+  return true;
+}
+
+void World::RemoveOtherHerosAll() {
+  std::vector<int32_t> removed;
+  for (const auto& [actorNumber, runtimeID] : actorNumberToRuntimeID)
+    if (RemoveHero(runtimeID, true)) removed.push_back(actorNumber);
+  for (int32_t actorNumber : removed) actorNumberToRuntimeID.erase(actorNumber);
+}
+
+void World::SetOfflineModeMyHero() {
+  Hero* hero = CurrentHero();
+  if (hero == nullptr) return;
+  std::erase_if(actorNumberToRuntimeID, [id = hero->RuntimeID()](const auto& entry) { return entry.second == id; });
+  hero->SetViewID(0);
+}
+
+void World::OnLeftRoom() {
+  RemoveOtherHerosAll();
+  SetOfflineModeMyHero();
+}
+
+void World::OnDisconnected() {
+  RemoveOtherHerosAll();
+  SetOfflineModeMyHero();
+}
+
+Character* World::GetCharacterByActorNumber(int32_t actorNumber) const {
+  const auto found = actorNumberToRuntimeID.find(actorNumber);
+  if (found == actorNumberToRuntimeID.end() || !CharacterManager::HasInstance()) return nullptr;
+  return CharacterManager::Instance()->Get(found->second);
+}
+
+HeroData* World::GetHeroDataByActorNumber(int32_t actorNumber) const {
+  return GetCharacterDataByActorNumber<Hero, HeroData>(actorNumber);
+}
+
+void World::OnRefreshHero(int32_t actorNumber) {
+  auto* hero = dynamic_cast<Hero*>(GetCharacterByActorNumber(actorNumber));
+  if (hero == nullptr || hero == CurrentHero()) return;
+  hero->RefreshStatByChangeEquipItem();
+  if (auto* heroData = dynamic_cast<HeroData*>(hero->Data)) StartRoutine(heroData->LoadHeroAttackResources());
+}

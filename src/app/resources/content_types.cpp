@@ -2,6 +2,7 @@
 
 #include "app/resources/asset_set.h"
 #include "battle/characters/hero_fx_data.h"
+#include "battle/combat/projectile.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/map_component_types.h"
 #include "battle/world/game_config.h"
@@ -39,4 +40,5 @@ void RegisterContentTypes() {
   platform::RegisterAnimationComponentTypes();
   UI::RegisterFrameworkComponentTypes();
   RegisterMapComponentTypes();
+  RegisterProjectileComponentTypes();
 }

@@ -112,8 +112,8 @@ void Projectile::OnCreat() {
   if (CollisionMask == -1) InitializeCollisionMask();
 }
 
-void Projectile::Refresh(const ProjectileHitData& newHitData, const ProjectileData* row, const std::string& weaponFxName,
-                         int registId, std::optional<int32_t> overrideHitCount,
+void Projectile::Refresh(const ProjectileHitData& newHitData, const ProjectileData* row,
+                         const std::string& weaponFxName, int registId, std::optional<int32_t> overrideHitCount,
                          std::optional<int32_t> overrideBounceCount) {
   (void)registId;  // names the projectile's effect, which comes with the effect set
   Clear();

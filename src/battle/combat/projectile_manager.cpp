@@ -4,6 +4,7 @@
 
 #include "app/resources/resource_manager.h"
 #include "battle/characters/character.h"
+#include "battle/combat/character_knockback.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_pool.h"
 #include "core/log_util.h"
@@ -14,16 +15,15 @@ namespace {
 
 using platform::Vector3;
 
-bool Has(ProjectileHitAction value, ProjectileHitAction flag) { return ProjectileTargetExtension::Contains(value, flag); }
+bool Has(ProjectileHitAction value, ProjectileHitAction flag) {
+  return ProjectileTargetExtension::Contains(value, flag);
+}
 
 // The row's own name, without the folder of its address.
 std::string RowName(const ProjectileData& data) {
   const std::string& address = data.name();
   return address.substr(address.rfind('/') + 1);
 }
-
-// The initial knockback speed that covers the distance in 0.2 s under the knockback's slow-down.
-float DistanceToPower(float distance) { return distance == 0.0f ? 0.0f : 2.0f * distance / 0.2f; }
 
 }  // namespace
 
@@ -136,7 +136,8 @@ void ProjectileManager::UpdateCheck(Projectile* projectile) {
 void ProjectileManager::OnHitAction(const ProjectileData& data, const Projectile::HitInfo& hitInfo,
                                     ProjectileHitData hitData, const std::string& weaponFxName) {
   const ProjectileHitAction action = data.hitAction;
-  if (Has(action, ProjectileHitAction::Knockback)) hitData.knockbackPower = DistanceToPower(data.knockback);
+  if (Has(action, ProjectileHitAction::Knockback))
+    hitData.knockbackPower = CharacterKnockback::DistanceToPower(data.knockback);
   if (Has(action, ProjectileHitAction::AbsorbHP) && data.absorbHp > 0.0f) hitData.absorbHpResult += data.absorbHp;
   if (Has(action, TARGET_ACTION_MASK)) {
     if (Character* target = hitInfo.Target()) {

@@ -12,6 +12,7 @@
 
 #include "battle/combat/projectile_fixture.h"
 #include "model/skills/active_skill_data.h"
+#include "support/content_folder.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using platform::LogLevel;
 class ProjectileManagerTest : public ProjectileTest {
  protected:
   void SetUp() override {
+    Row("flash", R"({"colliderRadius": 20, "moveType": -1, "totalHitCount": 5, "lifeTime": 0.01})");
     Row("burst", R"({"colliderRadius": 20, "moveType": -1, "totalHitCount": 1, "lifeTime": 0.5})");
     Row("bullet", R"({"colliderRadius": 12, "moveType": 1, "speed": 600, "lifeTime": 1})");
     Row("orbit", R"({"colliderRadius": 1, "moveType": 3, "speed": 180, "lifeTime": 5, "hitTargetType": 0})");
@@ -83,6 +85,32 @@ TEST_F(ProjectileManagerLoadTest, LoadWaitsForTheTemplateAndParksAHundredWithout
   Frames(1);
   EXPECT_FALSE(again.IsRunning());
   EXPECT_EQ(manager->pool, pool);
+}
+
+// The sample content: its rows by name and its projectile template, loaded as the game loads them.
+TEST_F(ProjectileManagerLoadTest, TheSampleContentHoldsTheTemplateAndTheRows) {
+  const std::string built = test_support::BuiltContentFolder();
+  ASSERT_FALSE(built.empty()) << "the content is built before the tests run";
+  RegisterContentTypes();
+  platform::Assets::SetContentFolder(built);
+  platform::Assets::HoldRequests(false);
+  ResourceManager* resources = ResourceManager::Instance();
+  const platform::RoutineHandle rows = resources->StartRoutine(resources->LoadProjectileDatas());
+  for (int i = 0; i < 20 && rows.IsRunning(); ++i) Frames(1);
+  for (const char* name : {"hero_melee_attack", "hero_bullet", "monster_melee_attack", "monster_bullet"})
+    EXPECT_NE(resources->GetProjectileData(name), nullptr) << name;
+  ProjectileManager* manager = ProjectileManager::Instance();
+  const platform::RoutineHandle load = manager->StartRoutine(manager->Load());
+  resources->LoadPrefab(ResourceManager::Address::Prefab::PROJECTILE, nullptr);
+  for (int i = 0; i < 20 && load.IsRunning(); ++i) Frames(1);
+  ASSERT_TRUE(manager->IsLoaded);
+  EXPECT_EQ(manager->pool->Count(), 100);
+  ProjectileHitData hit;
+  hit.targetID = -1;
+  const int id = manager->CreateProjectile(hit, "hero_bullet", "fx_sword");
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(manager->Get(id, true)->WeaponFxName, "fx_sword");
+  manager->Clear();
 }
 
 TEST_F(ProjectileManagerTest, ANameWithoutARowMakesNothing) {
@@ -151,6 +179,16 @@ TEST_F(ProjectileManagerTest, AnOwnersDeathDropsItsQueuedAndCirclingProjectilesB
   Step(20);
   EXPECT_EQ(Live(circle), nullptr);
   EXPECT_EQ(Count("orbit"), 0u);
+  EXPECT_EQ(monster->hits.size(), 1u);
+}
+
+TEST_F(ProjectileManagerTest, HitsOfTheStepInWhichTheLifeEndsAreStillDelivered) {
+  Target* monster = Monster({0, 0});
+  Join();
+  const int id = Fire("flash", {0, 0});
+  Join();
+  Step();
+  EXPECT_EQ(Live(id), nullptr);
   EXPECT_EQ(monster->hits.size(), 1u);
 }
 
@@ -233,7 +271,8 @@ TEST_F(ProjectileManagerTest, AChildComesBeforeTheOwnersBlinkAndAnEmptyChildName
         EXPECT_EQ(p->node()->position(), Vector3(200, y, 0));
       }
     EXPECT_EQ(hero->Data->position != Vector3(200, y, 0), k.blinks);
-    EXPECT_EQ(log.Contains(LogLevel::Error, "히트시 생성 프로젝타일 주소가 비어있습니다. [blink_empty]"), !k.blinks);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "히트시 생성 프로젝타일 주소가 비어있습니다. [blink_empty]"),
+              !k.blinks);
     manager->Clear();
   }
 }

@@ -22,7 +22,8 @@ TEST(ProjectileLookAtTest, CounterClockwiseFromUp) {
   };
   for (const Case& k : {Case{{1, 0, 0}, -90.0f}, Case{{0, 1, 0}, 0.0f}, Case{{-1, 0, 0}, 90.0f},
                         Case{{0, -1, 0}, 180.0f}, Case{{1, 1, 0}, -45.0f}, Case{{0, 0, 0}, 0.0f}})
-    EXPECT_FLOAT_EQ(ProjectileMoveBehaviour::LookAtAngle(k.direction), k.angle) << k.direction.x << "," << k.direction.y;
+    EXPECT_FLOAT_EQ(ProjectileMoveBehaviour::LookAtAngle(k.direction), k.angle)
+        << k.direction.x << "," << k.direction.y;
 }
 
 TEST(ProjectileMissilePathTest, TheBendTakesTheDegreesAsRadians) {

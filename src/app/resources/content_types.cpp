@@ -1,6 +1,7 @@
 #include "app/resources/content_types.h"
 
 #include "app/resources/asset_set.h"
+#include "battle/characters/drop_component_types.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/combat/projectile.h"
 #include "battle/combat/projectile_data.h"
@@ -41,4 +42,5 @@ void RegisterContentTypes() {
   UI::RegisterFrameworkComponentTypes();
   RegisterMapComponentTypes();
   RegisterProjectileComponentTypes();
+  RegisterDropComponentTypes();
 }

@@ -242,6 +242,37 @@ TEST_F(HeroKindTest, TheAttackKeyTakesAFarTargetWithoutStartingAnAttack) {
   EXPECT_TRUE(character->IsActiveAction(AttackAuxiliary));
 }
 
+TEST_F(HeroKindTest, SteeringByHandPicksATargetInReach) {
+  const float range = character->Range();
+  Character* far = Monster(2, {range * 10, 0, 0});
+  Monster(3, {range / 2, 0, 0});
+  character->SetAttackTarget(far);
+  InputEventData still;
+  character->OnInputEvent(still);
+  EXPECT_EQ(character->AttackTargetID, 2) << "no direction, no check";
+  InputEventData steer;
+  steer.direction = {0.0f, 1.0f};
+  character->OnInputEvent(steer);
+  EXPECT_EQ(character->AttackTargetID, 3);
+}
+
+TEST_F(HeroKindTest, ANewItemRefreshesTheStats) {
+  CountingCharacterEvent statRefresh;
+  character->statRefreshEvent = &statRefresh;
+  const Item::ItemData* item = character->AddItem(30502, 1);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isNew);
+  EXPECT_EQ(data->inventory.Get(30502), item);
+  EXPECT_EQ(statRefresh.raised.size(), 1u);
+  character->statRefreshEvent = nullptr;
+
+  TestData other;
+  character->Refresh(&other, false);
+  platform::LogCapture capture;
+  EXPECT_EQ(character->AddItem(30502, 1), nullptr);
+  character->Refresh(data, false);
+}
+
 TEST_F(HeroKindTest, TheWeaponsDamageKindAndEffectName) {
   data->equip.Set(EquipSlot::Weapon, 0);
   EXPECT_EQ(character->GetWeaponSkillDamageType(), SkillDamageType::PhysicalDamage);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -465,6 +466,37 @@ TEST_F(StrikeTest, AJumpAtATargetThatCannotBeMeasuredRunsFlat) {
   ASSERT_TRUE(Dash(foe->RuntimeID(), 80.0f, &arc));
   EXPECT_EQ(DashAction()->CurrentStatus(), CharacterDash::Status::Run);
   EXPECT_EQ(DashAction()->startDistance, 1.0f);
+}
+
+TEST_F(StrikeTest, TheStrikeClipIsReadFromTheHandOfHeroesAndTheBodyOfTheOtherKinds) {
+  using Part = CharacterLook::MainType;
+  struct Case {
+    CharacterType kind;
+    std::optional<Part> part;
+  };
+  foe->Data->position = {55, 0, 0};
+  foe->PositionDataSync();
+  for (const Case& test : {Case{CharacterType::Hero, Part::HandRight}, Case{CharacterType::Alter, Part::HandRight},
+                           Case{CharacterType::Monster, Part::Body}, Case{CharacterType::Pet, Part::Body},
+                           Case{CharacterType::Creature, Part::Body}, Case{CharacterType::None, std::nullopt}}) {
+    SCOPED_TRACE(platform::EnumToString(test.kind));
+    hero->kind = test.kind;
+    At() = {};
+    hero->PositionDataSync();
+    look->partsRead.clear();
+    platform::LogCapture capture;
+    ASSERT_TRUE(Dash());
+    Step();
+    ASSERT_EQ(DashAction()->CurrentStatus(), CharacterDash::Status::Attack) << "under 50 after the first step";
+    if (test.part) {
+      EXPECT_EQ(look->partsRead, std::vector{*test.part});
+    } else {
+      EXPECT_TRUE(look->partsRead.empty());
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, "not defined type[None]"));
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, "animationClipName is null"));
+    }
+    while (Running(CharacterActionType::Dash)) Step();
+  }
 }
 
 TEST_F(StrikeTest, ASpinSpeedsUpTo1800In02SecondsAndEndsTheStepAfterItsProjectile) {

@@ -12,6 +12,7 @@
 #include "battle/combat/character_idle.h"
 #include "battle/combat/character_run.h"
 #include "battle/world/monster_data.h"
+#include "model/player/hero_data.h"
 #include "model/items/item_tables_fixture.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/log.h"
@@ -100,6 +101,38 @@ TEST_F(DashSampleLookTest, TheStrikePlaysTheSkeletonsAttackClipAndTakesItsDamage
   for (const std::string& line : capture.Texts(platform::LogLevel::Error))
     for (const char* complaint : {"animationClipName is null", "not find create eventTimeTable!", "eventTime is over!"})
       EXPECT_FALSE(line.starts_with(complaint)) << line;
+}
+
+TEST_F(DashSampleLookTest, AHerosStrikeIsTheClipOfTheWeaponItHolds) {
+  HeroData heroData;
+  heroData.RuntimeStat.Set(StatType::MaxHP, 100);
+  heroData.RuntimeStat.Set(StatType::HP, 100);
+  heroData.RuntimeStat.Set(StatType::MoveSpeed, 200);
+  ASSERT_NE(heroData.AddItem(30501, 1), nullptr);  // a sword of the sample items
+  TestCharacter* hero = MakeCharacter(*engine, "hero", nullptr, [](TestController& tc) {
+    tc.Add(std::make_unique<CharacterIdle>(&tc));
+    tc.Add(std::make_unique<CharacterDash>(&tc));
+  });
+  hero->kind = CharacterType::Hero;
+  hero->Refresh(&heroData, false);
+  TestData foeData;
+  foeData.position = {300, 0, 0};
+  TestCharacter* foe = MakeCharacter(*engine, "foe", &foeData);
+  foe->PositionDataSync();
+  ASSERT_TRUE(manager->Regist(1, hero));
+  ASSERT_TRUE(manager->Regist(2, foe));
+  manager->OnUpdate(0.0f);
+  auto* dash = hero->Controller()->Get<CharacterDash>(CharacterActionType::Dash);
+  DashData data;
+  data.targetID = 2;
+
+  ASSERT_TRUE(hero->Controller()->StartAction(CharacterActionType::Dash, data, false));
+  EXPECT_EQ(dash->equipItemSubType, SubType::None) << "carried, not worn";
+  hero->Controller()->ExitAction(CharacterActionType::Dash);
+  hero->OnUpdate(1.0f / 60.0f);
+  heroData.equip.Set(EquipSlot::Weapon, 30501);
+  ASSERT_TRUE(hero->Controller()->StartAction(CharacterActionType::Dash, data, false));
+  EXPECT_EQ(dash->equipItemSubType, SubType::Sword);
 }
 
 }  // namespace

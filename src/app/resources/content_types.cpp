@@ -1,6 +1,7 @@
 #include "app/resources/content_types.h"
 
 #include "app/resources/asset_set.h"
+#include "battle/characters/effect_manager.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/map_component_types.h"
@@ -39,4 +40,5 @@ void RegisterContentTypes() {
   platform::RegisterAnimationComponentTypes();
   UI::RegisterFrameworkComponentTypes();
   RegisterMapComponentTypes();
+  Game::Effect::RegisterEffectComponentTypes();
 }

@@ -186,7 +186,10 @@ std::unique_ptr<EffectInfo> EffectManager::CreateWeaponEffect(const std::string&
   if (item == nullptr) return nullptr;
   const float attachScale = HeroEquipAttachPoint::GetAttachScale(item->sub_type);
   ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
-  if (resources == nullptr || resources->GetHeroSkinSprite(effectName) == nullptr) return nullptr;
+  if (resources == nullptr) return nullptr;
+  // The sprite cache stands a fallback image in for a missing name: only the named sprite counts.
+  const platform::Sprite* sprite = resources->GetHeroSkinSprite(effectName);
+  if (sprite == nullptr || sprite->name != effectName) return nullptr;
   auto row = std::make_unique<WeaponEffectInfo>();
   row->name = effectName;
   row->preStr = effectName;

@@ -63,6 +63,8 @@ class EffectManager : public UnitManager<GameEffect, EffectManager> {
   EffectManager(const EffectManager&) = delete;
   ~EffectManager() override;
 
+  // Resuming the per-step update (the registry's own).
+  using UnitManager::Play;
   // On a unit; -1 (no effect) with skill effects off, in sleep mode or for an unknown name.
   int Play(const std::string& effectName, Unit* target, GameEffect*& effect, int attackerId);
   int Play(const std::string& effectName, Unit* target, int attackerId) {

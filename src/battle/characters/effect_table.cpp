@@ -22,8 +22,11 @@ const std::vector<const platform::Sprite*>& WeaponEffectInfo::Sprites() const {
   if (hasSprites) return sprites;
   hasSprites = true;
   ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
-  for (const std::string& spriteName : SpriteNames())
-    sprites.push_back(resources != nullptr ? resources->GetHeroSkinSprite(spriteName) : nullptr);
+  for (const std::string& spriteName : SpriteNames()) {
+    // A fallback image standing in for a missing name counts as none.
+    const platform::Sprite* sprite = resources != nullptr ? resources->GetHeroSkinSprite(spriteName) : nullptr;
+    sprites.push_back(sprite != nullptr && sprite->name == spriteName ? sprite : nullptr);
+  }
   return sprites;
 }
 

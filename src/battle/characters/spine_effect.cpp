@@ -17,7 +17,8 @@ void SpineEffectSkeleton::OnCreat() {
   if (spineAnimator == nullptr) return;
   spineAnimator->manualUpdate = true;
   spineAnimator->OnRebuild.push_back([this](platform::SkeletonInstance&) { Listen(); });
-  spineAnimator->Initialize(false);
+  // Built afresh, so the completion handler joins the state in use whoever built it first.
+  spineAnimator->Initialize(true);
 }
 
 void SpineEffectSkeleton::Listen() {

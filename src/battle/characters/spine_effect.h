@@ -61,6 +61,7 @@ class SpineEffect : public GameEffect {
   SpineEffect(const SpineEffect& other) : GameEffect(other), spineDefaultScale(other.spineDefaultScale) {}
 
   EffectType SubType() const override { return EffectType::Spine; }
+  using GameEffect::Refresh;
   void Refresh(const EffectInfo* data, Unit* target, int targetId, int attackerId) override;
   void Refresh(const EffectInfo* data, platform::Vector3 position) override;
   // Stops following; a looping effect (or one without a row) keeps following, with an error.

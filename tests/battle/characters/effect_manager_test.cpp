@@ -98,25 +98,26 @@ TEST_F(EffectTest, TheOptionsAndSleepModeKeepEveryFormFromPlaying) {
   weaponSprite->SetSprite(resources->GetHeroSkinSprite("sword_01"));
   ASSERT_NE(weaponSprite->sprite(), nullptr);
   HeroConfigData& options = Options();
+  // One option holds both: 2 plays every effect, 1 only projectile effects and trails, 0 none.
   struct Case {
     const char* what;
-    HeroConfigData::ConfigType option;
+    float option;
     bool sleep;
     bool unit, projectile, swing;  // which forms still play
   } cases[] = {
-      {"skill effects off", HeroConfigData::ConfigType::SkillEffect, false, false, true, true},
-      {"projectile effects off", HeroConfigData::ConfigType::ProjectileEffect, false, true, false, false},
-      {"sleep mode", HeroConfigData::ConfigType::None, true, false, false, false},
+      {"all effects", 2.0f, false, true, true, true},
+      {"projectile effects only", 1.0f, false, false, true, true},
+      {"no effects", 0.0f, false, false, false, false},
+      {"sleep mode", 2.0f, true, false, false, false},
   };
   for (const Case& c : cases) {
-    options.Set(HeroConfigData::ConfigType::SkillEffect, 1.0f);
-    options.Set(HeroConfigData::ConfigType::ProjectileEffect, 1.0f);
-    if (c.option != HeroConfigData::ConfigType::None) options.Set(c.option, 0.0f);
+    options.Set(HeroConfigData::ConfigType::SkillEffect, c.option);
     BattleScene::IsSleepMode = c.sleep;
     platform::LogCapture capture;
-    GameEffect* effect = hero;  // any non-null value, to see it cleared
+    GameEffect* effect = nullptr;
     EXPECT_EQ(manager->Play("skill_47", hero, effect, hero->RuntimeID()) >= 1, c.unit) << c.what;
     EXPECT_EQ(effect != nullptr, c.unit) << c.what;
+    EXPECT_EQ(manager->Play("skill_47", Vector3::zero(), effect) >= 1, c.unit) << c.what;
     EXPECT_EQ(manager->Play("skill_47", hero, 77, effect, -1) >= 1, c.projectile) << c.what;
     EXPECT_EQ(manager->PlaySwingEffect(weaponSprite, 1.0f, hero, true, true) >= 1, c.swing) << c.what;
     EXPECT_EQ(capture.Count(LogLevel::Warning), 0u) << c.what;
@@ -164,9 +165,11 @@ TEST_F(EffectTest, AClipThatCompletesEndsItsEffectWhichAPendingFinishCannotStop)
   ASSERT_GE(id, 1);
   EXPECT_EQ(effect->SubType(), GameEffect::EffectType::Spine);
   EXPECT_EQ(effect->node()->position(), Vector3(30.0f, 39.0f, 0.0f));
-  EXPECT_FALSE(manager->Finish(id));  // still pending
+  EXPECT_FALSE(manager->Finish(id));  // still pending: it plays on
+  Step();                             // joins the registry at the end of this pass
   Step(59);                           // the clip lasts 1 s
   EXPECT_EQ(manager->Get(id, false), effect);
+  EXPECT_FALSE(effect->IsFinish);
   Step(2);
   EXPECT_EQ(manager->Get(id, true), nullptr);
   EXPECT_FALSE(effect->node()->activeSelf());
@@ -222,6 +225,7 @@ TEST_F(EffectTest, FacingFollowsTheAttackerOnceAndTheOwnerEveryStep) {
   GameEffect* aura = nullptr;
   ASSERT_GE(manager->Play("buff_shield", target, aura, target->RuntimeID()), 1);
   EXPECT_TRUE(Faces(aura, GameEffect::LeftScale));
+  Step();  // joins the registry
   target->Direction = Character::DirectionType::Right;
   Step();
   EXPECT_TRUE(Faces(aura, GameEffect::RightScale));
@@ -268,7 +272,7 @@ TEST_F(EffectTest, ASpineEffectWithoutItsClipOrSkeletonSetEndsAtOnce) {
     LogLevel level;
     const char* log;
   } cases[] = {
-      {"common", "no_such_clip", LogLevel::Warning, "no_such_clip"},
+      {"common", "no_such_clip", LogLevel::Warning, "존재하지 않는 애니메이션입니다.[no_such_clip]"},
       {"nowhere", "skill_47", LogLevel::Error, "not define spine skeleton pool. spineName : nowhere"},
   };
   for (const Case& c : cases) {

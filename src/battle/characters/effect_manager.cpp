@@ -56,7 +56,8 @@ bool EffectManager::Setup(const platform::SceneNode* setting) {
     pool->poolSize = entry.poolSize;
     spineSkeletonPoolArr.push_back(pool);
     // The set's skeleton data comes before its first skeleton is made.
-    if (resources != nullptr) resources->LoadNPCSpineData(EffectTable::GetSpineAddressByName(entry.spineName), nullptr);
+    const std::string& address = EffectTable::GetSpineAddressByName(entry.spineName);
+    if (resources != nullptr && !resources->IsAddressLoading(address)) resources->LoadNPCSpineData(address, nullptr);
   }
   spineSkeletonPools.clear();
   for (SpineEffectSkeletonPool* pool : spineSkeletonPoolArr) {
@@ -109,41 +110,34 @@ void EffectManager::PushToPool(GameEffect* effect) {
   }
 }
 
-int EffectManager::Play(const std::string& effectName, Unit* target, GameEffect*& effect, int attackerId) {
+template <class StartFn>
+int EffectManager::PlayAs(const std::string& effectName, bool projectileOption, GameEffect*& effect, StartFn start) {
   effect = nullptr;
   const EffectInfo* data = nullptr;
-  if (!IsOptionOn(false) || !IsPlayableCondition(effectName, data)) return -1;
+  if (!IsOptionOn(projectileOption) || !IsPlayableCondition(effectName, data)) return -1;
   GameEffect* popped = PopEffect(data);
   if (popped == nullptr) return -1;
-  popped->Refresh(data, target, attackerId);
+  start(*popped, data);
   const int id = Register(popped);
   if (id >= 0) effect = popped;
   return id;
 }
 
+int EffectManager::Play(const std::string& effectName, Unit* target, GameEffect*& effect, int attackerId) {
+  return PlayAs(effectName, false, effect,
+                [&](GameEffect& popped, const EffectInfo* data) { popped.Refresh(data, target, attackerId); });
+}
+
 int EffectManager::Play(const std::string& effectName, platform::Vector3 position, GameEffect*& effect) {
-  effect = nullptr;
-  const EffectInfo* data = nullptr;
-  if (!IsOptionOn(false) || !IsPlayableCondition(effectName, data)) return -1;
-  GameEffect* popped = PopEffect(data);
-  if (popped == nullptr) return -1;
-  popped->Refresh(data, position);
-  const int id = Register(popped);
-  if (id >= 0) effect = popped;
-  return id;
+  return PlayAs(effectName, false, effect,
+                [&](GameEffect& popped, const EffectInfo* data) { popped.Refresh(data, position); });
 }
 
 int EffectManager::Play(const std::string& effectName, Unit* projectile, int registId, GameEffect*& effect,
                         int attackerId) {
-  effect = nullptr;
-  const EffectInfo* data = nullptr;
-  if (!IsOptionOn(true) || !IsPlayableCondition(effectName, data)) return -1;
-  GameEffect* popped = PopEffect(data);
-  if (popped == nullptr) return -1;
-  popped->Refresh(data, projectile, registId, attackerId);
-  const int id = Register(popped);
-  if (id >= 0) effect = popped;
-  return id;
+  return PlayAs(effectName, true, effect, [&](GameEffect& popped, const EffectInfo* data) {
+    popped.Refresh(data, projectile, registId, attackerId);
+  });
 }
 
 int EffectManager::PlaySwingEffect(platform::SpriteRenderer* weaponSprite, float animationSpeed, Character* owner,
@@ -207,7 +201,9 @@ SpineEffectSkeleton* EffectManager::PopSpineSkeleton(const std::string& spineNam
     LogUtil::LogError("not define spine skeleton pool. spineName : " + spineName);
     return nullptr;
   }
-  return it->second->Pop(effectRoot);
+  SpineEffectSkeleton* skeleton = it->second->Pop(effectRoot);
+  it->second->RetryData(skeleton);
+  return skeleton;
 }
 
 void EffectManager::PushSpineSkeleton(SpineEffectSkeleton* skeleton) {

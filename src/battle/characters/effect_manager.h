@@ -119,6 +119,9 @@ class EffectManager : public UnitManager<GameEffect, EffectManager> {
  private:
   // The option of the player's hero; on without a hero.
   static bool IsOptionOn(bool projectile);
+  // The common course of the three Play forms: option, row, pop, start (start(effect, row)), register.
+  template <class StartFn>
+  int PlayAs(const std::string& effectName, bool projectileOption, GameEffect*& effect, StartFn start);
   // Pops the row's kind under the effect root; none when the pools are not built.
   GameEffect* PopEffect(const EffectInfo* data);
   // Registers under a new id; an effect that cannot be registered goes back to its pool (-1).

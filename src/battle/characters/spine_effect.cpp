@@ -73,11 +73,25 @@ SpineEffectSkeleton* SpineEffectSkeletonPool::CreateNewItem() {
   SpineEffectSkeleton* item = ComponentPool<SpineEffectSkeleton>::CreateNewItem();
   if (item == nullptr) return nullptr;
   item->spineName = spineName;
-  if (platform::SkeletonInstance* animation = item->node()->GetComponentInChildren<platform::SkeletonInstance>(true);
-      animation != nullptr && animation->skeletonDataAsset == nullptr && ResourceManager::HasInstance())
-    animation->skeletonDataAsset =
-        ResourceManager::Instance()->GetNPCSpineData(EffectTable::GetSpineAddressByName(spineName));
+  if (platform::SkeletonInstance* animation = item->node()->GetComponentInChildren<platform::SkeletonInstance>(true))
+    animation->skeletonDataAsset = FindSkeletonData();
   return item;
+}
+
+void SpineEffectSkeletonPool::RetryData(SpineEffectSkeleton* item) {
+  platform::SkeletonInstance* animation = item != nullptr ? item->GetAnimator() : nullptr;
+  if (animation == nullptr || animation->skeletonDataAsset != nullptr) return;
+  animation->skeletonDataAsset = FindSkeletonData();
+  if (animation->skeletonDataAsset != nullptr) animation->Initialize(true);
+}
+
+platform::SkeletonDataAsset* SpineEffectSkeletonPool::FindSkeletonData() const {
+  if (!ResourceManager::HasInstance()) return nullptr;
+  const std::string& address = EffectTable::GetSpineAddressByName(spineName);
+  ResourceManager* resources = ResourceManager::Instance();
+  // Still on its way: asked again at the next pop.
+  if (resources->IsAddressLoading(address)) return nullptr;
+  return resources->GetNPCSpineData(address);
 }
 
 // ---- effect

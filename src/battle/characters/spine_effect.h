@@ -8,8 +8,9 @@
 #include "core/object_pool.h"
 
 namespace platform {
+class SkeletonDataAsset;
 class SkeletonInstance;
-}
+}  // namespace platform
 
 namespace Game::Effect {
 
@@ -48,9 +49,15 @@ class SpineEffectSkeletonPool : public ComponentPool<SpineEffectSkeleton> {
   std::string spineName;
   int poolSize = 10;
 
+  // A skeleton made before its set's data arrived takes the data now, when it has come.
+  void RetryData(SpineEffectSkeleton* item);
+
  protected:
   // A new skeleton of the pool's set, with the set's skeleton data when it is loaded.
   SpineEffectSkeleton* CreateNewItem() override;
+
+ private:
+  platform::SkeletonDataAsset* FindSkeletonData() const;
 };
 
 class SpineEffect : public GameEffect {

@@ -13,6 +13,10 @@ std::vector<VirtualCamera*>& Cameras() {
   static std::vector<VirtualCamera*> cameras;
   return cameras;
 }
+std::vector<Camera*>& RealCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
 long long& EnableCounter() {
   static long long counter = 0;
   return counter;
@@ -103,6 +107,24 @@ void CameraBrain::Step() {
   orthographicSize = camera->orthographicSize;
 }
 
+Camera::~Camera() { std::erase(RealCameras(), this); }
+
+void Camera::Awake() {
+  if (!listed_) RealCameras().push_back(this);
+  listed_ = true;
+}
+
+void Camera::OnDestroy() {
+  std::erase(RealCameras(), this);
+  listed_ = false;
+}
+
+Camera* Camera::Main() {
+  for (Camera* camera : RealCameras())
+    if (camera->isMain && camera->isActiveAndEnabled()) return camera;
+  return nullptr;
+}
+
 void RegisterCameraComponentTypes() {
   ComponentTypes::Register<VirtualCamera>("VirtualCamera", [](VirtualCamera& camera, const AssetJson& p) {
     ReadProperty(p, "orthographicSize", camera.orthographicSize);
@@ -111,6 +133,10 @@ void RegisterCameraComponentTypes() {
   ComponentTypes::Register<CameraConfiner2D>("CameraConfiner2D");
   ComponentTypes::Register<CameraBrain>("CameraBrain", [](CameraBrain& brain, const AssetJson& p) {
     ReadProperty(p, "aspect", brain.aspect);
+  });
+  ComponentTypes::Register<Camera>("Camera", [](Camera& camera, const AssetJson& p) {
+    ReadProperty(p, "cullingMask", camera.cullingMask);
+    ReadProperty(p, "main", camera.isMain);
   });
 }
 

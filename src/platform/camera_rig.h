@@ -2,6 +2,7 @@
 // The follow-camera rig: virtual cameras that follow a node with an orthographic size, shown and
 // hidden; a 2D confiner that keeps a camera's view inside a bounding collider; and a brain that moves
 // the real camera to the live virtual camera of the highest priority when it is stepped.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -86,8 +87,30 @@ class CameraBrain : public Component {
   float orthographicSize = 5.0f;
 };
 
+// The real camera: what it draws is chosen by layer. The main camera is the first live one marked
+// main, in the order they woke.
+class Camera : public Component {
+ public:
+  Camera() = default;
+  Camera(const Camera& other) : Component(other), cullingMask(other.cullingMask), isMain(other.isMain) {}
+  ~Camera() override;
+
+  // One bit per layer (LayerMask); every layer by default.
+  int32_t cullingMask = -1;
+  bool isMain = false;
+
+  static Camera* Main();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool listed_ = false;
+};
+
 // The template types "VirtualCamera" (orthographicSize, priority), "CameraConfiner2D" (the shape is
-// given at run time) and "CameraBrain" (aspect).
+// given at run time), "CameraBrain" (aspect) and "Camera" (cullingMask, main).
 void RegisterCameraComponentTypes();
 
 }  // namespace platform

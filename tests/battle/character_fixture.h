@@ -281,7 +281,9 @@ class TestAI : public AIController {
 
 class TestCharacter : public Character {
  public:
-  CharacterType Type() const override { return CharacterType::Monster; }
+  CharacterType Type() const override { return kind; }
+  // The kind it reports; kind-dependent rules (a hero's input, the part a strike is read from) follow it.
+  CharacterType kind = CharacterType::Monster;
   std::unique_ptr<AIController> CreateAIController() override {
     ++aiMade;
     return std::make_unique<TestAI>(this);
@@ -305,7 +307,8 @@ inline void CollectRaisedValues(platform::Engine& engine, GameEventVector2Int& c
 }
 
 // A character as its pool makes one: the node with the character and its controller, the model
-// root and the look below, created and shown with a data record.
+// root and the look below (a TestLook or a test's own kind of it), created and shown with a data record.
+template <class TLook = TestLook>
 inline TestCharacter* MakeCharacter(platform::Engine& engine, const std::string& name, TestData* data = nullptr,
                                     std::function<void(TestController&)> build = nullptr) {
   platform::SceneNode* root = engine.CreateNode(name);
@@ -315,7 +318,7 @@ inline TestCharacter* MakeCharacter(platform::Engine& engine, const std::string&
   platform::SceneNode* model = root->CreateChild("model");
   character->modelRoot = model;
   platform::SceneNode* lookNode = model->CreateChild("look");
-  auto* look = lookNode->AddComponent<TestLook>();
+  auto* look = lookNode->AddComponent<TLook>();
   look->bodyCollider = lookNode->AddComponent<platform::CircleCollider2D>();
   character->OnCreat();
   character->OnPop();

@@ -206,6 +206,23 @@ TEST_F(TableLoadTest, LookupsOfMissingTablesAndRows) {
   EXPECT_NE((tables->GetTable<TestRow, TestRowTable>()), nullptr);
 }
 
+TEST_F(TableLoadTest, ASecondLoadIsWhatLookupsFindAfterIt) {
+  content.AddTable("TestRows", kTestRowAssetType, Rows(2));
+  LoadToEnd();
+  TableManager* tables = TableManager::Instance();
+  ASSERT_EQ(tables->GetTable<TestRowTable>()->Count(), 2u);
+  ASSERT_NE(tables->Get<TestRow>(1), nullptr);
+  platform::LogCapture capture;
+  EXPECT_EQ(tables->GetTable<ConstantDataTable>(), nullptr) << "a miss is not remembered";
+
+  content.AddTable("ConstantDataTable", "ConstantDataTableInAsset", "id,value_type,value\nrebirth_gem_price,int,50\n");
+  LoadToEnd();
+  EXPECT_EQ(tables->GetTable<TestRowTable>(), TestRowTable::lastMade) << "the new table, not the freed one";
+  EXPECT_EQ(tables->Get<TestRow>(2)->name, "row2");
+  EXPECT_NE(tables->GetTable<ConstantDataTable>(), nullptr);
+  EXPECT_EQ(ConstantDataTable::RebirthGemPrice(), 50);
+}
+
 TEST_F(TableLoadTest, StringKeysGetHashIdsAndARepeatedKeyIsADuplicate) {
   content.AddTable("ConstantDataTable", "ConstantDataTableInAsset",
                    "id,value_type,value\n,int,1\nabc,int,2\nabc,int,3\nzz,string,z\n");

@@ -77,3 +77,30 @@ TEST_F(CameraRigTest, ATieGoesToTheCameraEnabledLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraRigTest, TheMainCameraIsTheFirstLiveOneMarkedMain) {
+  EXPECT_EQ(platform::Camera::Main(), nullptr);
+  auto* plain = engine->CreateNode("ui_camera")->AddComponent<platform::Camera>();
+  EXPECT_EQ(platform::Camera::Main(), nullptr) << "not marked main";
+  const auto mainCamera = [&](const char* name) {
+    auto* camera = engine->CreateNode(name)->AddComponent<platform::Camera>();
+    camera->isMain = true;
+    return camera;
+  };
+  platform::Camera* first = mainCamera("first");
+  platform::Camera* second = mainCamera("second");
+  EXPECT_EQ(platform::Camera::Main(), first);
+  EXPECT_EQ(first->cullingMask, -1) << "draws every layer until told";
+  first->node()->SetActive(false);
+  EXPECT_EQ(platform::Camera::Main(), second);
+  platform::Destroy(second->node());
+  Frames(1);
+  EXPECT_EQ(platform::Camera::Main(), nullptr);
+  first->node()->SetActive(true);
+  EXPECT_EQ(platform::Camera::Main(), first);
+  EXPECT_NE(plain, nullptr);
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 #include "app/resources/content_types.h"
 
 #include "app/resources/asset_set.h"
+#include "battle/characters/drop_component_types.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/hero_fx_data.h"
+#include "battle/combat/projectile.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/map_component_types.h"
 #include "battle/world/game_config.h"
@@ -40,5 +42,7 @@ void RegisterContentTypes() {
   platform::RegisterAnimationComponentTypes();
   UI::RegisterFrameworkComponentTypes();
   RegisterMapComponentTypes();
+  RegisterProjectileComponentTypes();
+  RegisterDropComponentTypes();
   Game::Effect::RegisterEffectComponentTypes();
 }

@@ -14,6 +14,7 @@
 #include "battle/combat/projectile_data.h"
 #include "battle/world/game_config.h"
 #include "platform/animation/skeleton_data.h"
+#include "platform/animation/skeleton_instance.h"
 #include "platform/asset_catalog.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/enum_names.h"
@@ -583,11 +584,36 @@ platform::Routine ResourceManager::LoadMapPrefab(std::string img) {
   if (loadedMapPrefabAddressTable_.contains(img)) co_return;
   const std::string address = Address::MapTemplate(img);
   auto finished = std::make_shared<bool>(false);
-  LoadPrefab(address, [this, img, address, finished](bool success, platform::SceneNode*) {
+  auto loaded = std::make_shared<bool>(false);
+  LoadPrefab(address, [finished, loaded](bool success, platform::SceneNode*) {
     *finished = true;
-    if (success) OnMapPrefabLoaded(img, address);
+    *loaded = success;
   });
   while (!*finished) co_await platform::EndOfFrame{};
+  if (!*loaded) co_return;
+  // The decorations' skeletons come with the map, before anyone places it.
+  co_await LoadNPCSpineDatas(TemplateSkeletonAddresses(address));
+  AssignTemplateSkeletons(address);
+  OnMapPrefabLoaded(img, address);
+}
+
+std::vector<std::string> ResourceManager::TemplateSkeletonAddresses(const std::string& prefabAddress) const {
+  std::vector<std::string> addresses;
+  const auto prefab = prefabTable_.find(prefabAddress);
+  if (prefab == prefabTable_.end() || prefab->second == nullptr) return addresses;
+  for (const platform::SkeletonInstance* skeleton : prefab->second->GetComponentsInChildren<platform::SkeletonInstance>(true))
+    if (!skeleton->skeletonDataAddress.empty() &&
+        std::find(addresses.begin(), addresses.end(), skeleton->skeletonDataAddress) == addresses.end())
+      addresses.push_back(skeleton->skeletonDataAddress);
+  return addresses;
+}
+
+void ResourceManager::AssignTemplateSkeletons(const std::string& prefabAddress) {
+  const auto prefab = prefabTable_.find(prefabAddress);
+  if (prefab == prefabTable_.end() || prefab->second == nullptr) return;
+  for (platform::SkeletonInstance* skeleton : prefab->second->GetComponentsInChildren<platform::SkeletonInstance>(true))
+    if (!skeleton->skeletonDataAddress.empty() && skeleton->skeletonDataAsset == nullptr)
+      skeleton->skeletonDataAsset = GetNPCSpineData(skeleton->skeletonDataAddress);
 }
 
 void ResourceManager::OnMapPrefabLoaded(const std::string& img, const std::string& address) {

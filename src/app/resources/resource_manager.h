@@ -336,6 +336,10 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   struct ProjectileLoad;
   std::unique_ptr<ProjectileLoad> projectiles_;
   void OnMapPrefabLoaded(const std::string& img, const std::string& address);
+  // The skeleton data a loaded template names for its own skeletons, once each, and their
+  // assignment once loaded (a missing one is warned and left empty).
+  std::vector<std::string> TemplateSkeletonAddresses(const std::string& prefabAddress) const;
+  void AssignTemplateSkeletons(const std::string& prefabAddress);
   int atlasRequestedListener_ = 0;
   int atlasRegisteredListener_ = 0;
   void OnAtlasArrived(const std::string& address, const std::vector<LookType>& lookTypes, platform::SpriteAtlas* atlas);

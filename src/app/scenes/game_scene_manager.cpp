@@ -6,6 +6,7 @@
 #include "app/resources/resource_manager.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/world/relation_manager.h"
+#include "platform/camera_rig.h"
 #include "platform/enum_names.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
@@ -52,6 +53,8 @@ float GameSceneManager::GameSpeed() {
   if (user == nullptr || user->gameOption == nullptr) return 1.0f;
   return user->gameOption->GameSpeed;
 }
+
+platform::Camera* GameSceneManager::MainCam() { return platform::Camera::Main(); }
 
 GameConfig* GameSceneManager::Config() {
   if (config != nullptr && configOwner.IsAlive()) return config;

@@ -22,6 +22,10 @@
 class GameConfig;
 class ResourceManager;
 
+namespace platform {
+class Camera;
+}
+
 namespace UI {
 class LoadingWindow;
 }
@@ -70,6 +74,8 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   static float GameSpeed();
   // The game configuration asset, taken from the resource manager on first use and kept while that
   // manager (its owner) lives; nullptr until it has arrived.
+  // The camera that draws the game; the world reads and writes which layers it draws.
+  static platform::Camera* MainCam();
   static GameConfig* Config();
 
   // The game clock; read by everyone.

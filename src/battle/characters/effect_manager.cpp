@@ -4,7 +4,6 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/hero_equip_parts.h"
-#include "battle/characters/sprite_animator.h"
 #include "battle/world/battle_scene.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
@@ -231,16 +230,6 @@ void RegisterEffectComponentTypes() {
   using platform::AssetJson;
   using platform::ReadProperty;
   platform::RegisterSortingComponentTypes();
-  platform::ComponentTypes::Register<platform::SpriteRenderer>(
-      "SpriteRenderer", [](platform::SpriteRenderer& renderer, const AssetJson& p) {
-        ReadProperty(p, "sortingOrder", renderer.sortingOrder);
-      });
-  platform::ComponentTypes::Register<WorldSpriteAnimator>("WorldSpriteAnimator", [](WorldSpriteAnimator& animator,
-                                                                                    const AssetJson& p) {
-    ReadProperty(p, "fps", animator.fps);
-    ReadProperty(p, "isLoop", animator.isLoop);
-    ReadProperty(p, "defaultSize", animator.defaultSize);
-  });
   platform::ComponentTypes::Register<SpineEffect>("SpineEffect", [](SpineEffect& effect, const AssetJson& p) {
     ReadProperty(p, "spineDefaultScale", effect.spineDefaultScale);
   });

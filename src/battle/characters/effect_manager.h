@@ -129,7 +129,8 @@ class EffectManager : public UnitManager<GameEffect, EffectManager> {
   void PushToPool(GameEffect* effect);
 };
 
-// The template names of the effects, their parts and the effect set's setting.
+// The template names of the effects, their skeletons, the effect set's setting and the sorting group;
+// the sprite renderer and sprite animator of their parts come with the drop types.
 void RegisterEffectComponentTypes();
 
 }  // namespace Game::Effect

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/characters/character.h"
+#include "battle/combat/character_move_to_target_position.h"
 #include "core/composite_format.h"
 #include "core/game_event_channels.h"
 #include "core/game_event_helper.h"
@@ -175,6 +176,8 @@ void CharacterActionController::OnUpdate(float deltaTime) {
 std::optional<platform::Vector3> CharacterActionController::GetMoveToTargetPosition() const {
   CharacterAction* action = Find(MoveToPosition);
   if (action == nullptr || !action->IsActive()) return std::nullopt;
+  // The walk's own destination is the one clamped into the world.
+  if (auto* walk = dynamic_cast<CharacterMoveToTargetPosition*>(action)) return walk->GetTargetPosition();
   if (auto* move = dynamic_cast<IActionWidthData<MoveToTargetPositionData>*>(action))
     return move->ActionData().position;
   return std::nullopt;

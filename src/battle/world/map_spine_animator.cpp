@@ -62,8 +62,14 @@ void MapSpineAnimatorForChild::LateUpdate() {
 
 // --- decoration ---
 
+// Skeletons below a decoration may wake after it; they are built before it links to what they play.
+static void EnsureBuilt(platform::SkeletonInstance* skeleton) {
+  if (skeleton != nullptr && skeleton->skeletonDataAsset != nullptr) skeleton->Initialize(false);
+}
+
 void MapSpineAnimator::Awake() {
   if (rootAnimation == nullptr) rootAnimation = GetComponent<platform::SkeletonInstance>();
+  EnsureBuilt(rootAnimation);
   if (!includeChild) {
     children.clear();
     return;
@@ -84,6 +90,7 @@ void MapSpineAnimator::Awake() {
   for (MapSpineAnimatorForChild* child : children)
     if (child != nullptr && std::find(list.begin(), list.end(), child) == list.end()) list.push_back(child);
   for (platform::SkeletonInstance* skeleton : found) {
+    EnsureBuilt(skeleton);
     platform::SceneNode* at = skeleton->node();
     // A decoration with its own animator (this one included) drives itself.
     if (at->GetComponent<MapSpineAnimator>() != nullptr) continue;

@@ -22,6 +22,11 @@ class World : public platform::Component {
   static World* CurrentWorld() { return currentWorld.Get(); }
   // The current world's map type; Unknown without a current world or without a map in it.
   static MapType CurrentMapType();
+  // Seconds a drop stays on the ground: the Dokkebe constant while a Dokkebe map runs, else the
+  // field one (the town included).
+  static float DropDisapearTime();
+  // Pickups are credited at once only while the current map is a Field map.
+  static bool DropObjectRealGet();
 
   // Makes this world the current one.
   void SetCurrentWorld() { currentWorld = platform::ObjectRef<World>(this); }

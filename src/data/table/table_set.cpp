@@ -38,7 +38,13 @@ platform::Routine TableSet::load() {
   RunOnLoad();
 }
 
+uint64_t TableSet::NextStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 void TableSet::Reset(size_t capacity) {
+  stamp_ = NextStamp();
   // A second load starts from an empty registry: row types keep no mapping to tables that are gone.
   tables_.clear();
   index_.clear();
@@ -50,6 +56,7 @@ void TableSet::Reset(size_t capacity) {
 }
 
 void TableSet::Register(ITableAsset& asset) {
+  stamp_ = NextStamp();
   failedCheckKeys_ += asset.FailedCheckKeyCount();
   ITable* table = asset.GetTable();
   if (!table) return;

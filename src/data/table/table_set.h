@@ -1,6 +1,7 @@
 #pragma once
 // The registry of loaded tables: each under its exact type, in registration order, and each row
 // type mapped to the table type that holds it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,18 +32,22 @@ class TableSet {
   // The table of exact type U, or null with an error log.
   template <class U>
   U* GetTable() {
+    static Found<U> cached;
+    if (cached.stamp == stamp_) return cached.table;
     const auto it = index_.find(std::type_index(typeid(U)));
     if (it == index_.end()) {
       const std::string name = core::TypeName<U>();
       LogUtil::LogError("not find table. " + name + " " + name);
       return nullptr;
     }
-    return dynamic_cast<U*>(tables_[it->second].table.get());
+    return Keep(cached, dynamic_cast<U*>(tables_[it->second].table.get()));
   }
 
   // The table holding rows of T, or null with an error log.
   template <class T>
   Table<T>* GetTableByData() {
+    static Found<Table<T>> cached;
+    if (cached.stamp == stamp_) return cached.table;
     const auto key = dataToTableKey_.find(std::type_index(typeid(T)));
     if (key == dataToTableKey_.end()) {
       LogUtil::LogError("not find data to table key. " + core::TypeName<T>());
@@ -53,7 +58,7 @@ class TableSet {
       LogUtil::LogError("not find table. " + key->second.name + " " + core::TypeName<T>());
       return nullptr;
     }
-    return dynamic_cast<Table<T>*>(tables_[it->second].table.get());
+    return Keep(cached, dynamic_cast<Table<T>*>(tables_[it->second].table.get()));
   }
 
   // Takes the asset's filled table under its exact type and maps the asset's row type to it; a type
@@ -72,6 +77,20 @@ class TableSet {
   size_t FailedCheckKeyCount() const { return failedCheckKeys_; }
 
  private:
+  // A lookup by type hashes the type's name: each type keeps what it found, valid while the
+  // registry keeps the stamp it was found under. Stamps are never reused, by any registry.
+  template <class U>
+  struct Found {
+    uint64_t stamp = 0;
+    U* table = nullptr;
+  };
+  template <class U>
+  U* Keep(Found<U>& found, U* table) const {
+    if (table != nullptr) found = {stamp_, table};
+    return table;
+  }
+  static uint64_t NextStamp();
+
   struct Registered {
     std::type_index type;
     std::string name;
@@ -88,4 +107,6 @@ class TableSet {
   std::unordered_map<std::type_index, size_t> index_;
   std::unordered_map<std::type_index, TableKey> dataToTableKey_;
   size_t failedCheckKeys_ = 0;
+  // Changes with every change of the tables.
+  uint64_t stamp_ = NextStamp();
 };

@@ -12,11 +12,15 @@ void RegisterAnimationComponentTypes() {
     ReadProperty(p, "loop", loop);
     if (ReadProperty(p, "animation", animation)) graphic.SetAnimation(0, animation, loop);
   });
-  // The data asset is assigned by the look that loads it; templates give the settings.
+  // The data asset is assigned by the look that loads it, or by the loader of a template that names
+  // its address; templates give the settings.
   ComponentTypes::Register<SkeletonInstance>("SkeletonInstance", [](SkeletonInstance& instance, const AssetJson& p) {
     ReadProperty(p, "timeScale", instance.timeScale);
     ReadProperty(p, "manualUpdate", instance.manualUpdate);
     ReadProperty(p, "initialSkin", instance.initialSkinName);
+    ReadProperty(p, "skeletonData", instance.skeletonDataAddress);
+    ReadProperty(p, "animation", instance.startingAnimation);
+    ReadProperty(p, "loop", instance.startingLoop);
   });
   ComponentTypes::Register<BoneFollower>("BoneFollower", [](BoneFollower& follower, const AssetJson& p) {
     ReadProperty(p, "bone", follower.boneName);

@@ -10,7 +10,10 @@ SkeletonInstance::SkeletonInstance(const SkeletonInstance& other)
       skeletonDataAsset(other.skeletonDataAsset),
       initialSkinName(other.initialSkinName),
       timeScale(other.timeScale),
-      manualUpdate(other.manualUpdate) {}
+      manualUpdate(other.manualUpdate),
+      skeletonDataAddress(other.skeletonDataAddress),
+      startingAnimation(other.startingAnimation),
+      startingLoop(other.startingLoop) {}
 
 void SkeletonInstance::Initialize(bool overwrite) {
   if (!overwrite && skeleton_ && builtFrom_ == skeletonDataAsset) return;
@@ -24,6 +27,8 @@ void SkeletonInstance::Initialize(bool overwrite) {
     skeleton_->SetSkin(data->FindSkin(initialSkinName));
     skeleton_->SetSlotsToSetupPose();
   }
+  if (!startingAnimation.empty() && data->FindAnimation(startingAnimation) != nullptr)
+    state_->SetAnimation(0, startingAnimation, startingLoop);
   for (const auto& callback : std::vector<std::function<void(SkeletonInstance&)>>(OnRebuild)) callback(*this);
 }
 
@@ -42,6 +47,10 @@ void SkeletonInstance::Update(float delta) {
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
   meshDirty_ = true;
+}
+
+void SkeletonInstance::Awake() {
+  if (skeletonDataAsset != nullptr) Initialize(false);
 }
 
 void SkeletonInstance::Update() {

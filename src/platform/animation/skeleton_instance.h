@@ -26,9 +26,15 @@ class SkeletonInstance : public Component {
   float timeScale = 1.0f;
   // Advanced only by Update(delta) when set; otherwise also by each frame's time.
   bool manualUpdate = false;
+  // A template's own skeleton: the address of its data, for the loader of the template to assign
+  // (the platform does not resolve it), and the clip it plays from its first pose.
+  std::string skeletonDataAddress;
+  std::string startingAnimation;
+  bool startingLoop = true;
 
   // Builds the pose and the state from the data asset (again when `overwrite` or when the asset
-  // changed); clears them when the asset holds no skeleton data.
+  // changed), starting the starting clip when the data has it; clears them when the asset holds no
+  // skeleton data.
   void Initialize(bool overwrite);
   // Drops the pose and the state (the data asset stays assigned).
   void ClearState();
@@ -60,6 +66,8 @@ class SkeletonInstance : public Component {
   // Raised after Initialize built a new state (bone followers find their bones again).
   std::vector<std::function<void(SkeletonInstance&)>> OnRebuild;
 
+  // A skeleton that wakes with its data assigned is built at once.
+  void Awake() override;
   void Update() override;
   void LateUpdate() override { LateUpdateMesh(); }
 

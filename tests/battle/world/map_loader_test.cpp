@@ -8,12 +8,18 @@
 #include "app/resources/resource_manager.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/map.h"
+#include "battle/world/map_spine_animator.h"
+#include "platform/animation/animation_state.h"
+#include "platform/animation/skeleton_data.h"
+#include "platform/animation/skeleton_instance.h"
 #include "platform/asset_catalog.h"
+#include "platform/file_replace.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
 #include "support/content_folder.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -110,6 +116,47 @@ TEST_F(MapLoaderTest, ASecondMapDestroysTheFirst) {
   Frames(1);
   EXPECT_EQ(loader->CurrentMap, nullptr);
   EXPECT_EQ(loader->mapRoot->childCount(), 0u);
+}
+
+// The shipped field map with its windmill: the template names its skeletons, the load brings them.
+TEST_F(MapLoaderTest, ADecorationPlaysTheSkeletonsItsTemplateNames) {
+  const auto addShipped = [&](const std::string& address, const std::string& file, const std::string& type) {
+    std::string text;
+    ASSERT_TRUE(platform::ReadFileWhole(test_paths::SourceDir() + "/content/" + file, text)) << file;
+    content.Add(address, file, type, text);
+  };
+  addShipped("map/map_field_01", "maps/map_field_01.json", "Template");
+  addShipped("spine/map/windmill", "spine/map/windmill.json", platform::SkeletonDataAsset::TYPE_NAME);
+  addShipped("spine/map/windmill_sail", "spine/map/windmill_sail.json", platform::SkeletonDataAsset::TYPE_NAME);
+  Load("map_field_01");
+  ASSERT_NE(loader->CurrentMap, nullptr);
+  auto* windmill = loader->MapObject()->Find("windmill")->GetComponent<MapSpineAnimator>();
+  ASSERT_NE(windmill, nullptr);
+  EXPECT_TRUE(loader->GetAnimationManager()->IsRegistered(windmill));
+  ASSERT_TRUE(windmill->rootAnimation->valid());
+  EXPECT_EQ(windmill->rootAnimation->state()->GetCurrent(0)->animationName(), "turn");
+  ASSERT_EQ(windmill->ActiveChildren().size(), 1u);
+  MapSpineAnimatorForChild* sail = windmill->ActiveChildren()[0];
+  EXPECT_EQ(sail->animationName, "spin") << "linked to the clip its template starts";
+  const auto phase = [](const platform::SkeletonInstance* skeleton) {
+    return skeleton->state()->GetCurrent(0)->trackTime();
+  };
+  loader->OnUpdate(0.25f);
+  EXPECT_FLOAT_EQ(phase(sail->skeletonAnimation), phase(windmill->rootAnimation)) << "the sail follows the mill";
+  EXPECT_GE(phase(windmill->rootAnimation), 0.25f);
+}
+
+TEST_F(MapLoaderTest, ADecorationWhoseSkeletonIsMissingStaysStill) {
+  content.Add("map/deco", "maps/deco.json", "Template", R"({"name": "deco", "components": [{"type": "Map"}],
+    "children": [{"name": "mill", "components": [{"type": "SkeletonInstance", "skeletonData": "spine/map/none"},
+                                                 {"type": "MapSpineAnimator", "animationName": "turn"}]}]})");
+  platform::LogCapture capture;
+  Load("deco");
+  ASSERT_NE(loader->CurrentMap, nullptr);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not found NPC spine data. address : spine/map/none"));
+  auto* mill = loader->MapObject()->Find("mill")->GetComponent<MapSpineAnimator>();
+  EXPECT_FALSE(mill->rootAnimation->valid());
+  loader->OnUpdate(0.5f);
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ bool SceneNode::SetParent(SceneNode* newParent, bool worldPositionStays) {
   const Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3::one();
   std::unique_ptr<SceneNode> self = TakeFromOwner();
   parent_ = newParent;
+  TransformChanged();
   Scene* target = newParent != nullptr ? newParent->scene_ : scene_;
   if (newParent != nullptr) newParent->children_.push_back(std::move(self));
   else target->roots_.push_back(std::move(self));
@@ -130,6 +131,7 @@ bool SceneNode::SetParent(SceneNode* newParent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     localScale_ = SafeDivide(worldScale, newParent != nullptr ? newParent->lossyScale() : Vector3::one());
+    TransformChanged();
   }
   if (target != scene_) AssignScene(target);
   RefreshState();
@@ -188,6 +190,23 @@ bool SceneNode::IsChildOf(const SceneNode* ancestor) const {
   return false;
 }
 
+uint64_t SceneNode::NextTransformVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+void SceneNode::TransformChanged() {
+  if (!transformRead_) return;
+  transformRead_ = false;
+  transformVersion_ = NextTransformVersion();
+  for (const auto& child : children_) child->TransformChanged();
+}
+
+uint64_t SceneNode::TransformVersion() const {
+  for (const SceneNode* at = this; at != nullptr && !at->transformRead_; at = at->parent_) at->transformRead_ = true;
+  return transformVersion_;
+}
+
 Vector3 SceneNode::TransformPoint(Vector3 local) const {
   const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
   return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
@@ -204,6 +223,7 @@ Vector3 SceneNode::position() const {
 
 void SceneNode::SetPosition(Vector3 world) {
   localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+  TransformChanged();
 }
 
 Quaternion SceneNode::rotation() const {
@@ -212,6 +232,7 @@ Quaternion SceneNode::rotation() const {
 
 void SceneNode::SetRotation(Quaternion world) {
   localRotation_ = parent_ != nullptr ? parent_->rotation().Inverse() * world : world;
+  TransformChanged();
 }
 
 Vector3 SceneNode::lossyScale() const {

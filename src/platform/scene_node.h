@@ -5,6 +5,7 @@
 // CreateTemplate and owned by the caller, whose components never run and which Instantiate copies
 // into a scene. Nodes never move between a template and a scene.
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,13 +69,25 @@ class SceneNode final : public Object {
 
   // Placement. World values go through the parents (position with their rotation and scale).
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    TransformChanged();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    TransformChanged();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    TransformChanged();
+  }
+  // A number that changes whenever the node's place in the world may have changed (its own
+  // transform, a parent's, or its parent), so that what is worked out from it can be kept until then.
+  uint64_t TransformVersion() const;
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Quaternion rotation() const;
@@ -146,6 +159,12 @@ class SceneNode final : public Object {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  // Whether the version was read since the last change. A node not read is marked already, and so is
+  // everything below it (reading one reads its parents), so a change stops going down there.
+  mutable bool transformRead_ = false;
+  uint64_t transformVersion_ = NextTransformVersion();
+  static uint64_t NextTransformVersion();
+  void TransformChanged();
 };
 
 template <class T>

@@ -15,6 +15,7 @@
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/character_action_controller.h"
+#include "battle/combat/game_event_projectile.h"
 #include "battle/world/relation_manager.h"
 #include "core/game_event_channels.h"
 #include "platform/enum_names.h"
@@ -294,6 +295,19 @@ class TestCharacter : public Character {
   TestController* Controller() const { return static_cast<TestController*>(ActionController()); }
   TestLook* TestLookPart() const { return static_cast<TestLook*>(Look()); }
   int aiMade = 0;
+};
+
+// Channels that keep what they were raised with.
+class RecordingHitEvent : public GameEventProjectile {
+ public:
+  void Raise(ProjectileHitData data) override { raised.push_back(data); }
+  std::vector<ProjectileHitData> raised;
+};
+
+class RecordingCharacterEvent : public GameEventCharacter {
+ public:
+  void Raise(Character* data) override { raised.push_back(data); }
+  std::vector<Character*> raised;
 };
 
 // Collects the second value of each raise of the channel, through a listener on its own node.

@@ -87,6 +87,33 @@ TEST_F(Physics2DTest, ScaleGrowsTheShapes) {
   EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 6.5f, hits.data(), 8, character), 0);
 }
 
+// Shapes are worked out once per placement: each change above or on the collider is seen by the
+// next query.
+TEST_F(Physics2DTest, QueriesFollowEveryMoveOfTheShapeOrItsParents) {
+  platform::SceneNode* root = engine->CreateNode("root");
+  platform::SceneNode* holder = root->CreateChild("holder");
+  CircleCollider2D* c = Circle("c", {0, 0}, 1);
+  c->node()->SetParent(holder, false);
+  const auto touches = [&](Vector2 point) { return Physics2D::OverlapCircleNonAlloc(point, 0.1f, hits.data(), 8, character) == 1; };
+  EXPECT_TRUE(touches({0, 0}));
+  root->SetLocalPosition({10, 0, 0});
+  EXPECT_FALSE(touches({0, 0}));
+  EXPECT_TRUE(touches({10, 0}));
+  holder->SetLocalScale({4, 4, 1});
+  EXPECT_TRUE(touches({13.5f, 0})) << "the grandparent's move and the parent's scale";
+  c->offset = {1, 0};
+  EXPECT_TRUE(touches({17.5f, 0})) << "a new offset, scaled";
+  root->SetLocalEulerAngles({0, 0, 90});
+  EXPECT_TRUE(touches({10, 7.5f})) << "turned about the root";
+  platform::SceneNode* other = engine->CreateNode("other");
+  other->SetLocalPosition({-50, 0, 0});
+  c->node()->SetParent(other, false);
+  EXPECT_TRUE(touches({-49, 0})) << "moved to another parent";
+  other->SetPosition({-60, 0, 0});
+  EXPECT_TRUE(touches({-59, 0}));
+  EXPECT_EQ(c->WorldCenter(), Vector2(c->node()->TransformPoint(platform::Vector3(c->offset))));
+}
+
 TEST_F(Physics2DTest, RayMeetsShapesWithinReachInMakingOrder) {
   auto* box = Box("box", {20, 0}, {4, 4});
   auto* circle = Circle("circle", {10, 0}, 2);

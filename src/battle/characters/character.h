@@ -38,6 +38,9 @@ class GameEventProjectile;
 class GameEventVector2Int;
 class MonsterSkillInfo;
 class ProjectileData;
+namespace Item {
+class ItemData;
+}
 
 namespace platform {
 class SceneNode;
@@ -186,6 +189,19 @@ class Character : public Unit, public IPoolItem {
   // anything was added.
   bool RecoveryByAmountValue(StatType valueType, StatType maxValueType, int64_t amount,
                              GameEventVector2Int* changeEvent);
+
+  // Item use (character_item_use.cpp). Whether the item may be used useCount times now: held in
+  // that count, usable, and every option allowed (the test stops at the first refusal).
+  bool UseableUseItem(const Item::ItemData* item, bool showAlert, int useCount);
+  // The test of one option; its toasts only with showAlert.
+  bool UeableUseItemOption(ItemOption option, float optionValue, int itemNo, bool showAlert, int useCount);
+  // The test, then the options' effects in order: a potion applies its first recovery option only,
+  // buffs run useCount x value seconds. useBuff tells that a buff started. Consumes nothing.
+  bool ApplyItemUseEffect(const Item::ItemData* item, bool& useBuff, bool showAlert, int useCount);
+  // Recovers truncate(rate x truncate(maximum)), in double.
+  bool RecoveryByRateValue(StatType valueType, StatType maxValueType, double rate, GameEventVector2Int* changeEvent);
+  // A hero gains the experience of that many levels, keeping its share of the level.
+  bool UseLevelUpPotion(int levelUpCount);
 
   // The data as a T, or nullptr when it is not one.
   template <class T>

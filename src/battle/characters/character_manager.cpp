@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "app/resources/resource_manager.h"
+#include "battle/characters/gold_monster.h"
+#include "battle/characters/monster.h"
+#include "battle/characters/npc.h"
+#include "battle/characters/silver_monster.h"
 #include "battle/combat/projectile_hit_data.h"
+#include "battle/world/npc_data.h"
 #include "battle/world/monster_data.h"
 #include "core/cooltime_manager.h"
 #include "data/field_monster_info.h"
@@ -98,6 +103,22 @@ platform::Routine CharacterManager::Load() {
 
 Hero* CharacterManager::SpawnHero(HeroData* heroData, platform::SceneNode* parent, bool refreshRuntimeStat) {
   return SpawnCharacter<Hero>(heroPool, heroData, parent, refreshRuntimeStat);
+}
+
+Monster* CharacterManager::SpawnMonster(MonsterData* data, platform::SceneNode* parent) {
+  return SpawnCharacter<Monster>(monsterPool, data, parent, true);
+}
+
+GoldMonster* CharacterManager::SpawnGoldMonster(MonsterData* data, platform::SceneNode* parent) {
+  return SpawnSingleCharacter<GoldMonster>(goldMonsterPool, data, parent);
+}
+
+SilverMonster* CharacterManager::SpawnSilverMonster(MonsterData* data, platform::SceneNode* parent) {
+  return SpawnSingleCharacter<SilverMonster>(silverMonsterPool, data, parent);
+}
+
+NPC* CharacterManager::SpawnNPC(NPCData* data, platform::SceneNode* parent) {
+  return SpawnCharacter<NPC>(npcPool, data, parent, true);
 }
 
 void CharacterManager::SetMyCharacter(Hero* hero) {

@@ -20,7 +20,13 @@
 #include "platform/routine.h"
 #include "platform/scene_node.h"
 
+class GoldMonster;
 class HeroData;
+class Monster;
+class MonsterData;
+class NPC;
+class NPCData;
+class SilverMonster;
 struct ProjectileHitData;
 
 class CharacterManager : public UnitManager<Character, CharacterManager> {
@@ -40,6 +46,12 @@ class CharacterManager : public UnitManager<Character, CharacterManager> {
   platform::Routine Load();
 
   Hero* SpawnHero(HeroData* heroData, platform::SceneNode* parent, bool refreshRuntimeStat);
+  Monster* SpawnMonster(MonsterData* data, platform::SceneNode* parent);
+  // None while a gold (or silver) monster is registered, even a dying one; one spawned in this
+  // pass is still pending and does not count.
+  GoldMonster* SpawnGoldMonster(MonsterData* data, platform::SceneNode* parent);
+  SilverMonster* SpawnSilverMonster(MonsterData* data, platform::SceneNode* parent);
+  NPC* SpawnNPC(NPCData* data, platform::SceneNode* parent);
 
   // The common spawn: a character of the pool under parent, registered (pending until the end of
   // the pass) and shown with the data; none when not ready, when the pool gives nothing or when its

@@ -413,6 +413,8 @@ void Projectile::Clear() {
   hitCount = 0;
   usedHitCount = 0;
   imageAngle = 0.0f;
+  // The effect set's following effect ends here: left to run out with the row's remainEffect,
+  // else stopped.
   if (moveBehaviour) moveBehaviour->Release(moveBehaviour);
   data = nullptr;
   hitData = ProjectileHitData::empty;

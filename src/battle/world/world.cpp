@@ -1,5 +1,6 @@
 #include "battle/world/world.h"
 
+#include "battle/characters/hero.h"
 #include "battle/world/map.h"
 #include "battle/world/map_info.h"
 #include "battle/world/map_loader.h"
@@ -28,3 +29,5 @@ platform::Vector3 World::GetContainsPosition(platform::Vector3 position) const {
   if (map == nullptr || map->CurrentMap == nullptr) return position;
   return map->CurrentMap->GetContainsPosition(unitAttachTransfrom, position);
 }
+
+void World::SetCurrentHero(Hero* hero) { currentHero = platform::ObjectRef<Hero>(hero); }

@@ -9,6 +9,7 @@
 #include "platform/math_types.h"
 #include "platform/object.h"
 
+class Hero;
 class MapInfo;
 class MapLoader;
 
@@ -42,6 +43,11 @@ class World : public platform::Component {
   // the local space of the unit root; the position itself while no map is placed.
   platform::Vector3 GetContainsPosition(platform::Vector3 position) const;
 
+  // The player's hero in this world; none until the world has placed it, and none once it is gone.
+  Hero* CurrentHero() const { return currentHero.Get(); }
+  // Whether the hero may use potions by itself in this kind of world.
+  virtual bool EnablePotion() const { return true; }
+
   // The map loader of this world (not owned), and the node the characters are placed under.
   MapLoader* map = nullptr;
   platform::SceneNode* unitAttachTransfrom = nullptr;
@@ -49,8 +55,11 @@ class World : public platform::Component {
  protected:
   // The row this world runs for that map type and number, or none.
   virtual const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) = 0;
+  // The world's hero is written by the world alone, when it places the hero.
+  void SetCurrentHero(Hero* hero);
 
  private:
   const MapInfo* currentMapData = nullptr;
+  platform::ObjectRef<Hero> currentHero;
   static inline platform::ObjectRef<World> currentWorld;
 };

@@ -5,9 +5,12 @@
 
 #include "battle/characters/character.h"
 #include "battle/characters/collision_parts.h"
+#include "battle/characters/hero.h"
 #include "battle/combat/projectile.h"
 #include "battle/combat/projectile_manager.h"
+#include "battle/world/map_info.h"
 #include "battle/world/party.h"
+#include "battle/world/world.h"
 #include "core/composite_format.h"
 #include "core/enum_helper.h"
 #include "core/log_util.h"
@@ -15,6 +18,7 @@
 #include "model/buffs/buff_condition_info.h"
 #include "model/buffs/buff_controller.h"
 #include "model/buffs/buff_status.h"
+#include "model/player/hero_data.h"
 #include "model/stats/character_runtime_stat.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
@@ -212,6 +216,18 @@ void SetFlagCondition::OnEnter() {
 
 void SetFlagCondition::Release() {
   if (flagAddId > 0 && Controller()->Flag.RemoveFlag(FlagType, flagAddId)) flagAddId = 0;
+}
+
+void BossPassCondition::OnSetNewFlag() {
+  // Only the hero of the battle world, on a world that runs a map, uses its pass.
+  Character* owner = Owner();
+  if (owner == nullptr || owner->Type() != CharacterType::Hero) return;
+  World* world = World::CurrentWorld();
+  if (world == nullptr || world->CurrentHero() != owner || world->CurrentMapData() == nullptr) return;
+  auto* hero = owner->GetData<HeroData>();
+  if (hero == nullptr) return;
+  // The field HUD's remaining-monster count refreshes with its own part of the HUD.
+  hero->progress.UseBossPass(world->CurrentMapData()->no);
 }
 
 // ---- damage and healing over time

@@ -101,8 +101,8 @@ class SetFlagCondition : public BuffCondition {
 class BossPassCondition : public SetFlagCondition {
  public:
   using SetFlagCondition::SetFlagCondition;
-  // The battle world is not built yet: the boss pass of its current map waits for it.
-  void OnSetNewFlag() override {}
+  // The hero of the battle world uses the boss pass of the world's current map.
+  void OnSetNewFlag() override;
 };
 
 class DamageOverTimeCondition : public BuffCondition {

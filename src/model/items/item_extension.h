@@ -61,9 +61,9 @@ class ItemExtension {
   // answers, so a failed save never leaves the quick slot showing a spent item.
   static bool UseItem(const Item::ItemData* item, HeroData* heroData, bool showAlert, bool saveForce);
 
-  // The effect step, Character::ApplyItemUseEffect(item, out useBuff, showAlert, useCount): the
-  // battle's characters bind it; unbound, a use that reaches it is refused with an error log.
+  // Stands in for the effect step, Character::ApplyItemUseEffect(item, out useBuff, showAlert,
+  // useCount), where a test wants the use without the effect; unset, the character's own runs.
   using ApplyItemUseEffectFunction =
-      std::function<bool(Character& character, const Item::ItemData& item, bool& useBuff, bool showAlert, bool useCount)>;
+      std::function<bool(Character& character, const Item::ItemData& item, bool& useBuff, bool showAlert, int useCount)>;
   static inline ApplyItemUseEffectFunction ApplyItemUseEffect;
 };

@@ -42,11 +42,10 @@ bool ItemExtension::UseItem(const Item::ItemData* item, HeroData* heroData, bool
 
   const int64_t combatBefore = heroData->RuntimeStat.Combat;
   bool useBuff = false;
-  if (!ApplyItemUseEffect) {
-    LogUtil::LogError(core::Format("Character::ApplyItemUseEffect is not available: item {0} not used", owned->no));
-    return false;
-  }
-  if (!ApplyItemUseEffect(*character, *owned, useBuff, true, true)) return false;
+  // The automatic potions ask for silence: a full HP bar refuses them without a toast.
+  const bool applied = ApplyItemUseEffect ? ApplyItemUseEffect(*character, *owned, useBuff, showAlert, 1)
+                                          : character->ApplyItemUseEffect(owned, useBuff, showAlert, 1);
+  if (!applied) return false;
 
   if (CooltimeManager* cooltimes = CooltimeManager::Instance()) cooltimes->OnUseItem(character, owned);
   const int32_t itemNo = owned->no;

@@ -65,28 +65,39 @@ Collider2D::~Collider2D() { std::erase(Registry(), this); }
 void Collider2D::Join() { Registry().push_back(this); }
 const std::vector<Collider2D*>& Collider2D::All() { return Registry(); }
 
+const Collider2D::Placement& Collider2D::Placed() const {
+  const uint64_t version = node()->TransformVersion();
+  if (placement_.version != version || placement_.offset != offset) {
+    placement_.version = version;
+    placement_.offset = offset;
+    placement_.center = node()->TransformPoint(Vector3(offset));
+    placement_.scale = node()->lossyScale();
+  }
+  return placement_;
+}
+
 Vector2 Collider2D::WorldCenter() const {
   if (node() == nullptr) return offset;
-  return node()->TransformPoint(Vector3(offset));
+  return Placed().center;
 }
 
 float CircleCollider2D::WorldRadius() const {
   if (node() == nullptr) return radius;
-  const Vector3 s = node()->lossyScale();
+  const Vector3 s = Placed().scale;
   return radius * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 Vector2 BoxCollider2D::WorldHalfExtents() const {
   Vector2 half = size * 0.5f;
   if (node() == nullptr) return half;
-  const Vector3 s = node()->lossyScale();
+  const Vector3 s = Placed().scale;
   return {half.x * std::fabs(s.x), half.y * std::fabs(s.y)};
 }
 
 Vector2 CapsuleCollider2D::WorldHalfExtents() const {
   Vector2 half = size * 0.5f;
   if (node() == nullptr) return half;
-  const Vector3 s = node()->lossyScale();
+  const Vector3 s = Placed().scale;
   return {half.x * std::fabs(s.x), half.y * std::fabs(s.y)};
 }
 

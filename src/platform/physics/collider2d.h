@@ -2,6 +2,7 @@
 // 2D colliders and the queries over them: circles, axis-aligned boxes and capsules, and polygons on
 // named layers, with a tag, switched on and off. Queries fill a caller's buffer and return the count, so the per-step
 // searches allocate nothing. Hits come in the order the colliders were made, so seeded runs repeat.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,21 @@ class Collider2D : public Component {
   // Every collider alive, in the order made.
   static const std::vector<Collider2D*>& All();
 
+
+ protected:
+  // The world centre and the node's world scale, kept while the node stays where it was and the
+  // offset is the same: the queries read them for every collider they test.
+  struct Placement {
+    uint64_t version = 0;
+    Vector2 offset;
+    Vector2 center;
+    Vector3 scale = Vector3::one();
+  };
+  const Placement& Placed() const;
+
  private:
   void Join();
+  mutable Placement placement_;
 };
 
 class CircleCollider2D : public Collider2D {

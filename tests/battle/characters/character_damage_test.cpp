@@ -38,18 +38,6 @@ void SeedFirstRoll(bool low) {
   }
 }
 
-class RecordingHitEvent : public GameEventProjectile {
- public:
-  void Raise(ProjectileHitData data) override { raised.push_back(data); }
-  std::vector<ProjectileHitData> raised;
-};
-
-class RecordingCharacterEvent : public GameEventCharacter {
- public:
-  void Raise(Character* data) override { raised.push_back(data); }
-  std::vector<Character*> raised;
-};
-
 class DamageTest : public CharacterTest {
  public:
   void SetUp() override {

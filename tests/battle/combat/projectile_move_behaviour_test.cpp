@@ -46,6 +46,7 @@ class ProjectileMoveTest : public ProjectileTest {
                         "colliderRadius": 10, "lifeTime": 2})");
     Row("orbit", R"({"moveType": 3, "speed": 180, "colliderRadius": 1, "lifeTime": 5, "hitTargetType": 0})");
     Row("follow", R"({"moveType": 5, "colliderRadius": 1, "lifeTime": 3, "hitTargetType": 0})");
+    Row("melee", R"({"moveType": 0, "colliderRadius": 1, "lifeTime": 3, "hitTargetType": 0})");
     Row("missile", R"({"moveType": 2, "speed": 300, "colliderRadius": 1, "lifeTime": 1, "hitTargetType": 0})");
     Start();
     hero = Hero();
@@ -145,6 +146,20 @@ TEST_F(ProjectileMoveTest, AFollowerSitsOnItsCharacterAndEndsInTheStepItDies) {
   Kill(monster);
   Step();
   EXPECT_EQ(Live(id), nullptr);
+}
+
+TEST_F(ProjectileMoveTest, AMeleeProjectileSitsOnItsTargetsLogicalPositionUntilTheTargetIsGone) {
+  Target* monster = Monster({40, 0});
+  Join();
+  const int id = manager->CreateProjectile(Payload(hero, monster->RuntimeID()), "melee", "");
+  Join();
+  monster->Data->position = {45, 5, 0};
+  Step();
+  EXPECT_EQ(Live(id)->LocalPosition(), Vector3(45, 5, 0));
+  characters->Unregist(monster->RuntimeID());
+  Step();
+  EXPECT_EQ(Live(id)->LocalPosition(), Vector3(45, 5, 0));
+  EXPECT_EQ(Live(id)->MoveBehaviour()->TraceID(), -1);
 }
 
 TEST_F(ProjectileMoveTest, AMissileWhoseTargetDiesEndsItsCurveOnANewTargetWithinItsLife) {

@@ -31,18 +31,11 @@ constexpr int32_t kPotion = 20001;    // cool time 1 s
 constexpr int32_t kBuffPotion = 20101;  // no cool time
 constexpr int32_t kSelectBox = 22101;  // a select box with four items
 
-class RoutineRunner : public platform::Component {};
-
 class ItemUseTest : public ui_test::PopupTest {
  protected:
   ItemUseTest() {
     InstallTexts({{"slot_posion_not_enough", "Not enough potions."}, {"nowcooltime", "Cooling down."}});
-    RegisterTableAssetTypes();
-    platform::Assets::SetContentFolder(built);
-    auto* runner = engine->CreateNode("runner")->AddComponent<RoutineRunner>();
-    platform::RoutineHandle load = runner->StartRoutine(TableManager::Instance()->Initialize());
-    for (int i = 0; i < 100 && load.IsRunning(); ++i) Frames(1);
-    EXPECT_FALSE(load.IsRunning());
+    LoadSampleTables();
     hero = std::make_unique<HeroData>();
     hero->userId = "user";
     character = engine->CreateNode("hero")->AddComponent<TestHero>();
@@ -133,9 +126,12 @@ TEST_F(ItemUseTest, RefusalsBeforeTheEffect) {
   effectApplies = false;
   EXPECT_FALSE(ItemExtension::UseItem(&potion, hero.get(), true, false));
   EXPECT_EQ(Held(kPotion)->count, 2);
+  // Unset, the hero's own effect runs: a potion at full HP is refused and stays.
   ItemExtension::ApplyItemUseEffect = nullptr;
+  hero->RuntimeStat.Set(StatType::MaxHP, 100);
+  hero->RuntimeStat.Set(StatType::HP, 100);
   EXPECT_FALSE(ItemExtension::UseItem(&potion, hero.get(), true, false));
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Character::ApplyItemUseEffect is not available: item 20001 not used"));
+  EXPECT_EQ(Held(kPotion)->count, 2);
   EXPECT_TRUE(used.empty());
 }
 

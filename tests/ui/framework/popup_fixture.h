@@ -11,6 +11,9 @@
 
 #include "app/scenes/game_scene_manager.h"
 #include "core/string_manager.h"
+#include "data/register_table_types.h"
+#include "data/table_manager.h"
+#include "platform/asset_catalog.h"
 #include "platform/localization.h"
 #include "support/english_texts.h"
 #include "platform/preferences.h"
@@ -26,6 +29,9 @@
 #include "ui/hud/ui_save.h"
 
 namespace ui_test {
+
+// Runs the table load for LoadSampleTables.
+class TableLoadRunner : public platform::Component {};
 
 using TextRows = std::vector<std::pair<std::string, std::string>>;
 
@@ -75,6 +81,16 @@ class PopupTest : public UITest {
   void InstallTexts(const TextRows& rows) {
     test_support::InstallEnglishTexts(rows);
     Frames(1);
+  }
+
+  // Every table of the built sample content, loaded as the game loads them.
+  void LoadSampleTables() {
+    RegisterTableAssetTypes();
+    platform::Assets::SetContentFolder(built);
+    auto* runner = engine->CreateNode("table load")->AddComponent<TableLoadRunner>();
+    platform::RoutineHandle load = runner->StartRoutine(TableManager::Instance()->Initialize());
+    for (int i = 0; i < 100 && load.IsRunning(); ++i) Frames(1);
+    EXPECT_FALSE(load.IsRunning());
   }
 
   // Frames of the game loop over `seconds` in steps of 1/16 s (exact sums), the game clock with them.

@@ -250,6 +250,33 @@ TEST_F(HeroAttackTest, AnEmptyMainHandSwingsAMeleeBlowOfThreeClipsWithoutSoundOr
   EXPECT_EQ(indexes, (std::set<int>{0, 1, 2}));
 }
 
+TEST_F(HeroAttackTest, EachHandsSwingSignalDrivesItsOwnTrailsAtItsAttackSpeed) {
+  hero->Data->RuntimeStat.Set(StatType::AttackSpeedWeapon, 1.5);
+  hero->Data->RuntimeStat.Set(StatType::AttackSpeedSubWeapon, 0.5);
+  Clip(1.0f, 0.5f);
+  ASSERT_TRUE(hero->StartAction(AttackWeapon, false));
+  CharacterActionController* controller = hero->Controller();
+
+  controller->OnSwingFxEvent(CharacterLook::MainType::HandRight, true);
+  EXPECT_TRUE(Weapon()->SwingFx().IsEmit());
+  EXPECT_FALSE(Auxiliary()->SwingFx().IsEmit());
+  EXPECT_FLOAT_EQ(Weapon()->SwingFx().AnimationSpeed(), 1.5f);
+  EXPECT_EQ(Weapon()->SwingFx().EmitCount(), 1) << "started with a trail at once";
+  controller->OnSwingFxEvent(CharacterLook::MainType::HandLeft, true);
+  EXPECT_FLOAT_EQ(Auxiliary()->SwingFx().AnimationSpeed(), 0.5f);
+
+  controller->OnSwingFxEvent(CharacterLook::MainType::HandRight, false);
+  EXPECT_FALSE(Weapon()->SwingFx().IsEmit());
+  EXPECT_EQ(Weapon()->SwingFx().EmitCount(), 1) << "stopped without a last trail";
+  EXPECT_TRUE(Auxiliary()->SwingFx().IsEmit());
+
+  // The swing's end stops its trails without a last one too.
+  controller->OnSwingFxEvent(CharacterLook::MainType::HandRight, true);
+  while (controller->IsActive(AttackWeapon)) Tick();
+  EXPECT_FALSE(Weapon()->SwingFx().IsEmit());
+  EXPECT_EQ(Weapon()->SwingFx().EmitCount(), 2);
+}
+
 TEST(HeroAttackCounts, ClipsByItemSubType) {
   const std::pair<SubType, int> cases[] = {
       {SubType::Axe, 2},      {SubType::Staff, 2},  {SubType::Bow, 1},   {SubType::Crossbow, 1},

@@ -11,6 +11,7 @@
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/projectile_manager.h"
 #include "battle/combat/target_point.h"
+#include "battle/world/empty_item_drop_behaviour.h"
 #include "battle/world/focus_cam_data.h"
 #include "battle/world/map.h"
 #include "battle/world/map_info.h"

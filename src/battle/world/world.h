@@ -22,6 +22,7 @@
 #include "platform/math_types.h"
 #include "platform/object.h"
 #include "platform/routine.h"
+#include "platform/vector_int.h"
 
 class Character;
 class CharacterData;
@@ -29,12 +30,14 @@ class FocusCamData;
 class GameScene;
 class Hero;
 class HeroData;
+class IItemDropBehaviour;
 class MapInfo;
 class MapLoader;
 class MonsterData;
 class MonsterSpawnBehaviour;
 class NPCData;
 class NpcSpawnPosition;
+struct ProjectileHitData;
 class TargetPoint;
 class Unit;
 template <class T>
@@ -174,6 +177,43 @@ class World : public platform::Component {
   template <class T, class TData>
   TData* GetCharacterDataByActorNumber(int32_t actorNumber) const;
 
+  // ---- Outcomes of what happens to the characters (world_outcomes.cpp).
+  // A monster started dying: the kill is credited when the hero (or its summons) struck last.
+  void OnDeathStartMonster(Character* monster, MonsterData* data);
+  // The controlled hero started dying; the kinds of worlds decide what that means.
+  virtual void OnDeathStartMyHero(Character* hero);
+  virtual void OnDeathFinishMyHero(Character* hero);
+  // A monster's death finished: the spawner forgets it and frees its point.
+  virtual void OnDeathFinishMonster(Character* monster, MonsterData* data);
+  // A character gained a level: the effect on any hero, the guide quest for the controlled one.
+  void OnLevelUp(Character* character);
+  // The hit's effect on its target.
+  void OnHitHero(const ProjectileHitData& hitData);
+  virtual void OnHitMonster(const ProjectileHitData& hitData);
+  // A buff ended: (target runtime id, buff number).
+  void OnBuffEnd(platform::Vector2Int eventData);
+  // The skill window closed after changes: the passive half, then the active half.
+  void OnChangeSkill(bool changeActive, bool changePassive);
+  void OnActiveSkillChange();
+  // The named pooled effect on the target; nothing with effects off or for an unknown name.
+  void PlayEffect(const std::string& effectName, Unit* target, int attackerId);
+
+ protected:
+  virtual void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData);
+  virtual void OnBossDeath(HeroData* heroData, MonsterData* monsterData);
+  // The monster row's experience to the hero, with its bonus; marks exp, and level when gained.
+  void AddExp(MonsterData* monsterData);
+  // Rolls the dead monster's drops and lays one drop object per item or goods reward.
+  virtual void DropItem(MonsterData* deathMonster);
+  // One goods reward as a drop object at the spawner, by its goods type.
+  void DropGoods(const Item::RewardItemData& goodsData, CharacterData* spawner);
+
+ private:
+  void OnPassiveSkillChange();
+
+ public:
+  // ---- End of outcomes.
+
   // Template values.
   MapLoader* map = nullptr;
   // The map types this template runs; none when the template gives no list.
@@ -228,6 +268,7 @@ class World : public platform::Component {
   // The scene that loaded the world, when it is a battle scene.
   GameScene* scene = nullptr;
   std::unique_ptr<MonsterSpawnBehaviour> monsterSpawner;
+  std::unique_ptr<IItemDropBehaviour> itemDropHelper;
   std::vector<std::pair<platform::VirtualCamera*, std::unique_ptr<FocusCamData>>> focusCamTable;
   std::map<int32_t, int32_t> actorNumberToRuntimeID;
   float heroDropItemCollisionRadius = HERO_DROP_OBJECT_COLLISION_CHECK_RADUS;

@@ -7,6 +7,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "app/sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/drop_object.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/projectile_manager.h"
@@ -110,6 +111,15 @@ std::unique_ptr<MonsterSpawnBehaviour> World::CreateMonsterSpawner() {
   return std::make_unique<EmptyMonsterSpawnBehaviour>();
 }
 
+void World::LoadItemDropHelper() {
+  if (itemDropHelper == nullptr) itemDropHelper = CreateItemDropHelper();
+  if (itemDropHelper != nullptr) itemDropHelper->Refresh(currentMapData);
+}
+
+std::unique_ptr<IItemDropBehaviour> World::CreateItemDropHelper() {
+  return std::make_unique<EmptyItemDropBehaviour>();
+}
+
 int World::GetLiveMonsterCount() const { return monsterSpawner != nullptr ? monsterSpawner->GetLiveMonsterCount() : 0; }
 
 platform::Routine World::Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
@@ -159,6 +169,7 @@ platform::Routine World::Load(GameScene* parentScene, const MapInfo* mapData, He
   // 6.
   report(0.85f);
   LoadNPC();
+  LoadItemDropHelper();
   co_await LoadHero(heroData, isWarp, warpDirection, false);
 
   // 7.
@@ -218,6 +229,10 @@ platform::Routine World::LoadSounds() {
 void World::OnUpdate(float deltaTime) {
   // The rig's virtual cameras follow their node without a state of their own, so the hero camera
   // needs no stepping here.
+  // Drops lying idle within reach of a live hero are picked up; falling or taken ones ignore it.
+  if (const Hero* hero = CurrentHero(); hero != nullptr && hero->IsLive() && hero->node() != nullptr)
+    for (DropObject* drop : DropObject::GetDropObjectFromCollider(hero->node()->position(), heroDropItemCollisionRadius))
+      drop->OnCollisionByHero();
   if (monsterSpawner != nullptr && monsterSpawner->OnUpdate(deltaTime)) {
     // At most one a step; a failed spawn is dropped, not retried.
     MonsterSpawnBehaviour::Record record = monsterSpawner->PopNewSpawnMonster();

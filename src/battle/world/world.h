@@ -38,6 +38,7 @@ class MonsterSpawnBehaviour;
 class NPCData;
 class NpcSpawnPosition;
 struct ProjectileHitData;
+class SummonMonsterData;
 class TargetPoint;
 class Unit;
 template <class T>
@@ -113,6 +114,7 @@ class World : public platform::Component {
   // The spawner's spawned monsters that are still alive; 0 without a spawner.
   int GetLiveMonsterCount() const;
   MonsterSpawnBehaviour* MonsterSpawner() const { return monsterSpawner.get(); }
+  IItemDropBehaviour* ItemDropHelper() const { return itemDropHelper.get(); }
   // The focus cameras made so far, in the order they were first used.
   const std::vector<std::pair<platform::VirtualCamera*, std::unique_ptr<FocusCamData>>>& FocusCamTable() const {
     return focusCamTable;
@@ -140,14 +142,23 @@ class World : public platform::Component {
   virtual std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner();
 
  public:
-  // One fixed step: the hero camera, drop pick-ups, one spawn at most, the focus cameras, the map.
+  // Makes the drop helper on first use and binds it to the running map.
+  virtual void LoadItemDropHelper();
+
+ protected:
+  // Every kind of map gives its own drop rule; a world that gives none drops nothing.
+  virtual std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper();
+
+ public:
+  // One fixed step: the hero camera, drop pick-ups around a live hero, one spawn at most, the focus
+  // cameras, the map.
   virtual void OnUpdate(float deltaTime);
 
   // Resets the per-run state: room mappings, characters, focus cameras, map and hero, spawner.
   void Clear();
   // A monster summoned by a monster, in the current world, with its spawn effect; it takes over the
   // summoner's target. False without a current world or when the spawn gives nothing.
-  static bool SummonMonster(Character* summonner, MonsterData* monsterData);
+  static bool SummonMonster(Character* summonner, SummonMonsterData* monsterData);
   // Asks the spawner for the map's boss, which comes through the spawner's queue.
   void OnSpawnBoss();
 

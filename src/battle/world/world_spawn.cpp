@@ -27,25 +27,15 @@ bool World::SpawnMonster(MonsterData* monsterData, Character*& monster, bool pla
   // The spawn effects ("skill_113" for the event and gold monsters, "skill_47" for the others) wait
   // for the effect manager; playEffect is kept for them.
   (void)playEffect;
-  switch (monsterData->SubType()) {
-    case MonsterSubType::Event:
-      monster = characters->SpawnCharacter<Character>(characters->silverMonsterPool, monsterData, unitAttachTransfrom,
-                                                      true);
-      if (monster == nullptr) return false;
-      SetOnFocusTarget(monsterSpawnCam, monster, SPECIAL_MONSTER_FOCUS_TIME);
-      break;
-    case MonsterSubType::GoldAhng:
-      monster = characters->SpawnCharacter<Character>(characters->goldMonsterPool, monsterData, unitAttachTransfrom,
-                                                      true);
-      if (monster == nullptr) return false;
-      SetOnFocusTarget(monsterSpawnCam, monster, SPECIAL_MONSTER_FOCUS_TIME);
-      break;
-    default:
-      monster =
-          characters->SpawnCharacter<Character>(characters->monsterPool, monsterData, unitAttachTransfrom, true);
-      if (monster == nullptr) return false;
-      break;
-  }
+  // The event (silver) and gold monsters have pools of their own and a short focus.
+  const MonsterSubType subType = monsterData->SubType();
+  const bool special = subType == MonsterSubType::Event || subType == MonsterSubType::GoldAhng;
+  CharacterPool* pool = subType == MonsterSubType::Event      ? characters->silverMonsterPool
+                        : subType == MonsterSubType::GoldAhng ? characters->goldMonsterPool
+                                                              : characters->monsterPool;
+  monster = characters->SpawnCharacter<Character>(pool, monsterData, unitAttachTransfrom, true);
+  if (monster == nullptr) return false;
+  if (special) SetOnFocusTarget(monsterSpawnCam, monster, SPECIAL_MONSTER_FOCUS_TIME);
   monster->SendSpawnEvent();
   if (monsterData->IsBoss()) {
     SetOnFocusTarget(monsterSpawnCam, monster, BOSS_FOCUS_TIME);
@@ -54,7 +44,7 @@ bool World::SpawnMonster(MonsterData* monsterData, Character*& monster, bool pla
   return true;
 }
 
-bool World::SummonMonster(Character* summonner, MonsterData* monsterData) {
+bool World::SummonMonster(Character* summonner, SummonMonsterData* monsterData) {
   World* world = CurrentWorld();
   if (world == nullptr) return false;
   Character* monster = nullptr;

@@ -19,7 +19,10 @@
 #include "battle/characters/hero.h"
 #include "battle/combat/projectile_manager.h"
 #include "battle/combat/target_point.h"
+#include "battle/characters/drop_gold.h"
+#include "battle/characters/drop_object_manager.h"
 #include "battle/world/battle_scene.h"
+#include "battle/world/empty_item_drop_behaviour.h"
 #include "battle/world/field_map_table.h"
 #include "battle/world/focus_cam_data.h"
 #include "battle/world/map.h"
@@ -39,8 +42,10 @@
 #include "platform/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
+#include "platform/template_asset.h"
 #include "platform/time.h"
 #include "platform/ui/label.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -81,6 +86,13 @@ class QueueSpawner : public MonsterSpawnBehaviour {
   std::vector<int> firstWave;
 };
 
+// A drop rule that remembers the maps it was bound to.
+class RecordingDropHelper : public EmptyItemDropBehaviour {
+ public:
+  void Refresh(const MapInfo* map) override { maps.push_back(map); }
+  std::vector<const MapInfo*> maps;
+};
+
 // A field world over the sample field map table; a row of its own stands in for other map kinds.
 class TestWorld : public World {
  public:
@@ -101,6 +113,13 @@ class TestWorld : public World {
     spawner->firstWave = firstWave;
     return spawner;
   }
+  std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override {
+    ++dropHelpersMade;
+    return std::make_unique<RecordingDropHelper>();
+  }
+
+ public:
+  int dropHelpersMade = 0;
 };
 
 class WorldTest : public user_data_test::UserDataTest {
@@ -191,6 +210,7 @@ class WorldTest : public user_data_test::UserDataTest {
   TestWorld* world = nullptr;
   std::unique_ptr<GameEvent<>> rebirth;
   int rebirths = 0;
+  std::deque<SummonMonsterData> summons;
   platform::LogCapture quiet;
 };
 
@@ -263,6 +283,8 @@ TEST(WorldStatics, WithoutAWorldTheMapTypeIsUnknown) {
   ASSERT_EQ(World::CurrentWorld(), nullptr);
   EXPECT_EQ(World::CurrentMapType(), MapType::Unknown);
   EXPECT_FALSE(World::DropObjectRealGet());
+  SummonMonsterData summoned;
+  EXPECT_FALSE(World::SummonMonster(nullptr, &summoned)) << "no world to summon into";
 }
 
 TEST_F(WorldTest, EachTemplateRunsTheMapTypesThatNameIt) {
@@ -416,6 +438,86 @@ TEST_F(WorldTest, SlowMotionRunsOnRealTimeAndTheSceneEndStopsIt) {
   EXPECT_EQ(world->CurrentHero(), nullptr);
 }
 
+TEST_F(WorldTest, TheDropHelperIsMadeOnceAndBoundToEachMap) {
+  Load(kField);
+  const IItemDropBehaviour* helper = world->ItemDropHelper();
+  ASSERT_NE(helper, nullptr);
+  const MapInfo* field = world->CurrentMapData();
+  Load(kNextField, true, WarpDirection::Down);
+  EXPECT_EQ(world->dropHelpersMade, 1);
+  EXPECT_EQ(world->ItemDropHelper(), helper) << "later loads reuse it";
+  const auto& maps = static_cast<const RecordingDropHelper*>(helper)->maps;
+  ASSERT_EQ(maps.size(), 2u);
+  EXPECT_EQ(maps[0], field);
+  EXPECT_EQ(maps[1], world->CurrentMapData());
+  EXPECT_NE(maps[0], maps[1]);
+}
+
+// Gold lying on the ground around the hero, from the sample template.
+class PickUpTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    for (const char* name : {"gold", "goods", "drop_item_use"}) {
+      std::string error;
+      auto prefab = platform::ReadTemplateFile(
+          test_paths::SourceDir() + "/content/templates/prefab/" + std::string(name) + ".json", error);
+      ASSERT_NE(prefab, nullptr) << error;
+      ResourceManager::AddBuiltInPrefab(std::string("prefab/") + name, std::move(prefab));
+    }
+    drops = DropObjectManager::Instance();
+    drops->Play();
+    const platform::RoutineHandle load = drops->StartRoutine(drops->Load());
+    for (int i = 0; i < 10 && load.IsRunning(); ++i) Frames(1);
+    ASSERT_NE(drops->goldPool, nullptr);
+    world->dropObjectRootTransform = world->unitAttachTransfrom->parent()->CreateChild("drops");
+    world->dropObjectRootTransform->SetLocalPosition({30, -20, 0});
+  }
+  void TearDown() override {
+    drops->Clear();
+    world->projectileRootTransform->SetLocalScale(platform::Vector3::one());
+    ProjectileManager::LocalToWorldScale = 1.0f;
+    WorldTest::TearDown();
+  }
+  // A gold drop come to rest, then moved this far right of the hero.
+  DropObject* RestingGold(float distance) {
+    Hero* hero = world->CurrentHero();
+    DropObject* drop = drops->SpawnGold(5, hero->Data, world->dropObjectRootTransform);
+    EXPECT_NE(drop, nullptr);
+    if (drop == nullptr) return nullptr;
+    for (int i = 0; i < 1000 && drop->state == DropObject::State::Drop; ++i) drops->OnUpdate(1.0f / 60.0f);
+    EXPECT_EQ(drop->state, DropObject::State::Idle);
+    drop->LocalPosition(hero->LocalPosition() + Vector3{distance, 0, 0});
+    return drop;
+  }
+
+  DropObjectManager* drops = nullptr;
+};
+
+TEST_F(PickUpTest, AStepPicksUpTheRestingDropsWithinReachOfALiveHero) {
+  // The gold's sensor has a radius of 12; the reach is 70 times the projectile root's scale.
+  struct Case {
+    float scale;
+    float distance;
+    bool heroAlive;
+    bool picked;
+  };
+  for (const Case& c : {Case{1, 50, true, true}, Case{1, 90, true, false}, Case{2, 90, true, true},
+                        Case{2, 160, true, false}, Case{1, 50, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.scale << " " << c.distance << " " << c.heroAlive);
+    world->projectileRootTransform->SetLocalScale({c.scale, c.scale, 1});
+    Load(kField);
+    ASSERT_FLOAT_EQ(world->HeroDropItemCollisionRadius(), 70.0f * c.scale);
+    DropObject* drop = RestingGold(c.distance);
+    ASSERT_NE(drop, nullptr);
+    hero().RuntimeStat.Set(StatType::HP, c.heroAlive ? hero().RuntimeStat.Get(StatType::MaxHP) : 0);
+    world->OnUpdate(1.0f / 60.0f);
+    EXPECT_EQ(drop->IsGet, c.picked);
+    EXPECT_EQ(drop->state == DropObject::State::Get, c.picked);
+    drops->Clear();
+  }
+}
+
 // Sample monster rows: an ordinary monster, the gold monster, an event monster and a boss.
 constexpr int kMonster = 10001, kGold = 10004, kEvent = 10005, kBoss = 10101;
 
@@ -466,22 +568,33 @@ TEST_F(WorldTest, AnEventBossIsFocusedTwiceAndTheOptionOffFocusesNothing) {
 TEST_F(WorldTest, ASummonedMonsterTakesOverItsSummonersTarget) {
   Load(kField);
   Hero* target = world->CurrentHero();
-  MonsterData owner;
-  owner.Refresh(MapType::Field, kMonster, {}, false);
-  Character* summoner = nullptr;
-  ASSERT_TRUE(World::SummonMonster(nullptr, &owner));
+  world->Spawner()->Queue(kMonster, false);
+  world->OnUpdate(1.0f / 60.0f);
   manager->OnUpdate(0.0f);
+  Character* summoner = nullptr;
   for (Character* c : manager->GetAll<Character>(false))
     if (c != target) summoner = c;
   ASSERT_NE(summoner, nullptr);
-  summoner->AttackTargetID = target->RuntimeID();
-  SummonMonsterData summoned;
-  summoned.RefreshSummonMonster(owner, kMonster, {20, 0, 0});
-  ASSERT_TRUE(World::SummonMonster(summoner, &summoned));
-  manager->OnUpdate(0.0f);
-  const std::vector<Character*> all = manager->GetAll<Character>(false);
-  ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all.back()->AttackTargetID, target->RuntimeID());
+  const MonsterData& owner = *world->Spawner()->Monsters().front();
+
+  // Without a target the summoned monster has none; with one it takes it over.
+  struct Case {
+    bool summonerHasTarget;
+    int expectedTarget;
+  };
+  for (const Case& c : {Case{false, -1}, Case{true, target->RuntimeID()}}) {
+    SCOPED_TRACE(c.summonerHasTarget);
+    summoner->AttackTargetID = c.summonerHasTarget ? target->RuntimeID() : -1;
+    auto& summoned = summons.emplace_back();
+    summoned.RefreshSummonMonster(owner, kMonster, {20, 0, 0});
+    ASSERT_TRUE(World::SummonMonster(summoner, &summoned));
+    manager->OnUpdate(0.0f);
+    const std::vector<Character*> all = manager->GetAll<Character>(false);
+    ASSERT_EQ(all.back()->Data, &summoned);
+    EXPECT_EQ(all.back()->AttackTargetID, c.expectedTarget);
+    EXPECT_EQ(summoned.partyId, RelationManager::Instance()->MonsterParty->ID);
+  }
+  EXPECT_FALSE(World::SummonMonster(summoner, nullptr)) << "nothing to spawn";
 }
 
 TEST_F(WorldTest, TheTownPlacesItsOpenNpcsAsFriends) {

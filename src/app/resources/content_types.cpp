@@ -18,6 +18,7 @@
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_component_types.h"
 #include "ui/framework/ui_framework_types.h"
+#include "ui/hud/hud_component_types.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
@@ -41,6 +42,7 @@ void RegisterContentTypes() {
   platform::RegisterUIComponentTypes();
   platform::RegisterAnimationComponentTypes();
   UI::RegisterFrameworkComponentTypes();
+  RegisterHudComponentTypes();
   RegisterMapComponentTypes();
   RegisterProjectileComponentTypes();
   RegisterDropComponentTypes();

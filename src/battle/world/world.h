@@ -22,6 +22,7 @@
 #include "platform/math_types.h"
 #include "platform/object.h"
 #include "platform/routine.h"
+#include "platform/vector_int.h"
 
 class Character;
 class CharacterData;
@@ -36,6 +37,7 @@ class MonsterData;
 class MonsterSpawnBehaviour;
 class NPCData;
 class NpcSpawnPosition;
+struct ProjectileHitData;
 class SummonMonsterData;
 class TargetPoint;
 class Unit;
@@ -185,6 +187,53 @@ class World : public platform::Component {
   // The data of the T mapped to the actor number; none when unmapped or no such character exists.
   template <class T, class TData>
   TData* GetCharacterDataByActorNumber(int32_t actorNumber) const;
+
+  // ---- Outcomes of what happens to the characters (world_outcomes.cpp); the virtual steps in
+  // their slot order.
+  // A monster started dying: the kill is credited when the hero (or its summons) struck last.
+  void OnDeathStartMonster(Character* monster, MonsterData* data);
+
+ protected:
+  // The kind of world's kill handling, then its boss handling; nothing in the base.
+  virtual void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData);
+  virtual void OnBossDeath(HeroData* heroData, MonsterData* monsterData);
+
+ public:
+  // The controlled hero started dying; the kinds of worlds decide what that means.
+  virtual void OnDeathStartMyHero(Character* hero);
+  virtual void OnDeathFinishMyHero(Character* hero);
+
+ protected:
+  // Rolls the dead monster's drops and lays one drop object per item or goods reward.
+  virtual void DropItem(MonsterData* deathMonster);
+
+ public:
+  // A monster's death finished: the spawner forgets it and frees its point.
+  virtual void OnDeathFinishMonster(Character* monster, MonsterData* data);
+  // The hit's effect on its target.
+  virtual void OnHitMonster(const ProjectileHitData& hitData);
+  void OnHitHero(const ProjectileHitData& hitData);
+  // A character gained a level: the effect on any hero, the guide quest for the controlled one.
+  void OnLevelUp(Character* character);
+  // A buff ended: (target runtime id, buff number).
+  void OnBuffEnd(platform::Vector2Int eventData);
+  // The skill window closed after changes: the passive half, then the active half.
+  void OnChangeSkill(bool changeActive, bool changePassive);
+  void OnActiveSkillChange();
+  // The named pooled effect on the target; nothing with effects off or for an unknown name.
+  void PlayEffect(const std::string& effectName, Unit* target, int attackerId);
+
+ protected:
+  // The monster row's experience to the hero, with its bonus; marks exp, and level when gained.
+  void AddExp(MonsterData* monsterData);
+  // One goods reward as a drop object at the spawner, by its goods type.
+  void DropGoods(const Item::RewardItemData& goodsData, CharacterData* spawner);
+
+ private:
+  void OnPassiveSkillChange();
+
+ public:
+  // ---- End of outcomes.
 
   // Template values.
   MapLoader* map = nullptr;

@@ -253,12 +253,23 @@ float RayDistance(const Collider2D& c, Vector2 origin, Vector2 dir, float distan
 
 }  // namespace
 
+bool Collider2D::TouchesCircle(Vector2 point, float radius) const {
+  // The common case, a circle on a node: one placement read serves the centre and the scale.
+  if (node() != nullptr && Shape() == ColliderShape::Circle) {
+    const Placement& placed = Placed();
+    const float scale = std::max(std::fabs(placed.scale.x), std::fabs(placed.scale.y));
+    const float reach = radius + static_cast<const CircleCollider2D*>(this)->radius * scale;
+    return (placed.center - point).sqrMagnitude() <= reach * reach;
+  }
+  return Touches(*this, point, radius);
+}
+
 int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** results, int size, int layerMask) {
   int count = 0;
   for (Collider2D* c : Registry()) {
     if (count >= size) break;
     if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
-    if (Touches(*c, point, radius)) results[count++] = c;
+    if (c->TouchesCircle(point, radius)) results[count++] = c;
   }
   return count;
 }

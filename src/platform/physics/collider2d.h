@@ -47,6 +47,9 @@ class Collider2D : public Component {
   // Every collider alive, in the order made.
   static const std::vector<Collider2D*>& All();
 
+  // Whether the collider touches the circle (the overlap queries' test), reading its placement once.
+  bool TouchesCircle(Vector2 point, float radius) const;
+
 
  protected:
   // The world centre and the node's world scale, kept while the node stays where it was and the

@@ -49,6 +49,7 @@ void RegisterPetUpgradeTableTypes();
 void RegisterPlayerTitleTableTypes();
 void RegisterSlotOptionTableTypes();
 void RegisterSoundDataTableTypes();
+void RegisterEffectTableTypes();
 void RegisterNpcReplyTableTypes();
 void RegisterMissionPassGroupTableTypes();
 void RegisterMissionPassRewardTableTypes();
@@ -109,6 +110,7 @@ void RegisterTableAssetTypes() {
   RegisterPlayerTitleTableTypes();
   RegisterSlotOptionTableTypes();
   RegisterSoundDataTableTypes();
+  RegisterEffectTableTypes();
   RegisterNpcReplyTableTypes();
   RegisterMissionPassGroupTableTypes();
   RegisterMissionPassRewardTableTypes();

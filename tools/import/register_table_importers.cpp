@@ -44,6 +44,7 @@ void RegisterPetUpgradeImporters();
 void RegisterPlayerTitleImporters();
 void RegisterSlotOptionImporters();
 void RegisterSoundDataImporters();
+void RegisterEffectTableImporters();
 void RegisterNpcReplyImporters();
 void RegisterMissionPassGroupImporters();
 void RegisterMissionPassRewardImporters();
@@ -102,6 +103,7 @@ void RegisterTableImporters() {
   RegisterPlayerTitleImporters();
   RegisterSlotOptionImporters();
   RegisterSoundDataImporters();
+  RegisterEffectTableImporters();
   RegisterNpcReplyImporters();
   RegisterMissionPassGroupImporters();
   RegisterMissionPassRewardImporters();

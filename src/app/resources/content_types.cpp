@@ -2,6 +2,7 @@
 
 #include "app/resources/asset_set.h"
 #include "battle/characters/drop_component_types.h"
+#include "battle/characters/effect_manager.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/combat/projectile.h"
 #include "battle/combat/projectile_data.h"
@@ -43,4 +44,5 @@ void RegisterContentTypes() {
   RegisterMapComponentTypes();
   RegisterProjectileComponentTypes();
   RegisterDropComponentTypes();
+  Game::Effect::RegisterEffectComponentTypes();
 }

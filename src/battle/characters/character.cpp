@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/characters/character_manager.h"
+#include "battle/characters/effect_manager.h"
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/game_event_projectile.h"
@@ -343,13 +344,13 @@ void Character::Blink(Character* target, const std::string& fxName) {
   const platform::Vector3 direction = (Data->position - targetPosition).normalized();
   platform::Vector3 position = targetPosition + direction * RangeRight();
   if (const World* world = World::CurrentWorld()) position = world->GetContainsPosition(position);
-  // The blink effect comes with the effect set.
   if (position == Data->position) return;
   EndAction(CharacterActionType::MoveToPosition);
   EndAction(CharacterActionType::Run);
   Data->position = position;
   PositionDataSync();
-  (void)fxName;
+  if (!fxName.empty() && Game::Effect::EffectManager::HasInstance())
+    Game::Effect::EffectManager::Instance()->Play(fxName, this, RuntimeID());
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "model/buffs/buff.h"
 
 #include "app/sound/sound_manager.h"
+#include "battle/characters/character.h"
+#include "battle/characters/effect_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "model/buffs/buff_condition.h"
@@ -52,7 +54,9 @@ void Buff::Refresh(BuffData* data, bool isNew) {
 }
 
 void Buff::OnEnter() {
-  // The row's effect plays once effects exist; until then effectID stays -1.
+  if (info != nullptr && !info->fx.empty() && Game::Effect::EffectManager::HasInstance())
+    effectID = Game::Effect::EffectManager::Instance()->Play(info->fx, Controller != nullptr ? Controller->Owner() : nullptr,
+                                                             BufferID);
   if (info != nullptr && !info->sound.empty() && SoundManager::HasInstance())
     SoundManager::Instance()->PlaySkillSFX(info->sound);
   for (const auto& condition : conditions) condition->OnEnter();
@@ -75,7 +79,14 @@ void Buff::Reset() {
   for (const auto& condition : conditions) condition->Reset();
 }
 
-void Buff::ClearEffect() { effectID = -1; }
+void Buff::ClearEffect() {
+  // A finish that fails (the effect is still pending) keeps the id.
+  if (effectID != -1 && Game::Effect::EffectManager::HasInstance()) {
+    if (Game::Effect::EffectManager::Instance()->Finish(effectID)) effectID = -1;
+    return;
+  }
+  effectID = -1;
+}
 
 bool Buff::TryConditionValue(BuffConditionType type, float& value) const {
   for (const auto& condition : conditions) {

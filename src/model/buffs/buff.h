@@ -45,7 +45,7 @@ class Buff {
   std::vector<std::unique_ptr<BuffCondition>> conditions;
   bool HasStatCondition = false;
   bool HasMpBarrier = false;
-  // The visual effect's runtime id; effects are not played yet, so it stays -1.
+  // The runtime id of the row's visual effect, -1 for none.
   int effectID = -1;
 
  private:

@@ -19,6 +19,10 @@ float World::DropDisapearTime() {
 
 bool World::DropObjectRealGet() { return CurrentMapType() == MapType::Field; }
 
+bool World::IsBossNockbackImmune() const {
+  return currentMapData != nullptr && currentMapData->type != MapType::Town && currentMapData->type != MapType::Field;
+}
+
 bool World::TryCurrentMap(MapType mapType, int32_t mapId, const MapInfo*& currentMapInfo) {
   currentMapData = SetCurrentMapData(mapType, mapId);
   currentMapInfo = currentMapData;

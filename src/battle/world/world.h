@@ -45,6 +45,8 @@ class World : public platform::Component {
 
   // The player's hero in this world; none until the world has placed it, and none once it is gone.
   Hero* CurrentHero() const { return currentHero.Get(); }
+  // Bosses take no knockback while the running map is neither a town nor a field map.
+  bool IsBossNockbackImmune() const;
   // Whether the hero may use potions by itself in this kind of world.
   virtual bool EnablePotion() const { return true; }
 

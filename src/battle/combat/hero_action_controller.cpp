@@ -9,10 +9,12 @@
 #include "battle/combat/character_run.h"
 #include "battle/combat/character_stun.h"
 #include "battle/combat/hero_dash.h"
+#include "battle/combat/hero_attack.h"
 #include "battle/combat/hero_death.h"
 #include "battle/combat/hero_hit.h"
 #include "battle/combat/hero_idle.h"
 #include "battle/combat/hero_move_to_next_map.h"
+#include "battle/combat/hero_rotate.h"
 
 void HeroActionController::InitializeActions() {
   actions.clear();
@@ -21,8 +23,11 @@ void HeroActionController::InitializeActions() {
   InitializeAction(std::make_unique<HeroHit>(this));
   InitializeAction(std::make_unique<HeroDeath>(this));
   InitializeAction(std::make_unique<CharacterMoveToTargetPosition>(this));
+  InitializeAction(std::make_unique<HeroAttackWeapon>(this));
+  InitializeAction(std::make_unique<HeroAttackAuxiliary>(this));
   InitializeAction(std::make_unique<CharacterStun>(this));
   InitializeAction(std::make_unique<HeroDash>(this));
+  InitializeAction(std::make_unique<HeroRotate>(this));
   InitializeAction(std::make_unique<HeroMoveToNextMap>(this));
   InitializeAction(std::make_unique<CharacterKnockback>(this));
   activeActions.clear();

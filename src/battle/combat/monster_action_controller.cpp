@@ -8,6 +8,7 @@
 #include "battle/combat/character_move_to_target_position.h"
 #include "battle/combat/character_run.h"
 #include "battle/combat/character_stun.h"
+#include "battle/combat/monster_attack.h"
 #include "battle/combat/monster_death.h"
 #include "battle/combat/monster_hit.h"
 #include "battle/combat/monster_idle.h"
@@ -20,6 +21,7 @@ void MonsterActionController::InitializeActions() {
   InitializeAction(std::make_unique<MonsterIdle>(this));
   InitializeAction(std::make_unique<CharacterRun>(this));
   InitializeAction(std::make_unique<CharacterMoveToTargetPosition>(this));
+  InitializeAction(std::make_unique<MonsterAttack>(this));
   InitializeAction(std::make_unique<MonsterHit>(this));
   InitializeAction(std::make_unique<MonsterDeath>(this));
   InitializeAction(std::make_unique<CharacterStun>(this));

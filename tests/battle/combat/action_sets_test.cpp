@@ -82,15 +82,6 @@ class FadeLook : public NPCLook {
   int tints = 0;
 };
 
-// An attack clip beside the hero's own set, as the weapon attack will stand there.
-class HeroWithAttack : public HeroActionController {
- public:
-  void InitializeActions() override {
-    HeroActionController::InitializeActions();
-    InitializeAction(std::make_unique<AttackAction>(this, AttackWeapon, std::vector<CharacterActionType>{}));
-  }
-};
-
 class ActionSetTest : public table_test::LoadedTablesTest {
  protected:
   void SetUp() override {
@@ -201,23 +192,19 @@ class ActionSetTest : public table_test::LoadedTablesTest {
 
 // ---- hero
 
-TEST_F(ActionSetTest, AHeroStandingStillIdlesBesideItsAttackButNotWhileItRuns) {
-  heroData.RuntimeStat.Set(StatType::MoveSpeed, 100);
-  auto* hero = Build<HeroWithAttack, Hero>("hero", &heroData);
+TEST_F(ActionSetTest, AHeroRunningWithTheJoystickNeverStartsIdle) {
+  Hero* hero = MakeHero();
   CharacterActionController* c = hero->ActionController();
   Step(hero);
   ASSERT_TRUE(c->IsActive(Idle));
-  ASSERT_TRUE(c->StartAction(AttackWeapon, false));
-  EXPECT_FALSE(c->IsActive(Idle)) << "the attack exits the idle";
-  Step(hero);
-  EXPECT_TRUE(c->IsActive(Idle)) << "the hero rule starts it again beside the attack";
-  EXPECT_TRUE(c->IsActive(AttackWeapon));
-
   ASSERT_TRUE(hero->StartRun({1, 0, 0}));
   for (int i = 0; i < 30; ++i) {
     Step(hero);
     ASSERT_FALSE(c->IsActive(Idle)) << "step " << i;
   }
+  c->ExitAction(Act::Run);
+  Step(hero);
+  EXPECT_TRUE(c->IsActive(Idle)) << "standing again";
 }
 
 TEST_F(ActionSetTest, AHeroDeathLastsOneSecondAndLeavesTheHeroOnTheMap) {

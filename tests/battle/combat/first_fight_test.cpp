@@ -11,6 +11,8 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/effect_manager.h"
+#include "battle/characters/game_effect.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/hero_look.h"
 #include "battle/characters/hero_look_parts.h"
@@ -18,6 +20,7 @@
 #include "battle/characters/monster_look.h"
 #include "battle/combat/hero_action_controller.h"
 #include "battle/combat/hero_attack.h"
+#include "battle/combat/hero_death.h"
 #include "battle/combat/monster_action_controller.h"
 #include "battle/combat/monster_death.h"
 #include "battle/combat/projectile.h"
@@ -230,7 +233,11 @@ TEST_F(FirstFightTest, TheHeroWalksUpStrikesAtTheEventTimeAndTheSlimeFightsBackD
   EXPECT_EQ(characters->monsterPool->Count(), pooled + 1) << "back in its pool";
 }
 
-TEST_F(FirstFightTest, TheHerosDeathShowsItsTombstoneUntilTheNextRefresh) {
+TEST_F(FirstFightTest, TheHerosDeathShowsItsTombstoneAndItsEffectUntilTheNextRefresh) {
+  Game::Effect::EffectManager* effects = Game::Effect::EffectManager::Instance();
+  for (int i = 0; i < 100 && !effects->IsReady(); ++i) Frames(1);
+  ASSERT_TRUE(effects->IsReady());
+  effects->Play();
   Hero* me = SpawnHero({0, 0, 0});
   ASSERT_NE(me, nullptr);
   Step();
@@ -241,12 +248,16 @@ TEST_F(FirstFightTest, TheHerosDeathShowsItsTombstoneUntilTheNextRefresh) {
   me->Data->RuntimeStat.Set(StatType::HP, 0);
   ASSERT_TRUE(me->PlayDeathAction(false));
   EXPECT_TRUE(look->tombtone->activeSelf());
+  const auto* effect = effects->Find<Game::Effect::GameEffect>(
+      [](Game::Effect::GameEffect* e) { return e->Data != nullptr && e->Data->name == HeroDeath::DEATH_EFFECT; }, true);
+  EXPECT_NE(effect, nullptr) << "the death effect plays on the hero";
   Step(61);
   EXPECT_TRUE(look->tombtone->activeSelf()) << "the tombstone stays after the death action";
   EXPECT_FALSE(me->IsFinish);
   me->Data->RuntimeStat.RecoveryAll();
   me->Refresh(me->Data, false);
   EXPECT_FALSE(look->tombtone->activeSelf());
+  effects->Clear();
 }
 
 }  // namespace

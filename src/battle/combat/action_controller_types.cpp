@@ -6,10 +6,18 @@
 #include "battle/combat/npc_action_controller.h"
 #include "platform/component_types.h"
 
+namespace {
+
+void ReadController(CharacterActionController& controller, const platform::AssetJson& p) {
+  platform::ReadProperty(p, "bindLookEvents", controller.bindLookEvents);
+}
+
+}  // namespace
+
 void RegisterActionControllerComponentTypes() {
   using platform::ComponentTypes;
-  ComponentTypes::Register<HeroActionController>("HeroActionController");
-  ComponentTypes::Register<MonsterActionController>("MonsterActionController");
-  ComponentTypes::Register<CreatureActionController>("CreatureActionController");
-  ComponentTypes::Register<NPCActionController>("NPCActionController");
+  ComponentTypes::Register<HeroActionController>("HeroActionController", ReadController);
+  ComponentTypes::Register<MonsterActionController>("MonsterActionController", ReadController);
+  ComponentTypes::Register<CreatureActionController>("CreatureActionController", ReadController);
+  ComponentTypes::Register<NPCActionController>("NPCActionController", ReadController);
 }

@@ -21,6 +21,7 @@
 #include "battle/combat/hero_action_controller.h"
 #include "battle/combat/hero_attack.h"
 #include "battle/combat/hero_death.h"
+#include "battle/combat/hero_rotate.h"
 #include "battle/combat/monster_action_controller.h"
 #include "battle/combat/monster_death.h"
 #include "battle/combat/projectile.h"
@@ -219,6 +220,7 @@ TEST_F(FirstFightTest, TheHeroWalksUpStrikesAtTheEventTimeAndTheSlimeFightsBackD
   }
   EXPECT_TRUE(walked) << "the hero walked into reach";
   EXPECT_GT(swings, 0);
+  EXPECT_GT(swing->SwingFx().EmitCount(), 0) << "the clip's swing signal reached the attack through the controller";
   EXPECT_TRUE(idleBesideSwing);
   ASSERT_FALSE(hits.empty());
   for (const auto& [steps, at] : hits) {
@@ -258,6 +260,37 @@ TEST_F(FirstFightTest, TheHerosDeathShowsItsTombstoneAndItsEffectUntilTheNextRef
   me->Refresh(me->Data, false);
   EXPECT_FALSE(look->tombtone->activeSelf());
   effects->Clear();
+}
+
+TEST_F(FirstFightTest, TheSpinHoldsTheRightHandAndDrawsTheWeaponsTrailWhileItRuns) {
+  Hero* me = SpawnHero({0, 0, 0});
+  ASSERT_NE(me, nullptr);
+  Step();
+  CharacterActionController* c = me->ActionController();
+  auto* spin = dynamic_cast<HeroRotate*>((*c)[Act::Rotate]);
+  ASSERT_NE(spin, nullptr);
+  ASSERT_NE(spin->rightHands, nullptr);
+  EXPECT_EQ(spin->RotateBone, spin->rightHands->RotateBone);
+  EXPECT_TRUE(spin->SwingFx().Enable()) << "a weapon is worn";
+  EXPECT_FLOAT_EQ(spin->SwingFx().EmitTerm(), 0.022222223f);
+
+  // A skill the hero has not learned makes no projectile: the spin ends in its first step.
+  RotateData data;
+  data.skillNo = 999;
+  ASSERT_TRUE(c->StartAction(Act::Rotate, data, false));
+  EXPECT_EQ(spin->ProjectileId(), -1);
+  EXPECT_TRUE(spin->rightHands->animationLock) << "the hand's own clips wait";
+  EXPECT_TRUE(spin->SwingFx().IsEmit());
+  EXPECT_EQ(spin->SwingFx().EmitCount(), 1) << "one trail at the start";
+  EXPECT_FALSE(c->IsStartable(Act::AttackWeapon)) << "no swing during the spin";
+  Step();
+  EXPECT_FALSE(spin->IsActive());
+  EXPECT_FALSE(spin->SwingFx().IsEmit());
+  EXPECT_FALSE(spin->rightHands->animationLock);
+
+  hero.equip.Set(EquipSlot::Weapon, 0);
+  me->Refresh(&hero, true);
+  EXPECT_FALSE(spin->SwingFx().Enable()) << "no trail without a weapon";
 }
 
 }  // namespace

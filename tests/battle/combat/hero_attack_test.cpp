@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/resources/resource_manager.h"
+#include "app/sound/sound_manager.h"
 #include "battle/combat/attack_fixture.h"
 #include "battle/combat/hero_attack.h"
 #include "battle/characters/hero_look_fixture.h"
@@ -338,6 +340,22 @@ TEST_F(HeroAttackItemsTest, TheHeldItemChoosesClipsProjectileSoundAndTrails) {
   EXPECT_FALSE(character->Controller()->Get<HeroAttackAuxiliary>(AttackAuxiliary)->IsStartable());
   EXPECT_EQ(auxiliary->LastAttackError, ZELRA::AttackError::NotAttackCondtion);
   EXPECT_FALSE(hero.BothHandsAttack);
+
+  // A swing asks for the item's sound by name (no clip of it is loaded here).
+  SoundManager::Instance();
+  hero.RuntimeStat.Set(StatType::RangeRight, 1000);
+  hero.RuntimeStat.Set(StatType::HP, 100);
+  battle_test::TestData targetData;
+  battle_test::TestCharacter* target = battle_test::MakeCharacter(*engine, "target", &targetData);
+  battle_test::Registry registry;
+  registry.Add(1, character);
+  registry.Add(2, target);
+  character->SetAttackTarget(target);
+  GameSceneManager::AdvanceGameTime(1.0f);
+  platform::LogCapture log;
+  ASSERT_TRUE(character->StartAction(AttackWeapon, false));
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                           "sfx :" + ResourceManager::Address::SoundEffect("s") + " is not loaded!"));
 }
 
 

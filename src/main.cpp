@@ -370,9 +370,11 @@ class BootReport {
  public:
   BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo, app::LoginPlay& login)
       : options_(options), demo_(demo), login_(login) {
-    // The scene loads' own progress lines, on top of whatever the log shows anyway.
+    // The scene loads' own progress lines and the character pools' report, on top of whatever the
+    // log shows anyway.
     previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
-      if (text.starts_with("Scene[")) std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
+      if (text.starts_with("Scene[") || text.starts_with("CharacterManager.Loading complete"))
+        std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
       if (previousSink_) previousSink_(level, text);
     });
   }

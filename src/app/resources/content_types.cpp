@@ -1,9 +1,11 @@
 #include "app/resources/content_types.h"
 
 #include "app/resources/asset_set.h"
+#include "battle/characters/character_component_types.h"
 #include "battle/characters/drop_component_types.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/hero_fx_data.h"
+#include "battle/combat/action_controller_types.h"
 #include "battle/combat/projectile.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/map_component_types.h"
@@ -46,5 +48,7 @@ void RegisterContentTypes() {
   RegisterMapComponentTypes();
   RegisterProjectileComponentTypes();
   RegisterDropComponentTypes();
+  RegisterCharacterComponentTypes();
+  RegisterActionControllerComponentTypes();
   Game::Effect::RegisterEffectComponentTypes();
 }

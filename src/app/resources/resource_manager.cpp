@@ -508,6 +508,9 @@ platform::Routine ResourceManager::Load(std::function<void()> callback) {
   LoadPrefab(Address::Prefab::HERO, nullptr);
   LoadPrefab(Address::Prefab::UI_HERO, nullptr);
   while (IsLoading()) co_await platform::NextFrame{};
+  // The hero template's skeletons are named by address; its copies take the loaded data.
+  co_await LoadNPCSpineDatas(TemplateSkeletonAddresses(Address::Prefab::HERO));
+  AssignTemplateSkeletons(Address::Prefab::HERO);
   Log("Loading Main complete.");
   isLoaded_ = true;
   platform::Routine battleBatch = LoadForBattleScene();

@@ -10,6 +10,7 @@
 #include "app/scenes/sign_in_manager.h"
 #include "app/scenes/title_window.h"
 #include "app/scenes/zelra_statics.h"
+#include "battle/characters/character_manager.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -240,7 +241,11 @@ platform::Routine MainScene::Load(SetLoadingPercent setLoadingPercent) {
     platform::Routine sounds = ResourceManager::Instance()->LoadSFXSoundCommon();
     co_await std::move(sounds);
   }
-  // The character manager's load and its registration with this scene join here once it exists.
+  if (CharacterManager* characters = CharacterManager::Instance()) {
+    platform::Routine pools = characters->Load();
+    co_await std::move(pools);
+    AddManager(characters);
+  }
 }
 
 platform::Routine MainScene::FakeApiLogin() {

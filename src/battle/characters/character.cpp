@@ -27,6 +27,8 @@ Character::Character() = default;
 Character::Character(const Character& other)
     : Unit(other),
       IPoolItem(),
+      modelRootPath(other.modelRootPath),
+      ownedChannels(other.ownedChannels),
       leftDirectionAngles(other.leftDirectionAngles),
       rightDirectionAngles(other.rightDirectionAngles),
       deathStartEvent(other.deathStartEvent),
@@ -68,6 +70,7 @@ float Character::RangeRight() const {
 
 void Character::OnCreat() {
   // A second announcement repeats the links and makes a fresh AI.
+  if (modelRoot == nullptr && !modelRootPath.empty() && node() != nullptr) modelRoot = node()->Find(modelRootPath);
   look = node() != nullptr ? node()->GetComponentInChildren<CharacterLook>(true) : nullptr;
   if (look != nullptr) look->Initialize(this);
   if (actionController == nullptr && node() != nullptr)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/characters/ai_battle_type.h"
 #include "battle/characters/character_direction.h"
@@ -250,6 +251,10 @@ class Character : public Unit, public IPoolItem {
 
   // Set in the template.
   platform::SceneNode* modelRoot = nullptr;
+  // A template names its model root by path below the character; found when the character is created.
+  std::string modelRootPath;
+  // Channels a template made by key; the copies of a template share them.
+  std::vector<std::shared_ptr<void>> ownedChannels;
   platform::Vector3 leftDirectionAngles{0.0f, 0.0f, 0.0f};
   platform::Vector3 rightDirectionAngles{0.0f, 180.0f, 0.0f};
   GameEventCharacter* deathStartEvent = nullptr;

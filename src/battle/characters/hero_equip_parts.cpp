@@ -56,7 +56,13 @@ void HeroSubWeaponAttachPoint::Link(platform::SpriteRenderer* linkedSkin) {
   linkedSkin->SetEnabled(linkedSkin->sprite() != nullptr);
 }
 
-HeroEquipParts::HeroEquipParts(const HeroEquipParts& other) : Component(other), type(other.type) {}
+HeroEquipParts::HeroEquipParts(const HeroEquipParts& other)
+    : Component(other), type(other.type), spritePath(other.spritePath) {}
+
+void HeroEquipParts::Awake() {
+  if (spriteRederer != nullptr || spritePath.empty() || node() == nullptr) return;
+  if (platform::SceneNode* sprite = node()->Find(spritePath)) spriteRederer = sprite->GetComponent<platform::SpriteRenderer>();
+}
 
 bool HeroEquipParts::IsShown() const {
   return spriteRederer != nullptr && spriteRederer->enabled() && spriteRederer->sprite() != nullptr;
@@ -84,6 +90,7 @@ void HeroEquipParts::SetTintColor(platform::Color color) {
 }
 
 void HeroEquipWeaponParts::Awake() {
+  HeroEquipParts::Awake();
   if (node() == nullptr) return;
   for (HeroEquipAttachPoint* point : node()->GetComponentsInChildren<HeroEquipAttachPoint>(true)) {
     if (!IsShownBelow(point->node(), node())) continue;

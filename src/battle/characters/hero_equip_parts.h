@@ -60,6 +60,8 @@ class HeroEquipParts : public platform::Component {
   HeroEquipParts() = default;
   HeroEquipParts(const HeroEquipParts& other);
 
+  // Takes the sprite renderer a template names by path below the part.
+  void Awake() override;
   void Initialize(IHeroLook* look) { Look = look; }
   // Shows the item's skin sprite (hidden without a name or without that sprite).
   virtual void Refresh(ItemGrade itemGrade, int itemStep, SubType itemSubType, const std::string* spriteName,
@@ -69,6 +71,7 @@ class HeroEquipParts : public platform::Component {
   bool IsShown() const;
 
   LookType type = LookType::WeaponMain;
+  std::string spritePath;
   platform::SpriteRenderer* spriteRederer = nullptr;
   platform::BoneFollower* follower = nullptr;
   IHeroLook* Look = nullptr;

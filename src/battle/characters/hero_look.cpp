@@ -17,6 +17,7 @@
 #include "model/player/hero_data.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/enum_names.h"
+#include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
 #include "ui/framework/ui_sequence_handler.h"
 
@@ -209,6 +210,9 @@ void HeroLook::Awake() {
 
 void HeroLook::Initialize(Character* newOwner) {
   CharacterLook::Initialize(newOwner);
+  // As on the single-skeleton looks, the body collider of a template sits on the child "bodyCont".
+  if (bodyCollider == nullptr && node() != nullptr)
+    if (platform::SceneNode* body = node()->Find("bodyCont")) bodyCollider = body->GetComponent<platform::CircleCollider2D>();
   for (auto& [type, part] : partsTable) part->Initialize(this);
   for (auto& [type, part] : equipSlotTable) part->Initialize(this);
 }

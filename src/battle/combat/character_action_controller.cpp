@@ -3,11 +3,15 @@
 #include <array>
 
 #include "battle/characters/character.h"
+#include "battle/characters/hero_look.h"
+#include "battle/characters/hero_look_parts.h"
+#include "battle/characters/npc_look.h"
 #include "battle/combat/character_move_to_target_position.h"
 #include "core/composite_format.h"
 #include "core/game_event_channels.h"
 #include "core/game_event_helper.h"
 #include "core/log_util.h"
+#include "platform/animation/skeleton_data.h"
 #include "platform/enum_names.h"
 
 const ActionDataEmpty CharacterActionController::emptyData{};
@@ -64,7 +68,7 @@ CharacterActionController::CharacterActionController() {
 }
 
 CharacterActionController::CharacterActionController(const CharacterActionController& other)
-    : Component(other), useSkillEvent(other.useSkillEvent) {
+    : Component(other), useSkillEvent(other.useSkillEvent), bindLookEvents(other.bindLookEvents) {
   actions.reserve(TOTAL_ACTION_CONT);
   activeActions.reserve(TOTAL_ACTION_CONT);
   finishedActions.reserve(TOTAL_ACTION_CONT);
@@ -80,6 +84,7 @@ void CharacterActionController::Initialize(Character* owner) {
   finishedActions.clear();
   actions.clear();
   InitializeActions();
+  if (bindLookEvents) BindLookEvents();
   moveActionTypes.clear();
   for (const auto& action : actions)
     if (dynamic_cast<const IMoveAction*>(action.get()) != nullptr) moveActionTypes.push_back(action->Type());
@@ -181,6 +186,23 @@ std::optional<platform::Vector3> CharacterActionController::GetMoveToTargetPosit
   if (auto* move = dynamic_cast<IActionWidthData<MoveToTargetPositionData>*>(action))
     return move->ActionData().position;
   return std::nullopt;
+}
+
+void CharacterActionController::BindLookEvents() {
+  CharacterLook* look = Owner != nullptr ? Owner->Look() : nullptr;
+  if (look == nullptr || look == boundLook) return;
+  boundLook = look;
+  const auto onEvent = [this](CharacterLook::MainType mainType, const platform::SkeletonEvent& event,
+                              SkillActionType skillAction) { OnAnimationEvent(mainType, event.name, skillAction); };
+  if (auto* heroLook = dynamic_cast<HeroLook*>(look)) {
+    for (auto& [type, part] : heroLook->partsTable) {
+      part->onAnimationEvent.push_back(onEvent);
+      part->onSwingFxEvent.push_back(
+          [this](CharacterLook::MainType mainType, bool isStart) { OnSwingFxEvent(mainType, isStart); });
+    }
+  } else if (auto* npcLook = dynamic_cast<NPCLook*>(look)) {
+    npcLook->onAnimationEvent.push_back(onEvent);
+  }
 }
 
 bool CharacterActionController::MoveTakesDestination() const {

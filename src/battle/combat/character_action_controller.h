@@ -84,6 +84,8 @@ class CharacterActionController : public platform::Component {
   Character* Owner = nullptr;
   // Set on the template; may be empty.
   GameEventVector2Int* useSkillEvent = nullptr;
+  // Set on the template: the look's clip events and swing signals come to this controller.
+  bool bindLookEvents = false;
   int32_t CurrentSpriteFrame = 0;
   ActionLock Lock;
   CharacterImmune Immune;
@@ -100,11 +102,14 @@ class CharacterActionController : public platform::Component {
   bool OwnerAt(platform::Vector3 position) const;
   bool MoveHeadsFor(platform::Vector3 position) const;
   bool MoveTakesDestination() const;
+  // Subscribes to the events of the owner's look parts, once per look.
+  void BindLookEvents();
 
   std::vector<std::unique_ptr<CharacterAction>> actions;
   std::vector<CharacterAction*> activeActions;
   std::vector<CharacterAction*> finishedActions;
   std::vector<CharacterActionType> moveActionTypes;
+  const CharacterLook* boundLook = nullptr;
 };
 
 template <class T>

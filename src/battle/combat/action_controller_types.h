@@ -1,0 +1,3 @@
+#pragma once
+// The action controllers that character templates name.
+void RegisterActionControllerComponentTypes();

@@ -1,0 +1,48 @@
+#include "battle/combat/monster_action_controller.h"
+
+#include <memory>
+
+#include "battle/characters/character.h"
+#include "battle/combat/character_dash.h"
+#include "battle/combat/character_knockback.h"
+#include "battle/combat/character_move_to_target_position.h"
+#include "battle/combat/character_run.h"
+#include "battle/combat/character_stun.h"
+#include "battle/combat/monster_attack.h"
+#include "battle/combat/monster_death.h"
+#include "battle/combat/monster_hit.h"
+#include "battle/combat/monster_idle.h"
+#include "battle/world/monster_data.h"
+#include "battle/world/world.h"
+#include "core/log_util.h"
+
+void MonsterActionController::InitializeActions() {
+  actions.clear();
+  InitializeAction(std::make_unique<MonsterIdle>(this));
+  InitializeAction(std::make_unique<CharacterRun>(this));
+  InitializeAction(std::make_unique<CharacterMoveToTargetPosition>(this));
+  InitializeAction(std::make_unique<MonsterAttack>(this));
+  InitializeAction(std::make_unique<MonsterHit>(this));
+  InitializeAction(std::make_unique<MonsterDeath>(this));
+  InitializeAction(std::make_unique<CharacterStun>(this));
+  InitializeAction(std::make_unique<CharacterKnockback>(this));
+  InitializeAction(std::make_unique<CharacterDash>(this));
+  activeActions.clear();
+}
+
+void MonsterActionController::Refresh() {
+  CharacterActionController::Refresh();
+  const MonsterData* data = Owner != nullptr ? Owner->GetData<MonsterData>() : nullptr;
+  if (data == nullptr) return;
+  if (data->SubType() == MonsterSubType::GoldAhng) Immune.Immune(ImmuneType::BuffStatMaxHp);
+  if (!data->IsBoss()) return;
+  Immune.Immune(ImmuneType::Debuff);
+  if (const World* world = World::CurrentWorld(); world != nullptr && world->IsBossNockbackImmune())
+    Immune.Immune(ImmuneType::Knockback);
+  if (data->SubType() == MonsterSubType::Dragon) {
+    Immune.Immune(ImmuneType::Damage);
+    Immune.Immune(ImmuneType::TargetHpDamage);
+  }
+}
+
+void MonsterActionController::ResetAttackAnimation(int) { LogUtil::LogError(RESET_ATTACK_ANIMATION_ERROR); }

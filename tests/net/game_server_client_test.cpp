@@ -262,8 +262,9 @@ TEST_F(GameServerClientTest, FailedExchangesAnswerFailAndCloseTheSpinner) {
       {"HTTP 500", [&] { server->FailNext(500); }, [] {}},
       {"reply past the time-out", [&] { net->requestTimeoutMs = 150; server->SetReplyDelay(800ms); },
        [&] { net->requestTimeoutMs = 3000; server->SetReplyDelay(0ms); }},
-      // Enciphered under another key, so the MAC does not match on the server.
-      {"broken MAC", [] { ASSERT_TRUE(PayloadKeys::SetGameServerKey("notTheKey123")); }, [] {}},
+      // A body the server cannot read as an envelope. (Another key would not do: the loopback
+      // server reads the same process-wide key, so it would depend on when its thread looks.)
+      {"unreadable body", [] { NetworkManager::useEncrypt = false; }, [] { NetworkManager::useEncrypt = true; }},
       {"server stopped", [&] { server->Stop(); }, [] {}},
   };
   for (const Case& c : cases) {
@@ -285,7 +286,6 @@ TEST_F(GameServerClientTest, FailedExchangesAnswerFailAndCloseTheSpinner) {
       }
       EXPECT_TRUE(net->IsRequestInFlight());
       EXPECT_TRUE(ServerWaitWindow::IsShow());
-      PayloadKeys::Reset();
       ASSERT_TRUE(FramesUntil([&] { return answer.calls == 1; }));
       c.undo();
       EXPECT_EQ(answer.result, R::Fail);

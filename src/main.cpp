@@ -418,7 +418,10 @@ class BootReport {
       }
     }
     lastScene_ = current;
+    if (playRun_) battle_.Step();
   }
+
+  std::string BattleSummary() const { return playRun_ ? battle_.Summary() : std::string(); }
 
   void ReportLoadingBar() {
     if (!UI::UIManager::HasInstance()) return;
@@ -466,6 +469,7 @@ class BootReport {
   int lastPercent_ = -1;
   GameScene* lastScene_ = nullptr;
   int64_t steps_ = 0;
+  app::BattlePlay battle_;
 };
 
 }  // namespace
@@ -578,6 +582,7 @@ int main(int argc, char** argv) {
   std::fputs(buffTime.c_str(), stdout);
   report.UnbindSounds();
   platform::Preferences::Save();
+  std::fputs(report.BattleSummary().c_str(), stdout);
   if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));
   std::fputs(summary, stdout);
   // How long the machine took is the machine's, not the run's: apart from the summary.

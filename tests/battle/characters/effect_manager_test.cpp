@@ -12,7 +12,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "model/buffs/buff.h"
 #include "model/buffs/buff_controller.h"
 #include "model/buffs/buff_info.h"

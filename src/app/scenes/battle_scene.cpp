@@ -1,5 +1,6 @@
 #include "app/scenes/battle_scene.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/resources/resource_manager.h"
@@ -292,17 +293,18 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
 platform::Routine BattleScene::LoadWorld(MapType mapType) {
   const std::string name = World::TemplateName(mapType);
   world.Reset();
-  bool complete = false;
+  // Shared with the answer, which may come after this routine has been stopped with its scene.
+  auto complete = std::make_shared<bool>(false);
   const platform::ObjectRef<BattleScene> self(this);
-  ResourceManager::Instance()->LoadPWorldrefab(name, [self, &complete](bool success, platform::SceneNode* prefab) {
-    complete = true;
+  ResourceManager::Instance()->LoadPWorldrefab(name, [self, complete](bool success, platform::SceneNode* prefab) {
+    *complete = true;
     BattleScene* scene = self.Get();
     if (!success || prefab == nullptr || scene == nullptr) return;
     platform::SceneNode* instance = platform::Instantiate(*prefab, scene->node());
     World* made = instance != nullptr ? instance->GetComponentInChildren<World>() : nullptr;
     scene->world = platform::ObjectRef<World>(made);
   });
-  while (!complete) co_await platform::EndOfFrame{};
+  while (!*complete) co_await platform::EndOfFrame{};
 }
 
 platform::Routine BattleScene::OnFinish() {

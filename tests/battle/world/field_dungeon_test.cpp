@@ -123,7 +123,11 @@ TEST_F(FieldDungeonTest, TheFirstBossKillClearsTheMapSavesAtOnceAndOpensTheNextG
   Character* boss = SpawnBoss(scene);
   ASSERT_NE(boss, nullptr);
   const size_t savesBefore = saved.size();
+  // The sample first-clear reward of the map: one large HP potion.
+  constexpr int kReward = 20002;
+  const int potions = user->CurrentHero()->inventory.GetItemCount(kReward);
   Kill(boss);
+  EXPECT_EQ(user->CurrentHero()->inventory.GetItemCount(kReward), potions + 1);
   EXPECT_TRUE(user->CurrentHero()->progress.IsClear(kField));
   EXPECT_EQ(Clear()->KillCount(), 0);
   Frames(2);
@@ -138,10 +142,10 @@ TEST_F(FieldDungeonTest, TheFirstBossKillClearsTheMapSavesAtOnceAndOpensTheNextG
   ASSERT_GE(logs.size(), 1u);
   const auto& body = logs.back().body;
   EXPECT_EQ(body.value("content", ""), "필드 보스 킬");
-  bool clearRecord = false;
-  for (const auto& record : body["record"])
-    clearRecord = clearRecord || (record.value("code", "") == "Field(101) Clear" && record.value("nowQty", "") == "1");
-  EXPECT_TRUE(clearRecord);
+  std::vector<std::string> codes;
+  for (const auto& record : body["record"]) codes.push_back(record.value("code", ""));
+  EXPECT_EQ(codes, (std::vector<std::string>{std::to_string(kReward), "Field(101) Clear"}));
+  EXPECT_EQ(body["record"].back().value("nowQty", ""), "1");
 }
 
 TEST_F(FieldDungeonTest, ABossOfAClearedMapGivesNoClearNoSaveAndResetsTheCount) {

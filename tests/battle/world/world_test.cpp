@@ -686,6 +686,26 @@ TEST_F(RoomTest, LeavingPlayersAndALostRoomTakeOnlyTheRemoteHeroes) {
   EXPECT_EQ(mine->ViewID(), 0);
 }
 
+TEST_F(RoomTest, LeavingOrLosingTheRoomPutsTheHeroOffline) {
+  struct Case {
+    const char* name;
+    void (World::*call)();
+  };
+  for (const Case& c : {Case{"left", &World::OnLeftRoom}, Case{"disconnected", &World::OnDisconnected}}) {
+    SCOPED_TRACE(c.name);
+    world->OnSpawnMyHero(1, 1001);
+    Hero* remote = world->OnSpawnHero(&Remote(), 2, 2001);
+    ASSERT_NE(remote, nullptr);
+    manager->OnUpdate(0.0f);
+    (world->*c.call)();
+    EXPECT_TRUE(remote->IsFinish);
+    EXPECT_FALSE(mine->IsFinish);
+    EXPECT_TRUE(world->ActorNumberToRuntimeID().empty());
+    EXPECT_EQ(mine->ViewID(), 0);
+    manager->OnUpdate(0.0f);
+  }
+}
+
 // The marker's label and its shown state.
 TEST(TargetPointText, DistancesAreCutToTwoDecimalsOfFiftyUnits) {
   struct Case {

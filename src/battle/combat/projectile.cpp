@@ -6,6 +6,7 @@
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/collision_parts.h"
+#include "battle/characters/effect_manager.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_manager.h"
 #include "battle/combat/projectile_move_behaviour.h"
@@ -115,7 +116,6 @@ void Projectile::OnCreat() {
 void Projectile::Refresh(const ProjectileHitData& newHitData, const ProjectileData* row,
                          const std::string& weaponFxName, int registId, std::optional<int32_t> overrideHitCount,
                          std::optional<int32_t> overrideBounceCount) {
-  (void)registId;  // names the projectile's effect, which comes with the effect set
   Clear();
   data = row;
   hitData = newHitData;
@@ -143,6 +143,7 @@ void Projectile::Refresh(const ProjectileHitData& newHitData, const ProjectileDa
     own->SetPosition(hitData.startPosition);
     own->SetLocalPosition(own->localPosition() + data->GetOffset(hitData.direction));
   }
+  PlayEffect(registId);
   GetMoveBehaviour();
   if (penetration >= 1.0f) {
     penetrationChecker.Refresh(penetrationCheckerArrayForAlways);
@@ -390,7 +391,41 @@ bool Projectile::TryFindNewTarget(int& newTargetID) {
   return true;
 }
 
-void Projectile::SetImageAngle(float angle) { imageAngle = angle; }
+void Projectile::SetImageAngle(float angle) {
+  imageAngle = angle;
+  if (Game::Effect::GameEffect* playing = Effect()) playing->SetAngle(angle);
+}
+
+Game::Effect::GameEffect* Projectile::Effect() const {
+  if (effect == nullptr || !Game::Effect::EffectManager::HasInstance()) return nullptr;
+  // A finished effect goes back to its pool and may play elsewhere under another id.
+  if (Game::Effect::EffectManager::Instance()->Get(effectId, true) != effect) return nullptr;
+  return effect->traceTargetID == effectOwnerId ? effect : nullptr;
+}
+
+void Projectile::PlayEffect(int registId) {
+  const std::string fxName = data->GetApplyFxName(WeaponFxName);
+  if (fxName.empty() || !Game::Effect::EffectManager::HasInstance()) return;
+  Game::Effect::GameEffect* played = nullptr;
+  const int id = Game::Effect::EffectManager::Instance()->Play(fxName, this, registId, played, hitData.ownerID);
+  if (id == -1 || played == nullptr) return;
+  effect = played;
+  effectId = id;
+  effectOwnerId = registId;
+}
+
+void Projectile::ReleaseEffect() {
+  Game::Effect::GameEffect* playing = Effect();
+  if (playing != nullptr && !playing->IsFinish) {
+    if (data != nullptr && data->remainEffect)
+      playing->TraceEnd();
+    else
+      playing->Finish();
+  }
+  effect = nullptr;
+  effectId = -1;
+  effectOwnerId = -1;
+}
 
 void Projectile::ReleaseSplash(HitInfo& hit) { ListPool::Release(hit.splashTargets); }
 
@@ -413,8 +448,7 @@ void Projectile::Clear() {
   hitCount = 0;
   usedHitCount = 0;
   imageAngle = 0.0f;
-  // The effect set's following effect ends here: left to run out with the row's remainEffect,
-  // else stopped.
+  ReleaseEffect();
   if (moveBehaviour) moveBehaviour->Release(moveBehaviour);
   data = nullptr;
   hitData = ProjectileHitData::empty;

@@ -24,6 +24,9 @@ class ProjectileMoveBehaviour;
 namespace platform {
 class Collider2D;
 }
+namespace Game::Effect {
+class GameEffect;
+}
 
 class Projectile : public Unit, public IPoolItem {
  public:
@@ -94,7 +97,7 @@ class Projectile : public Unit, public IPoolItem {
   bool TryFindNextBounceTarget(int& newTargetID, const std::vector<int>& exceptionList);
   // A new target near the owner.
   bool TryFindNewTarget(int& newTargetID);
-  // The effect image's angle; there is no effect to turn without the effect set.
+  // Turns the following effect, when there is one, and keeps the angle.
   void SetImageAngle(float angle);
   void Finish() { IsFinish = true; }
   void OnLostTarget() { IsFinish = true; }
@@ -122,6 +125,9 @@ class Projectile : public Unit, public IPoolItem {
   float LastHitTime() const { return lastHitTime; }
   // The angle the effect image is turned to.
   float ImageAngle() const { return imageAngle; }
+  // The effect that follows the projectile while it is still the one played for it; none otherwise.
+  Game::Effect::GameEffect* Effect() const;
+  int EffectID() const { return effectId; }
 
   // IPoolItem
   void OnCreat() override;
@@ -148,6 +154,10 @@ class Projectile : public Unit, public IPoolItem {
   int RemainHitCount() const;
   static void ReleaseSplash(HitInfo& hit);
   static void ClearQueue(std::deque<HitInfo>& queue);
+  // Plays the row's effect (or the weapon's) following this projectile of id registId.
+  void PlayEffect(int registId);
+  // Lets the effect run out (remainEffect) or stops it, then forgets it.
+  void ReleaseEffect();
 
   const ProjectileData* data = nullptr;
   ProjectileHitData hitData;
@@ -169,6 +179,11 @@ class Projectile : public Unit, public IPoolItem {
   float waveTerm = 0.0f;
   float lastHitTime = 0.0f;
   float imageAngle = 0.0f;
+  // The following effect: pooled by the effect manager, so it is reached only while the manager
+  // still holds it under effectId, playing for this projectile's id.
+  Game::Effect::GameEffect* effect = nullptr;
+  int effectId = -1;
+  int effectOwnerId = -1;
   int penetrationCheckerArrayForNormal[2] = {0, 0};
   RandomIndexGenerator penetrationChecker{2};
 };

@@ -4,6 +4,7 @@
 
 #include "app/resources/resource_manager.h"
 #include "battle/characters/character.h"
+#include "battle/characters/effect_manager.h"
 #include "battle/combat/character_knockback.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_pool.h"
@@ -164,7 +165,9 @@ void ProjectileManager::OnHitAction(const ProjectileData& data, const Projectile
   if (Has(action, ProjectileHitAction::Blink)) {
     Character* owner = Character::FindRegistered(hitData.ownerID);
     if (owner == nullptr || !owner->IsLive()) return;
-    // The blink's start effect on the owner comes with the effect set.
+    const std::string startFx = GetBlinkStartFxName(hitData.hitEffectImg);
+    if (!startFx.empty() && Game::Effect::EffectManager::HasInstance())
+      Game::Effect::EffectManager::Instance()->Play(startFx, owner, owner->RuntimeID());
     owner->Blink(hitInfo.Target(), GetBlinkEndFxName(hitData.hitEffectImg));
   }
 }

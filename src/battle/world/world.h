@@ -188,19 +188,33 @@ class World : public platform::Component {
   template <class T, class TData>
   TData* GetCharacterDataByActorNumber(int32_t actorNumber) const;
 
-  // ---- Outcomes of what happens to the characters (world_outcomes.cpp).
+  // ---- Outcomes of what happens to the characters (world_outcomes.cpp); the virtual steps in
+  // their slot order.
   // A monster started dying: the kill is credited when the hero (or its summons) struck last.
   void OnDeathStartMonster(Character* monster, MonsterData* data);
+
+ protected:
+  // The kind of world's kill handling, then its boss handling; nothing in the base.
+  virtual void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData);
+  virtual void OnBossDeath(HeroData* heroData, MonsterData* monsterData);
+
+ public:
   // The controlled hero started dying; the kinds of worlds decide what that means.
   virtual void OnDeathStartMyHero(Character* hero);
   virtual void OnDeathFinishMyHero(Character* hero);
+
+ protected:
+  // Rolls the dead monster's drops and lays one drop object per item or goods reward.
+  virtual void DropItem(MonsterData* deathMonster);
+
+ public:
   // A monster's death finished: the spawner forgets it and frees its point.
   virtual void OnDeathFinishMonster(Character* monster, MonsterData* data);
+  // The hit's effect on its target.
+  virtual void OnHitMonster(const ProjectileHitData& hitData);
+  void OnHitHero(const ProjectileHitData& hitData);
   // A character gained a level: the effect on any hero, the guide quest for the controlled one.
   void OnLevelUp(Character* character);
-  // The hit's effect on its target.
-  void OnHitHero(const ProjectileHitData& hitData);
-  virtual void OnHitMonster(const ProjectileHitData& hitData);
   // A buff ended: (target runtime id, buff number).
   void OnBuffEnd(platform::Vector2Int eventData);
   // The skill window closed after changes: the passive half, then the active half.
@@ -210,12 +224,8 @@ class World : public platform::Component {
   void PlayEffect(const std::string& effectName, Unit* target, int attackerId);
 
  protected:
-  virtual void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData);
-  virtual void OnBossDeath(HeroData* heroData, MonsterData* monsterData);
   // The monster row's experience to the hero, with its bonus; marks exp, and level when gained.
   void AddExp(MonsterData* monsterData);
-  // Rolls the dead monster's drops and lays one drop object per item or goods reward.
-  virtual void DropItem(MonsterData* deathMonster);
   // One goods reward as a drop object at the spawner, by its goods type.
   void DropGoods(const Item::RewardItemData& goodsData, CharacterData* spawner);
 

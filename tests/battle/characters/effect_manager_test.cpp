@@ -1,6 +1,6 @@
 // Visual effects on the sample effect set: the options and sleep mode, unknown and weapon names,
-// clips that complete or loop, children, facings, swing trails, and the effects that characters
-// and buffs play.
+// clips that complete or loop, children, facings, swing trails, and the effects that characters,
+// buffs and projectiles play.
 #include "battle/characters/effect_manager.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,9 @@
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "app/scenes/battle_scene.h"
+#include "battle/combat/projectile.h"
+#include "battle/combat/projectile_data.h"
+#include "battle/combat/projectile_manager.h"
 #include "model/buffs/buff.h"
 #include "model/buffs/buff_controller.h"
 #include "model/buffs/buff_info.h"
@@ -234,6 +237,23 @@ TEST_F(EffectTest, FacingFollowsTheAttackerOnceAndTheOwnerEveryStep) {
   EXPECT_TRUE(Faces(aura, GameEffect::LeftScale));
 }
 
+TEST_F(EffectTest, TraceEndLetsGoOfTheTargetSaveForALoopingEffect) {
+  TestCharacter* hero = Spawn("hero", {});
+  struct Case {
+    const char* name;
+    bool keepsFollowing;
+  } cases[] = {{"skill_24", false}, {"buff_shield", true}};
+  for (const Case& c : cases) {
+    GameEffect* effect = nullptr;
+    ASSERT_GE(manager->Play(c.name, hero, effect, hero->RuntimeID()), 1) << c.name;
+    platform::LogCapture capture;
+    effect->TraceEnd();
+    EXPECT_EQ(capture.Contains(LogLevel::Error, "TraceEnd error. this effect is loop aniation"), c.keepsFollowing)
+        << c.name;
+    EXPECT_EQ(effect->traceTarget.Get() == hero, c.keepsFollowing) << c.name;
+  }
+}
+
 TEST_F(EffectTest, TheBackgroundRowDrawsOnTheBackgroundLayer) {
   GameEffect* fog = nullptr;
   GameEffect* hit = nullptr;
@@ -333,6 +353,27 @@ TEST_F(EffectTest, TheTableIndexesItsSkeletonSetsInRowOrder) {
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "not find object index. name [dragon]"));
 }
 
+TEST(WeaponEffectInfo, FrameNamesAreThePrefixAloneOrItsNumberedFrames) {
+  struct Case {
+    const char* preStr;
+    int endFrame;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"dagger", 0, {"dagger"}},
+      {"dagger_", 0, {"dagger_0"}},
+      {"spin_", 2, {"spin_0", "spin_1", "spin_2"}},
+      {"spin", 1, {"spin0", "spin1"}},
+  };
+  for (const Case& c : cases) {
+    WeaponEffectInfo row;
+    row.preStr = c.preStr;
+    row.endFrame = c.endFrame;
+    EXPECT_EQ(row.SpriteNames(), c.names) << c.preStr << " " << c.endFrame;
+    row.preStr = "changed";  // built once and kept
+    EXPECT_EQ(row.SpriteNames(), c.names) << c.preStr << " " << c.endFrame;
+  }
+}
+
 TEST(EffectTableInAsset, TheCheckTextJoinsNineValuesAndLeavesOutTheBackgroundFlag) {
   EffectTableInAsset asset;
   EffectInfo row;
@@ -349,6 +390,164 @@ TEST(EffectTableInAsset, TheCheckTextJoinsNineValuesAndLeavesOutTheBackgroundFla
   EXPECT_EQ(asset.MakeCheckKey(row), key);
   EXPECT_EQ(asset.GetKey(row), asset.GetKey(row));
   EXPECT_EQ(asset.GetAssetKey(row), "fog");
+}
+
+// Projectiles of the sample rows with their effects: the projectile manager loaded beside the effects.
+class ProjectileEffectTest : public EffectTest {
+ protected:
+  void SetUp() override {
+    EffectTest::SetUp();
+    if (HasFatalFailure()) return;
+    projectiles = ProjectileManager::Instance();
+    const platform::RoutineHandle load = projectiles->StartRoutine(projectiles->Load());
+    resources->LoadPrefab(ResourceManager::Address::Prefab::PROJECTILE, nullptr);
+    for (int i = 0; i < 20 && load.IsRunning(); ++i) Frames(1);
+    ASSERT_TRUE(projectiles->IsLoaded);
+    projectiles->UpdateProjectileRoot(engine->CreateNode("projectiles"));
+    projectiles->Play();
+  }
+  void TearDown() override {
+    if (projectiles != nullptr) projectiles->Clear();
+    EffectTest::TearDown();
+  }
+  // One fixed step in the battle's order: characters, projectiles, effects.
+  void StepAll(int steps = 1) {
+    for (int i = 0; i < steps; ++i) {
+      characters->OnUpdate(kStep);
+      projectiles->OnUpdate(kStep);
+      manager->OnUpdate(kStep);
+    }
+  }
+  // A projectile of the owner flying toward +x from the owner's place, hitting nobody.
+  Projectile* Fire(const std::string& row, const std::string& weaponFx, const Character* owner) {
+    ProjectileHitData hit;
+    hit.ownerID = owner->RuntimeID();
+    hit.startPosition = owner->node()->position();
+    hit.moveDirection = Vector3{1.0f, 0.0f, 0.0f};
+    hit.targetID = -1;
+    return projectiles->Get(projectiles->CreateProjectile(hit, row, weaponFx), true);
+  }
+
+  ProjectileManager* projectiles = nullptr;
+};
+
+TEST_F(ProjectileEffectTest, TheRowOrTheWeaponNamesTheEffectThatFollowsTheProjectile) {
+  TestCharacter* hero = Spawn("hero", {});
+  struct Case {
+    const char* row;
+    const char* weaponFx;
+    float option;  // the effects option: 2 all, 1 projectile effects only, 0 none
+    bool plays;
+    GameEffect::EffectType type;
+  } cases[] = {
+      {"mob_fireball", "", 2.0f, true, GameEffect::EffectType::Spine},
+      {"mob_fireball", "", 1.0f, true, GameEffect::EffectType::Spine},
+      {"mob_fireball", "", 0.0f, false, GameEffect::EffectType::Spine},
+      {"hero_bullet", "sword_01", 2.0f, true, GameEffect::EffectType::WeaponThrow},
+      {"hero_bullet", "", 2.0f, false, GameEffect::EffectType::Spine},   // "weapon" with no weapon effect
+      {"point_blast", "sword_01", 2.0f, false, GameEffect::EffectType::Spine},  // a row without effect
+  };
+  HeroConfigData& options = Options();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " / " + c.weaponFx + " / " + std::to_string(c.option));
+    options.Set(HeroConfigData::ConfigType::SkillEffect, c.option);
+    platform::LogCapture capture;
+    Projectile* projectile = Fire(c.row, c.weaponFx, hero);
+    ASSERT_NE(projectile, nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+    GameEffect* effect = projectile->Effect();
+    ASSERT_EQ(effect != nullptr, c.plays);
+    if (effect == nullptr) continue;
+    EXPECT_EQ(effect->SubType(), c.type);
+    EXPECT_EQ(effect->traceTarget.Get(), projectile);
+    EXPECT_EQ(effect->traceTargetID, projectile->RuntimeID());
+    EXPECT_EQ(effect->attackerID, hero->RuntimeID());
+    EXPECT_EQ(manager->Get(projectile->EffectID(), true), effect);
+  }
+}
+
+TEST_F(ProjectileEffectTest, TheEffectFollowsAndTurnsWithItsProjectileAndStopsWithIt) {
+  TestCharacter* hero = Spawn("hero", {10.0f, 20.0f, 0.0f});
+  Projectile* bullet = Fire("mob_fireball", "", hero);
+  ASSERT_NE(bullet, nullptr);
+  const int bulletId = bullet->RuntimeID();
+  GameEffect* effect = bullet->Effect();
+  ASSERT_NE(effect, nullptr);
+  const int effectId = bullet->EffectID();
+  // Flying toward +x turns the image by -90 degrees from its upward art.
+  EXPECT_NEAR(effect->currentTransform->localEulerAngles().z, 270.0f, 1e-3f);
+  StepAll(30);
+  ASSERT_EQ(projectiles->Get(bulletId, false), bullet);
+  const Vector3 at = bullet->node()->position();
+  EXPECT_GT(at.x, 10.0f);
+  EXPECT_EQ(effect->node()->position(), at + Vector3(0.0f, -1.0f, 0.0f));
+  EXPECT_EQ(effect->currentTransform->position(), at);
+
+  // The looping effect ends with its projectile: finished when the projectile is put away, which
+  // comes before the effects' pass of the same step.
+  projectiles->RemoveProjectile(bulletId);
+  StepAll();
+  EXPECT_EQ(projectiles->Get(bulletId, true), nullptr);
+  EXPECT_EQ(manager->Get(effectId, true), nullptr);
+  EXPECT_EQ(bullet->Effect(), nullptr);
+}
+
+TEST_F(ProjectileEffectTest, AnEffectThatRemainsPlaysOutWhereItsProjectileEnded) {
+  TestCharacter* hero = Spawn("hero", {30.0f, 0.0f, 0.0f});
+  // The burst lives 0.3 s; its effect's clip lasts 0.6 s.
+  Projectile* burst = Fire("skill_fireball_burst", "", hero);
+  ASSERT_NE(burst, nullptr);
+  const int burstId = burst->RuntimeID();
+  GameEffect* effect = burst->Effect();
+  ASSERT_NE(effect, nullptr);
+  const int effectId = burst->EffectID();
+  StepAll(20);
+  EXPECT_EQ(projectiles->Get(burstId, true), nullptr);
+  EXPECT_EQ(manager->Get(effectId, false), effect);
+  EXPECT_FALSE(effect->IsFinish);
+  EXPECT_EQ(effect->traceTarget.Get(), nullptr);
+  const Vector3 left = effect->node()->position();
+
+  // A projectile made from the same pooled object elsewhere leaves the effect alone.
+  hero->node()->SetLocalPosition({500.0f, 0.0f, 0.0f});
+  ASSERT_NE(Fire("point_blast", "", hero), nullptr);
+  StepAll(10);
+  EXPECT_FALSE(effect->IsFinish);
+  EXPECT_EQ(effect->node()->position(), left);
+  StepAll(8);  // 0.6 s after the start, and the pass that removes it
+  EXPECT_EQ(manager->Get(effectId, true), nullptr);
+}
+
+TEST_F(EffectTest, AHitThatBlinksPlaysTheStartEffectWhereTheOwnerWasAndTheEndEffectOnIt) {
+  TestCharacter* target = Spawn("target", {0.0f, 0.0f, 0.0f});
+  TestCharacter* hero = Spawn("hero", {200.0f, 0.0f, 0.0f});
+  ProjectileManager* projectiles = ProjectileManager::Instance();
+  ProjectileData row;
+  row.hitAction = ProjectileHitAction::Blink;
+  Projectile::HitInfo hitInfo;
+  hitInfo.targetID = target->RuntimeID();
+  ProjectileHitData hit;
+  hit.ownerID = hero->RuntimeID();
+  hit.targetID = target->RuntimeID();
+
+  // Without a hit effect image the owner blinks without effects.
+  projectiles->OnHitAction(row, hitInfo, hit, "");
+  EXPECT_NE(hero->Data->position, Vector3(200.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(manager->GetAll<GameEffect>(true).empty());
+
+  hero->Data->position = {200.0f, 0.0f, 0.0f};
+  hero->node()->SetLocalPosition({200.0f, 0.0f, 0.0f});
+  hit.hitEffectImg = "blink";
+  projectiles->OnHitAction(row, hitInfo, hit, "");
+  std::vector<GameEffect*> played = manager->GetAll<GameEffect>(true);
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0]->Data->name, "blink_start");
+  EXPECT_EQ(played[1]->Data->name, "blink_end");
+  for (const GameEffect* effect : played) EXPECT_EQ(effect->attackerID, hero->RuntimeID());
+  // The start effect stays where the owner stood; the end effect follows the owner.
+  EXPECT_EQ(played[0]->node()->position(), Vector3(200.0f, -1.0f, 0.0f));
+  EXPECT_EQ(played[0]->traceTarget.Get(), nullptr);
+  EXPECT_EQ(played[1]->traceTarget.Get(), hero);
 }
 
 }  // namespace

@@ -372,7 +372,7 @@ class BootReport {
       : options_(options), demo_(demo), login_(login) {
     // The scene loads' own progress lines, on top of whatever the log shows anyway.
     previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
-      if (text.starts_with("Scene[")) std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
+      if (text.starts_with("Scene[") || text.starts_with("BattleScene loading")) std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
       if (previousSink_) previousSink_(level, text);
     });
   }

@@ -163,6 +163,7 @@ void BattleScene::BindSceneEvents() {
 
 platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   auto report = [&setLoadingPercent](int percent) {
+    LogUtil::LogFormat("BattleScene loading {0}%", percent);
     if (setLoadingPercent) setLoadingPercent(percent);
   };
   HeroData* heroData = CurrentHeroData(*this);
@@ -247,7 +248,7 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   if (current->node() != nullptr) current->node()->SetActive(true);
   current->SetCurrentWorld();
   {
-    platform::Routine load = current->Load(this, row, heroData, isLoadWarp, warpDirection, setLoadingPercent, 40, 50);
+    platform::Routine load = current->Load(this, row, heroData, isLoadWarp, warpDirection, report, 40, 50);
     co_await std::move(load);
   }
 

@@ -314,9 +314,20 @@ TEST_F(BattleSceneTest, APaidRebirthSpendsGemsOnlyAfterASuccessfulSave) {
   // Two game logs, each with the gem record first and the resurrection setting after it.
   const auto logs = Logs(2);
   ASSERT_GE(logs.size(), 2u);
-  for (const auto& entry : logs) {
-    EXPECT_EQ(entry.body.value("content", ""), "캐릭터");
-    EXPECT_EQ(entry.body.value("subcontent", ""), "부활(Field-101)");
+  const int32_t setting = hero->optionInfo.GetAutoResurrectionCount();
+  std::vector<std::string> codes{LogDefine::Log_Goods(GoodsType::Gem), "자동부활 설정값"};
+  if (setting > 0) codes.push_back("자동부활 횟수");
+  const std::vector<std::vector<std::string>> gems{{"100", "-50", "50"}, {"50", "-50", "0"}};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& body = logs[i].body;
+    EXPECT_EQ(body.value("content", ""), "캐릭터");
+    EXPECT_EQ(body.value("subcontent", ""), "부활(Field-101)");
+    std::vector<std::string> got;
+    for (const auto& record : body["record"]) got.push_back(record.value("code", ""));
+    EXPECT_EQ(got, codes);
+    const auto& gem = body["record"][0];
+    EXPECT_EQ((std::vector<std::string>{gem.value("prevQty", ""), gem.value("incDecQty", ""), gem.value("nowQty", "")}),
+              gems[i]);
   }
 }
 

@@ -120,6 +120,12 @@ void FieldDungeon::Awake() {
   }
 }
 
+void FieldDungeon::OnDestroy() {
+  if (holdsInputLock) UserInputController::isLock = false;
+  holdsInputLock = false;
+  World::OnDestroy();
+}
+
 HeroData* FieldDungeon::CurrentHeroData() const {
   if (const Hero* hero = CurrentHero())
     if (auto* data = dynamic_cast<HeroData*>(hero->Data)) return data;
@@ -171,12 +177,14 @@ platform::Routine FieldDungeon::Load(GameScene* parentScene, const MapInfo* mapD
   if (moveToNextMapRoutine.IsRunning()) StopRoutine(moveToNextMapRoutine);
   moveToNextMapRoutine = {};
   UserInputController::isLock = true;
+  holdsInputLock = true;
 
   platform::Routine base = World::Load(parentScene, mapData, heroData, isWarp, warpDirection,
                                        std::move(setLoadingPercent), loadingStart, loadingDelta);
   co_await std::move(base);
 
   UserInputController::isLock = false;
+  holdsInputLock = false;
   PlaceGates();
   isLoadComplete = true;
 }

@@ -78,6 +78,8 @@ class FieldDungeon : public World {
 
  protected:
   void Awake() override;
+  // A load cut short (the scene went away meanwhile) gives the touch input back.
+  void OnDestroy() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   // The field drop rule, also kept with its full type.
@@ -94,5 +96,7 @@ class FieldDungeon : public World {
   HeroData* CurrentHeroData() const;
 
   bool isLoadComplete = false;
+  // This world's load holds the touch-input lock.
+  bool holdsInputLock = false;
   platform::RoutineHandle moveToNextMapRoutine;
 };

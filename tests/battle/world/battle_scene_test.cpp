@@ -85,6 +85,21 @@ TEST_F(BattleSceneLoadTest, TheTownLoadsTheFieldWorldWithItsPercentsManagersAndG
   EXPECT_EQ(RunLoad(again), expected);
 }
 
+TEST_F(BattleSceneLoadTest, ASceneThatGoesAwayMidLoadGivesTheTouchInputBack) {
+  BattleScene::loadMapType = MapType::Field;
+  BattleScene::loadMapId = kField;
+  auto* scene = engine->CreateNode("BattleScene")->AddComponent<BattleScene>();
+  scene->OnLoadingStart(user);
+  bool worldLoading = false;
+  scene->StartRoutine(scene->Load([&worldLoading](int p) { worldLoading = worldLoading || p == 65; }));
+  for (int i = 0; i < 600 && !worldLoading; ++i) Frames(1);
+  ASSERT_TRUE(worldLoading);
+  ASSERT_TRUE(UserInputController::isLock) << "locked while the field loads";
+  platform::Destroy(scene->node());
+  Frames(2);
+  EXPECT_FALSE(UserInputController::isLock);
+}
+
 TEST_F(BattleSceneLoadTest, TheFirstLoadGoesToTheLastFieldMapAndKeepsTheRowsTypeAndNumber) {
   user->CurrentHero()->lastMap = kField;
   ASSERT_EQ(BattleScene::loadMapId, -1);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/characters/effect_attach_type.h"
 #include "battle/characters/hero_portrait_data.h"
 #include "battle/world/map_difficulty.h"
 #include "battle/world/map_type.h"
@@ -34,7 +35,7 @@ consteval Listed Of(std::string_view name) {
 
 // A listed name whose enumeration is not in the program yet; the dispatch test fails as soon as
 // an enumeration of that name is declared, until its line becomes Of<E>.
-consteval Listed NotWritten(std::string_view name) { return {name, nullptr, {}}; }
+[[maybe_unused]] consteval Listed NotWritten(std::string_view name) { return {name, nullptr, {}}; }
 
 constexpr std::array kDispatch{
     Of<StatType>("StatType"),
@@ -42,7 +43,7 @@ constexpr std::array kDispatch{
     Of<AccessorySubType>("AccessorySubType"),
     Of<BuffType>("BuffType"),
     Of<BuffConditionSubType>("BuffConditionSubType"),
-    NotWritten("EffectAttachType"),
+    Of<Game::Effect::EffectAttachType>("EffectAttachType"),
     Of<SubType>("SubType"),
     Of<CategoryType>("CategoryType"),
     Of<SkillActionType>("SkillActionType"),

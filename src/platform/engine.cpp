@@ -439,6 +439,7 @@ void Engine::DestroyTemplateComponent(Component* component) {
   if (it == list.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
+  component->node_->ComponentsChanged();
 }
 
 void Engine::Destroy(SceneNode* node) {
@@ -518,6 +519,7 @@ void Engine::DestroyComponentNow(Component* component) {
   if (it == list.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
+  component->node_->ComponentsChanged();
   owned.reset();
 }
 

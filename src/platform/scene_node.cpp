@@ -218,7 +218,13 @@ Vector3 SceneNode::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 SceneNode::position() const {
-  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (parent_ == nullptr) return localPosition_;
+  const uint64_t version = TransformVersion();
+  if (positionVersion_ != version) {
+    positionVersion_ = version;
+    position_ = parent_->TransformPoint(localPosition_);
+  }
+  return position_;
 }
 
 void SceneNode::SetPosition(Vector3 world) {
@@ -256,6 +262,7 @@ std::unique_ptr<SceneNode> SceneNode::CloneTree(const SceneNode& original, const
     clone->cloner_ = c->cloner_;
     copy->components_.push_back(std::move(clone));
   }
+  copy->ComponentsChanged();
   for (const auto& child : original.children_) {
     auto childCopy = CloneTree(*child, copy.get());
     childCopy->parent_ = copy.get();
@@ -270,6 +277,7 @@ Component* SceneNode::AddComponentInstance(std::unique_ptr<Component> component,
   raw->node_ = this;
   raw->cloner_ = cloner;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   if (scene_ != nullptr) scene_->engine_->Register(raw);
   raw->SyncLife();
   return raw;

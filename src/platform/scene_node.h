@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -163,8 +164,15 @@ class SceneNode final : public Object {
   // everything below it (reading one reads its parents), so a change stops going down there.
   mutable bool transformRead_ = false;
   uint64_t transformVersion_ = NextTransformVersion();
+  // The world position as of positionVersion_: the queries of a step read it many times per node.
+  mutable uint64_t positionVersion_ = 0;
+  mutable Vector3 position_;
   static uint64_t NextTransformVersion();
   void TransformChanged();
+  // GetComponent's answers by type (null ones too), so the searches of every step skip the casts.
+  // Emptied whenever a component joins or leaves.
+  mutable std::vector<std::pair<const std::type_info*, void*>> componentLookup_;
+  void ComponentsChanged() { componentLookup_.clear(); }
 };
 
 template <class T>
@@ -191,9 +199,17 @@ T* SceneNode::AddComponent(Args&&... args) {
 
 template <class T>
 T* SceneNode::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (const auto& [known, found] : componentLookup_)
+    if (known == type) return static_cast<T*>(found);
+  T* result = nullptr;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      result = t;
+      break;
+    }
+  componentLookup_.emplace_back(type, const_cast<void*>(static_cast<const void*>(result)));
+  return result;
 }
 
 template <class T>

@@ -74,6 +74,45 @@ TEST_F(SceneNodeTest, GetComponentByTypeInterfaceChildrenAndParents) {
   EXPECT_EQ(off->GetComponentInParent<Target>(), nullptr);
 }
 
+// The answers are remembered per type: a component that joins or leaves later must still be seen.
+TEST_F(SceneNodeTest, GetComponentSeesComponentsThatJoinAndLeaveAfterASearch) {
+  SceneNode* node = engine->CreateNode("node");
+  EXPECT_EQ(node->GetComponent<Armour>(), nullptr);
+  auto* health = node->AddComponent<Health>();
+  EXPECT_EQ(node->GetComponent<Health>(), health);
+  auto* armour = node->AddComponent<Armour>();
+  EXPECT_EQ(node->GetComponent<Armour>(), armour);
+  platform::Destroy(health);
+  engine->RunFrame(0.0f);
+  EXPECT_EQ(node->GetComponent<Health>(), nullptr);
+  auto* second = node->AddComponent<Health>();
+  EXPECT_EQ(node->GetComponent<Health>(), second);
+  SceneNode* copy = platform::Instantiate(*node, nullptr);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->GetComponent<Health>(), nullptr);
+  EXPECT_NE(copy->GetComponent<Health>(), second);
+  EXPECT_EQ(copy->GetComponent<Armour>()->node(), copy);
+}
+
+// The world position is kept between reads and follows a parent that moves.
+TEST_F(SceneNodeTest, WorldPositionFollowsEveryMoveOfTheParents) {
+  SceneNode* root = engine->CreateNode("root");
+  SceneNode* mid = root->CreateChild("mid");
+  SceneNode* leaf = mid->CreateChild("leaf");
+  leaf->SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(ApproximatelyEqual(leaf->position(), Vector3(1, 0, 0)));
+  root->SetLocalPosition({10, 0, 0});
+  EXPECT_TRUE(ApproximatelyEqual(leaf->position(), Vector3(11, 0, 0)));
+  mid->SetLocalScale({3, 3, 1});
+  EXPECT_TRUE(ApproximatelyEqual(leaf->position(), Vector3(13, 0, 0)));
+  SceneNode* other = engine->CreateNode("other");
+  other->SetLocalPosition({0, 50, 0});
+  mid->SetParent(other, false);
+  EXPECT_TRUE(ApproximatelyEqual(leaf->position(), Vector3(3, 50, 0)));
+  leaf->SetLocalPosition({0, 1, 0});
+  EXPECT_TRUE(ApproximatelyEqual(leaf->position(), Vector3(0, 53, 0)));
+}
+
 TEST_F(SceneNodeTest, WorldPlacementGoesThroughParents) {
   SceneNode* parent = engine->CreateNode("parent");
   parent->SetLocalPosition({10, 0, 0});

@@ -91,7 +91,8 @@ class EffectManager : public UnitManager<GameEffect, EffectManager> {
 
   SpineEffectSkeleton* PopSpineSkeleton(const std::string& spineName);
   void PushSpineSkeleton(SpineEffectSkeleton* skeleton);
-  void SetEffectRoot(platform::SceneNode* root) { effectRoot = root; }
+  // Without a root the effects go under the manager, as before any world gave one.
+  void SetEffectRoot(platform::SceneNode* root) { effectRoot = root != nullptr ? root : node(); }
 
   // Removes the effect and returns it to the pool of its kind.
   bool Unregist(int id) override;

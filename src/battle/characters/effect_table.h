@@ -13,6 +13,7 @@
 #include "data/table/table_by_string_key.h"
 #include "data/table/table_id_generator.h"
 #include "platform/data_asset.h"
+#include "battle/characters/effect_attach_type.h"
 #include "platform/enum_names.h"
 
 namespace platform {
@@ -20,19 +21,6 @@ struct Sprite;
 }
 
 namespace Game::Effect {
-
-// Which way an effect faces.
-enum class EffectAttachType : int32_t {
-  None = 0,         // always Left
-  OwnerDir = 1,     // the facing of the character it is attached to, every step
-  AttackerDir = 2,  // the attacker's facing, taken once at the start
-};
-
-constexpr auto DescribeEnum(EffectAttachType) {
-  using enum EffectAttachType;
-  return platform::MakeEnumTable<EffectAttachType>("EffectAttachType",
-                                                   {{"None", None}, {"OwnerDir", OwnerDir}, {"AttackerDir", AttackerDir}});
-}
 
 // A missing anchor reads as the empty text: a string has no null state, so the stored form needs no
 // serialisation hooks to say so.

@@ -8,6 +8,7 @@
 #include "battle/combat/character_action.h"
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/hero_ai_controller.h"
+#include "battle/combat/hero_attack.h"
 #include "battle/world/world.h"
 #include "core/game_event_channels.h"
 #include "core/log_util.h"
@@ -123,8 +124,27 @@ void Hero::OnKeyDownAttack() {
   Character* target = FindAttackTarget(Range());
   if (target != nullptr && Attack(target)) return;
   target = FindAttackTarget(std::numeric_limits<float>::max());
-  if (target != nullptr) Attack(target);
-  // Why nothing started is told with the attacks' own errors, which the weapon attacks keep.
+  if (target != nullptr && Attack(target)) return;
+
+  // Why nothing started, from the reasons the two hands' attacks kept.
+  using ZELRA::AttackError;
+  const auto lastError = [this](CharacterActionType type) {
+    if (actionController == nullptr) return AttackError::None;
+    CharacterAction* action = (*actionController)[type];
+    if (const auto* weapon = dynamic_cast<const HeroAttackWeapon*>(action)) return weapon->LastAttackError;
+    if (const auto* auxiliary = dynamic_cast<const HeroAttackAuxiliary*>(action)) return auxiliary->LastAttackError;
+    return AttackError::None;
+  };
+  const AttackError weapon = lastError(CharacterActionType::AttackWeapon);
+  const AttackError auxiliary = lastError(CharacterActionType::AttackAuxiliary);
+  if (weapon == AttackError::LostTarget)
+    UIAlert::Pop("target_none");
+  else if (auxiliary == AttackError::RangeOver)
+    UIAlert::Pop("target_away");
+  else if (auxiliary == AttackError::LostTarget)
+    UIAlert::Pop("target_none");
+  else if (weapon == AttackError::RangeOver)
+    UIAlert::Pop("target_away");
 }
 
 void Hero::OnInputEvent(const InputEventData& inputEvent) {

@@ -8,6 +8,7 @@
 #include "app/sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/drop_object.h"
+#include "battle/characters/effect_manager.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/projectile_manager.h"
@@ -156,6 +157,8 @@ platform::Routine World::Load(GameScene* parentScene, const MapInfo* mapData, He
   if (ProjectileManager* projectiles = ProjectileManager::Instance())
     projectiles->UpdateProjectileRoot(projectileRootTransform);
   heroDropItemCollisionRadius = ProjectileManager::LocalToWorldScale * HERO_DROP_OBJECT_COLLISION_CHECK_RADUS;
+  if (Game::Effect::EffectManager::HasInstance())
+    Game::Effect::EffectManager::Instance()->SetEffectRoot(effectAttachTransfrom);
   if (map != nullptr && mapData != nullptr) co_await map->LoadMap(*mapData);
 
   // 4.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/characters/character_manager.h"
+#include "battle/characters/effect_manager.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/target_point.h"
 #include "battle/world/map.h"
@@ -68,6 +69,8 @@ void World::SetHeroSpawnPosition(HeroData* heroData, platform::Vector3 worldPosi
 void World::Rebirth(HeroData* heroData) {
   // Waits for nothing, so it is complete when StartRoutine returns.
   StartRoutine(LoadHero(heroData, false, WarpDirection::Up, true));
+  if (Hero* hero = CurrentHero())
+    PlayEffect(Game::Effect::EffectManager::HERO_REBIRTH_FX_NAME, hero, hero->RuntimeID());
   if (rebirthMyHero != nullptr) rebirthMyHero->Raise();
 }
 

@@ -2,6 +2,7 @@
 // monsters that monsters summon, and the map's NPCs. Each kind comes from its own pool.
 #include "app/sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/effect_manager.h"
 #include "battle/world/map.h"
 #include "battle/world/map_loader.h"
 #include "battle/world/monster_data.h"
@@ -24,9 +25,6 @@ bool World::SpawnMonster(MonsterData* monsterData, Character*& monster, bool pla
   if (monsterData == nullptr) return false;
   monsterData->partyId = PartyIdOf(RelationManager::Instance()->MonsterParty);
   CharacterManager* characters = CharacterManager::Instance();
-  // The spawn effects ("skill_113" for the event and gold monsters, "skill_47" for the others) wait
-  // for the effect manager; playEffect is kept for them.
-  (void)playEffect;
   // The event (silver) and gold monsters have pools of their own and a short focus.
   const MonsterSubType subType = monsterData->SubType();
   const bool special = subType == MonsterSubType::Event || subType == MonsterSubType::GoldAhng;
@@ -36,6 +34,13 @@ bool World::SpawnMonster(MonsterData* monsterData, Character*& monster, bool pla
   monster = characters->SpawnCharacter<Character>(pool, monsterData, unitAttachTransfrom, true);
   if (monster == nullptr) return false;
   if (special) SetOnFocusTarget(monsterSpawnCam, monster, SPECIAL_MONSTER_FOCUS_TIME);
+  if (playEffect) {
+    using Game::Effect::EffectManager;
+    const char* effect = subType == MonsterSubType::Event      ? EffectManager::SILVER_SPAWN_FX_NAME
+                         : subType == MonsterSubType::GoldAhng ? EffectManager::GOLD_SPAWN_FX_NAME
+                                                               : EffectManager::DEFAULT_SPAWN_FX_NAME;
+    PlayEffect(effect, monster, monster->RuntimeID());
+  }
   monster->SendSpawnEvent();
   if (monsterData->IsBoss()) {
     SetOnFocusTarget(monsterSpawnCam, monster, BOSS_FOCUS_TIME);

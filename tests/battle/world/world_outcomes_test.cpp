@@ -397,4 +397,27 @@ TEST_F(WorldEffectsTest, LevelUpsShowTheirEffectOnEveryHeroAndHitsOnTheirTarget)
       << "no name, a gone target and an unknown name show nothing";
 }
 
+TEST_F(WorldEffectsTest, ASummonShowsItsSpawnEffectTheFirstWaveNoneAndARebirthItsOwn) {
+  Load(kField, {{kSlime, false}});
+  EXPECT_TRUE(ShownEffects().empty()) << "the first wave comes without spawn effects";
+
+  SummonMonsterData summoned;
+  summoned.RefreshSummonMonster(*Monsters().at(0)->GetData<MonsterData>(), kSlime, {0, 0, 0});
+  ASSERT_TRUE(World::SummonMonster(Monsters().at(0), &summoned));
+  Character* spawned = nullptr;
+  for (Character* c : manager->GetAll<Character>(true))
+    if (c->Data == &summoned) spawned = c;
+  ASSERT_NE(spawned, nullptr);
+  // The sample spawn effect stays in the world where it started: it traces nobody.
+  EXPECT_EQ(ShownEffects(), (std::vector<Shown>{{"skill_47", -1, spawned->RuntimeID()}}));
+
+  const size_t shownBefore = ShownEffects().size();
+  world->Rebirth(&hero());
+  const Hero* reborn = world->CurrentHero();
+  ASSERT_NE(reborn, nullptr);
+  const std::vector<Shown> shown = ShownEffects();
+  EXPECT_EQ(std::vector<Shown>(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()),
+            (std::vector<Shown>{{"skill_24", reborn->RuntimeID(), reborn->RuntimeID()}}));
+}
+
 }  // namespace

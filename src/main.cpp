@@ -373,7 +373,8 @@ class BootReport {
     // The scene loads' own progress lines and the character pools' report, on top of whatever the
     // log shows anyway.
     previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
-      if (text.starts_with("Scene[") || text.starts_with("CharacterManager.Loading complete"))
+      if (text.starts_with("Scene[") || text.starts_with("CharacterManager.Loading complete") ||
+          text.starts_with("BattleScene loading"))
         std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
       if (previousSink_) previousSink_(level, text);
     });
@@ -420,7 +421,10 @@ class BootReport {
       }
     }
     lastScene_ = current;
+    if (playRun_) battle_.Step();
   }
+
+  std::string BattleSummary() const { return playRun_ ? battle_.Summary() : std::string(); }
 
   void ReportLoadingBar() {
     if (!UI::UIManager::HasInstance()) return;
@@ -468,6 +472,7 @@ class BootReport {
   int lastPercent_ = -1;
   GameScene* lastScene_ = nullptr;
   int64_t steps_ = 0;
+  app::BattlePlay battle_;
 };
 
 }  // namespace
@@ -580,6 +585,7 @@ int main(int argc, char** argv) {
   std::fputs(buffTime.c_str(), stdout);
   report.UnbindSounds();
   platform::Preferences::Save();
+  std::fputs(report.BattleSummary().c_str(), stdout);
   if (!report.tablesReported()) std::printf("the boot had not ended after %lld frames\n", static_cast<long long>(frames));
   std::fputs(summary, stdout);
   // How long the machine took is the machine's, not the run's: apart from the summary.

@@ -3,12 +3,17 @@
 // reported to the missions and guide quests, the first-clear drop group supplied, experience over
 // several levels, the map cleared and the next one entered. It prints what changed.
 #include <nlohmann/json.hpp>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/object.h"
 
 #include "platform/routine.h"
 
 class UserData;
 class MainScene;
+class BattleScene;
 
 namespace app {
 
@@ -80,6 +85,34 @@ class LoginPlay {
   bool loginDone_ = false;
   bool newAccount_ = false;
   bool finished_ = false;
+};
+
+// The field road once the battle scene is up, one look after every frame: each load, kills, gold
+// credited, level-ups, the boss, first clears, warps, the death and the rebirth, printed as they
+// happen. It presses the next-map button, the boss button at the map's boss count and the paid
+// rebirth after a death, standing in for the HUD and the death window.
+class BattlePlay {
+ public:
+  void Step();
+  std::string Summary() const;
+
+ private:
+  void Print(const std::string& line);
+
+  platform::ObjectRef<BattleScene> scene_;
+  std::vector<std::string> summary_;
+  float loadedAt_ = 0.0f;
+  float deadAt_ = -1.0f;
+  bool nextPressed_ = false;
+  bool bossPressed_ = false;
+  bool rebirthPressed_ = false;
+  bool warpSeen_ = false;
+  bool lastClear_ = false;
+  int lastKills_ = -1;
+  int lastLevel_ = 0;
+  int64_t lastGold_ = 0;
+  int loads_ = 0, warps_ = 0, kills_ = 0, clears_ = 0, deaths_ = 0, rebirths_ = 0;
+  int64_t credited_ = 0;
 };
 
 }  // namespace app

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "platform/engine_fixture.h"

@@ -9,6 +9,7 @@
 #include "battle/combat/projectile.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/map_component_types.h"
+#include "battle/world/world_component_types.h"
 #include "battle/world/game_config.h"
 #include "model/items/item_font_material_set.h"
 #include "platform/animation/skeleton_data.h"
@@ -46,6 +47,7 @@ void RegisterContentTypes() {
   UI::RegisterFrameworkComponentTypes();
   RegisterHudComponentTypes();
   RegisterMapComponentTypes();
+  RegisterWorldComponentTypes();
   RegisterProjectileComponentTypes();
   RegisterDropComponentTypes();
   RegisterCharacterComponentTypes();

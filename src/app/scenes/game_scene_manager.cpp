@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/resources/resource_manager.h"
+#include "app/scenes/battle_scene.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/world/relation_manager.h"
 #include "platform/camera_rig.h"
@@ -160,6 +161,8 @@ void GameSceneManager::Update() {
 }
 
 void GameSceneManager::OnPressEscapeKey() {
+  // The battle scene keeps the key in the modes (their give-up); otherwise the windows take it.
+  if (auto* battle = dynamic_cast<BattleScene*>(CurrentScene()); battle != nullptr && battle->OnPressEscapeKey()) return;
   if (UI::UIManager::HasInstance()) UI::UIManager::Instance()->OnEscapeKeyDown();
 }
 

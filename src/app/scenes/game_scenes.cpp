@@ -1,5 +1,6 @@
 #include "app/scenes/game_scenes.h"
 
+#include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/main_scene.h"
 #include "app/scenes/plain_game_scene.h"
@@ -49,7 +50,7 @@ void Register(platform::Engine& engine) {
     node->AddComponent<MainScene>()->audioSource = music;
   });
   engine.RegisterScene(BATTLE, [](platform::Scene& scene) {
-    scene.CreateNode("BattleScene")->AddComponent<PlainGameScene>(GameScene::SceneType::Battle);
+    scene.CreateNode("BattleScene")->AddComponent<BattleScene>();
   });
 }
 

@@ -1,7 +1,7 @@
 #include "app/scenes/input_manager.h"
 
 #include "app/scenes/game_scene_manager.h"
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "model/player/game_option.h"
 #include "model/player/hero_data.h"
 #include "model/player/key_set.h"

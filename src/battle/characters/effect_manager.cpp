@@ -4,7 +4,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/hero_equip_parts.h"
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
 #include "model/items/item_info.h"

@@ -7,7 +7,7 @@
 #include "battle/characters/character_look.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
 

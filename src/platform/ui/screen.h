@@ -1,5 +1,6 @@
 #pragma once
 // The screen the UI is laid out on, in pixels. Headless it is a setting (1280 x 720 by default).
+// The device's screen-dimming time-out is kept as asked, so that a run shows what it asked for.
 namespace platform {
 
 class Screen {
@@ -8,6 +9,12 @@ class Screen {
   static int height();
   // Sizes below 1 count as 1.
   static void SetResolution(int width, int height);
+
+  // Seconds of idleness before the device dims the screen; the two special values below.
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+  static int sleepTimeout();
+  static void SetSleepTimeout(int seconds);
 };
 
 }  // namespace platform

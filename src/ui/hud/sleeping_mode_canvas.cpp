@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "core/composite_format.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/engine.h"

@@ -13,7 +13,7 @@
 #include "battle/characters/character_manager.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/weapon_effect.h"
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "model/items/item_data.h"
 #include "model/items/item_tables_fixture.h"
 #include "platform/scene_node.h"

@@ -1,7 +1,7 @@
 // The power-saving screen on the manual clock: its black count, the unlock slide and the battery.
 #include <gtest/gtest.h>
 
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/engine_fixture.h"
 #include "platform/scene_node.h"

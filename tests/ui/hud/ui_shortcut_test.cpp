@@ -1,7 +1,7 @@
 // The shortcut closes what the back key closes and opens its target one frame later.
 #include <gtest/gtest.h>
 
-#include "battle/world/battle_scene.h"
+#include "app/scenes/battle_scene.h"
 #include "ui/framework/popup_fixture.h"
 #include "ui/framework/ui_exit_popup.h"
 #include "ui/hud/sleeping_mode_canvas.h"

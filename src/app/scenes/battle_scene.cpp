@@ -1,0 +1,543 @@
+#include "app/scenes/battle_scene.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/resources/resource_manager.h"
+#include "app/scenes/game_scene_manager.h"
+#include "app/scenes/input_manager.h"
+#include "app/scenes/zelra_statics.h"
+#include "app/sound/sound_manager.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/drop_object_manager.h"
+#include "battle/characters/effect_manager.h"
+#include "battle/characters/hero.h"
+#include "battle/combat/game_event_projectile.h"
+#include "battle/combat/projectile_manager.h"
+#include "battle/world/field_dungeon.h"
+#include "battle/world/field_map_table.h"
+#include "battle/world/map_info.h"
+#include "battle/world/monster_data.h"
+#include "battle/world/world.h"
+#include "core/composite_format.h"
+#include "core/cooltime_manager.h"
+#include "core/game_event.h"
+#include "core/game_event_channels.h"
+#include "core/log_util.h"
+#include "data/constant_data.h"
+#include "data/guide_quest_type.h"
+#include "data/table_manager.h"
+#include "model/player/hero_data.h"
+#include "model/player/user_data.h"
+#include "net/log_define.h"
+#include "net/log_goods_data.h"
+#include "net/network_manager.h"
+#include "net/save_type.h"
+#include "net/server_responses.h"
+#include "platform/camera_rig.h"
+#include "platform/enum_names.h"
+#include "platform/scene_node.h"
+#include "platform/services/application.h"
+#include "platform/time.h"
+#include "platform/ui/screen.h"
+#include "ui/framework/server_wait_window.h"
+#include "ui/framework/ui_alert.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/common_top_widget.h"
+#include "ui/hud/ui_shortcut.h"
+#include "ui/windows/dungeon/offline_reward_popup.h"
+
+namespace {
+
+constexpr const char* kRebirthLogTitle = "캐릭터";
+constexpr const char* kPaidRebirthSub = "부활({0}-{1})";
+constexpr const char* kTownRebirthSub = "마을로 부활({0}-{1})";
+constexpr const char* kAutoResurrectionSetting = "자동부활 설정값";
+constexpr const char* kAutoResurrectionCount = "자동부활 횟수";
+
+// The main camera that sleep mode switched off; it is switched on again when sleep mode ends.
+platform::ObjectRef<platform::Camera>& SleepingCamera() {
+  static platform::ObjectRef<platform::Camera> camera;
+  return camera;
+}
+
+HeroData* CurrentHeroData(const GameScene& scene) {
+  if (scene.userData != nullptr) return scene.userData->CurrentHero();
+  return GameSceneManager::GetCurrentHeroData();
+}
+
+NetworkManager* Network() { return NetworkManager::HasInstance() ? NetworkManager::Instance() : nullptr; }
+
+template <class T>
+GameEventListener<T>* Listen(platform::SceneNode* parent, const char* name, GameEvent<T>* channel,
+                             std::function<void(T)> response) {
+  platform::SceneNode* node = parent->CreateChild(name);
+  node->SetActive(false);
+  auto* listener = node->AddComponent<GameEventListener<T>>();
+  listener->gameEvent = platform::ObjectRef<GameEvent<T>>(channel);
+  listener->response.push_back(std::move(response));
+  node->SetActive(true);
+  return listener;
+}
+
+}  // namespace
+
+BattleScene::BattleScene() = default;
+BattleScene::BattleScene(const BattleScene& other) : GameScene(other) {}
+BattleScene::~BattleScene() = default;
+
+void BattleScene::ResetStatics() {
+  loadMapId = -1;
+  loadMapType = MapType::Town;
+  isLoadWarp = false;
+  warpDirection = WarpDirection::Down;
+  IsSleepMode = false;
+  isFirstLoad = true;
+  SleepingCamera().Reset();
+}
+
+void BattleScene::SetSleepMode(bool isSleepMode) {
+  IsSleepMode = isSleepMode;
+  // The music stops (remembered) and effects go silent; the end plays the remembered music again.
+  if (SoundManager::HasInstance()) SoundManager::Instance()->SetPauseBySleepMode(isSleepMode);
+  if (isSleepMode) {
+    if (platform::Camera* camera = platform::Camera::Main()) {
+      camera->SetEnabled(false);
+      SleepingCamera() = platform::ObjectRef<platform::Camera>(camera);
+    }
+  } else if (platform::Camera* camera = SleepingCamera().Get()) {
+    camera->SetEnabled(true);
+    SleepingCamera().Reset();
+  }
+}
+
+void BattleScene::Awake() {
+  GameScene::Awake();
+  BindSceneEvents();
+}
+
+namespace {
+
+template <class C>
+C* SceneChannel(const char* key) {
+  static C* channel = [key] {
+    auto* made = new C();  // lives for the whole run, as the channel assets do
+    made->key = key;
+    made->name = key;
+    made->OnEnable();
+    return made;
+  }();
+  return channel;
+}
+
+// One channel type per event, so that each SceneChannel instantiation is its own.
+class DeathStartEvent : public GameEventCharacter {};
+class DeathFinishEvent : public GameEventCharacter {};
+class LevelUpEvent : public GameEventCharacter {};
+class HitHeroEvent : public GameEventProjectile {};
+class HitMonsterEvent : public GameEventProjectile {};
+class BuffEndEvent : public GameEventVector2Int {};
+
+}  // namespace
+
+GameEventCharacter* BattleScene::DeathStartChannel() { return SceneChannel<DeathStartEvent>(DEATH_START_EVENT); }
+GameEventCharacter* BattleScene::DeathFinishChannel() { return SceneChannel<DeathFinishEvent>(DEATH_FINISH_EVENT); }
+GameEventProjectile* BattleScene::HitHeroChannel() { return SceneChannel<HitHeroEvent>(HIT_HERO_EVENT); }
+GameEventProjectile* BattleScene::HitMonsterChannel() { return SceneChannel<HitMonsterEvent>(HIT_MONSTER_EVENT); }
+GameEventCharacter* BattleScene::LevelUpChannel() { return SceneChannel<LevelUpEvent>(LEVEL_UP_EVENT); }
+GameEventVector2Int* BattleScene::BuffEndChannel() { return SceneChannel<BuffEndEvent>(BUFF_END_EVENT); }
+
+void BattleScene::BindSceneEvents() {
+  platform::SceneNode* own = node();
+  if (own == nullptr || eventsBound) return;
+  eventsBound = true;
+  Listen<Character*>(own, "OnCharacterDeathStart", DeathStartChannel(), [this](Character* c) { OnCharacterDeathStart(c); });
+  Listen<Character*>(own, "OnCharacterDeathFinish", DeathFinishChannel(), [this](Character* c) { OnCharacterDeathFinish(c); });
+  Listen<ProjectileHitData>(own, "OnHitHero", HitHeroChannel(), [this](ProjectileHitData hit) { OnHitHero(hit); });
+  Listen<ProjectileHitData>(own, "OnHitMonster", HitMonsterChannel(), [this](ProjectileHitData hit) { OnHitMonster(hit); });
+  Listen<Character*>(own, "OnLevelUp", LevelUpChannel(), [this](Character* c) { OnLevelUp(c); });
+  Listen<platform::Vector2Int>(own, "OnBuffEnd", BuffEndChannel(), [this](platform::Vector2Int data) { OnBuffEnd(data); });
+}
+
+// --- load ---
+
+platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
+  auto report = [&setLoadingPercent](int percent) {
+    LogUtil::LogFormat("BattleScene loading {0}%", percent);
+    if (setLoadingPercent) setLoadingPercent(percent);
+  };
+  HeroData* heroData = CurrentHeroData(*this);
+
+  // 1.
+  isWarp = false;
+  report(0);
+  platform::Screen::SetSleepTimeout(platform::Screen::NeverSleep);
+  if (!ProjectileManager::HasInstance()) {
+    platform::Routine load = ProjectileManager::Instance()->Load();
+    co_await std::move(load);
+  }
+
+  // 2.
+  report(4);
+  if (!DropObjectManager::HasInstance()) {
+    platform::Routine load = DropObjectManager::Instance()->Load();
+    co_await std::move(load);
+  }
+
+  // 3.
+  report(5);
+  if (UI::UIManager* ui = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr) {
+    platform::Routine load = ui->LoadBattleSceneWindowPrefab();
+    co_await std::move(load);
+  }
+
+  // 4.
+  report(30);
+  AddManager(CharacterManager::Instance());
+  AddManager(ProjectileManager::Instance());
+  AddManager(DropObjectManager::Instance());
+  AddManager(Game::Effect::EffectManager::Instance());
+  report(35);
+  if (loadMapId == -1) {
+    loadMapType = MapType::Field;
+    loadMapId = heroData != nullptr ? heroData->lastMap : FieldMapTable::TownMapID;
+  }
+  {
+    platform::Routine load = LoadWorld(loadMapType);
+    co_await std::move(load);
+  }
+
+  // 5.
+  World* current = world.Get();
+  if (current == nullptr) {
+    LogUtil::LogError(core::Format("world loading fail. worldType : {0}", platform::EnumToString(loadMapType)));
+    co_return;
+  }
+  LogUtil::LogFormat("Load map type:{0} id:{1}", platform::EnumToString(loadMapType), loadMapId);
+  const MapInfo* row = nullptr;
+  if (!current->TryCurrentMap(loadMapType, loadMapId, row)) {
+    LogUtil::LogError("unknown error!");
+    platform::Application::Quit();
+    co_return;
+  }
+  report(40);
+  loadMapType = row->type;
+  loadMapId = row->CurrentLevel();
+  if (!current->IsAvaliable(loadMapType)) {
+    // The world answered with a map of another kind (a mode that cannot start gives the last field
+    // map): its own template is loaded at once and takes that row, so the scene always ends with a
+    // world.
+    LogUtil::LogWarning(core::Format("world template does not serve map type:{0} id:{1}; loading its own template",
+                                     platform::EnumToString(loadMapType), loadMapId));
+    if (current->node() != nullptr) platform::Destroy(current->node());
+    platform::Routine load = LoadWorld(loadMapType);
+    co_await std::move(load);
+    current = world.Get();
+    if (current == nullptr) {
+      LogUtil::LogError(core::Format("world loading fail. worldType : {0}", platform::EnumToString(loadMapType)));
+      co_return;
+    }
+    if (!current->TryCurrentMap(loadMapType, loadMapId, row) || !current->IsAvaliable(row->type)) {
+      LogUtil::LogError("unknown error!");
+      platform::Application::Quit();
+      co_return;
+    }
+    loadMapType = row->type;
+    loadMapId = row->CurrentLevel();
+  }
+  if (current->node() != nullptr) current->node()->SetActive(true);
+  current->SetCurrentWorld();
+  {
+    platform::Routine load = current->Load(this, row, heroData, isLoadWarp, warpDirection, report, 40, 50);
+    co_await std::move(load);
+  }
+
+  // 6. The room join of town and field maps (and the leave of the modes) comes with the rooms; the
+  // name plates, minimap, top menu, input widget, run HUD, bottom menu, guide-quest panels and map
+  // banner come with their widgets.
+  if (auto* field = dynamic_cast<FieldDungeon*>(current))
+    Listen<int>(node(), "OnWarp", field->warpEvent.get(), [this](int mapNo) { OnWarp(mapNo); });
+  const platform::ObjectRef<World> loaded(current);
+  AddOnUpdate([loaded](float deltaTime) {
+    if (World* w = loaded.Get()) w->OnUpdate(deltaTime);
+  });
+  report(90);
+  report(91);
+
+  // 7. to 9.
+  report(94);
+
+  // 10. The top bar, which credits the pick-ups of the field maps.
+  commonTop = platform::ObjectRef<CommonTopWidget>(CommonTopWidget::Create(heroData, this));
+  co_await platform::NextFrame{};
+
+  // 11.
+  report(96);
+
+  // 12.
+  report(98);
+  if (InputManager::HasInstance() && userData != nullptr) InputManager::Instance()->SetUserData(userData);
+  if (Hero* hero = CharacterManager::MyCharacter.Get(); hero != nullptr && heroData != nullptr)
+    hero->SetAutoBattle(static_cast<AIBattleType>(heroData->optionInfo.GetAutoBattleType()));
+  isLoadWarp = false;
+  if (userData != nullptr) userData->warpTime = platform::Time::time() + UserData::WARP_COOLTIME;
+  report(99);
+  ZELRA::ZELRAStatics::ResetResurrctionCount();
+
+  // 13. and 14.
+  OfflineRewardPopup::CheckShow(this);
+  report(100);
+  if (IsSleepMode) UIShortcut::Shortcut(UIShortcut::ShortcutType::ViewOff);
+  isFirstLoad = false;
+}
+
+platform::Routine BattleScene::LoadWorld(MapType mapType) {
+  const std::string name = World::TemplateName(mapType);
+  world.Reset();
+  // Shared with the answer, which may come after this routine has been stopped with its scene.
+  auto complete = std::make_shared<bool>(false);
+  const platform::ObjectRef<BattleScene> self(this);
+  ResourceManager::Instance()->LoadPWorldrefab(name, [self, complete](bool success, platform::SceneNode* prefab) {
+    *complete = true;
+    BattleScene* scene = self.Get();
+    if (!success || prefab == nullptr || scene == nullptr) return;
+    platform::SceneNode* instance = platform::Instantiate(*prefab, scene->node());
+    World* made = instance != nullptr ? instance->GetComponentInChildren<World>() : nullptr;
+    scene->world = platform::ObjectRef<World>(made);
+  });
+  while (!*complete) co_await platform::EndOfFrame{};
+}
+
+platform::Routine BattleScene::OnFinish() {
+  while (UI::ServerWaitWindow::IsShow()) {
+    LogUtil::Log("wait game server response");
+    co_await platform::WaitForSeconds{MAXIMUM_UPDATE_TIME};
+  }
+  if (World* current = world.Get()) current->OnFinishScene();
+  if (UI::UIManager::HasInstance()) UI::UIManager::Instance()->CloseAll(false);
+  DropObjectManager* drops = DropObjectManager::HasInstance() ? DropObjectManager::Instance() : nullptr;
+  ProjectileManager* projectiles = ProjectileManager::HasInstance() ? ProjectileManager::Instance() : nullptr;
+  Game::Effect::EffectManager* effects =
+      Game::Effect::EffectManager::HasInstance() ? Game::Effect::EffectManager::Instance() : nullptr;
+  if (drops != nullptr) drops->Pause();
+  if (projectiles != nullptr) projectiles->Pause();
+  if (effects != nullptr) effects->Pause();
+  co_await platform::NextFrame{};
+  if (drops != nullptr) drops->Clear();
+  if (projectiles != nullptr) projectiles->Clear();
+  if (effects != nullptr) effects->Clear();
+  platform::Routine base = GameScene::OnFinish();
+  co_await std::move(base);
+}
+
+// --- map changes ---
+
+void BattleScene::ReloadScene() {
+  if (GameSceneManager* manager = GameSceneManager::Instance())
+    manager->LoadScene(SceneType::Battle, true, true, true);
+}
+
+void BattleScene::OnWarp(int mapNo) {
+  if (!IsLoadingComplete || isWarp) return;
+  UserData* user = userData != nullptr ? userData : GameSceneManager::GetCurrentUserData();
+  const float now = platform::Time::time();
+  if (user != nullptr) {
+    if (user->warpTime > now) return;
+    user->warpTime = now + UserData::WARP_COOLTIME;
+  }
+  isWarp = true;
+  loadMapId = mapNo;
+  loadMapType = MapType::Field;
+  isLoadWarp = true;
+  warpDirection = WarpDirection::Down;
+  const World* current = world.Get();
+  const MapInfo* row = current != nullptr ? current->CurrentMapData() : nullptr;
+  if (row != nullptr && row->type == MapType::Field) {
+    if (mapNo == row->next_map)
+      warpDirection = WarpDirection::Down;
+    else if (mapNo == row->prev_map)
+      warpDirection = WarpDirection::Up;
+  }
+  ReloadScene();
+}
+
+bool BattleScene::EnterMode(MapType mapType, int mapId) {
+  if (!IsLoadingComplete || isWarp) return false;
+  if (!TableManager::HasInstance() || TableManager::Instance()->GetMapInfo(mapType, mapId) == nullptr) return false;
+  isWarp = true;
+  loadMapId = mapId;
+  loadMapType = mapType;
+  isLoadWarp = false;
+  warpDirection = WarpDirection::Down;
+
+  HeroData* heroData = CurrentHeroData(*this);
+  using ZELRA::Data::GuideQuestType;
+  std::optional<GuideQuestType> quest;
+  if (mapType == MapType::Chaos) quest = GuideQuestType::Go_Chaos;
+  if (mapType == MapType::Cow) quest = GuideQuestType::Go_Cow;
+  if (mapType == MapType::Dokkebe) quest = GuideQuestType::Go_Dokkebe;
+  if (quest && heroData != nullptr && heroData->guideQuestInfo.OnGuideQuestEvent(*quest, 0, 1))
+    if (NetworkManager* net = Network()) net->AddSaveDataType({SaveType::guideQuest});
+
+  if (CooltimeManager::HasInstance()) CooltimeManager::Instance()->ClearSkillCooltimeAll(CharacterManager::MyCharacter.Get());
+  ReloadScene();
+  return true;
+}
+
+void BattleScene::ExitMode() {
+  if (loadMapType == MapType::Field) return;
+  HeroData* heroData = CurrentHeroData(*this);
+  if (heroData == nullptr) return;
+  heroData->RuntimeStat.RecoveryAll();
+  OnWarp(heroData->lastMap);
+}
+
+void BattleScene::OnGiveUpMode(MapType mapType) {
+  if (mapType == loadMapType) ExitMode();
+}
+
+bool BattleScene::OnPressEscapeKey() {
+  if (world.Get() == nullptr) return false;
+  switch (loadMapType) {
+    case MapType::Chaos:
+    case MapType::Cow:
+    case MapType::Dokkebe:
+    case MapType::GoldCave:
+    case MapType::Dragon:
+      // The give-up buttons of the modes' in-run HUDs come with those HUDs; the key stays here.
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BattleScene::OnClickSpawnBoss() {
+  if (World* current = world.Get()) current->OnSpawnBoss();
+}
+
+bool BattleScene::IsOpenableBagWindowCondition() const {
+  const World* current = world.Get();
+  const MapInfo* row = current != nullptr ? current->CurrentMapData() : nullptr;
+  return row != nullptr && (row->type == MapType::Town || row->type == MapType::Field);
+}
+
+// --- character events ---
+
+void BattleScene::OnCharacterDeathStart(Character* character) {
+  World* current = world.Get();
+  if (current == nullptr || character == nullptr) return;
+  if (character->Type() == CharacterType::Monster) {
+    current->OnDeathStartMonster(character, dynamic_cast<MonsterData*>(character->Data));
+  } else if (character == CharacterManager::MyCharacter.Get()) {
+    current->OnDeathStartMyHero(character);
+  }
+}
+
+void BattleScene::OnCharacterDeathFinish(Character* character) {
+  World* current = world.Get();
+  if (current == nullptr || character == nullptr) return;
+  if (character->Type() == CharacterType::Monster) {
+    current->OnDeathFinishMonster(character, dynamic_cast<MonsterData*>(character->Data));
+  } else if (character == CharacterManager::MyCharacter.Get()) {
+    current->OnDeathFinishMyHero(character);
+  }
+}
+
+void BattleScene::OnHitHero(const ProjectileHitData& hitData) {
+  if (World* current = world.Get()) current->OnHitHero(hitData);
+}
+
+void BattleScene::OnHitMonster(const ProjectileHitData& hitData) {
+  if (World* current = world.Get()) current->OnHitMonster(hitData);
+}
+
+void BattleScene::OnLevelUp(Character* character) {
+  if (World* current = world.Get()) current->OnLevelUp(character);
+}
+
+void BattleScene::OnBuffEnd(platform::Vector2Int eventData) {
+  if (World* current = world.Get()) current->OnBuffEnd(eventData);
+}
+
+// --- rebirths ---
+
+std::string BattleScene::MapLogText(const char* format) {
+  return core::Format(format, platform::EnumToString(loadMapType), loadMapId);
+}
+
+void BattleScene::AddResurrectionRecords(const HeroData& hero, std::vector<LogGoodsData>& records) {
+  const int32_t setting = hero.optionInfo.GetAutoResurrectionCount();
+  records.emplace_back(kAutoResurrectionSetting, setting, 0, setting);
+  if (setting > 0) {
+    const int32_t used = ZELRA::ZELRAStatics::GetAutoRebirthCount();
+    records.emplace_back(kAutoResurrectionCount, used, 0, used);
+  }
+}
+
+void BattleScene::OnClickPaidRebirth() {
+  HeroData* heroData = CurrentHeroData(*this);
+  if (heroData == nullptr) return;
+  const int64_t price = ConstantDataTable::RebirthGemPrice();
+  if (!heroData->wealth.Enough(GoodsType::Gem, price)) {
+    UIAlert::Pop(GoodsType::Gem, "not_enough_gem");
+    return;
+  }
+  const int64_t before = heroData->wealth.Get(GoodsType::Gem);
+  const int64_t after = heroData->wealth.Consume(GoodsType::Gem, price);
+  NetworkManager* net = Network();
+  std::vector<LogGoodsData> records;
+  records.emplace_back(LogDefine::Log_Goods(GoodsType::Gem), before, -price, after);
+  if (net != nullptr) {
+    net->AddSaveDataType({UserSheetType::cashFree});
+    const platform::ObjectRef<BattleScene> self(this);
+    net->RequestSaveData(
+        true,
+        [self](NetworkRequestResult result, const std::string& response) {
+          if (BattleScene* scene = self.Get()) scene->OnCompleteRebirthSave(result, response);
+        },
+        {});
+  }
+  AddResurrectionRecords(*heroData, records);
+  if (net != nullptr) {
+    const int64_t now = NetworkManager::ServerTime();
+    net->RequestGameLog(kRebirthLogTitle, records, now, now, MapLogText(kPaidRebirthSub));
+  }
+}
+
+void BattleScene::OnCompleteRebirthSave(NetworkRequestResult result, const std::string& response) {
+  (void)response;
+  if (result != NetworkRequestResult::Success) return;
+  HeroData* heroData = CurrentHeroData(*this);
+  // The death window closes itself on the rebirth event once it exists.
+  if (World* current = world.Get(); current != nullptr && heroData != nullptr) current->Rebirth(heroData);
+  const int64_t price = ConstantDataTable::RebirthGemPrice();
+  if (heroData != nullptr) UI::UIManager::SendWealthChangeEvent(GoodsType::Gem, -price, heroData->wealth.Get(GoodsType::Gem));
+}
+
+void BattleScene::OnClickTownRebirth() {
+  HeroData* heroData = CurrentHeroData(*this);
+  std::vector<LogGoodsData> records;
+  if (heroData != nullptr) {
+    AddResurrectionRecords(*heroData, records);
+    const int32_t setting = heroData->optionInfo.GetAutoResurrectionCount();
+    if (setting > 0 && ZELRA::ZELRAStatics::GetAutoRebirthCount() < setting) {
+      const int64_t gems = heroData->wealth.Get(GoodsType::Gem);
+      records.emplace_back(LogDefine::Log_Goods(GoodsType::Gem), gems, 0, gems);
+    }
+  }
+  if (NetworkManager* net = Network()) {
+    const int64_t now = NetworkManager::ServerTime();
+    net->RequestGameLog(kRebirthLogTitle, records, now, now, MapLogText(kTownRebirthSub));
+  }
+  loadMapId = FieldMapTable::TownMapID;
+  loadMapType = MapType::Town;
+  ReloadScene();
+}
+
+void BattleScene::OnResponseGetRank(NetworkRequestResult result, const Game::Network::Server::RankResponse* response) {
+  UI::ServerWaitWindow::Close(reqWaitGetRank);
+  reqWaitGetRank = -1;
+  if (result != NetworkRequestResult::Success || response == nullptr || !response->self) return;
+  // The top bar's rank label comes with the rest of the bar; the rank arrives here meanwhile.
+  LogUtil::LogFormat("combat rank : {0}", response->self->rank);
+}

@@ -1,0 +1,133 @@
+// The field road as the battle scene plays it: each load of the battle scene, the kills and what
+// they credit, level-ups, the boss, the first clear, warps, the death and the rebirth. The demo
+// presses the buttons of the HUD and of the death window that stand in for them.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/scenes/battle_scene.h"
+#include "app/scenes/game_scene_manager.h"
+#include "app/scripted_play.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/hero.h"
+#include "battle/world/field_dungeon.h"
+#include "battle/world/map_info.h"
+#include "core/composite_format.h"
+#include "model/player/hero_data.h"
+#include "platform/enum_names.h"
+#include "platform/time.h"
+
+namespace app {
+
+namespace {
+
+std::string MapName(const MapInfo* row) {
+  if (row == nullptr) return "none";
+  return core::Format("{0}({1})", platform::EnumToString(row->type), row->CurrentLevel());
+}
+
+}  // namespace
+
+void BattlePlay::Print(const std::string& line) {
+  std::printf("battle: %s\n", line.c_str());
+  summary_.push_back(line);
+}
+
+void BattlePlay::Step() {
+  if (!GameSceneManager::HasInstance()) return;
+  auto* scene = dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene());
+  if (scene == nullptr || !scene->IsLoadingComplete) return;
+  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (hero == nullptr) return;
+  auto* field = dynamic_cast<FieldDungeon*>(scene->CurrentSceneWorld());
+  const MapInfo* row = field != nullptr ? field->CurrentMapData() : nullptr;
+  const float now = platform::Time::time();
+
+  if (scene != scene_.Get()) {
+    scene_ = platform::ObjectRef<BattleScene>(scene);
+    ++loads_;
+    loadedAt_ = now;
+    nextPressed_ = bossPressed_ = rebirthPressed_ = warpSeen_ = false;
+    deadAt_ = -1.0f;
+    Print(core::Format("loaded {0} with the {1} world; hero on the map: {2}", MapName(row),
+                       field != nullptr ? "field" : "no", CharacterManager::MyCharacter.IsAlive() ? "yes" : "no"));
+    if (row != nullptr && !CharacterManager::MyCharacter.IsAlive())
+      Print("no hero stands on the map: the character templates (prefab/hero, prefab/monster) and the hero's "
+            "fighting actions are not in this build, so nothing fights here");
+    lastKills_ = -1;
+    lastLevel_ = hero->level;
+    lastGold_ = hero->wealth.Get(GoodsType::Gold);
+    if (row != nullptr) lastClear_ = hero->progress.IsClear(row->no);
+  }
+  if (field == nullptr || row == nullptr) return;
+
+  if (scene->IsWarp() && !warpSeen_) {
+    warpSeen_ = true;
+    ++warps_;
+    Print(core::Format("warp from {0} to map {1}, arriving from the {2} side", MapName(row), BattleScene::loadMapId,
+                       BattleScene::warpDirection == WarpDirection::Up ? "Up" : "Down"));
+  }
+
+  // The next-map button of the HUD, once the warp guard has passed.
+  const bool cleared = hero->progress.IsClear(row->no);
+  if (!nextPressed_ && now - loadedAt_ > 1.5f && row->next_map > 0 &&
+      (row->type == MapType::Town || cleared)) {
+    nextPressed_ = true;
+    Print("presses the next-map button (standing in for the HUD)");
+    field->OnClickGotoNextMap();
+  }
+
+  if (const MapClearData* clear = hero->progress.Current(); clear != nullptr && row->type == MapType::Field) {
+    if (clear->KillCount() != lastKills_ && clear->KillCount() > 0) {
+      kills_ += clear->KillCount() > lastKills_ ? clear->KillCount() - std::max(lastKills_, 0) : 0;
+      Print(core::Format("kills on {0}: {1}/{2}", MapName(row), clear->KillCount(), row->boss_summon));
+    }
+    lastKills_ = clear->KillCount();
+    if (!bossPressed_ && !cleared && row->boss_summon > 0 && clear->KillCount() >= row->boss_summon) {
+      bossPressed_ = true;
+      Print("presses the boss button (standing in for the remaining-count HUD)");
+      scene->OnClickSpawnBoss();
+    }
+  }
+  if (cleared && !lastClear_) {
+    ++clears_;
+    Print(core::Format("first clear of {0}: saved at once, game log \"필드 보스 킬\" posted", MapName(row)));
+  }
+  lastClear_ = cleared;
+
+  if (hero->level != lastLevel_) {
+    Print(core::Format("level up: {0} -> {1}", lastLevel_, hero->level));
+    lastLevel_ = hero->level;
+  }
+  const int64_t gold = hero->wealth.Get(GoodsType::Gold);
+  if (gold > lastGold_) {
+    credited_ += gold - lastGold_;
+    lastGold_ = gold;
+  }
+
+  Hero* mine = CharacterManager::MyCharacter.Get();
+  if (mine != nullptr && !mine->IsLive() && deadAt_ < 0.0f) {
+    deadAt_ = now;
+    ++deaths_;
+    Print(core::Format("the hero died on {0}", MapName(row)));
+  }
+  if (deadAt_ >= 0.0f && !rebirthPressed_ && now - deadAt_ > 3.0f) {
+    rebirthPressed_ = true;
+    Print("presses the paid rebirth (standing in for the death window)");
+    scene->OnClickPaidRebirth();
+  }
+  if (rebirthPressed_ && mine != nullptr && mine->IsLive() && deadAt_ >= 0.0f) {
+    deadAt_ = -1.0f;
+    rebirthPressed_ = false;
+    ++rebirths_;
+    Print("the hero is reborn where it fell");
+  }
+}
+
+std::string BattlePlay::Summary() const {
+  return core::Format("battle summary: loads={0} warps={1} kills={2} gold_credited={3} first_clears={4} deaths={5} "
+                      "rebirths={6}\n",
+                      loads_, warps_, kills_, credited_, clears_, deaths_, rebirths_);
+}
+
+}  // namespace app

@@ -16,17 +16,23 @@
 #include "battle/world/world.h"
 #include "core/log_util.h"
 
+void MonsterActionController::RegisterMonsterActions(CharacterActionController& controller,
+                                                     std::unique_ptr<CharacterAction> idle) {
+  CharacterActionController* c = &controller;
+  controller.InitializeAction(std::move(idle));
+  controller.InitializeAction(std::make_unique<CharacterRun>(c));
+  controller.InitializeAction(std::make_unique<CharacterMoveToTargetPosition>(c));
+  controller.InitializeAction(std::make_unique<MonsterAttack>(c));
+  controller.InitializeAction(std::make_unique<MonsterHit>(c));
+  controller.InitializeAction(std::make_unique<MonsterDeath>(c));
+  controller.InitializeAction(std::make_unique<CharacterStun>(c));
+  controller.InitializeAction(std::make_unique<CharacterKnockback>(c));
+  controller.InitializeAction(std::make_unique<CharacterDash>(c));
+}
+
 void MonsterActionController::InitializeActions() {
   actions.clear();
-  InitializeAction(std::make_unique<MonsterIdle>(this));
-  InitializeAction(std::make_unique<CharacterRun>(this));
-  InitializeAction(std::make_unique<CharacterMoveToTargetPosition>(this));
-  InitializeAction(std::make_unique<MonsterAttack>(this));
-  InitializeAction(std::make_unique<MonsterHit>(this));
-  InitializeAction(std::make_unique<MonsterDeath>(this));
-  InitializeAction(std::make_unique<CharacterStun>(this));
-  InitializeAction(std::make_unique<CharacterKnockback>(this));
-  InitializeAction(std::make_unique<CharacterDash>(this));
+  RegisterMonsterActions(*this, std::make_unique<MonsterIdle>(this));
   activeActions.clear();
 }
 

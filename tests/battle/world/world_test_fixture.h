@@ -1,0 +1,217 @@
+#pragma once
+// The test world over the sample content that the world tests share: a world with a queue
+// spawner and a recording drop helper, the sample field table and the built-in character templates.
+#include "battle/world/world.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/resources/resource_manager.h"
+#include "app/scenes/game_scene_manager.h"
+#include "battle/character_fixture.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/hero.h"
+#include "battle/combat/projectile_manager.h"
+#include "battle/combat/target_point.h"
+#include "app/scenes/battle_scene.h"
+#include "battle/characters/drop_gold.h"
+#include "battle/characters/drop_object_manager.h"
+#include "battle/world/empty_item_drop_behaviour.h"
+#include "battle/world/field_map_table.h"
+#include "battle/world/focus_cam_data.h"
+#include "battle/world/map.h"
+#include "battle/world/map_loader.h"
+#include "battle/world/monster_data.h"
+#include "battle/world/monster_spawn_behaviour.h"
+#include "battle/world/npc_spawn_position.h"
+#include "core/game_event.h"
+#include "data/constant_data.h"
+#include "data/table_manager.h"
+#include "model/buffs/buff.h"
+#include "model/buffs/buff_controller.h"
+#include "model/player/game_option.h"
+#include "model/player/hero_data.h"
+#include "model/player/user_data_fixture.h"
+#include "platform/camera_rig.h"
+#include "platform/log.h"
+#include "platform/physics/collider2d.h"
+#include "platform/scene_node.h"
+#include "platform/template_asset.h"
+#include "platform/time.h"
+#include "platform/ui/label.h"
+#include "test_paths.h"
+
+namespace world_core_test {
+
+using namespace battle_test;
+using platform::LogLevel;
+using platform::Vector3;
+using Config = HeroConfigData::ConfigType;
+
+constexpr int kTown = 1, kField = 101, kNextField = 102;
+
+class WorldHero : public Hero {
+ public:
+  std::unique_ptr<AIController> CreateAIController() override { return std::make_unique<TestAI>(this); }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return "sword"; }
+};
+
+template <class T>
+std::unique_ptr<platform::SceneNode> Template(const std::string& name) {
+  auto node = platform::SceneNode::CreateTemplate(name);
+  node->AddComponent<TestController>();
+  node->AddComponent<T>();
+  node->CreateChild("model")->CreateChild("look")->AddComponent<TestLook>();
+  return node;
+}
+
+// A spawner whose queue the test fills: the first wave at the bind, later monsters by hand.
+class QueueSpawner : public MonsterSpawnBehaviour {
+ public:
+  void CreateFirstSpawnMonsters() override {
+    for (int no : firstWave) Queue(no, false);
+  }
+  bool OnUpdate(float) override { return !newSpawnMonsters.empty(); }
+  void Queue(int no, bool boss) {
+    auto record = std::make_shared<MonsterData>();
+    record->Refresh(MapType::Field, no, {10.0f * static_cast<float>(newSpawnMonsters.size()), 0, 0}, boss);
+    newSpawnMonsters.push_back(record);
+  }
+  std::vector<int> firstWave;
+};
+
+// A drop rule that remembers the maps it was bound to.
+class RecordingDropHelper : public EmptyItemDropBehaviour {
+ public:
+  void Refresh(const MapInfo* map) override { maps.push_back(map); }
+  std::vector<const MapInfo*> maps;
+};
+
+// A field world over the sample field map table; a row of its own stands in for other map kinds.
+class TestWorld : public World {
+ public:
+  using World::SetOnFocusTarget;
+  using World::SlowMotionRoutine;
+  using World::slowMotionRoutine;
+  std::optional<FieldMapInfo> customRow;
+  std::vector<int> firstWave;
+  QueueSpawner* Spawner() const { return static_cast<QueueSpawner*>(MonsterSpawner()); }
+
+ protected:
+  const MapInfo* SetCurrentMapData(MapType, int32_t mapId) override {
+    if (customRow) return &*customRow;
+    return TableManager::Instance()->GetTable<FieldMapTable>()->TryGetValue(mapId);
+  }
+  std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override {
+    auto spawner = std::make_unique<QueueSpawner>();
+    spawner->firstWave = firstWave;
+    return spawner;
+  }
+  std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override {
+    ++dropHelpersMade;
+    return std::make_unique<RecordingDropHelper>();
+  }
+
+ public:
+  int dropHelpersMade = 0;
+};
+
+class WorldTest : public user_data_test::UserDataTest {
+ protected:
+  void SetUp() override {
+    UserDataTest::SetUp();
+    World::DefaultCulingMask = 0;
+    World::EndingCullingMask = 0;
+    RelationManager::Instance()->Initialize();
+    ResourceManager::AddBuiltInPrefab("prefab/hero", Template<WorldHero>("hero"));
+    ResourceManager::AddBuiltInPrefab("prefab/monster", Template<TestCharacter>("monster"));
+    ResourceManager::AddBuiltInPrefab("prefab/gold_monster", Template<TestCharacter>("gold"));
+    ResourceManager::AddBuiltInPrefab("prefab/silver_monster", Template<TestCharacter>("silver"));
+    ResourceManager::AddBuiltInPrefab("prefab/npc", Template<TestCharacter>("npc"));
+    manager = CharacterManager::Instance();
+    manager->Play();
+    const platform::RoutineHandle load = manager->StartRoutine(manager->Load());
+    for (int i = 0; i < 10 && load.IsRunning(); ++i) Frames(1);
+    ASSERT_TRUE(manager->IsReady);
+
+    camera = engine->CreateNode("main_camera")->AddComponent<platform::Camera>();
+    camera->isMain = true;
+    camera->cullingMask = 0x0F0F;
+
+    platform::SceneNode* root = engine->CreateNode("world");
+    world = root->AddComponent<TestWorld>();
+    world->unitAttachTransfrom = root->CreateChild("units");
+    world->unitAttachTransfrom->SetLocalPosition({30, -20, 0});
+    world->projectileRootTransform = root->CreateChild("projectiles");
+    platform::SceneNode* mapNode = root->CreateChild("map");
+    world->map = mapNode->AddComponent<MapLoader>();
+    world->map->mapRoot = mapNode->CreateChild("map_root");
+    world->heroCam = AddCamera(root, "hero_cam");
+    world->monsterSpawnCam = AddCamera(root, "monster_cam");
+    platform::SceneNode* marker = root->CreateChild("target_point");
+    world->targetPoint = marker->AddComponent<TargetPoint>();
+    rebirth = std::make_unique<GameEvent<>>();
+    rebirth->key = "rebirth_my_hero";
+    rebirth->OnEnable();
+    world->rebirthMyHero = rebirth.get();
+    platform::SceneNode* listenerNode = engine->CreateNode("rebirth_listener");
+    listenerNode->SetActive(false);
+    auto* listener = listenerNode->AddComponent<GameEventListener<>>();
+    listener->gameEvent = rebirth.get();
+    listener->response.push_back([this] { ++rebirths; });
+    listenerNode->SetActive(true);
+    world->SetCurrentWorld();
+    hero().optionInfo.Set(Config::FieldCamAction, 1.0f);
+  }
+  void TearDown() override {
+    manager->Clear();
+    ResourceManager::ClearBuiltInPrefabs();
+    CharacterManager::MyCharacter.Reset();
+    World::DefaultCulingMask = 0;
+    World::EndingCullingMask = 0;
+  }
+
+  static platform::VirtualCamera* AddCamera(platform::SceneNode* root, const std::string& name) {
+    platform::SceneNode* node = root->CreateChild(name);
+    node->AddComponent<platform::CameraConfiner2D>();
+    return node->AddComponent<platform::VirtualCamera>();
+  }
+
+  struct Report {
+    int percent;
+    World::Status status;
+  };
+  // Runs the world's load of the map to its end, with the battle scene's 40 and 50.
+  std::vector<Report> Load(int mapId, bool isWarp = false, WarpDirection direction = WarpDirection::Down) {
+    const MapInfo* row = nullptr;
+    EXPECT_TRUE(world->TryCurrentMap(MapType::Field, mapId, row));
+    std::vector<Report> reports;
+    const platform::RoutineHandle load = world->StartRoutine(world->Load(
+        nullptr, row, &hero(), isWarp, direction,
+        [&reports, this](int percent) { reports.push_back({percent, world->CurrentStatus()}); }, 40, 50));
+    for (int i = 0; i < 600 && load.IsRunning(); ++i) Frames(1);
+    EXPECT_FALSE(load.IsRunning()) << "the load ends";
+    return reports;
+  }
+  // Where a map position lies for the characters.
+  Vector3 Local(Vector3 worldPosition) const {
+    return world->unitAttachTransfrom->InverseTransformPoint(worldPosition);
+  }
+  const Map* CurrentMap() const { return world->map->CurrentMap; }
+
+  CharacterManager* manager = nullptr;
+  platform::Camera* camera = nullptr;
+  TestWorld* world = nullptr;
+  std::unique_ptr<GameEvent<>> rebirth;
+  int rebirths = 0;
+  std::deque<SummonMonsterData> summons;
+  platform::LogCapture quiet;
+};
+
+}  // namespace world_core_test

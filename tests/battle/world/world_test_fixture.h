@@ -2,6 +2,7 @@
 // The test world over the sample content that the world tests share: a world with a queue
 // spawner and a recording drop helper, the sample field table and the built-in character templates.
 #include "battle/world/world.h"
+#include "battle/world/world_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,20 +57,9 @@ using Config = HeroConfigData::ConfigType;
 
 constexpr int kTown = 1, kField = 101, kNextField = 102;
 
-class WorldHero : public Hero {
- public:
-  std::unique_ptr<AIController> CreateAIController() override { return std::make_unique<TestAI>(this); }
-  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return "sword"; }
-};
-
-template <class T>
-std::unique_ptr<platform::SceneNode> Template(const std::string& name) {
-  auto node = platform::SceneNode::CreateTemplate(name);
-  node->AddComponent<TestController>();
-  node->AddComponent<T>();
-  node->CreateChild("model")->CreateChild("look")->AddComponent<TestLook>();
-  return node;
-}
+// The hero kind and the character templates of the other world tests.
+using world_test::CharacterTemplate;
+using world_test::WorldHero;
 
 // A spawner whose queue the test fills: the first wave at the bind, later monsters by hand.
 class QueueSpawner : public MonsterSpawnBehaviour {
@@ -129,11 +119,11 @@ class WorldTest : public user_data_test::UserDataTest {
     World::DefaultCulingMask = 0;
     World::EndingCullingMask = 0;
     RelationManager::Instance()->Initialize();
-    ResourceManager::AddBuiltInPrefab("prefab/hero", Template<WorldHero>("hero"));
-    ResourceManager::AddBuiltInPrefab("prefab/monster", Template<TestCharacter>("monster"));
-    ResourceManager::AddBuiltInPrefab("prefab/gold_monster", Template<TestCharacter>("gold"));
-    ResourceManager::AddBuiltInPrefab("prefab/silver_monster", Template<TestCharacter>("silver"));
-    ResourceManager::AddBuiltInPrefab("prefab/npc", Template<TestCharacter>("npc"));
+    ResourceManager::AddBuiltInPrefab("prefab/hero", CharacterTemplate<WorldHero>("hero"));
+    ResourceManager::AddBuiltInPrefab("prefab/monster", CharacterTemplate<TestCharacter>("monster"));
+    ResourceManager::AddBuiltInPrefab("prefab/gold_monster", CharacterTemplate<TestCharacter>("gold"));
+    ResourceManager::AddBuiltInPrefab("prefab/silver_monster", CharacterTemplate<TestCharacter>("silver"));
+    ResourceManager::AddBuiltInPrefab("prefab/npc", CharacterTemplate<TestCharacter>("npc"));
     manager = CharacterManager::Instance();
     manager->Play();
     const platform::RoutineHandle load = manager->StartRoutine(manager->Load());

@@ -5,125 +5,19 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/characters/drop_gold.h"
 #include "battle/characters/drop_goods.h"
 #include "battle/characters/drop_item.h"
-#include "battle/characters/effect_manager.h"
-#include "battle/characters/game_effect.h"
-#include "battle/combat/projectile_hit_data.h"
-#include "battle/world/i_item_drop_behaviour.h"
-#include "data/monster_info.h"
-#include "battle/world/world_fixture.h"
+#include "battle/world/world_outcome_fixture.h"
 #include "model/buffs/buff_info.h"
-#include "net/network_manager.h"
-#include "platform/template_asset.h"
-#include "net/save_type.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/hud/alert_text.h"
 
 namespace {
 
-using namespace world_test;
+using namespace world_outcome_test;
 using platform::LogLevel;
-using Item::RewardItemData;
-using Game::Effect::GameEffect;
-
-constexpr int kField = 101;
-constexpr int kSlime = 10001, kBoss = 10101;
-constexpr int kPotion = 20001;
-
-// A drop rule that answers with the rewards the test gives it.
-class ScriptedDrops : public IItemDropBehaviour {
- public:
-  bool GetDropItem(const MonsterData* monster, const CharacterRuntimeStat* stats,
-                   std::vector<RewardItemData>& rewardItems) override {
-    asked.push_back(monster);
-    statsGiven = stats;
-    rewardItems = rewards;
-    return !rewards.empty();
-  }
-  void Refresh(const MapInfo*) override {}
-  bool GetHitItem(const MonsterData*, const CharacterRuntimeStat*, std::vector<RewardItemData>&) override {
-    return false;
-  }
-  std::vector<RewardItemData> rewards;
-  std::vector<const MonsterData*> asked;
-  const CharacterRuntimeStat* statsGiven = nullptr;
-};
-
-class OutcomeWorld : public FieldTestWorld {
- public:
-  using World::AddExp;
-  using World::DropGoods;
-  using World::DropItem;
-
-  ScriptedDrops* UseScriptedDrops() {
-    auto rule = std::make_unique<ScriptedDrops>();
-    ScriptedDrops* held = rule.get();
-    itemDropHelper = std::move(rule);
-    return held;
-  }
-
-  std::vector<std::string> journal;
-
- protected:
-  void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* data) override {
-    journal.push_back("kill " + std::to_string(data->no) + (heroData != nullptr ? " by hero" : ""));
-    (void)monster;
-  }
-  void OnBossDeath(HeroData* heroData, MonsterData* data) override {
-    journal.push_back("boss " + std::to_string(data->no) + (heroData != nullptr ? " by hero" : ""));
-  }
-};
-
-RewardItemData Reward(RewardItemType type, int32_t subType, int32_t no, int64_t count) {
-  RewardItemData reward;
-  reward.set_type(type);
-  reward.subType = subType;
-  reward.no = no;
-  reward.count = count;
-  return reward;
-}
-
-RewardItemData Goods(GoodsType type, int64_t count) {
-  return Reward(RewardItemType::Goods, static_cast<int32_t>(type), 0, count);
-}
-
-class WorldOutcomesTest : public WorldFixture<OutcomeWorld> {
- protected:
-  void SetUp() override {
-    WorldFixture::SetUp();
-    // The sample toast template, so that toasts show at once.
-    const std::string address = resources->GetPrefabAddress("UIAlert");
-    std::string error;
-    auto prefab = platform::ReadTemplateFile(table_test::BuiltContentFolder() + "/templates/" + address + ".json", error);
-    ASSERT_NE(prefab, nullptr) << error;
-    ResourceManager::AddBuiltInPrefab(address, std::move(prefab));
-  }
-  NetworkManager* net() { return NetworkManager::Instance(); }
-  void ClearMarks() {
-    nlohmann::ordered_json document;
-    net()->TryGetSaveDatas(document, true);
-    ASSERT_TRUE(net()->SaveTypeList().Empty());
-    ASSERT_TRUE(net()->SaveUserSheetTypeList().Empty());
-  }
-  std::vector<UserSheetType> SheetMarks() {
-    return {net()->SaveUserSheetTypeList().begin(), net()->SaveUserSheetTypeList().end()};
-  }
-  int Toasts(const std::string& text) {
-    int count = 0;
-    if (UIAlert* alert = UIAlert::Instance())
-      for (const AlertText* line : alert->ActiveLines())
-        if (line->Label() != nullptr && line->Label()->text() == text) ++count;
-    return count;
-  }
-  // The drops laid this step and the ones before, pending ones included.
-  std::vector<DropObject*> Drops() const { return drops->GetAll<DropObject>(true); }
-};
 
 TEST_F(WorldOutcomesTest, OnlyTheHerosOwnKillsOfSpawnedMonstersAreCreditedAndABossComesSecond) {
   Load(kField, {{kSlime, false}, {kSlime, false}, {kBoss, true}});
@@ -334,90 +228,6 @@ TEST_F(WorldOutcomesTest, SkillChangesRefreshThePassivesAndMarkAChangedCombatPow
   ClearMarks();
   world->OnChangeSkill(true, false);
   EXPECT_TRUE(SheetMarks().empty());
-}
-
-class WorldEffectsTest : public WorldOutcomesTest {
- protected:
-  void SetUp() override {
-    WorldOutcomesTest::SetUp();
-    effects = Game::Effect::EffectManager::Instance();
-    for (int i = 0; i < 100 && (!effects->IsReady() || resources->IsLoading()); ++i) Frames(1);
-    ASSERT_TRUE(effects->IsReady());
-    effects->Play();
-  }
-  void TearDown() override {
-    effects->Clear();
-    WorldOutcomesTest::TearDown();
-  }
-  struct Shown {
-    std::string name;
-    int target;
-    int attacker;
-    bool operator==(const Shown&) const = default;
-  };
-  std::vector<Shown> ShownEffects() const {
-    std::vector<Shown> out;
-    for (const GameEffect* effect : effects->GetAll<GameEffect>(true))
-      out.push_back({effect->Data != nullptr ? effect->Data->name : "", effect->traceTargetID, effect->attackerID});
-    return out;
-  }
-  Game::Effect::EffectManager* effects = nullptr;
-};
-
-TEST_F(WorldEffectsTest, LevelUpsShowTheirEffectOnEveryHeroAndHitsOnTheirTarget) {
-  Load(kField, {{kSlime, false}});
-  const int heroId = world->CurrentHero()->RuntimeID();
-  HeroData otherData;
-  Hero* other = world->OnSpawnHero(&otherData, 2, 2001);
-  ASSERT_NE(other, nullptr);
-  Character* monster = Monsters().at(0);
-
-  world->OnLevelUp(other);
-  world->OnLevelUp(monster);
-  EXPECT_EQ(ShownEffects(), (std::vector<Shown>{{"lvup_effect", other->RuntimeID(), other->RuntimeID()}}))
-      << "any hero, no monster";
-
-  const size_t shownBefore = ShownEffects().size();
-  ProjectileHitData hit;
-  hit.targetID = monster->RuntimeID();
-  hit.ownerID = heroId;
-  hit.hitEffectImg = "normal_hit";
-  world->OnHitMonster(hit);
-  hit.hitEffectImg.clear();
-  world->OnHitMonster(hit);
-  hit.hitEffectImg = "normal_hit";
-  hit.targetID = 987654;
-  world->OnHitHero(hit);
-  hit.hitEffectImg = "no_such_effect";
-  hit.targetID = heroId;
-  world->OnHitHero(hit);
-  const std::vector<Shown> shown = ShownEffects();
-  EXPECT_EQ(std::vector<Shown>(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()),
-            (std::vector<Shown>{{"normal_hit", monster->RuntimeID(), heroId}}))
-      << "no name, a gone target and an unknown name show nothing";
-}
-
-TEST_F(WorldEffectsTest, ASummonShowsItsSpawnEffectTheFirstWaveNoneAndARebirthItsOwn) {
-  Load(kField, {{kSlime, false}});
-  EXPECT_TRUE(ShownEffects().empty()) << "the first wave comes without spawn effects";
-
-  SummonMonsterData summoned;
-  summoned.RefreshSummonMonster(*Monsters().at(0)->GetData<MonsterData>(), kSlime, {0, 0, 0});
-  ASSERT_TRUE(World::SummonMonster(Monsters().at(0), &summoned));
-  Character* spawned = nullptr;
-  for (Character* c : manager->GetAll<Character>(true))
-    if (c->Data == &summoned) spawned = c;
-  ASSERT_NE(spawned, nullptr);
-  // The sample spawn effect stays in the world where it started: it traces nobody.
-  EXPECT_EQ(ShownEffects(), (std::vector<Shown>{{"skill_47", -1, spawned->RuntimeID()}}));
-
-  const size_t shownBefore = ShownEffects().size();
-  world->Rebirth(&hero());
-  const Hero* reborn = world->CurrentHero();
-  ASSERT_NE(reborn, nullptr);
-  const std::vector<Shown> shown = ShownEffects();
-  EXPECT_EQ(std::vector<Shown>(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()),
-            (std::vector<Shown>{{"skill_24", reborn->RuntimeID(), reborn->RuntimeID()}}));
 }
 
 }  // namespace

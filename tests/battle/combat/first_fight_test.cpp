@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/resources/resource_manager.h"
+#include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
@@ -161,16 +162,31 @@ TEST_F(FirstFightTest, TheTemplatesMakeTheKindsWithTheirLooksAndActionSets) {
   EXPECT_NE(look->bodyCollider, nullptr);
   EXPECT_NE(look->tombtone, nullptr);
   EXPECT_EQ(made->modelRoot, made->node()->Find("model"));
-  EXPECT_NE(made->deathStartEvent, nullptr);
   EXPECT_NE(dynamic_cast<HeroAttackWeapon*>((*made->ActionController())[Act::AttackWeapon]), nullptr);
 
   Monster* mob = SpawnSlime({200, 0, 0});
   ASSERT_NE(mob, nullptr);
+  // The kinds raise the battle scene's own channels: the scene credits kills, shows hits and
+  // level-ups only through them.
+  const auto key = [](const auto* channel) { return channel != nullptr ? channel->key : std::string("(none)"); };
+  for (const Character* kind : {static_cast<const Character*>(made), static_cast<const Character*>(mob)}) {
+    EXPECT_EQ(key(kind->deathStartEvent), BattleScene::DEATH_START_EVENT);
+    EXPECT_EQ(key(kind->deathFinishEvent), BattleScene::DEATH_FINISH_EVENT);
+  }
+  EXPECT_EQ(key(made->onHitEvent), BattleScene::HIT_HERO_EVENT);
+  EXPECT_EQ(key(mob->onHitEvent), BattleScene::HIT_MONSTER_EVENT);
+  EXPECT_EQ(key(made->levelUpEvent), BattleScene::LEVEL_UP_EVENT);
   EXPECT_NE(dynamic_cast<MonsterActionController*>(mob->ActionController()), nullptr);
   auto* mobLook = dynamic_cast<MonsterLook*>(mob->Look());
   ASSERT_NE(mobLook, nullptr);
   EXPECT_NE(mobLook->skeletonAnimation, nullptr);
-  EXPECT_NE(mobLook->bodyCollider, nullptr);
+  ASSERT_NE(mobLook->bodyCollider, nullptr);
+  // The look stretches a unit circle over its skeleton (the slime's is 80 by 60 at its node's
+  // scale): a body the size of the monster, not one that covers the map and takes every hit meant
+  // for the others.
+  EXPECT_GT(mobLook->bodyCollider->WorldRadius(), 20.0f);
+  EXPECT_LT(mobLook->bodyCollider->WorldRadius(), 100.0f);
+  EXPECT_LT(mobLook->bodyCollider->WorldCenter().y - mob->node()->position().y, 100.0f);
   EXPECT_FALSE(mobLook->deathAlphaCurve.keys().empty());
 }
 

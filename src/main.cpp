@@ -421,7 +421,27 @@ class BootReport {
       }
     }
     lastScene_ = current;
-    if (playRun_) battle_.Step();
+  }
+
+  // The field road, once everything else the play does has ended: from the seed again, for the
+  // frames asked or until the rebirth ends it. The frames the login, the demos and the shop took
+  // follow their services' answers; the road's follow the seed alone. A rebirth waits on its save,
+  // so the road is not cut between the button and the rebirth. Then the world stops where the road
+  // ended, so that nothing it does afterwards reaches the game server while the last answers come.
+  void PlayBattleRoad(platform::Engine& engine, int64_t frames) {
+    if (!playRun_ || !GameSceneManager::HasInstance()) return;
+    if (options_.seedGiven) platform::Random::InitState(options_.seed);
+    for (int64_t i = 0; i < frames && !battle_.Ended() && !platform::Application::hasQuit(); ++i) {
+      engine.RunFrame(kFrameStep);
+      battle_.Step();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (battle_.RebirthPending() && !platform::Application::hasQuit() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine.RunFrame(kFrameStep);
+      battle_.Step();
+    }
+    if (GameSceneManager::HasInstance()) GameSceneManager::Instance()->Pause();
   }
 
   std::string BattleSummary() const { return playRun_ ? battle_.Summary() : std::string(); }
@@ -568,6 +588,7 @@ int main(int argc, char** argv) {
       engine.RunFrame(kFrameStep);
     }
   }
+  report.PlayBattleRoad(engine, frames);
   // The game log posted last has its own answer to wait for.
   for (int i = 0; i < 2000 && NetworkManager::HasInstance() &&
                   (NetworkManager::Instance()->IsRequestInFlight() || NetworkManager::Instance()->QueuedRequestCount() > 0);

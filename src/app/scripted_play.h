@@ -95,6 +95,10 @@ class BattlePlay {
  public:
   void Step();
   std::string Summary() const;
+  // The road ends with the first rebirth.
+  bool Ended() const { return rebirths_ > 0; }
+  // The paid rebirth was pressed and its save has not answered yet.
+  bool RebirthPending() const { return rebirthPressed_ && deadAt_ >= 0.0f; }
 
  private:
   void Print(const std::string& line);
@@ -111,6 +115,7 @@ class BattlePlay {
   int lastKills_ = -1;
   int lastLevel_ = 0;
   int64_t lastGold_ = 0;
+  std::string lastMap_;
   int loads_ = 0, warps_ = 0, kills_ = 0, clears_ = 0, deaths_ = 0, rebirths_ = 0;
   int64_t credited_ = 0;
 };

@@ -35,6 +35,13 @@ void BattlePlay::Print(const std::string& line) {
 
 void BattlePlay::Step() {
   if (!GameSceneManager::HasInstance()) return;
+  // A warp reloads the scene at once: it shows while the next load runs.
+  if (BattleScene::isLoadWarp && !warpSeen_ && !lastMap_.empty()) {
+    warpSeen_ = true;
+    ++warps_;
+    Print(core::Format("warp from {0} to map {1}, arriving from the {2} side", lastMap_, BattleScene::loadMapId,
+                       BattleScene::warpDirection == WarpDirection::Up ? "Up" : "Down"));
+  }
   auto* scene = dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene());
   if (scene == nullptr || !scene->IsLoadingComplete) return;
   HeroData* hero = GameSceneManager::GetCurrentHeroData();
@@ -60,13 +67,7 @@ void BattlePlay::Step() {
     if (row != nullptr) lastClear_ = hero->progress.IsClear(row->no);
   }
   if (field == nullptr || row == nullptr) return;
-
-  if (scene->IsWarp() && !warpSeen_) {
-    warpSeen_ = true;
-    ++warps_;
-    Print(core::Format("warp from {0} to map {1}, arriving from the {2} side", MapName(row), BattleScene::loadMapId,
-                       BattleScene::warpDirection == WarpDirection::Up ? "Up" : "Down"));
-  }
+  lastMap_ = MapName(row);
 
   // The next-map button of the HUD, once the warp guard has passed.
   const bool cleared = hero->progress.IsClear(row->no);

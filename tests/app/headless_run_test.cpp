@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -71,16 +72,21 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
   const std::string deviceId = "00112233445566778899aabbccddeeff";
   std::ofstream(seed / "device_id") << deviceId;
 
-  // Three simulated steps owed each frame: the runs lean on the fixed steps' wall-clock budget.
-  std::array<RunResult, 2> runs;
-  for (size_t i = 0; i < runs.size(); ++i) {
+  // Four simulated steps owed each frame: the runs lean on the fixed steps' wall-clock budget. The
+  // frames are enough for the field road to end with its rebirth. The two runs go side by side.
+  std::array<std::future<RunResult>, 2> started;
+  std::array<fs::path, 2> errs;
+  for (size_t i = 0; i < started.size(); ++i) {
     const fs::path data = root_ / ("run" + std::to_string(i));
     fs::copy(seed, data, fs::copy_options::recursive);
-    const fs::path err = root_ / ("run" + std::to_string(i) + ".err");
-    runs[i] = RunCommand("'" + exe.string() + "' --seed 20240101 --frames 600 --speed 3 --data-dir '" + data.string() + "'",
-                         err);
-    ASSERT_EQ(runs[i].status, 0) << ReadAll(err);
+    errs[i] = root_ / ("run" + std::to_string(i) + ".err");
+    const std::string command =
+        "'" + exe.string() + "' --seed 20240101 --frames 6000 --speed 4 --data-dir '" + data.string() + "'";
+    started[i] = std::async(std::launch::async, RunCommand, command, errs[i]);
   }
+  std::array<RunResult, 2> runs;
+  for (size_t i = 0; i < runs.size(); ++i) runs[i] = started[i].get();
+  for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].status, 0) << ReadAll(errs[i]);
   // Each new data folder signs in a new guest and each run has a loopback game server of its own:
   // the player ids and the server's port differ. The login waits on the services' and the game
   // server's answers, which come on other threads: the frame at which a scene becomes current and
@@ -105,7 +111,8 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
     run.out = std::regex_replace(run.out, guideStart, "guideQuest={\"1\":[$1,<time>,");
     std::smatch left;
     ASSERT_TRUE(std::regex_search(run.out, left, buffLeft)) << run.out;
-    EXPECT_GE(std::stoi(left[1].str()), 1450) << "a run of seconds on a 1500 s buff";
+    // The buff runs on unscaled time: the 6000 frames are 100 s of it, the login's own frames a few more.
+    EXPECT_GE(std::stoi(left[1].str()), 1350) << "at most a few minutes of a 1500 s buff";
     EXPECT_LE(std::stoi(left[1].str()), 1500);
     run.out = std::regex_replace(run.out, buffLeft, "item buff 45 has <n> s left after <t> s");
   }
@@ -133,6 +140,21 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("fixed_steps="), std::string::npos) << runs[0].out;
   EXPECT_EQ(runs[0].out.find("the boot had not ended"), std::string::npos) << runs[0].out;
+  // The field road from the town: the sample hero walks through the maps it has cleared, clears the
+  // last Normal map and the Hard head, dies on the map after them and is reborn there for gems.
+  for (const char* line :
+       {"battle: warp from Town(1) to map 101, arriving from the Down side\n",
+        "battle: presses the boss button (standing in for the remaining-count HUD)\n",
+        "battle: first clear of Field(104): saved at once, game log \"필드 보스 킬\" posted\n",
+        "battle: warp from Field(104) to map 201, arriving from the Down side\n",
+        "battle: first clear of Field(201): saved at once, game log \"필드 보스 킬\" posted\n",
+        "battle: the hero died on Field(202)\n", "battle: the hero is reborn where it fell\n",
+        "game log stored: 필드 보스 킬 [{\"code\":\"Field(104) Clear\",", "{\"code\":\"Field(201) Clear\","})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(
+      runs[0].out, std::regex("battle summary: loads=7 warps=6 kills=[1-9][0-9]* gold_credited=[1-9][0-9]* "
+                              "first_clears=2 deaths=1 rebirths=1\n")))
+      << runs[0].out;
 }
 
 }  // namespace

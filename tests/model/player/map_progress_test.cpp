@@ -230,7 +230,7 @@ TEST_F(MapProgressTest, TheOfflineRewardMapIsTheFurthestClearedMapTheHeroCanHold
       {"104,1,103", 3000, true, 104}, {"104,1,103", 2999, true, 103},
       {"104,0,103", 999999, true, 103},  // a record not cleared starts at the map before it
       {"101,1,101", 50, false, 0},       // back to the town, which is never chosen
-      {"1,1,1", 999999, false, 0},       {"201,0,201", 999999, false, 0},  // no map before the Hard head
+      {"1,1,1", 999999, false, 0},       {"201,0,201", 999999, true, 104},  // the Hard head follows the last Normal map
   };
   for (const Case& c : cases) {
     MapProgress progress;

@@ -3,15 +3,17 @@
 // sample content, the field world with its spawner keeping 30 monsters on the map, and the sample
 // saved player's hero fighting them with the game's own character templates. The counter
 // "x_real_time" is simulated seconds per second of wall time.
+//
+// The hero lives through the ten minutes on its own stats: the sample player's level-42 hero
+// outclasses the first map's slimes and wolves, so no rebirth is needed, and a run in which it dies
+// fails. So does a run without a kill, or one whose spawner left the map half empty.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,7 @@ struct FieldMap {
         entry.row->img = kBenchMapImage;
       }
 
+    // The sample saved player, as the login loads it; its options have auto battle on.
     user = manager->userData.get();
     Game::Network::Server::LoginData login;
     from_json(json::parse(bench_support::SamplePlayerDocument()), login);
@@ -249,8 +252,12 @@ void BM_FieldMapAutoBattleTenMinutes(benchmark::State& state) {
   state.counters["kills_per_run"] =
       static_cast<double>(map.Kills() - killsBefore) / static_cast<double>(state.iterations());
   state.counters["monsters_alive"] = static_cast<double>(aliveSum) / static_cast<double>(aliveSamples);
-  if (idleRuns > 0) state.SkipWithError("the hero killed nothing in ten minutes");
-  else if (!map.me->IsLive()) state.SkipWithError("the hero died");
+  if (idleRuns > 0)
+    state.SkipWithError("the hero killed nothing in ten minutes");
+  else if (!map.me->IsLive())
+    state.SkipWithError("the hero died");
+  else if (aliveSum * 2 < kMonsters * aliveSamples)
+    state.SkipWithError("the spawner did not keep the map filled");
 }
 BENCHMARK(BM_FieldMapAutoBattleTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/characters/ai_battle_type.h"
@@ -65,6 +67,8 @@ class Character : public Unit, public IPoolItem {
   ~Character() override;
 
   UnitType GetUnitType() const override { return UnitType::Character; }
+  Character* AsCharacter() override { return this; }
+  const Character* AsCharacter() const override { return this; }
   platform::Vector3 GetEffectTargetPosition(std::string_view baseBoneName) override;
   // One fixed step: a pending skill refresh, look, actions, AI. True when finished.
   bool OnUpdate(float deltaTime) override;
@@ -204,9 +208,12 @@ class Character : public Unit, public IPoolItem {
   // A hero gains the experience of that many levels, keeping its share of the level.
   bool UseLevelUpPotion(int levelUpCount);
 
-  // The data as a T, or nullptr when it is not one.
+  // The data as a T, or nullptr when it is not one. The data is mostly exactly a T: that test is a
+  // compare, where the cast walks the class tree on every call.
   template <class T>
   T* GetData() const {
+    if constexpr (std::is_base_of_v<CharacterData, T>)
+      if (Data != nullptr && typeid(*Data) == typeid(T)) return static_cast<T*>(Data);
     return dynamic_cast<T*>(Data);
   }
 

@@ -308,10 +308,9 @@ Character* CharacterManager::GetLiveBossMonster(const Character* pivot, Relation
     if (IsLiveBossMonster(current)) return current;
   }
   if (pivot == nullptr) return nullptr;
-  std::vector<Character*> members;
-  RelationManager::Instance()->GetPartyMembers(members, pivot->CurrentParty, relationMask);
-  const auto boss = std::find_if(members.begin(), members.end(), &IsLiveBossMonster);
-  return boss != members.end() ? *boss : nullptr;
+  RelationManager::Instance()->GetPartyMembers(bossSearchList, pivot->CurrentParty, relationMask);
+  const auto boss = std::find_if(bossSearchList.begin(), bossSearchList.end(), &IsLiveBossMonster);
+  return boss != bossSearchList.end() ? *boss : nullptr;
 }
 
 bool CharacterManager::IsLiveGoldMonster(const Character* character) {

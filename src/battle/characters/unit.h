@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/math_types.h"
 
+class Character;
 class Party;
 struct ProjectileHitData;
 
@@ -39,6 +40,9 @@ class Unit : public platform::Component {
   virtual platform::Vector3 LocalPosition() const;
   virtual void LocalPosition(platform::Vector3 position);
   virtual UnitType GetUnitType() const = 0;
+  // The unit as a character, or nullptr: a virtual call where a cast would walk the class tree.
+  virtual Character* AsCharacter() { return nullptr; }
+  virtual const Character* AsCharacter() const { return nullptr; }
   // Leaves the current party and joins the party of that id; an id no party has leaves the unit in
   // no party, with an error log.
   virtual void SetParty(int32_t partyID);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -87,8 +88,15 @@ class RelationManager : public Singleton<RelationManager> {
 
 template <class T>
 void RelationManager::Collect(const MemberSet& set, std::vector<T*>& list) {
-  for (Unit* unit : set)
-    if (T* member = dynamic_cast<T*>(unit)) list.push_back(member);
+  for (Unit* unit : set) {
+    // The characters, the searches' usual ask, without a cast per member.
+    T* member = nullptr;
+    if constexpr (std::is_same_v<T, Character>)
+      member = unit->AsCharacter();
+    else
+      member = dynamic_cast<T*>(unit);
+    if (member != nullptr) list.push_back(member);
+  }
 }
 
 template <class T>

@@ -42,6 +42,22 @@ class CharacterEntityTest : public HeroTest {
   std::vector<int> hpRaised, mpRaised;
 };
 
+// A record of a kind below the fixture's.
+class TestDataBelow : public TestData {};
+
+TEST_F(CharacterEntityTest, DataReadsAsItsOwnKindAndAsEachKindAboveIt) {
+  EXPECT_EQ(hero->GetData<TestData>(), &data);
+  EXPECT_EQ(hero->GetData<CharacterData>(), &data);
+  EXPECT_EQ(hero->GetData<TestDataBelow>(), nullptr);
+  TestDataBelow below;
+  hero->Data = &below;
+  EXPECT_EQ(hero->GetData<TestData>(), &below);
+  EXPECT_EQ(hero->GetData<TestDataBelow>(), &below);
+  hero->Data = nullptr;
+  EXPECT_EQ(hero->GetData<TestData>(), nullptr);
+  hero->Data = &data;
+}
+
 TEST_F(CharacterEntityTest, NaturalRecovery) {
   struct Case {
     const char* name;

@@ -131,6 +131,9 @@ TEST_F(RelationManagerTest, MembersAreListedByKindAndByRelation) {
   EXPECT_EQ(units, (std::vector<TestUnit*>{&monster1, &monster2, &monster3}));
   std::vector<OtherUnit*> others;
   EXPECT_EQ(relations.GetPartyMembers(others, 4), 1);
+  // A unit that names the character kind is still no character.
+  std::vector<Character*> characters;
+  EXPECT_EQ(relations.GetPartyMembers(characters, 4), 0);
   EXPECT_EQ(relations.GetPartyMembers(units, relations.MyHeroParty, RelationType::Hostile), 3);
   EXPECT_EQ(relations.GetPartyMembers(units, relations.MonsterParty, RelationType::Hostile), 1);
   EXPECT_EQ(units, std::vector<TestUnit*>{&hero});

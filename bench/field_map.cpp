@@ -1,0 +1,266 @@
+// The first field map played in auto battle for ten simulated minutes (36000 fixed frames of
+// 1/60 s of the whole engine): the battle scene loaded through the scene manager over the built
+// sample content, the field world with its spawner keeping 30 monsters on the map, and the sample
+// saved player's hero fighting them with the game's own character templates. The counter
+// "x_real_time" is simulated seconds per second of wall time.
+//
+// The hero lives through the ten minutes on its own stats: the sample player's level-42 hero
+// outclasses the first map's slimes and wolves, so no rebirth is needed, and a run in which it dies
+// fails. So does a run without a kill, or one whose spawner left the map half empty.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/resources/content_types.h"
+#include "app/resources/resource_manager.h"
+#include "app/scenes/battle_scene.h"
+#include "app/scenes/game_scene_manager.h"
+#include "app/scenes/game_scenes.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/hero.h"
+#include "battle/world/field_dungeon.h"
+#include "battle/world/field_map_info.h"
+#include "battle/world/field_map_table.h"
+#include "battle/world/monster_spawn_behaviour.h"
+#include "data/register_table_types.h"
+#include "data/table_manager.h"
+#include "model/buffs/buff_controller.h"
+#include "model/player/hero_data.h"
+#include "model/player/map_clear_data.h"
+#include "model/player/user_data.h"
+#include "net/login_data.h"
+#include "net/network_manager.h"
+#include "platform/asset_catalog.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/scene_node.h"
+#include "sample_tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kSteps = 10 * 60 * 60;
+constexpr double kSimulatedSeconds = kSteps / 60.0;
+constexpr int kField = 101;
+constexpr int kMonsters = 30;
+// 2026-01-08 12:00 UTC: the sample player's day.
+constexpr int64_t kSampleNoon = 1767873600;
+constexpr const char* kBenchMapImage = "bench_field_30";
+
+class Runner : public platform::Component {};
+
+// The built sample content seen through a folder of the bench's own: every entry of the built
+// folder linked in, under one catalogue of the bench's that points a few addresses elsewhere.
+//  - A map template: the sample's first field map with 20 points added between its own, so that 30
+//    monsters stand on it and a point is free when one dies (the sample map has 15 points for its
+//    15 monsters).
+//  - The character templates raise the battle scene's channels: the sample templates name channels
+//    of their own kinds ("monster_death_start", ...) that nothing listens to, so with them the
+//    field world never hears a death, counts no kill and never refills its map.
+struct Content {
+  Content() : path(fs::temp_directory_path() / ("rpg_bench_field_map_" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path / "bench");
+    const fs::path built(RPG_BUILT_CONTENT);
+    std::vector<platform::ResourceLocation> catalog;
+    std::string error;
+    if (!platform::Assets::ReadCatalog(built.string(), catalog, error)) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with("catalog")) fs::create_symlink(entry.path(), path / name);
+    }
+    const std::string sampleMap = ResourceManager::Address::MapTemplate("map_field_01");
+    using Prefab = ResourceManager::Address::Prefab;
+    bool mapMade = false;
+    int charactersMade = 0;
+    std::vector<platform::ResourceLocation> added;
+    for (platform::ResourceLocation& location : catalog) {
+      const bool isHero = location.address == Prefab::HERO;
+      const bool isMonster = location.address == Prefab::MONSTER || location.address == Prefab::GOLD_MONSTER ||
+                             location.address == Prefab::SILVER_MONSTER;
+      if (location.address != sampleMap && !isHero && !isMonster) continue;
+      std::ifstream in(built / location.path);
+      json tree = json::parse(in, nullptr, false);
+      if (tree.is_discarded()) return;
+      if (location.address == sampleMap) {
+        tree["name"] = kBenchMapImage;
+        // Two rows of ten points across the middle of the map, between the sample's three rows.
+        for (int i = 0; i < 20; ++i) {
+          const float x = -810.0f + 180.0f * static_cast<float>(i % 10);
+          const float y = i < 10 ? -165.0f : 165.0f;
+          tree["children"].push_back({{"name", "bench_spawn_" + std::to_string(i)},
+                                      {"position", {x, y, 0}},
+                                      {"components", {{{"type", "MonsterSpawnPosition"}, {"randomRadius", 50}}}}});
+        }
+        const std::string file = std::string("bench/") + kBenchMapImage + ".json";
+        std::ofstream(path / file) << tree.dump(1);
+        added.push_back({ResourceManager::Address::MapTemplate(kBenchMapImage), file, location.type, location.labels});
+        mapMade = true;
+        continue;
+      }
+      for (json& component : tree["components"]) {
+        if (!component.contains("deathStartEvent")) continue;
+        component["deathStartEvent"] = BattleScene::DEATH_START_EVENT;
+        component["deathFinishEvent"] = BattleScene::DEATH_FINISH_EVENT;
+        component["onHitEvent"] = isHero ? BattleScene::HIT_HERO_EVENT : BattleScene::HIT_MONSTER_EVENT;
+        if (isHero) component["levelUpEvent"] = BattleScene::LEVEL_UP_EVENT;
+        ++charactersMade;
+      }
+      location.path = "bench/" + fs::path(location.path).filename().string();
+      std::ofstream(path / location.path) << tree.dump(1);
+    }
+    catalog.insert(catalog.end(), added.begin(), added.end());
+    std::ofstream(path / platform::Assets::CATALOG_FILE) << platform::Assets::CatalogText(catalog);
+    ready = mapMade && charactersMade == 4;
+  }
+  ~Content() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+  bool ready = false;
+};
+
+struct FieldMap {
+  explicit FieldMap(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
+    platform::Log::SetSink(nullptr);
+    platform::Random::InitState(5);
+    if (!content.ready) {
+      state.SkipWithError("the bench's content folder was not made from the built content");
+      return;
+    }
+    RegisterTableAssetTypes();
+    RegisterContentTypes();
+    platform::Assets::SetContentFolder(content.path.string());
+    platform::Assets::HoldRequests(false);
+
+    // The boot waits for the resources, then brings up the tables.
+    manager = GameSceneManager::Instance();
+    ResourceManager* resources = ResourceManager::Instance();
+    Runner* runner = engine.CreateNode("runner")->AddComponent<Runner>();
+    runner->StartRoutine(resources->Load(nullptr));
+    for (int i = 0; i < 600 && !manager->IsInitialized(); ++i) engine.RunFrame(kStep);
+    if (!manager->IsInitialized()) {
+      state.SkipWithError("the sample content did not load");
+      return;
+    }
+    // The server's time, and the buffs' clock on it, as the main scene's login sets them.
+    NetworkManager::Instance()->UpdateServerTime(kSampleNoon);
+    BuffController::IntializeTime(NetworkManager::ServerTime());
+    engine.RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
+      scene.CreateNode("BattleScene")->AddComponent<BattleScene>();
+    });
+    CharacterManager* characters = CharacterManager::Instance();
+    const platform::RoutineHandle pools = characters->StartRoutine(characters->Load());
+    for (int i = 0; i < 20 && pools.IsRunning(); ++i) engine.RunFrame(kStep);
+    if (!characters->IsReady) {
+      state.SkipWithError("the character pools were not made");
+      return;
+    }
+
+    // The first field map holds 30 monsters on the bench's own map template.
+    for (const auto& entry : TableManager::Instance()->GetTable<FieldMapTable>()->Entries())
+      if (entry.key == kField) {
+        entry.row->monster_max = kMonsters;
+        entry.row->img = kBenchMapImage;
+      }
+
+    // The sample saved player, as the login loads it; its options have auto battle on.
+    user = manager->userData.get();
+    Game::Network::Server::LoginData login;
+    from_json(json::parse(bench_support::SamplePlayerDocument()), login);
+    user->LoadFrom(login);
+    hero = user->CurrentHero();
+
+    BattleScene::loadMapType = MapType::Field;
+    BattleScene::loadMapId = kField;
+    manager->LoadScene(GameScene::SceneType::Battle, true, false, false);
+    for (int i = 0; i < 600 && Field() == nullptr; ++i) engine.RunFrame(kStep);
+    field = Field();
+    if (field == nullptr || field->CurrentMapData() == nullptr || field->CurrentMapData()->no != kField ||
+        CharacterManager::MyCharacter.Get() == nullptr) {
+      state.SkipWithError("the field map did not load with the hero on it");
+      return;
+    }
+    me = CharacterManager::MyCharacter.Get();
+    ready = true;
+  }
+  ~FieldMap() {
+    if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();
+  }
+
+  FieldDungeon* Field() const {
+    auto* scene = dynamic_cast<BattleScene*>(manager->CurrentScene());
+    if (scene == nullptr || !scene->IsLoadingComplete || manager->LoadingSceneType() != GameScene::SceneType::None)
+      return nullptr;
+    return dynamic_cast<FieldDungeon*>(scene->CurrentSceneWorld());
+  }
+  int Kills() const {
+    const MapClearData* clear = hero->progress.Current();
+    return clear != nullptr ? clear->KillCount() : 0;
+  }
+  int Alive() const { return field->MonsterSpawner()->GetLiveMonsterCount(); }
+
+  Content content;
+  platform::Engine engine;
+  GameSceneManager* manager = nullptr;
+  UserData* user = nullptr;
+  HeroData* hero = nullptr;
+  FieldDungeon* field = nullptr;
+  Hero* me = nullptr;
+  bool ready = false;
+};
+
+// Ten simulated minutes, sampling the live monsters once a simulated second. Kept out of line so
+// that a profiler can select the measured part alone.
+[[gnu::noinline]] void PlayTenMinutes(FieldMap& map, int64_t& aliveSum, int64_t& aliveSamples) {
+  for (int i = 0; i < kSteps; ++i) {
+    map.engine.RunFrame(kStep);
+    if (i % 60 == 0) {
+      aliveSum += map.Alive();
+      ++aliveSamples;
+    }
+  }
+}
+
+void BM_FieldMapAutoBattleTenMinutes(benchmark::State& state) {
+  FieldMap map(state);
+  if (!map.ready) return;
+  int64_t aliveSamples = 0;
+  int64_t aliveSum = 0;
+  int idleRuns = 0;
+  const int killsBefore = map.Kills();
+  for (auto _ : state) {
+    const int before = map.Kills();
+    PlayTenMinutes(map, aliveSum, aliveSamples);
+    if (map.Kills() == before) ++idleRuns;
+  }
+  state.counters["x_real_time"] =
+      benchmark::Counter(kSimulatedSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["kills_per_run"] =
+      static_cast<double>(map.Kills() - killsBefore) / static_cast<double>(state.iterations());
+  state.counters["monsters_alive"] = static_cast<double>(aliveSum) / static_cast<double>(aliveSamples);
+  if (idleRuns > 0)
+    state.SkipWithError("the hero killed nothing in ten minutes");
+  else if (!map.me->IsLive())
+    state.SkipWithError("the hero died");
+  else if (aliveSum * 2 < kMonsters * aliveSamples)
+    state.SkipWithError("the spawner did not keep the map filled");
+}
+BENCHMARK(BM_FieldMapAutoBattleTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

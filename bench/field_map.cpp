@@ -62,13 +62,9 @@ constexpr const char* kBenchMapImage = "bench_field_30";
 class Runner : public platform::Component {};
 
 // The built sample content seen through a folder of the bench's own: every entry of the built
-// folder linked in, under one catalogue of the bench's that points a few addresses elsewhere.
-//  - A map template: the sample's first field map with 20 points added between its own, so that 30
-//    monsters stand on it and a point is free when one dies (the sample map has 15 points for its
-//    15 monsters).
-//  - The character templates raise the battle scene's channels: the sample templates name channels
-//    of their own kinds ("monster_death_start", ...) that nothing listens to, so with them the
-//    field world never hears a death, counts no kill and never refills its map.
+// folder linked in, under one catalogue of the bench's that adds a map template: the sample's first
+// field map with 20 points added between its own, so that 30 monsters stand on it and a point is
+// free when one dies (the sample map has 15 points for its 15 monsters).
 struct Content {
   Content() : path(fs::temp_directory_path() / ("rpg_bench_field_map_" + std::to_string(::getpid()))) {
     fs::remove_all(path);
@@ -82,48 +78,30 @@ struct Content {
       if (!name.starts_with("catalog")) fs::create_symlink(entry.path(), path / name);
     }
     const std::string sampleMap = ResourceManager::Address::MapTemplate("map_field_01");
-    using Prefab = ResourceManager::Address::Prefab;
     bool mapMade = false;
-    int charactersMade = 0;
     std::vector<platform::ResourceLocation> added;
-    for (platform::ResourceLocation& location : catalog) {
-      const bool isHero = location.address == Prefab::HERO;
-      const bool isMonster = location.address == Prefab::MONSTER || location.address == Prefab::GOLD_MONSTER ||
-                             location.address == Prefab::SILVER_MONSTER;
-      if (location.address != sampleMap && !isHero && !isMonster) continue;
+    for (const platform::ResourceLocation& location : catalog) {
+      if (location.address != sampleMap) continue;
       std::ifstream in(built / location.path);
       json tree = json::parse(in, nullptr, false);
       if (tree.is_discarded()) return;
-      if (location.address == sampleMap) {
-        tree["name"] = kBenchMapImage;
-        // Two rows of ten points across the middle of the map, between the sample's three rows.
-        for (int i = 0; i < 20; ++i) {
-          const float x = -810.0f + 180.0f * static_cast<float>(i % 10);
-          const float y = i < 10 ? -165.0f : 165.0f;
-          tree["children"].push_back({{"name", "bench_spawn_" + std::to_string(i)},
-                                      {"position", {x, y, 0}},
-                                      {"components", {{{"type", "MonsterSpawnPosition"}, {"randomRadius", 50}}}}});
-        }
-        const std::string file = std::string("bench/") + kBenchMapImage + ".json";
-        std::ofstream(path / file) << tree.dump(1);
-        added.push_back({ResourceManager::Address::MapTemplate(kBenchMapImage), file, location.type, location.labels});
-        mapMade = true;
-        continue;
+      tree["name"] = kBenchMapImage;
+      // Two rows of ten points across the middle of the map, between the sample's three rows.
+      for (int i = 0; i < 20; ++i) {
+        const float x = -810.0f + 180.0f * static_cast<float>(i % 10);
+        const float y = i < 10 ? -165.0f : 165.0f;
+        tree["children"].push_back({{"name", "bench_spawn_" + std::to_string(i)},
+                                    {"position", {x, y, 0}},
+                                    {"components", {{{"type", "MonsterSpawnPosition"}, {"randomRadius", 50}}}}});
       }
-      for (json& component : tree["components"]) {
-        if (!component.contains("deathStartEvent")) continue;
-        component["deathStartEvent"] = BattleScene::DEATH_START_EVENT;
-        component["deathFinishEvent"] = BattleScene::DEATH_FINISH_EVENT;
-        component["onHitEvent"] = isHero ? BattleScene::HIT_HERO_EVENT : BattleScene::HIT_MONSTER_EVENT;
-        if (isHero) component["levelUpEvent"] = BattleScene::LEVEL_UP_EVENT;
-        ++charactersMade;
-      }
-      location.path = "bench/" + fs::path(location.path).filename().string();
-      std::ofstream(path / location.path) << tree.dump(1);
+      const std::string file = std::string("bench/") + kBenchMapImage + ".json";
+      std::ofstream(path / file) << tree.dump(1);
+      added.push_back({ResourceManager::Address::MapTemplate(kBenchMapImage), file, location.type, location.labels});
+      mapMade = true;
     }
     catalog.insert(catalog.end(), added.begin(), added.end());
     std::ofstream(path / platform::Assets::CATALOG_FILE) << platform::Assets::CatalogText(catalog);
-    ready = mapMade && charactersMade == 4;
+    ready = mapMade;
   }
   ~Content() {
     std::error_code ignored;

@@ -474,7 +474,11 @@ std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveT
     }
     case SaveType::passive: return record(hero->passiveSkill.ToServerData());
     case SaveType::skill: return record(hero->activeSkill.ToServerData());
-    case SaveType::eqSlot: return record(hero->slotOptionInfo.ToServerData());
+    case SaveType::eqSlot: {
+      ordered_json j;
+      hero->slotOptionInfo.WriteServerData(j);
+      return j;
+    }
     case SaveType::buff: return ordered_json(hero->buffs.ToServerData());
   }
   return std::nullopt;

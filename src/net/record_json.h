@@ -184,7 +184,8 @@ struct MemberReader {
   }
 };
 
-// The visitor that writes every field that has a value.
+// The visitor that writes every field that has a value. A record lists each member name once, so
+// an ordered object takes the member at its end without looking for the name among the others.
 template <Json J>
 struct MemberWriter {
   J& object;
@@ -192,10 +193,17 @@ struct MemberWriter {
   template <class T>
   void operator()(const char* name, const T& field) const {
     if constexpr (kIsOptional<T>) {
-      if (field) object[name] = Write<J>(*field);
+      if (field) Put(name, Write<J>(*field));
     } else {
-      object[name] = Write<J>(field);
+      Put(name, Write<J>(field));
     }
+  }
+
+  void Put(const char* name, J&& value) const {
+    if constexpr (std::same_as<J, nlohmann::ordered_json>)
+      object.template get_ref<typename J::object_t&>().emplace_back(name, std::move(value));
+    else
+      object[name] = std::move(value);
   }
 };
 

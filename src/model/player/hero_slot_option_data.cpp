@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "core/composite_format.h"
 #include "core/enum_helper.h"
 #include "core/log_util.h"
@@ -252,6 +254,73 @@ HeroSlotOptionResponse HeroSlotOptionData::ToServerData() const {
   for (size_t i = 0; i < listPreset.size(); ++i) presets.emplace_back(std::to_string(i), listPreset[i].ToServerData());
   saved.preset = std::move(presets);
   return saved;
+}
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+// out as an empty object sized for its members; the members it holds then never move.
+OrderedJson::object_t& NewObject(OrderedJson& out, size_t members) {
+  out = OrderedJson(OrderedJson::value_t::object);
+  auto& object = out.get_ref<OrderedJson::object_t&>();
+  object.reserve(members);
+  return object;
+}
+
+OrderedJson::array_t& NewArray(OrderedJson& out, size_t elements) {
+  out = OrderedJson(OrderedJson::value_t::array);
+  auto& array = out.get_ref<OrderedJson::array_t&>();
+  array.reserve(elements);
+  return array;
+}
+
+// The members of each object in the order of the saved records.
+void WriteLines(OrderedJson& out, const std::vector<HeroSlotOptionPresetItemData>& lines) {
+  auto& array = NewArray(out, lines.size());
+  for (const HeroSlotOptionPresetItemData& line : lines) {
+    auto& members = NewObject(array.emplace_back(), 3);
+    members.emplace_back("grade", line.grade);
+    members.emplace_back("stat", platform::EnumToString(line.stat));
+    members.emplace_back("value", line.value);
+  }
+}
+
+void WriteSlot(OrderedJson& out, const HeroSlotOptionPresetEquipClassificationData& slot) {
+  auto& members = NewObject(out, 3);
+  WriteLines(members.emplace_back("current", nullptr).second, slot.current);
+  WriteLines(members.emplace_back("wait", nullptr).second, slot.wait);
+  size_t count = 1;
+  for (const HeroSlotOptionRandomInfo& info : slot.listRandomInfo) count += info.listInfo.size() * 2;
+  auto& numbers = NewArray(members.emplace_back("listRand", nullptr).second, count);
+  numbers.emplace_back(slot.indexRandomList);
+  for (const HeroSlotOptionRandomInfo& info : slot.listRandomInfo)
+    for (const auto& line : info.listInfo) {
+      numbers.emplace_back(line.id);
+      numbers.emplace_back(line.value);
+    }
+}
+
+void WritePreset(OrderedJson& out, const HeroSlotOptionPresetData& preset) {
+  static const HeroSlotOptionPresetEquipClassificationData kNewSlot;
+  auto& members = NewObject(out, 2);
+  members.emplace_back("open", preset.open ? 1 : 0);
+  const auto& order = HeroSlotOptionData::PRESET_EQUIP_CLASSIFICATION;
+  auto& slots = NewArray(members.emplace_back("equip", nullptr).second, order.size());
+  for (const EquipSlot slot : order) {
+    const auto found = preset.equip.find(slot);
+    WriteSlot(slots.emplace_back(), found != preset.equip.end() ? found->second : kNewSlot);
+  }
+}
+
+}  // namespace
+
+void HeroSlotOptionData::WriteServerData(nlohmann::ordered_json& out) const {
+  auto& members = NewObject(out, 2);
+  members.emplace_back("select", selectPreset);
+  auto& presets = NewObject(members.emplace_back("preset", nullptr).second, listPreset.size());
+  for (size_t i = 0; i < listPreset.size(); ++i)
+    WritePreset(presets.emplace_back(std::to_string(i), nullptr).second, listPreset[i]);
 }
 
 void HeroSlotOptionData::initPresetOptionValue() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/ordered_dictionary.h"
 #include "model/items/equip_slot.h"
 #include "model/items/item_option.h"
@@ -150,6 +152,9 @@ class HeroSlotOptionData : public IServerDataConverter<Game::Network::Server::He
   // its saved open flag; a preset missing from the save is new, open, with first values.
   void CopyFrom(const Game::Network::Server::HeroSlotOptionResponse* serverData) override;
   Game::Network::Server::HeroSlotOptionResponse ToServerData() const override;
+  // The saved part as JSON, the very value that to_json gives of ToServerData(), written straight
+  // from the presets: every save writes the part, and its dice lists are most of the document.
+  void WriteServerData(nlohmann::ordered_json& out) const;
 
   // First values and lists for every slot of every preset, or of one preset (nothing for an index
   // out of range); both set dirty.

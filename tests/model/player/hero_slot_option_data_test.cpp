@@ -2,6 +2,7 @@
 // stats of the selected preset, the saved form and the list reports, on a small table.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,33 @@ TEST_F(HeroSlotOptionDataTest, TheSavedFormRoundTripsAndKeepsAClosedPresetClosed
   EXPECT_EQ(half.GetPresetData(1, EquipSlot::Weapon)->listRandomInfo.size(), 50u);
   EXPECT_EQ(Lines(half.GetPresetData(0, EquipSlot::Weapon)->listRandomInfo[3]),
             Lines(slots.GetPresetData(0, EquipSlot::Weapon)->listRandomInfo[3]));
+}
+
+TEST_F(HeroSlotOptionDataTest, TheJsonWrittenStraightFromThePresetsIsTheJsonOfTheSavedForm) {
+  const auto expectSame = [](const HeroSlotOptionData& slots, const char* what) {
+    nlohmann::ordered_json written = "held before";
+    slots.WriteServerData(written);
+    nlohmann::ordered_json expected;
+    to_json(expected, slots.ToServerData());
+    EXPECT_EQ(written.dump(), expected.dump()) << what;
+  };
+  expectSame(HeroSlotOptionData(), "no presets");
+  HeroSlotOptionData slots;
+  slots.CopyFrom(nullptr);
+  expectSame(slots, "a new player");
+
+  slots.PlayRandom(0, EquipSlot::Weapon, nullptr);
+  slots.PlayRandom(1, EquipSlot::SubWeapon, nullptr);
+  ASSERT_TRUE(slots.SetCurrentFromWait(1, EquipSlot::SubWeapon, nullptr));
+  slots.GetPresetData(1)->open = false;
+  slots.SetSelectPreset(1);
+  expectSame(slots, "pending and accepted lines, a closed preset");
+
+  // A slot missing from a preset, a stored result of one line and a third preset.
+  slots.GetPresetData(0)->equip.erase(EquipSlot::Boot);
+  slots.GetPresetData(1, EquipSlot::Weapon)->listRandomInfo[3].listInfo.pop_back();
+  slots.listPreset.emplace_back();
+  expectSame(slots, "odd shapes");
 }
 
 TEST_F(HeroSlotOptionDataTest, ASlotWhoseStoredResultsCannotBeReadDrawsItsListAnewAtTheRoll) {

@@ -202,9 +202,8 @@ void SceneNode::TransformChanged() {
   for (const auto& child : children_) child->TransformChanged();
 }
 
-uint64_t SceneNode::TransformVersion() const {
+void SceneNode::MarkTransformRead() const {
   for (const SceneNode* at = this; at != nullptr && !at->transformRead_; at = at->parent_) at->transformRead_ = true;
-  return transformVersion_;
 }
 
 Vector3 SceneNode::TransformPoint(Vector3 local) const {

@@ -88,7 +88,11 @@ class SceneNode final : public Object {
   }
   // A number that changes whenever the node's place in the world may have changed (its own
   // transform, a parent's, or its parent), so that what is worked out from it can be kept until then.
-  uint64_t TransformVersion() const;
+  // Inline: the physics queries read it for every collider they test.
+  uint64_t TransformVersion() const {
+    if (!transformRead_) MarkTransformRead();
+    return transformVersion_;
+  }
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Quaternion rotation() const;
@@ -169,6 +173,7 @@ class SceneNode final : public Object {
   mutable Vector3 position_;
   static uint64_t NextTransformVersion();
   void TransformChanged();
+  void MarkTransformRead() const;
   // GetComponent's answers by type (null ones too), so the searches of every step skip the casts.
   // Emptied whenever a component joins or leaves.
   mutable std::vector<std::pair<const std::type_info*, void*>> componentLookup_;

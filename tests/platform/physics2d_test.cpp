@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "platform/engine_fixture.h"
 #include "platform/physics/collider2d.h"
@@ -132,6 +133,71 @@ TEST_F(Physics2DTest, RayMeetsShapesWithinReachInMakingOrder) {
   EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {1, 0}, rays.data(), 8, 12, character), 2);
   EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 5}, {1, 0}, rays.data(), 8, 30, character), 0);
   EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {0, 0}, rays.data(), 8, 30, character), 0);
+}
+
+// The queries keep each collider's world placement between calls and test the shape before the
+// switches: every kind of change made between two queries must still be seen by the second.
+TEST_F(Physics2DTest, EachChangeBetweenTwoQueriesIsSeen) {
+  platform::SceneNode* holder = engine->CreateNode("holder");
+  CircleCollider2D* c = Circle("c", {0, 0}, 1);
+  c->node()->SetParent(holder, false);
+  platform::SceneNode* node = c->node();
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    bool found;
+  };
+  const int dropItem = LayerMask::NameToLayer("DropItem");
+  const int characterLayer = LayerMask::NameToLayer("Character");
+  const Step steps[] = {
+      {"as made", [] {}, true},
+      {"moved away", [&] { node->SetLocalPosition({10, 0, 0}); }, false},
+      {"its parent moved it back", [&] { holder->SetLocalPosition({-10, 0, 0}); }, true},
+      {"offset away", [&] { c->offset = {3, 0}; }, false},
+      {"radius grown to reach", [&] { c->radius = 3; }, true},
+      // (-10, 0) + 0.5 * (13, 0): 3.5 away with a radius of 1.5.
+      {"scaled down by the parent", [&] { holder->SetLocalScale({0.5f, 0.5f, 1}); }, false},
+      {"scaled back", [&] { holder->SetLocalScale({1, 1, 1}); }, true},
+      {"radius shrunk", [&] { c->radius = 1; }, false},
+      {"offset back", [&] { c->offset = {0, 0}; }, true},
+      {"re-layered off the mask", [&] { c->layer = dropItem; }, false},
+      {"re-layered back", [&] { c->layer = characterLayer; }, true},
+      {"switched off", [&] { c->SetEnabled(false); }, false},
+      {"switched on", [&] { c->SetEnabled(true); }, true},
+      {"node deactivated", [&] { node->SetActive(false); }, false},
+      {"node activated", [&] { node->SetActive(true); }, true},
+      {"parent deactivated", [&] { holder->SetActive(false); }, false},
+      {"parent activated", [&] { holder->SetActive(true); }, true},
+      // Destroy waits for the frame's end; until then the collider is there.
+      {"destroy asked", [&] { engine->Destroy(c); }, true},
+  };
+  for (const Step& step : steps) {
+    step.make();
+    const int n = Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character);
+    EXPECT_EQ(n, step.found ? 1 : 0) << step.change;
+    if (n == 1) {
+      EXPECT_EQ(hits[0], c) << step.change;
+    }
+  }
+  const size_t before = Collider2D::All().size();
+  engine->RunFrame(0.016f);
+  EXPECT_EQ(Collider2D::All().size(), before - 1) << "freed at the frame's end";
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character), 0);
+}
+
+// A template's colliders are registered but never run: no shape of one is found.
+TEST_F(Physics2DTest, TemplateCollidersAreNeverFound) {
+  auto prefab = platform::SceneNode::CreateTemplate("prefab");
+  prefab->AddComponent<CircleCollider2D>()->layer = LayerMask::NameToLayer("Character");
+  auto* box = prefab->CreateChild("box")->AddComponent<BoxCollider2D>();
+  box->layer = LayerMask::NameToLayer("Character");
+  std::array<RaycastHit2D, 8> rays{};
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 5, hits.data(), 8, character), 0);
+  EXPECT_EQ(Physics2D::RaycastNonAlloc({-10, 0}, {1, 0}, rays.data(), 8, 30, character), 0);
+  platform::SceneNode* copy = engine->Instantiate(*prefab);
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 5, hits.data(), 8, character), 2) << "its copy is";
+  EXPECT_EQ(hits[0], copy->GetComponent<CircleCollider2D>());
+  EXPECT_EQ(Physics2D::RaycastNonAlloc({-10, 0}, {1, 0}, rays.data(), 8, 30, character), 2);
 }
 
 TEST_F(Physics2DTest, ADestroyedColliderLeavesTheQueries) {

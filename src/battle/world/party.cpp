@@ -16,15 +16,25 @@ Party::IdSet& Party::SetOf(RelationType relationType) {
   return ids;
 }
 
+void Party::Hold(IdSet& ids, RelationType relationType, int32_t partyId) {
+  ids.insert(partyId);
+  for (auto& [id, relations] : relationsById)
+    if (id == partyId) {
+      relations |= static_cast<int32_t>(relationType);
+      return;
+    }
+  relationsById.emplace_back(partyId, static_cast<int32_t>(relationType));
+}
+
 void Party::Add(RelationType relationType, std::span<const int32_t> partyIds) {
   IdSet& ids = SetOf(relationType);
-  for (int32_t id : partyIds) ids.insert(id);
+  for (int32_t id : partyIds) Hold(ids, relationType, id);
 }
 
 void Party::Add(RelationType relationType, std::span<const Party* const> parties) {
   IdSet& ids = SetOf(relationType);
   for (const Party* party : parties)
-    if (party != nullptr) ids.insert(party->ID);
+    if (party != nullptr) Hold(ids, relationType, party->ID);
 }
 
 RelationType Party::GetRelationType(int32_t partyID) const {
@@ -44,14 +54,16 @@ bool Party::IsRelation(RelationType checkType, const Party* party) const {
 }
 
 bool Party::IsRelationByMask(RelationType relationMask, int32_t partyId) const {
-  int32_t relations = 0;
-  for (const auto& [type, ids] : relationPartyList)
-    if (ids.contains(partyId)) relations |= static_cast<int32_t>(type);
-  return (static_cast<int32_t>(relationMask) & relations) != 0;
+  for (const auto& [id, relations] : relationsById)
+    if (id == partyId) return (static_cast<int32_t>(relationMask) & relations) != 0;
+  return false;
 }
 
 bool Party::IsRelationByMask(RelationType relationMask, const Party* party) const {
   return party != nullptr && IsRelationByMask(relationMask, party->ID);
 }
 
-void Party::Clear() { relationPartyList.clear(); }
+void Party::Clear() {
+  relationPartyList.clear();
+  relationsById.clear();
+}

@@ -46,7 +46,12 @@ class Party {
 
  private:
   IdSet& SetOf(RelationType relationType);
+  // Adds the id to the relation's set and its bit to the id's union.
+  void Hold(IdSet& ids, RelationType relationType, int32_t partyId);
 
   // In the order each relation was first added.
   std::vector<std::pair<RelationType, IdSet>> relationPartyList;
+  // Every id some relation holds, with the union of those relations' bits: the mask test that
+  // every projectile hit runs scans these few pairs instead of hashing into each set.
+  std::vector<std::pair<int32_t, int32_t>> relationsById;
 };

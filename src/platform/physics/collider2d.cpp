@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "platform/component_types.h"
@@ -56,23 +57,33 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   return mask;
 }
 
-Collider2D::Collider2D() { Join(); }
+Collider2D::Collider2D(ColliderShape shape) : shape_(shape) { Join(); }
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), layer(other.layer), tag(other.tag), offset(other.offset) {
+    : Component(other), layer(other.layer), tag(other.tag), offset(other.offset), shape_(other.shape_) {
   Join();
 }
 Collider2D::~Collider2D() { std::erase(Registry(), this); }
 void Collider2D::Join() { Registry().push_back(this); }
 const std::vector<Collider2D*>& Collider2D::All() { return Registry(); }
 
-const Collider2D::Placement& Collider2D::Placed() const {
-  const uint64_t version = node()->TransformVersion();
-  if (placement_.version != version || placement_.offset != offset) {
-    placement_.version = version;
-    placement_.offset = offset;
-    placement_.center = node()->TransformPoint(Vector3(offset));
-    placement_.scale = node()->lossyScale();
-  }
+namespace {
+// The kept offset is the offset now, bit for bit: one integer compare instead of two float ones
+// (a -0 against a 0 only costs a refresh).
+bool SameBits(Vector2 a, Vector2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+}  // namespace
+
+// Inline for the queries' loops; the refresh stays out of their way.
+inline const Collider2D::Placement& Collider2D::Placed() const {
+  if (placement_.version == node()->TransformVersion() && SameBits(placement_.offset, offset)) return placement_;
+  return Replace();
+}
+
+[[gnu::noinline]] const Collider2D::Placement& Collider2D::Replace() const {
+  placement_.version = node()->TransformVersion();
+  placement_.offset = offset;
+  placement_.center = node()->TransformPoint(Vector3(offset));
+  placement_.scale = node()->lossyScale();
+  placement_.circleScale = std::max(std::fabs(placement_.scale.x), std::fabs(placement_.scale.y));
   return placement_;
 }
 
@@ -83,8 +94,7 @@ Vector2 Collider2D::WorldCenter() const {
 
 float CircleCollider2D::WorldRadius() const {
   if (node() == nullptr) return radius;
-  const Vector3 s = Placed().scale;
-  return radius * std::max(std::fabs(s.x), std::fabs(s.y));
+  return radius * Placed().circleScale;
 }
 
 Vector2 BoxCollider2D::WorldHalfExtents() const {
@@ -186,7 +196,8 @@ float Nearer(float a, float b) {
   return std::min(a, b);
 }
 
-bool Touches(const Collider2D& c, Vector2 point, float radius) {
+// Out of line, so the overlap loop stays small around its inlined circle test.
+[[gnu::noinline]] bool Touches(const Collider2D& c, Vector2 point, float radius) {
   const Vector2 center = c.WorldCenter();
   switch (c.Shape()) {
     case ColliderShape::Circle: {
@@ -253,23 +264,26 @@ float RayDistance(const Collider2D& c, Vector2 origin, Vector2 dir, float distan
 
 }  // namespace
 
-bool Collider2D::TouchesCircle(Vector2 point, float radius) const {
-  // The common case, a circle on a node: one placement read serves the centre and the scale.
-  if (node() != nullptr && Shape() == ColliderShape::Circle) {
-    const Placement& placed = Placed();
-    const float scale = std::max(std::fabs(placed.scale.x), std::fabs(placed.scale.y));
-    const float reach = radius + static_cast<const CircleCollider2D*>(this)->radius * scale;
-    return (placed.center - point).sqrMagnitude() <= reach * reach;
-  }
-  return Touches(*this, point, radius);
+inline bool Collider2D::TouchesPlacedCircle(Vector2 point, float radius) const {
+  // One placement read serves the centre and the scale.
+  const Placement& placed = Placed();
+  const float reach = radius + static_cast<const CircleCollider2D*>(this)->radius * placed.circleScale;
+  return (placed.center - point).sqrMagnitude() <= reach * reach;
 }
 
 int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** results, int size, int layerMask) {
   int count = 0;
   for (Collider2D* c : Registry()) {
     if (count >= size) break;
-    if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
-    if (c->TouchesCircle(point, radius)) results[count++] = c;
+    if (!OnMask(c->layer, layerMask) || !c->enabled()) continue;
+    if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) [[likely]] {
+      // The common case: a circle's test takes a few instructions and most colliders miss, so the
+      // queryable check (out of line) waits for a touch.
+      if (!c->TouchesPlacedCircle(point, radius) || !c->IsQueryable()) continue;
+    } else if (!c->IsQueryable() || !Touches(*c, point, radius)) {
+      continue;
+    }
+    results[count++] = c;
   }
   return count;
 }

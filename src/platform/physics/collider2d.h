@@ -26,11 +26,9 @@ enum class ColliderShape { Circle, Box, Capsule, Polygon };
 
 class Collider2D : public Component {
  public:
-  Collider2D();
-  Collider2D(const Collider2D& other);
   ~Collider2D() override;
 
-  virtual ColliderShape Shape() const = 0;
+  ColliderShape Shape() const { return shape_; }
 
   // Layer 0 ("Default") until set.
   int layer = LayerMask::Default;
@@ -47,11 +45,10 @@ class Collider2D : public Component {
   // Every collider alive, in the order made.
   static const std::vector<Collider2D*>& All();
 
-  // Whether the collider touches the circle (the overlap queries' test), reading its placement once.
-  bool TouchesCircle(Vector2 point, float radius) const;
-
-
  protected:
+  explicit Collider2D(ColliderShape shape);
+  Collider2D(const Collider2D& other);
+
   // The world centre and the node's world scale, kept while the node stays where it was and the
   // offset is the same: the queries read them for every collider they test.
   struct Placement {
@@ -59,17 +56,25 @@ class Collider2D : public Component {
     Vector2 offset;
     Vector2 center;
     Vector3 scale = Vector3::one();
+    // The larger of |scale.x| and |scale.y|, which a circle's radius grows by.
+    float circleScale = 1.0f;
   };
   const Placement& Placed() const;
 
  private:
+  friend class Physics2D;
+  // For a circle collider on a node: whether it touches the circle, reading its placement once.
+  bool TouchesPlacedCircle(Vector2 point, float radius) const;
+  const Placement& Replace() const;
   void Join();
+  // Read by the queries for every collider, so kept here rather than behind a virtual call.
+  ColliderShape shape_;
   mutable Placement placement_;
 };
 
 class CircleCollider2D : public Collider2D {
  public:
-  ColliderShape Shape() const override { return ColliderShape::Circle; }
+  CircleCollider2D() : Collider2D(ColliderShape::Circle) {}
   // Local radius; the world radius scales by the larger of the node's x and y scale.
   float radius = 0.5f;
   float WorldRadius() const;
@@ -78,7 +83,7 @@ class CircleCollider2D : public Collider2D {
 // A box that stays aligned with the world axes; the node's rotation is not applied.
 class BoxCollider2D : public Collider2D {
  public:
-  ColliderShape Shape() const override { return ColliderShape::Box; }
+  BoxCollider2D() : Collider2D(ColliderShape::Box) {}
   Vector2 size{1.0f, 1.0f};
   // Half the world size (local size times the node's scale).
   Vector2 WorldHalfExtents() const;
@@ -89,7 +94,7 @@ class BoxCollider2D : public Collider2D {
 class CapsuleCollider2D : public Collider2D {
  public:
   enum class Direction { Vertical, Horizontal };
-  ColliderShape Shape() const override { return ColliderShape::Capsule; }
+  CapsuleCollider2D() : Collider2D(ColliderShape::Capsule) {}
   Vector2 size{0.5f, 1.0f};
   Direction direction = Direction::Vertical;
   // Half the world size (local size times the node's scale).
@@ -102,7 +107,7 @@ class CapsuleCollider2D : public Collider2D {
 // node's whole transform. Fewer than three points touch nothing.
 class PolygonCollider2D : public Collider2D {
  public:
-  ColliderShape Shape() const override { return ColliderShape::Polygon; }
+  PolygonCollider2D() : Collider2D(ColliderShape::Polygon) {}
   std::vector<Vector2> points;
   std::vector<Vector2> WorldPoints() const;
 };

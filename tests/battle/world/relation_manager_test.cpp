@@ -94,7 +94,10 @@ TEST_F(RelationManagerTest, RelationsAreOneSidedAndTheFirstAddedWins) {
   EXPECT_EQ(a->GetRelationType(b->ID), RelationType::Hostile);
   EXPECT_EQ(b->GetRelationType(a->ID), RelationType::Neutral);
   EXPECT_TRUE(a->IsRelation(RelationType::Neutral, b));
+  // Held in two relations: the mask meets either, and only those.
   EXPECT_TRUE(a->IsRelationByMask(RelationType::Neutral, b));
+  EXPECT_TRUE(a->IsRelationByMask(RelationType::Hostile, b));
+  EXPECT_FALSE(a->IsRelationByMask(RelationType::Friendly, b));
   EXPECT_EQ(a->operator[](RelationType::Hostile)->size(), 1u);
   EXPECT_EQ(a->operator[](RelationType::All), nullptr);
   a->Clear();

@@ -232,7 +232,8 @@ TEST_F(LifecycleTest, ComponentsComeBackInRegistrationOrder) {
   platform::Destroy(c);
   a->SetEnabled(false);
   Frames(1);
-  EXPECT_EQ(Take(), (CallLog{"b.OnDisable", "a.OnDisable", "d.Update", "d.LateUpdate", "c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(Take(), (CallLog{"b.OnDisable", "a.OnDisable", "c.Update", "d.Update", "c.LateUpdate", "d.LateUpdate",
+                             "c.OnDisable", "c.OnDestroy"}));  // c goes at the frame's end
   b->SetEnabled(true);
   a->SetEnabled(true);
   pooled->SetActive(true);  // never started: starts once, in its place

@@ -56,18 +56,14 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   friend class Engine;
   friend class SceneNode;
-
-  // Overridden by components that act each frame. The defaults only note that there is nothing to
-  // call, so the engine stops calling them; they are private so that no override can call them as
-  // a base step (which would wrongly drop the override).
-  virtual void Update() { noUpdate_ = true; }
-  virtual void LateUpdate() { noLateUpdate_ = true; }
 
   // Delivers Awake, OnEnable or OnDisable so the calls match the current state; safe to call again
   // from within those calls.
@@ -81,14 +77,7 @@ class Component : public Object {
   bool enableDelivered_ = false;
   bool started_ = false;
   bool destroying_ = false;
-  int64_t slot_ = -1;  // registration number with the engine (rising); -1 when not registered
-  // Found to have no Update / LateUpdate of their own.
-  bool noUpdate_ = false;
-  bool noLateUpdate_ = false;
-  // Members of the engine's start, update and late update lists.
-  bool inStartList_ = false;
-  bool inUpdateList_ = false;
-  bool inLateUpdateList_ = false;
+  int64_t slot_ = -1;     // index in the engine's component list; -1 when not registered
   int routineCount_ = 0;  // routines started here and not yet finished
 };
 

@@ -199,6 +199,8 @@ void SceneNode::TransformChanged() {
   if (!transformRead_) return;
   transformRead_ = false;
   transformVersion_ = NextTransformVersion();
+  if (placementWatchers_ > 0)
+    for (const auto& c : components_) c->OnPlacementChanged();
   for (const auto& child : children_) child->TransformChanged();
 }
 

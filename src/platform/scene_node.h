@@ -157,6 +157,9 @@ class SceneNode final : public Object {
   bool activeInHierarchy_ = true;
   bool live_ = false;  // active in a loaded scene and not being destroyed
   bool destroying_ = false;
+  // Components that asked for OnPlacementChanged. Before components_, so it outlives them when the
+  // node goes.
+  int placementWatchers_ = 0;
   Scene* scene_ = nullptr;
   SceneNode* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneNode>> children_;

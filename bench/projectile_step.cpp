@@ -120,7 +120,7 @@ struct Battle {
     platform::SceneNode* lookNode = character->modelRoot->CreateChild("look");
     auto* look = lookNode->AddComponent<bench_support::LoopLook>();
     auto* collider = lookNode->AddComponent<platform::CircleCollider2D>();
-    collider->radius = 10.0f;
+    collider->SetRadius(10.0f);
     collider->layer = platform::LayerMask::NameToLayer("Character");
     look->bodyCollider = collider;
     lookNode->AddComponent<CollisionParts>()->owner = character;

@@ -77,7 +77,7 @@ std::unique_ptr<platform::SceneNode> GoldTemplate() {
   node->CreateChild("root");
   platform::SceneNode* sensor = node->CreateChild("sensor");
   auto* collider = sensor->AddComponent<platform::CircleCollider2D>();
-  collider->radius = 12.0f;
+  collider->SetRadius(12.0f);
   collider->layer = platform::LayerMask::NameToLayer(DropObject::LAYER_NAME);
   collider->tag = DropObject::COLLISION_TAG_NAME;
   sensor->AddComponent<CollisionParts>();
@@ -124,7 +124,7 @@ struct Field {
       monster->OnCreat();
       monster->Data = &monsterData.emplace_back();
       auto* collider = node->AddComponent<platform::CircleCollider2D>();
-      collider->radius = 30.0f;
+      collider->SetRadius(30.0f);
       collider->layer = characterLayer;
       monsters.push_back(monster);
     }

@@ -21,6 +21,14 @@ bool Component::live() const { return node_ != nullptr && node_->live_ && !destr
 
 bool Component::isActiveAndEnabled() const { return enabled_ && live(); }
 
+void Component::WatchPlacement() {
+  if (node_ != nullptr) ++node_->placementWatchers_;
+}
+
+void Component::UnwatchPlacement() {
+  if (node_ != nullptr && node_->placementWatchers_ > 0) --node_->placementWatchers_;
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -61,9 +61,18 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // After WatchPlacement, OnPlacementChanged comes at the first change that may move the node in the
+  // world (its own transform, a parent's, a new parent) after each read of its TransformVersion(): a
+  // component that keeps something worked out from the placement reads the version as it works it
+  // out and forgets it at the call. Counted per node; UnwatchPlacement takes one back.
+  void WatchPlacement();
+  void UnwatchPlacement();
+
  private:
   friend class Engine;
   friend class SceneNode;
+
+  virtual void OnPlacementChanged() {}
 
   // Delivers Awake, OnEnable or OnDisable so the calls match the current state; safe to call again
   // from within those calls.

@@ -199,6 +199,8 @@ void SceneNode::TransformChanged() {
   if (!transformRead_) return;
   transformRead_ = false;
   transformVersion_ = NextTransformVersion();
+  if (placementWatchers_ > 0)
+    for (const auto& c : components_) c->OnPlacementChanged();
   for (const auto& child : children_) child->TransformChanged();
 }
 
@@ -216,8 +218,7 @@ Vector3 SceneNode::InverseTransformPoint(Vector3 world) const {
   return SafeDivide(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
 }
 
-Vector3 SceneNode::position() const {
-  if (parent_ == nullptr) return localPosition_;
+Vector3 SceneNode::WorkOutPosition() const {
   const uint64_t version = TransformVersion();
   if (positionVersion_ != version) {
     positionVersion_ = version;

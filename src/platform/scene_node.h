@@ -93,7 +93,12 @@ class SceneNode final : public Object {
     if (!transformRead_) MarkTransformRead();
     return transformVersion_;
   }
-  Vector3 position() const;
+  // Inline while the kept world position holds: the hit tests read it for every target they find.
+  Vector3 position() const {
+    if (parent_ == nullptr) return localPosition_;
+    if (transformRead_ && positionVersion_ == transformVersion_) return position_;
+    return WorkOutPosition();
+  }
   void SetPosition(Vector3 world);
   Quaternion rotation() const;
   void SetRotation(Quaternion world);
@@ -157,6 +162,9 @@ class SceneNode final : public Object {
   bool activeInHierarchy_ = true;
   bool live_ = false;  // active in a loaded scene and not being destroyed
   bool destroying_ = false;
+  // Components that asked for OnPlacementChanged. Before components_, so it outlives them when the
+  // node goes.
+  int placementWatchers_ = 0;
   Scene* scene_ = nullptr;
   SceneNode* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneNode>> children_;
@@ -174,6 +182,7 @@ class SceneNode final : public Object {
   static uint64_t NextTransformVersion();
   void TransformChanged();
   void MarkTransformRead() const;
+  Vector3 WorkOutPosition() const;
   // GetComponent's answers by type (null ones too), so the searches of every step skip the casts.
   // Emptied whenever a component joins or leaves.
   mutable std::vector<std::pair<const std::type_info*, void*>> componentLookup_;

@@ -29,7 +29,7 @@ class Physics2DTest : public platform_test::EngineTest {
   }
   CircleCollider2D* Circle(const char* name, Vector2 at, float radius, const char* layer = "Character") {
     auto* c = Place<CircleCollider2D>(name, at, layer);
-    c->radius = radius;
+    c->SetRadius(radius);
     return c;
   }
   BoxCollider2D* Box(const char* name, Vector2 at, Vector2 size, const char* layer = "Character") {
@@ -102,7 +102,7 @@ TEST_F(Physics2DTest, QueriesFollowEveryMoveOfTheShapeOrItsParents) {
   EXPECT_TRUE(touches({10, 0}));
   holder->SetLocalScale({4, 4, 1});
   EXPECT_TRUE(touches({13.5f, 0})) << "the grandparent's move and the parent's scale";
-  c->offset = {1, 0};
+  c->SetOffset({1, 0});
   EXPECT_TRUE(touches({17.5f, 0})) << "a new offset, scaled";
   root->SetLocalEulerAngles({0, 0, 90});
   EXPECT_TRUE(touches({10, 7.5f})) << "turned about the root";
@@ -112,7 +112,7 @@ TEST_F(Physics2DTest, QueriesFollowEveryMoveOfTheShapeOrItsParents) {
   EXPECT_TRUE(touches({-49, 0})) << "moved to another parent";
   other->SetPosition({-60, 0, 0});
   EXPECT_TRUE(touches({-59, 0}));
-  EXPECT_EQ(c->WorldCenter(), Vector2(c->node()->TransformPoint(platform::Vector3(c->offset))));
+  EXPECT_EQ(c->WorldCenter(), Vector2(c->node()->TransformPoint(platform::Vector3(c->offset()))));
 }
 
 TEST_F(Physics2DTest, RayMeetsShapesWithinReachInMakingOrder) {
@@ -135,10 +135,11 @@ TEST_F(Physics2DTest, RayMeetsShapesWithinReachInMakingOrder) {
   EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {0, 0}, rays.data(), 8, 30, character), 0);
 }
 
-// The queries keep each collider's world placement between calls and test the shape before the
+// The overlap query keeps each circle's world circle between calls and tests it before the
 // switches: every kind of change made between two queries must still be seen by the second.
 TEST_F(Physics2DTest, EachChangeBetweenTwoQueriesIsSeen) {
   platform::SceneNode* holder = engine->CreateNode("holder");
+  platform::SceneNode* other = engine->CreateNode("other");
   CircleCollider2D* c = Circle("c", {0, 0}, 1);
   c->node()->SetParent(holder, false);
   platform::SceneNode* node = c->node();
@@ -153,21 +154,32 @@ TEST_F(Physics2DTest, EachChangeBetweenTwoQueriesIsSeen) {
       {"as made", [] {}, true},
       {"moved away", [&] { node->SetLocalPosition({10, 0, 0}); }, false},
       {"its parent moved it back", [&] { holder->SetLocalPosition({-10, 0, 0}); }, true},
-      {"offset away", [&] { c->offset = {3, 0}; }, false},
-      {"radius grown to reach", [&] { c->radius = 3; }, true},
+      {"offset away", [&] { c->SetOffset({3, 0}); }, false},
+      {"radius grown to reach", [&] { c->SetRadius(3); }, true},
       // (-10, 0) + 0.5 * (13, 0): 3.5 away with a radius of 1.5.
       {"scaled down by the parent", [&] { holder->SetLocalScale({0.5f, 0.5f, 1}); }, false},
       {"scaled back", [&] { holder->SetLocalScale({1, 1, 1}); }, true},
-      {"radius shrunk", [&] { c->radius = 1; }, false},
-      {"offset back", [&] { c->offset = {0, 0}; }, true},
+      {"radius shrunk", [&] { c->SetRadius(1); }, false},
+      {"offset back", [&] { c->SetOffset({0, 0}); }, true},
+      {"moved twice", [&] {
+         node->SetLocalPosition({13, 0, 0});
+         node->SetLocalPosition({14, 0, 0});
+       }, false},
+      {"placed in world space", [&] { node->SetPosition({0, 0, 0}); }, true},
+      // The node sits 10 along the parent's x, which turns to point up.
+      {"turned about its parent", [&] { holder->SetLocalEulerAngles({0, 0, 90}); }, false},
+      {"turned back", [&] { holder->SetLocalEulerAngles({0, 0, 0}); }, true},
+      {"moved to another parent, staying", [&] { node->SetParent(other, true); }, true},
+      {"carried by that parent", [&] { other->SetLocalPosition({5, 0, 0}); }, false},
+      {"and back", [&] { other->SetLocalPosition({0, 0, 0}); }, true},
       {"re-layered off the mask", [&] { c->layer = dropItem; }, false},
       {"re-layered back", [&] { c->layer = characterLayer; }, true},
       {"switched off", [&] { c->SetEnabled(false); }, false},
       {"switched on", [&] { c->SetEnabled(true); }, true},
       {"node deactivated", [&] { node->SetActive(false); }, false},
       {"node activated", [&] { node->SetActive(true); }, true},
-      {"parent deactivated", [&] { holder->SetActive(false); }, false},
-      {"parent activated", [&] { holder->SetActive(true); }, true},
+      {"parent deactivated", [&] { other->SetActive(false); }, false},
+      {"parent activated", [&] { other->SetActive(true); }, true},
       // Destroy waits for the frame's end; until then the collider is there.
       {"destroy asked", [&] { engine->Destroy(c); }, true},
   };
@@ -183,6 +195,19 @@ TEST_F(Physics2DTest, EachChangeBetweenTwoQueriesIsSeen) {
   engine->RunFrame(0.016f);
   EXPECT_EQ(Collider2D::All().size(), before - 1) << "freed at the frame's end";
   EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character), 0);
+}
+
+// Two circles on one node both follow it, also after one of them is gone.
+TEST_F(Physics2DTest, CirclesSharingANodeFollowItAfterOneGoes) {
+  CircleCollider2D* a = Circle("pair", {0, 0}, 1);
+  auto* b = a->node()->AddComponent<CircleCollider2D>();
+  b->layer = a->layer;
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character), 2);
+  engine->DestroyImmediate(a);
+  b->node()->SetLocalPosition({20, 0, 0});
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character), 0);
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({20, 0}, 0.5f, hits.data(), 8, character), 1);
+  EXPECT_EQ(hits[0], b);
 }
 
 // A template's colliders are registered but never run: no shape of one is found.

@@ -115,6 +115,8 @@ void ProjectileManager::OnUpdate(float deltaTime) {
 }
 
 void ProjectileManager::UpdateCheck(Projectile* projectile) {
+  // Most steps hand over nothing: skip making the (large) hit record then.
+  if (projectile->QueuedHitCount() == 0) return;
   Projectile::HitInfo hit;
   while (projectile->PopHitTarget(hit)) {
     const ProjectileData* data = projectile->Data();

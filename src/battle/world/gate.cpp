@@ -45,7 +45,7 @@ void Gate::TakeRadius() {
   if (gateCollider == nullptr) return;
   const platform::SceneNode* colliderNode = gateCollider->node();
   const float scaleX = colliderNode != nullptr ? colliderNode->lossyScale().x : 1.0f;
-  colliderRadius = scaleX * gateCollider->radius;
+  colliderRadius = scaleX * gateCollider->radius();
   // Only its shape is used.
   gateCollider->SetEnabled(false);
 }

@@ -28,8 +28,8 @@ void Obstacle::OnEnable() {
   if (collider2D == nullptr) return;
   const platform::SceneNode* colliderNode = collider2D->node();
   if (colliderNode != nullptr) {
-    colliderCenterPosition = collider2D->offset.sqrMagnitude() >= 1e-10f
-                                 ? platform::Vector2(colliderNode->TransformPoint(platform::Vector3(collider2D->offset)))
+    colliderCenterPosition = collider2D->offset().sqrMagnitude() >= 1e-10f
+                                 ? platform::Vector2(colliderNode->TransformPoint(platform::Vector3(collider2D->offset())))
                                  : platform::Vector2(colliderNode->position());
   }
   if (GetColliderType() == ColliderType::Circle)

@@ -47,7 +47,7 @@ void WorldItemAnchor::Refresh(const Item::RewardItemData* reward, float scale) {
 void WorldItemAnchor::ResizeCollider() {
   if (circleCollider == nullptr && node() != nullptr) circleCollider = node()->GetComponent<platform::CircleCollider2D>();
   if (circleCollider == nullptr) return;
-  circleCollider->radius = std::max(ApplyedSpriteSize.x, ApplyedSpriteSize.y);
+  circleCollider->SetRadius(std::max(ApplyedSpriteSize.x, ApplyedSpriteSize.y));
 }
 
 void WorldItemAnchor::SetAlpha(float alpha) {

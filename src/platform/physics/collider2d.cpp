@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "platform/component_types.h"
@@ -19,9 +18,30 @@ constexpr std::array<std::pair<std::string_view, int>, 4> kLayers{{
     {"Gate", 10},
 }};
 
-std::vector<Collider2D*>& Registry() {
-  static std::vector<Collider2D*> colliders;
-  return colliders;
+// A circle's world centre and radius as the overlap query tests them; known until the shape or its
+// node's placement changes. The other shapes never have one.
+struct Reach {
+  Vector2 center;
+  float radius = 0.0f;
+  bool known = false;
+};
+
+// Every collider alive in the order made, and each one's reach at the same index.
+struct ColliderRegistry {
+  std::vector<Collider2D*> colliders;
+  std::vector<Reach> reaches;
+};
+
+ColliderRegistry& Registry() {
+  static ColliderRegistry registry;
+  return registry;
+}
+
+// The circle test of the overlap query, the same sums for a kept reach and for a circle worked out
+// on the spot.
+bool Meets(Vector2 center, float reach, Vector2 point, float radius) {
+  const float r = radius + reach;
+  return (center - point).sqrMagnitude() <= r * r;
 }
 
 bool OnMask(int layer, int mask) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
@@ -58,43 +78,77 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 Collider2D::Collider2D(ColliderShape shape) : shape_(shape) { Join(); }
+
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), layer(other.layer), tag(other.tag), offset(other.offset), shape_(other.shape_) {
+    : Component(other), layer(other.layer), tag(other.tag), shape_(other.shape_), offset_(other.offset_) {
   Join();
 }
-Collider2D::~Collider2D() { std::erase(Registry(), this); }
-void Collider2D::Join() { Registry().push_back(this); }
-const std::vector<Collider2D*>& Collider2D::All() { return Registry(); }
 
-namespace {
-// The kept offset is the offset now, bit for bit: one integer compare instead of two float ones
-// (a -0 against a 0 only costs a refresh).
-bool SameBits(Vector2 a, Vector2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
-}  // namespace
+void Collider2D::Join() {
+  ColliderRegistry& registry = Registry();
+  index_ = registry.colliders.size();
+  registry.colliders.push_back(this);
+  registry.reaches.emplace_back();
+}
+
+Collider2D::~Collider2D() {
+  ColliderRegistry& registry = Registry();
+  registry.colliders.erase(registry.colliders.begin() + static_cast<std::ptrdiff_t>(index_));
+  registry.reaches.erase(registry.reaches.begin() + static_cast<std::ptrdiff_t>(index_));
+  for (size_t i = index_; i < registry.colliders.size(); ++i) registry.colliders[i]->index_ = i;
+  if (watchingPlacement_) UnwatchPlacement();
+}
+
+const std::vector<Collider2D*>& Collider2D::All() { return Registry().colliders; }
+
+void Collider2D::SetOffset(Vector2 offset) {
+  offset_ = offset;
+  placement_.version = 0;
+  ShapeChanged();
+}
+
+void Collider2D::ShapeChanged() { Registry().reaches[index_].known = false; }
+
+void Collider2D::KeepReach() {
+  // Reading the placement reads the node's transform version, which brings the next change here.
+  const Placement& placed = Placed();
+  if (!watchingPlacement_) {
+    WatchPlacement();
+    watchingPlacement_ = true;
+  }
+  Reach& reach = Registry().reaches[index_];
+  reach.center = placed.center;
+  reach.radius = static_cast<const CircleCollider2D*>(this)->radius() * placed.circleScale;
+  reach.known = true;
+}
 
 // Inline for the queries' loops; the refresh stays out of their way.
 inline const Collider2D::Placement& Collider2D::Placed() const {
-  if (placement_.version == node()->TransformVersion() && SameBits(placement_.offset, offset)) return placement_;
+  if (placement_.version == node()->TransformVersion()) return placement_;
   return Replace();
 }
 
 [[gnu::noinline]] const Collider2D::Placement& Collider2D::Replace() const {
   placement_.version = node()->TransformVersion();
-  placement_.offset = offset;
-  placement_.center = node()->TransformPoint(Vector3(offset));
+  placement_.center = node()->TransformPoint(Vector3(offset_));
   placement_.scale = node()->lossyScale();
   placement_.circleScale = std::max(std::fabs(placement_.scale.x), std::fabs(placement_.scale.y));
   return placement_;
 }
 
 Vector2 Collider2D::WorldCenter() const {
-  if (node() == nullptr) return offset;
+  if (node() == nullptr) return offset_;
   return Placed().center;
 }
 
+void CircleCollider2D::SetRadius(float radius) {
+  radius_ = radius;
+  ShapeChanged();
+}
+
 float CircleCollider2D::WorldRadius() const {
-  if (node() == nullptr) return radius;
-  return radius * Placed().circleScale;
+  if (node() == nullptr) return radius_;
+  return radius_ * Placed().circleScale;
 }
 
 Vector2 BoxCollider2D::WorldHalfExtents() const {
@@ -131,7 +185,7 @@ std::vector<Vector2> PolygonCollider2D::WorldPoints() const {
   std::vector<Vector2> world;
   world.reserve(points.size());
   for (const Vector2& p : points)
-    world.push_back(node() != nullptr ? Vector2(node()->TransformPoint(Vector3(p + offset))) : p + offset);
+    world.push_back(node() != nullptr ? Vector2(node()->TransformPoint(Vector3(p + offset()))) : p + offset());
   return world;
 }
 
@@ -196,14 +250,11 @@ float Nearer(float a, float b) {
   return std::min(a, b);
 }
 
-// Out of line, so the overlap loop stays small around its inlined circle test.
-[[gnu::noinline]] bool Touches(const Collider2D& c, Vector2 point, float radius) {
+bool Touches(const Collider2D& c, Vector2 point, float radius) {
   const Vector2 center = c.WorldCenter();
   switch (c.Shape()) {
-    case ColliderShape::Circle: {
-      const float reach = radius + static_cast<const CircleCollider2D&>(c).WorldRadius();
-      return (center - point).sqrMagnitude() <= reach * reach;
-    }
+    case ColliderShape::Circle:
+      return Meets(center, static_cast<const CircleCollider2D&>(c).WorldRadius(), point, radius);
     case ColliderShape::Box: {
       const Vector2 half = static_cast<const BoxCollider2D&>(c).WorldHalfExtents();
       const Vector2 nearest{std::clamp(point.x, center.x - half.x, center.x + half.x),
@@ -264,23 +315,23 @@ float RayDistance(const Collider2D& c, Vector2 origin, Vector2 dir, float distan
 
 }  // namespace
 
-inline bool Collider2D::TouchesPlacedCircle(Vector2 point, float radius) const {
-  // One placement read serves the centre and the scale.
-  const Placement& placed = Placed();
-  const float reach = radius + static_cast<const CircleCollider2D*>(this)->radius * placed.circleScale;
-  return (placed.center - point).sqrMagnitude() <= reach * reach;
-}
-
 int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** results, int size, int layerMask) {
+  // The registry does not change during the loop; read through locals, since the results could
+  // alias its storage as far as the compiler knows.
+  const ColliderRegistry& registry = Registry();
+  Collider2D* const* colliders = registry.colliders.data();
+  const Reach* reaches = registry.reaches.data();
+  const size_t n = registry.colliders.size();
   int count = 0;
-  for (Collider2D* c : Registry()) {
-    if (count >= size) break;
-    if (!OnMask(c->layer, layerMask) || !c->enabled()) continue;
-    if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) [[likely]] {
-      // The common case: a circle's test takes a few instructions and most colliders miss, so the
-      // queryable check (out of line) waits for a touch.
-      if (!c->TouchesPlacedCircle(point, radius) || !c->IsQueryable()) continue;
-    } else if (!c->IsQueryable() || !Touches(*c, point, radius)) {
+  for (size_t i = 0; i < n && count < size; ++i) {
+    Collider2D* c = colliders[i];
+    const Reach& kept = reaches[i];
+    if (!kept.known && c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
+    if (kept.known) {
+      // Most kept circles miss, and do so without a read of the collider.
+      if (!Meets(kept.center, kept.radius, point, radius) || !OnMask(c->layer, layerMask) || !c->IsQueryable())
+        continue;
+    } else if (!OnMask(c->layer, layerMask) || !c->IsQueryable() || !Touches(*c, point, radius)) {
       continue;
     }
     results[count++] = c;
@@ -293,7 +344,7 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* 
   const Vector2 dir = direction.normalized();
   if (dir == Vector2::zero()) return 0;
   int count = 0;
-  for (Collider2D* c : Registry()) {
+  for (Collider2D* c : Registry().colliders) {
     if (count >= size) break;
     if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
     const float t = RayDistance(*c, origin, dir, distance);
@@ -304,7 +355,7 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* 
 
 void RegisterPhysicsComponentTypes() {
   const auto readBase = [](Collider2D& collider, const AssetJson& p) {
-    ReadProperty(p, "offset", collider.offset);
+    if (Vector2 offset; ReadProperty(p, "offset", offset)) collider.SetOffset(offset);
     ReadProperty(p, "tag", collider.tag);
     std::string layerName;
     if (ReadProperty(p, "layer", layerName)) {
@@ -315,7 +366,7 @@ void RegisterPhysicsComponentTypes() {
   };
   ComponentTypes::Register<CircleCollider2D>("CircleCollider2D", [readBase](CircleCollider2D& c, const AssetJson& p) {
     readBase(c, p);
-    ReadProperty(p, "radius", c.radius);
+    if (float radius = 0.0f; ReadProperty(p, "radius", radius)) c.SetRadius(radius);
   });
   ComponentTypes::Register<BoxCollider2D>("BoxCollider2D", [readBase](BoxCollider2D& c, const AssetJson& p) {
     readBase(c, p);

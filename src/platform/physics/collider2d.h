@@ -2,6 +2,9 @@
 // 2D colliders and the queries over them: circles, axis-aligned boxes and capsules, and polygons on
 // named layers, with a tag, switched on and off. Queries fill a caller's buffer and return the count, so the per-step
 // searches allocate nothing. Hits come in the order the colliders were made, so seeded runs repeat.
+// The overlap query keeps each circle's world circle beside the registry, forgotten when the node's
+// placement, the offset or the radius change, so it passes over the circles it misses without
+// reading them; the other shapes are tested in full each time.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,8 +36,10 @@ class Collider2D : public Component {
   // Layer 0 ("Default") until set.
   int layer = LayerMask::Default;
   std::string tag;
+
   // Centre offset in the node's local space.
-  Vector2 offset;
+  Vector2 offset() const { return offset_; }
+  void SetOffset(Vector2 offset);
 
   bool CompareTag(std::string_view other) const { return tag == other; }
   // Switched on and its node active in a loaded scene.
@@ -49,26 +54,31 @@ class Collider2D : public Component {
   explicit Collider2D(ColliderShape shape);
   Collider2D(const Collider2D& other);
 
-  // The world centre and the node's world scale, kept while the node stays where it was and the
-  // offset is the same: the queries read them for every collider they test.
+  // The world centre and the node's world scale, kept while the node stays where it was.
   struct Placement {
     uint64_t version = 0;
-    Vector2 offset;
     Vector2 center;
     Vector3 scale = Vector3::one();
     // The larger of |scale.x| and |scale.y|, which a circle's radius grows by.
     float circleScale = 1.0f;
   };
   const Placement& Placed() const;
+  // The shape moved or changed size: what the overlap queries keep of it is stale.
+  void ShapeChanged();
 
  private:
   friend class Physics2D;
-  // For a circle collider on a node: whether it touches the circle, reading its placement once.
-  bool TouchesPlacedCircle(Vector2 point, float radius) const;
+  void OnPlacementChanged() override { ShapeChanged(); }
+  // A circle on a node: keeps its world circle where the overlap queries test it without reading
+  // the collider, until the shape or the node's placement changes.
+  void KeepReach();
   const Placement& Replace() const;
   void Join();
-  // Read by the queries for every collider, so kept here rather than behind a virtual call.
+
   ColliderShape shape_;
+  bool watchingPlacement_ = false;
+  size_t index_ = 0;  // in the registry
+  Vector2 offset_;
   mutable Placement placement_;
 };
 
@@ -76,8 +86,12 @@ class CircleCollider2D : public Collider2D {
  public:
   CircleCollider2D() : Collider2D(ColliderShape::Circle) {}
   // Local radius; the world radius scales by the larger of the node's x and y scale.
-  float radius = 0.5f;
+  float radius() const { return radius_; }
+  void SetRadius(float radius);
   float WorldRadius() const;
+
+ private:
+  float radius_ = 0.5f;
 };
 
 // A box that stays aligned with the world axes; the node's rotation is not applied.

@@ -112,7 +112,7 @@ class ProjectileTest : public platform_test::EngineTest {
     platform::SceneNode* lookNode = model->CreateChild("look");
     auto* look = lookNode->AddComponent<battle_test::TestLook>();
     auto* collider = lookNode->AddComponent<platform::CircleCollider2D>();
-    collider->radius = 10.0f;
+    collider->SetRadius(10.0f);
     collider->layer = platform::LayerMask::NameToLayer("Character");
     look->bodyCollider = collider;
     lookNode->AddComponent<CollisionParts>()->owner = character;

@@ -145,7 +145,7 @@ class BattleSceneTest : public user_data_test::UserDataTest {
     // The body the gates and the pick-ups find, as the character templates have it.
     platform::SceneNode* body = node->CreateChild("body");
     auto* collider = body->AddComponent<platform::CircleCollider2D>();
-    collider->radius = 10.0f;
+    collider->SetRadius(10.0f);
     collider->layer = platform::LayerMask::NameToLayer("Character");
     body->AddComponent<CollisionParts>();
     return node;

@@ -40,7 +40,7 @@ class GateTest : public map_test::MapTemplateTest {
     Walker* walker = node->AddComponent<Walker>();
     platform::SceneNode* body = node->CreateChild("body");
     auto* collider = body->AddComponent<platform::CircleCollider2D>();
-    collider->radius = 5.0f;
+    collider->SetRadius(5.0f);
     collider->layer = platform::LayerMask::NameToLayer("Character");
     body->AddComponent<CollisionParts>();
     return walker;

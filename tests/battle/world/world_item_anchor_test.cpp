@@ -53,7 +53,7 @@ class WorldItemAnchorTest : public item_test::ItemTablesTest {
       child->AddComponent<WorldSpriteAnimator>();
     }
     collider = root->AddComponent<platform::CircleCollider2D>();
-    collider->radius = 99.0f;
+    collider->SetRadius(99.0f);
     anchor = root->AddComponent<WorldItemAnchor>();
     root->SetActive(true);
   }
@@ -76,17 +76,17 @@ TEST_F(WorldItemAnchorTest, AnItemSizesTheCircleToItsImageAndGoodsGetNone) {
   anchor->Refresh(Row(1001), true);
   EXPECT_EQ(Part("icon")->image->sprite()->name, "weapon_sword_001") << "the world sprite";
   EXPECT_EQ(anchor->ApplyedSpriteSize, size);
-  EXPECT_FLOAT_EQ(collider->radius, std::max(size.x, size.y));
+  EXPECT_FLOAT_EQ(collider->radius(), std::max(size.x, size.y));
 
   anchor->Refresh(Row(2001), false);
   EXPECT_EQ(Part("body")->image->sprite()->name, "hero_body_001") << "an armour's body icon";
-  EXPECT_FLOAT_EQ(collider->radius, std::max(size.x, size.y)) << "kept without the resize";
+  EXPECT_FLOAT_EQ(collider->radius(), std::max(size.x, size.y)) << "kept without the resize";
 
   anchor->Refresh(Row(100), true);
   EXPECT_EQ(Part("icon")->image->sprite()->name, "icon_gold") << "the goods show their own icon";
   EXPECT_EQ(Part("body")->image->sprite(), nullptr) << "no body icons: the body stops";
   EXPECT_EQ(anchor->ApplyedSpriteSize, platform::Vector2(0.0f, 0.0f));
-  EXPECT_FLOAT_EQ(collider->radius, 0.0f);
+  EXPECT_FLOAT_EQ(collider->radius(), 0.0f);
 
   anchor->SetAlpha(0.3f);
   EXPECT_FLOAT_EQ(Part("body")->image->color().a, 0.3f);

@@ -34,7 +34,7 @@ void BM_WeaponSummon100SyncPhase(benchmark::State& state) {
   user.LoadFrom(loginData);
   NetworkManager& network = *NetworkManager::Instance();
   // The save answers at once, as a cloud save on this machine would.
-  network.cloudSave = [](nlohmann::ordered_json, NetworkManager::CloudSaveCompleted completed) { completed(std::nullopt); };
+  network.cloudSave = [](const nlohmann::ordered_json&, NetworkManager::CloudSaveCompleted completed) { completed(std::nullopt); };
   network.loginFinished = [] { return true; };
   SummonManager* summons = SummonManager::Instance();
   // The scene manager's boot restarts the game clock on its first frame. Left to the first

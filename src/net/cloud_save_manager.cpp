@@ -140,7 +140,7 @@ ServiceTask<NoResult> CloudSaveManager::ListAllCustomKeys(const std::string& cus
 }
 
 void InstallCloudSave(NetworkManager& network) {
-  network.cloudSave = [](nlohmann::ordered_json saveData, NetworkManager::CloudSaveCompleted completed) {
+  network.cloudSave = [](const nlohmann::ordered_json& saveData, NetworkManager::CloudSaveCompleted completed) {
     CloudSaveManager* manager = CloudSaveManager::Instance();
     if (manager == nullptr || manager->service() == nullptr) {
       completed(std::string("cloud save unavailable"));

@@ -386,11 +386,31 @@ void NetworkManager::MarkEverything() {
 }
 
 bool NetworkManager::TryGetSaveDatas(nlohmann::ordered_json& document, bool resetSaveFlag, bool /*forceMulti*/) {
+  return BuildSaveDocument(document, resetSaveFlag, nullptr);
+}
+
+bool NetworkManager::BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag, KeptPart* eqSlot) {
   document = nlohmann::ordered_json::object();
   if (saveTypeList.Empty()) return true;
   // Sized once: a growing ordered object copies every part it already holds.
   document.get_ref<nlohmann::ordered_json::object_t&>().reserve(saveTypeList.Count());
   for (const SaveType type : saveTypeList) {
+    if (type == SaveType::eqSlot && eqSlot != nullptr) {
+      UserData* user = GameSceneManager::GetCurrentUserData();
+      if (HeroData* hero = user != nullptr ? user->CurrentHero() : nullptr) {
+        const HeroSlotOptionData& slots = hero->slotOptionInfo;
+        slots.WriteServerDataKey(eqSlotKey);
+        // A value lent out and not given back is written again.
+        if (eqSlot->value.is_null() || eqSlotKey != eqSlot->key) {
+          slots.WriteServerData(eqSlot->value);
+          eqSlot->key.swap(eqSlotKey);
+          ++eqSlot->writes;
+        }
+        document[EnumText(type)] = std::move(eqSlot->value);
+        eqSlot->value = nullptr;
+        continue;
+      }
+    }
     std::optional<nlohmann::ordered_json> value = GetSaveData(type);
     if (!value) {
       LogUtil::LogError("저장 데이터는 null이 될 수 없습니다. saveType : " + EnumText(type));
@@ -588,7 +608,7 @@ void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callb
   saveCallback = nullptr;
   MakeSaveAll();
   nlohmann::ordered_json document;
-  if (!TryGetSaveDatas(document, true)) {
+  if (!BuildSaveDocument(document, true, &keptEqSlot)) {
     saveTypeList.Clear();
     if (callback) callback(NetworkRequestResult::Fail_before_request, "Count == 0");
     return;
@@ -614,8 +634,14 @@ void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callb
     return;
   }
   nlohmann::ordered_json saveData = nlohmann::ordered_json::object();
-  saveData["data"] = std::move(document);
-  cloudSave(std::move(saveData), std::move(completed));
+  nlohmann::ordered_json& data = saveData["data"] = std::move(document);
+  const uint64_t lentWrites = keptEqSlot.writes;
+  cloudSave(saveData, std::move(completed));
+  // A save started from within the write may have written the part anew meanwhile: then it keeps
+  // its own.
+  const auto lent = data.find(EnumText(SaveType::eqSlot));
+  if (lent != data.end() && keptEqSlot.writes == lentWrites && keptEqSlot.value.is_null())
+    keptEqSlot.value = std::move(*lent);
 }
 
 void NetworkManager::FinishSave(NetworkRequestResult result, const std::string& text, const Callback& callback) {

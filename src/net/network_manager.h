@@ -219,8 +219,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void RequestSaveOneDataCmd(SaveType saveType, bool useBlockUi, Callback callback);
 
   // The cloud save's write of {"data": document}: completed with no error, or with the error text.
+  // The document is the manager's: the write reads what it needs before it returns or completes.
   using CloudSaveCompleted = std::function<void(const std::optional<std::string>& error)>;
-  using CloudSave = std::function<void(nlohmann::ordered_json saveData, CloudSaveCompleted completed)>;
+  using CloudSave = std::function<void(const nlohmann::ordered_json& saveData, CloudSaveCompleted completed)>;
   // Installed by the cloud-save client; while none is, a full save fails with "cloud save unavailable".
   CloudSave cloudSave;
   // The platform server's save of {"data": document}; while none is installed a backup is logged
@@ -323,6 +324,19 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   bool saveQueued = false;
   std::vector<Callback> queuedCallbacks;
   void FinishSave(NetworkRequestResult result, const std::string& text, const Callback& callback);
+  // The "eqSlot" part of the last full save with the key of what it was written from: its dice
+  // lists are most of every document, and most saves leave them as they were. It lends its value
+  // to the next document and takes it back once the cloud save has read it.
+  struct KeptPart {
+    std::vector<int64_t> key;
+    nlohmann::ordered_json value;
+    // Counts the writes, so that a value comes back only to the key it was written with.
+    uint64_t writes = 0;
+  };
+  KeptPart keptEqSlot;
+  std::vector<int64_t> eqSlotKey;
+  // TryGetSaveDatas with the kept "eqSlot" part lent to the document when it is still the same.
+  bool BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag, KeptPart* eqSlot);
   void OnSaveDragonRank(NetworkRequestResult result, const std::string& text);
   // The per-frame step of the save road.
   void UpdateSave();

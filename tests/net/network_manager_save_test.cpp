@@ -1,6 +1,7 @@
 // The save marks and the full saved document built from the sample player.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/custom_big_integer.h"
 #include "data/table_test_support.h"
 #include "model/player/hero_data.h"
+#include "model/player/hero_slot_option_data.h"
 #include "model/player/user_data.h"
 #include "net/login_data.h"
 #include "net/network_manager.h"
@@ -486,6 +488,64 @@ TEST_F(SaveRoadTest, ThePauseAndTheQuitSaveWhatIsMarkedThroughTheSharedSave) {
   EXPECT_EQ(sent.size(), 2u);
   UISave::ResetShared();
   platform::Application::ResetLifecycle();
+}
+
+// The slot-option part is kept between saves while its inputs stay the same: every full save must
+// still hand over the part as the presets stand at that moment.
+TEST_F(SaveRoadTest, EachFullSaveWritesTheSlotOptionsAsTheyStandThen) {
+  HeroSlotOptionData& slots = hero().slotOptionInfo;
+  ASSERT_GE(slots.listPreset.size(), 2u);
+  ASSERT_NE(slots.listPreset[0].equip.find(EquipSlot::Weapon), slots.listPreset[0].equip.end());
+  HeroSlotOptionPresetEquipClassificationData& weapon = slots.listPreset[0].equip.find(EquipSlot::Weapon)->second;
+  ASSERT_GE(weapon.listRandomInfo.size(), 2u);
+  ASSERT_FALSE(weapon.current.empty());
+  ASSERT_FALSE(weapon.wait.empty());
+  const auto now = [&] {
+    json part;
+    to_json(part, slots.ToServerData());
+    return part.dump();
+  };
+  const auto saved = [&] {
+    net().RequestSaveMultiDataCmd(false, Recorder());
+    return sent.empty() ? std::string() : sent.back()["data"]["eqSlot"].dump();
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"nothing again", [] {}},
+      {"the selected preset", [&] { slots.selectPreset = 1; }},
+      {"an open flag", [&] { slots.listPreset[1].open = !slots.listPreset[1].open; }},
+      {"a current value", [&] { weapon.current[0].value += 1; }},
+      {"a pending option", [&] { weapon.wait[1].stat = weapon.current[0].stat; }},
+      {"a pending grade", [&] { weapon.wait[0].grade += 1; }},
+      {"the dice index", [&] { weapon.indexRandomList += 1; }},
+      {"a stored dice value", [&] { weapon.listRandomInfo[1].listInfo.back().value += 7; }},
+      {"two stored results swapped", [&] { std::swap(weapon.listRandomInfo[0], weapon.listRandomInfo[1]); }},
+      {"a slot gone from a preset", [&] { slots.listPreset[1].equip.erase(EquipSlot::Boot); }},
+      {"a roll", [&] { slots.PlayRandom(0, EquipSlot::Armor, nullptr); }},
+      {"a new player's presets", [&] { slots.CopyFrom(nullptr); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    // Compared as a whole: the part is a few thousand numbers, too long to print.
+    EXPECT_TRUE(saved() == now()) << what;
+  }
+
+  // A save asked during the write starts when it completes, from within it, and writes the part
+  // anew; the first save must not then bring its older part back.
+  net().cloudSave = [this, &slots, first = true](const json& saveData, NetworkManager::CloudSaveCompleted completed) mutable {
+    sent.push_back(saveData);
+    if (first) {
+      first = false;
+      slots.listPreset[0].equip.find(EquipSlot::Weapon)->second.indexRandomList += 1;
+      net().RequestSaveMultiDataCmd(false, Recorder());
+    }
+    completed(std::nullopt);
+  };
+  const size_t before = sent.size();
+  net().RequestSaveMultiDataCmd(false, Recorder());
+  ASSERT_EQ(sent.size(), before + 2);
+  EXPECT_TRUE(sent.back()["data"]["eqSlot"].dump() == now());
+  EXPECT_TRUE(saved() == now());
 }
 
 TEST_F(SaveRoadTest, ASingleSaveSendsNothingAndAnswersNullForAPartWithoutValue) {

@@ -1,6 +1,7 @@
 #include "model/player/hero_config_data.h"
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "app/scenes/zelra_statics.h"
@@ -204,8 +205,13 @@ std::string HeroConfigData::ToServerData() const {
       text += core::Format(i == 0 ? CONFIG_SAVE_FORMAT_0 : CONFIG_SAVE_FORMAT_1, UnsetValue(static_cast<ConfigType>(i)));
     return text;
   }
+  if (writtenFrom_.size() == listConfig.size() &&
+      std::memcmp(writtenFrom_.data(), listConfig.data(), listConfig.size() * sizeof(float)) == 0)
+    return written_;
   for (size_t i = 0; i < listConfig.size(); ++i)
     text += core::Format(i == 0 ? CONFIG_SAVE_FORMAT_0 : CONFIG_SAVE_FORMAT_1, listConfig[i]);
+  writtenFrom_ = listConfig;
+  written_ = text;
   return text;
 }
 

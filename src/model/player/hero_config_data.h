@@ -102,6 +102,11 @@ class HeroConfigData {
   void Apply(ConfigType type, float value);
   // The entry when the list holds it, else the accessor's own default.
   float ValueOr(ConfigType type, float unset) const;
+
+  // The last text written with the entries it was written from, bit for bit: every save writes
+  // the text, and the options seldom change between two saves.
+  mutable std::vector<float> writtenFrom_;
+  mutable std::string written_;
 };
 
 constexpr auto DescribeEnum(HeroConfigData::ConfigType) {

@@ -301,16 +301,30 @@ void WriteSlot(OrderedJson& out, const HeroSlotOptionPresetEquipClassificationDa
     }
 }
 
-void WritePreset(OrderedJson& out, const HeroSlotOptionPresetData& preset) {
+// A slot missing from a preset is written as a new one.
+const HeroSlotOptionPresetEquipClassificationData& SavedSlot(const HeroSlotOptionPresetData& preset, EquipSlot slot) {
   static const HeroSlotOptionPresetEquipClassificationData kNewSlot;
+  const auto found = preset.equip.find(slot);
+  return found != preset.equip.end() ? found->second : kNewSlot;
+}
+
+void WritePreset(OrderedJson& out, const HeroSlotOptionPresetData& preset) {
   auto& members = NewObject(out, 2);
   members.emplace_back("open", preset.open ? 1 : 0);
   const auto& order = HeroSlotOptionData::PRESET_EQUIP_CLASSIFICATION;
   auto& slots = NewArray(members.emplace_back("equip", nullptr).second, order.size());
-  for (const EquipSlot slot : order) {
-    const auto found = preset.equip.find(slot);
-    WriteSlot(slots.emplace_back(), found != preset.equip.end() ? found->second : kNewSlot);
+  for (const EquipSlot slot : order) WriteSlot(slots.emplace_back(), SavedSlot(preset, slot));
+}
+
+// Each list with its length, so that no two different inputs run together.
+int64_t* AppendLinesKey(int64_t* out, const std::vector<HeroSlotOptionPresetItemData>& lines) {
+  *out++ = static_cast<int64_t>(lines.size());
+  for (const HeroSlotOptionPresetItemData& line : lines) {
+    *out++ = line.grade;
+    *out++ = static_cast<int64_t>(line.stat);
+    *out++ = line.value;
   }
+  return out;
 }
 
 }  // namespace
@@ -321,6 +335,40 @@ void HeroSlotOptionData::WriteServerData(nlohmann::ordered_json& out) const {
   auto& presets = NewObject(members.emplace_back("preset", nullptr).second, listPreset.size());
   for (size_t i = 0; i < listPreset.size(); ++i)
     WritePreset(presets.emplace_back(std::to_string(i), nullptr).second, listPreset[i]);
+}
+
+void HeroSlotOptionData::WriteServerDataKey(std::vector<int64_t>& out) const {
+  // Sized first and written through a pointer: the key is built at every save.
+  size_t size = 2;
+  for (const HeroSlotOptionPresetData& preset : listPreset) {
+    size += 1;
+    for (const EquipSlot slot : PRESET_EQUIP_CLASSIFICATION) {
+      const HeroSlotOptionPresetEquipClassificationData& data = SavedSlot(preset, slot);
+      size += 4 + 3 * (data.current.size() + data.wait.size());
+      for (const HeroSlotOptionRandomInfo& info : data.listRandomInfo) size += 1 + 2 * info.listInfo.size();
+    }
+  }
+  out.resize(size);
+  int64_t* at = out.data();
+  *at++ = selectPreset;
+  *at++ = static_cast<int64_t>(listPreset.size());
+  for (const HeroSlotOptionPresetData& preset : listPreset) {
+    *at++ = preset.open ? 1 : 0;
+    for (const EquipSlot slot : PRESET_EQUIP_CLASSIFICATION) {
+      const HeroSlotOptionPresetEquipClassificationData& data = SavedSlot(preset, slot);
+      at = AppendLinesKey(at, data.current);
+      at = AppendLinesKey(at, data.wait);
+      *at++ = data.indexRandomList;
+      *at++ = static_cast<int64_t>(data.listRandomInfo.size());
+      for (const HeroSlotOptionRandomInfo& info : data.listRandomInfo) {
+        *at++ = static_cast<int64_t>(info.listInfo.size());
+        for (const auto& line : info.listInfo) {
+          *at++ = line.id;
+          *at++ = line.value;
+        }
+      }
+    }
+  }
 }
 
 void HeroSlotOptionData::initPresetOptionValue() {

@@ -155,6 +155,9 @@ class HeroSlotOptionData : public IServerDataConverter<Game::Network::Server::He
   // The saved part as JSON, the very value that to_json gives of ToServerData(), written straight
   // from the presets: every save writes the part, and its dice lists are most of the document.
   void WriteServerData(nlohmann::ordered_json& out) const;
+  // Everything WriteServerData reads, flat into out: two equal keys write the same part, so a
+  // writer may keep the part it wrote while the key stays the same.
+  void WriteServerDataKey(std::vector<int64_t>& out) const;
 
   // First values and lists for every slot of every preset, or of one preset (nothing for an index
   // out of range); both set dirty.

@@ -131,6 +131,15 @@ TEST_F(HeroConfigDataTest, TypedAccessorsCompareTheFlooredValue) {
 TEST_F(HeroConfigDataTest, SavedNumbersHaveAtMostTwoDecimals) {
   config.listConfig = {0.5f, 700.0f, 1.25f, 0.333f, 2.0f};
   EXPECT_EQ(config.ToServerData(), "0.5,700,1.25,0.33,2");
+  // Each write follows the entries as they stand.
+  config.Set(Type::SFX, 0.75f);
+  EXPECT_EQ(config.ToServerData(), "0.5,0.75,1.25,0.33,2");
+  config.listConfig[0] = 12.5f;
+  EXPECT_EQ(config.ToServerData(), "12.5,0.75,1.25,0.33,2");
+  config.listConfig.push_back(3.0f);
+  EXPECT_EQ(config.ToServerData(), "12.5,0.75,1.25,0.33,2,3");
+  config.listConfig.assign({1.0f});
+  EXPECT_EQ(config.ToServerData(), "1");
 }
 
 TEST_F(HeroConfigDataTest, LoadReadsNumbersWithOrWithoutBrackets) {

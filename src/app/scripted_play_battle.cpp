@@ -59,8 +59,8 @@ void BattlePlay::Step() {
     Print(core::Format("loaded {0} with the {1} world; hero on the map: {2}", MapName(row),
                        field != nullptr ? "field" : "no", CharacterManager::MyCharacter.IsAlive() ? "yes" : "no"));
     if (row != nullptr && !CharacterManager::MyCharacter.IsAlive())
-      Print("no hero stands on the map: the character templates (prefab/hero, prefab/monster) and the hero's "
-            "fighting actions are not in this build, so nothing fights here");
+      Print("no hero stands on the map: the hero's character template (prefab/hero) did not load, so nothing "
+            "fights here");
     lastKills_ = -1;
     lastLevel_ = hero->level;
     lastGold_ = hero->wealth.Get(GoodsType::Gold);

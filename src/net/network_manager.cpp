@@ -389,27 +389,39 @@ bool NetworkManager::TryGetSaveDatas(nlohmann::ordered_json& document, bool rese
   return BuildSaveDocument(document, resetSaveFlag, nullptr);
 }
 
-bool NetworkManager::BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag, KeptPart* eqSlot) {
+bool NetworkManager::KeptPartKey(const HeroData& hero, SaveType type, std::vector<int64_t>& key) {
+  if (type == SaveType::eqSlot) {
+    hero.slotOptionInfo.WriteServerDataKey(key);
+    return true;
+  }
+  return hero.inventory.WriteServerDataKey(type, key);
+}
+
+bool NetworkManager::BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag,
+                                       std::array<KeptPart, static_cast<size_t>(SaveType::statStone) + 1>* kept) {
   document = nlohmann::ordered_json::object();
   if (saveTypeList.Empty()) return true;
   // Sized once: a growing ordered object copies every part it already holds.
   document.get_ref<nlohmann::ordered_json::object_t&>().reserve(saveTypeList.Count());
+  UserData* user = kept != nullptr ? GameSceneManager::GetCurrentUserData() : nullptr;
+  const HeroData* hero = user != nullptr ? user->CurrentHero() : nullptr;
   for (const SaveType type : saveTypeList) {
-    if (type == SaveType::eqSlot && eqSlot != nullptr) {
-      UserData* user = GameSceneManager::GetCurrentUserData();
-      if (HeroData* hero = user != nullptr ? user->CurrentHero() : nullptr) {
-        const HeroSlotOptionData& slots = hero->slotOptionInfo;
-        slots.WriteServerDataKey(eqSlotKey);
-        // A value lent out and not given back is written again.
-        if (eqSlot->value.is_null() || eqSlotKey != eqSlot->key) {
-          slots.WriteServerData(eqSlot->value);
-          eqSlot->key.swap(eqSlotKey);
-          ++eqSlot->writes;
+    const auto slot = static_cast<size_t>(type);
+    KeptPart* part = hero != nullptr && slot < kept->size() ? &(*kept)[slot] : nullptr;
+    if (part != nullptr && KeptPartKey(*hero, type, part->nextKey)) {
+      // A value lent out and not given back is written again.
+      if (part->value.is_null() || part->nextKey != part->key) {
+        std::optional<nlohmann::ordered_json> value = GetSaveData(type);
+        if (!value) {
+          LogUtil::LogError("저장 데이터는 null이 될 수 없습니다. saveType : " + EnumText(type));
+          continue;
         }
-        document[EnumText(type)] = std::move(eqSlot->value);
-        eqSlot->value = nullptr;
-        continue;
+        part->value = std::move(*value);
+        part->key.swap(part->nextKey);
       }
+      document[EnumText(type)] = std::move(part->value);
+      part->value = nullptr;
+      continue;
     }
     std::optional<nlohmann::ordered_json> value = GetSaveData(type);
     if (!value) {
@@ -608,7 +620,7 @@ void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callb
   saveCallback = nullptr;
   MakeSaveAll();
   nlohmann::ordered_json document;
-  if (!BuildSaveDocument(document, true, &keptEqSlot)) {
+  if (!BuildSaveDocument(document, true, &keptParts)) {
     saveTypeList.Clear();
     if (callback) callback(NetworkRequestResult::Fail_before_request, "Count == 0");
     return;
@@ -629,19 +641,20 @@ void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callb
       net.FinishSave(NetworkRequestResult::Success, "", callback);
     }
   };
-  if (!cloudSave) {
-    completed(std::string("cloud save unavailable"));
-    return;
-  }
   nlohmann::ordered_json saveData = nlohmann::ordered_json::object();
   nlohmann::ordered_json& data = saveData["data"] = std::move(document);
-  const uint64_t lentWrites = keptEqSlot.writes;
-  cloudSave(saveData, std::move(completed));
-  // A save started from within the write may have written the part anew meanwhile: then it keeps
-  // its own.
-  const auto lent = data.find(EnumText(SaveType::eqSlot));
-  if (lent != data.end() && keptEqSlot.writes == lentWrites && keptEqSlot.value.is_null())
-    keptEqSlot.value = std::move(*lent);
+  if (cloudSave)
+    cloudSave(saveData, std::move(completed));
+  else
+    completed(std::string("cloud save unavailable"));
+  // The lent parts come back. A save started from within the write (the queued one, when this one
+  // completes) found them lent, wrote them anew and has brought its own back already.
+  for (size_t i = 0; i < keptParts.size(); ++i) {
+    KeptPart& part = keptParts[i];
+    if (part.key.empty() || !part.value.is_null()) continue;
+    const auto lent = data.find(EnumText(static_cast<SaveType>(i)));
+    if (lent != data.end()) part.value = std::move(*lent);
+  }
 }
 
 void NetworkManager::FinishSave(NetworkRequestResult result, const std::string& text, const Callback& callback) {

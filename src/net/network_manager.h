@@ -2,6 +2,7 @@
 // The scene-surviving manager of the server subsystem. Here: the server clock and the known event
 // list that every timed rule reads, and the marks of what changed in the saved state with the full
 // saved document built from them. While no manager exists the clock reads 0 and no event runs.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -49,6 +50,7 @@
 class HeroPortraitData;
 
 class CustomBigInteger;
+class HeroData;
 class UserData;
 class BuffStat;
 namespace ZELRA::Data {
@@ -324,19 +326,22 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   bool saveQueued = false;
   std::vector<Callback> queuedCallbacks;
   void FinishSave(NetworkRequestResult result, const std::string& text, const Callback& callback);
-  // The "eqSlot" part of the last full save with the key of what it was written from: its dice
-  // lists are most of every document, and most saves leave them as they were. It lends its value
-  // to the next document and takes it back once the cloud save has read it.
+  // Parts of the last full save that most saves leave as they were (the slot options, whose dice
+  // lists are most of every document, and the inventories), each with a key of what it was
+  // written from. A part whose key is unchanged lends its value to the next document and takes it
+  // back once the cloud save has read it.
   struct KeptPart {
     std::vector<int64_t> key;
+    // The key of this save, swapped with key when they differ, so that each keeps its capacity.
+    std::vector<int64_t> nextKey;
     nlohmann::ordered_json value;
-    // Counts the writes, so that a value comes back only to the key it was written with.
-    uint64_t writes = 0;
   };
-  KeptPart keptEqSlot;
-  std::vector<int64_t> eqSlotKey;
-  // TryGetSaveDatas with the kept "eqSlot" part lent to the document when it is still the same.
-  bool BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag, KeptPart* eqSlot);
+  std::array<KeptPart, static_cast<size_t>(SaveType::statStone) + 1> keptParts;
+  // The key of a part that is kept between saves; false for the others.
+  static bool KeptPartKey(const HeroData& hero, SaveType type, std::vector<int64_t>& key);
+  // TryGetSaveDatas, lending the kept parts that are still the same when kept is given.
+  bool BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag,
+                         std::array<KeptPart, static_cast<size_t>(SaveType::statStone) + 1>* kept);
   void OnSaveDragonRank(NetworkRequestResult result, const std::string& text);
   // The per-frame step of the save road.
   void UpdateSave();

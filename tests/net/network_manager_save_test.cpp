@@ -10,6 +10,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "core/custom_big_integer.h"
 #include "data/table_test_support.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/hero_slot_option_data.h"
 #include "model/player/user_data.h"
@@ -490,24 +491,32 @@ TEST_F(SaveRoadTest, ThePauseAndTheQuitSaveWhatIsMarkedThroughTheSharedSave) {
   platform::Application::ResetLifecycle();
 }
 
-// The slot-option part is kept between saves while its inputs stay the same: every full save must
-// still hand over the part as the presets stand at that moment.
-TEST_F(SaveRoadTest, EachFullSaveWritesTheSlotOptionsAsTheyStandThen) {
+// The slot options and the inventories are kept between saves while what they are written from
+// stays the same: every full save must still hand over the document as the hero stands then.
+TEST_F(SaveRoadTest, EachFullSaveWritesTheHeroAsItStandsThen) {
   HeroSlotOptionData& slots = hero().slotOptionInfo;
+  InventoryData& inventory = hero().inventory;
   ASSERT_GE(slots.listPreset.size(), 2u);
   ASSERT_NE(slots.listPreset[0].equip.find(EquipSlot::Weapon), slots.listPreset[0].equip.end());
   HeroSlotOptionPresetEquipClassificationData& weapon = slots.listPreset[0].equip.find(EquipSlot::Weapon)->second;
   ASSERT_GE(weapon.listRandomInfo.size(), 2u);
   ASSERT_FALSE(weapon.current.empty());
   ASSERT_FALSE(weapon.wait.empty());
+  const std::vector<InventoryItemTable::Entry>& armours = inventory.itemTable.OfType(ItemType::Armor);
+  const std::vector<InventoryItemTable::Entry>& weapons = inventory.itemTable.OfType(ItemType::Weapon);
+  ASSERT_GE(armours.size(), 2u);
+  ASSERT_FALSE(weapons.empty());
+  const int32_t weaponNo = weapons.front().item->no;
+  // The document built afresh, with nothing kept.
   const auto now = [&] {
-    json part;
-    to_json(part, slots.ToServerData());
-    return part.dump();
+    net().MakeSaveAll();
+    json document;
+    EXPECT_TRUE(net().TryGetSaveDatas(document, true));
+    return document;
   };
   const auto saved = [&] {
     net().RequestSaveMultiDataCmd(false, Recorder());
-    return sent.empty() ? std::string() : sent.back()["data"]["eqSlot"].dump();
+    return sent.empty() ? json() : sent.back()["data"];
   };
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
       {"nothing", [] {}},
@@ -523,20 +532,26 @@ TEST_F(SaveRoadTest, EachFullSaveWritesTheSlotOptionsAsTheyStandThen) {
       {"a slot gone from a preset", [&] { slots.listPreset[1].equip.erase(EquipSlot::Boot); }},
       {"a roll", [&] { slots.PlayRandom(0, EquipSlot::Armor, nullptr); }},
       {"a new player's presets", [&] { slots.CopyFrom(nullptr); }},
+      {"an armour's level", [&] { armours.back().item->level += 1; }},
+      {"an armour's lock", [&] { armours.front().item->lockDecompose = !armours.front().item->lockDecompose; }},
+      {"more of a weapon", [&] { inventory.AddItem(weaponNo, 3); }},
+      {"a weapon used up", [&] { inventory.UseItem(weaponNo, inventory.itemTable.find(weaponNo)->second->count); }},
+      {"the weapons as saved before", [&] { inventory.AddItem(weaponNo, 1); }},
   };
   for (const auto& [what, change] : changes) {
     change();
-    // Compared as a whole: the part is a few thousand numbers, too long to print.
+    // Compared as a whole: the document is a few thousand numbers, too long to print.
     EXPECT_TRUE(saved() == now()) << what;
   }
 
-  // A save asked during the write starts when it completes, from within it, and writes the part
-  // anew; the first save must not then bring its older part back.
-  net().cloudSave = [this, &slots, first = true](const json& saveData, NetworkManager::CloudSaveCompleted completed) mutable {
+  // A save asked during the write starts when it completes, from within it, and writes the parts
+  // anew; the first save must not then bring its older parts back.
+  net().cloudSave = [this, &slots, &armours, first = true](const json& saveData, NetworkManager::CloudSaveCompleted completed) mutable {
     sent.push_back(saveData);
     if (first) {
       first = false;
       slots.listPreset[0].equip.find(EquipSlot::Weapon)->second.indexRandomList += 1;
+      armours.back().item->level += 1;
       net().RequestSaveMultiDataCmd(false, Recorder());
     }
     completed(std::nullopt);
@@ -544,7 +559,7 @@ TEST_F(SaveRoadTest, EachFullSaveWritesTheSlotOptionsAsTheyStandThen) {
   const size_t before = sent.size();
   net().RequestSaveMultiDataCmd(false, Recorder());
   ASSERT_EQ(sent.size(), before + 2);
-  EXPECT_TRUE(sent.back()["data"]["eqSlot"].dump() == now());
+  EXPECT_TRUE(sent.back()["data"] == now());
   EXPECT_TRUE(saved() == now());
 }
 

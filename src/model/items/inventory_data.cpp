@@ -366,6 +366,22 @@ std::optional<std::vector<std::vector<int32_t>>> InventoryData::ToServerData(Sav
   return arrays;
 }
 
+bool InventoryData::WriteServerDataKey(SaveType saveType, std::vector<int64_t>& out) const {
+  out.clear();
+  const std::optional<ItemType> type = SaveTypeToItemType(saveType);
+  if (!type) return false;
+  const auto& entries = itemTable.OfType(*type);
+  out.reserve(1 + entries.size() * (1 + ItemData::kMaxServerDataLength));
+  out.push_back(static_cast<int64_t>(entries.size()));
+  std::array<int32_t, ItemData::kMaxServerDataLength> array;
+  for (const auto& entry : entries) {
+    const size_t length = entry.item->ToServerData(array);
+    out.push_back(static_cast<int64_t>(length));
+    out.insert(out.end(), array.begin(), array.begin() + static_cast<std::ptrdiff_t>(length));
+  }
+  return true;
+}
+
 bool InventoryData::WriteServerData(SaveType saveType, std::string& out) const {
   const std::optional<ItemType> type = SaveTypeToItemType(saveType);
   if (!type) return false;

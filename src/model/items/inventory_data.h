@@ -155,6 +155,9 @@ class InventoryData {
   // The part's arrays as JSON text appended to out, the very text nlohmann's dump gives of
   // ToServerData(saveType); false, with nothing written, for a part that is no inventory part.
   bool WriteServerData(SaveType saveType, std::string& out) const;
+  // The numbers of ToServerData(saveType) flat into out, each array after its length: two equal
+  // keys give the same part. False, with out emptied, for a part that is no inventory part.
+  bool WriteServerDataKey(SaveType saveType, std::vector<int64_t>& out) const;
   // A part's JSON text read into arrays, which are reused (the loads pool them); the same arrays
   // as nlohmann's parse and get would give. False, with arrays emptied, for a text that is no
   // array of integer arrays.

@@ -180,6 +180,124 @@ TEST_F(LifecycleTest, EngineTeardownDestroysEveryNodeWithItsCalls) {
   EXPECT_EQ(platform::Engine::Current(), nullptr);
 }
 
+// Has only a LateUpdate: the engine finds it has no Update and stops calling that, not the other.
+class LateOnly : public Component {
+ public:
+  explicit LateOnly(CallLog* log) : log_(log) {}
+
+ protected:
+  void Start() override { log_->push_back("late.Start"); }
+  void LateUpdate() override { log_->push_back("late.LateUpdate"); }
+
+ private:
+  CallLog* log_;
+};
+
+TEST_F(LifecycleTest, AComponentWithoutUpdateStillGetsItsLateUpdate) {
+  SceneNode* node = engine->CreateNode("n");
+  node->AddComponent<Recorder>(&log, "a");
+  auto* late = node->AddComponent<LateOnly>(&log);
+  node->AddComponent<Recorder>(&log, "b");
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Start", "late.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                             "late.LateUpdate", "b.LateUpdate"}));
+  const CallLog steady{"a.Update", "b.Update", "a.LateUpdate", "late.LateUpdate", "b.LateUpdate"};
+  Frames(1);
+  EXPECT_EQ(Take(), steady);
+  late->SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  late->SetEnabled(true);
+  node->SetActive(false);
+  node->SetActive(true);
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), steady);
+}
+
+TEST_F(LifecycleTest, ComponentsComeBackInRegistrationOrder) {
+  SceneNode* node = engine->CreateNode("n");
+  SceneNode* pooled = engine->CreateNode("pooled");
+  pooled->SetActive(false);
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  auto* b = node->AddComponent<Recorder>(&log, "b");
+  auto* c = node->AddComponent<Recorder>(&log, "c");
+  pooled->AddComponent<Recorder>(&log, "p");
+  node->AddComponent<Recorder>(&log, "d");
+  Frames(1);
+  Take();
+
+  b->SetEnabled(false);
+  platform::Destroy(c);
+  a->SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"b.OnDisable", "a.OnDisable", "c.Update", "d.Update", "c.LateUpdate", "d.LateUpdate",
+                             "c.OnDisable", "c.OnDestroy"}));  // c goes at the frame's end
+  b->SetEnabled(true);
+  a->SetEnabled(true);
+  pooled->SetActive(true);  // never started: starts once, in its place
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"p.Start", "a.Update", "b.Update", "p.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                             "p.LateUpdate", "d.LateUpdate"}));
+  pooled->SetActive(false);
+  pooled->SetActive(true);
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Update", "b.Update", "p.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                             "p.LateUpdate", "d.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, EnabledDuringAPhaseRunsInItOnlyWhenStillAhead) {
+  SceneNode* node = engine->CreateNode("n");
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  auto* b = node->AddComponent<Recorder>(&log, "b");
+  auto* c = node->AddComponent<Recorder>(&log, "c");
+  a->SetEnabled(false);
+  c->SetEnabled(false);
+  b->hook = [&](const std::string& call) {
+    if (call != "Start" && call != "Update") return;
+    a->SetEnabled(true);
+    c->SetEnabled(true);
+  };
+  Take();
+  // a is behind b's Start and waits a frame; c is ahead and starts and updates in this one.
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"b.Start", "a.OnEnable", "c.OnEnable", "c.Start", "b.Update", "c.Update", "b.LateUpdate",
+                             "c.LateUpdate"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                             "c.LateUpdate"}));
+
+  // The same in the update phase, for started components.
+  a->SetEnabled(false);
+  c->SetEnabled(false);
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"b.Update", "a.OnEnable", "c.OnEnable", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                             "c.LateUpdate"}));
+  // Disabled by an earlier one in the same phase: skipped at once.
+  b->hook = [&](const std::string& call) {
+    if (call == "Update") c->SetEnabled(false);
+  };
+  Frames(1);
+  EXPECT_EQ(Take(), (CallLog{"a.Update", "b.Update", "c.OnDisable", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AComponentThatThrowsKeepsItsCalls) {
+  SceneNode* node = engine->CreateNode("n");
+  auto* a = node->AddComponent<Recorder>(&log, "a");
+  a->hook = [](const std::string& call) {
+    if (call == "Start" || call == "Update" || call == "LateUpdate") throw std::logic_error(call);
+  };
+  Take();
+  platform::LogCapture capture;
+  Frames(2);
+  EXPECT_EQ(Take(), (CallLog{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(capture.Count(platform::LogLevel::Exception), 5u);
+}
+
 TEST(EngineCurrent, IsTheNewestLiveEngine) {
   EXPECT_EQ(platform::Engine::Current(), nullptr);
   auto first = std::make_unique<platform::Engine>(std::make_unique<platform::ManualClock>());

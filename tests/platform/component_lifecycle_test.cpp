@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
@@ -296,6 +301,148 @@ TEST_F(LifecycleTest, AComponentThatThrowsKeepsItsCalls) {
   Frames(2);
   EXPECT_EQ(Take(), (CallLog{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
   EXPECT_EQ(capture.Count(platform::LogLevel::Exception), 5u);
+}
+
+// Logs "S<id>", "U<id>" and "L<id>" for the calls the engine keeps lists for. A copy is a new
+// component and has not started.
+class Probe : public Component {
+ public:
+  explicit Probe(CallLog* log) : log_(log) {}
+  Probe(const Probe& other) : Component(other), log_(other.log_) {}
+  virtual bool hasUpdate() const { return false; }
+  virtual bool hasLateUpdate() const { return false; }
+  int id = -1;
+  bool started = false;
+
+ protected:
+  void Start() override {
+    started = true;
+    Note("S");
+  }
+  void Note(const char* call) { log_->push_back(call + std::to_string(id)); }
+
+ private:
+  CallLog* log_;
+};
+class UpdateProbe : public Probe {
+ public:
+  using Probe::Probe;
+  bool hasUpdate() const override { return true; }
+
+ protected:
+  void Update() override { Note("U"); }
+};
+class LateProbe : public Probe {
+ public:
+  using Probe::Probe;
+  bool hasLateUpdate() const override { return true; }
+
+ protected:
+  void LateUpdate() override { Note("L"); }
+};
+class BothProbe : public Probe {
+ public:
+  using Probe::Probe;
+  bool hasUpdate() const override { return true; }
+  bool hasLateUpdate() const override { return true; }
+
+ protected:
+  void Update() override { Note("U"); }
+  void LateUpdate() override { Note("L"); }
+};
+
+// Seeded random changes between frames (enable, activate, reparent, copy, add, destroy now or at the
+// frame's end) against the plain rule: each phase calls, in registration order, every component
+// that is enabled and active and, for Start, not started yet, or, for the updates, started and
+// with that call of its own.
+TEST_F(LifecycleTest, ThePhasesCallWhatTheComponentsStateSaysAfterRandomChanges) {
+  platform::LogCapture quiet;  // refused moves and copies are logged
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    engine.reset();
+    engine = std::make_unique<platform::Engine>(std::make_unique<platform::ManualClock>());
+    std::mt19937 rng(seed);
+    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+    std::vector<platform::ObjectRef<SceneNode>> nodes;
+    std::vector<platform::ObjectRef<Probe>> probes;  // in registration order
+    std::function<void(SceneNode*)> track = [&](SceneNode* node) {
+      if (node == nullptr) return;
+      nodes.emplace_back(node);
+      for (size_t i = 0; i < node->componentCount(); ++i) {
+        auto* p = static_cast<Probe*>(node->GetComponentAt(i));
+        p->id = static_cast<int>(probes.size());
+        probes.emplace_back(p);
+      }
+      for (size_t i = 0; i < node->childCount(); ++i) track(node->GetChild(i));
+    };
+    auto addProbe = [&](SceneNode* node) {
+      Probe* p = nullptr;
+      switch (pick(4)) {
+        case 0: p = node->AddComponent<Probe>(&log); break;
+        case 1: p = node->AddComponent<UpdateProbe>(&log); break;
+        case 2: p = node->AddComponent<LateProbe>(&log); break;
+        default: p = node->AddComponent<BothProbe>(&log); break;
+      }
+      p->id = static_cast<int>(probes.size());
+      probes.emplace_back(p);
+    };
+    auto anyNode = [&]() -> SceneNode* { return nodes[pick(nodes.size())].Get(); };
+    auto anyProbe = [&]() -> Probe* { return probes[pick(probes.size())].Get(); };
+    for (int i = 0; i < 6; ++i) {
+      SceneNode* node = engine->CreateNode("n", i > 0 && pick(2) == 0 ? anyNode() : nullptr);
+      nodes.emplace_back(node);
+      for (size_t k = 0; k < 3; ++k) addProbe(node);
+    }
+
+    for (int frame = 0; frame < 40; ++frame) {
+      for (size_t change = pick(9); change > 0; --change) {
+        SceneNode* node = anyNode();
+        Probe* probe = anyProbe();
+        switch (pick(10)) {
+          case 0:
+          case 1:
+            if (probe != nullptr) probe->SetEnabled(!probe->enabled());
+            break;
+          case 2:
+          case 3:
+            if (node != nullptr) node->SetActive(!node->activeSelf());
+            break;
+          case 4:
+            if (node != nullptr) node->SetParent(pick(3) == 0 ? nullptr : anyNode());
+            break;
+          case 5:
+            if (node != nullptr) track(platform::Instantiate(*node, pick(2) == 0 ? nullptr : anyNode()));
+            break;
+          case 6:
+            if (node != nullptr) addProbe(node);
+            else addProbe(engine->CreateNode("n"));
+            break;
+          case 7:
+            platform::Destroy(probe);
+            break;
+          case 8:
+            platform::DestroyImmediate(probe);
+            break;
+          default:
+            if (pick(2) == 0) platform::Destroy(node);
+            else platform::DestroyImmediate(node);
+            break;
+        }
+      }
+      CallLog expected;
+      std::vector<Probe*> live;
+      for (const auto& ref : probes)
+        if (Probe* p = ref.Get(); p != nullptr && p->isActiveAndEnabled()) live.push_back(p);
+      for (Probe* p : live)
+        if (!p->started) expected.push_back("S" + std::to_string(p->id));
+      for (Probe* p : live)
+        if (p->hasUpdate()) expected.push_back("U" + std::to_string(p->id));
+      for (Probe* p : live)
+        if (p->hasLateUpdate()) expected.push_back("L" + std::to_string(p->id));
+      Frames(1);
+      ASSERT_EQ(Take(), expected) << "frame " << frame;
+    }
+  }
 }
 
 TEST(EngineCurrent, IsTheNewestLiveEngine) {

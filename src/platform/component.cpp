@@ -47,9 +47,11 @@ void Component::SyncLife() {
   const bool on = enabled_ && awakened_ && live();
   if (on && !enableDelivered_) {
     enableDelivered_ = true;
+    e->Track(this);
     e->Invoke(this, &Component::OnEnable);
   } else if (!on && enableDelivered_) {
     enableDelivered_ = false;
+    e->Track(this);
     e->Invoke(this, &Component::OnDisable);
   }
   // Routines end with the node's activity, not with the enabled flag.

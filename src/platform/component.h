@@ -56,8 +56,6 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -74,6 +72,12 @@ class Component : public Object {
 
   virtual void OnPlacementChanged() {}
 
+  // Overridden by components that act each frame. The defaults only note that there is nothing to
+  // call, so the engine stops calling them; they are private so that no override can call them as
+  // a base step (which would wrongly drop the override).
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
+
   // Delivers Awake, OnEnable or OnDisable so the calls match the current state; safe to call again
   // from within those calls.
   void SyncLife();
@@ -86,7 +90,14 @@ class Component : public Object {
   bool enableDelivered_ = false;
   bool started_ = false;
   bool destroying_ = false;
-  int64_t slot_ = -1;     // index in the engine's component list; -1 when not registered
+  int64_t slot_ = -1;  // registration number with the engine (rising); -1 when not registered
+  // Found to have no Update / LateUpdate of their own.
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
+  // Members of the engine's start, update and late update lists.
+  bool inStartList_ = false;
+  bool inUpdateList_ = false;
+  bool inLateUpdateList_ = false;
   int routineCount_ = 0;  // routines started here and not yet finished
 };
 

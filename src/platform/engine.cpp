@@ -18,6 +18,17 @@ std::vector<Engine*>& LiveEngines() {
   return engines;
 }
 
+// A cold path for the phase loops: what a life-cycle call threw, logged.
+[[gnu::noinline, gnu::cold]] void LogCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Exception(e.what());
+  } catch (...) {
+    Log::Exception("unknown exception");
+  }
+}
+
 }  // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
@@ -67,18 +78,92 @@ void Engine::Invoke(Component* component, void (Component::*call)()) {
   Guarded([&] { (component->*call)(); });
 }
 
+size_t Engine::PhaseList::Find(int64_t slot) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), slot,
+                             [](const Entry& e, int64_t s) { return e.slot < s; });
+  return static_cast<size_t>(it - entries_.begin());
+}
+
+void Engine::PhaseList::Add(Component* c) {
+  c->*member_ = true;
+  const int64_t slot = c->slot_;
+  // Components mostly join at the end, on registration.
+  const size_t at = entries_.empty() || entries_.back().slot < slot ? entries_.size() : Find(slot);
+  if (at < entries_.size() && entries_[at].slot == slot) {
+    entries_[at].component = c;  // its emptied entry, still in place
+    return;
+  }
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{slot, c});
+  if (running_ && at < cursor_) ++cursor_;
+}
+
+void Engine::PhaseList::Remove(Component* c) {
+  c->*member_ = false;
+  const size_t at = Find(c->slot_);
+  if (at < entries_.size() && entries_[at].component == c) {
+    entries_[at].component = nullptr;
+    holes_ = true;
+  }
+}
+
+void Engine::PhaseList::Compact() {
+  std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+  holes_ = false;
+}
+
+template <class F>
+void Engine::PhaseList::Run(int64_t limit, F&& visit) {
+  if (holes_) Compact();
+  running_ = true;
+  cursor_ = 0;
+  while (cursor_ < entries_.size()) {
+    const Entry entry = entries_[cursor_++];
+    if (entry.slot >= limit) break;
+    if (entry.component != nullptr) visit(entry.component);
+  }
+  running_ = false;
+  if (holes_) Compact();
+}
+
 void Engine::Register(Component* component) {
-  component->slot_ = static_cast<int64_t>(components_.size());
-  components_.push_back(component);
-  if (!component->started_) ++unstarted_;
+  component->slot_ = nextSlot_++;
+  Track(component);
 }
 
 void Engine::Unregister(Component* component) {
   if (component->slot_ < 0) return;
-  components_[static_cast<size_t>(component->slot_)] = nullptr;
+  if (component->inStartList_) startList_.Remove(component);
+  if (component->inUpdateList_) updateList_.Remove(component);
+  if (component->inLateUpdateList_) lateUpdateList_.Remove(component);
   component->slot_ = -1;
-  componentsDirty_ = true;
-  if (!component->started_) --unstarted_;
+}
+
+void Engine::Track(Component* c) {
+  // Enabled, awake and active is what enableDelivered_ records between the life-cycle calls.
+  const bool on = c->slot_ >= 0 && c->enableDelivered_;
+  auto place = [&](PhaseList& list, bool Component::*member, bool wanted) {
+    if (c->*member == wanted) return;
+    if (wanted) list.Add(c);
+    else list.Remove(c);
+  };
+  place(startList_, &Component::inStartList_, on && !c->started_);
+  place(updateList_, &Component::inUpdateList_, on && c->started_ && !c->noUpdate_);
+  place(lateUpdateList_, &Component::inLateUpdateList_, on && c->started_ && !c->noLateUpdate_);
+}
+
+template <void (Component::*call)(), bool Component::*none>
+void Engine::RunPhase(PhaseList& list, int64_t limit) {
+  // One depth for the whole loop: between the calls only the engine runs.
+  ++callbackDepth_;
+  list.Run(limit, [&](Component* c) {
+    try {
+      (c->*call)();
+    } catch (...) {
+      LogCurrentException();
+    }
+    if (c->*none) Track(c);
+  });
+  --callbackDepth_;
 }
 
 void Engine::RunFrame(float deltaSeconds) {
@@ -99,39 +184,30 @@ void Engine::RunFrame(float deltaSeconds) {
   EndOfFramePhase();
   if (Overlay::Instance().enabled()) Guarded([&] { Overlay::Instance().Run(*this); });
   DestroyPhase();
-  CompactComponents();
   std::erase_if(routines_, [](const auto& r) { return r->finished; });
   inFrame_ = false;
 }
 
 void Engine::StartPhase() {
-  if (unstarted_ == 0) return;
   // Components registered during this phase start next frame.
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || c->started_) continue;
-    if (!c->awakened_ || !c->enabled_ || !c->live()) continue;
+  const int64_t limit = nextSlot_;
+  ++callbackDepth_;
+  startList_.Run(limit, [&](Component* c) {
     c->started_ = true;
-    --unstarted_;
-    Invoke(c, &Component::Start);
-  }
+    Track(c);  // out of the start list, into the update lists
+    try {
+      c->Start();
+    } catch (...) {
+      LogCurrentException();
+    }
+  });
+  --callbackDepth_;
 }
 
-void Engine::UpdatePhase() {
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->enabled_ && c->live()) Invoke(c, &Component::Update);
-  }
-}
+void Engine::UpdatePhase() { RunPhase<&Component::Update, &Component::noUpdate_>(updateList_, nextSlot_); }
 
 void Engine::LateUpdatePhase() {
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->enabled_ && c->live()) Invoke(c, &Component::LateUpdate);
-  }
+  RunPhase<&Component::LateUpdate, &Component::noLateUpdate_>(lateUpdateList_, nextSlot_);
 }
 
 void Engine::DestroyPhase() {
@@ -143,19 +219,6 @@ void Engine::DestroyPhase() {
     else if (auto* component = dynamic_cast<Component*>(d.object)) DestroyComponentNow(component);
   }
   pendingDestroy_.clear();
-}
-
-void Engine::CompactComponents() {
-  if (!componentsDirty_) return;
-  size_t out = 0;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c == nullptr) continue;
-    c->slot_ = static_cast<int64_t>(out);
-    components_[out++] = c;
-  }
-  components_.resize(out);
-  componentsDirty_ = false;
 }
 
 // --- routines ---

@@ -138,6 +138,34 @@ class Engine {
     std::shared_ptr<const LifeToken> token;
   };
 
+  // Components in registration order, for one phase. A removed entry is emptied in place (kept for
+  // the search) and dropped later; an entry added ahead of a running phase's cursor is still
+  // visited by it, one added behind waits for the next run.
+  class PhaseList {
+   public:
+    explicit PhaseList(bool Component::*member) : member_(member) {}
+    void Add(Component* c);
+    void Remove(Component* c);
+    // Visits the members registered before `limit`, in order, including those added ahead of the
+    // cursor while it runs.
+    template <class F>
+    void Run(int64_t limit, F&& visit);
+
+   private:
+    struct Entry {
+      int64_t slot;
+      Component* component;
+    };
+    size_t Find(int64_t slot) const;
+    void Compact();
+
+    bool Component::*member_;
+    std::vector<Entry> entries_;
+    size_t cursor_ = 0;  // while running: the next entry to visit
+    bool running_ = false;
+    bool holes_ = false;
+  };
+
   template <class F>
   void ForEachComponent(bool includeInactive, F&& visit) const;
 
@@ -148,6 +176,11 @@ class Engine {
 
   void Register(Component* component);
   void Unregister(Component* component);
+  // Puts the component in the phase lists its state calls for and takes it out of the others.
+  void Track(Component* component);
+  // Calls `call` on each member of `list`, logging what it throws.
+  template <void (Component::*call)(), bool Component::*none>
+  void RunPhase(PhaseList& list, int64_t limit);
 
   void AdvanceSceneLoads();
   void FinishLoad(PendingLoad& load);
@@ -157,7 +190,6 @@ class Engine {
   void UpdatePhase();
   void LateUpdatePhase();
   void DestroyPhase();
-  void CompactComponents();
 
   void RoutinePhase();
   void EndOfFramePhase();
@@ -199,9 +231,12 @@ class Engine {
   std::unique_ptr<Scene> keptScene_;
   Scene* activeScene_ = nullptr;
 
-  std::vector<Component*> components_;  // registered, in order of registration; null when removed
-  bool componentsDirty_ = false;
-  size_t unstarted_ = 0;
+  int64_t nextSlot_ = 0;  // the next registration number
+  // Registered components that are enabled and active and not started yet; those also started and
+  // with an Update; those started and with a LateUpdate. Each in registration order.
+  PhaseList startList_{&Component::inStartList_};
+  PhaseList updateList_{&Component::inUpdateList_};
+  PhaseList lateUpdateList_{&Component::inLateUpdateList_};
   std::vector<PendingDestroy> pendingDestroy_;
 
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // in start order

@@ -172,6 +172,15 @@ TEST_F(SkeletonRuntimeTest, BoneWorldPositionsRotationsAndFollowers) {
   instance->state()->SetAnimation(0, "idle", true);
   instance->Update(0.1f);
   EXPECT_NEAR(hand->worldY(), 0.0f, 1e-4f);
+  // So do a written scale and its undoing, each on the next update.
+  platform::Bone* arm = instance->skeleton()->FindBone("arm");
+  arm->scaleX = 3.0f;
+  EXPECT_NEAR(hand->worldX(), 15.0f, 1e-4f);
+  instance->Update(0.0f);
+  EXPECT_NEAR(hand->worldX(), 25.0f, 1e-4f);
+  arm->scaleX = 1.0f;
+  instance->Update(0.0f);
+  EXPECT_NEAR(hand->worldX(), 15.0f, 1e-4f);
   EXPECT_TRUE(instance->NeedsMeshRebuild());
   EXPECT_TRUE(instance->LateUpdateMesh());
   EXPECT_FALSE(instance->LateUpdateMesh());

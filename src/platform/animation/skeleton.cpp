@@ -1,5 +1,6 @@
 #include "platform/animation/skeleton.h"
 
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -21,9 +22,16 @@ void Bone::SetToSetupPose() {
 float Bone::worldRotation() const { return std::atan2(c_, a_) * kRadToDeg; }
 
 void Bone::UpdateWorldTransform() {
-  const float r = rotation * kDegToRad;
-  const float la = std::cos(r) * scaleX, lb = -std::sin(r) * scaleY;
-  const float lc = std::sin(r) * scaleX, ld = std::cos(r) * scaleY;
+  const uint32_t rotationBits = std::bit_cast<uint32_t>(rotation);
+  const uint32_t scaleXBits = std::bit_cast<uint32_t>(scaleX), scaleYBits = std::bit_cast<uint32_t>(scaleY);
+  if (!localKnown_ || rotationBits != localRotation_ || scaleXBits != localScaleX_ || scaleYBits != localScaleY_) {
+    const float r = rotation * kDegToRad;
+    la_ = std::cos(r) * scaleX, lb_ = -std::sin(r) * scaleY;
+    lc_ = std::sin(r) * scaleX, ld_ = std::cos(r) * scaleY;
+    localKnown_ = true;
+    localRotation_ = rotationBits, localScaleX_ = scaleXBits, localScaleY_ = scaleYBits;
+  }
+  const float la = la_, lb = lb_, lc = lc_, ld = ld_;
   if (parent_ == nullptr) {
     a_ = la, b_ = lb, c_ = lc, d_ = ld;
     worldX_ = x;

@@ -2,6 +2,7 @@
 // The pose of one skeleton made from its data: bones with local and world transforms, slots with
 // their shown attachments, the skin in use and the skeleton's colour. World values are in the
 // skeleton's own space (its owner node places it in the world).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ class Bone {
   // World matrix [a b; c d] and translation.
   float a_ = 1.0f, b_ = 0.0f, c_ = 0.0f, d_ = 1.0f;
   float worldX_ = 0.0f, worldY_ = 0.0f;
+  // The local matrix and the bits of the rotation and scales it was made from: they seldom change
+  // between frames, and the sine and cosine are most of the work.
+  bool localKnown_ = false;
+  uint32_t localRotation_ = 0, localScaleX_ = 0, localScaleY_ = 0;
+  float la_ = 1.0f, lb_ = 0.0f, lc_ = 0.0f, ld_ = 1.0f;
 };
 
 class Skeleton {

@@ -643,10 +643,13 @@ void NetworkManager::RequestSaveMultiDataCmd(bool /*useBlockUI*/, Callback callb
   };
   nlohmann::ordered_json saveData = nlohmann::ordered_json::object();
   nlohmann::ordered_json& data = saveData["data"] = std::move(document);
+  const platform::ObjectRef<NetworkManager> self(this);
   if (cloudSave)
     cloudSave(saveData, std::move(completed));
   else
     completed(std::string("cloud save unavailable"));
+  // What the answer started may have ended the manager.
+  if (!self.IsAlive()) return;
   // The lent parts come back. A save started from within the write (the queued one, when this one
   // completes) found them lent, wrote them anew and has brought its own back already.
   for (size_t i = 0; i < keptParts.size(); ++i) {

@@ -397,8 +397,7 @@ bool NetworkManager::KeptPartKey(const HeroData& hero, SaveType type, std::vecto
   return hero.inventory.WriteServerDataKey(type, key);
 }
 
-bool NetworkManager::BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag,
-                                       std::array<KeptPart, static_cast<size_t>(SaveType::statStone) + 1>* kept) {
+bool NetworkManager::BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag, KeptParts* kept) {
   document = nlohmann::ordered_json::object();
   if (saveTypeList.Empty()) return true;
   // Sized once: a growing ordered object copies every part it already holds.
@@ -408,17 +407,9 @@ bool NetworkManager::BuildSaveDocument(nlohmann::ordered_json& document, bool re
   for (const SaveType type : saveTypeList) {
     const auto slot = static_cast<size_t>(type);
     KeptPart* part = hero != nullptr && slot < kept->size() ? &(*kept)[slot] : nullptr;
-    if (part != nullptr && KeptPartKey(*hero, type, part->nextKey)) {
-      // A value lent out and not given back is written again.
-      if (part->value.is_null() || part->nextKey != part->key) {
-        std::optional<nlohmann::ordered_json> value = GetSaveData(type);
-        if (!value) {
-          LogUtil::LogError("저장 데이터는 null이 될 수 없습니다. saveType : " + EnumText(type));
-          continue;
-        }
-        part->value = std::move(*value);
-        part->key.swap(part->nextKey);
-      }
+    const bool keyed = part != nullptr && KeptPartKey(*hero, type, part->nextKey);
+    // Unchanged since it was written, and not lent out: lent to this document.
+    if (keyed && !part->value.is_null() && part->nextKey == part->key) {
       document[EnumText(type)] = std::move(part->value);
       part->value = nullptr;
       continue;
@@ -427,6 +418,11 @@ bool NetworkManager::BuildSaveDocument(nlohmann::ordered_json& document, bool re
     if (!value) {
       LogUtil::LogError("저장 데이터는 null이 될 수 없습니다. saveType : " + EnumText(type));
       continue;
+    }
+    // Written anew: kept with its new key once the write has read it.
+    if (keyed) {
+      part->key.swap(part->nextKey);
+      part->value = nullptr;
     }
     document[EnumText(type)] = std::move(*value);
   }

@@ -336,12 +336,12 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
     std::vector<int64_t> nextKey;
     nlohmann::ordered_json value;
   };
-  std::array<KeptPart, static_cast<size_t>(SaveType::statStone) + 1> keptParts;
+  using KeptParts = std::array<KeptPart, static_cast<size_t>(SaveType::statStone) + 1>;
+  KeptParts keptParts;
   // The key of a part that is kept between saves; false for the others.
   static bool KeptPartKey(const HeroData& hero, SaveType type, std::vector<int64_t>& key);
   // TryGetSaveDatas, lending the kept parts that are still the same when kept is given.
-  bool BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag,
-                         std::array<KeptPart, static_cast<size_t>(SaveType::statStone) + 1>* kept);
+  bool BuildSaveDocument(nlohmann::ordered_json& document, bool resetSaveFlag, KeptParts* kept);
   void OnSaveDragonRank(NetworkRequestResult result, const std::string& text);
   // The per-frame step of the save road.
   void UpdateSave();

@@ -66,10 +66,8 @@ void Engine::Guarded(F&& f) {
   ++callbackDepth_;
   try {
     f();
-  } catch (const std::exception& e) {
-    Log::Exception(e.what());
   } catch (...) {
-    Log::Exception("unknown exception");
+    LogCurrentException();
   }
   --callbackDepth_;
 }

@@ -317,14 +317,13 @@ void WritePreset(OrderedJson& out, const HeroSlotOptionPresetData& preset) {
 }
 
 // Each list with its length, so that no two different inputs run together.
-int64_t* AppendLinesKey(int64_t* out, const std::vector<HeroSlotOptionPresetItemData>& lines) {
-  *out++ = static_cast<int64_t>(lines.size());
+void AppendLinesKey(std::vector<int64_t>& out, const std::vector<HeroSlotOptionPresetItemData>& lines) {
+  out.push_back(static_cast<int64_t>(lines.size()));
   for (const HeroSlotOptionPresetItemData& line : lines) {
-    *out++ = line.grade;
-    *out++ = static_cast<int64_t>(line.stat);
-    *out++ = line.value;
+    out.push_back(line.grade);
+    out.push_back(static_cast<int64_t>(line.stat));
+    out.push_back(line.value);
   }
-  return out;
 }
 
 }  // namespace
@@ -338,33 +337,23 @@ void HeroSlotOptionData::WriteServerData(nlohmann::ordered_json& out) const {
 }
 
 void HeroSlotOptionData::WriteServerDataKey(std::vector<int64_t>& out) const {
-  // Sized first and written through a pointer: the key is built at every save.
-  size_t size = 2;
+  // The caller keeps out from one save to the next, so its capacity already fits.
+  out.clear();
+  out.push_back(selectPreset);
+  out.push_back(static_cast<int64_t>(listPreset.size()));
   for (const HeroSlotOptionPresetData& preset : listPreset) {
-    size += 1;
+    out.push_back(preset.open ? 1 : 0);
     for (const EquipSlot slot : PRESET_EQUIP_CLASSIFICATION) {
       const HeroSlotOptionPresetEquipClassificationData& data = SavedSlot(preset, slot);
-      size += 4 + 3 * (data.current.size() + data.wait.size());
-      for (const HeroSlotOptionRandomInfo& info : data.listRandomInfo) size += 1 + 2 * info.listInfo.size();
-    }
-  }
-  out.resize(size);
-  int64_t* at = out.data();
-  *at++ = selectPreset;
-  *at++ = static_cast<int64_t>(listPreset.size());
-  for (const HeroSlotOptionPresetData& preset : listPreset) {
-    *at++ = preset.open ? 1 : 0;
-    for (const EquipSlot slot : PRESET_EQUIP_CLASSIFICATION) {
-      const HeroSlotOptionPresetEquipClassificationData& data = SavedSlot(preset, slot);
-      at = AppendLinesKey(at, data.current);
-      at = AppendLinesKey(at, data.wait);
-      *at++ = data.indexRandomList;
-      *at++ = static_cast<int64_t>(data.listRandomInfo.size());
+      AppendLinesKey(out, data.current);
+      AppendLinesKey(out, data.wait);
+      out.push_back(data.indexRandomList);
+      out.push_back(static_cast<int64_t>(data.listRandomInfo.size()));
       for (const HeroSlotOptionRandomInfo& info : data.listRandomInfo) {
-        *at++ = static_cast<int64_t>(info.listInfo.size());
+        out.push_back(static_cast<int64_t>(info.listInfo.size()));
         for (const auto& line : info.listInfo) {
-          *at++ = line.id;
-          *at++ = line.value;
+          out.push_back(line.id);
+          out.push_back(line.value);
         }
       }
     }

@@ -42,6 +42,7 @@
 #include "net/log_single_ton.h"
 #include "net/login_data.h"
 #include "net/network_manager.h"
+#include "net/payload_keys.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
 #include "game_server/game_server.h"
@@ -115,6 +116,9 @@ bool LoadSamplePlayer(UserData& user) {
     std::printf("sample player %s not read: %s\n", path.c_str(), error.what());
     return false;
   }
+  // The sample becomes this player's: it keeps the signed-in player's id, not the sample's.
+  if (const HeroData* hero = user.CurrentHero(); hero != nullptr && !hero->userId.empty())
+    loginData.info.userId = hero->userId;
   app::StartBuffClock();
   user.LoadFrom(loginData);
   return true;
@@ -510,6 +514,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::LaunchOptions& options = *parsed.options;
+  // A key setting that holds no key text stops the run: it would otherwise speak to the servers
+  // under no key, or under the public development one.
+  if (const std::optional<std::string> refused = PayloadKeys::SettingError()) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), refused->c_str());
+    return 2;
+  }
   if (options.seedGiven) platform::Random::InitState(options.seed);
 
   OpenPreferences(options);
@@ -525,7 +535,13 @@ int main(int argc, char** argv) {
   // The game server: the one named on the command line, or a loopback one of this run's own.
   std::unique_ptr<servers::GameServer> gameServer;
   if (options.gameServer.empty()) {
-    gameServer = servers::GameServer::StartLoopback();
+    // Its accounts and logs stay in the data folder from one run to the next; without a usable
+    // folder they last for this run only.
+    std::error_code ec;
+    const std::filesystem::path dataDir = DataDir(options);
+    gameServer = servers::GameServer::StartLoopback(std::filesystem::is_directory(dataDir, ec)
+                                                        ? servers::GameServer::Options::InDataFolder(dataDir)
+                                                        : servers::GameServer::Options{});
     if (gameServer) std::printf("game server at %s\n", gameServer->Address().c_str());
   }
   if (NetworkManager* network = NetworkManager::Instance()) {

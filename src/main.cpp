@@ -307,12 +307,16 @@ class CloudSaveDemo {
   std::string lines_;
 };
 
-// What the game server received, by path, and the game logs it stored.
-void ReportGameServer(const servers::GameServer& server) {
+// What the game server received, by path, and the game logs it stored in this run (the ones
+// before `earlier` came from earlier runs on the same data folder).
+void ReportGameServer(const servers::GameServer& server, size_t earlier) {
   std::printf("game server received:\n%s", server.Summary().c_str());
-  for (const auto& log : server.GameLogs())
+  const auto logs = server.GameLogs();
+  for (size_t i = earlier; i < logs.size(); ++i) {
+    const auto& log = logs[i];
     std::printf("game log stored: %s %s\n", log.body.value("content", std::string()).c_str(),
                 log.body.contains("record") ? log.body["record"].dump().c_str() : "[]");
+  }
 }
 
 // The start-up atlases by their names, and how many sprites the cache holds.
@@ -534,6 +538,7 @@ int main(int argc, char** argv) {
   if (options.uiTestScene) return app::RunUITestSceneDemo(engine, FramesToRun(options)) ? 0 : 1;
   // The game server: the one named on the command line, or a loopback one of this run's own.
   std::unique_ptr<servers::GameServer> gameServer;
+  size_t earlierGameLogs = 0;
   if (options.gameServer.empty()) {
     // Its accounts and logs stay in the data folder from one run to the next; without a usable
     // folder they last for this run only.
@@ -543,6 +548,7 @@ int main(int argc, char** argv) {
                                                         ? servers::GameServer::Options::InDataFolder(dataDir)
                                                         : servers::GameServer::Options{});
     if (gameServer) std::printf("game server at %s\n", gameServer->Address().c_str());
+    if (gameServer) earlierGameLogs = gameServer->GameLogs().size();
   }
   if (NetworkManager* network = NetworkManager::Instance()) {
     network->gameApiUrl = gameServer ? gameServer->Address() : options.gameServer;
@@ -616,7 +622,7 @@ int main(int argc, char** argv) {
   if (!report.playRun()) std::printf("the login had not reached the battle scene\n");
   std::fputs(demo.lines().c_str(), stdout);
   if (demo.started() && !demo.done()) std::printf("the cloud-save demo had not ended\n");
-  if (gameServer) ReportGameServer(*gameServer);
+  if (gameServer) ReportGameServer(*gameServer, earlierGameLogs);
   std::fputs(atlases.c_str(), stdout);
   std::fputs(sounds.c_str(), stdout);
   std::fputs(buffTime.c_str(), stdout);

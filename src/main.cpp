@@ -42,6 +42,7 @@
 #include "net/log_single_ton.h"
 #include "net/login_data.h"
 #include "net/network_manager.h"
+#include "net/payload_keys.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
 #include "game_server/game_server.h"
@@ -115,6 +116,9 @@ bool LoadSamplePlayer(UserData& user) {
     std::printf("sample player %s not read: %s\n", path.c_str(), error.what());
     return false;
   }
+  // The sample becomes this player's: it keeps the signed-in player's id, not the sample's.
+  if (const HeroData* hero = user.CurrentHero(); hero != nullptr && !hero->userId.empty())
+    loginData.info.userId = hero->userId;
   app::StartBuffClock();
   user.LoadFrom(loginData);
   return true;
@@ -303,12 +307,16 @@ class CloudSaveDemo {
   std::string lines_;
 };
 
-// What the game server received, by path, and the game logs it stored.
-void ReportGameServer(const servers::GameServer& server) {
+// What the game server received, by path, and the game logs it stored in this run (the ones
+// before `earlier` came from earlier runs on the same data folder).
+void ReportGameServer(const servers::GameServer& server, size_t earlier) {
   std::printf("game server received:\n%s", server.Summary().c_str());
-  for (const auto& log : server.GameLogs())
+  const auto logs = server.GameLogs();
+  for (size_t i = earlier; i < logs.size(); ++i) {
+    const auto& log = logs[i];
     std::printf("game log stored: %s %s\n", log.body.value("content", std::string()).c_str(),
                 log.body.contains("record") ? log.body["record"].dump().c_str() : "[]");
+  }
 }
 
 // The start-up atlases by their names, and how many sprites the cache holds.
@@ -510,6 +518,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::LaunchOptions& options = *parsed.options;
+  // A key setting that holds no key text stops the run: it would otherwise speak to the servers
+  // under no key, or under the public development one.
+  if (const std::optional<std::string> refused = PayloadKeys::SettingError()) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), refused->c_str());
+    return 2;
+  }
   if (options.seedGiven) platform::Random::InitState(options.seed);
 
   OpenPreferences(options);
@@ -524,9 +538,17 @@ int main(int argc, char** argv) {
   if (options.uiTestScene) return app::RunUITestSceneDemo(engine, FramesToRun(options)) ? 0 : 1;
   // The game server: the one named on the command line, or a loopback one of this run's own.
   std::unique_ptr<servers::GameServer> gameServer;
+  size_t earlierGameLogs = 0;
   if (options.gameServer.empty()) {
-    gameServer = servers::GameServer::StartLoopback();
+    // Its accounts and logs stay in the data folder from one run to the next; without a usable
+    // folder they last for this run only.
+    std::error_code ec;
+    const std::filesystem::path dataDir = DataDir(options);
+    gameServer = servers::GameServer::StartLoopback(std::filesystem::is_directory(dataDir, ec)
+                                                        ? servers::GameServer::Options::InDataFolder(dataDir)
+                                                        : servers::GameServer::Options{});
     if (gameServer) std::printf("game server at %s\n", gameServer->Address().c_str());
+    if (gameServer) earlierGameLogs = gameServer->GameLogs().size();
   }
   if (NetworkManager* network = NetworkManager::Instance()) {
     network->gameApiUrl = gameServer ? gameServer->Address() : options.gameServer;
@@ -600,7 +622,7 @@ int main(int argc, char** argv) {
   if (!report.playRun()) std::printf("the login had not reached the battle scene\n");
   std::fputs(demo.lines().c_str(), stdout);
   if (demo.started() && !demo.done()) std::printf("the cloud-save demo had not ended\n");
-  if (gameServer) ReportGameServer(*gameServer);
+  if (gameServer) ReportGameServer(*gameServer, earlierGameLogs);
   std::fputs(atlases.c_str(), stdout);
   std::fputs(sounds.c_str(), stdout);
   std::fputs(buffTime.c_str(), stdout);

@@ -1,6 +1,7 @@
 #include "game_server/game_server.h"
 
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <mutex>
 #include <sstream>
@@ -23,6 +24,8 @@ using Game::Network::Server::RankResponse;
 using json = nlohmann::ordered_json;
 
 constexpr int kSuccessCode = 200;
+constexpr size_t kMaxBodyBytes = GameServer::kMaxBodyBytes;
+constexpr int kMaxNesting = GameServer::kMaxNesting;
 constexpr int kMissingDataCode = 1000;
 constexpr int kNotRegisteredCode = 1101;
 
@@ -31,9 +34,59 @@ std::string TokenHash(const std::string& token) {
   return platform::crypto::Base64Encode(platform::crypto::Sha256(platform::crypto::AsBytes(token)));
 }
 
+// A form the server cannot take; answered with HTTP 400 and the reason.
+struct BadRequest : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A member the handler reads: absent or null reads as empty; any other type is refused.
 std::string Text(const json& body, const char* key) {
   const auto it = body.find(key);
-  return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+  if (it == body.end() || it->is_null()) return {};
+  if (!it->is_string()) throw BadRequest(std::string("member \"") + key + "\" is not a text");
+  return it->get<std::string>();
+}
+
+int64_t WholeNumber(const json& body, const char* key) {
+  const auto it = body.find(key);
+  if (it == body.end() || it->is_null()) return 0;
+  if (!it->is_number_integer()) throw BadRequest(std::string("member \"") + key + "\" is not a whole number");
+  return it->get<int64_t>();
+}
+
+// Whether arrays and objects nest deeper than limit anywhere in a JSON text. A plain scan, not a
+// parse: the text is outside input, and a recursive walk of it could exhaust the stack.
+bool NestedDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
+// The declared body length; none when absent, -1 when it is not a length.
+std::optional<int64_t> ContentLength(const httplib::Request& request) {
+  if (!request.has_header("Content-Length")) return std::nullopt;
+  const std::string text = request.get_header_value("Content-Length");
+  int64_t length = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), length);
+  if (ec != std::errc() || end != text.data() + text.size() || length < 0) return -1;
+  return length;
 }
 
 }  // namespace
@@ -164,7 +217,7 @@ struct GameServer::Impl {
       Account made;
       made.uuid = uuid;
       made.nickName = Text(body, "nickName");
-      made.loginType = body.value("loginType", int64_t{0});
+      made.loginType = WholeNumber(body, "loginType");
       made.gamePotId = Text(body, "gamePotId");
       made.model = Text(body, "model");
       auto insert = db->Prepare(
@@ -281,44 +334,82 @@ struct GameServer::Impl {
     return {};
   }
 
-  void Handle(const httplib::Request& request, httplib::Response& response) {
+  // The body as it arrived, kept only while it stays within the limit; an empty reason when it was
+  // read whole. A body declared larger is skipped unread by the HTTP layer (its payload limit); one
+  // sent without a length is read on, and dropped, up to kDrainBytes, so that the sender hears the
+  // answer, and cut off past that.
+  static std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& reader, std::string& raw,
+                              bool& cutOff) {
+    const std::optional<int64_t> length = ContentLength(request);
+    if (length && *length < 0) return "bad Content-Length";
+    bool tooLarge = length && *length > static_cast<int64_t>(kMaxBodyBytes);
+    size_t dropped = 0;
+    const bool read = reader([&](const char* data, size_t size) {
+      if (!tooLarge && raw.size() + size <= kMaxBodyBytes) {
+        raw.append(data, size);
+        return true;
+      }
+      tooLarge = true;
+      raw.clear();
+      dropped += size;
+      cutOff = dropped > kDrainBytes;
+      return !cutOff;
+    });
+    if (tooLarge) return kTooLarge;
+    return read ? std::string() : std::string("the body could not be read");
+  }
+  static constexpr size_t kDrainBytes = 16 * kMaxBodyBytes;
+  static_assert(kMaxBodyBytes == 1048576, "the refusal names the limit");
+  static constexpr const char* kTooLarge = "request body larger than 1048576 bytes";
+
+  // A refusal with its reason in plain text.
+  void Refuse(Received& record, httplib::Response& response, int status, const std::string& reason) {
+    record.status = status;
+    response.status = status;
+    response.set_content(reason, "text/plain");
+    received.push_back(std::move(record));
+  }
+
+  void Handle(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
     const std::string path = request.path.size() > 1 ? request.path.substr(1) : std::string();
+    // Read before the lock, so a slow sender holds up no one else.
+    std::string raw;
+    bool cutOff = false;
+    const std::string unread = ReadBody(request, reader, raw, cutOff);
+    // The rest of a body cut off is not read: the connection cannot carry another request.
+    if (cutOff) response.set_header("Connection", "close");
     std::unique_lock lock(mutex);
     if (delay.count() > 0) stopped.wait_for(lock, delay, [this] { return stopping; });
     Received record{path, nullptr, 0};
     if (failCount > 0) {
       --failCount;
-      record.status = failStatus;
-      response.status = failStatus;
-      response.set_content("fail", "text/plain");
-      received.push_back(std::move(record));
-      return;
+      return Refuse(record, response, failStatus, "fail");
     }
+    if (!unread.empty()) return Refuse(record, response, 400, "bad request: " + unread);
     std::string plain;
     try {
-      EncryptUtility::Decrypt(request.body, plain);
+      EncryptUtility::Decrypt(raw, plain);
     } catch (const std::exception&) {
       plain.clear();
     }
+    // A sound envelope may still hold a text that no handler should walk.
+    if (NestedDeeperThan(plain, kMaxNesting))
+      return Refuse(record, response, 400, "bad request: JSON nested deeper than " + std::to_string(kMaxNesting) + " levels");
     json body = json::parse(plain, nullptr, false);
-    if (plain.empty() || body.is_discarded() || !body.is_object()) {
-      // A body that is not a sound envelope of a JSON object (a broken MAC among them).
-      record.status = 400;
-      response.status = 400;
-      response.set_content("bad request", "text/plain");
-      received.push_back(std::move(record));
-      return;
-    }
+    // A body that is not a sound envelope of a JSON object (a broken MAC among them).
+    if (plain.empty() || body.is_discarded() || !body.is_object()) return Refuse(record, response, 400, "bad request");
     record.body = body;
     std::string reply;
     try {
-      reply = Answer(path, body);
+      // One transaction: a request refused half-way leaves the tables as they were.
+      db->Transaction([&] { reply = Answer(path, body); });
+    } catch (const BadRequest& e) {
+      return Refuse(record, response, 400, std::string("bad request: ") + e.what());
+    } catch (const nlohmann::json::exception& e) {
+      return Refuse(record, response, 400, std::string("bad request: ") + e.what());
     } catch (const std::exception& e) {
       platform::Log::Error(std::string("game server: ") + path + ": " + e.what());
-      record.status = 500;
-      response.status = 500;
-      received.push_back(std::move(record));
-      return;
+      return Refuse(record, response, 500, "server error");
     }
     record.status = reply.empty() ? 404 : 200;
     response.status = record.status;
@@ -326,6 +417,15 @@ struct GameServer::Impl {
     received.push_back(std::move(record));
   }
 };
+
+GameServer::Options GameServer::Options::InDataFolder(const std::filesystem::path& dataFolder) {
+  Options options;
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::absolute(dataFolder, ec);
+  // Either way the name starts with "/" or ".", which SQLite reads as a file.
+  options.databaseFile = (ec ? std::filesystem::path(".") / dataFolder : folder) / kDatabaseFileName;
+  return options;
+}
 
 GameServer::GameServer() : GameServer(Options{}) {}
 
@@ -352,9 +452,9 @@ bool GameServer::Start() {
     platform::Log::Error(std::string("game server: tables: ") + e.what());
     return false;
   }
-  s.http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-    impl_->Handle(request, response);
-  });
+  s.http.set_payload_max_length(kMaxBodyBytes);
+  s.http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) { impl_->Handle(request, response, reader); });
   s.http.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
   s.port = s.options.port > 0 ? (s.http.bind_to_port("127.0.0.1", s.options.port) ? s.options.port : -1)
                               : s.http.bind_to_any_port("127.0.0.1");

@@ -1,7 +1,9 @@
 #pragma once
 // The loopback game server: a peer of the client that speaks its protocol on 127.0.0.1. Every body
 // is the game-server envelope (deciphered with the shared key setting); a body whose MAC does not
-// match is refused with HTTP 400. Replies are enciphered envelopes {"success", "status" with the
+// match is refused with HTTP 400, and so is a body over kMaxBodyBytes (judged from Content-Length
+// before it is read, and while it is read), JSON nested deeper than kMaxNesting, and a member of the
+// wrong type; each with its reason as plain text, and nothing stored changes. Replies are enciphered envelopes {"success", "status" with the
 // server's utcTime, "data"}. Accounts (their access tokens only as a hash), game logs ("logs/game")
 // and etc logs ("logs/etc") are kept in SQLite; rankings and mail come from tables that tests (or
 // the demo) fill. Test controls: stop, a reply delay, failing the next requests with a chosen
@@ -23,6 +25,11 @@ namespace servers {
 
 class GameServer {
  public:
+  static constexpr size_t kMaxBodyBytes = 1024 * 1024;
+  static constexpr int kMaxNesting = 64;
+  // The tables' file in a data folder.
+  static constexpr const char* kDatabaseFileName = "game_server.sqlite";
+
   struct Options {
     // ":memory:" keeps the tables for the server's life only.
     std::filesystem::path databaseFile = ":memory:";
@@ -30,6 +37,10 @@ class GameServer {
     int port = 0;
     // The version text the gateway answers.
     std::string version = "1.0.0";
+
+    // Tables kept in kDatabaseFileName of dataFolder, by its absolute path (never read as a URI
+    // or as ":memory:").
+    static Options InDataFolder(const std::filesystem::path& dataFolder);
   };
 
   // One request as it arrived.

@@ -67,7 +67,7 @@ void CloudSaveManager::UpdateLoginData(LoginData& data, const CloudSaveItems& it
 }
 
 ServiceTask<std::map<std::string, std::string>> CloudSaveManager::ForceSaveMultipleData(
-    const std::map<std::string, nlohmann::json>& values) {
+    const platform::CloudSaveValues& values) {
   using Locks = std::map<std::string, std::string>;
   if (service_ == nullptr) return Unavailable<Locks>();
   return Then<Locks>(service_->SaveAsync(values), "ForceSaveMultipleData", [](const Locks& locks) { return locks; });
@@ -146,10 +146,10 @@ void InstallCloudSave(NetworkManager& network) {
       completed(std::string("cloud save unavailable"));
       return;
     }
-    std::map<std::string, nlohmann::json> values;
-    // Converted in place, not printed and read back: the same members, which the client prints
-    // in its own key order. A text that cannot be printed fails the save's task with the reason.
-    for (auto& [key, value] : saveData.items()) values.emplace(key, nlohmann::json(value));
+    platform::CloudSaveValues values;
+    // Handed on as they are, so the stored text keeps the document's member order. A text that
+    // cannot be printed fails the save's task with the reason.
+    for (auto& [key, value] : saveData.items()) values.emplace(key, value);
     manager->ForceSaveMultipleData(values).OnCompleted(
         [completed = std::move(completed)](const ServiceTask<std::map<std::string, std::string>>& done) {
           if (done.succeeded()) {

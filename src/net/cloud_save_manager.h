@@ -39,9 +39,8 @@ class CloudSaveManager : public MonoSingleton<CloudSaveManager> {
   // nothing. A "data" value that is not a JSON object throws nlohmann::json::exception and leaves
   // data as it was.
   static void UpdateLoginData(Game::Network::Server::LoginData& data, const platform::CloudSaveItems& items);
-  // Writes every entry in one call; answers key -> new write lock.
-  platform::ServiceTask<std::map<std::string, std::string>> ForceSaveMultipleData(
-      const std::map<std::string, nlohmann::json>& values);
+  // Writes every entry in one call, each in its own member order; answers key -> new write lock.
+  platform::ServiceTask<std::map<std::string, std::string>> ForceSaveMultipleData(const platform::CloudSaveValues& values);
   platform::ServiceTask<std::string> ForceSaveObjectData(const std::string& key, const nlohmann::json& value);
   // Stores value as a 32-bit integer when the whole text is one, else as a 32-bit float, else as text.
   platform::ServiceTask<platform::NoResult> ForceSaveSingleData(const std::string& key, const std::string& value);

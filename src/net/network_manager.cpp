@@ -16,6 +16,7 @@
 #include "model/buffs/buff_controller.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
+#include "net/auth_manager.h"
 #include "net/log_single_ton.h"
 #include "net/qd_util.h"
 #include "net/login_data.h"
@@ -461,7 +462,9 @@ std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveT
     }
     case SaveType::info: {
       Game::Network::Server::LoginData::Info info;
-      info.userId = hero->userId;
+      // The document is the signed-in player's, whatever document the hero was loaded from.
+      const platform::AuthenticationService* auth = AuthManager::Authentication();
+      info.userId = auth != nullptr && auth->isSignedIn() ? auth->playerId() : hero->userId;
       info.deviceIdentifier = platform::Device::deviceUniqueIdentifier();
       const platform::Engine* engine = platform::Engine::Current();
       info.lastSaveTime = engine != nullptr ? engine->clock().UtcNowTicks() : 0;

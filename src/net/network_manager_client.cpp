@@ -41,6 +41,48 @@ constexpr int64_t kPingOverTicks = 180LL * 10'000'000LL;
 
 std::string ResultName(NetworkRequestResult result) { return platform::EnumToString(result); }
 
+// The index just past the JSON string that opens at text[open], or the end of the text.
+size_t StringEnd(std::string_view text, size_t open) {
+  for (size_t i = open + 1; i < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == '"')
+      return i + 1;
+  }
+  return text.size();
+}
+
+// A reply text for the log: the text values of the members that carry the access token are masked,
+// "accessToken" and the login's "deviceIdentifier" (the server hands the token there). A plain scan,
+// so a text that is not JSON, or is nested however deep, is shown as it is otherwise.
+std::string MaskTokens(std::string_view text) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '"') {
+      out += text[i++];
+      continue;
+    }
+    const size_t end = StringEnd(text, i);
+    const std::string_view literal = text.substr(i, end - i);
+    out.append(literal);
+    i = end;
+    if (literal != "\"accessToken\"" && literal != "\"deviceIdentifier\"") continue;
+    size_t value = i;
+    while (value < text.size() && isSpace(text[value])) ++value;
+    if (value >= text.size() || text[value] != ':') continue;
+    ++value;
+    while (value < text.size() && isSpace(text[value])) ++value;
+    if (value >= text.size() || text[value] != '"') continue;
+    out.append(text.substr(i, value - i));
+    out += "\"***\"";
+    i = StringEnd(text, value);
+  }
+  return out;
+}
+
 int64_t LocalNowTicks() {
   const platform::Engine* engine = platform::Engine::Current();
   return engine != nullptr ? engine->clock().LocalNowTicks() : 0;
@@ -157,7 +199,17 @@ platform::Routine NetworkManager::RequestRawDataRoutine(std::string url, std::sh
   LogUtil::Log("[REQ] " + url + " : " + data->Dump(kAccessTokenKey));
   std::string body = data->Dump();
   if (useEncrypt) {
-    body = EncryptUtility::Encrypt(body);
+    try {
+      body = EncryptUtility::Encrypt(body);
+    } catch (const std::exception& e) {
+      // No usable key (a refused key setting): nothing is sent in the clear or under another key.
+      LogUtil::LogError("request refused : " + url + " : " + e.what());
+      RequestForm::Release(data);
+      requestLock = false;
+      if (callback) callback(NetworkRequestResult::Fail, REQUEST_FAIL_TEXT);
+      CloseSpinner(blockId);
+      co_return;
+    }
     LogUtil::Log("[REQ] " + url + " : " + body);
   }
   platform::HttpOperation operation =
@@ -184,7 +236,7 @@ platform::Routine NetworkManager::RequestRawDataRoutine(std::string url, std::sh
   const std::string text = sbResponseData;
   RequestForm::Release(data);
   requestLock = false;
-  LogUtil::Log("[RES] " + url + " : " + ResultName(result) + " : " + text);
+  LogUtil::Log("[RES] " + url + " : " + ResultName(result) + " : " + MaskTokens(text));
   if (callback) callback(result, text);
   CloseSpinner(blockId);
 }
@@ -201,7 +253,7 @@ void NetworkManager::GetResponseData(const platform::HttpResponse& response, Net
     builder = "{}";
   } catch (const std::exception& e) {
     result = NetworkRequestResult::Fail;
-    builder = "response decrypt exception : " + std::string(e.what()) + "\n" + response.body;
+    builder = "response decrypt exception : " + std::string(e.what()) + "\n" + MaskTokens(response.body);
     LogUtil::LogError(builder);
   }
 }
@@ -386,7 +438,7 @@ void NetworkManager::LoginAPIServer(ZELRALoginType loginType, const std::string&
 }
 
 void NetworkManager::OnLogin(NetworkRequestResult result, const std::string& text) {
-  LogUtil::LogFormat("OnLogin result : {0} responseData : {1}", ResultName(result), text);
+  LogUtil::LogFormat("OnLogin result : {0} responseData : {1}", ResultName(result), MaskTokens(text));
   if (result == NetworkRequestResult::Success) IsGameServerLogin = true;
   const LoginReply reply = Response<LoginData>{};
   CallOnce(loginCallback, result, reply, std::string());
@@ -612,7 +664,13 @@ void NetworkManager::RequestPing() {
   RequestForm ping = *requestPingData;
   ping.SetFirst(kAccessTokenKey, accessToken ? RequestForm::Value(*accessToken) : RequestForm::Value(nullptr));
   std::string body = ping.Dump();
-  if (useEncrypt) body = EncryptUtility::Encrypt(body);
+  if (useEncrypt) {
+    try {
+      body = EncryptUtility::Encrypt(body);
+    } catch (const std::exception& e) {
+      LogUtil::LogError(std::string("ping refused : ") + e.what());
+    }
+  }
   CheckRealPingTime();
   OnPing(NetworkRequestResult::Success, std::string());
 }

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
 
 #include "platform/log.h"
+#include "platform/services/identity_token.h"
 
 namespace {
 
@@ -20,20 +22,29 @@ bool IsKeyText(std::string_view key) {
   return true;
 }
 
-std::string FromEnvironment(const char* variable, std::string_view fallback) {
+// One key: its text, or the refusal of a setting that holds no key text.
+struct Key {
+  std::string text;
+  std::string error;
+};
+
+// Unset means the development default. A value that is no key text is refused, never replaced by
+// the default: that one is public, and a deployment that meant its own key would speak it unawares.
+Key FromEnvironment(const char* variable, std::string_view fallback) {
   const char* value = std::getenv(variable);
-  if (value == nullptr || *value == '\0') return std::string(fallback);
-  if (IsKeyText(value)) return value;
+  if (value == nullptr || *value == '\0') return {std::string(fallback), {}};
+  if (IsKeyText(value)) return {value, {}};
   // Name the variable only: its value is the secret.
-  platform::Log::Error(std::string(variable) + " is not 1 to 32 printable ASCII characters; the development default is used");
-  return std::string(fallback);
+  Key refused{{}, std::string(variable) + " is set but is not 1 to 32 printable ASCII characters; nothing is enciphered with it"};
+  platform::Log::Error(refused.error);
+  return refused;
 }
 
 struct Keys {
   std::mutex mutex;
   bool loaded = false;
-  std::string gameServer;
-  std::string platform;
+  Key gameServer;
+  Key platform;
 };
 
 Keys& Loaded() {
@@ -47,35 +58,38 @@ Keys& Loaded() {
   return keys;
 }
 
+std::string Text(Key Keys::*which) {
+  Keys& keys = Loaded();
+  std::lock_guard lock(keys.mutex);
+  const Key& key = keys.*which;
+  if (!key.error.empty()) throw std::runtime_error(key.error);
+  return key.text;
+}
+
+bool Set(Key Keys::*which, std::string_view text) {
+  if (!IsKeyText(text)) return false;
+  Keys& keys = Loaded();
+  std::lock_guard lock(keys.mutex);
+  keys.*which = {std::string(text), {}};
+  return true;
+}
+
+bool IsDefault(Key Keys::*which, std::string_view fallback) {
+  Keys& keys = Loaded();
+  std::lock_guard lock(keys.mutex);
+  const Key& key = keys.*which;
+  return key.error.empty() && key.text == fallback;
+}
+
 }  // namespace
 
-std::string PayloadKeys::GameServerKey() {
-  Keys& keys = Loaded();
-  std::lock_guard lock(keys.mutex);
-  return keys.gameServer;
-}
+std::string PayloadKeys::GameServerKey() { return Text(&Keys::gameServer); }
 
-std::string PayloadKeys::PlatformKey() {
-  Keys& keys = Loaded();
-  std::lock_guard lock(keys.mutex);
-  return keys.platform;
-}
+std::string PayloadKeys::PlatformKey() { return Text(&Keys::platform); }
 
-bool PayloadKeys::SetGameServerKey(std::string_view key) {
-  if (!IsKeyText(key)) return false;
-  Keys& keys = Loaded();
-  std::lock_guard lock(keys.mutex);
-  keys.gameServer = std::string(key);
-  return true;
-}
+bool PayloadKeys::SetGameServerKey(std::string_view key) { return Set(&Keys::gameServer, key); }
 
-bool PayloadKeys::SetPlatformKey(std::string_view key) {
-  if (!IsKeyText(key)) return false;
-  Keys& keys = Loaded();
-  std::lock_guard lock(keys.mutex);
-  keys.platform = std::string(key);
-  return true;
-}
+bool PayloadKeys::SetPlatformKey(std::string_view key) { return Set(&Keys::platform, key); }
 
 void PayloadKeys::Reset() {
   Keys& keys = Loaded();
@@ -86,6 +100,16 @@ void PayloadKeys::Reset() {
   Loaded();
 }
 
-bool PayloadKeys::GameServerKeyIsDevelopmentDefault() { return GameServerKey() == kDevelopmentGameServerKey; }
+std::optional<std::string> PayloadKeys::SettingError() {
+  Keys& keys = Loaded();
+  {
+    std::lock_guard lock(keys.mutex);
+    if (!keys.gameServer.error.empty()) return keys.gameServer.error;
+    if (!keys.platform.error.empty()) return keys.platform.error;
+  }
+  return platform::IdentityToken::SettingError();
+}
 
-bool PayloadKeys::PlatformKeyIsDevelopmentDefault() { return PlatformKey() == kDevelopmentPlatformKey; }
+bool PayloadKeys::GameServerKeyIsDevelopmentDefault() { return IsDefault(&Keys::gameServer, kDevelopmentGameServerKey); }
+
+bool PayloadKeys::PlatformKeyIsDevelopmentDefault() { return IsDefault(&Keys::platform, kDevelopmentPlatformKey); }

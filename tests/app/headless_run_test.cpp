@@ -1,5 +1,6 @@
 // The built executable, run headless as a player's machine would run it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -155,6 +156,29 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
       runs[0].out, std::regex("battle summary: loads=7 warps=6 kills=[1-9][0-9]* gold_credited=[1-9][0-9]* "
                               "first_clears=2 deaths=1 rebirths=1\n")))
       << runs[0].out;
+}
+
+TEST_F(HeadlessRunTest, AKeySettingThatIsNoKeyTextStopsTheRunAtStartNamingIt) {
+  const fs::path exe = fs::path(test_paths::BuildDir()) / "rpg";
+  ASSERT_TRUE(fs::exists(exe)) << exe;
+  for (const char* variable : {"RPG_GAME_SERVER_KEY", "RPG_PLATFORM_KEY", "RPG_IDENTITY_TOKEN_KEY"}) {
+    SCOPED_TRACE(variable);
+    const fs::path data = root_ / variable;
+    const fs::path err = root_ / (std::string(variable) + ".err");
+    // 40 characters: longer than any key text.
+    const std::string value(40, 'k');
+    const RunResult run = RunCommand(std::string(variable) + "=" + value + " '" + exe.string() +
+                                         "' --frames 10 --data-dir '" + data.string() + "'",
+                                     err);
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 2);
+    const std::string error = ReadAll(err);
+    EXPECT_NE(error.find(variable), std::string::npos) << error;
+    EXPECT_EQ(error.find(value), std::string::npos) << error;
+    // Stopped before anything ran: no device, no game server, nothing in the data folder.
+    EXPECT_EQ(run.out.find("game server at"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(data / "device_id"));
+  }
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ class LoginTest : public table_test::TableLoadTest {
     for (const auto& [key, item] : task.result()) stored[key] = {item.valueJson, item.writeLock};
     return stored;
   }
-  void Store(const std::map<std::string, nlohmann::json>& values) {
+  void Store(const platform::CloudSaveValues& values) {
     ASSERT_TRUE(Await(cloud->SaveAsync(values)).succeeded());
   }
 

@@ -12,6 +12,8 @@
 #include "model/buffs/buff_controller.h"
 #include "model/player/user_data.h"
 #include "model/player/user_data_fixture.h"
+#include "net/save_type.h"
+#include "platform/enum_names.h"
 #include "platform/log.h"
 #include "platform/services/attribution.h"
 #include "platform/services/device.h"
@@ -44,7 +46,7 @@ class FaultyCloud : public platform::CloudSaveService {
   platform::ServiceTask<platform::CloudSaveItems> LoadAsync(const std::set<std::string>& keys) override {
     return real_.LoadAsync(keys);
   }
-  platform::ServiceTask<std::map<std::string, std::string>> SaveAsync(const std::map<std::string, nlohmann::json>& values) override {
+  platform::ServiceTask<std::map<std::string, std::string>> SaveAsync(const platform::CloudSaveValues& values) override {
     if (!failSave) return real_.SaveAsync(values);
     platform::ServiceTask<std::map<std::string, std::string>> task;
     task.Fail({platform::ServiceErrorKind::Other, "save refused"});
@@ -341,6 +343,44 @@ TEST_F(MainSceneLoginTest, AHeroBelowTheBackupLevelSavedYesterdayGetsNoBackup) {
   ASSERT_TRUE(scene->IsLoginDone());
   EXPECT_EQ(hero().name, "Hanbyeol");
   EXPECT_EQ(backups, 0);
+}
+
+// A document is saved as the signed-in player's, whatever id it was stored or loaded with, and its
+// members go into the stored text in save order.
+TEST_F(MainSceneLoginTest, ADocumentOfAnotherIdIsSavedAsTheSignedInPlayersInSaveOrder) {
+  json stored = SavedPlayer(3600 * kPerSecond, ThisDevice());
+  stored["info"]["userId"] = "someone-else";
+  Store({{"data", stored}});
+  MainScene* scene = Login();
+  ASSERT_TRUE(scene->IsLoginDone());
+  EXPECT_EQ(hero().name, "Hanbyeol");
+  const auto savedDocument = [this] { return nlohmann::ordered_json::parse(Stored().at("data").first); };
+  ASSERT_TRUE(RunUntil([&] { return savedDocument()["info"]["lastSaveTime"] != stored["info"]["lastSaveTime"]; }));
+  std::vector<std::string> order;
+  for (int i = 0; i <= static_cast<int>(SaveType::statStone); ++i)
+    order.push_back(platform::EnumToString(static_cast<SaveType>(i)));
+  const auto check = [&](const nlohmann::ordered_json& document) {
+    EXPECT_EQ(document["info"]["userId"], player);
+    std::vector<std::string> members;
+    for (const auto& [key, value] : document.items()) members.push_back(key);
+    EXPECT_EQ(members, order);
+    EXPECT_EQ(document["userSheet"].begin().key(), "level");
+  };
+  check(savedDocument());
+
+  // The sample loaded into the signed-in hero, as the demo loads it: saved under this player too.
+  Settle(scene);
+  NetworkManager* network = NetworkManager::Instance();
+  network->setUserData(&user());
+  json sample = user_data_test::SampleDocument();
+  sample["info"]["userId"] = "sample-player";
+  sample["info"]["nickName"] = "Loaded";
+  user().LoadFrom(user_data_test::Record(sample));
+  bool saved = false;
+  network->RequestSaveDataCmd(true, false, [&saved](NetworkRequestResult, const std::string&) { saved = true; });
+  ASSERT_TRUE(RunUntil([&] { return saved && !network->IsSaveInFlight(); }));
+  ASSERT_EQ(savedDocument()["info"]["nickName"], "Loaded");
+  check(savedDocument());
 }
 
 }  // namespace

@@ -269,7 +269,8 @@ TEST_F(CloudSaveManagerTest, TheSaveRoadStoresTheTextTheDocumentPrintsAs) {
     ASSERT_TRUE(answer.has_value() && !answer->has_value());
     const std::vector<std::string> rows = StoredRows(folder);
     ASSERT_EQ(rows.size(), 1u);
-    const std::string stored = "|data|" + json::parse(data.dump()).dump() + "|";
+    // The text the document prints as, members in its own order (not sorted by name).
+    const std::string stored = "|data|" + data.dump() + "|";
     EXPECT_NE(rows[0].find(stored), std::string::npos) << rows[0];
   }
 

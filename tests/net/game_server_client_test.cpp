@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <functional>
 #include <thread>
+
+#include <httplib.h>
 
 #include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
@@ -400,6 +403,85 @@ TEST_F(GameServerClientTest, ReplyCodesDecideTheResultAndWhetherToGoOn) {
     EXPECT_EQ(fresh.LastNotice().has_value(), c.notice);
     EXPECT_EQ(fresh.IsAutoSaveLocked(), c.expected == R::Quit);
   }
+}
+
+// A peer that answers every post with the same plain JSON, as a server with the cipher off does.
+class PlainPeer {
+ public:
+  explicit PlainPeer(std::string reply) : reply_(std::move(reply)) {
+    server_.Post(R"(/.*)", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(reply_, "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~PlainPeer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  std::string reply_;
+  httplib::Server server_;
+  int port_ = -1;
+  std::thread thread_;
+};
+
+TEST_F(GameServerClientTest, ReplyLogsMaskTheAccessTokenWithTheCipherOff) {
+  const std::string token = "plain-token-4567";
+  // Spaced as a pretty-printing server writes it, the token in both places a reply carries one.
+  const json reply = {{"success", true},
+                      {"status", {{"code", 200}, {"utcTime", 1}}},
+                      {"data", {{"info", {{"userId", "u-1"}, {"deviceIdentifier", token}}}, {"accessToken", token}}}};
+  PlainPeer peer(reply.dump(2));
+  net->gameApiUrl = peer.Address();
+  net->accessToken = token;
+  NetworkManager::useEncrypt = false;
+  platform::LogCapture logs;
+  int calls = 0;
+  net->LoginAPIServer(ZELRALoginType::Guest, "pot-1", [&](R, const auto&, const auto&) { ++calls; });
+  net->RequestMailTake("all", [&](R, const auto&) { ++calls; });
+  const bool answered = FramesUntil([&] { return calls == 2 && !net->IsRequestInFlight(); });
+  NetworkManager::useEncrypt = true;
+  ASSERT_TRUE(answered);
+  size_t replies = 0, logins = 0;
+  for (const auto& line : logs.Lines()) {
+    EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
+    const bool res = line.text.starts_with("[RES] "), login = line.text.starts_with("OnLogin result : ");
+    if (!res && !login) continue;
+    replies += res;
+    logins += login;
+    EXPECT_NE(line.text.find("\"deviceIdentifier\": \"***\""), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find("\"accessToken\": \"***\""), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find("\"userId\": \"u-1\""), std::string::npos) << line.text;
+  }
+  EXPECT_EQ(replies, 2u);
+  EXPECT_EQ(logins, 1u);
+}
+
+TEST_F(GameServerClientTest, WithARefusedKeySettingEveryRequestIsRefusedNamingIt) {
+  ::setenv(PayloadKeys::kGameServerKeyVariable, std::string(40, 'k').c_str(), 1);
+  PayloadKeys::Reset();
+  platform::LogCapture logs;
+  Answer answer;
+  net->RequestGameAPI("logs/etc", Form("n", 1), false, Into(answer), true);
+  const bool answered = FramesUntil([&] { return answer.calls == 1 && !net->IsRequestInFlight(); });
+  ::unsetenv(PayloadKeys::kGameServerKeyVariable);
+  PayloadKeys::Reset();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answer.result, R::Fail);
+  EXPECT_TRUE(server->ReceivedRequests().empty()) << "nothing was sent, under no key or the default";
+  bool named = false;
+  for (const std::string& line : logs.Texts(platform::LogLevel::Error))
+    named = named || (line.starts_with("request refused : ") && line.find(PayloadKeys::kGameServerKeyVariable) != std::string::npos);
+  EXPECT_TRUE(named);
+  // Mended, the next request goes out.
+  Answer next;
+  net->RequestGameAPI("logs/etc", Form("n", 2), false, Into(next), true);
+  ASSERT_TRUE(FramesUntil([&] { return next.calls == 1; }));
+  EXPECT_EQ(next.result, R::Success);
 }
 
 TEST(GameServerJsonTest, ConversionsEscapeAndReadBackWithoutThrowing) {

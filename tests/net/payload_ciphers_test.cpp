@@ -3,6 +3,7 @@
 #include <openssl/hmac.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "net/qd_crypt.h"
 #include "platform/crypto.h"
 #include "platform/log.h"
+#include "platform/services/identity_token.h"
 
 namespace {
 
@@ -241,32 +243,102 @@ TEST_F(PayloadCipherTest, TheGameServerCipherFollowsItsKeySetting) {
   EXPECT_EQ(EncryptUtility::SECRET_KEY(), "anotherKey01");
 }
 
-TEST(PayloadKeysTest, TheEnvironmentReplacesTheDevelopmentDefaults) {
-  ::unsetenv(PayloadKeys::kGameServerKeyVariable);
-  ::unsetenv(PayloadKeys::kPlatformKeyVariable);
-  PayloadKeys::Reset();
+// Every key variable unset, and the keys read again, before and after.
+class PayloadKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static void Clear() {
+    for (const char* variable :
+         {PayloadKeys::kGameServerKeyVariable, PayloadKeys::kPlatformKeyVariable, platform::IdentityToken::kKeyVariable})
+      ::unsetenv(variable);
+    PayloadKeys::Reset();
+    platform::IdentityToken::SetKeyForTest("");
+  }
+  // The error of a call that must refuse, or "" when it did not throw.
+  template <class Call>
+  static std::string Refusal(Call call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return {};
+  }
+};
+
+TEST_F(PayloadKeysTest, UnsetKeysAreTheDevelopmentDefaultsAndValidOnesReplaceThem) {
   EXPECT_TRUE(PayloadKeys::GameServerKeyIsDevelopmentDefault());
   EXPECT_TRUE(PayloadKeys::PlatformKeyIsDevelopmentDefault());
   EXPECT_EQ(PayloadKeys::GameServerKey().size(), 12u);
+  EXPECT_EQ(PayloadKeys::SettingError(), std::nullopt);
+  const std::string token = platform::IdentityToken::Issue({"player-1", "p@example.com"});
+  EXPECT_TRUE(platform::IdentityToken::Verify(token).has_value());
 
   ::setenv(PayloadKeys::kGameServerKeyVariable, "envGameKey99", 1);
-  ::setenv(PayloadKeys::kPlatformKeyVariable, "bad\x01key", 1);
-  LogCapture log;
+  ::setenv(platform::IdentityToken::kKeyVariable, "envTokenKey9", 1);
   PayloadKeys::Reset();
+  platform::IdentityToken::SetKeyForTest("");
   EXPECT_EQ(PayloadKeys::GameServerKey(), "envGameKey99");
   EXPECT_FALSE(PayloadKeys::GameServerKeyIsDevelopmentDefault());
   EXPECT_TRUE(PayloadKeys::PlatformKeyIsDevelopmentDefault());
-  ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-  const std::string line = log.Texts(LogLevel::Error)[0];
-  EXPECT_NE(line.find(PayloadKeys::kPlatformKeyVariable), std::string::npos);
-  EXPECT_EQ(line.find("bad"), std::string::npos);
+  EXPECT_EQ(PayloadKeys::SettingError(), std::nullopt);
+  // Signed under the default, so not under the key set now.
+  EXPECT_FALSE(platform::IdentityToken::Verify(token).has_value());
 
   EXPECT_FALSE(PayloadKeys::SetGameServerKey(""));
   EXPECT_FALSE(PayloadKeys::SetGameServerKey(std::string(33, 'k')));
   EXPECT_EQ(PayloadKeys::GameServerKey(), "envGameKey99");
-  ::unsetenv(PayloadKeys::kGameServerKeyVariable);
-  ::unsetenv(PayloadKeys::kPlatformKeyVariable);
-  PayloadKeys::Reset();
+}
+
+TEST_F(PayloadKeysTest, ASetKeyThatIsNoKeyTextIsRefusedAndNeverFallsBackToTheDefault) {
+  const std::string devToken = platform::IdentityToken::Issue({"player-1", "p@example.com"});
+  const std::string devEnvelope = EncryptUtility::Encrypt("{}");
+  struct Case {
+    const char* variable;
+    std::string value;
+  };
+  const std::vector<Case> cases = {
+      {PayloadKeys::kGameServerKeyVariable, "bad\x01key"},
+      {PayloadKeys::kGameServerKeyVariable, std::string(33, 'k')},
+      {PayloadKeys::kPlatformKeyVariable, "tab\tkey"},
+      {platform::IdentityToken::kKeyVariable, std::string(40, 't')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.variable) + " of " + std::to_string(c.value.size()) + " characters");
+    Clear();
+    ::setenv(c.variable, c.value.c_str(), 1);
+    LogCapture log;
+    PayloadKeys::Reset();
+    platform::IdentityToken::SetKeyForTest("");
+    // The refusal names the variable and never shows its value.
+    const std::optional<std::string> error = PayloadKeys::SettingError();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find(c.variable), std::string::npos) << *error;
+    EXPECT_EQ(error->find(c.value), std::string::npos);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, *error));
+    for (const std::string& line : log.Texts(LogLevel::Error)) EXPECT_EQ(line.find(c.value), std::string::npos);
+
+    const std::string variable = c.variable;
+    if (variable == PayloadKeys::kGameServerKeyVariable) {
+      EXPECT_FALSE(PayloadKeys::GameServerKeyIsDevelopmentDefault());
+      EXPECT_NE(Refusal([] { PayloadKeys::GameServerKey(); }).find(c.variable), std::string::npos);
+      EXPECT_NE(Refusal([] { EncryptUtility::Encrypt("{}"); }).find(c.variable), std::string::npos);
+      std::string plain;
+      EXPECT_NE(Refusal([&] { EncryptUtility::Decrypt(devEnvelope, plain); }).find(c.variable), std::string::npos);
+      EXPECT_EQ(plain, "");
+      EXPECT_EQ(PayloadKeys::PlatformKey().size(), 12u);
+    } else if (variable == PayloadKeys::kPlatformKeyVariable) {
+      EXPECT_FALSE(PayloadKeys::PlatformKeyIsDevelopmentDefault());
+      EXPECT_NE(Refusal([] { PayloadKeys::PlatformKey(); }).find(c.variable), std::string::npos);
+      EXPECT_EQ(Refusal([] { EncryptUtility::Encrypt("{}"); }), "");
+    } else {
+      // No token is made, and none verifies: not even one the default key signed.
+      EXPECT_EQ(platform::IdentityToken::Issue({"player-1", "p@example.com"}), "");
+      EXPECT_FALSE(platform::IdentityToken::Verify(devToken).has_value());
+      EXPECT_TRUE(PayloadKeys::GameServerKeyIsDevelopmentDefault());
+    }
+  }
 }
 
 }  // namespace

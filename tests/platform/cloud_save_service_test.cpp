@@ -84,7 +84,7 @@ TEST_F(CloudSaveTest, RefusedRequestsFailWithTheirKindAndWriteNothing) {
   const std::string tooLarge(EmbeddedCloudSaveService::kMaxValueBytes, 'x');
   struct Case {
     const char* what;
-    std::map<std::string, json> values;
+    platform::CloudSaveValues values;
   };
   const Case cases[] = {
       {"nothing to save", {}},

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <filesystem>
 #include <thread>
+
+#include <httplib.h>
 
 #include "net/encrypt_utility.h"
 #include "platform/http_client.h"
@@ -22,20 +27,24 @@ class GameServerTest : public ::testing::Test {
     ASSERT_NE(server, nullptr);
   }
 
-  // Posts the enciphered body and gives the status with the deciphered reply (null when none).
-  std::pair<int64_t, json> Post(const std::string& path, const json& body, bool encipher = true) {
+  // Posts the text as the client does and gives the status with the reply body as it came.
+  std::pair<int64_t, std::string> PostText(const std::string& path, std::string text) {
     platform::HttpClient client(dispatcher);
-    const std::string text = encipher ? EncryptUtility::Encrypt(body.dump()) : body.dump();
-    platform::HttpOperation operation = client.Post(server->Address() + "/" + path, text, {}, 5000);
+    platform::HttpOperation operation = client.Post(server->Address() + "/" + path, std::move(text), {}, 5000);
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!operation.isDone() && std::chrono::steady_clock::now() < deadline) {
       dispatcher.Drain();
       std::this_thread::sleep_for(1ms);
     }
     EXPECT_TRUE(operation.isDone());
+    return {operation.response().status, operation.response().body};
+  }
+  // Posts the enciphered body and gives the status with the deciphered reply (null when none).
+  std::pair<int64_t, json> Post(const std::string& path, const json& body, bool encipher = true) {
+    const auto [status, text] = PostText(path, encipher ? EncryptUtility::Encrypt(body.dump()) : body.dump());
     std::string plain;
-    if (operation.response().status == 200) EncryptUtility::Decrypt(operation.response().body, plain);
-    return {operation.response().status, plain.empty() ? json(nullptr) : json::parse(plain)};
+    if (status == 200) EncryptUtility::Decrypt(text, plain);
+    return {status, plain.empty() ? json(nullptr) : json::parse(plain)};
   }
   std::string TokenOf(const std::string& uuid) {
     const auto [status, reply] = Post("login", {{"store", 1}, {"uuid", uuid}, {"nickName", "n"}});
@@ -144,6 +153,132 @@ TEST_F(GameServerTest, ADetailSetForAPlayerAnswersWithItsGearAndTheSixRankStatsI
   EXPECT_EQ(answer["rankStat"], json::parse("[5000,180,70,12,40,9]"));
   // Neither ranked nor set: no data.
   EXPECT_EQ(Post("rank/detail", {{"accessToken", token}, {"userId", "nobody"}}).second["success"], false);
+}
+
+}  // namespace
+
+namespace {
+
+// An object member holding arrays nested `depth` deep, as a JSON text.
+std::string DeeplyNested(const std::string& token, size_t depth) {
+  return R"({"accessToken":")" + token + R"(","content":"deep","record":)" + std::string(depth, '[') +
+         std::string(depth, ']') + "}";
+}
+
+TEST_F(GameServerTest, BodiesTooLargeTooDeepOrOfTheWrongTypesAreRefusedAndTheServerKeepsServing) {
+  const std::string token = TokenOf("player-1");
+  Post("logs/game", {{"accessToken", token}, {"content", "kept"}});
+  ASSERT_EQ(server->GameLogs().size(), 1u);
+  const auto unchanged = [&] {
+    EXPECT_EQ(Post("checkuser", {{"uuid", "player-1"}}).second["data"]["isUser"], true);
+    const auto logs = server->GameLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].body.value("content", ""), "kept");
+    EXPECT_FALSE(server->FindAccount("player-2").has_value());
+  };
+
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string body;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      // Refused from its Content-Length, before it is read or deciphered.
+      {"2 MB of anything", "logs/game", std::string(2 * 1024 * 1024, 'A'), "larger than 1048576 bytes"},
+      // A sound envelope under the key every client holds: still refused by its size.
+      {"2 MB keyed, nested", "logs/game", EncryptUtility::Encrypt(DeeplyNested(token, 750'000)),
+       "larger than 1048576 bytes"},
+      // Within the size, 150,000 levels deep: refused by its depth.
+      {"keyed, 150,000 deep", "logs/game", EncryptUtility::Encrypt(DeeplyNested(token, 150'000)), "nested deeper than 64"},
+      {"keyed, 65 deep", "logs/game", EncryptUtility::Encrypt(DeeplyNested(token, 64)), "nested deeper than 64"},
+      {"a login type that is text", "login",
+       EncryptUtility::Encrypt(json{{"uuid", "player-2"}, {"nickName", "n"}, {"loginType", "guest"}}.dump()),
+       "member \"loginType\" is not a whole number"},
+      {"a uuid that is a number", "login", EncryptUtility::Encrypt(json{{"uuid", 2}, {"loginType", 1}}.dump()),
+       "member \"uuid\" is not a text"},
+      {"a token that is an object", "logs/game",
+       EncryptUtility::Encrypt(json{{"accessToken", {{"t", token}}}, {"content", "x"}}.dump()),
+       "member \"accessToken\" is not a text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto [status, reason] = PostText(c.path, c.body);
+    EXPECT_EQ(status, 400);
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    unchanged();
+  }
+  // 63 levels inside the top object are within the limit.
+  EXPECT_EQ(PostText("logs/game", EncryptUtility::Encrypt(DeeplyNested(token, 63))).first, 200);
+  EXPECT_EQ(server->GameLogs().size(), 2u);
+}
+
+TEST_F(GameServerTest, ABodySentInChunksIsCutOffAtTheLimit) {
+  httplib::Client client("127.0.0.1", server->Port());
+  size_t sent = 0;
+  const auto answer = client.Post(
+      "/logs/game",
+      [&sent](size_t, httplib::DataSink& sink) {
+        const std::string chunk(64 * 1024, 'A');
+        if (sent >= 2 * 1024 * 1024) {
+          sink.done();
+          return true;
+        }
+        sent += chunk.size();
+        return sink.write(chunk.data(), chunk.size());
+      },
+      "text/plain");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 400);
+  EXPECT_NE(answer->body.find("larger than 1048576 bytes"), std::string::npos);
+  EXPECT_EQ(Post("checkuser", {{"uuid", "u"}}).first, 200);
+  EXPECT_TRUE(server->GameLogs().empty());
+}
+
+TEST(GameServerFileTest, AccountsAndLogsOutliveTheServerInItsDataFolder) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "rpg-game-server-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
+  const servers::GameServer::Options options = servers::GameServer::Options::InDataFolder(folder);
+  EXPECT_EQ(options.databaseFile, folder / servers::GameServer::kDatabaseFileName);
+  // A folder named like a URI or the in-memory name is still a file in it.
+  EXPECT_TRUE(servers::GameServer::Options::InDataFolder("file:x?mode=memory").databaseFile.is_absolute());
+  EXPECT_TRUE(servers::GameServer::Options::InDataFolder(":memory:").databaseFile.is_absolute());
+
+  platform::Dispatcher dispatcher;
+  const auto post = [&](const servers::GameServer& server, const std::string& path, const json& body) {
+    platform::HttpClient client(dispatcher);
+    platform::HttpOperation operation =
+        client.Post(server.Address() + "/" + path, EncryptUtility::Encrypt(body.dump()), {}, 5000);
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         !operation.isDone() && std::chrono::steady_clock::now() < deadline;) {
+      dispatcher.Drain();
+      std::this_thread::sleep_for(1ms);
+    }
+    std::string plain;
+    if (operation.response().status == 200) EncryptUtility::Decrypt(operation.response().body, plain);
+    return plain.empty() ? json(nullptr) : json::parse(plain);
+  };
+  {
+    auto first = servers::GameServer::StartLoopback(options);
+    ASSERT_NE(first, nullptr);
+    const json login = post(*first, "login", {{"uuid", "player-1"}, {"nickName", "Hero"}, {"loginType", 1}});
+    const std::string token = login["data"]["info"]["deviceIdentifier"].get<std::string>();
+    post(*first, "logs/game", {{"accessToken", token}, {"content", "first run"}});
+  }
+  ASSERT_TRUE(std::filesystem::exists(options.databaseFile));
+  auto second = servers::GameServer::StartLoopback(options);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(post(*second, "checkuser", {{"uuid", "player-1"}})["data"]["isUser"], true);
+  const std::optional<servers::GameServer::Account> account = second->FindAccount("player-1");
+  ASSERT_TRUE(account.has_value());
+  EXPECT_EQ(account->nickName, "Hero");
+  const auto logs = second->GameLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].uuid, "player-1");
+  EXPECT_EQ(logs[0].body.value("content", ""), "first run");
+  second.reset();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -362,6 +362,8 @@ platform::Routine MainScene::OnGameServerLogin(NetworkRequestResult result, std:
       StopWithAccessError("load");
       co_return;
     }
+    // The document is this player's, whichever id it was saved with.
+    filled.info.userId = playerId;
     *response.data = std::move(filled);
   }
   LoginData& data = *response.data;

@@ -109,7 +109,7 @@ ServiceTask<CloudSaveItems> EmbeddedCloudSaveService::LoadAsync(const std::set<s
 }
 
 ServiceTask<std::map<std::string, std::string>> EmbeddedCloudSaveService::SaveAsync(
-    const std::map<std::string, nlohmann::json>& values) {
+    const CloudSaveValues& values) {
   Store* store = store_.get();
   return worker_->Run<Locks>([store, player = CurrentPlayer(), values] {
     const std::string& owner = SignedInPlayer(player);

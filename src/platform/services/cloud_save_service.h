@@ -27,6 +27,8 @@ struct CloudSaveItem {
 };
 
 using CloudSaveItems = std::map<std::string, CloudSaveItem>;
+// Values to save by key; each value is stored as the text it prints as, members in their order.
+using CloudSaveValues = std::map<std::string, nlohmann::ordered_json>;
 
 class CloudSaveService {
  public:
@@ -38,7 +40,7 @@ class CloudSaveService {
   // The items of those keys that are stored; the others are absent from the answer.
   virtual ServiceTask<CloudSaveItems> LoadAsync(const std::set<std::string>& keys) = 0;
   // Writes every entry in one transaction (all or none) and answers key -> new write lock.
-  virtual ServiceTask<std::map<std::string, std::string>> SaveAsync(const std::map<std::string, nlohmann::json>& values) = 0;
+  virtual ServiceTask<std::map<std::string, std::string>> SaveAsync(const CloudSaveValues& values) = 0;
   // The keys of a custom (not per-player) data set, in key order.
   virtual ServiceTask<std::vector<std::string>> ListAllCustomKeysAsync(const std::string& customId) = 0;
 };
@@ -59,7 +61,7 @@ class EmbeddedCloudSaveService : public CloudSaveService {
   ServiceTask<std::vector<std::string>> ListAllKeysAsync() override;
   ServiceTask<CloudSaveItems> LoadAllAsync() override;
   ServiceTask<CloudSaveItems> LoadAsync(const std::set<std::string>& keys) override;
-  ServiceTask<std::map<std::string, std::string>> SaveAsync(const std::map<std::string, nlohmann::json>& values) override;
+  ServiceTask<std::map<std::string, std::string>> SaveAsync(const CloudSaveValues& values) override;
   ServiceTask<std::vector<std::string>> ListAllCustomKeysAsync(const std::string& customId) override;
 
   // Tests: the hooks on the next operation (FailNext, CancelNext, HoldNext, Release).

@@ -18,7 +18,10 @@ constexpr std::string_view kPrefix = "v1.";
 
 struct Key {
   std::mutex mutex;
+  bool read = false;
   std::string text;
+  // Set when the setting holds no key text: then nothing is signed or verified.
+  std::string error;
 };
 
 Key& TheKey() {
@@ -26,29 +29,42 @@ Key& TheKey() {
   return key;
 }
 
-std::string ReadSetting() {
+// Unset means the development default; a value that is no key text is refused, never replaced by
+// the default, which anyone can read.
+void ReadSetting(Key& key) {
+  key.read = true;
+  key.text.clear();
+  key.error.clear();
   const char* value = std::getenv(IdentityToken::kKeyVariable);
-  if (value == nullptr || *value == '\0') return std::string(kDevelopmentKey);
+  if (value == nullptr || *value == '\0') {
+    key.text = kDevelopmentKey;
+    return;
+  }
   std::string_view text(value);
   bool printable = text.size() <= 32;
   for (char c : text) printable = printable && c >= 0x20 && c <= 0x7e;
-  if (printable) return std::string(text);
+  if (printable) {
+    key.text = text;
+    return;
+  }
   // Name the variable only: its value is the secret.
-  Log::Error(std::string(IdentityToken::kKeyVariable) +
-             " is not 1 to 32 printable ASCII characters; the development default is used");
-  return std::string(kDevelopmentKey);
+  key.error = std::string(IdentityToken::kKeyVariable) +
+              " is set but is not 1 to 32 printable ASCII characters; no identity token is signed or accepted";
+  Log::Error(key.error);
 }
 
-std::string CurrentKey() {
+std::optional<std::string> CurrentKey() {
   Key& key = TheKey();
   std::lock_guard lock(key.mutex);
-  if (key.text.empty()) key.text = ReadSetting();
+  if (!key.read) ReadSetting(key);
+  if (!key.error.empty()) return std::nullopt;
   return key.text;
 }
 
-std::string Sign(std::string_view payload) {
-  const std::string key = CurrentKey();
-  const crypto::Digest mac = crypto::HmacSha256(crypto::AsBytes(key), crypto::AsBytes(payload));
+std::optional<std::string> Sign(std::string_view payload) {
+  const std::optional<std::string> key = CurrentKey();
+  if (!key) return std::nullopt;
+  const crypto::Digest mac = crypto::HmacSha256(crypto::AsBytes(*key), crypto::AsBytes(payload));
   return crypto::Base64Encode(mac);
 }
 
@@ -57,7 +73,10 @@ std::string Sign(std::string_view payload) {
 std::string IdentityToken::Issue(const IdentityClaims& claims) {
   const std::string body = nlohmann::json{{"sub", claims.subject}, {"email", claims.email}}.dump();
   const std::string payload = crypto::Base64Encode(crypto::AsBytes(body));
-  return std::string(kPrefix) + payload + "." + Sign(payload);
+  const std::optional<std::string> signature = Sign(payload);
+  // Without a key no token is made; the sign-in that asked for one gets none.
+  if (!signature) return {};
+  return std::string(kPrefix) + payload + "." + *signature;
 }
 
 std::optional<IdentityClaims> IdentityToken::Verify(std::string_view token) {
@@ -66,8 +85,9 @@ std::optional<IdentityClaims> IdentityToken::Verify(std::string_view token) {
   const size_t dot = token.find('.');
   if (dot == std::string_view::npos) return std::nullopt;
   const std::string_view payload = token.substr(0, dot);
-  const std::string expected = Sign(payload);
-  if (!crypto::ConstantTimeEquals(crypto::AsBytes(expected), crypto::AsBytes(token.substr(dot + 1))))
+  const std::optional<std::string> expected = Sign(payload);
+  if (!expected) return std::nullopt;
+  if (!crypto::ConstantTimeEquals(crypto::AsBytes(*expected), crypto::AsBytes(token.substr(dot + 1))))
     return std::nullopt;
   try {
     const crypto::Bytes body = crypto::Base64Decode(payload);
@@ -83,7 +103,21 @@ std::optional<IdentityClaims> IdentityToken::Verify(std::string_view token) {
 void IdentityToken::SetKeyForTest(std::string key) {
   Key& k = TheKey();
   std::lock_guard lock(k.mutex);
+  if (key.empty()) {
+    k.read = false;
+    return;
+  }
+  k.read = true;
   k.text = std::move(key);
+  k.error.clear();
+}
+
+std::optional<std::string> IdentityToken::SettingError() {
+  CurrentKey();
+  Key& k = TheKey();
+  std::lock_guard lock(k.mutex);
+  if (k.error.empty()) return std::nullopt;
+  return k.error;
 }
 
 }  // namespace platform

@@ -4,8 +4,9 @@
 // the signing key. The embedded authentication accepts only tokens that verify under that key.
 //
 // The key is the setting RPG_IDENTITY_TOKEN_KEY (1 to 32 printable ASCII characters), read at
-// first use; unset or invalid, the development default written in identity_token.cpp is used. The
-// key and the tokens are never logged.
+// first use; unset, the development default written in identity_token.cpp is used. A value that is
+// no such text is refused (logged, naming the variable): then no token is issued (an empty text)
+// and none verifies. The key and the tokens are never logged.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class IdentityToken {
   static std::optional<IdentityClaims> Verify(std::string_view token);
   // Tests: replaces the key read from the setting (empty: read the setting again).
   static void SetKeyForTest(std::string key);
+  // The refusal of a set but invalid setting, naming the variable; none when the key is usable.
+  static std::optional<std::string> SettingError();
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -67,6 +68,11 @@ namespace {
 
 // Headless runs step a fixed 1/60 s of simulated time per frame, as fast as the machine allows.
 constexpr float kFrameStep = 1.0f / 60.0f;
+// Frames a headless run goes on past those asked for, at the most, while the last answers come.
+constexpr int64_t kAnswerFrames = 30 * 60;
+// A seeded headless run's device clock starts here (2027-01-01T00:00:00Z) unless --utc says
+// otherwise, so that its times repeat too.
+constexpr int64_t kSeededUtcStartSeconds = 1798761600;
 
 int64_t FramesToRun(const app::LaunchOptions& options) {
   if (options.frames) return *options.frames;
@@ -79,11 +85,29 @@ int64_t FramesToRun(const app::LaunchOptions& options) {
 std::unique_ptr<platform::Clock> MakeClock(const app::LaunchOptions& options) {
   if (options.headless) {
     std::unique_ptr<platform::ManualClock> clock = platform::ManualClock::StartingAtDeviceTime();
-    if (options.utcStartSeconds)
-      clock->SetUtcNow(platform::ticks::kUnixEpoch + *options.utcStartSeconds * platform::ticks::kPerSecond);
+    const std::optional<int64_t> start =
+        options.utcStartSeconds ? options.utcStartSeconds
+                                : (options.seedGiven ? std::optional<int64_t>(kSeededUtcStartSeconds) : std::nullopt);
+    if (start) clock->SetUtcNow(platform::ticks::kUnixEpoch + *start * platform::ticks::kPerSecond);
     return clock;
   }
   return std::make_unique<platform::SystemClock>();
+}
+
+// Steps until `answered`: headless, for a bounded count of frames, since the answers come at
+// frames the run fixes; with a window, for up to 30 s of the real clock, since they come from
+// other threads whenever those finish.
+template <class Answered, class Step>
+void WaitForAnswer(platform::Engine& engine, Answered answered, Step step) {
+  if (engine.dispatcher().lockstep()) {
+    for (int64_t i = 0; i < kAnswerFrames && !answered() && !platform::Application::hasQuit(); ++i) step();
+    return;
+  }
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       !answered() && !platform::Application::hasQuit() && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    step();
+  }
 }
 
 // The data build writes the content beside the executable.
@@ -443,9 +467,7 @@ class BootReport {
       engine.RunFrame(kFrameStep);
       battle_.Step();
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (battle_.RebirthPending() && !platform::Application::hasQuit() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int64_t i = 0; i < kAnswerFrames && battle_.RebirthPending() && !platform::Application::hasQuit(); ++i) {
       engine.RunFrame(kFrameStep);
       battle_.Step();
     }
@@ -524,13 +546,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), refused->c_str());
     return 2;
   }
-  if (options.seedGiven) platform::Random::InitState(options.seed);
+  if (options.seedGiven) {
+    platform::Random::InitState(options.seed);
+    platform::Device::SeedIdentifiers(options.seed);
+  }
 
   OpenPreferences(options);
   // Made on the first run with this data folder, the same on every run after it.
   std::printf("device_id=%s\n", platform::Device::deviceUniqueIdentifier().c_str());
   const auto wallStart = std::chrono::steady_clock::now();
   platform::Engine engine(MakeClock(options));
+  // Headless, what the services and servers answer is handed over at frames fixed by the run, not
+  // when another thread happens to finish: a run repeats on any machine.
+  if (options.headless) engine.dispatcher().SetLockstep(true);
   platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
   OpenContentNetwork(options);
   GameScenes::Register(engine);
@@ -562,11 +590,7 @@ int main(int argc, char** argv) {
   // The sign-in client's store is open before the first frame, as a device's is long before the
   // title window asks whether a session is cached; headless frames would outrun its first opening.
   const auto opened = services.authentication().InitializeAsync();
-  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-       !opened.isDone() && std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.dispatcher().Drain();
-  }
+  WaitForAnswer(engine, [&] { return opened.isDone(); }, [&] { engine.dispatcher().Drain(); });
   CloudSaveDemo demo;
   app::LoginPlay login;
   BootReport report(options, demo, login);
@@ -582,16 +606,18 @@ int main(int argc, char** argv) {
   std::snprintf(summary, sizeof summary, "fixed_steps=%lld game_time=%.3fs\nframes=%lld simulated=%.3fs\n",
                 static_cast<long long>(report.steps()), static_cast<double>(GameSceneManager::GameTime()),
                 static_cast<long long>(engine.clock().frameCount()), engine.clock().timeAsDouble());
-  // The services and the game server answer from other threads: a short run may end before they
-  // have (the login, then the cloud-save demo), so frames go on (outside the summary) until they did.
-  const auto serviceDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (((!report.playRun() && !login.Finished()) || (report.playRun() && !report.clicked()) ||
-          (demo.started() && !demo.done())) &&
-         !platform::Application::hasQuit() && std::chrono::steady_clock::now() < serviceDeadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.RunFrame(kFrameStep);
-    report.AfterFrame(engine.clock().frameCount());
-  }
+  // A short run may end before the services and the game server have answered (the login, then
+  // the cloud-save demo), so frames go on (outside the summary) until they did.
+  WaitForAnswer(
+      engine,
+      [&] {
+        return !((!report.playRun() && !login.Finished()) || (report.playRun() && !report.clicked()) ||
+                 (demo.started() && !demo.done()));
+      },
+      [&] {
+        engine.RunFrame(kFrameStep);
+        report.AfterFrame(engine.clock().frameCount());
+      });
   // The item buff's time left once the play has run, however late the login let it start; shown
   // with the run's other summaries.
   const std::string buffTime = report.playRun() && GameSceneManager::HasInstance()
@@ -604,20 +630,17 @@ int main(int argc, char** argv) {
   // read its document back, so that what the demo shows does not depend on when its answers came.
   if (report.playRun() && GameSceneManager::HasInstance()) {
     const platform::RoutineHandle shop = app::RunShopPlay(*GameSceneManager::Instance()->userData);
-    const auto shopDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (shop.IsRunning() && std::chrono::steady_clock::now() < shopDeadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      engine.RunFrame(kFrameStep);
-    }
+    WaitForAnswer(engine, [&] { return !shop.IsRunning(); }, [&] { engine.RunFrame(kFrameStep); });
   }
   report.PlayBattleRoad(engine, frames);
   // The game log posted last has its own answer to wait for.
-  for (int i = 0; i < 2000 && NetworkManager::HasInstance() &&
-                  (NetworkManager::Instance()->IsRequestInFlight() || NetworkManager::Instance()->QueuedRequestCount() > 0);
-       ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.RunFrame(kFrameStep);
-  }
+  WaitForAnswer(
+      engine,
+      [] {
+        return !NetworkManager::HasInstance() ||
+               (!NetworkManager::Instance()->IsRequestInFlight() && NetworkManager::Instance()->QueuedRequestCount() == 0);
+      },
+      [&] { engine.RunFrame(kFrameStep); });
   std::fputs(login.Lines().c_str(), stdout);
   if (!report.playRun()) std::printf("the login had not reached the battle scene\n");
   std::fputs(demo.lines().c_str(), stdout);

@@ -97,6 +97,13 @@ struct HttpClient::Worker {
 
   explicit Worker(Dispatcher& d) : dispatcher(d) { thread = std::thread([this] { Loop(); }); }
 
+  // The completion, on the main thread.
+  static void Complete(const HttpOperation& operation, const Completed& completed, HttpResponse response) {
+    operation.state_->response = std::move(response);
+    if (completed) completed(operation.state_->response);
+    operation.state_->done = true;
+  }
+
   ~Worker() {
     {
       std::lock_guard lock(mutex);
@@ -122,9 +129,7 @@ struct HttpClient::Worker {
       // The state is touched on the main thread only.
       dispatcher.Post([operation = job.operation, completed = std::move(job.completed),
                        response = std::move(response)]() mutable {
-        operation.state_->response = std::move(response);
-        if (completed) completed(operation.state_->response);
-        operation.state_->done = true;
+        Complete(operation, completed, std::move(response));
       });
     }
   }
@@ -143,10 +148,27 @@ HttpClient::HttpClient(Dispatcher& dispatcher) {
   worker_ = std::make_unique<Worker>(dispatcher);
 }
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() { worker_->dispatcher.DropDeferred(this); }
 
 HttpOperation HttpClient::Send(HttpRequest request, Completed completed) {
   HttpOperation operation;
+  if (worker_->dispatcher.lockstep()) {
+    // Sent from the main thread at its due drain, which waits for the answer.
+    {
+      std::lock_guard lock(worker_->mutex);
+      ++worker_->pending;
+    }
+    worker_->dispatcher.Defer(this, [worker = worker_.get(), request = std::move(request), operation,
+                                     completed = std::move(completed)]() mutable {
+      HttpResponse response = Perform(request, worker->stopping);
+      {
+        std::lock_guard lock(worker->mutex);
+        --worker->pending;
+      }
+      Worker::Complete(operation, completed, std::move(response));
+    });
+    return operation;
+  }
   {
     std::lock_guard lock(worker_->mutex);
     worker_->queue.push_back(Worker::Job{std::move(request), operation, std::move(completed)});

@@ -1,7 +1,8 @@
 #pragma once
 // HTTP on one worker thread: requests are sent one after another in the order they were asked, and
 // each completion is handed to the main thread through the dispatcher, so a completion never comes
-// before the next drain. The transport (libcurl) stays inside http_client.cpp.
+// before the next drain. In the dispatcher's lockstep a request is sent from the main thread at the
+// drain its delay names instead. The transport (libcurl) stays inside http_client.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,7 +62,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Any thread. `completed` runs on the main thread before the operation reads done.
+  // Any thread (the main thread in lockstep). `completed` runs on the main thread before the
+  // operation reads done.
   HttpOperation Send(HttpRequest request, Completed completed = {});
   HttpOperation Post(std::string url, std::string body, std::vector<std::pair<std::string, std::string>> headers,
                      int64_t timeoutMs, Completed completed = {});

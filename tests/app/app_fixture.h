@@ -1,9 +1,11 @@
 #pragma once
-// A fresh engine on a manual clock per test, with the frame driver the scene tests share.
+// A fresh engine on a manual clock per test, with the frame driver the scene tests share. Each case
+// starts as a new process would: no restart reason is pending.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/scenes/zelra_statics.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 
@@ -12,6 +14,7 @@ namespace app_test {
 class AppTest : public ::testing::Test {
  protected:
   AppTest() {
+    ZELRA::ZELRAStatics::ClearRestartInfo();
     auto c = std::make_unique<platform::ManualClock>();
     clock = c.get();
     engine = std::make_unique<platform::Engine>(std::move(c));

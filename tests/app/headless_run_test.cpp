@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include "platform/preferences.h"
 #include "test_paths.h"
 
 namespace {
@@ -59,65 +58,51 @@ class HeadlessRunTest : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
+TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   const fs::path exe = fs::path(test_paths::BuildDir()) / "rpg";
   ASSERT_TRUE(fs::exists(exe)) << exe;
-  // A data folder as a previous launch leaves it before the terms were accepted: a preference and
-  // the device identifier.
-  const fs::path seed = root_ / "seed";
-  {
-    platform::FilePreferenceStore store(seed);
-    store.SetFloat("GameConfigBGM", 0.25f);
-    ASSERT_TRUE(store.Save());
-  }
-  const std::string deviceId = "00112233445566778899aabbccddeeff";
-  std::ofstream(seed / "device_id") << deviceId;
-
   // Four simulated steps owed each frame: the runs lean on the fixed steps' wall-clock budget. The
-  // frames are enough for the field road to end with its rebirth. The two runs go side by side.
-  std::array<std::future<RunResult>, 2> started;
-  std::array<fs::path, 2> errs;
-  for (size_t i = 0; i < started.size(); ++i) {
-    const fs::path data = root_ / ("run" + std::to_string(i));
-    fs::copy(seed, data, fs::copy_options::recursive);
-    errs[i] = root_ / ("run" + std::to_string(i) + ".err");
-    const std::string command =
-        "'" + exe.string() + "' --seed 20240101 --frames 6000 --speed 4 --data-dir '" + data.string() + "'";
-    started[i] = std::async(std::launch::async, RunCommand, command, errs[i]);
-  }
+  // frames are enough for the field road to end with its rebirth. Two new players on two new
+  // devices, side by side; then each plays a second time on its folder.
   std::array<RunResult, 2> runs;
-  for (size_t i = 0; i < runs.size(); ++i) runs[i] = started[i].get();
-  for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].status, 0) << ReadAll(errs[i]);
-  // Each new data folder signs in a new guest and each run has a loopback game server of its own:
-  // the player ids and the server's port differ. The login waits on the services' and the game
-  // server's answers, which come on other threads: the frame at which a scene becomes current and
-  // the steps the scenes ran differ too, nothing else.
-  const std::regex playerId("signed in as guest: player [0-9a-f]+ ");
-  const std::regex serverPort("game server at http://127\\.0\\.0\\.1:[0-9]+");
-  const std::regex currentAt("is current at frame [0-9]+");
-  const std::regex steps("fixed_steps=[0-9]+ game_time=[0-9.]+s");
-  // The login starts the server clock from the device's UTC, which moves on between the two runs:
-  // the guide quest's start time is that clock's.
-  const std::regex guideStart("guideQuest=\\{\"1\":\\[([0-9]+),[0-9]+,");
-  // The saved item buff restarts its time when the player loads, on a frame that moves with the
-  // login's answers: what is left at the end moves with it.
-  const std::regex buffLeft("item buff 45 has ([0-9]+) s left after [0-9.]+ s");
-  for (RunResult& run : runs) {
-    EXPECT_TRUE(std::regex_search(run.out, playerId)) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, serverPort)) << run.out;
-    run.out = std::regex_replace(run.out, playerId, "signed in as guest: player <id> ");
-    run.out = std::regex_replace(run.out, serverPort, "game server at <loopback>");
-    run.out = std::regex_replace(run.out, currentAt, "is current at frame <n>");
-    run.out = std::regex_replace(run.out, steps, "fixed_steps=<n> game_time=<t>s");
-    run.out = std::regex_replace(run.out, guideStart, "guideQuest={\"1\":[$1,<time>,");
-    std::smatch left;
-    ASSERT_TRUE(std::regex_search(run.out, left, buffLeft)) << run.out;
-    // The buff runs on unscaled time: the 6000 frames are 100 s of it, the login's own frames a few more.
-    EXPECT_GE(std::stoi(left[1].str()), 1350) << "at most a few minutes of a 1500 s buff";
-    EXPECT_LE(std::stoi(left[1].str()), 1500);
-    run.out = std::regex_replace(run.out, buffLeft, "item buff 45 has <n> s left after <t> s");
+  std::array<RunResult, 2> again;
+  std::array<fs::path, 2> data;
+  for (size_t i = 0; i < data.size(); ++i) data[i] = root_ / ("run" + std::to_string(i));
+  const auto play = [&](std::array<RunResult, 2>& results, const std::string& name) {
+    std::array<std::future<RunResult>, 2> started;
+    for (size_t i = 0; i < started.size(); ++i) {
+      const std::string command = "'" + exe.string() + "' --seed 20240101 --frames 6000 --speed 4 --data-dir '" +
+                                  data[i].string() + "'";
+      started[i] = std::async(std::launch::async, RunCommand, command, root_ / (name + std::to_string(i) + ".err"));
+    }
+    for (size_t i = 0; i < results.size(); ++i) results[i] = started[i].get();
+    for (size_t i = 0; i < results.size(); ++i)
+      ASSERT_EQ(results[i].status, 0) << ReadAll(root_ / (name + std::to_string(i) + ".err"));
+  };
+  play(runs, "first");
+  play(again, "second");
+  // Each run has a loopback game server of its own on a free port, named on one line; every
+  // other line repeats, byte for byte.
+  const std::regex serverLine("game server at http://127\\.0\\.0\\.1:[0-9]+\n");
+  for (std::array<RunResult, 2>* results : {&runs, &again}) {
+    for (RunResult& run : *results) {
+      EXPECT_TRUE(std::regex_search(run.out, serverLine)) << run.out;
+      run.out = std::regex_replace(run.out, serverLine, "game server at <loopback>\n");
+    }
+    EXPECT_EQ((*results)[0].out, (*results)[1].out);
   }
-  EXPECT_EQ(runs[0].out, runs[1].out);
+  // The second run goes on with the saved player: it is not the first over again.
+  EXPECT_NE(runs[0].out, again[0].out);
+  // The item buff runs on unscaled time: the 6000 frames are 100 s of it, the login's own frames a few more.
+  std::smatch left;
+  ASSERT_TRUE(std::regex_search(runs[0].out, left, std::regex("item buff 45 has ([0-9]+) s left after [0-9.]+ s")))
+      << runs[0].out;
+  EXPECT_GE(std::stoi(left[1].str()), 1350) << "at most a few minutes of a 1500 s buff";
+  EXPECT_LE(std::stoi(left[1].str()), 1500);
+  // The seeded device identifier is the one its folder keeps.
+  std::smatch device;
+  ASSERT_TRUE(std::regex_search(runs[0].out, device, std::regex("device_id=([0-9a-f]{32})\n"))) << runs[0].out;
+  EXPECT_EQ(ReadAll(data[0] / "device_id"), device[1].str() + "\n");
   EXPECT_NE(runs[0].out.find("user sheet 40 values"), std::string::npos) << runs[0].out;
   // The login of a new guest: the terms, the guest warning, the default account, no time away.
   for (const char* line : {"terms: both accepted (TermsConfirm=1)\n", "guest warning: ",
@@ -132,7 +117,6 @@ TEST_F(HeadlessRunTest, TheSameSeedAndDataFolderPrintTheSameSummary) {
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
-  EXPECT_NE(runs[0].out.find("device_id=" + deviceId + "\n"), std::string::npos) << runs[0].out;
   // Other players see the same hero; the older shop lists its tabs; the overlay is off by default.
   for (const char* line : {"6 worn items", "looks the same\n", "records: older shop tab goods: potion_s, gem_daily\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/services/android_bridge.h"
@@ -64,6 +66,7 @@ class DeviceIdTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
   void TearDown() override {
+    Device::SeedIdentifiers(std::nullopt);
     Device::SetDataFolder({});
     std::filesystem::remove_all(dir_);
   }
@@ -97,6 +100,34 @@ TEST_F(DeviceIdTest, ADamagedFileGetsANewIdentifier) {
   EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
   Device::SetDataFolder(dir_);
   EXPECT_EQ(Device::deviceUniqueIdentifier(), id);
+}
+
+TEST_F(DeviceIdTest, SeededIdentifiersRepeatWithTheSeedAndSecureOnesComeBackUnseeded) {
+  // Each call on new data folders, as a fresh device would start.
+  int run = 0;
+  const auto names = [&](uint64_t seed) {
+    Device::SeedIdentifiers(seed);
+    const std::filesystem::path folder = dir_ / std::to_string(++run);
+    Device::SetDataFolder(folder / "a");
+    std::vector<std::string> made{Device::deviceUniqueIdentifier(), Device::NewIdentifierHex(14)};
+    Device::SetDataFolder(folder / "b");
+    made.push_back(Device::deviceUniqueIdentifier());
+    return made;
+  };
+  const std::vector<std::string> first = names(7);
+  EXPECT_TRUE(std::regex_match(first[0], std::regex("[0-9a-f]{32}"))) << first[0];
+  EXPECT_TRUE(std::regex_match(first[1], std::regex("[0-9a-f]{28}"))) << first[1];
+  // Each name drawn is a new one, and the whole sequence repeats with the seed.
+  EXPECT_NE(first[0], first[2]);
+  EXPECT_NE(first[0].substr(0, 28), first[1]);
+  EXPECT_EQ(names(7), first);
+  EXPECT_NE(names(8), first);
+  Device::SeedIdentifiers(std::nullopt);
+  EXPECT_NE(Device::NewIdentifierHex(16), Device::NewIdentifierHex(16));
+  Device::SeedIdentifiers(7);
+  const std::string seeded = Device::NewIdentifierHex(16);
+  Device::SeedIdentifiers(std::nullopt);
+  EXPECT_NE(Device::NewIdentifierHex(16), seeded);
 }
 
 TEST(AndroidBridgeTest, ToastsAreRecordedAndLoggedOnlyWithAnActivity) {

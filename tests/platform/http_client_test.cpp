@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,33 @@ TEST_F(HttpClientTest, RequestsRunInOrderAndAClientGoingAwayDropsWhatIsLeft) {
   }
   dispatcher.Drain();
   EXPECT_EQ(order, (std::vector<std::string>{"1", "2"}));
+}
+
+// In lockstep a request is sent at the drain its delay names and answered within it, however
+// long the server takes; a client going away drops what it had not sent.
+TEST_F(HttpClientTest, InLockstepARequestIsAnsweredAtItsDueDrainAndNotBefore) {
+  dispatcher.SetLockstep(true, 3);
+  std::vector<std::string> order;
+  {
+    platform::HttpClient client(dispatcher);
+    platform::HttpOperation slow = client.Get(Url("/slow"), 5000, [&](const auto& r) { order.push_back(r.body); });
+    platform::HttpOperation echo = client.Post(Url("/echo"), "2", {}, 5000, [&](const auto& r) { order.push_back(Sent(r)); });
+    EXPECT_EQ(client.pendingCount(), 2u);
+    std::this_thread::sleep_for(50ms);
+    dispatcher.Drain();
+    dispatcher.Drain();
+    EXPECT_FALSE(slow.isDone());
+    EXPECT_TRUE(order.empty());
+    dispatcher.Drain();
+    EXPECT_TRUE(slow.isDone());
+    EXPECT_TRUE(echo.isDone());
+    EXPECT_EQ(order, (std::vector<std::string>{"late", "2"}));
+    EXPECT_EQ(client.pendingCount(), 0u);
+    client.Post(Url("/echo"), "dropped", {}, 5000, [&](const auto&) { order.push_back("dropped"); });
+  }
+  for (int i = 0; i < 4; ++i) dispatcher.Drain();
+  EXPECT_EQ(order.size(), 2u);
+  EXPECT_EQ(dispatcher.deferredCount(), 0u);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ class ZELRAStatics {
   // The pending restart reason; once set it stays for the rest of the process.
   static const std::optional<RestartInfo>& GetRestartInfo() { return restartInfo; }
   static void SetRestartInfo(RestartInfo info) { restartInfo = std::move(info); }
+  // None, as a new process starts (the tests start each case so).
+  static void ClearRestartInfo() { restartInfo.reset(); }
 
   // The store page of the app; the link is a setting, made from the package identifier by default.
   static std::string StoreLink();

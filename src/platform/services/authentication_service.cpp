@@ -4,6 +4,7 @@
 
 #include "platform/crypto.h"
 #include "platform/log.h"
+#include "platform/services/device.h"
 #include "platform/services/identity_token.h"
 #include "platform/services/service_worker.h"
 #include "platform/services/sqlite_database.h"
@@ -77,7 +78,7 @@ struct EmbeddedAuthenticationService::Store {
   }
 
   std::string NewPlayer() {
-    std::string id = crypto::RandomHex(14);
+    std::string id = Device::NewIdentifierHex(14);
     Db().Prepare("INSERT INTO players (id) VALUES (?)").Bind(1, id).Step();
     return id;
   }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <random>
 
 #include "platform/crypto.h"
 #include "platform/file_replace.h"
@@ -60,7 +61,17 @@ bool IsUniqueId(std::string_view text) {
   return true;
 }
 
-std::string NewUniqueId() { return crypto::RandomHex(16); }
+std::string NewUniqueId() { return Device::NewIdentifierHex(16); }
+
+struct IdentifierSource {
+  std::mutex mutex;
+  std::optional<std::mt19937_64> seeded;
+};
+
+IdentifierSource& Identifiers() {
+  static IdentifierSource source;
+  return source;
+}
 
 // Replaced whole, so a reader sees the old identifier or the new one.
 bool WriteUniqueId(const std::filesystem::path& folder, const std::string& id) {
@@ -92,6 +103,28 @@ void Device::SetDataFolder(std::filesystem::path folder) {
   std::lock_guard lock(unique.mutex);
   unique.folder = std::move(folder);
   unique.id.reset();
+}
+
+std::string Device::NewIdentifierHex(size_t byteCount) {
+  IdentifierSource& source = Identifiers();
+  std::lock_guard lock(source.mutex);
+  if (!source.seeded) return crypto::RandomHex(byteCount);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(byteCount * 2);
+  for (size_t i = 0; i < byteCount; ++i) {
+    const auto byte = static_cast<uint8_t>((*source.seeded)() >> 56);
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0xf];
+  }
+  return text;
+}
+
+void Device::SeedIdentifiers(std::optional<uint64_t> seed) {
+  IdentifierSource& source = Identifiers();
+  std::lock_guard lock(source.mutex);
+  source.seeded.reset();
+  if (seed) source.seeded.emplace(*seed);
 }
 
 SystemLanguage Device::systemLanguage() { return Settings().language; }

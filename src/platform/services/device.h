@@ -4,6 +4,7 @@
 // locale environment (LC_ALL, LC_MESSAGES, LANG); tests and the launcher set them. And the
 // device's unique identifier, made once and kept in the data folder.
 #include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -59,13 +60,20 @@ class Device {
   static SystemLanguage LanguageFromCultureName(std::string_view cultureName);
 
   static constexpr const char* kUniqueIdFileName = "device_id";
-  // 32 lowercase hex digits of secure random bytes, made on first use and kept in
+  // 32 lowercase hex digits (NewIdentifierHex), made on first use and kept in
   // "<data folder>/device_id", so every run with that folder reports the same one. A missing or
   // damaged file gets a new identifier; without a data folder (or when the file cannot be
   // written) it lasts for the run. Any thread.
   static std::string deviceUniqueIdentifier();
   // The folder that keeps the identifier (empty: none); forgets the identifier read so far.
   static void SetDataFolder(std::filesystem::path folder);
+
+  // `byteCount` bytes as lowercase hex digits for a new name (a device, a new player): secure random
+  // bytes, or after SeedIdentifiers a sequence that repeats with the seed, so that a seeded run
+  // names the same things (nullopt: secure random bytes again). Never for secrets (tokens, keys).
+  // Any thread.
+  static std::string NewIdentifierHex(size_t byteCount);
+  static void SeedIdentifiers(std::optional<uint64_t> seed);
 };
 
 }  // namespace platform

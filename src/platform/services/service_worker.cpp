@@ -5,6 +5,7 @@ namespace platform {
 ServiceWorker::ServiceWorker(Dispatcher& dispatcher) : dispatcher_(dispatcher), thread_([this] { Loop(); }) {}
 
 ServiceWorker::~ServiceWorker() {
+  dispatcher_.RunDeferred(this);
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -15,9 +16,17 @@ ServiceWorker::~ServiceWorker() {
 }
 
 void ServiceWorker::Enqueue(std::function<void(const Injected&)> run) {
+  Injected injected;
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(Job{std::move(run), std::exchange(next_, Injected{})});
+    injected = std::exchange(next_, Injected{});
+    if (!dispatcher_.lockstep()) queue_.push_back(Job{std::move(run), injected});
+  }
+  if (dispatcher_.lockstep()) {
+    // Runs on the main thread at its due drain, which also runs the completion it posts. A hold
+    // has no worker to wait on and is dropped.
+    dispatcher_.Defer(this, [run = std::move(run), injected] { run(injected); });
+    return;
   }
   wake_.notify_all();
 }

@@ -123,7 +123,15 @@ void SummonManager::SummonItem(ItemType summonType, int32_t summonCount, OnSummo
   }
 
   NetworkManager* network = NetworkManager::Instance();
+  const int64_t before = hero->wealth.Get(goods);
   const int64_t remainder = hero->wealth.Consume(goods, price);
+  if (remainder != before - price) {
+    // The purse refused the price (one below 0) and took nothing: nothing is granted.
+    LogUtil::LogError(core::Format("the purse refused the summon price. type : {0} count : {1} price : {2}",
+                                   platform::EnumToString(summonType), summonCount, price));
+    summonList.clear();
+    return fail(goods);
+  }
   AddRecord(LogGoodsData(GoodsLogCode(goods), remainder + price, -static_cast<int64_t>(price), remainder));
   network->AddSaveDataType({goods});
 

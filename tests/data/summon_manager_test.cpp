@@ -306,7 +306,7 @@ std::string SampleCsv(const std::string& name) {
 
 // The sample items under summon tables of the test's own, with faults the sample data lacks:
 // Weapon 10 is priced in a weapon (no goods), SubWeapon rolls a goods result, Armor an item without
-// a row.
+// a row, Accessory 10 costs less than nothing.
 class SummonDataFaultTest : public table_test::TableLoadTest {
  protected:
   void SetUp() override {
@@ -316,13 +316,14 @@ class SummonDataFaultTest : public table_test::TableLoadTest {
     content.AddTable("SummonPriceTable", "SummonPriceTableInAsset",
                      "id,summon_type,summon_count,price_type,price_value\n"
                      "1,Weapon,1,10007,1\n2,Weapon,10,30501,500\n3,SubWeapon,1,10008,1\n4,SubWeapon,10,10002,500\n"
-                     "5,Armor,1,10009,1\n6,Armor,10,10002,500\n");
+                     "5,Armor,1,10009,1\n6,Armor,10,10002,500\n7,Accessory,10,10002,-500\n");
     content.AddTable("SummonRateTable", "SummonRateTableInAsset",
                      "id,summon_id,summon_item,summon_prob,minValue,maxValue\n"
-                     "1,100,30501,10,1,0\n2,200,10001,10,1,0\n3,300,99999,10,1,0\n");
+                     "1,100,30501,10,1,0\n2,200,10001,10,1,0\n3,300,99999,10,1,0\n4,400,50001,10,1,0\n");
     content.AddTable("SummonItemTable", "SummonItemTableAsset",
                      "id,summon_type,fix_value,fix_reward,fix_reward_value,summon_id\n"
-                     "1,Weapon,100,10007,10,100\n2,SubWeapon,100,10008,10,200\n3,Armor,100,10009,10,300\n");
+                     "1,Weapon,100,10007,10,100\n2,SubWeapon,100,10008,10,200\n3,Armor,100,10009,10,300\n"
+                     "4,Accessory,100,10007,10,400\n");
     LoadToEnd();
     hero = GameSceneManager::Instance()->GetCurrentHeroData();
     ASSERT_NE(hero, nullptr);
@@ -342,6 +343,7 @@ TEST_F(SummonDataFaultTest, FaultyDataFailsBeforeAnythingIsPaid) {
       {ItemType::Weapon, GoodsType::None, "소환 가격이 정의되어 있지 않습니다. type : Weapon count : 10"},
       {ItemType::SubWeapon, GoodsType::Gem, kRollError},
       {ItemType::Armor, GoodsType::Gem, kRollError},
+      {ItemType::Accessory, GoodsType::Gem, "the purse refused the summon price. type : Accessory count : 10 price : -500"},
   };
   for (const Case& c : cases) {
     platform::LogCapture capture;
@@ -356,6 +358,7 @@ TEST_F(SummonDataFaultTest, FaultyDataFailsBeforeAnythingIsPaid) {
     EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 5000);
     EXPECT_EQ(hero->wealth.GetSummonShopExp(c.type), 0);
   }
+  EXPECT_FALSE(hero->inventory.HasItem(50001)) << "nothing granted for a refused price";
 }
 
 class EmptySummonTablesTest : public table_test::TableLoadTest {};

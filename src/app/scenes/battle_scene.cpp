@@ -484,6 +484,11 @@ void BattleScene::OnClickPaidRebirth() {
   }
   const int64_t before = heroData->wealth.Get(GoodsType::Gem);
   const int64_t after = heroData->wealth.Consume(GoodsType::Gem, price);
+  if (after != before - price) {
+    // The purse refused the price (one below 0) and took nothing: no rebirth for it.
+    LogUtil::LogError(core::Format("the purse refused the rebirth price : {0}", price));
+    return;
+  }
   NetworkManager* net = Network();
   std::vector<LogGoodsData> records;
   records.emplace_back(LogDefine::Log_Goods(GoodsType::Gem), before, -price, after);

@@ -130,6 +130,11 @@ void InventoryData::Reset() {
 }
 
 Item::ItemData* InventoryData::AddItem(int32_t itemNo, int32_t count, std::vector<LogGoodsData>* logRecords) {
+  // A count below 1 would take copies away or make an entry that holds none.
+  if (count < 1) {
+    LogUtil::LogError(core::Format("item count to add is below 1. no : {0} count : {1}", itemNo, count));
+    return nullptr;
+  }
   const ItemInfo* row = TableManager::Instance()->Get<ItemInfo>(itemNo);
   if (row == nullptr) {
     LogUtil::LogError("아이템 정보를 찾을 수 없습니다.");
@@ -165,6 +170,11 @@ Item::ItemData* InventoryData::AddItem(int32_t itemNo, int32_t count, std::vecto
 }
 
 bool InventoryData::UseItem(int32_t itemNo, int32_t count) {
+  // A negative count would add copies.
+  if (count < 1) {
+    LogUtil::LogError(core::Format("item count to use is below 1. no : {0} count : {1}", itemNo, count));
+    return false;
+  }
   ItemData* entry = Get(itemNo);
   if (entry == nullptr || entry->count < count) return false;
   entry->count -= count;

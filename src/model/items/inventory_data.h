@@ -118,10 +118,11 @@ class InventoryData {
   const ItemOptionFloatMap& CharmStat() const { return charmStat_; }
 
   void Reset();
-  // More copies of a held number, or a new entry with the new mark; null without an item row.
-  // A count that would pass the int32 maximum stops there.
+  // More copies of a held number, or a new entry with the new mark; null without an item row, and
+  // with an error for a count below 1. A count that would pass the int32 maximum stops there.
   Item::ItemData* AddItem(int32_t itemNo, int32_t count, std::vector<LogGoodsData>* logRecords = nullptr);
-  // Takes count copies; an entry left without copies leaves the table.
+  // Takes count copies; an entry left without copies leaves the table. A count below 1 is refused
+  // with an error.
   bool UseItem(int32_t itemNo, int32_t count);
 
   std::set<ItemType> GetHasNewItemTypes() const;

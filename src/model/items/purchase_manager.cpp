@@ -42,6 +42,20 @@ namespace {
 // The row that names its product for the log and the toasts.
 std::string NameText(const ShopData& row) { return StringManager::Instance()->GetTextOrKey(row.name); }
 
+// Takes the price from the purse; false when the purse refused it (a price below 0), which took
+// nothing, so nothing may be supplied.
+bool Paid(Wealth& purse, const ShopData& row, int64_t total, int64_t& remainder) {
+  if (row.priceType == GoodsType::Free) {
+    remainder = purse.Consume(row.priceType, total);
+    return true;
+  }
+  const int64_t before = purse.Get(row.priceType);
+  remainder = purse.Consume(row.priceType, total);
+  if (remainder == before - total) return true;
+  LogUtil::LogError(core::Format("the purse refused the price: nothing is supplied. shopId : {0} price : {1}", row.id, total));
+  return false;
+}
+
 }  // namespace
 
 const char* PurchaseManager::SubTitle(ShopType shopType) {
@@ -182,13 +196,21 @@ void PurchaseManager::PayFromPurse(HeroData& hero) {
       OnPurchaseComplete(false);
       return;
     }
-    const int64_t remainder = hero.wealth.Consume(row.priceType, total);
+    int64_t remainder = 0;
+    if (!Paid(hero.wealth, row, total, remainder)) {
+      OnPurchaseComplete(false);
+      return;
+    }
     UIManager::SendWealthChangeEvent(row.priceType, -total, remainder);
     Supply();
     return;
   }
   if (row.priceType != GoodsType::Free) {
-    const int64_t remainder = hero.wealth.Consume(row.priceType, total);
+    int64_t remainder = 0;
+    if (!Paid(hero.wealth, row, total, remainder)) {
+      OnPurchaseComplete(false);
+      return;
+    }
     NetworkManager::Instance()->AddSaveDataType({row.priceType});
     UIManager::SendWealthChangeEvent(row.priceType, -total, remainder);
     LogSingleTon::Instance()->addRecordes(

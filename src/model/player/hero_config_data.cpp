@@ -6,6 +6,7 @@
 
 #include "app/scenes/zelra_statics.h"
 #include "app/sound/sound_manager.h"
+#include "battle/world/world.h"
 #include "core/composite_format.h"
 #include "core/invariant_number.h"
 #include "core/language_manager.h"
@@ -19,6 +20,22 @@ namespace {
 // floor(value) == n; an infinite or missing number never matches.
 bool FloorIs(float value, double n) {
   return std::isfinite(value) && std::floor(static_cast<double>(value)) == n;
+}
+
+// The HP and MP ratio of the automatic potions while the option is unset.
+constexpr float kAutoPotionUnset = 0.5f;
+
+// The value an entry takes when the list grows past it or an empty list is saved: what the game
+// acts on while the option is unset (the automatic potions' 0.5, not the indexer's 0.75), so that
+// growing or saving the list moves no option.
+float FillValue(HeroConfigData::ConfigType type) {
+  switch (type) {
+    case HeroConfigData::ConfigType::AutoHpPotion:
+    case HeroConfigData::ConfigType::AutoMpPotion:
+      return kAutoPotionUnset;
+    default:
+      return HeroConfigData::UnsetValue(type);
+  }
 }
 
 }  // namespace
@@ -63,7 +80,7 @@ void HeroConfigData::Set(ConfigType type, float value) {
   }
   const size_t position = static_cast<size_t>(index);
   while (listConfig.size() < position + 1)
-    listConfig.push_back(UnsetValue(static_cast<ConfigType>(listConfig.size())));
+    listConfig.push_back(FillValue(static_cast<ConfigType>(listConfig.size())));
   listConfig[position] = value;
   Apply(type, value);
 }
@@ -79,11 +96,11 @@ void HeroConfigData::Apply(ConfigType type, float value) {
       SetSoundSFX();
       break;
     case ConfigType::CameraOrthographicSize:
-      // The current battle world's hero camera takes the size: comes with the battle world.
+      if (World* world = World::CurrentWorld()) world->UpdateHeroCameraLensOrthographicSize(value);
       break;
     case ConfigType::AutoHpPotion:
     case ConfigType::AutoMpPotion:
-      // The current battle world refreshes the hero's potion use: comes with the battle world.
+      if (World* world = World::CurrentWorld()) world->RefreshAutoPotionUse();
       break;
     case ConfigType::AutoResurrection:
       ZELRA::ZELRAStatics::ResetResurrctionCount();
@@ -116,8 +133,8 @@ float HeroConfigData::GetAutoPowerSavingTime() const { return ValueOr(ConfigType
 float HeroConfigData::GetHeroCameraLensOthographicSize() const {
   return ValueOr(ConfigType::CameraOrthographicSize, 500.0f);
 }
-float HeroConfigData::GetAutoHpPotion() const { return ValueOr(ConfigType::AutoHpPotion, 0.5f); }
-float HeroConfigData::GetAutoMpPotion() const { return ValueOr(ConfigType::AutoMpPotion, 0.5f); }
+float HeroConfigData::GetAutoHpPotion() const { return ValueOr(ConfigType::AutoHpPotion, kAutoPotionUnset); }
+float HeroConfigData::GetAutoMpPotion() const { return ValueOr(ConfigType::AutoMpPotion, kAutoPotionUnset); }
 bool HeroConfigData::EnableSimplySkillCool() const { return FloorIs(ValueOr(ConfigType::SimplySkillCool, 1.0f), 1); }
 bool HeroConfigData::EnableFieldActionCam() const { return FloorIs(ValueOr(ConfigType::FieldCamAction, 1.0f), 1); }
 bool HeroConfigData::EnableAutoBossTarget() const { return FloorIs(ValueOr(ConfigType::AutoBossTarget, 0.0f), 1); }
@@ -202,7 +219,7 @@ std::string HeroConfigData::ToServerData() const {
   std::string text;
   if (listConfig.empty()) {
     for (int32_t i = 0; i < static_cast<int32_t>(ConfigType::LanguageType); ++i)
-      text += core::Format(i == 0 ? CONFIG_SAVE_FORMAT_0 : CONFIG_SAVE_FORMAT_1, UnsetValue(static_cast<ConfigType>(i)));
+      text += core::Format(i == 0 ? CONFIG_SAVE_FORMAT_0 : CONFIG_SAVE_FORMAT_1, FillValue(static_cast<ConfigType>(i)));
     return text;
   }
   if (writtenFrom_.size() == listConfig.size() &&

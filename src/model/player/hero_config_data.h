@@ -48,9 +48,9 @@ class HeroConfigData {
 
   // The list entry when the list holds it, else the option's unset value.
   float operator[](ConfigType type) const;
-  // Grows the list to hold the option, filling the gap with each option's unset value (so the
-  // options in between read as before), stores the value and applies it. None has no entry:
-  // writing it is refused with an error.
+  // Grows the list to hold the option, filling the gap with each option's unset value, the potion
+  // ratios with the 0.5 their accessors act on (so the options in between act as before), stores
+  // the value and applies it. None has no entry: writing it is refused with an error.
   void Set(ConfigType type, float value);
 
   // Typed accessors. Those with a default of their own answer it while the list lacks the entry;
@@ -91,8 +91,8 @@ class HeroConfigData {
   // The saved "gameOptions" text: brackets and blanks are dropped, then every piece between commas
   // that is a number becomes the next entry. Applies the sound, language and display at once.
   void LoadData(const std::string& gameOptions);
-  // Every entry in "{0:0.##}" joined by ","; an empty list writes the unset values of the options
-  // before the language, so that it loads back as the same options.
+  // Every entry in "{0:0.##}" joined by ","; an empty list writes the values a grown list is filled
+  // with for the options before the language, so that it loads back acting the same.
   std::string ToServerData() const;
   void CopyTo(HeroConfigData& data) const { data.listConfig = listConfig; }
 

@@ -7,6 +7,7 @@
 #include "core/log_util.h"
 #include "data/table_manager.h"
 #include "model/items/equip_item_stat_info.h"
+#include "model/items/equip_slot_names.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_sub_info.h"
@@ -41,7 +42,7 @@ int32_t HeroEquipData::Get(EquipSlot slot) const {
     return listStone && index < listStone->size() ? (*listStone)[index] : 0;
   }
   if (const int32_t* field = const_cast<HeroEquipData*>(this)->Field(slot)) return *field;
-  LogUtil::LogError(core::Format("get type[{0}] is not equipItem Type", static_cast<int>(slot)));
+  LogUtil::LogError(core::Format("get type[{0}] is not equipItem Type", platform::EnumToString(slot)));
   return 0;
 }
 
@@ -58,7 +59,7 @@ void HeroEquipData::Set(EquipSlot slot, int32_t itemNo) {
     *field = itemNo;
     return;
   }
-  LogUtil::LogError(core::Format("set type[{0}] is not equipItem Type", static_cast<int>(slot)));
+  LogUtil::LogError(core::Format("set type[{0}] is not equipItem Type", platform::EnumToString(slot)));
 }
 
 void HeroEquipData::Reset() {

@@ -48,7 +48,7 @@ std::optional<LogGoodsData> UserData::SupplyItemWithItemId(int32_t itemId, int32
       GoodsType goods = GoodsType::None;
       if (row->itemCode == ItemInfo::AD_FREE) {
         // Built whole: GCC 12 at -O3 warns falsely on assigning these short literals one by one.
-        record = LogGoodsData("AdFree", info.AdFree ? 1 : 0, 1, 1);
+        record = LogGoodsData("AdFree", info.AdFree ? 1 : 0, 1, 1, logEtc);
         info.AdFree = true;
         network->AddSaveDataType({UserSheetType::AdFree});
       } else if (row->TryGoodsType(goods)) {
@@ -96,7 +96,7 @@ std::optional<LogGoodsData> UserData::SupplyItemWithItemId(int32_t itemId, int32
     if (item != nullptr && !held && item->isNew) addNewItem.insert(itemId);
     network->AddSaveDataType({row->itemType});
     record.incDecQty = std::to_string(itemCount);
-    record.nowQty = std::to_string(item != nullptr ? item->count : 0);
+    record.nowQty = std::to_string(hero.inventory.GetItemCount(itemId));
   }
   return record;
 }

@@ -333,7 +333,7 @@ void CharacterRuntimeStat::ApplyMultiply(StatType stat, double bonus) {
   double factor = bonus + 1;
   if (factor < 0) factor = 0;
   double value = factor * Get(stat);
-  if (StatExtension::IsRoundedStat(stat)) value = static_cast<double>(MathHelper::RoundToLong(value));
+  if (StatExtension::IsIntegerType(stat)) value = static_cast<double>(MathHelper::RoundToLong(value));
   Set(stat, value);
 }
 
@@ -353,7 +353,7 @@ void CharacterRuntimeStat::CheckMaxStat(double weaponItemSpeedMax, double subWea
   for (size_t i = 0; i < codes.size(); ++i) {
     const StatType code = codes[i];
     double value = Get(code);
-    if (StatExtension::IsRoundedStat(code)) {
+    if (StatExtension::IsIntegerType(code)) {
       value = static_cast<double>(MathHelper::RoundToLong(value));
       Set(code, value);
     }

@@ -109,7 +109,7 @@ class RuntimeStatValue : public CharacterStat {
   // The stats read as whole numbers through IntValue: the six basic stats, MaxHP, MaxMP, both
   // damages and both recoveries. The pipeline also rounds the pools (HP, MP, MPBarrier), read as
   // 64-bit amounts, and the defences and MoveSpeed, read through FloatValue
-  // (StatExtension::IsRoundedStat).
+  // (StatExtension::IsIntegerType).
   static bool IsIntValueStat(StatType t);
   // By string key or member name; no match logs and gives no value.
   static std::optional<StatType> StringToStatType(std::string_view text);

@@ -4,7 +4,7 @@
 #include "core/string_manager.h"
 #include "model/stats/runtime_stat_value.h"
 
-bool StatExtension::IsRoundedStat(StatType t) {
+bool StatExtension::IsIntegerType(StatType t) {
   if (RuntimeStatValue::IsIntValueStat(t)) return true;
   switch (t) {
     case StatType::HP:

@@ -21,6 +21,7 @@
 #include "data/constant_data.h"
 #include "data/table_manager.h"
 #include "platform/component_types.h"
+#include "platform/log.h"
 #include "model/player/hero_data.h"
 #include "net/log_define.h"
 #include "platform/time.h"
@@ -344,6 +345,30 @@ TEST_F(BattleSceneTest, APaidRebirthSpendsGemsOnlyAfterASuccessfulSave) {
     EXPECT_EQ((std::vector<std::string>{gem.value("prevQty", ""), gem.value("incDecQty", ""), gem.value("nowQty", "")}),
               gems[i]);
   }
+}
+
+TEST_F(BattleSceneTest, ARebirthPriceThePurseRefusesBringsNoRebirth) {
+  HeroData* hero = user->CurrentHero();
+  BattleScene* scene = LoadMap(MapType::Field, kField);
+  ASSERT_NE(scene, nullptr);
+  // Downloaded constants with a price below 0: it passes the not-enough check, but the purse takes
+  // nothing for it.
+  auto* row = const_cast<ConstantData*>(ConstantDataTable::Table()->GetValue("rebirth_gem_price"));
+  ASSERT_NE(row, nullptr);
+  const std::string kept = row->value_string();
+  row->init("rebirth_gem_price", "int", "-50");
+  hero->wealth.Set(GoodsType::Gem, 10);
+  Hero* before = MyHero();
+  before->Data->RuntimeStat.Set(StatType::HP, 0);
+  const size_t savesBefore = saved.size();
+  platform::LogCapture capture;
+  scene->OnClickPaidRebirth();
+  Frames(2);
+  row->init("rebirth_gem_price", "int", kept);
+  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 10);
+  EXPECT_EQ(saved.size(), savesBefore);
+  EXPECT_EQ(before->Data->RuntimeStat.Get(StatType::HP), 0) << "not brought back";
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "the purse refused the rebirth price : -50"));
 }
 
 TEST_F(BattleSceneTest, TheTownRebirthSpendsNothingAndLoadsTheTown) {

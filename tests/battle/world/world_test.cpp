@@ -145,14 +145,22 @@ TEST_F(WorldTest, FieldWarpsKeepTheStatsAndTheTownRecomputesThem) {
   EXPECT_EQ(hero().RuntimeStat.Get(StatType::HP), hero().RuntimeStat.Get(StatType::MaxHP)) << "into the town";
 }
 
-TEST_F(WorldTest, ThePotionOptionsAreReadAgainOnRequest) {
+TEST_F(WorldTest, WritingTheCameraOrPotionOptionsReachesTheCurrentWorld) {
   world->RefreshAutoPotionUse();  // nothing happens without a hero
+  hero().optionInfo.Set(Config::AutoHpPotion, 0.4f);  // nor through the option
   Load(kField);
+  ASSERT_EQ(World::CurrentWorld(), world);
+  Hero* character = world->CurrentHero();
+  ASSERT_NE(character, nullptr);
+  EXPECT_FLOAT_EQ(character->hpPotionUseRate, 0.4f);
+
+  hero().optionInfo.Set(Config::CameraOrthographicSize, 640.0f);
+  EXPECT_FLOAT_EQ(world->heroCam->orthographicSize, 640.0f);
   hero().optionInfo.Set(Config::AutoHpPotion, 0.3f);
+  EXPECT_FLOAT_EQ(character->hpPotionUseRate, 0.3f);
   hero().optionInfo.Set(Config::AutoMpPotion, 0.7f);
-  world->RefreshAutoPotionUse();
-  EXPECT_FLOAT_EQ(world->CurrentHero()->hpPotionUseRate, 0.3f);
-  EXPECT_FLOAT_EQ(world->CurrentHero()->mpPotionUseRate, 0.7f);
+  EXPECT_FLOAT_EQ(character->mpPotionUseRate, 0.7f);
+  EXPECT_FLOAT_EQ(character->hpPotionUseRate, 0.3f);
 }
 
 TEST_F(WorldTest, AMapLoadStripsSkillBuffsAndKeepsRunningItemBuffs) {

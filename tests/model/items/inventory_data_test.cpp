@@ -213,6 +213,22 @@ TEST_F(InventoryTest, UsingTakesExactlyTheCopiesAskedOrNothing) {
   EXPECT_EQ(inventory.GetItemCount(20001), 0);
 }
 
+TEST_F(InventoryTest, CountsBelowOneAreRefusedWithAnError) {
+  inventory.AddItem(20001, 3);
+  std::vector<LogGoodsData> records;
+  for (const int32_t count : {0, -2, INT_MIN}) {
+    LogCapture capture;
+    EXPECT_EQ(inventory.AddItem(20001, count, &records), nullptr) << count;
+    EXPECT_EQ(inventory.AddItem(30501, count, &records), nullptr) << count << ": no new entry either";
+    EXPECT_FALSE(inventory.UseItem(20001, count)) << count;
+    EXPECT_EQ(capture.Count(LogLevel::Error), 3u) << count;
+  }
+  EXPECT_EQ(inventory.GetItemCount(20001), 3) << "a negative use adds no copies";
+  EXPECT_FALSE(inventory.HasItem(30501));
+  EXPECT_FALSE(inventory.HasNewItemTypes(ItemType::Weapon));
+  EXPECT_TRUE(records.empty());
+}
+
 TEST_F(InventoryTest, LevelCapsAndPromotionCopies) {
   ItemData sword(30501, 3, false);
   EXPECT_EQ(sword.MaxLevel(), 10);

@@ -107,6 +107,25 @@ TEST_F(PurchaseTest, AGoldRowTakesPriceTimesCountSuppliesCountsSavesAndLogs) {
   EXPECT_FALSE(manager->IsPurchasing());
 }
 
+TEST_F(PurchaseTest, APriceThePurseRefusesSuppliesNothing) {
+  // A row priced below 0 passes the not-enough check, but the purse takes nothing for it.
+  wealth().Set(GoodsType::Gold, 500);
+  const int64_t tickets = wealth().Get(GoodsType::TicketWeapon);
+  ShopData row = Row(41);
+  row.priceValue = -100;
+  platform::LogCapture capture;
+  EXPECT_EQ(*Buy(row, 2), false);
+  EXPECT_EQ(wealth().Get(GoodsType::Gold), 500);
+  EXPECT_EQ(wealth().Get(GoodsType::TicketWeapon), tickets) << "nothing supplied";
+  EXPECT_EQ(Bought(41), 0);
+  EXPECT_TRUE(saves.empty());
+  EXPECT_TRUE(posts.empty());
+  EXPECT_FALSE(manager->IsPurchasing());
+  ASSERT_FALSE(capture.Texts(LogLevel::Error).empty());
+  EXPECT_EQ(capture.Texts(LogLevel::Error).back(),
+            "the purse refused the price: nothing is supplied. shopId : 41 price : -200");
+}
+
 TEST_F(PurchaseTest, AFailedSaveStillSucceedsWithThePurchaseApplied) {
   wealth().Set(GoodsType::Gold, 100);
   saveError = "cloud down";

@@ -44,12 +44,52 @@ TEST_F(HeroConfigDataTest, AnEmptyListReadsTheUnsetValuesAndSavesThemSoTheyLoadB
 
   // Not "0", which would load back as music paused.
   const std::string saved = config.ToServerData();
-  EXPECT_EQ(saved, "1,1,1,2,1,1,0,500,0.75,0.75,0,1,1,0,0,0,0,0,0,100,0");
+  // The potions at the 0.5 they act on while unset, not the indexer's 0.75.
+  EXPECT_EQ(saved, "1,1,1,2,1,1,0,500,0.5,0.5,0,1,1,0,0,0,0,0,0,100,0");
   HeroConfigData loaded;
   loaded.LoadData(saved);
-  for (int i = 0; i < static_cast<int>(Type::LanguageType); ++i)
-    EXPECT_EQ(loaded[static_cast<Type>(i)], HeroConfigData::UnsetValue(static_cast<Type>(i))) << i;
+  for (int i = 0; i < static_cast<int>(Type::LanguageType); ++i) {
+    const Type type = static_cast<Type>(i);
+    const bool potion = type == Type::AutoHpPotion || type == Type::AutoMpPotion;
+    EXPECT_EQ(loaded[type], potion ? 0.5f : HeroConfigData::UnsetValue(type)) << i;
+  }
+  EXPECT_EQ(loaded.GetAutoHpPotion(), 0.5f);
+  EXPECT_EQ(loaded.GetAutoMpPotion(), 0.5f);
   EXPECT_EQ(loaded.GetLangaugeIndex(), -1);
+}
+
+// What the game reads of every option through its typed accessor.
+std::vector<double> TypedReads(const HeroConfigData& c) {
+  return {c.GetSoundBGM(), c.GetSoundSFX(), c.EnableDamageText() ? 1.0 : 0.0, c.EnableSkillEffect() ? 1.0 : 0.0,
+          c.EnableProjectileEffect() ? 1.0 : 0.0, c.EnableEnhanceAni() ? 1.0 : 0.0,
+          c.EnableChattingTime() ? 1.0 : 0.0, c.GetAutoPowerSavingTime(), c.GetHeroCameraLensOthographicSize(),
+          c.GetAutoHpPotion(), c.GetAutoMpPotion(), static_cast<double>(c.GetAutoResurrectionCount()),
+          c.EnableSimplySkillCool() ? 1.0 : 0.0, c.EnableFieldActionCam() ? 1.0 : 0.0,
+          c.EnableAutoBossTarget() ? 1.0 : 0.0, static_cast<double>(c.GetAutoBattleType()),
+          c.EnableAutoSpawnBoss() ? 1.0 : 0.0, c.EnableAutoMoveToNextMap() ? 1.0 : 0.0};
+}
+
+TEST_F(HeroConfigDataTest, AShortListGrownOrSavedEmptyActsAsBefore) {
+  // A saved list that stops before the potion ratios: the hero uses potions below half.
+  HeroConfigData shortList;
+  shortList.LoadData("1,1,1,2,1");
+  ASSERT_EQ(shortList.GetAutoHpPotion(), 0.5f);
+  const std::vector<double> before = TypedReads(shortList);
+
+  shortList.Set(Type::DamageTextSize, 80.0f);
+  EXPECT_EQ(shortList.listConfig.size(), 20u);
+  EXPECT_EQ(TypedReads(shortList), before) << "growing the list moves no option";
+  EXPECT_EQ(shortList.GetAutoHpPotion(), 0.5f);
+  EXPECT_EQ(shortList.GetAutoMpPotion(), 0.5f);
+
+  HeroConfigData loaded;
+  loaded.LoadData(shortList.ToServerData());
+  EXPECT_EQ(TypedReads(loaded), before) << "nor saving and loading it";
+  EXPECT_EQ(loaded[Type::DamageTextSize], 80.0f);
+
+  HeroConfigData empty, emptyLoaded;
+  emptyLoaded.LoadData(empty.ToServerData());
+  EXPECT_EQ(TypedReads(emptyLoaded), TypedReads(empty)) << "an empty list saved loads back acting the same";
 }
 
 TEST_F(HeroConfigDataTest, AWriteFillsTheGapWithUnsetValuesAndApplies) {
@@ -62,10 +102,9 @@ TEST_F(HeroConfigDataTest, AWriteFillsTheGapWithUnsetValuesAndApplies) {
   EXPECT_EQ(other.listConfig.size(), 20u);
   EXPECT_EQ(other[Type::CameraOrthographicSize], 500.0f);
   EXPECT_EQ(other[Type::SkillEffect], 2.0f);
-  EXPECT_EQ(other[Type::AutoHpPotion], 0.75f);
+  EXPECT_EQ(other[Type::AutoHpPotion], 0.5f) << "filled with the ratio the potions act on";
   EXPECT_EQ(other[Type::DamageTextSize], 80.0f);
-  // The filled entries now count as set.
-  EXPECT_EQ(other.GetAutoHpPotion(), 0.75f);
+  EXPECT_EQ(other.GetAutoHpPotion(), 0.5f);
 
   other.Set(Type::AutoResurrection, 3.0f);
   EXPECT_EQ(other.GetAutoResurrectionCount(), 3);

@@ -32,7 +32,7 @@ TEST(HeroEquipDataTest, AFreshRecordIsEmptyAndAStoneWriteMakesTheList) {
   LogCapture capture;
   EXPECT_EQ(equip.Get(EquipSlot::None), 0);
   equip.Set(static_cast<EquipSlot>(15), 3);
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "get type[0] is not equipItem Type"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "get type[None] is not equipItem Type"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "set type[15] is not equipItem Type"));
 }
 

@@ -196,6 +196,12 @@ class SupplyTest : public HeroRewardsTest {
 TEST_F(SupplyTest, EachItemTypeHasItsGrant) {
   EXPECT_EQ(Record(Supply(30501, 2)), (Texts{"Item_sword_normal1", "0", "2", "2", "etc"}));
   EXPECT_EQ(newItems, std::set<int32_t>{30501});
+  {
+    platform::LogCapture capture;
+    EXPECT_EQ(Record(Supply(30501, -1)), (Texts{"Item_sword_normal1", "2", "-1", "2", "etc"}))
+        << "a count below 1 takes nothing away, and the record says so";
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+  }
   EXPECT_EQ(Record(Supply(10001, 300)), (Texts{"골드", "0", "300", "300", "etc"}));
   Supply(10001, 200);
   ASSERT_EQ(wealth.count(GoodsType::Gold), 1u);
@@ -233,8 +239,8 @@ TEST_F(AdFreeSupplyTest, TheAdFreeRowSetsTheFlagOnce) {
   for (const char* before : {"0", "1"}) {
     const auto record = user.SupplyItemWithItemId(7, 1, items, pets, titles, wealth, "shop");
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ((Texts{record->code, record->prevQty, record->incDecQty, record->nowQty}),
-              (Texts{"AdFree", before, "1", "1"}));
+    EXPECT_EQ((Texts{record->code, record->prevQty, record->incDecQty, record->nowQty, record->etc}),
+              (Texts{"AdFree", before, "1", "1", "shop"}));
   }
   EXPECT_TRUE(user.info.AdFree);
   EXPECT_TRUE(wealth.empty());

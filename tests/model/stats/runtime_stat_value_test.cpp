@@ -25,8 +25,8 @@ TEST(StatTypeMaskTest, ClassifiesCodesByTheirBits) {
   EXPECT_EQ(StatTypeMask::GetDamageType(StatType::PhysicalCriticalRate), DamageType::Physical);
   EXPECT_EQ(StatTypeMask::GetDamageType(StatType::SpellDefence), DamageType::Spell);
   EXPECT_TRUE(StatTypeMask::Mask(StatTypeMask::SPELL_DAMAGE, StatType::Max));
-  EXPECT_TRUE(StatExtension::IsRoundedStat(StatType::MPBarrier));
-  EXPECT_FALSE(StatExtension::IsRoundedStat(StatType::AttackSpeed));
+  EXPECT_TRUE(StatExtension::IsIntegerType(StatType::MPBarrier));
+  EXPECT_FALSE(StatExtension::IsIntegerType(StatType::AttackSpeed));
   EXPECT_TRUE(RuntimeStatValue::IsIntValueStat(StatType::RecoveryMP));
   EXPECT_FALSE(RuntimeStatValue::IsIntValueStat(StatType::HP));
 }

@@ -120,3 +120,13 @@ int32_t ActiveSkillData::SummonCount() const {
 bool ActiveSkillData::HasHitDamage() const {
   return TargetHpDamage() > 0 || HasValue(SkillValueType::PhysicalDamage) || HasValue(SkillValueType::SpellDamage);
 }
+
+bool ActiveSkillData::HasApplyBuff() const {
+  const ActiveSkillInfo* row = Info();
+  return row != nullptr && row->ApplyBuffInfo() != nullptr;
+}
+
+int32_t ActiveSkillData::ApplyBuffLevel() const {
+  const ActiveSkillInfo* row = Info();
+  return row == nullptr ? 0 : row->GetApplyBuffLevel(level);
+}

@@ -63,6 +63,10 @@ class ActiveSkillData : public SkillData {
   bool HasSummon() const { return SummonNo() >= 1 && SummonCount() > 0; }
   bool HasSummonAlter() const { return GetValue(SkillValueType::Alter, -1) != -1; }
   bool HasHitDamage() const;
+  // The row names a buff that exists.
+  bool HasApplyBuff() const;
+  // The buff level of the current skill level; 0 without a buff row.
+  int32_t ApplyBuffLevel() const;
 
  protected:
   void RefreshValues() const {

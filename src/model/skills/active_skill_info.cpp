@@ -9,6 +9,7 @@
 #include "data/table/row_import_error.h"
 #include "data/table/table_types.h"
 #include "data/table_manager.h"
+#include "model/buffs/buff_info.h"
 #include "model/items/item_info.h"
 #include "model/items/item_sub_info.h"
 #include "platform/enum_names.h"
@@ -26,6 +27,20 @@ float ActiveSkillInfo::OptionValue::GetValue(int32_t skillLevel) const {
 const ActiveSkillLevelUpInfo* ActiveSkillInfo::LevelUpInfo() const {
   if (levelUpInfo_ == nullptr) levelUpInfo_ = TableManager::Instance()->Get<ActiveSkillLevelUpInfo>(levelUpInfoId);
   return levelUpInfo_;
+}
+
+const BuffInfo* ActiveSkillInfo::ApplyBuffInfo() const {
+  if (buffNo == 0) return nullptr;
+  if (applyBuffInfo_ == nullptr) {
+    applyBuffInfo_ = TableManager::Instance()->Get<BuffInfo>(buffNo);
+    if (applyBuffInfo_ == nullptr) LogUtil::LogWarning(core::Format("buff [{0}] 는 존재하지 않습니다.", buffNo));
+  }
+  return applyBuffInfo_;
+}
+
+int32_t ActiveSkillInfo::GetApplyBuffLevel(int32_t skillLevel) const {
+  const BuffInfo* buff = ApplyBuffInfo();
+  return buff == nullptr ? 0 : buff->ToLevelFromSkillLevel(skillLevel);
 }
 
 float ActiveSkillInfo::GetValue(SkillValueType valueType, int32_t skillLevel, float defaultValue) const {
@@ -217,12 +232,18 @@ std::string ActiveSkillTable::GetProjectileRangeString(const ActiveSkillInfo* sk
   return core::FormatValue(core::FormatArg(data->colliderRadius * 0.02f), "0.##");
 }
 
+std::string ActiveSkillTable::GetBuffTimeString(const ActiveSkillInfo* skill, int32_t skillLevel) {
+  const BuffInfo* buff = skill != nullptr ? skill->ApplyBuffInfo() : nullptr;
+  if (buff == nullptr) return {};
+  return core::FormatValue(core::FormatArg(buff->GetTime(skill->GetApplyBuffLevel(skillLevel))), "0.#");
+}
+
 const ActiveSkillTable::ParamStrings& ActiveSkillTable::GetSkillExplainParams(const ActiveSkillInfo* skill,
                                                                               int32_t level) {
   for (std::string& text : tempParamStrings) text.clear();
   if (skill == nullptr) return tempParamStrings;
-  // Slot 3 (buff time) waits for the buff rows.
   tempParamStrings[0] = GetProjectileRangeString(skill);
+  tempParamStrings[3] = GetBuffTimeString(skill, level);
   for (const auto& [type, value] : skill->options) {
     const int slot = ToStringParamIndex(type);
     if (slot < 0) continue;

@@ -21,6 +21,8 @@
 #include "model/skills/skill_types.h"
 #include "platform/data_asset.h"
 
+class BuffInfo;
+
 class ActiveSkillInfo : public SkillInfo {
  public:
   // A value at a skill level: start + seed x whole steps of perLevel levels, bounded by max.
@@ -72,6 +74,11 @@ class ActiveSkillInfo : public SkillInfo {
 
   // The schedule of levelUpInfoId, kept once found; null when missing.
   const ActiveSkillLevelUpInfo* LevelUpInfo() const;
+  // The buff row of buffNo, kept once found; null for 0, and null with a warning on every read
+  // while the row is missing.
+  const BuffInfo* ApplyBuffInfo() const;
+  // The buff level that a skill level gives; 0 without a buff row.
+  int32_t GetApplyBuffLevel(int32_t skillLevel) const;
   // Whether the hero's weapon (an item number, 0 for none) may use the skill.
   bool IsUseableWeapon(int32_t weaponNo) const;
   // The option's value at the level, or defaultValue when the row has no such option.
@@ -102,6 +109,7 @@ class ActiveSkillInfo : public SkillInfo {
 
  private:
   mutable const ActiveSkillLevelUpInfo* levelUpInfo_ = nullptr;
+  mutable const BuffInfo* applyBuffInfo_ = nullptr;
 };
 
 class OriginActiveSkillInfo : public SkillInfo, public IOriginTableData<ActiveSkillInfo> {
@@ -211,6 +219,8 @@ class ActiveSkillTable : public Table<ActiveSkillInfo> {
   static std::string GetValueParamString(SkillValueType type, float value);
   // The projectile's collider radius x 0.02 with at most two decimals; empty without projectile data.
   static std::string GetProjectileRangeString(const ActiveSkillInfo* skill);
+  // The buff's time at the skill's buff level with at most one decimal; empty without a buff row.
+  static std::string GetBuffTimeString(const ActiveSkillInfo* skill, int32_t skillLevel);
 
  private:
   ParamStrings tempParamStrings;

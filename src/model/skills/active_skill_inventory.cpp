@@ -11,6 +11,7 @@
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "data/table_manager.h"
+#include "model/buffs/buff_info.h"
 #include "model/player/hero_data.h"
 #include "model/skills/creature_info.h"
 #include "model/skills/monster_skill_info.h"
@@ -261,12 +262,12 @@ const CreatureInfo* SummonedCreature(const ActiveSkillData& skill) {
 void ActiveSkillinventory::GetEquipSkillAddressList(int heroLevel, std::vector<std::string>& soundAddressList,
                                                     std::vector<std::string>& spineAddressList) const {
   std::vector<std::string> names;
-  // The buff rows' sounds join these once the buff tables exist.
   for (int index = 0; index < EQUIP_SLOT_COUNT; ++index) {
     const ActiveSkillData* data = GetEquipSlotSkill(heroLevel, index);
     const ActiveSkillInfo* row = data != nullptr ? data->Info() : nullptr;
     if (row == nullptr) continue;
     AppendOnce(names, row->sound);
+    if (const BuffInfo* buff = row->ApplyBuffInfo()) AppendOnce(names, buff->sound);
     const CreatureInfo* creature = SummonedCreature(*data);
     if (creature == nullptr) continue;
     AppendOnce(spineAddressList, creature->SpineDataAddress());
@@ -274,6 +275,8 @@ void ActiveSkillinventory::GetEquipSkillAddressList(int heroLevel, std::vector<s
     for (const MonsterSkillInfo* skill : creature->SkillDatas()) {
       AppendOnce(names, skill->sound);
       AppendOnce(names, skill->attack_sound);
+      if (skill->buff_no < 1) continue;
+      if (const BuffInfo* buff = TableManager::Instance()->Get<BuffInfo>(skill->buff_no)) AppendOnce(names, buff->sound);
     }
   }
   for (const std::string& name : names) soundAddressList.push_back(SoundManager::GetSFXAddress(name));

@@ -1,8 +1,10 @@
 #pragma once
-// A developer overlay that prints a character's final stats and combat power as text lines over the
-// game screen. It changes nothing. The player's hero, when there is one, is always its target.
+// A developer overlay that prints a character's final stats, combat power and, when asked, its
+// running buffs as text lines over the game screen. It changes nothing. The player's hero, when
+// there is one, is always its target.
 #include <vector>
 
+#include "model/items/item_option.h"
 #include "model/stats/stat_type.h"
 #include "platform/math_types.h"
 #include "platform/object.h"
@@ -23,8 +25,7 @@ class StatGUI : public platform::OverlayDrawer {
 
   platform::ObjectRef<Character> target;
   ShowType showType = ShowType::All;
-  // Also list the running buffs; they come with the buff controller, which the battle does not run
-  // yet, so no buff lines are drawn until then.
+  // Also list the running buffs with their stat bonuses.
   bool showBuff = false;
   std::vector<StatType> customDisplayList;
   float height = 40.0f;
@@ -41,7 +42,12 @@ class StatGUI : public platform::OverlayDrawer {
 
  private:
   void TakePlayersHero();
+  // The buff lines below the stat line at `line`; `line` ends on the last one drawn.
+  void DrawBuffs(platform::Overlay& overlay, const Character& shown, platform::Rect& line);
+
   std::vector<StatType> displayList;
+  std::vector<ItemOption> bonusOptions;
+  std::vector<float> bonusValues;
 };
 
 constexpr auto DescribeEnum(StatGUI::ShowType) {

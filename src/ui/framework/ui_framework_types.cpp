@@ -15,6 +15,7 @@
 #include "ui/framework/ui_sequence_handler.h"
 #include "ui/framework/ui_system_notice_popup.h"
 #include "ui/framework/ui_terms_popup.h"
+#include "ui/framework/ui_tool_tip.h"
 #include "ui/framework/ui_tween_animation.h"
 #include "ui/hud/alert_text.h"
 #include "ui/hud/sleeping_mode_canvas.h"
@@ -70,6 +71,7 @@ void RegisterPopupTypes() {
     platform::ReadProperty(p, "privacyUrl", terms.privacyUrl);
   });
   platform::ComponentTypes::Register<UIPrimeNotiMessage>("UIPrimeNotiMessage");
+  platform::ComponentTypes::Register<UIToolTip>("UIToolTip");
   platform::ComponentTypes::Register<UIAlert>("UIAlert", [](UIAlert& alert, const platform::AssetJson& p) {
     platform::ReadProperty(p, "maxShowCount", alert.maxShowCount);
     platform::ReadProperty(p, "spacing", alert.spacing);

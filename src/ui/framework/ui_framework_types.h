@@ -5,7 +5,7 @@
 //   LoadingWindow
 //   ServerWaitWindow
 //   UICommonPopup, UIExitPopup, UIReviewPopup, UISystemNoticePopup, UIMaintenancePopup,
-//   UIAssetDownloadConfirmPopup, UIPrimeNotiMessage
+//   UIAssetDownloadConfirmPopup, UIPrimeNotiMessage, UIToolTip
 //   UITermsPopup      termsUrl, privacyUrl
 //   UIAlert           maxShowCount, spacing
 //   AlertText         textPath, iconPath

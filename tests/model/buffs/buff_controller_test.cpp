@@ -100,6 +100,30 @@ TEST_F(BuffControllerTest, ASkillRefreshRestartsItsTimeAnItemReapplicationExtend
   EXPECT_EQ(Sum(ItemOption::Luck), 10.0f);  // one bonus, not two
 }
 
+// A game speed of 4 scales the frame time and runs four fixed steps a frame; the buff clock reads
+// unscaled time only, so a 10 s buff still lasts 10 real seconds.
+TEST_F(BuffControllerTest, TheBuffClockIgnoresTheGameSpeed) {
+  clock->SetTimeScale(4.0f);
+  monster->AddBuff(1, 1, -1, 0, 0);  // 10 s at level 1
+  const int64_t start = Now();
+  const double gameStart = clock->timeAsDouble();
+  const auto frames = [this](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      Advance(0.25f);
+      for (int step = 0; step < 4; ++step) Step(monster, clock->deltaTime() / 4.0f);
+    }
+  };
+  frames(10);
+  EXPECT_DOUBLE_EQ(clock->timeAsDouble() - gameStart, 10.0) << "ten seconds of game time";
+  EXPECT_EQ(Now() - start, 25 * kTicks / 10);
+  ASSERT_NE(controller->GetBuff(1), nullptr);
+  EXPECT_EQ(BuffController::GetRemainSeconds(Saved(1)), 7);
+  frames(29);
+  EXPECT_NE(controller->GetBuff(1), nullptr) << "9.75 real seconds";
+  frames(1);
+  EXPECT_EQ(controller->GetBuff(1), nullptr) << "10 real seconds";
+}
+
 TEST_F(BuffControllerTest, SpreadCopiesRefreshOnlyWhereTheRulesAllow) {
   struct Case {
     int runningDepth;

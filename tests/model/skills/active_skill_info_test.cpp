@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/table/table_importers.h"
+#include "model/buffs/buff_info.h"
+#include "model/skills/active_skill_data.h"
 #include "model/skills/active_skill_info.h"
 #include "model/skills/active_skill_level_up_info.h"
 #include "platform/log.h"
@@ -189,6 +192,67 @@ TEST_F(ActiveSkillRowsTest, UiDisplayTableGroupsByClassInTableOrderOnce) {
   EXPECT_EQ(groups.at(1)[0]->no, 1);
   EXPECT_EQ(groups.at(1)[1]->no, 3);
   EXPECT_EQ(&table->GetUiDisplayTable(), &groups);
+}
+
+// Skills 10 (buff 7: 10 s + 2.5 s a level up to level 3), 11 (buff 99, which has no row) and 12 (none).
+class ActiveSkillBuffTest : public skill_test::SkillTablesTest {
+ protected:
+  void SetUp() override {
+    AddBuffs("7,Skill,b7,i,e,0,,buff_snd,3,10,2.5,0,0\n");
+    AddActiveSkills(ActiveRow(10, 1, "All", 0, 1, "", 20, "", 7) + ActiveRow(11, 1, "All", 0, 1, "", 20, "", 99) +
+                    ActiveRow(12, 1, "All", 0, 1));
+    AddLevelUps("1,1,1,1,100,200,300,400\n");
+    LoadToEnd();
+    table = tables()->GetTable<ActiveSkillTable>();
+    ASSERT_NE(table, nullptr);
+  }
+  const ActiveSkillInfo* Row(int no) { return tables()->Get<ActiveSkillInfo>(no); }
+
+  ActiveSkillTable* table = nullptr;
+};
+
+TEST_F(ActiveSkillBuffTest, ASkillReachesItsBuffRowAndItsLevelFollowsTheSkillUpToOneAboveTheMax) {
+  platform::LogCapture capture;
+  const BuffInfo* buff = Row(10)->ApplyBuffInfo();
+  ASSERT_NE(buff, nullptr);
+  EXPECT_EQ(buff->no, 7);
+  EXPECT_EQ(Row(10)->ApplyBuffInfo(), buff);
+  struct Case {
+    int skillLevel;
+    int buffLevel;
+    const char* time;
+  };
+  const Case cases[] = {{0, 1, "10"}, {1, 1, "10"}, {2, 2, "12.5"}, {3, 3, "15"}, {4, 4, "17.5"}, {9, 4, "17.5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skillLevel);
+    EXPECT_EQ(Row(10)->GetApplyBuffLevel(c.skillLevel), c.buffLevel);
+    EXPECT_EQ(ActiveSkillTable::GetBuffTimeString(Row(10), c.skillLevel), c.time);
+    EXPECT_EQ(table->GetSkillExplainParams(Row(10), c.skillLevel)[3], c.time);
+    const ActiveSkillData learned(10, c.skillLevel);
+    EXPECT_TRUE(learned.HasApplyBuff());
+    EXPECT_EQ(learned.ApplyBuffLevel(), c.buffLevel);
+  }
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+
+  // No buff: no row, level 0, an empty slot 3 and no warning.
+  EXPECT_EQ(Row(12)->ApplyBuffInfo(), nullptr);
+  EXPECT_EQ(Row(12)->GetApplyBuffLevel(5), 0);
+  EXPECT_EQ(table->GetSkillExplainParams(Row(12), 5)[3], "");
+  EXPECT_FALSE(ActiveSkillData(12, 5).HasApplyBuff());
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(ActiveSkillBuffTest, AMissingBuffRowIsWarnedOnEveryRead) {
+  platform::LogCapture capture;
+  EXPECT_EQ(Row(11)->ApplyBuffInfo(), nullptr);
+  EXPECT_EQ(Row(11)->GetApplyBuffLevel(3), 0);
+  EXPECT_EQ(table->GetSkillExplainParams(Row(11), 3)[3], "");
+  const ActiveSkillData learned(11, 3);
+  EXPECT_FALSE(learned.HasApplyBuff());
+  EXPECT_EQ(learned.ApplyBuffLevel(), 0);
+  const std::vector<std::string> warnings = capture.Texts(LogLevel::Warning);
+  // Five reads: by hand, for the level, for the time text, and twice through the learned skill.
+  EXPECT_EQ(warnings, std::vector<std::string>(5, "buff [99] 는 존재하지 않습니다."));
 }
 
 using skill_test::SkillTablesTest;

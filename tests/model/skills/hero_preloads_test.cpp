@@ -21,11 +21,14 @@ using platform::Assets;
 class HeroPreloadsTest : public skill_test::SkillHeroTest {
  protected:
   void SetUp() override {
-    AddSummonCreatures();
-    // 1 and 3 summon creature 1, 2 summons creature 2 (no look), 4 summons nothing.
+    // Creature 2's skill gives buff 8; skills 3 and 5 give buff 9.
+    AddSummonCreatures(8);
+    AddBuffs("8,Skill,b8,i,e,1,,buff_mob,1,5,0,0,0\n9,Skill,b9,i,e,0,,buff_snd,1,5,0,0,0\n");
+    // 1 and 3 summon creature 1, 2 summons creature 2 (no look), 4 and 5 summon nothing.
     AddActiveSkills(ActiveRow(1, 1, "All", 0, 1, "SummonNo,1,0,0,0;SummonCount,1,0,0,0;") +
                     ActiveRow(2, 1, "All", 0, 1, "SummonNo,2,0,0,0;SummonCount,1,0,0,0;") +
-                    ActiveRow(3, 1, "All", 0, 1, "SummonNo,1,0,0,0;SummonCount,2,0,0,0;") + ActiveRow(4, 1, "All", 0, 1));
+                    ActiveRow(3, 1, "All", 0, 1, "SummonNo,1,0,0,0;SummonCount,2,0,0,0;", 20, "", 9) +
+                    ActiveRow(4, 1, "All", 0, 1) + ActiveRow(5, 1, "All", 0, 1, "", 20, "", 9));
     AddItems("1001,Weapon,Sword,sw,n,i,i,0,0\n1002,Weapon,Bow,bw,n,i,i,0,0\n");
     AddWeapons("1001,Normal,1,true,,Melee,swing_a\n1002,Normal,1,true,,Ranged,\n");
     for (const char* name : {"swing_a", "snd", "snd_1", "snd_2", "snd_3", "snd_4", "bite", "howl"})
@@ -59,20 +62,24 @@ class HeroPreloadsTest : public skill_test::SkillHeroTest {
 };
 
 TEST_F(HeroPreloadsTest, TheSkillListsFollowTheSlotsAndNameEachSoundAndLookOnce) {
-  Equip({4, 1, 2, 3});
+  Equip({4, 1, 2, 3, 5});
   std::vector<std::string> sounds{"kept"};
   std::vector<std::string> looks{"kept"};
   hero.activeSkill.GetEquipSkillAddressList(hero.level, sounds, looks);
-  EXPECT_EQ(sounds, (std::vector<std::string>{"kept", "sound/sfx/snd_4", "sound/sfx/snd_1", "sound/sfx/snd", "sound/sfx/bite",
-                                              "sound/sfx/snd_2", "sound/sfx/howl", "sound/sfx/snd_3"}));
+  // Each skill's own sound, then its buff's, then its creature's; the creature skill's buff after
+  // that skill's sounds.
+  EXPECT_EQ(sounds, (std::vector<std::string>{"kept", "sound/sfx/snd_4", "sound/sfx/snd_1", "sound/sfx/snd",
+                                              "sound/sfx/bite", "sound/sfx/snd_2", "sound/sfx/howl",
+                                              "sound/sfx/buff_mob", "sound/sfx/snd_3", "sound/sfx/buff_snd",
+                                              "sound/sfx/snd_5"}));
   EXPECT_EQ(looks, (std::vector<std::string>{"kept", "spine/npc/wolf"}));
 
-  // A slot the level has not opened shows nothing: at 49 the fourth one (skill 3) is shut.
+  // A slot the level has not opened shows nothing: at 49 the fourth and fifth (skills 3, 5) are shut.
   std::vector<std::string> shut;
   std::vector<std::string> shutLooks;
   hero.activeSkill.GetEquipSkillAddressList(49, shut, shutLooks);
   EXPECT_EQ(shut, (std::vector<std::string>{"sound/sfx/snd_4", "sound/sfx/snd_1", "sound/sfx/snd", "sound/sfx/bite",
-                                            "sound/sfx/snd_2", "sound/sfx/howl"}));
+                                            "sound/sfx/snd_2", "sound/sfx/howl", "sound/sfx/buff_mob"}));
 }
 
 TEST_F(HeroPreloadsTest, AttackResourcesAreTheWornWeaponsSounds) {

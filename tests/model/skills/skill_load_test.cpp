@@ -1,8 +1,13 @@
 // The login loads both skill parts into the hero, and the learned passives reach its stats.
 #include <gtest/gtest.h>
 
+#include "data/table_manager.h"
+#include "model/buffs/buff_info.h"
 #include "model/player/user_data.h"
 #include "model/player/user_data_fixture.h"
+#include "model/skills/active_skill_data.h"
+#include "model/skills/active_skill_info.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -40,6 +45,30 @@ TEST_F(UserDataTest, TheLoginLoadsBothSkillPartsAndThePassivesReachTheStats) {
   h.Reset();
   EXPECT_EQ(h.activeSkill.Count(), 0);
   EXPECT_EQ(h.passiveSkill.Count(), 0);
+}
+
+TEST_F(UserDataTest, TheSampleSkillsReachTheBuffsTheyName) {
+  platform::LogCapture capture;
+  ActiveSkillTable* table = TableManager::Instance()->GetTable<ActiveSkillTable>();
+  ASSERT_NE(table, nullptr);
+  int withBuff = 0;
+  for (const auto& entry : table->Entries()) {
+    if (entry.row->buffNo == 0) continue;
+    ++withBuff;
+    EXPECT_NE(entry.row->ApplyBuffInfo(), nullptr) << "skill " << entry.row->no << " buff " << entry.row->buffNo;
+  }
+  EXPECT_GE(withBuff, 1);
+
+  // The shield: its barrier lasts 30 s at every level.
+  const ActiveSkillInfo* shield = TableManager::Instance()->Get<ActiveSkillInfo>(302);
+  ASSERT_NE(shield, nullptr);
+  ASSERT_NE(shield->ApplyBuffInfo(), nullptr);
+  EXPECT_EQ(shield->ApplyBuffInfo()->type, BuffType::Skill);
+  EXPECT_EQ(table->GetSkillExplainParams(shield, 4)[3], "30");
+  const ActiveSkillData learned(302, 4);
+  EXPECT_TRUE(learned.HasApplyBuff());
+  EXPECT_EQ(learned.ApplyBuffLevel(), 4);
+  EXPECT_EQ(capture.Count(platform::LogLevel::Warning), 0u);
 }
 
 }  // namespace

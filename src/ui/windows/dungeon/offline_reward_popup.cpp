@@ -17,6 +17,8 @@
 #include "data/monster_info.h"
 #include "data/table_manager.h"
 #include "data/zelra_constant.h"
+#include "model/buffs/buff_controller.h"
+#include "model/buffs/buff_stat.h"
 #include "model/items/drop_table.h"
 #include "model/items/item_table.h"
 #include "model/items/monster_drop_info.h"
@@ -28,6 +30,7 @@
 #include "platform/engine.h"
 #include "platform/ticks.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/framework/ui_tool_tip.h"
 
 using Game::Drop::DropGroup;
 using Game::Drop::DropInfo;
@@ -230,8 +233,12 @@ void OfflineRewardPopup::CheckOfflineReward(UserData* userData, const CharacterR
     logs.emplace_back("exp", static_cast<int64_t>(prevExp), static_cast<int64_t>(E), static_cast<int64_t>(hero.exp));
     logs.emplace_back("level", prevLevel, gained, hero.level);
   }
-  // 16. The stats with the buffs of now (the hero's saved buffs join once the buff clock exists).
-  hero.RuntimeStat.Refresh(&hero, nullptr);
+  // 16. The stats with the saved buffs still running at the server time, as the login's own
+  // combat power counts them.
+  BuffStat buffStat;
+  BuffController::GetBuffStat(buffStat, hero.buffs,
+                              platform::ticks::kUnixEpoch + NetworkManager::ServerTime() * BuffController::TICKS_PER_SECOND);
+  hero.RuntimeStat.Refresh(&hero, &buffStat);
   if (lastStat == nullptr || hero.RuntimeStat.Combat != lastStat->Combat) network->AddSaveDataType({UserSheetType::combatPower});
   hero.attendanceInfo.UpdateSaveFlag();
   hero.slotOptionInfo.UpdateSaveFlag();
@@ -286,7 +293,13 @@ void OfflineRewardPopup::Awake() {
   sizeFiltterOfflineBattleMapNameLabelFrame = FindPart<platform::ContentSizeFitter>(node(), "mapNameFrame");
   imgDifficultyFrame = FindPart<platform::Image>(node(), "imgDifficultyFrame");
   txtDifficulty = FindPart<platform::Label>(node(), "txtDifficulty");
+  tooltipPivot = UI::FindNode(node(), "tooltipPivot");
   UI::BindClick<OfflineRewardPopup>(this, "btnClose", &OfflineRewardPopup::OnClickClose);
+  UI::BindClick<OfflineRewardPopup>(this, "btnInfo", &OfflineRewardPopup::OnClickInfo);
+}
+
+void OfflineRewardPopup::OnClickInfo() {
+  UIToolTip::Pop("", StringManager::Instance()->GetText("offline_tooltip"), tooltipPivot);
 }
 
 void OfflineRewardPopup::Refresh() {

@@ -6,7 +6,8 @@
 //
 // The template's parts: "offlineTimeLabel", "lastConnectTimeLabel" (labels), "mapNameFrame"
 // (with a ContentSizeFitter) holding "txtOfflineBattleMapNameLabel" (label with its own
-// ContentSizeFitter), "imgDifficultyFrame" (image) and "txtDifficulty" (label).
+// ContentSizeFitter), "imgDifficultyFrame" (image) and "txtDifficulty" (label), "tooltipPivot"
+// (where the info tooltip is placed), "btnInfo" and "btnClose" (buttons).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -87,8 +88,8 @@ class OfflineRewardPopup : public UI::UIWindow {
   using UI::UIWindow::Refresh;
   platform::Routine SetMapName(MapDifficulty difficulty, std::string text);
   void SetUiDifficulty(MapDifficulty difficulty);
-  // The tooltip of the info button belongs to the shared tooltip, not part of the game yet.
-  void OnClickInfo() {}
+  // The shared tooltip with the offline reward's explanation, under tooltipPivot.
+  void OnClickInfo();
   void OnClose() override;
 
   platform::Label* offlineTimeLabel = nullptr;
@@ -98,6 +99,7 @@ class OfflineRewardPopup : public UI::UIWindow {
   platform::ContentSizeFitter* sizeFiltterOfflineBattleMapNameLabelFrame = nullptr;
   platform::Image* imgDifficultyFrame = nullptr;
   platform::Label* txtDifficulty = nullptr;
+  platform::SceneNode* tooltipPivot = nullptr;
 
  protected:
   void Awake() override;

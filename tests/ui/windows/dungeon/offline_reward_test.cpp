@@ -14,11 +14,19 @@
 #include "app/scenes/game_scenes.h"
 #include "app/scenes/plain_game_scene.h"
 #include "core/string_manager.h"
+#include "data/table_manager.h"
+#include "model/buffs/buff_condition_info.h"
+#include "model/buffs/buff_controller.h"
+#include "model/buffs/buff_info.h"
+#include "model/buffs/buff_status.h"
 #include "model/items/drop_table.h"
 #include "model/player/user_data_fixture.h"
+#include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/template_asset.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_parts.h"
+#include "ui/framework/ui_tool_tip.h"
 
 namespace {
 
@@ -49,12 +57,16 @@ class OfflineRewardTest : public user_data_test::UserDataTest {
     network->setUserData(user);
     network->InitializeCombatStat();
     // The cloud save answers at once, or with the error of the test.
-    network->cloudSave = [this](nlohmann::ordered_json, NetworkManager::CloudSaveCompleted completed) {
+    network->cloudSave = [this](nlohmann::ordered_json document, NetworkManager::CloudSaveCompleted completed) {
       ++saves;
+      lastSave = std::move(document);
       completed(saveError);
     };
   }
-  void TearDown() override { OfflineRewardPopup::Reset(); }
+  void TearDown() override {
+    OfflineRewardPopup::Reset();
+    BuffController::ResetTime();
+  }
 
   // The time away paid out; the callback's answer (none when it was not called).
   std::optional<bool> Pay(int64_t away) {
@@ -67,6 +79,7 @@ class OfflineRewardTest : public user_data_test::UserDataTest {
 
   NetworkManager* network = nullptr;
   int saves = 0;
+  std::optional<nlohmann::ordered_json> lastSave;
   std::optional<std::string> saveError;
 };
 
@@ -128,11 +141,68 @@ TEST_F(OfflineRewardTest, TwentyHoursPayFourteenAndTheExperienceIsGranted) {
   const int32_t levelBefore = hero().level;
   EXPECT_EQ(Pay(20 * 3600), std::optional<bool>(true));
   ASSERT_TRUE(OfflineRewardPopup::Data().has_value());
-  EXPECT_EQ(OfflineRewardPopup::Data()->offlineBattleTime, 50400);
-  // 25200 monsters at 10 and 84 bosses at 1000.
-  const uint64_t gained = 25200ull * 10 + 84ull * 1000;
-  EXPECT_TRUE(hero().level > levelBefore || hero().exp == expBefore + gained);
-  EXPECT_EQ(Listed(OfflineRewardPopup::Data()->rewards).front(), (std::pair<int32_t, int64_t>{10001, 378000}));
+  const OfflineRewardPopup::UIData& data = *OfflineRewardPopup::Data();
+  EXPECT_EQ(data.offlineBattleTime, 50400);
+  // 25200 monsters at 10 and 84 bosses at 1000, each list's experience last.
+  EXPECT_EQ(Listed(data.rewards).front(), (std::pair<int32_t, int64_t>{10001, 378000}));
+  EXPECT_EQ(Listed(data.rewards).back(), (std::pair<int32_t, int64_t>{10023, 252000}));
+  EXPECT_EQ(Listed(data.bossRewards).back(), (std::pair<int32_t, int64_t>{10023, 84000}));
+  // The 336000 points carry the sample hero from its level and experience to these.
+  EXPECT_EQ(levelBefore, 42);
+  EXPECT_EQ(expBefore, 18250u);
+  EXPECT_EQ(hero().level, 52);
+  EXPECT_EQ(hero().exp, 23140u);
+}
+
+// The login's order: the server time and the buff clock, then the saved document, then the combat
+// power with the buffs running. The sample's power buff (1500 s left) raises damage, which barely
+// moves this hero's combat power; here its first bonus is MaxHP +500 instead (+100 combat power).
+TEST_F(OfflineRewardTest, TheStatsAfterTheRewardCountTheBuffsRunningAtTheServerTime) {
+  network->UpdateServerTime(user_data_test::kSampleNoon);
+  BuffController::IntializeTime(user_data_test::kSampleNoon);
+  user->LoadFrom(user_data_test::Record(user_data_test::SampleDocument()));
+  ASSERT_TRUE(hero().buffs.contains(45));
+  const BuffInfo* power = TableManager::Instance()->Get<BuffInfo>(45);
+  ASSERT_NE(power, nullptr);
+  ASSERT_FALSE(power->Conditions().empty());
+  auto* bonus = const_cast<BuffConditionInfo*>(power->Conditions().front());
+  ASSERT_EQ(bonus->type, BuffConditionType::StatBonus);
+  bonus->subType = BuffConditionSubType::MaxHP;
+  bonus->value = 500;
+  hero().RuntimeStat.Refresh(&hero(), nullptr);
+  const int64_t plain = hero().RuntimeStat.Combat;
+  network->InitializeCombatStat();
+  const int64_t buffed = network->GetLastStat()->Combat;
+  ASSERT_GT(buffed, plain);
+
+  // A save already on its way holds the reward's save back, so that the reward's marks can be read.
+  std::vector<NetworkManager::CloudSaveCompleted> held;
+  network->cloudSave = [&](nlohmann::ordered_json document, NetworkManager::CloudSaveCompleted completed) {
+    lastSave = std::move(document);
+    held.push_back(std::move(completed));
+  };
+  const SaveType sheetPart[] = {SaveType::userSheet};
+  network->RequestSaveData(true, nullptr, sheetPart);
+  ASSERT_EQ(held.size(), 1u);
+
+  const int32_t levelBefore = hero().level;
+  user->offlineSeconds = 180;
+  std::optional<bool> answer;
+  OfflineRewardPopup::RewardProcess(user, network->GetLastStat(), [&answer](bool ok) { answer = ok; });
+  ASSERT_EQ(hero().level, levelBefore) << "a level gained would change the combat power anyway";
+  EXPECT_EQ(hero().RuntimeStat.Combat, buffed);
+  EXPECT_TRUE(network->SaveUserSheetTypeList().Contains(UserSheetType::exp));
+  EXPECT_FALSE(network->SaveUserSheetTypeList().Contains(UserSheetType::combatPower)) << "it did not change";
+
+  // The reward's own save writes the buffed combat power.
+  held[0](std::nullopt);
+  Frames(2);
+  ASSERT_EQ(held.size(), 2u);
+  held[1](std::nullopt);
+  Frames(2);
+  EXPECT_EQ(answer, std::optional<bool>(true));
+  ASSERT_TRUE(lastSave.has_value());
+  EXPECT_EQ((*lastSave)["data"]["userSheet"]["combatPower"], std::to_string(buffed));
 }
 
 TEST_F(OfflineRewardTest, AFailedSaveAnswersFalse) {
@@ -200,6 +270,9 @@ class OfflineRewardPopupWindowTest : public OfflineRewardTest {
         table_test::BuiltContentFolder() + "/templates/prefab/window/battle/offline_reward_popup.json", error);
     ASSERT_NE(prefab, nullptr) << error;
     ResourceManager::AddBuiltInPrefab(resources->GetPrefabAddress("OfflineRewardPopup"), std::move(prefab));
+    auto tooltip = platform::ReadTemplateFile(table_test::BuiltContentFolder() + "/templates/prefab/widget/tooltip.json", error);
+    ASSERT_NE(tooltip, nullptr) << error;
+    ResourceManager::AddBuiltInPrefab(resources->GetPrefabAddress("UIToolTip"), std::move(tooltip));
     uiRoot = platform::ReadTemplate(platform::AssetJson::parse(R"({"name": "UIRoot", "components": [{"type": "Canvas"},
         {"type": "UIManager", "widgetRoots": [{"name": "Main", "type": 5, "root": "Main"}]}],
         "children": [{"name": "Main"}]})"));
@@ -207,6 +280,7 @@ class OfflineRewardPopupWindowTest : public OfflineRewardTest {
     scene = engine->CreateNode("Battle")->AddComponent<PlainGameScene>(GameScene::SceneType::Battle);
   }
   void TearDown() override {
+    platform::LocalizationSettings::SetInstance(nullptr);
     ResourceManager::ClearBuiltInPrefabs();
     OfflineRewardTest::TearDown();
   }
@@ -241,6 +315,56 @@ TEST_F(OfflineRewardPopupWindowTest, ThePopupShowsOncePerRewardAndClosesWithoutO
   UIManager::Instance()->OnUpdate(0.0f);
   Frames(1);
   EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(OfflineRewardPopupWindowTest, TheInfoButtonPopsTheExplanationUnderThePivotForTheTooltipTime) {
+  ASSERT_EQ(Pay(3600), std::optional<bool>(true));
+  OfflineRewardPopup::CheckShow(scene);
+  Frames(6);
+  OfflineRewardPopup* popup = Shown();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->tooltipPivot, nullptr);
+  auto* info = UI::FindPart<platform::Button>(popup->node(), "btnInfo");
+  ASSERT_NE(info, nullptr);
+  // The sample texts, in English.
+  auto localization = platform::LocalizationSettings::FromContentFolder(table_test::BuiltContentFolder());
+  ASSERT_NE(localization, nullptr);
+  localization->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
+  platform::LocalizationSettings::SetInstance(std::move(localization));
+  platform::LocalizationSettings::Instance().InitializationOperation();
+  platform::LocalizationSettings::Instance().SetSelectedLocale(platform::LocalizationSettings::Instance().GetLocale("en"));
+  Frames(1);
+  const std::string text = StringManager::Instance()->GetText("offline_tooltip");
+  EXPECT_EQ(text, "Rewards are gathered while you are away.");
+
+  EXPECT_TRUE(info->Click());
+  UIToolTip* tooltip = UIManager::Instance()->GetActiveWidget<UIToolTip>();
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_EQ(tooltip->titleLabel->text(), "");
+  EXPECT_EQ(tooltip->contentLabel->text(), text);
+  // Its root sits the pivot's height below the pivot.
+  const platform::SceneNode* pivot = popup->tooltipPivot;
+  const float h = pivot->GetComponent<platform::RectTransform>()->rect().height;
+  ASSERT_GT(h, 0.0f);
+  const platform::Vector3 expected = pivot->TransformPoint({0.0f, -h, 0.0f});
+  const platform::Vector3 placed = tooltip->root->node()->position();
+  EXPECT_FLOAT_EQ(placed.x, expected.x);
+  EXPECT_FLOAT_EQ(placed.y, expected.y);
+  EXPECT_FLOAT_EQ(tooltip->RemainTime(), 3.0f) << "the sample tooltip time";
+
+  // A second tap keeps the one tooltip and restarts its time; it closes once the time is out.
+  UIManager* manager = UIManager::Instance();
+  manager->OnUpdate(1.0f);
+  EXPECT_FLOAT_EQ(tooltip->RemainTime(), 2.0f);
+  EXPECT_TRUE(info->Click());
+  EXPECT_EQ(manager->GetActiveWidget<UIToolTip>(), tooltip);
+  EXPECT_FLOAT_EQ(tooltip->RemainTime(), 3.0f);
+  manager->OnUpdate(2.5f);
+  EXPECT_EQ(manager->GetActiveWidget<UIToolTip>(), tooltip);
+  manager->OnUpdate(0.5f);
+  manager->OnUpdate(0.0f);
+  EXPECT_EQ(manager->GetActiveWidget<UIToolTip>(), nullptr);
+  EXPECT_EQ(tooltip->contentLabel->text(), "") << "parked empty";
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ void UiLoginPopup::Awake() {
 }
 
 void UiLoginPopup::OnClickClose() {
-  if (isBlock || !IsActive()) return;
+  // A confirmed switch is under way: its answer needs the popup to finish it.
+  if (isBlock || confirming || !IsActive()) return;
   Close();
 }
 

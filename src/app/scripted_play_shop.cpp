@@ -95,6 +95,8 @@ platform::Routine PlayShop(UserData* user, std::shared_ptr<ShopPlay> play) {
     if (hero.purchaseInfo.GetPurchaseCount(ShopType::Normal, kDailyRow) == before) break;
   }
   co_await buy(kAdRow);
+  // The store stand-in declines unless told otherwise: the demo plays a buyer who pays.
+  platform::InAppStore::SetAnswer(platform::StorePurchaseResult::Approved);
   co_await buy(kCashRow);
 
   SummonManager* summons = SummonManager::Instance();
@@ -152,7 +154,6 @@ platform::RoutineHandle RunShopPlay(UserData& user) {
   SummonManager* summons = SummonManager::Instance();
   if (summons == nullptr || user.CurrentHero() == nullptr) return {};
   platform::RewardedAd::Configure({true, 0.5f, true});
-  platform::InAppStore::SetAnswer(platform::StorePurchaseResult::Approved);
   auto play = std::make_shared<ShopPlay>();
   // Limits and their periods follow the server clock; until the login has told it, the shop
   // takes the device's.

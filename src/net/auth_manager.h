@@ -49,7 +49,8 @@ class AuthManager : public MonoSingleton<AuthManager> {
   bool loginFinished = false;
 
   // Front-end seams: the title window's login panel after a failed guest sign-in, and the
-  // account-switch popup after a link refused as already linked. Unset, nothing is shown.
+  // account-switch popup after a link refused as already linked. The sign-in front end binds both
+  // when it signs in or links through this object; unset, nothing is shown.
   std::function<void()> showLoginPanel;
   std::function<void()> openAccountSwitchPopup;
 

@@ -14,6 +14,7 @@
 #include "data/event_pass_group_data.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_controller.h"
+#include "model/player/hero_character_stats.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/auth_manager.h"
@@ -25,6 +26,7 @@
 #include "platform/services/application.h"
 #include "platform/services/device.h"
 #include "platform/ticks.h"
+#include "ui/framework/server_wait_window.h"
 #include "ui/hud/ui_save.h"
 
 using Game::Network::EventInfo;
@@ -539,6 +541,19 @@ void NetworkManager::InitializeCombatStat() {
   hero->RuntimeStat.CopyTo(*lastStat);
 }
 
+void NetworkManager::ApplyToHeroStatData(std::function<void()> callback, bool save) {
+  HeroCharacterStats::RefreshMyCharacter(nullptr, false);
+  if (!save) {
+    if (callback) callback();
+    return;
+  }
+  const int spinner = UI::ServerWaitWindow::Pop();
+  RequestSaveDataCmd(true, true, [spinner, callback = std::move(callback)](NetworkRequestResult, const std::string&) {
+    UI::ServerWaitWindow::Close(spinner);
+    if (callback) callback();
+  });
+}
+
 void NetworkManager::CheckSaveBuffData() {
   if (saveTypeList.Contains(SaveType::buff)) return;
   const HeroData* hero = GameSceneManager::GetCurrentHeroData();
@@ -563,6 +578,7 @@ bool NetworkManager::IsSaveableTime() const {
 void NetworkManager::UpdateSave() {
   if (!IsGameServerLogin || userData == nullptr) return;
   CheckCombatPower();
+  CheckSaveBuffData();
   // The first save after login runs even under the lock; the wait refuses the others silently.
   if (isFirstSaveAfterLogin || (!autoSaveLock && HasChangeData())) RequestSaveDataCmd(false, false, nullptr);
 }
@@ -697,3 +713,15 @@ void NetworkManager::RequestSaveOneDataCmd(SaveType saveType, bool /*useBlockUi*
   LogUtil::LogError("저장 데이터는 null이 될 수 없습니다. saveType : " + EnumText(saveType));
   if (callback) callback(NetworkRequestResult::Fail_before_request, "NULL");
 }
+
+void NetworkManager::OnRequestSaveDataCmd(NetworkRequestResult result, const std::string& text) {
+  std::optional<Response<Game::Network::Server::SaveDataReponse>> reply;
+  std::string info;
+  PreProcess(result, text, reply, info);
+  Callback callback = std::move(saveCallback);
+  saveCallback = nullptr;
+  // The answer's own result: a failed save is not reported as saved.
+  if (callback) callback(result, text);
+}
+
+void NetworkManager::ReWriteLoginData(Game::Network::Server::LoginData& /*loginData*/) {}

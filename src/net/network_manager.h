@@ -184,7 +184,12 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // At login: refreshes the hero's stats with its saved buffs still running on the server clock and
   // keeps them as the last written, so combat-power tracking starts before the first sheet write.
   void InitializeCombatStat();
-  // Marks the part buff while the hero holds an unexpired item buff.
+  // Refreshes the player's hero character's stats and marks combatPower when its combat power
+  // moved. With save: a full save at once behind the wait spinner, which closes when the save
+  // answers (whatever the answer), and then the callback; without: the callback at once.
+  void ApplyToHeroStatData(std::function<void()> callback, bool save);
+  // Marks the part buff while the hero holds an unexpired item buff; the per-frame step asks, so
+  // that the automatic saves keep the item buffs' time left.
   void CheckSaveBuffData();
   // Marks combatPower when the hero's combat power moved away from the last user-sheet write.
   void CheckCombatPower();
@@ -219,6 +224,11 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void RequestBackupSave();
   // Sends nothing: keeps the callback when the part has a value, else answers (Fail_before_request, "NULL").
   void RequestSaveOneDataCmd(SaveType saveType, bool useBlockUi, Callback callback);
+  // The answer of a one-part save: the kept callback gets the result and the text, once.
+  void OnRequestSaveDataCmd(NetworkRequestResult result, const std::string& text);
+  // The login record as the login reads it: left as it is, since the game server holds none of
+  // the player's state that could stand in for a part of it.
+  void ReWriteLoginData(Game::Network::Server::LoginData& loginData);
 
   // The cloud save's write of {"data": document}: completed with no error, or with the error text.
   // The document is the manager's: the write reads what it needs before it returns or completes.

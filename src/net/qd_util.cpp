@@ -62,12 +62,12 @@ int32_t QDUtil::timestamp_seconds(DateTime date) {
   return static_cast<int32_t>(seconds);
 }
 
-int32_t QDUtil::specific_unix_time_in_this_week(int32_t check_time, int32_t specific_week,
+int64_t QDUtil::specific_unix_time_in_this_week(int64_t check_time, int32_t specific_week,
                                                 int32_t specific_time_seconds) {
   const platform::ticks::DateParts d =
-      platform::ticks::ToDate(platform::ticks::kUnixEpoch + int64_t{check_time} * platform::ticks::kPerSecond);
-  return check_time + specific_time_seconds - (d.dayOfWeek - specific_week) * 86400 - d.second - 60 * d.minute -
-         3600 * d.hour;
+      platform::ticks::ToDate(platform::ticks::kUnixEpoch + check_time * platform::ticks::kPerSecond);
+  return check_time + specific_time_seconds - (int64_t{d.dayOfWeek} - specific_week) * 86400 - d.second -
+         int64_t{60} * d.minute - int64_t{3600} * d.hour;
 }
 
 bool QDUtil::is_passed_a_day(int64_t check_time, int64_t current_time) {

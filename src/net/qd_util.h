@@ -44,8 +44,9 @@ class QDUtil {
   // device local time. A count outside 32 bits gives INT32_MIN, as the original conversion did.
   static int32_t timestamp_seconds(DateTime date);
   // The Unix time of weekday specific_week (0 Sunday) at specific_time_seconds after midnight, in
-  // the Sunday-to-Saturday week that holds check_time.
-  static int32_t specific_unix_time_in_this_week(int32_t check_time, int32_t specific_week,
+  // the Sunday-to-Saturday week that holds check_time. In 64 bits: the weeks after 2038 do not
+  // fit a signed 32-bit count.
+  static int64_t specific_unix_time_in_this_week(int64_t check_time, int32_t specific_week,
                                                  int32_t specific_time_seconds);
 
   // A new UTC day began after check_time: check_time <= 0, an earlier year, or an earlier day of

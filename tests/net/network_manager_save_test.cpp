@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/resources/content_types.h"
+#include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "core/custom_big_integer.h"
 #include "data/table_test_support.h"
+#include "model/buffs/buff_controller.h"
 #include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/hero_slot_option_data.h"
@@ -18,6 +21,10 @@
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/services/application.h"
+#include "platform/template_asset.h"
+#include "support/buffed_my_character.h"
+#include "support/content_folder.h"
+#include "ui/framework/server_wait_window.h"
 #include "ui/hud/ui_save.h"
 #include "model/player/user_data_fixture.h"
 
@@ -319,6 +326,8 @@ class SaveRoadTest : public SaveDocumentTest {
 };
 
 TEST_F(SaveRoadTest, TheFrameStepSavesAtLoginThenEvery180ServerSecondsWhenMarked) {
+  // The sample's item buff would keep the saves going (below): a hero without one.
+  hero().buffs.Clear(false);
   // Before the game-server login nothing is saved; marks accumulate.
   net().AddSaveDataType({GoodsType::Gold});
   Frames(3);
@@ -563,11 +572,147 @@ TEST_F(SaveRoadTest, EachFullSaveWritesTheHeroAsItStandsThen) {
   EXPECT_TRUE(saved() == now());
 }
 
+// While the hero holds an item buff its part counts as changed: its time left runs down, and the
+// automatic saves keep writing it every 180 s of server clock until it ends.
+TEST_F(SaveRoadTest, AnItemBuffKeepsTheAutomaticSavesGoingUntilItIsGone) {
+  // The login starts the buffs' clock on the server's time and then loads the player.
+  BuffController::IntializeTime(NetworkManager::ServerTime());
+  user->LoadFrom(user_data_test::Record(sample));
+  struct ClockReset {
+    ~ClockReset() { BuffController::ResetTime(); }
+  } clockReset;
+  ASSERT_TRUE(hero().buffs.HasItemBuff()) << "the sample player holds an item buff";
+  net().setUserData(user);
+  net().IsGameServerLogin = true;
+  Frames(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_FALSE(sent[0]["data"]["buff"].empty());
+  Frames(1);
+  EXPECT_EQ(Marked(net()), std::vector<SaveType>{SaveType::buff});
+  const int64_t start = NetworkManager::ServerTime();
+  for (int second = 0; second < 200 && sent.size() == 1u; ++second) Frames(1, 1.0f);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_GE(NetworkManager::ServerTime(), start + NetworkManager::saveTerm);
+
+  // Once it is gone nothing is marked and no save follows.
+  hero().buffs.Clear(false);
+  Frames(400, 1.0f);
+  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_FALSE(net().HasChangeData());
+}
+
+// The hero's stats applied through the save road: the player's hero character refreshes (its own
+// buffs count), a combat power that moved is marked, and with save a full save runs at once behind
+// the spinner, which is gone before the caller hears of it.
+class ApplyStatTest : public SaveRoadTest {
+ protected:
+  void SetUp() override {
+    SaveRoadTest::SetUp();
+    RegisterContentTypes();
+    std::string error;
+    auto spinner = platform::ReadTemplateFile(
+        test_support::BuiltContentFolder() + "/templates/builtin/prefab/window/system/server_wait.json", error);
+    ASSERT_NE(spinner, nullptr) << error;
+    ResourceManager::AddBuiltInPrefab(UI::ServerWaitWindow::RES_ADDRESS, std::move(spinner));
+  }
+  void TearDown() override {
+    ResourceManager::ClearBuiltInPrefabs();
+    SaveRoadTest::TearDown();
+  }
+  // Takes the marks as a save would.
+  void TakeMarks() {
+    json document;
+    ASSERT_TRUE(net().TryGetSaveDatas(document, true));
+  }
+};
+
+TEST_F(ApplyStatTest, WithoutSaveTheCharacterRefreshesAndOnlyAMovedCombatPowerIsMarked) {
+  test_support::BuffedMyCharacter character(*engine, hero());
+  net().ApplyToHeroStatData(nullptr, false);
+  TakeMarks();
+  int called = 0;
+  // Nothing moved since.
+  net().ApplyToHeroStatData([&called] { ++called; }, false);
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(net().HasChangeData());
+
+  const int64_t before = hero().RuntimeStat.Combat;
+  hero().stat.Set(StatType::Constitution, hero().stat.Get(StatType::Constitution) + 50);
+  net().ApplyToHeroStatData([&called] { ++called; }, false);
+  EXPECT_EQ(called, 2);
+  EXPECT_NE(hero().RuntimeStat.Combat, before);
+  EXPECT_EQ(Marked(net()), std::vector<SaveType>{SaveType::userSheet});
+  EXPECT_EQ(MarkedSheet(net()), std::vector<UserSheetType>{UserSheetType::combatPower});
+  EXPECT_EQ(character.BuffInMaxHp(), test_support::BuffedMyCharacter::kMaxHpBuff) << "the character's own refresh";
+  EXPECT_TRUE(sent.empty());
+  EXPECT_FALSE(UI::ServerWaitWindow::IsShow());
+}
+
+TEST_F(ApplyStatTest, WithSaveItSavesAtOnceBehindTheSpinnerWhateverTheAnswer) {
+  test_support::BuffedMyCharacter character(*engine, hero());
+  // Inside the 180 s wait: the save still runs at once.
+  net().RequestSaveDataCmd(true, true, nullptr);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_FALSE(net().IsSaveableTime());
+  hold = true;
+  for (const std::optional<std::string>& error : {std::optional<std::string>(), std::optional<std::string>("rate limit")}) {
+    SCOPED_TRACE(error.value_or("saved"));
+    const size_t before = sent.size();
+    std::vector<bool> spinnerWhenCalled;
+    net().ApplyToHeroStatData([&spinnerWhenCalled] { spinnerWhenCalled.push_back(UI::ServerWaitWindow::IsShow()); }, true);
+    ASSERT_EQ(sent.size(), before + 1);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(UI::ServerWaitWindow::IsShow());
+    EXPECT_TRUE(spinnerWhenCalled.empty()) << "the caller waits for the answer";
+    NetworkManager::CloudSaveCompleted answer = std::move(held);
+    held = nullptr;
+    answer(error);
+    EXPECT_EQ(spinnerWhenCalled, std::vector<bool>{false});
+    EXPECT_FALSE(UI::ServerWaitWindow::IsShow());
+  }
+  // Without a hero character nothing refreshes, and the save and the answer still come.
+  CharacterManager::MyCharacter.Reset();
+  hold = false;
+  int called = 0;
+  net().ApplyToHeroStatData([&called] { ++called; }, true);
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(UI::ServerWaitWindow::IsShow());
+}
+
 TEST_F(SaveRoadTest, ASingleSaveSendsNothingAndAnswersNullForAPartWithoutValue) {
   net().RequestSaveOneDataCmd(SaveType::pet, false, Recorder());
   net().RequestSaveOneDataCmd(static_cast<SaveType>(23), false, Recorder());
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Fail_before_request, "NULL"}}));
+}
+
+// The answer of a one-part save reaches the callback kept for it once, with its own result.
+TEST_F(SaveRoadTest, TheOnePartSavesAnswerReachesItsKeptCallbackOnce) {
+  net().RequestSaveOneDataCmd(SaveType::pet, false, Recorder());
+  ASSERT_TRUE(answers.empty());
+  net().OnRequestSaveDataCmd(NetworkRequestResult::Success, "{}");
+  net().OnRequestSaveDataCmd(NetworkRequestResult::Success, "{}");
+  EXPECT_EQ(answers, (Answers{{NetworkRequestResult::Success, "{}"}}));
+
+  net().RequestSaveOneDataCmd(SaveType::buy, false, Recorder());
+  net().OnRequestSaveDataCmd(NetworkRequestResult::Fail, "request fail");
+  EXPECT_EQ(answers.back(), std::make_pair(NetworkRequestResult::Fail, std::string("request fail")));
+  EXPECT_EQ(answers.size(), 2u);
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(SaveDocumentTest, TheLoginRecordIsLeftAsItWasRead) {
+  Game::Network::Server::LoginData login;
+  from_json(sample, login);
+  const Game::Network::Server::LoginData read = login;
+  net().ReWriteLoginData(login);
+  EXPECT_EQ(login.info.userId, read.info.userId);
+  EXPECT_EQ(login.info.lastSaveTime, read.info.lastSaveTime);
+  EXPECT_EQ(login.info.nickName, read.info.nickName);
+  EXPECT_EQ(login.sheet.level, read.sheet.level);
+  EXPECT_EQ(login.sheet.gold, read.sheet.gold);
+  EXPECT_EQ(login.datum.invtWpn, read.datum.invtWpn);
+  EXPECT_EQ(login.datum.buff, read.datum.buff);
 }
 
 }  // namespace

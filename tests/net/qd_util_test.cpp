@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -105,9 +106,16 @@ TEST(QDUtilTest, SecondsTicksAndDates) {
   }
 
   // Wednesday 2024-03-13 15:20:05: the week's Sunday and Saturday at 01:00.
-  const int32_t wednesday = static_cast<int32_t>(At(2024, 3, 13, 15, 20, 5));
+  const int64_t wednesday = At(2024, 3, 13, 15, 20, 5);
   EXPECT_EQ(QDUtil::specific_unix_time_in_this_week(wednesday, 0, 3600), At(2024, 3, 10, 1));
   EXPECT_EQ(QDUtil::specific_unix_time_in_this_week(wednesday, 6, 3600), At(2024, 3, 16, 1));
+  // Past the signed 32-bit count of seconds (Tuesday 2038-01-19 03:14:07): the week that holds
+  // its last second, whose Saturday is beyond it, and a week in 2040.
+  const int64_t lastSecond = std::numeric_limits<int32_t>::max();
+  ASSERT_EQ(lastSecond, At(2038, 1, 19, 3, 14, 7));
+  EXPECT_EQ(QDUtil::specific_unix_time_in_this_week(lastSecond, 6, 23 * 3600), At(2038, 1, 23, 23));
+  EXPECT_EQ(QDUtil::specific_unix_time_in_this_week(lastSecond, 0, 0), At(2038, 1, 17));
+  EXPECT_EQ(QDUtil::specific_unix_time_in_this_week(At(2040, 7, 4, 12), 1, 1800), At(2040, 7, 2, 0, 30));
 }
 
 TEST(QDUtilTest, HashOverUtf16CodeUnits) {

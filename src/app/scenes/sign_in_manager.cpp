@@ -6,10 +6,12 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/protected_preferences.h"
+#include "platform/services/attribution.h"
 #include "platform/services/authentication_service.h"
 #include "platform/services/device.h"
 #include "platform/services/google_sign_in.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/windows/meta/ui_login_popup.h"
 
 namespace ZELRA {
 namespace {
@@ -20,6 +22,19 @@ TitleWindow* OpenTitleWindow() {
 }
 
 std::string TypeName(ZELRALoginType type) { return platform::EnumToString(type); }
+
+// The sign-in client with its front-end seams bound to this front end: a failed guest sign-in
+// shows the title window's login panel, a Google account of another player opens the
+// account-switch popup.
+AuthManager* BoundAuthManager() {
+  AuthManager* auth = AuthManager::Instance();
+  if (auth == nullptr) return nullptr;
+  auth->showLoginPanel = [] {
+    if (SignInManager::HasInstance()) SignInManager::Instance()->ShowPanel();
+  };
+  auth->openAccountSwitchPopup = [] { UiLoginPopup::Show(); };
+  return auth;
+}
 
 }  // namespace
 
@@ -63,6 +78,8 @@ void SignInManager::resetLoginInfo() {
   Stored().DeleteKey(LAST_LOGIN_TYPE);
   Stored().DeleteKey(LAST_LOGIN_ID);
   Stored().Save();
+  // The forgotten player must not go on being attributed.
+  platform::Attribution::SetCustomerUserId("");
 }
 
 std::string SignInManager::GetEditorLoginId() {
@@ -85,7 +102,7 @@ void SignInManager::LoginForEditor(ZELRALoginType loginType, const std::string& 
 
 void SignInManager::Login(ZELRALoginType loginType, Callback callback) {
   LogUtil::LogFormat("SigninManager Login loginType : {0}", TypeName(loginType));
-  AuthManager* auth = AuthManager::Instance();
+  AuthManager* auth = BoundAuthManager();
   if (auth == nullptr) {
     if (callback) callback(loginType, ReqResult::Fail, "the sign-in client is not running");
     return;
@@ -123,7 +140,7 @@ void SignInManager::CreateLinking(ZELRALoginType loginType, Callback callback) {
     if (callback) callback(loginType, ReqResult::Fail, LINKED_TYPE_FAIL);
     return;
   }
-  AuthManager* auth = AuthManager::Instance();
+  AuthManager* auth = BoundAuthManager();
   if (auth == nullptr) {
     if (callback) callback(loginType, ReqResult::Fail, "the sign-in client is not running");
     return;

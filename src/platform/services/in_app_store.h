@@ -1,6 +1,7 @@
 #pragma once
 // The in-app store on this machine: no payment provider, so each purchase is answered as the
-// program (or a test) set it: approved, declined by the buyer, or failed.
+// program (or a test) set it: approved, declined by the buyer, or failed. Unset, it declines:
+// nothing is paid for here, so nothing is approved unless asked for.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,13 +19,15 @@ class InAppStore {
   static void Purchase(const std::string& productId, const Completed& completed);
   // Product ids asked for, in order.
   static const std::vector<std::string>& Requests() { return requests; }
+  // The answer until one is set.
+  static constexpr StorePurchaseResult kUnsetAnswer = StorePurchaseResult::Declined;
   static void Reset() {
-    answer = StorePurchaseResult::Approved;
+    answer = kUnsetAnswer;
     requests.clear();
   }
 
  private:
-  static inline StorePurchaseResult answer = StorePurchaseResult::Approved;
+  static inline StorePurchaseResult answer = kUnsetAnswer;
   static inline std::vector<std::string> requests;
 };
 

@@ -234,6 +234,17 @@ TEST_F(PurchaseTest, AnAdFreeAccountGetsTheAdRowWithoutAVideoMarkedInTheLog) {
   for (const LogGoodsData& record : posts[0].records) EXPECT_EQ(record.etc, etc);
 }
 
+TEST_F(PurchaseTest, ACashRowIsRefusedWhileNobodySetTheStoresAnswer) {
+  const int64_t gems = wealth().Get(GoodsType::Gem);
+  EXPECT_EQ(BuyNow(11), false);
+  EXPECT_EQ(platform::InAppStore::Requests(), (std::vector<std::string>{"gem_small"}));
+  EXPECT_EQ(wealth().Get(GoodsType::Gem), gems);
+  EXPECT_EQ(Bought(11), 0);
+  EXPECT_TRUE(saves.empty());
+  EXPECT_FALSE(manager->IsPurchasing());
+  EXPECT_FALSE(UI::ServerWaitWindow::IsShow());
+}
+
 TEST_F(PurchaseTest, ACashRowIsSuppliedOnlyWhenTheStoreApproves) {
   const std::vector<std::pair<StorePurchaseResult, bool>> cases = {
       {StorePurchaseResult::Declined, false}, {StorePurchaseResult::Failed, false}, {StorePurchaseResult::Approved, true}};

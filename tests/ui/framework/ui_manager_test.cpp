@@ -7,8 +7,13 @@
 
 #include "platform/ui/screen.h"
 #include "support/content_folder.h"
+#include "platform/template_asset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_fixture.h"
+#include "ui/framework/ui_parts.h"
+#include "ui/framework/ui_system_notice_popup.h"
 
 namespace {
 
@@ -417,11 +422,26 @@ TEST_F(UIManagerTest, ScreenGeometryOfTheRootCanvas) {
 TEST_F(UIManagerTest, TheNoticeShowsTheLatestTextsAndOnlyItsShownButtonsAnswer) {
   constexpr int kOk = UIManager::NOTICE_OK;
   constexpr int kCancel = UIManager::NOTICE_CANCEL;
-  // What the player sees: whether a notice is up, its texts and the labels of its buttons.
-  auto onScreen = [] {
-    const auto& popup = UIManager::noticePopup();
-    if (!popup || !popup->open) return std::string("nothing");
-    return popup->title + " | " + popup->desc + " | [" + popup->txtBtnOk + "] [" + popup->txtBtnCancel + "]";
+  // The manager makes the real notice under the System root from its built-in template.
+  UIManager::ResetNoticePopup();
+  std::string error;
+  auto notice = platform::ReadTemplateFile(
+      test_support::BuiltContentFolder() + "/templates/builtin/prefab/system_notice_popup.json", error);
+  ASSERT_NE(notice, nullptr) << error;
+  ResourceManager::AddBuiltInPrefab(UISystemNoticePopup::RES_ADDRESS, std::move(notice));
+  // What the player sees on that popup: whether it is up, its texts and the labels of the buttons
+  // it shows.
+  auto text = [](const platform::Label* label) { return label != nullptr ? label->text() : std::string("?"); };
+  auto buttonText = [&text](const platform::Button* button) {
+    if (button == nullptr || !button->node()->activeSelf()) return std::string();
+    return text(UI::FindPart<platform::Label>(button->node(), "Text"));
+  };
+  auto onScreen = [&] {
+    const UISystemNoticePopup* popup = UIManager::NoticePopupWindow();
+    if (popup == nullptr || !popup->Enable()) return std::string("nothing");
+    EXPECT_EQ(popup->node()->parent(), RootNode(Root::System));
+    return text(popup->TitleLabel()) + " | " + text(popup->MessageLabel()) + " | [" + buttonText(popup->OkButton()) +
+           "] [" + buttonText(popup->CancelButton()) + "]";
   };
   std::vector<int> answers;
   auto answer = [&](int r) { answers.push_back(r); };

@@ -50,6 +50,7 @@
 #include "platform/asset_catalog.h"
 #include "platform/audio/audio_source.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/content_network.h"
 #include "platform/engine.h"
 #include "platform/overlay.h"
@@ -528,6 +529,8 @@ class BootReport {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The demo's lines and the log's meet only at line ends, however the two streams are joined.
+  platform::Console::KeepLinesWhole();
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::string program = argc > 0 ? argv[0] : "rpg";
   app::ParseResult parsed = app::ParseLaunchOptions(args);

@@ -1,6 +1,6 @@
 #pragma once
 // The body of a game-server request: text keys to JSON values in insertion order, kept in a class
-// pool of 5 between uses. Numbers stay numbers, texts strings, lists arrays, records objects.
+// pool between uses. Numbers stay numbers, texts strings, lists arrays, records objects.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,8 +17,10 @@ class RequestForm : public IReusableClass {
 
   static constexpr int kPoolSize = 5;
 
-  // A form from the pool (made when the pool is empty); give it back with Release.
-  static std::shared_ptr<RequestForm> Get() { return ClassPool<RequestForm>::Get(false); }
+  // A form from the pool (made when the pool is empty); give it back with Release. Every queued
+  // request holds its form until it is answered, so a burst of requests has more than kPoolSize out
+  // at once: the pool starts at kPoolSize and keeps every form given back.
+  static std::shared_ptr<RequestForm> Get() { return ClassPool<RequestForm>::Get(true); }
   // Resets the form, parks it and clears the caller's handle.
   static void Release(std::shared_ptr<RequestForm>& form) { ClassPool<RequestForm>::Release(form); }
 

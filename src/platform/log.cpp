@@ -1,7 +1,9 @@
 #include "platform/log.h"
 
-#include <cstdio>
 #include <mutex>
+#include <string>
+
+#include "platform/console.h"
 
 namespace platform {
 namespace {
@@ -15,7 +17,11 @@ bool g_verbose = false;
 
 void DefaultSink(LogLevel level, std::string_view text) {
   if (level == LogLevel::Info && !g_verbose) return;
-  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+  // One write per line: a line of standard output never has a log line inside it.
+  std::string line = std::string("[") + LogLevelName(level) + "] ";
+  line.append(text);
+  line += '\n';
+  Console::WriteError(line);
 }
 
 LogSink& CurrentSink() {

@@ -14,11 +14,13 @@
 #include "app/scenes/logo_progress.h"
 #include "app/scenes/title_scene.h"
 #include "app/scenes/zelra_statics.h"
+#include "core/language_manager.h"
 #include "app_fixture.h"
 #include "core/composite_format.h"
 #include "platform/asset_catalog.h"
 #include "platform/content_network.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/protected_preferences.h"
 #include "platform/services/application.h"
@@ -212,6 +214,25 @@ TEST_F(TitleSceneTest, NothingToDownloadAsksNothingYetStoresTheTimeAndShowsTheCo
   EXPECT_FLOAT_EQ(title->audioSource->volume, 0.5f);
   ASSERT_NE(title->audioSource->clip(), nullptr);
   EXPECT_EQ(title->audioSource->clip()->name(), "sound/bgm/title");
+
+  // The language manager woke with the installed texts and is kept across loads: a language the
+  // player picks (or the options load) switches the locale, with no error.
+  LanguageManager* language = LanguageManager::Instance();
+  ASSERT_NE(language, nullptr);
+  EXPECT_TRUE(language->node()->IsKeptAcrossLoads());
+  platform::LogCapture logs;
+  const auto localeAfterFrames = [&](int index) {
+    LanguageManager::SetLanguageForUi(index);
+    const platform::Locale* locale = nullptr;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      locale = platform::LocalizationSettings::Instance().selectedLocale();
+    }
+    return locale != nullptr ? locale->code : std::string("none");
+  };
+  EXPECT_EQ(localeAfterFrames(1), "ko");
+  EXPECT_EQ(localeAfterFrames(0), "en");
+  EXPECT_EQ(logs.Count(platform::LogLevel::Error), 0u) << logs.Texts(platform::LogLevel::Error).front();
 }
 
 TEST_F(TitleSceneTest, ARefusalAFailingSizeQueryAndALabelFailingHalfwayEachStopOnTheFailNotice) {

@@ -255,6 +255,32 @@ TEST_F(GameServerClientTest, AMissingTokenIsSentAsNullAndMailTakeKeepsTheVersion
   EXPECT_EQ(form->Count(), 0u);
 }
 
+TEST_F(GameServerClientTest, ABurstOfRequestsGivesEveryFormBackToThePool) {
+  // A dozen requests in one frame, as a player's quick taps or the scripted play post their logs:
+  // each queued request holds its form until its answer.
+  constexpr int kBurst = 12;
+  static_assert(kBurst > RequestForm::kPoolSize);
+  platform::LogCapture logs;
+  std::vector<Answer> answers(kBurst);
+  std::vector<const RequestForm*> sent;
+  for (Answer& answer : answers) {
+    auto form = Form("n", static_cast<int>(sent.size()));
+    sent.push_back(form.get());
+    net->RequestGameAPI("logs/etc", std::move(form), false, Into(answer), true);
+  }
+  ASSERT_TRUE(FramesUntil([&] { return answers.back().calls == 1; }));
+  for (const Answer& answer : answers) EXPECT_EQ(answer.result, R::Success);
+  EXPECT_EQ(logs.Count(platform::LogLevel::Warning), 0u) << logs.Texts(platform::LogLevel::Warning).front();
+  // Every one of them is kept for the next burst: the same forms come out again, emptied.
+  std::vector<std::shared_ptr<RequestForm>> again;
+  for (int i = 0; i < kBurst; ++i) again.push_back(RequestForm::Get());
+  for (const auto& form : again) {
+    EXPECT_NE(std::find(sent.begin(), sent.end(), form.get()), sent.end());
+    EXPECT_EQ(form->Count(), 0u);
+  }
+  for (auto& form : again) RequestForm::Release(form);
+}
+
 TEST_F(GameServerClientTest, FailedExchangesAnswerFailAndCloseTheSpinner) {
   struct Case {
     const char* name;

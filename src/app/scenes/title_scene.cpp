@@ -14,6 +14,7 @@
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/text_hider.h"
 #include "net/network_manager.h"
 #include "net/qd_util.h"
 #include "platform/asset_catalog.h"
@@ -182,6 +183,7 @@ platform::Routine TitleScene::Launch() {
   // 8. Texts and resources.
   if (objAutoLoadingAni != nullptr) objAutoLoadingAni->SetActive(true);
   InstallLocalization();
+  LoadLanguageManager();
   StringManager::Instance()->Initialize();
   co_await ResourceManager::Instance()->Load(nullptr);
   if (objAutoLoadingAni != nullptr) objAutoLoadingAni->SetActive(false);
@@ -323,6 +325,15 @@ void TitleScene::InstallLocalization() {
   settings->SetFallbackLocaleCode("en");
   platform::LocalizationSettings::SetInstance(std::move(settings));
   platform::LocalizationSettings::Instance().InitializationOperation();
+}
+
+void TitleScene::LoadLanguageManager() {
+  // It switches the locales of the installed texts, so it wakes after them, before the sign-in or
+  // the player's options ask for a language; it keeps itself across loads.
+  if (LanguageManager::Instance() != nullptr || engine() == nullptr) return;
+  platform::SceneNode* language = engine()->CreateNode("LanguageManager");
+  language->AddComponent<LanguageManager>();
+  language->AddComponent<TextHider>();
 }
 
 platform::Routine TitleScene::CheckLocalizationTable(std::function<void(NetworkRequestResult)> callback) {

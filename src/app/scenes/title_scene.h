@@ -92,6 +92,8 @@ class TitleScene : public platform::Component {
   platform::Routine DownloadAssets(std::function<void(bool)> report);
   // The texts of the downloaded content (or of the content folder without a content network).
   static void InstallLocalization();
+  // The language manager, once a run, after the texts it switches.
+  void LoadLanguageManager();
 
   // The progress text, composed anew for each frame of the download.
   std::string progressText_;

@@ -4,12 +4,14 @@
 
 #include "core/component_helper.h"
 #include "platform/engine.h"
+#include "ui/framework/ui_parts.h"
 
 namespace UI {
 
 void FadeWindow::Awake() {
   UISystemWindow::Awake();
-  background = nullptr;
+  // The template links its image; one that does not gets it found at the usual path, with a warning.
+  background = backgroundPath.empty() ? nullptr : FindPart<platform::Image>(node(), backgroundPath);
   ComponentHelper::AutoLink(node(), background, "Background");
 }
 

@@ -3,6 +3,7 @@
 // callback. Each Play supersedes the fade that runs; a superseded fade never calls back. Its
 // routines run on the window, so a fade still running when the window is parked never calls back.
 #include <functional>
+#include <string>
 
 #include "platform/animation_curve.h"
 #include "platform/ui/image.h"
@@ -16,6 +17,8 @@ class FadeWindow : public UISystemWindow {
   // In: opacity 1 to 0 (the screen shows); Out: 0 to 1 (it goes dark); OutIn: out, hold, in.
   enum class ActionType { None = 0, In = 1, Out = 2, OutIn = 3 };
 
+  // The template's link to the full-screen image, by path under the window.
+  std::string backgroundPath;
   // Shapes of the two fades; the template may replace them.
   platform::AnimationCurve inCurve = platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   platform::AnimationCurve outCurve = platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);

@@ -2,14 +2,16 @@
 
 #include "core/component_helper.h"
 #include "platform/engine.h"
+#include "ui/framework/ui_parts.h"
 
 namespace UI {
 
 void LoadingWindow::Awake() {
   UISystemWindow::Awake();
-  slider = nullptr;
-  rateLabel = nullptr;
-  messageLabel = nullptr;
+  // The template links its parts; a part it does not link is found at the usual path, with a warning.
+  slider = sliderPath.empty() ? nullptr : FindPart<platform::Slider>(node(), sliderPath);
+  rateLabel = rateLabelPath.empty() ? nullptr : FindPart<platform::Label>(node(), rateLabelPath);
+  messageLabel = messageLabelPath.empty() ? nullptr : FindPart<platform::Label>(node(), messageLabelPath);
   ComponentHelper::AutoLink(node(), slider, "Slider");
   ComponentHelper::AutoLink(node(), rateLabel, "Rate");
   ComponentHelper::AutoLink(node(), messageLabel, "Message");

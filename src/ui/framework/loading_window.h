@@ -14,6 +14,11 @@ class LoadingWindow : public UISystemWindow {
  public:
   static constexpr float MESSAGE_CHANGE_TIME = 0.5f;
 
+  // The template's links to the parts, by path under the window.
+  std::string sliderPath;
+  std::string rateLabelPath;
+  std::string messageLabelPath;
+
   using UISystemWindow::Refresh;
   // Back to 0% at once and the first message.
   void Refresh() override;

@@ -3,11 +3,13 @@
 #include "app/resources/resource_manager.h"
 #include "core/component_helper.h"
 #include "platform/engine.h"
+#include "ui/framework/ui_parts.h"
 
 namespace UI {
 
 void ServerWaitWindow::Awake() {
-  visiableObject = nullptr;
+  // The template links the visible part; one that does not gets it found at the usual path, with a warning.
+  visiableObject = visiableObjectPath.empty() ? nullptr : FindNode(node(), visiableObjectPath);
   ComponentHelper::AutoLink(node(), visiableObject, "Visible");
 }
 

@@ -29,6 +29,9 @@ class ServerWaitWindow : public platform::Component {
 
   static int ReferenceCount();
 
+  // The template's link to the visible part, by path under the spinner.
+  std::string visiableObjectPath;
+
  protected:
   void Awake() override;
 

@@ -105,11 +105,18 @@ void RegisterFrameworkComponentTypes() {
     }
   });
   platform::ComponentTypes::Register<FadeWindow>("FadeWindow", [](FadeWindow& fade, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "background", fade.backgroundPath);
     platform::ReadProperty(p, "inCurve", fade.inCurve);
     platform::ReadProperty(p, "outCurve", fade.outCurve);
   });
-  platform::ComponentTypes::Register<LoadingWindow>("LoadingWindow");
-  platform::ComponentTypes::Register<ServerWaitWindow>("ServerWaitWindow");
+  platform::ComponentTypes::Register<LoadingWindow>("LoadingWindow", [](LoadingWindow& loading, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "slider", loading.sliderPath);
+    platform::ReadProperty(p, "rateLabel", loading.rateLabelPath);
+    platform::ReadProperty(p, "messageLabel", loading.messageLabelPath);
+  });
+  platform::ComponentTypes::Register<ServerWaitWindow>("ServerWaitWindow", [](ServerWaitWindow& spinner, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "visiableObject", spinner.visiableObjectPath);
+  });
 }
 
 }  // namespace UI

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/character_fixture.h"
+#include "battle/characters/game_effect.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look_fixture.h"
 #include "battle/characters/hero_look_parts.h"
@@ -317,9 +318,11 @@ TEST_F(HeroLookTest, ProjectilesStartAtTheHandsBonesOrAtTheOwner) {
   EXPECT_EQ(look->GetProjectileStartPosition(true, false), platform::Vector3(500.0f, 300.0f, 0.0f));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "projectile bones not found on HandRight; the projectile starts from the owner"));
 
-  const platform::Vector3 target = look->GetEffectTargetPosition("effect_target");
-  EXPECT_NEAR(target.y, 300.0f + 80.0f, 1e-3f);
+  // Effects whose row names no bone anchor on "main", which the sample body has.
   log.Clear();
+  const platform::Vector3 target = look->GetEffectTargetPosition(Game::Effect::GameEffect::DEFAULT_BASE_BONE);
+  EXPECT_NEAR(target.y, 300.0f + 80.0f, 1e-3f);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
   EXPECT_EQ(look->GetEffectTargetPosition("tail"), look->GetParts(Main::Body)->node()->position());
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "not find bone. boneName : tail"));
 }

@@ -11,6 +11,7 @@
 #include "ui/framework/loading_window.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_fixture.h"
+#include "ui/framework/ui_helper.h"
 
 namespace {
 
@@ -235,6 +236,41 @@ TEST_F(SystemWindowsTest, TheSpinnerShowsWhileAnyReferenceIsHeld) {
   EXPECT_TRUE(ServerWaitWindow::IsShow());
   ServerWaitWindow::Close(held);
   EXPECT_FALSE(ServerWaitWindow::IsShow());
+}
+
+TEST_F(SystemWindowsTest, TheShippedTemplatesLinkTheWindowsPartsThemselves) {
+  platform::LogCapture logs;
+  FadeWindow* fade = OpenLoaded<FadeWindow>();
+  LoadingWindow* loading = OpenLoaded<LoadingWindow>();
+  const int held = ServerWaitWindow::Pop();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_NE(loading, nullptr);
+  for (const auto& line : logs.Lines())
+    EXPECT_EQ(line.level, LogLevel::Info) << platform::LogLevelName(line.level) << ": " << line.text;
+  // The links are the parts themselves.
+  fade->Play(Action::Out, 0.0f, nullptr);
+  EXPECT_FLOAT_EQ(Alpha(fade), 1.0f);
+  loading->SetRate(37, true);
+  EXPECT_EQ(loading->node()->Find("Rate")->GetComponent<platform::Label>()->text(), "37%");
+  EXPECT_FLOAT_EQ(loading->node()->Find("Slider")->GetComponent<platform::Slider>()->value(), 0.37f);
+  EXPECT_TRUE(ServerWaitWindow::IsShow());
+  ServerWaitWindow::Close(held);
+  EXPECT_FALSE(ServerWaitWindow::IsShow());
+}
+
+TEST_F(SystemWindowsTest, AFadeTemplateWithoutTheLinkFindsItsImageAndSaysSo) {
+  const auto made = platform::ReadTemplate(platform::AssetJson::parse(R"({"name": "Fade",
+    "components": [{"type": "FadeWindow"}],
+    "children": [{"name": "Background", "components": [{"type": "Image", "color": [0, 0, 0, 0]}]}]})"));
+  platform::LogCapture logs;
+  platform::SceneNode* node = platform::Instantiate(*made, RootNode(ui_test::Root::System));
+  auto* fade = node->GetComponent<FadeWindow>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "임시로 컴포넌트를 연결하였습니다. 프리펩에서 직접 링크해주세요. 컴포넌트 타입[Image] "
+                                               "이름 [Background] rootPath:" + UIHelper::GetObjectPath(node, nullptr)));
+  fade->SetDark();
+  EXPECT_FLOAT_EQ(Alpha(fade), 1.0f);
 }
 
 TEST_F(SystemWindowsTest, WithoutItsTemplateTheSpinnerCannotBeMade) {

@@ -1,0 +1,95 @@
+// The demo's seeded run as a new player starts it, its two streams joined as a terminal joins them:
+// the log's lines stay whole between the demo's, and it prints no error it does not mean to.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ExpectedError {
+  std::regex text;  // the whole text after "[error] "
+  const char* reason;
+};
+
+// The errors a seeded run may print, each with why. Any other error line fails the test. Those whose
+// reason starts "content:" come from sample content that refers to something it does not ship; they
+// go once the content is complete.
+const std::vector<ExpectedError>& ExpectedErrors() {
+  static const std::vector<ExpectedError> list = {
+      {std::regex(R"(해당 텍스트를 찾을 수 없습니다\. stringKey\[item_name_[0-9]+\])"),
+       "content: item rows whose name text is not in the string tables"},
+      {std::regex(R"(존재하지 않는 이미지 입니다\. 임시 이미지로 대체 합니다\. (new_hero|ui_common)::[a-z_0-9]+)"),
+       "content: hero and goods images that their atlas does not hold"},
+      {std::regex(R"(ItemOption to StatType error! ItemOption : StatSton_(p_dam|s_dam|exp_up))"),
+       "content: stat-stone options that name no stat"},
+  };
+  return list;
+}
+
+std::string RunJoined(const std::string& command, int& status) {
+  std::string out;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return out;
+  std::array<char, 4096> buffer{};
+  size_t read = 0;
+  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
+  status = ::pclose(pipe);
+  return out;
+}
+
+class DemoLogLinesTest : public ::testing::Test {
+ protected:
+  DemoLogLinesTest() : data_(fs::temp_directory_path() / ("rpg_demo_log_lines_" + std::to_string(::getpid()))) {
+    fs::remove_all(data_);
+  }
+  ~DemoLogLinesTest() override {
+    std::error_code ignored;
+    fs::remove_all(data_, ignored);
+  }
+
+  fs::path data_;
+};
+
+TEST_F(DemoLogLinesTest, ASeededRunPrintsWholeLinesAndOnlyTheErrorsItMeans) {
+  const fs::path exe = fs::path(test_paths::BuildDir()) / "rpg";
+  ASSERT_TRUE(fs::exists(exe)) << exe;
+  int status = -1;
+  const std::string out =
+      RunJoined("'" + exe.string() + "' --seed 11 --minutes 3 --data-dir '" + data_.string() + "'", status);
+  ASSERT_EQ(status, 0) << out;
+  ASSERT_NE(out.find("fixed_steps="), std::string::npos) << "the run did not end with its summary\n" << out;
+
+  std::istringstream lines(out);
+  std::vector<std::string> unexpected;
+  int logLines = 0;
+  for (std::string line; std::getline(lines, line);) {
+    for (const char* level : {"[info] ", "[warning] ", "[error] ", "[exception] "}) {
+      const size_t at = line.find(level);
+      EXPECT_TRUE(at == std::string::npos || at == 0) << "a log line inside a line of the demo: " << line;
+      if (at == 0) ++logLines;
+    }
+    EXPECT_FALSE(line.starts_with("[exception] ")) << line;
+    if (!line.starts_with("[error] ")) continue;
+    const std::string text = line.substr(8);
+    bool known = false;
+    for (const ExpectedError& expected : ExpectedErrors()) known = known || std::regex_match(text, expected.text);
+    if (!known) unexpected.push_back(line);
+  }
+  EXPECT_GT(logLines, 0) << "the joined stream holds the log's lines (the remote settings' warnings at least)";
+  std::string list;
+  for (const std::string& line : unexpected) list += line + "\n";
+  EXPECT_TRUE(unexpected.empty()) << "errors the demo does not mean to print:\n" << list;
+}
+
+}  // namespace

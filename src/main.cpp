@@ -457,22 +457,37 @@ class BootReport {
   }
 
   // The field road, once everything else the play does has ended: from the seed again, for the
-  // frames asked or until the rebirth ends it. The frames the login, the demos and the shop took
-  // follow their services' answers; the road's follow the seed alone. A rebirth waits on its save,
-  // so the road is not cut between the button and the rebirth. Then the world stops where the road
+  // frames asked, through every death and rebirth. The frames the login, the demos and the shop
+  // took follow their services' answers; the road's follow the seed alone. A paid rebirth waits on
+  // its save: the scenes and the clock stand still meanwhile (the network and its answers go on),
+  // so a seeded road repeats however late the save answers. Then the world stops where the road
   // ended, so that nothing it does afterwards reaches the game server while the last answers come.
   void PlayBattleRoad(platform::Engine& engine, int64_t frames) {
     if (!playRun_ || !GameSceneManager::HasInstance()) return;
     if (options_.seedGiven) platform::Random::InitState(options_.seed);
-    for (int64_t i = 0; i < frames && !battle_.Ended() && !platform::Application::hasQuit(); ++i) {
+    for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {
       engine.RunFrame(kFrameStep);
       battle_.Step();
-    }
-    for (int64_t i = 0; i < kAnswerFrames && battle_.RebirthPending() && !platform::Application::hasQuit(); ++i) {
-      engine.RunFrame(kFrameStep);
-      battle_.Step();
+      if (battle_.RebirthPending() && !WaitForRebirth(engine)) {
+        std::printf("battle: the paid rebirth's save did not answer; the road ends there\n");
+        break;
+      }
     }
     if (GameSceneManager::HasInstance()) GameSceneManager::Instance()->Pause();
+  }
+
+  // Frames of no time, with the scenes paused, until the pending rebirth has come; false when its
+  // save did not answer.
+  bool WaitForRebirth(platform::Engine& engine) {
+    GameSceneManager* manager = GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr;
+    if (manager == nullptr) return false;
+    manager->Pause();
+    WaitForAnswer(engine, [this] { return !battle_.RebirthPending(); }, [&] {
+      engine.RunFrame(0.0f);
+      battle_.Step();
+    });
+    manager->Resume();
+    return !battle_.RebirthPending();
   }
 
   std::string BattleSummary() const { return playRun_ ? battle_.Summary() : std::string(); }

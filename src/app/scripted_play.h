@@ -88,17 +88,21 @@ class LoginPlay {
 };
 
 // The field road once the battle scene is up, one look after every frame: each load, kills, gold
-// credited, level-ups, the boss, first clears, warps, the death and the rebirth, printed as they
-// happen. It presses the next-map button, the boss button at the map's boss count and the paid
-// rebirth after a death, standing in for the HUD and the death window.
+// credited, level-ups, the boss, first clears, warps, the deaths and the rebirths, printed as they
+// happen. It presses the next-map button, the boss button at the map's boss count and, after a
+// death, the paid rebirth (the town rebirth once the gems are spent), standing in for the HUD and
+// the death window. The road goes on after a rebirth; its kills are also counted by ten minutes of
+// game time.
 class BattlePlay {
  public:
+  static constexpr float KILL_STRETCH_SECONDS = 600.0f;
+
   void Step();
   std::string Summary() const;
-  // The road ends with the first rebirth.
-  bool Ended() const { return rebirths_ > 0; }
   // The paid rebirth was pressed and its save has not answered yet.
   bool RebirthPending() const { return rebirthPressed_ && deadAt_ >= 0.0f; }
+  // Kills of each ten minutes of game time since the road began, the last one maybe partial.
+  const std::vector<int>& KillsByStretch() const { return stretchKills_; }
 
  private:
   void Print(const std::string& line);
@@ -116,7 +120,10 @@ class BattlePlay {
   int lastLevel_ = 0;
   int64_t lastGold_ = 0;
   std::string lastMap_;
-  int loads_ = 0, warps_ = 0, kills_ = 0, clears_ = 0, deaths_ = 0, rebirths_ = 0;
+  bool townRebirthPressed_ = false;
+  float roadStart_ = -1.0f;
+  std::vector<int> stretchKills_;
+  int loads_ = 0, warps_ = 0, kills_ = 0, clears_ = 0, deaths_ = 0, rebirths_ = 0, townRebirths_ = 0;
   int64_t credited_ = 0;
 };
 

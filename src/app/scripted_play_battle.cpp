@@ -1,5 +1,5 @@
 // The field road as the battle scene plays it: each load of the battle scene, the kills and what
-// they credit, level-ups, the boss, the first clear, warps, the death and the rebirth. The demo
+// they credit, level-ups, the boss, the first clear, warps, the deaths and the rebirths. The demo
 // presses the buttons of the HUD and of the death window that stand in for them.
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "battle/world/field_dungeon.h"
 #include "battle/world/map_info.h"
 #include "core/composite_format.h"
+#include "data/constant_data.h"
 #include "model/player/hero_data.h"
 #include "platform/enum_names.h"
 #include "platform/time.h"
@@ -49,12 +50,13 @@ void BattlePlay::Step() {
   auto* field = dynamic_cast<FieldDungeon*>(scene->CurrentSceneWorld());
   const MapInfo* row = field != nullptr ? field->CurrentMapData() : nullptr;
   const float now = platform::Time::time();
+  if (roadStart_ < 0.0f) roadStart_ = GameSceneManager::GameTime();
 
   if (scene != scene_.Get()) {
     scene_ = platform::ObjectRef<BattleScene>(scene);
     ++loads_;
     loadedAt_ = now;
-    nextPressed_ = bossPressed_ = rebirthPressed_ = warpSeen_ = false;
+    nextPressed_ = bossPressed_ = rebirthPressed_ = townRebirthPressed_ = warpSeen_ = false;
     deadAt_ = -1.0f;
     Print(core::Format("loaded {0} with the {1} world; hero on the map: {2}", MapName(row),
                        field != nullptr ? "field" : "no", CharacterManager::MyCharacter.IsAlive() ? "yes" : "no"));
@@ -80,7 +82,11 @@ void BattlePlay::Step() {
 
   if (const MapClearData* clear = hero->progress.Current(); clear != nullptr && row->type == MapType::Field) {
     if (clear->KillCount() != lastKills_ && clear->KillCount() > 0) {
-      kills_ += clear->KillCount() > lastKills_ ? clear->KillCount() - std::max(lastKills_, 0) : 0;
+      const int made = clear->KillCount() > lastKills_ ? clear->KillCount() - std::max(lastKills_, 0) : 0;
+      kills_ += made;
+      const auto stretch = static_cast<size_t>((GameSceneManager::GameTime() - roadStart_) / KILL_STRETCH_SECONDS);
+      if (stretchKills_.size() <= stretch) stretchKills_.resize(stretch + 1, 0);
+      stretchKills_[stretch] += made;
       Print(core::Format("kills on {0}: {1}/{2}", MapName(row), clear->KillCount(), row->boss_summon));
     }
     lastKills_ = clear->KillCount();
@@ -112,10 +118,18 @@ void BattlePlay::Step() {
     ++deaths_;
     Print(core::Format("the hero died on {0}", MapName(row)));
   }
-  if (deadAt_ >= 0.0f && !rebirthPressed_ && now - deadAt_ > 3.0f) {
-    rebirthPressed_ = true;
-    Print("presses the paid rebirth (standing in for the death window)");
-    scene->OnClickPaidRebirth();
+  if (deadAt_ >= 0.0f && !rebirthPressed_ && !townRebirthPressed_ && now - deadAt_ > 3.0f) {
+    if (hero->wealth.Enough(GoodsType::Gem, ConstantDataTable::RebirthGemPrice())) {
+      rebirthPressed_ = true;
+      Print("presses the paid rebirth (standing in for the death window)");
+      scene->OnClickPaidRebirth();
+    } else {
+      // The town rebirth reloads the scene, which starts the next load's look.
+      townRebirthPressed_ = true;
+      ++townRebirths_;
+      Print("presses the town rebirth, the gems being spent (standing in for the death window)");
+      scene->OnClickTownRebirth();
+    }
   }
   if (rebirthPressed_ && mine != nullptr && mine->IsLive() && deadAt_ >= 0.0f) {
     deadAt_ = -1.0f;
@@ -126,9 +140,12 @@ void BattlePlay::Step() {
 }
 
 std::string BattlePlay::Summary() const {
+  std::string stretches;
+  for (const int kills : stretchKills_) stretches += (stretches.empty() ? "" : " ") + std::to_string(kills);
   return core::Format("battle summary: loads={0} warps={1} kills={2} gold_credited={3} first_clears={4} deaths={5} "
-                      "rebirths={6}\n",
-                      loads_, warps_, kills_, credited_, clears_, deaths_, rebirths_);
+                      "rebirths={6} town_rebirths={7}\nbattle kills by ten minutes of game time: {8}\n",
+                      loads_, warps_, kills_, credited_, clears_, deaths_, rebirths_, townRebirths_,
+                      stretches.empty() ? std::string("none") : stretches);
 }
 
 }  // namespace app

@@ -62,8 +62,9 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   const fs::path exe = fs::path(test_paths::BuildDir()) / "rpg";
   ASSERT_TRUE(fs::exists(exe)) << exe;
   // Four simulated steps owed each frame: the runs lean on the fixed steps' wall-clock budget. The
-  // frames are enough for the field road to end with its rebirth. Two new players on two new
-  // devices, side by side; then each plays a second time on its folder.
+  // frames are enough for the field road to reach its first deaths and rebirths and to fight on
+  // after them. Two new players on two new devices, side by side; then each plays a second time on
+  // its folder.
   std::array<RunResult, 2> runs;
   std::array<RunResult, 2> again;
   std::array<fs::path, 2> data;
@@ -126,7 +127,8 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_NE(runs[0].out.find("fixed_steps="), std::string::npos) << runs[0].out;
   EXPECT_EQ(runs[0].out.find("the boot had not ended"), std::string::npos) << runs[0].out;
   // The field road from the town: the sample hero walks through the maps it has cleared, clears the
-  // last Normal map and the Hard head, dies on the map after them and is reborn there for gems.
+  // last Normal map and the Hard head, dies on the map after them, is reborn there for gems and
+  // kills there again.
   for (const char* line :
        {"battle: warp from Town(1) to map 101, arriving from the Down side\n",
         "battle: presses the boss button (standing in for the remaining-count HUD)\n",
@@ -136,10 +138,19 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: the hero died on Field(202)\n", "battle: the hero is reborn where it fell\n",
         "game log stored: 필드 보스 킬 [{\"code\":\"Field(104) Clear\",", "{\"code\":\"Field(201) Clear\","})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
-  EXPECT_TRUE(std::regex_search(
-      runs[0].out, std::regex("battle summary: loads=7 warps=6 kills=[1-9][0-9]* gold_credited=[1-9][0-9]* "
-                              "first_clears=2 deaths=1 rebirths=1\n")))
+  const size_t reborn = runs[0].out.find("battle: the hero is reborn where it fell\n");
+  ASSERT_NE(reborn, std::string::npos) << runs[0].out;
+  EXPECT_NE(runs[0].out.find("battle: kills on Field(202): ", reborn), std::string::npos)
+      << "the reborn hero kills again\n" << runs[0].out;
+  std::smatch summary;
+  ASSERT_TRUE(std::regex_search(
+      runs[0].out, summary,
+      std::regex("battle summary: loads=7 warps=6 kills=[1-9][0-9]* gold_credited=[1-9][0-9]* "
+                 "first_clears=2 deaths=([0-9]+) rebirths=([0-9]+) town_rebirths=0\n"
+                 "battle kills by ten minutes of game time: [1-9][0-9]*\n")))
       << runs[0].out;
+  EXPECT_GE(std::stoi(summary[2].str()), 2) << "the road goes on after the first rebirth";
+  EXPECT_GE(std::stoi(summary[1].str()), std::stoi(summary[2].str()));
 }
 
 TEST_F(HeadlessRunTest, AKeySettingThatIsNoKeyTextStopsTheRunAtStartNamingIt) {

@@ -12,6 +12,9 @@
 
 #include "battle/characters/character.h"
 #include "battle/characters/character_look.h"
+#include "battle/characters/gold_monster.h"
+#include "battle/characters/monster.h"
+#include "battle/characters/silver_monster.h"
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/character_action_controller.h"
@@ -296,6 +299,18 @@ class TestCharacter : public Character {
   TestLook* TestLookPart() const { return static_cast<TestLook*>(Look()); }
   int aiMade = 0;
 };
+
+// The monster kinds the world spawns by sub type, with the test AI where the kind lets it choose
+// (a gold monster always takes its own AI at its refresh).
+template <class TMonster>
+class TestMonsterOf : public TMonster {
+ public:
+  std::unique_ptr<AIController> CreateAIController() override { return std::make_unique<TestAI>(this); }
+  std::string GetBaseWeaponFxName(bool, EquipSlot) override { return "sword"; }
+};
+using TestMonster = TestMonsterOf<Monster>;
+using TestSilverMonster = TestMonsterOf<SilverMonster>;
+using TestGoldMonster = GoldMonster;
 
 // Channels that keep what they were raised with.
 class RecordingHitEvent : public GameEventProjectile {

@@ -26,7 +26,11 @@ constexpr const char* kArcher = R"({"name": "archer", "skeleton": {
     {"name": "idle", "duration": 1.0, "timelines": [{"type": "event", "events": [{"name": "step", "time": 0.5}]}]},
     {"name": "shoot", "duration": 1.0, "timelines": [{"type": "bone"},
       {"type": "event", "events": [{"name": "draw", "time": 0.2}, {"name": "attack_damage", "time": 0.6}, {"name": "last", "time": 1.0}]}]},
-    {"name": "run", "duration": 0.5}]}})";
+    {"name": "run", "duration": 0.5},
+    {"name": "combo", "duration": 1.0, "timelines": [
+      {"type": "event", "events": [{"name": "a1", "time": 0.1}, {"name": "a2", "time": 0.7}]},
+      {"type": "bone"},
+      {"type": "event", "events": [{"name": "b1", "time": 0.4}, {"name": "b2", "time": 0.7}, {"name": "b3", "time": 0.9}]}]}]}})";
 
 class SkeletonRuntimeTest : public ::testing::Test {
  protected:
@@ -73,6 +77,20 @@ TEST_F(SkeletonRuntimeTest, OneLongAdvanceFiresEventsInTimeOrderAndCompletesAOne
                                            "shoot:complete"}));
   EXPECT_TRUE(state->GetCurrent(0)->IsComplete());
   EXPECT_FLOAT_EQ(state->GetCurrent(0)->animationTime(), 1.0f);
+}
+
+TEST_F(SkeletonRuntimeTest, EventsOfSeveralTimelinesFireMergedInTimeOrder) {
+  // One advance over the whole clip, then a loop whose pass is cut in two advances.
+  state->SetAnimation(0, "combo", false);
+  state->Update(1.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"combo:start", "combo:a1", "combo:b1", "combo:a2", "combo:b2", "combo:b3",
+                                           "combo:complete"}));
+  log.clear();
+  state->SetAnimation(0, "combo", true);
+  state->Update(0.5f);
+  state->Update(0.85f);  // to 1.35 s
+  EXPECT_EQ(log, (std::vector<std::string>{"combo:end", "combo:start", "combo:a1", "combo:b1", "combo:a2", "combo:b2",
+                                           "combo:b3", "combo:complete", "combo:a1"}));
 }
 
 TEST_F(SkeletonRuntimeTest, ALoopFiresItsEventsAndCompletionEveryPass) {

@@ -3,6 +3,8 @@
 #include "battle/combat/gold_boss_ai_controller.h"
 #include "battle/combat/gold_monster_ai_controller.h"
 #include "battle/combat/projectile_hit_data.h"
+#include "battle/world/monster_data.h"
+#include "battle/world/world.h"
 
 void GoldMonster::OnCreat() {
   Monster::OnCreat();
@@ -76,8 +78,12 @@ bool GoldMonster::OnUpdate(float deltaTime) {
   if (Monster::OnUpdate(deltaTime)) return true;
   if (isHit) {
     remainTime -= deltaTime;
-    // It goes without dying: no death event.
-    if (remainTime <= 0.0f) IsFinish = true;
+    // It goes without dying: no death event, but the world's spawner takes its place back as
+    // after a death, so another gold monster may come and the map refills in full.
+    if (remainTime <= 0.0f) {
+      IsFinish = true;
+      if (World* world = World::CurrentWorld()) world->OnVanishMonster(this, GetData<MonsterData>());
+    }
   }
   return IsFinish;
 }

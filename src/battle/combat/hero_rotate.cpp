@@ -34,9 +34,12 @@ platform::Bone* HeroRotate::GetRotateBone() { return rightHands != nullptr ? rig
 void HeroRotate::Refresh() {
   CharacterRotate::Refresh();
   const Character* owner = Owner();
+  // The trail rests until a spin starts it: not emitting, timers cleared and no speed; it may
+  // play only with a weapon worn.
   swingFxBehaviour.Refresh(owner != nullptr && owner->Data != nullptr
                                ? owner->Data->GetEquipItem(static_cast<int>(EquipSlot::Weapon))
                                : nullptr);
+  swingFxBehaviour.SetAnimationSpeed(0.0f);
 }
 
 void HeroRotate::StartAnimation() {

@@ -8,8 +8,51 @@
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "app/scenes/battle_scene.h"
+#include "core/log_util.h"
+#include "platform/component_types.h"
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
+
+namespace {
+
+// The node at the path below the marker ("" is the marker itself); none without a path, and a
+// warning when the path names nothing.
+platform::SceneNode* LinkedNode(platform::SceneNode* root, const std::optional<std::string>& path) {
+  if (root == nullptr || !path) return nullptr;
+  platform::SceneNode* found = path->empty() ? root : root->Find(*path);
+  if (found == nullptr) LogUtil::LogWarning("TargetPoint : no node at " + *path);
+  return found;
+}
+
+void ReadPath(const platform::AssetJson& p, const char* key, std::optional<std::string>& path) {
+  std::string value;
+  if (platform::ReadProperty(p, key, value)) path = value;
+}
+
+}  // namespace
+
+void TargetPoint::Awake() {
+  platform::SceneNode* root = node();
+  if (links.rootObj) rootObj = LinkedNode(root, links.rootObj);
+  if (links.scaleRoot) scaleRoot = LinkedNode(root, links.scaleRoot);
+  if (links.fixTargetObj) fixTargetObj = LinkedNode(root, links.fixTargetObj);
+  if (links.distanceLabel) {
+    platform::SceneNode* labelNode = LinkedNode(root, links.distanceLabel);
+    distanceLabel = labelNode != nullptr ? labelNode->GetComponent<platform::Label>() : nullptr;
+    if (labelNode != nullptr && distanceLabel == nullptr)
+      LogUtil::LogWarning("TargetPoint : no label at " + *links.distanceLabel);
+  }
+}
+
+void RegisterTargetPointComponentType() {
+  platform::ComponentTypes::Register<TargetPoint>("TargetPoint", [](TargetPoint& marker, const platform::AssetJson& p) {
+    ReadPath(p, "rootObj", marker.links.rootObj);
+    ReadPath(p, "scaleRoot", marker.links.scaleRoot);
+    ReadPath(p, "distanceLabel", marker.links.distanceLabel);
+    ReadPath(p, "fixTargetObj", marker.links.fixTargetObj);
+    platform::ReadProperty(p, "fixTargetOffset", marker.fixTargetOffset);
+  });
+}
 
 void TargetPoint::Initialize(Hero* newOwner) {
   owner = newOwner;

@@ -34,6 +34,8 @@ class WeaponSwingBehaviour {
   void Stop(bool emit);
   void SetEmitTermSpeed(float speed) { emitTerm = DEFAULT_EMIT_TERM / speed; }
   void SetEmitTerm(float term) { emitTerm = term; }
+  // The speed the next trails play at until a swing starts with its own.
+  void SetAnimationSpeed(float speed) { animationSpeed = speed; }
 
   bool Enable() const { return enable; }
   bool IsEmit() const { return isEmit; }

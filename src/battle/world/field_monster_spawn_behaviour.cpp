@@ -107,3 +107,14 @@ void FieldMonsterSpawnBehaviour::OnDeath(const Record& record) {
   }
   MonsterSpawnBehaviour::OnDeath(record);
 }
+
+void FieldMonsterSpawnBehaviour::OnSpawnFail(const Record& record) {
+  if (record) {
+    // The gold lock was re-armed when the gold monster was picked; only the flag stays behind.
+    if (isLiveGold && record->no == FieldMonsterTable::GoldID)
+      isLiveGold = false;
+    else if (isLiveSilver && record->SubType() == MonsterSubType::Event)
+      isLiveSilver = false;
+  }
+  MonsterSpawnBehaviour::OnSpawnFail(record);
+}

@@ -29,6 +29,8 @@ class FieldMonsterSpawnBehaviour : public MonsterSpawnBehaviour {
   // The event monster, else the gold monster, else the base pick.
   const MonsterInfo* GetRandMonsterSpawn(bool isFirstSpawn) override;
   void OnDeath(const Record& record) override;
+  // A gold or event monster that could not come is no longer live: its flag is cleared.
+  void OnSpawnFail(const Record& record) override;
 
   // False while lock is at or after now; otherwise the lock becomes now + cooltime and the answer is
   // true for a rate of 1 or more, else a draw below rate.

@@ -1,6 +1,7 @@
 #include "battle/world/game_config.h"
 
 #include "battle/characters/character.h"
+#include "battle/world/field_dungeon.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/monster_data.h"
 #include "battle/world/world.h"
@@ -28,8 +29,8 @@ bool GameConfig::TryGetLevelDamageRate(int32_t heroLevel, const Character* victi
 }
 
 const std::vector<GameConfig::LevelDamageReduceRate>& GameConfig::GetLevelDamageReduceList() const {
-  // Whether the world is the field world itself is asked once the field world exists.
-  const World* world = World::CurrentWorld();
+  // The late chapters' list holds only in the field world itself, on a field map row.
+  const auto* world = dynamic_cast<const FieldDungeon*>(World::CurrentWorld());
   const auto* field = world != nullptr ? dynamic_cast<const FieldMapInfo*>(world->CurrentMapData()) : nullptr;
   return field != nullptr && field->chapter > 6 ? levelDamageRateChapter7 : levelDamageRate;
 }

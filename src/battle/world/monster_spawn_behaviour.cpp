@@ -160,13 +160,22 @@ void MonsterSpawnBehaviour::Clear() {
 void MonsterSpawnBehaviour::OnDeath(const Record& record) {
   const auto it = std::find(monsters.begin(), monsters.end(), record);
   if (!record || it == monsters.end()) return;
-  Record held = record;
+  const Record held = record;
   monsters.erase(it);
-  if (const auto position = monsterPositions.find(held.get()); position != monsterPositions.end()) {
+  ReleaseRecord(held);
+}
+
+void MonsterSpawnBehaviour::OnSpawnFail(const Record& record) {
+  // The world took it from the queue, so it is neither queued nor live.
+  if (record) ReleaseRecord(record);
+}
+
+void MonsterSpawnBehaviour::ReleaseRecord(Record record) {
+  if (const auto position = monsterPositions.find(record.get()); position != monsterPositions.end()) {
     monsterPositionPool.Push(position->second);
     monsterPositions.erase(position);
   }
-  if (!held->IsSummoned()) ClassPool<MonsterData>::Release(held);
+  if (!record->IsSummoned()) ClassPool<MonsterData>::Release(record);
 }
 
 bool MonsterSpawnBehaviour::OnUpdate(float deltaTime) {

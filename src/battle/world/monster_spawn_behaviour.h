@@ -54,6 +54,9 @@ class MonsterSpawnBehaviour {
   virtual void CreateFirstSpawnMonsters() = 0;
   // A monster's death finished: its point cools down, its record goes back to the pool.
   virtual void OnDeath(const Record& record);
+  // The world could not spawn a queued record: its point cools down as after a death and the
+  // record goes back to the pool, so the map refills in full.
+  virtual void OnSpawnFail(const Record& record);
   // One fixed step; true when records wait in the queue.
   virtual bool OnUpdate(float deltaTime);
 
@@ -62,6 +65,9 @@ class MonsterSpawnBehaviour {
   // The row's spawn monsters, none without a row.
   const std::vector<const MonsterInfo*>* MonsterSpawnData() const;
 
+  // Gives the record's point back to the pool and forgets it; the record goes back to its pool
+  // unless it is a summon's.
+  void ReleaseRecord(Record record);
   // Prepares up to spawnCount records on free points, queued nearest the hero first; how many.
   int CreateAutoSpawn(int spawnCount);
   int CheckAutoSpawn(int maxCount);

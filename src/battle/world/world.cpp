@@ -204,8 +204,7 @@ platform::Routine World::LoadMonsterSpawner() {
   // The first wave comes at once, without spawn effects.
   while (monsterSpawner != nullptr && !monsterSpawner->NewSpawnMonsters().empty()) {
     MonsterSpawnBehaviour::Record record = monsterSpawner->PopNewSpawnMonster();
-    Character* monster = nullptr;
-    if (record != nullptr && SpawnMonster(record.get(), monster, false)) monsterSpawner->OnSpawnMonster(record);
+    SpawnQueuedMonster(record, false);
   }
 }
 
@@ -237,13 +236,21 @@ void World::OnUpdate(float deltaTime) {
     for (DropObject* drop : DropObject::GetDropObjectFromCollider(hero->node()->position(), heroDropItemCollisionRadius))
       drop->OnCollisionByHero();
   if (monsterSpawner != nullptr && monsterSpawner->OnUpdate(deltaTime)) {
-    // At most one a step; a failed spawn is dropped, not retried.
-    MonsterSpawnBehaviour::Record record = monsterSpawner->PopNewSpawnMonster();
-    Character* monster = nullptr;
-    if (record != nullptr && SpawnMonster(record.get(), monster, true)) monsterSpawner->OnSpawnMonster(record);
+    // At most one a step; a failed spawn is not retried.
+    SpawnQueuedMonster(monsterSpawner->PopNewSpawnMonster(), true);
   }
   for (auto& [cam, data] : focusCamTable) data->OnUpdate(deltaTime);
   if (map != nullptr) map->OnUpdate(deltaTime);
+}
+
+void World::SpawnQueuedMonster(const std::shared_ptr<MonsterData>& record, bool playEffect) {
+  if (record == nullptr || monsterSpawner == nullptr) return;
+  Character* monster = nullptr;
+  if (SpawnMonster(record.get(), monster, playEffect))
+    monsterSpawner->OnSpawnMonster(record);
+  else
+    // Its point and, for a gold or event monster, its place go back to the spawner.
+    monsterSpawner->OnSpawnFail(record);
 }
 
 void World::OnFinishScene() {

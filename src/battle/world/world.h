@@ -210,6 +210,9 @@ class World : public platform::Component {
  public:
   // A monster's death finished: the spawner forgets it and frees its point.
   virtual void OnDeathFinishMonster(Character* monster, MonsterData* data);
+  // A monster went without dying (a gold monster's vanish timer): the spawner takes it back as
+  // after a death, with no kill, drop or death handling.
+  void OnVanishMonster(Character* monster, MonsterData* data);
   // The hit's effect on its target.
   virtual void OnHitMonster(const ProjectileHitData& hitData);
   void OnHitHero(const ProjectileHitData& hitData);
@@ -226,6 +229,8 @@ class World : public platform::Component {
  protected:
   // The monster row's experience to the hero, with its bonus; marks exp, and level when gained.
   void AddExp(MonsterData* monsterData);
+  // The spawner's own record of that data, handed back as a finished monster.
+  void ReturnToSpawner(MonsterData* data);
   // One goods reward as a drop object at the spawner, by its goods type.
   void DropGoods(const Item::RewardItemData& goodsData, CharacterData* spawner);
 
@@ -265,6 +270,9 @@ class World : public platform::Component {
   // One monster by its sub type, with its spawn effect when asked, focus times and the boss sound;
   // false when the spawn gives nothing.
   bool SpawnMonster(MonsterData* monsterData, Character*& monster, bool playEffect);
+  // A record taken from the spawner's queue: spawned and reported back, or, when the spawn gives
+  // nothing, handed back to the spawner as a failed spawn.
+  void SpawnQueuedMonster(const std::shared_ptr<MonsterData>& record, bool playEffect);
   // The map's NPCs, each of its open spawn points once.
   void LoadNPC();
   void SpawnNPC(NpcSpawnPosition* spawnData);

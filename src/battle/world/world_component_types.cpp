@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/combat/target_point.h"
 #include "battle/world/field_dungeon.h"
 #include "battle/world/map_loader.h"
 #include "platform/component_types.h"
@@ -18,6 +19,7 @@ void ReadPath(const platform::AssetJson& p, const char* key, std::optional<std::
 void RegisterWorldComponentTypes() {
   using platform::AssetJson;
   if (!platform::ComponentTypes::Has("MapLoader")) platform::ComponentTypes::Register<MapLoader>("MapLoader");
+  RegisterTargetPointComponentType();
   platform::ComponentTypes::Register<FieldDungeon>(FieldDungeon::ClassName, [](FieldDungeon& world, const AssetJson& p) {
     FieldDungeon::Links& links = world.links;
     ReadPath(p, "map", links.map);

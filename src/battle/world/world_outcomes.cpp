@@ -69,9 +69,13 @@ void World::OnDeathStartMyHero(Character*) {}
 
 void World::OnDeathFinishMyHero(Character*) {}
 
-void World::OnDeathFinishMonster(Character*, MonsterData* data) {
+void World::OnDeathFinishMonster(Character*, MonsterData* data) { ReturnToSpawner(data); }
+
+void World::OnVanishMonster(Character*, MonsterData* data) { ReturnToSpawner(data); }
+
+void World::ReturnToSpawner(MonsterData* data) {
   if (monsterSpawner == nullptr || data == nullptr) return;
-  // The spawner holds its records shared; the dying one is found by its data.
+  // The spawner holds its records shared; the finished one is found by its data.
   for (const MonsterSpawnBehaviour::Record& record : monsterSpawner->Monsters())
     if (record.get() == data) {
       const MonsterSpawnBehaviour::Record held = record;

@@ -1,8 +1,12 @@
 // The world's monsters and NPCs: one monster by its sub type with its focus and boss sound, the
-// monsters that monsters summon, and the map's NPCs. Each kind comes from its own pool.
+// monsters that monsters summon, and the map's NPCs. Each kind comes from the character manager's
+// spawn of its kind.
 #include "app/sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/effect_manager.h"
+#include "battle/characters/gold_monster.h"
+#include "battle/characters/monster.h"
+#include "battle/characters/silver_monster.h"
 #include "battle/world/map.h"
 #include "battle/world/map_loader.h"
 #include "battle/world/monster_data.h"
@@ -25,21 +29,26 @@ bool World::SpawnMonster(MonsterData* monsterData, Character*& monster, bool pla
   if (monsterData == nullptr) return false;
   monsterData->partyId = PartyIdOf(RelationManager::Instance()->MonsterParty);
   CharacterManager* characters = CharacterManager::Instance();
-  // The event (silver) and gold monsters have pools of their own and a short focus.
-  const MonsterSubType subType = monsterData->SubType();
-  const bool special = subType == MonsterSubType::Event || subType == MonsterSubType::GoldAhng;
-  CharacterPool* pool = subType == MonsterSubType::Event      ? characters->silverMonsterPool
-                        : subType == MonsterSubType::GoldAhng ? characters->goldMonsterPool
-                                                              : characters->monsterPool;
-  monster = characters->SpawnCharacter<Character>(pool, monsterData, unitAttachTransfrom, true);
-  if (monster == nullptr) return false;
-  if (special) SetOnFocusTarget(monsterSpawnCam, monster, SPECIAL_MONSTER_FOCUS_TIME);
-  if (playEffect) {
-    using Game::Effect::EffectManager;
-    const char* effect = subType == MonsterSubType::Event      ? EffectManager::SILVER_SPAWN_FX_NAME
-                         : subType == MonsterSubType::GoldAhng ? EffectManager::GOLD_SPAWN_FX_NAME
-                                                               : EffectManager::DEFAULT_SPAWN_FX_NAME;
-    PlayEffect(effect, monster, monster->RuntimeID());
+  using Game::Effect::EffectManager;
+  // The event (silver) and gold monsters come one at a time, with a short focus on them.
+  switch (monsterData->SubType()) {
+    case MonsterSubType::Event:
+      monster = characters->SpawnSilverMonster(monsterData, unitAttachTransfrom);
+      if (monster == nullptr) return false;
+      SetOnFocusTarget(monsterSpawnCam, monster, SPECIAL_MONSTER_FOCUS_TIME);
+      if (playEffect) PlayEffect(EffectManager::SILVER_SPAWN_FX_NAME, monster, monster->RuntimeID());
+      break;
+    case MonsterSubType::GoldAhng:
+      monster = characters->SpawnGoldMonster(monsterData, unitAttachTransfrom);
+      if (monster == nullptr) return false;
+      if (playEffect) PlayEffect(EffectManager::GOLD_SPAWN_FX_NAME, monster, monster->RuntimeID());
+      SetOnFocusTarget(monsterSpawnCam, monster, SPECIAL_MONSTER_FOCUS_TIME);
+      break;
+    default:
+      monster = characters->SpawnMonster(monsterData, unitAttachTransfrom);
+      if (monster == nullptr) return false;
+      if (playEffect) PlayEffect(EffectManager::DEFAULT_SPAWN_FX_NAME, monster, monster->RuntimeID());
+      break;
   }
   monster->SendSpawnEvent();
   if (monsterData->IsBoss()) {

@@ -106,16 +106,23 @@ void AnimationState::AdvanceEntry(TrackEntry& entry, float delta) {
   if (animation == nullptr || to < 0.0f) return;
   const float duration = animation->duration;
   const auto stillCurrent = [&] { return current_.get() == &entry; };
-  // Events of one pass of the clip with start <= time < end (or <= end when the pass ends there).
+  // Events of one pass of the clip with start <= time < end (or <= end when the pass ends there),
+  // in time order across all event timelines; equal times keep the timelines' order.
   const auto fireEvents = [&](float start, float end, bool throughEnd) {
+    std::vector<const SkeletonEvent*> due;
     for (const SkeletonTimeline& timeline : animation->timelines) {
       if (!timeline.IsEventTimeline()) continue;
       for (const SkeletonEvent& event : timeline.events) {
         if (event.time < start || event.time > end || (event.time == end && !throughEnd)) continue;
-        for (const EventCallback& callback : std::vector<EventCallback>(Event)) {
-          callback(&entry, event);
-          if (!stillCurrent()) return false;
-        }
+        due.push_back(&event);
+      }
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const SkeletonEvent* a, const SkeletonEvent* b) { return a->time < b->time; });
+    for (const SkeletonEvent* event : due) {
+      for (const EventCallback& callback : std::vector<EventCallback>(Event)) {
+        callback(&entry, *event);
+        if (!stillCurrent()) return false;
       }
     }
     return true;
@@ -137,7 +144,6 @@ void AnimationState::AdvanceEntry(TrackEntry& entry, float delta) {
     }
     return;
   }
-  // Timelines are sorted within themselves, not across; events of one pass fire timeline by timeline.
   float base = std::floor(start / duration) * duration;
   for (;;) {
     const float passEnd = base + duration;

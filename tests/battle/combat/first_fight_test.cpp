@@ -289,6 +289,7 @@ TEST_F(FirstFightTest, TheSpinHoldsTheRightHandAndDrawsTheWeaponsTrailWhileItRun
   EXPECT_EQ(spin->RotateBone, spin->rightHands->RotateBone);
   EXPECT_TRUE(spin->SwingFx().Enable()) << "a weapon is worn";
   EXPECT_FLOAT_EQ(spin->SwingFx().EmitTerm(), 0.022222223f);
+  EXPECT_EQ(spin->SwingFx().AnimationSpeed(), 0.0f) << "the refresh leaves the trail without speed";
 
   // A skill the hero has not learned makes no projectile: the spin ends in its first step.
   RotateData data;
@@ -298,6 +299,7 @@ TEST_F(FirstFightTest, TheSpinHoldsTheRightHandAndDrawsTheWeaponsTrailWhileItRun
   EXPECT_TRUE(spin->rightHands->animationLock) << "the hand's own clips wait";
   EXPECT_TRUE(spin->SwingFx().IsEmit());
   EXPECT_EQ(spin->SwingFx().EmitCount(), 1) << "one trail at the start";
+  EXPECT_EQ(spin->SwingFx().AnimationSpeed(), 1.0f);
   EXPECT_FALSE(c->IsStartable(Act::AttackWeapon)) << "no swing during the spin";
   Step();
   EXPECT_FALSE(spin->IsActive());
@@ -307,6 +309,7 @@ TEST_F(FirstFightTest, TheSpinHoldsTheRightHandAndDrawsTheWeaponsTrailWhileItRun
   hero.equip.Set(EquipSlot::Weapon, 0);
   me->Refresh(&hero, true);
   EXPECT_FALSE(spin->SwingFx().Enable()) << "no trail without a weapon";
+  EXPECT_EQ(spin->SwingFx().AnimationSpeed(), 0.0f) << "a spin's speed does not outlive the refresh";
 }
 
 }  // namespace

@@ -73,11 +73,14 @@ class BattleSceneTest : public user_data_test::UserDataTest {
     World::EndingCullingMask = 0;
     RegisterContentTypes();
     ResourceManager::ClearBuiltInPrefabs();
-    ResourceManager::AddBuiltInPrefab("prefab/hero", Template<SceneHero>("hero", CharacterType::Hero));
-    ResourceManager::AddBuiltInPrefab("prefab/monster", Template<TestCharacter>("monster", CharacterType::Monster));
-    ResourceManager::AddBuiltInPrefab("prefab/gold_monster", Template<TestCharacter>("gold", CharacterType::Monster));
-    ResourceManager::AddBuiltInPrefab("prefab/silver_monster", Template<TestCharacter>("silver", CharacterType::Monster));
-    ResourceManager::AddBuiltInPrefab("prefab/npc", Template<TestCharacter>("npc", CharacterType::Npc));
+    if (UsesTestCharacters()) {
+      ResourceManager::AddBuiltInPrefab("prefab/hero", Template<SceneHero>("hero", CharacterType::Hero));
+      ResourceManager::AddBuiltInPrefab("prefab/monster", Template<TestMonster>("monster", CharacterType::Monster));
+      ResourceManager::AddBuiltInPrefab("prefab/gold_monster", Template<TestGoldMonster>("gold", CharacterType::Monster));
+      ResourceManager::AddBuiltInPrefab("prefab/silver_monster",
+                                        Template<TestSilverMonster>("silver", CharacterType::Monster));
+      ResourceManager::AddBuiltInPrefab("prefab/npc", Template<TestCharacter>("npc", CharacterType::Npc));
+    }
     const std::string alert = ResourceManager::Instance()->GetPrefabAddress("UIAlert");
     std::string error;
     auto alertPrefab =
@@ -102,7 +105,7 @@ class BattleSceneTest : public user_data_test::UserDataTest {
     });
     CharacterManager* characters = CharacterManager::Instance();
     const platform::RoutineHandle load = characters->StartRoutine(characters->Load());
-    for (int i = 0; i < 20 && load.IsRunning(); ++i) Frames(1);
+    for (int i = 0; i < 300 && load.IsRunning(); ++i) Frames(1);
     ASSERT_TRUE(characters->IsReady);
 
     net = NetworkManager::Instance();
@@ -118,6 +121,9 @@ class BattleSceneTest : public user_data_test::UserDataTest {
 
     user->LoadFrom(user_data_test::Record(user_data_test::NewAccountDocument()));
   }
+
+  // False for a test of the game's own character templates, looks and AI.
+  virtual bool UsesTestCharacters() const { return true; }
 
   void TearDown() override {
     if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();

@@ -9,12 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/game_scene_manager.h"
 #include "battle/characters/drop_object_manager.h"
+#include "battle/characters/gold_monster.h"
+#include "battle/combat/target_point.h"
+#include "battle/world/field_monster_spawn_behaviour.h"
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/world/gate.h"
 #include "battle/world/map_info.h"
 #include "battle/world/monster_data.h"
 #include "battle/world/monster_spawn_behaviour.h"
+#include "data/constant_data.h"
+#include "data/field_monster_info.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "net/save_type.h"
@@ -49,6 +55,40 @@ class FieldDungeonTest : public BattleSceneTest {
       Frames(1);
     }
     return nullptr;
+  }
+  // The map's ordinary monsters, without the gold one.
+  static std::vector<Character*> OrdinaryMonsters() {
+    std::vector<Character*> found;
+    for (Character* c : Monsters())
+      if (dynamic_cast<GoldMonster*>(c) == nullptr) found.push_back(c);
+    return found;
+  }
+  static GoldMonster* StandingGold() {
+    for (Character* c : Monsters())
+      if (auto* gold = dynamic_cast<GoldMonster*>(c)) return gold;
+    return nullptr;
+  }
+  FieldMonsterSpawnBehaviour* Spawner() const {
+    return dynamic_cast<FieldMonsterSpawnBehaviour*>(Field()->MonsterSpawner());
+  }
+  // Past the gold lock, a kill that makes room lets the spawner pick the gold monster; frames until
+  // the spawner took it, and the gold monster that then stands, if any.
+  GoldMonster* LetTheGoldMonsterCome() {
+    FieldMonsterSpawnBehaviour* spawner = Spawner();
+    GameSceneManager::AdvanceGameTime(FieldMonsterSpawnBehaviour::GOLD_SPAWN_COOL_TIME + 1.0f);
+    Character* victim = OrdinaryMonsters().front();
+    Kill(victim);
+    victim->OnFinishDeathAction(true);
+    for (int i = 0; i < 300 && spawner->GoldLockTime() < GameSceneManager::GameTime(); ++i) Frames(1);
+    EXPECT_GT(spawner->GoldLockTime(), GameSceneManager::GameTime()) << "the gold monster was picked";
+    Frames(2);
+    return StandingGold();
+  }
+  // Frames until the map holds count monsters again; false after the limit.
+  bool RefillsTo(size_t count, int limit = 600) {
+    for (int i = 0; i < limit; ++i, Frames(1))
+      if (OrdinaryMonsters().size() + (StandingGold() != nullptr ? 1 : 0) >= count) return true;
+    return false;
   }
   int DropsOfType(DropObject::DropObjectType type) const {
     int count = 0;
@@ -236,6 +276,127 @@ TEST_F(FieldDungeonTest, AGateTakesTheHeroOnlyOnAFreshEntryWhileItMayWarp) {
   Frames(3);
   EXPECT_TRUE(scene->IsWarp());
   EXPECT_EQ(BattleScene::loadMapId, kField);
+}
+
+TEST_F(FieldDungeonTest, AGoldMonsterThatVanishesGivesItsPlaceBackAndAnotherMayCome) {
+  BattleScene* scene = LoadMap(MapType::Field, kField);
+  ASSERT_NE(scene, nullptr);
+  FieldMonsterSpawnBehaviour* spawner = Spawner();
+  ASSERT_NE(spawner, nullptr);
+  const size_t max = static_cast<size_t>(Field()->CurrentMapData()->monster_max);
+  ASSERT_EQ(Monsters().size(), max);
+
+  GoldMonster* gold = LetTheGoldMonsterCome();
+  ASSERT_NE(gold, nullptr);
+  EXPECT_TRUE(spawner->IsLiveGold());
+  auto* record = gold->GetData<MonsterData>();
+  ASSERT_NE(record, nullptr);
+  ASSERT_TRUE(RefillsTo(max));
+
+  // Hit once, it is about to vanish: it goes without dying and the spawner takes it back.
+  gold->isHit = true;
+  gold->remainTime = 0.05f;
+  const int killsBefore = Clear()->KillCount();
+  Frames(6);
+  EXPECT_EQ(StandingGold(), nullptr) << "the gold monster vanished";
+  EXPECT_EQ(Clear()->KillCount(), killsBefore) << "a vanish is no kill";
+  EXPECT_FALSE(spawner->IsLiveGold());
+  EXPECT_NEAR(spawner->GoldLockTime(), GameSceneManager::GameTime() + FieldMonsterSpawnBehaviour::GOLD_SPAWN_COOL_TIME,
+              1.0f);
+  for (const MonsterSpawnBehaviour::Record& held : spawner->Monsters())
+    EXPECT_NE(held->no, FieldMonsterTable::GoldID) << "its record is dropped";
+  EXPECT_TRUE(RefillsTo(max)) << "its point comes free and the map refills in full";
+
+  // The next gold monster comes once the lock has passed again.
+  EXPECT_NE(LetTheGoldMonsterCome(), nullptr);
+  EXPECT_TRUE(spawner->IsLiveGold());
+}
+
+TEST_F(FieldDungeonTest, AGoldMonsterThatCannotComeGivesItsPointAndItsFlagBack) {
+  BattleScene* scene = LoadMap(MapType::Field, kField);
+  ASSERT_NE(scene, nullptr);
+  FieldMonsterSpawnBehaviour* spawner = Spawner();
+  ASSERT_NE(spawner, nullptr);
+  const size_t max = static_cast<size_t>(Field()->CurrentMapData()->monster_max);
+
+  // A gold monster that the spawner does not know stands already, so its own pick cannot spawn.
+  MonsterData data;
+  data.Refresh(MapType::Field, FieldMonsterTable::GoldID, {0, 0, 0}, false);
+  data.partyId = RelationManager::Instance()->MonsterParty->ID;
+  ASSERT_NE(CharacterManager::Instance()->SpawnGoldMonster(&data, Field()->unitAttachTransfrom), nullptr);
+  Frames(1);
+  LetTheGoldMonsterCome();
+  int golds = 0;
+  for (Character* c : Monsters()) golds += dynamic_cast<GoldMonster*>(c) != nullptr ? 1 : 0;
+  EXPECT_EQ(golds, 1) << "only the first gold monster stands";
+  EXPECT_FALSE(spawner->IsLiveGold()) << "the failed spawn clears the flag";
+  for (const MonsterSpawnBehaviour::Record& held : spawner->Monsters()) EXPECT_NE(held->no, FieldMonsterTable::GoldID);
+  // The failed spawn's point cools down and comes free: the ordinary monsters fill the map again.
+  for (int i = 0; i < 600 && OrdinaryMonsters().size() < max; ++i) Frames(1);
+  EXPECT_EQ(OrdinaryMonsters().size(), max);
+}
+
+TEST_F(FieldDungeonTest, TheFieldTemplatesMarkerFollowsTheHerosTarget) {
+  BattleScene* scene = LoadMap(MapType::Field, kField);
+  ASSERT_NE(scene, nullptr);
+  TargetPoint* marker = Field()->targetPoint;
+  ASSERT_NE(marker, nullptr) << "the field template holds the marker";
+  ASSERT_NE(marker->rootObj, nullptr);
+  ASSERT_NE(marker->scaleRoot, nullptr);
+  ASSERT_NE(marker->distanceLabel, nullptr);
+  ASSERT_NE(marker->fixTargetObj, nullptr);
+  for (const platform::SceneNode* part : {marker->rootObj, marker->scaleRoot, marker->distanceLabel->node(),
+                                          marker->fixTargetObj}) {
+    bool below = false;
+    for (const platform::SceneNode* at = part; at != nullptr; at = at->parent()) below = below || at == marker->node();
+    EXPECT_TRUE(below) << "the marker's own parts, not the template's";
+  }
+  EXPECT_EQ(marker->owner, MyHero());
+  EXPECT_FALSE(marker->rootObj->activeSelf());
+
+  Character* target = Monsters().front();
+  MyHero()->SetFixAttackTarget(target);
+  Frames(1);
+  EXPECT_TRUE(marker->rootObj->activeSelf());
+  EXPECT_EQ(marker->lastTargetID, target->RuntimeID());
+  EXPECT_TRUE(marker->fixTargetObj->activeSelf()) << "a tapped target shows the fixed-target mark";
+  EXPECT_TRUE(marker->distanceLabel->text().ends_with(" M"));
+  EXPECT_EQ(marker->node()->position().x, target->node()->position().x);
+}
+
+// The game's own hero, monsters and AI on the field road.
+class FieldRebirthTest : public FieldDungeonTest {
+ protected:
+  bool UsesTestCharacters() const override { return false; }
+  // Frames until the map's kill count is above `from`; false after the limit.
+  bool KillsWithin(int from, int frames) {
+    for (int i = 0; i < frames; ++i, Frames(1))
+      if (Clear() != nullptr && Clear()->KillCount() > from) return true;
+    return false;
+  }
+};
+
+TEST_F(FieldRebirthTest, AHeroRebornAfterItsDeathKillsAgainWithinAMinute) {
+  HeroData* hero = user->CurrentHero();
+  hero->optionInfo.Set(Config::AutoBattleType, static_cast<float>(AIBattleType::AutoBattle));
+  BattleScene* scene = LoadMap(MapType::Field, kField);
+  ASSERT_NE(scene, nullptr);
+  Hero* me = MyHero();
+  ASSERT_NE(me, nullptr);
+  ASSERT_NE(me->GetAIController(), nullptr) << "the game's own hero AI";
+  ASSERT_TRUE(KillsWithin(0, 60 * 60)) << "the hero fights from the start";
+
+  // It dies where it fights; the death window's paid rebirth brings it back there.
+  me->Data->RuntimeStat.Set(StatType::HP, 0);
+  me->RefreshByStatChange();
+  ASSERT_FALSE(me->IsLive());
+  Frames(3 * 60);
+  hero->wealth.Set(GoodsType::Gem, ConstantDataTable::RebirthGemPrice());
+  scene->OnClickPaidRebirth();
+  Frames(2);
+  ASSERT_TRUE(me->IsLive());
+  ASSERT_EQ(MyHero(), me);
+  EXPECT_TRUE(KillsWithin(Clear()->KillCount(), 60 * 60)) << "the reborn hero kills again within a minute";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/creature_data.h"
+#include "battle/world/field_dungeon.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/game_config.h"
 #include "battle/world/monster_data.h"
@@ -23,14 +24,17 @@ namespace {
 
 using platform::LogLevel;
 
-// Answers with the row it was given, whatever is asked.
-class TestWorld : public World {
+// Answers with the row it was given, whatever is asked: a field world, or any other world.
+template <class TBase>
+class RowWorld : public TBase {
  public:
   FieldMapInfo row;
 
  protected:
   const MapInfo* SetCurrentMapData(MapType, int32_t) override { return &row; }
 };
+using TestWorld = RowWorld<FieldDungeon>;
+using OtherWorld = RowWorld<World>;
 
 class LevelRateTest : public table_test::TableLoadTest {
  protected:
@@ -130,6 +134,16 @@ TEST_F(LevelRateTest, TheBandIsTheSmallestRateAtOrAboveTheLevelRatio) {
   platform::Color color;
   ASSERT_TRUE(Rate(500, 1001, &color).has_value());
   EXPECT_EQ(color, platform::Color(0, 1, 0));
+
+  // The late chapters' list belongs to the field world: another world on the same row keeps the
+  // ordinary list.
+  auto* other = engine->CreateNode("other")->AddComponent<OtherWorld>();
+  other->row.type = MapType::Field;
+  other->row.chapter = 7;
+  other->SetCurrentWorld();
+  const MapInfo* entered = nullptr;
+  ASSERT_TRUE(other->TryCurrentMap(MapType::Field, 1, entered));
+  EXPECT_EQ(Rate(500, 1001), 0.3f);
 }
 
 TEST_F(LevelRateTest, OnlyMonstersWithMonsterDataGetARate) {

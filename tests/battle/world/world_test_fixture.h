@@ -120,9 +120,9 @@ class WorldTest : public user_data_test::UserDataTest {
     World::EndingCullingMask = 0;
     RelationManager::Instance()->Initialize();
     ResourceManager::AddBuiltInPrefab("prefab/hero", CharacterTemplate<WorldHero>("hero"));
-    ResourceManager::AddBuiltInPrefab("prefab/monster", CharacterTemplate<TestCharacter>("monster"));
-    ResourceManager::AddBuiltInPrefab("prefab/gold_monster", CharacterTemplate<TestCharacter>("gold"));
-    ResourceManager::AddBuiltInPrefab("prefab/silver_monster", CharacterTemplate<TestCharacter>("silver"));
+    ResourceManager::AddBuiltInPrefab("prefab/monster", CharacterTemplate<TestMonster>("monster"));
+    ResourceManager::AddBuiltInPrefab("prefab/gold_monster", CharacterTemplate<TestGoldMonster>("gold"));
+    ResourceManager::AddBuiltInPrefab("prefab/silver_monster", CharacterTemplate<TestSilverMonster>("silver"));
     ResourceManager::AddBuiltInPrefab("prefab/npc", CharacterTemplate<TestCharacter>("npc"));
     manager = CharacterManager::Instance();
     manager->Play();

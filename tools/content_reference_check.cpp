@@ -271,12 +271,12 @@ std::vector<std::string> CellNames(const std::string& cell, CellValues values) {
   return names;
 }
 
-// Collects the problems. Warnings are listed once per column or field: at its first place, with
-// every key it misses, each once.
+// Collects the problems. Warnings are listed once per file and kind: at the first place, with every
+// key missed, each once with the column or field that first names it.
 class Findings {
  public:
   // line: 0 for a template; detail: "column c: row r" or "node n: Component.field"; column: the
-  // detail without its row or node, the place a warning stands for.
+  // detail without its row or node.
   void Add(ReferenceSeverity severity, const std::string& file, int line, const std::string& detail,
            const std::string& column, const ReferenceTarget& target, const std::string& key) {
     const std::string place = line > 0 ? file + ":" + std::to_string(line) : file;
@@ -284,10 +284,10 @@ class Findings {
       errors_.push_back(place + ": error: " + detail + ": no " + Describe(target) + " \"" + key + "\"");
       return;
     }
-    const std::string id = file + "\n" + column + "\n" + Describe(target);
-    auto [it, added] = warnings_.emplace(id, Warning{place + ": warning: " + column + ": no " + Describe(target) + " for", {}, {}});
+    const std::string id = file + "\n" + Describe(target);
+    auto [it, added] = warnings_.emplace(id, Warning{place + ": warning: no " + Describe(target) + " for", {}, {}});
     if (added) order_.push_back(id);
-    if (it->second.seen.insert(key).second) it->second.keys.push_back(key);
+    if (it->second.seen.insert(key).second) it->second.keys.push_back("\"" + key + "\" (" + column + ")");
   }
 
   bool Flush(std::vector<std::string>& messages) const {
@@ -295,7 +295,7 @@ class Findings {
     for (const std::string& id : order_) {
       const Warning& warning = warnings_.at(id);
       std::string text = warning.head;
-      for (size_t i = 0; i < warning.keys.size(); ++i) text += (i == 0 ? " \"" : ", \"") + warning.keys[i] + "\"";
+      for (size_t i = 0; i < warning.keys.size(); ++i) text += (i == 0 ? " " : ", ") + warning.keys[i];
       messages.push_back(std::move(text));
     }
     return errors_.empty();

@@ -32,7 +32,7 @@ struct ReferenceTarget {
 
 enum class ReferenceSeverity {
   Error,    // a dangling reference fails the build
-  Warning,  // the game copes without the target; each missing key is listed once
+  Warning,  // the game copes without the target; one warning per file lists each missing key once
 };
 
 // How the references are read out of a cell.
@@ -71,7 +71,8 @@ std::vector<TemplateReference> TemplateReferences();
 // Checks every declared reference of the content folder: the tables of content/tables and the
 // templates of content/templates and content/maps. Errors go to messages as
 // "file:line: error: column c: row r: reason" (templates: "file: error: node n: reason"),
-// warnings as "...: warning: ..." once per missing key. False when an error was found.
+// warnings as "file:line: warning: no <kind> for "key" (column c), ..." once per file and kind.
+// False when an error was found.
 bool CheckContentReferences(const std::string& contentDir, std::vector<std::string>& messages);
 bool CheckContentReferences(const std::string& contentDir, const std::vector<ColumnReference>& columns,
                             const std::vector<TemplateReference>& templates, std::vector<std::string>& messages);

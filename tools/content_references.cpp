@@ -118,7 +118,6 @@ std::vector<ColumnReference> ColumnReferences() {
       {"BuffTable", "sound", SoundEffect()},
       {"BuffConditionTable", "buff_no", Row("BuffTable")},
       {"EffectTable", "spineAddress", Skeleton(&EffectSkeletonAddress)},
-      {"CharacterShadowTable", "skin", Skeleton(&NpcSkeletonAddress), Warning},
       // Pets.
       {"PetDataTable", "name", Text()},
       {"PetDataTable", "img", Skeleton(&PetSkeletonAddress), Warning},
@@ -207,6 +206,8 @@ std::vector<TemplateReference> TemplateReferences() {
       // An NPC with a skeleton address of its own names no "spine/npc/" one.
       {"NpcSpawnPosition", "spawnInfo.img", Skeleton(&NpcSkeletonAddress), Error, nullptr, "spineDataAddress"},
       {"NpcSpawnPosition", "spawnInfo.spineDataAddress", Skeleton()},
+      // A look without a shadow row is drawn at the default scale.
+      {"NpcSpawnPosition", "spawnInfo.img", Row("CharacterShadowTable", "skin"), Warning},
       {"NpcSpawnPosition", "spawnInfo.jobName", Text()},
       {"NpcSpawnPosition", "spawnInfo.name", Text()},
   };

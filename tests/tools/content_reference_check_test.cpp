@@ -131,7 +131,7 @@ TEST_F(ContentReferenceCheckTest, WhatARowNamesOnlyForSomeKindsIsCheckedOnlyTher
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
-TEST_F(ContentReferenceCheckTest, AMissableKindWarnsOncePerColumnWithEachKeyOnce) {
+TEST_F(ContentReferenceCheckTest, AMissableKindWarnsOncePerFileWithEachKeyOnce) {
   Write("tables/PetDataTable.csv",
         "id,name,img\n1,pet_name_1,pet_puppy\n2,pet_name_2,pet_cat\n3,pet_name_1,pet_cat\n4,pet_name_2,pet_fox\n");
   const std::vector<tools::ColumnReference> columns = {
@@ -143,8 +143,8 @@ TEST_F(ContentReferenceCheckTest, AMissableKindWarnsOncePerColumnWithEachKeyOnce
   std::vector<std::string> messages;
   EXPECT_TRUE(tools::CheckContentReferences(root.string(), columns, {}, messages));
   EXPECT_EQ(messages, std::vector<std::string>{File("tables/PetDataTable.csv") +
-                                               ":3: warning: column img: no skeleton for "
-                                               "\"spine/pet/pet_cat\", \"spine/pet/pet_fox\""});
+                                               ":3: warning: no skeleton for \"spine/pet/pet_cat\" (column img), "
+                                               "\"spine/pet/pet_fox\" (column img)"});
 }
 
 TEST_F(ContentReferenceCheckTest, NumberedColumnsAndProductListsAreRead) {

@@ -216,7 +216,7 @@ TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
   // Every field of every row has its column, and every reference its target: the only messages are
   // the warnings of what the game may miss (window art of windows not built yet, pet skeletons).
   for (const std::string& message : result.messages)
-    EXPECT_NE(message.find(": warning: column "), std::string::npos) << message;
+    EXPECT_NE(message.find(": warning: no "), std::string::npos) << message;
 }
 
 }  // namespace

@@ -83,23 +83,6 @@ Csv ReadCsv(const fs::path& path) {
   return csv;
 }
 
-// Whether header is pattern with each "#" standing for one or more digits and a final "*" for the rest.
-bool ColumnMatches(std::string_view pattern, std::string_view header) {
-  size_t h = 0;
-  for (size_t p = 0; p < pattern.size(); ++p) {
-    if (pattern[p] == '*' && p + 1 == pattern.size()) return true;
-    if (pattern[p] == '#') {
-      const size_t start = h;
-      while (h < header.size() && header[h] >= '0' && header[h] <= '9') ++h;
-      if (h == start) return false;
-    } else {
-      if (h >= header.size() || header[h] != pattern[p]) return false;
-      ++h;
-    }
-  }
-  return h == header.size();
-}
-
 bool OneOf(std::string_view value, std::string_view choices) {
   while (!choices.empty()) {
     const size_t bar = choices.find('|');
@@ -415,6 +398,22 @@ void CheckTemplates(ContentKeys& keys, const fs::path& contentDir, const std::ve
 }
 
 }  // namespace
+
+bool ColumnMatches(std::string_view pattern, std::string_view header) {
+  size_t h = 0;
+  for (size_t p = 0; p < pattern.size(); ++p) {
+    if (pattern[p] == '*' && p + 1 == pattern.size()) return true;
+    if (pattern[p] == '#') {
+      const size_t start = h;
+      while (h < header.size() && header[h] >= '0' && header[h] <= '9') ++h;
+      if (h == start) return false;
+    } else {
+      if (h >= header.size() || header[h] != pattern[p]) return false;
+      ++h;
+    }
+  }
+  return h == header.size();
+}
 
 bool CheckContentReferences(const std::string& contentDir, const std::vector<ColumnReference>& columns,
                             const std::vector<TemplateReference>& templates, std::vector<std::string>& messages) {

@@ -64,6 +64,10 @@ struct TemplateReference {
   const char* unlessField = nullptr;  // no reference when the object holding the field has this one
 };
 
+// Whether a CSV header matches a declared column: "#" stands for one or more digits, a final "*"
+// for any rest.
+bool ColumnMatches(std::string_view pattern, std::string_view header);
+
 // The declared references (content_references.cpp).
 std::vector<ColumnReference> ColumnReferences();
 std::vector<TemplateReference> TemplateReferences();

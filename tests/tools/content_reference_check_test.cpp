@@ -4,10 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "data/table/csv_text.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -155,6 +159,38 @@ TEST_F(ContentReferenceCheckTest, NumberedColumnsAndProductListsAreRead) {
   EXPECT_EQ(messages, (std::vector<std::string>{
                           File("tables/SelectBoxTable.csv") + ":2: error: column item_10: row 22101: no ItemTable row \"30599\"",
                           File("tables/ShopTable.csv") + ":2: error: column product: row box: no ItemTable row \"20001\""}));
+}
+
+// A declaration that names no column of its table would check nothing: every declared column is
+// one of the sample table's, and every declared table and key column exists.
+TEST(ContentReferencesTest, EveryDeclaredColumnIsAColumnOfTheSampleContent) {
+  const auto header = [](const std::string& table) {
+    std::ifstream in(test_paths::SourceDir() + "/content/tables/" + table + ".csv", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> cells;
+    const std::vector<std::string_view> lines = csv_text::SplitLines(text);
+    if (!lines.empty())
+      for (std::string_view cell : csv_text::SplitCells(lines[0])) cells.push_back(csv_text::Unquote(cell));
+    return cells;
+  };
+  for (const tools::ColumnReference& reference : tools::ColumnReferences()) {
+    const std::vector<std::string> columns = header(reference.table);
+    ASSERT_FALSE(columns.empty()) << reference.table;
+    bool found = false;
+    for (const std::string& column : columns) found = found || tools::ColumnMatches(reference.column, column);
+    EXPECT_TRUE(found) << reference.table << "." << reference.column;
+    if (reference.whenColumn != nullptr) {
+      EXPECT_NE(std::find(columns.begin(), columns.end(), reference.whenColumn), columns.end()) << reference.table;
+    }
+    if (reference.target.kind == tools::ReferenceKind::Row) {
+      const std::vector<std::string> target = header(reference.target.scope);
+      ASSERT_FALSE(target.empty()) << reference.target.scope;
+      if (reference.target.keyColumn != nullptr) {
+        EXPECT_NE(std::find(target.begin(), target.end(), reference.target.keyColumn), target.end())
+            << reference.target.scope << "." << reference.target.keyColumn;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class ContentReferenceCheckTest : public ::testing::Test {
     Write("atlas/ui/common.json",
           R"({"name": "ui_common", "sprites": [{"name": "icon_sword_01"}, {"name": "icon_goods_gold"},
               {"name": "icon_pet_1"}, {"name": "icon_pet_2"}]})");
+    Write("tables/CharacterShadowTable.csv", "id,skin\n1,npc_smith\n2,npc_keeper\n3,npc_nobody\n");
     Write("spine/npc/npc_smith.json", "{}");
     Write("spine/pet/pet_puppy.json", "{}");
     Write("spine/pet/pet_owl.json", "{}");
@@ -94,12 +95,14 @@ TEST_F(ContentReferenceCheckTest, ADanglingReferenceFailsWithItsFileRowAndKey) {
       // The weapon's name has no text.
       {"tables/ItemTable.csv",
        "id,itemType,sub_type,itemCode,name,img,icon,drop,post_Id\n"
-       "30501,Weapon,Sword,sword_normal1,item_name_30502,sword_01,icon_sword_01,0,0\n",
+       "30501,Weapon,Sword,sword_normal1,item_name_30502,sword_01,icon_sword_01,0,0\n"
+       "10001,Goods,Goods,Gold,goods_gold,goods_gold,icon_goods_gold,0,0\n",
        ":2: error: column name: row 30501: no text key \"item_name_30502\""},
       // The weapon's hero image is not in the hero atlas.
       {"tables/ItemTable.csv",
        "id,itemType,sub_type,itemCode,name,img,icon,drop,post_Id\n"
-       "30501,Weapon,Sword,sword_normal1,item_name_30501,sword_12,icon_sword_01,0,0\n",
+       "30501,Weapon,Sword,sword_normal1,item_name_30501,sword_12,icon_sword_01,0,0\n"
+       "10001,Goods,Goods,Gold,goods_gold,goods_gold,icon_goods_gold,0,0\n",
        ":2: error: column img: row 30501: no sprite of atlas/new_hero \"sword_12\""},
       // The NPC's skeleton address is made from its look: "spine/npc/" + img.
       {"maps/map_town.json", TownMap("npc_keeper", "npc_name_smith"),
@@ -153,7 +156,7 @@ TEST_F(ContentReferenceCheckTest, AMissableKindWarnsOncePerFileWithEachKeyOnce) 
 
 TEST_F(ContentReferenceCheckTest, NumberedColumnsAndProductListsAreRead) {
   Write("tables/SelectBoxTable.csv", "id,item_1,item_2,item_10\n22101,30501,0,30599\n");
-  Write("tables/ShopTable.csv", "id,product\nbox,[item,10001,5][wealth,Gold,100][item,20001,1]\n");
+  Write("tables/ShopTable.csv", "id,product\nbox,\"[item,10001,5][wealth,Gold,100][item,20001,1]\"\n");
   std::vector<std::string> messages;
   EXPECT_FALSE(Check(messages));
   EXPECT_EQ(messages, (std::vector<std::string>{

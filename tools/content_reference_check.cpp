@@ -300,13 +300,15 @@ void CheckTables(ContentKeys& keys, const std::vector<ColumnReference>& referenc
     const Csv& csv = keys.Table(reference.table);
     size_t when = csv.header.size();
     if (reference.whenColumn != nullptr)
-      when = static_cast<size_t>(std::find(csv.header.begin(), csv.header.end(), reference.whenColumn) - csv.header.begin());
+      when = static_cast<size_t>(std::find(csv.header.begin(), csv.header.end(), reference.whenColumn) -
+                                 csv.header.begin());
     for (size_t column = 0; column < csv.header.size(); ++column) {
       if (!ColumnMatches(reference.column, csv.header[column])) continue;
       for (size_t r = 0; r < csv.rows.size(); ++r) {
         const std::vector<std::string>& row = csv.rows[r];
         if (column >= row.size()) continue;
-        if (reference.whenColumn != nullptr && (when >= row.size() || !OneOf(row[when], reference.whenValues))) continue;
+        if (reference.whenColumn != nullptr && (when >= row.size() || !OneOf(row[when], reference.whenValues)))
+          continue;
         for (const std::string& name : CellNames(row[column], reference.values)) {
           if (NamesNothing(reference.target, name)) continue;
           const std::string key = reference.target.address != nullptr ? reference.target.address(name) : name;

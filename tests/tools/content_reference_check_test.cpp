@@ -159,9 +159,10 @@ TEST_F(ContentReferenceCheckTest, NumberedColumnsAndProductListsAreRead) {
   Write("tables/ShopTable.csv", "id,product\nbox,\"[item,10001,5][wealth,Gold,100][item,20001,1]\"\n");
   std::vector<std::string> messages;
   EXPECT_FALSE(Check(messages));
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          File("tables/SelectBoxTable.csv") + ":2: error: column item_10: row 22101: no ItemTable row \"30599\"",
-                          File("tables/ShopTable.csv") + ":2: error: column product: row box: no ItemTable row \"20001\""}));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                File("tables/SelectBoxTable.csv") + ":2: error: column item_10: row 22101: no ItemTable row \"30599\"",
+                File("tables/ShopTable.csv") + ":2: error: column product: row box: no ItemTable row \"20001\""}));
 }
 
 // A declaration that names no column of its table would check nothing: every declared column is

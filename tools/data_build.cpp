@@ -20,6 +20,7 @@
 #include "platform/utf8.h"
 #include "tools/import/register_table_importers.h"
 #include "tools/asset_content_build.h"
+#include "tools/content_reference_check.h"
 #include "tools/sound_clip_build.h"
 #include "tools/string_table_build.h"
 
@@ -158,6 +159,7 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
   std::vector<platform::ResourceLocation> clipLocations;
   if (!BuildSoundClips(options.contentDir, clips, clipLocations, result.messages)) failed = true;
   if (!BuildAssetContent(options.contentDir, clips, clipLocations, result.messages)) failed = true;
+  if (!CheckContentReferences(options.contentDir, result.messages)) failed = true;
   if (failed) return result;
 
   std::error_code ec;

@@ -1,8 +1,10 @@
 #pragma once
 // The data build: every table's CSV of the content folder becomes a table asset with a check key per
 // row, and the asset catalogue lists them all under the label "DataTable"; the text tables of
-// content/texts become string-table assets (string_table_build.h). Nothing is written unless
-// every table imports cleanly; each file is replaced whole (written beside it, then renamed).
+// content/texts become string-table assets (string_table_build.h). What the tables and templates
+// refer to across files must exist (content_reference_check.h). Nothing is written unless every
+// table imports cleanly and no reference dangles; each file is replaced whole (written beside it,
+// then renamed).
 #include <string>
 #include <vector>
 

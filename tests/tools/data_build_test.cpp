@@ -199,11 +199,24 @@ TEST_F(DataBuildTest, SkeletonsMapsAndSpriteLibrariesAreCheckedAndCatalogued) {
   }
 }
 
+TEST_F(DataBuildTest, ADanglingReferenceFailsTheBuildAndWritesNothing) {
+  WriteCsv("ItemTable", "id,itemType,sub_type,itemCode,name,img,icon,drop,post_Id\n");
+  WriteCsv("PetDataTable", "id,name,sort,img,thumbnail,grade,open,price_id,price_value,sound,magnet_range,move_speed,"
+                           "stat1,stat1_value,stat2,stat2_value\n2,,2,,,3,1,2,300,,3,320,,0,,0\n");
+  const tools::DataBuildResult result = Build();
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(AnyMessage(result, "PetDataTable.csv:2: error: column price_id: row 2: no ItemTable row \"2\""))
+      << (result.messages.empty() ? "(none)" : result.messages[0]);
+  EXPECT_FALSE(fs::exists(out + "/catalog.json"));
+}
+
 TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
   const tools::DataBuildResult result = tools::RunDataBuild({test_paths::SourceDir() + "/content", out});
   EXPECT_TRUE(result.ok);
-  // Not even a warning: every field of every row has its column.
-  EXPECT_TRUE(result.messages.empty()) << result.messages.front();
+  // Every field of every row has its column, and every reference its target: the only messages are
+  // the warnings of what the game may miss (window art of windows not built yet, pet skeletons).
+  for (const std::string& message : result.messages)
+    EXPECT_NE(message.find(": warning: no "), std::string::npos) << message;
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ class MetaImportErrorsTest : public ::testing::Test {
   MetaImportErrorsTest() {
     root = (fs::temp_directory_path() / ("rpg_meta_import_" + std::to_string(::getpid()))).string();
     fs::remove_all(root);
-    fs::create_directories(root + "/content/tables");
-    for (const auto& entry : fs::directory_iterator(fs::path(test_paths::SourceDir()) / "content" / "tables"))
-      fs::copy_file(entry.path(), root + "/content/tables/" + entry.path().filename().string());
+    fs::create_directories(root);
+    // The whole sample content: its tables refer to its texts, atlases, clips and skeletons.
+    fs::copy(fs::path(test_paths::SourceDir()) / "content", root + "/content", fs::copy_options::recursive);
   }
   ~MetaImportErrorsTest() override { fs::remove_all(root); }
 

@@ -87,6 +87,26 @@ constexpr std::array<OptionStat, 24> kSlotStatTable{{
     {ItemOption::SlotOption_luc, StatType::Luck},
 }};
 
+// A stat-stone option has no stat of its own name; it raises the stat its name ends with. Without
+// this every worn stone would be worthless and its values cut in the wrong fixed point.
+constexpr std::array<OptionStat, 15> kStoneStatTable{{
+    {ItemOption::StatSton_str, StatType::Strength},
+    {ItemOption::StatSton_con, StatType::Constitution},
+    {ItemOption::StatSton_wis, StatType::Wisdom},
+    {ItemOption::StatSton_wil, StatType::Will},
+    {ItemOption::StatSton_dex, StatType::Dexterity},
+    {ItemOption::StatSton_luc, StatType::Luck},
+    {ItemOption::StatSton_p_dam, StatType::PhysicalDamage},
+    {ItemOption::StatSton_s_dam, StatType::SpellDamage},
+    {ItemOption::StatSton_p_def, StatType::PhysicalDefence},
+    {ItemOption::StatSton_s_def, StatType::SpellDefence},
+    {ItemOption::StatSton_p_cri, StatType::PhysicalCritical},
+    {ItemOption::StatSton_s_cri, StatType::SpellCritical},
+    {ItemOption::StatSton_b_dam, StatType::BossDamage},
+    {ItemOption::StatSton_exp_up, StatType::ExpBonus},
+    {ItemOption::StatSton_gold_up, StatType::GoldBonus},
+}};
+
 using OptionMap = std::unordered_map<ItemOption, StatType, core::EnumComparerHash<ItemOptionComparer>,
                                      core::EnumComparerEqual<ItemOptionComparer>>;
 using StatMap = std::unordered_map<StatType, ItemOption, core::EnumComparerHash<StatTypeComparer>,
@@ -106,6 +126,11 @@ const OptionMap& MultiplyStatTable() {
 
 const OptionMap& SlotStatTable() {
   static const OptionMap table = MakeIndex(kSlotStatTable);
+  return table;
+}
+
+const OptionMap& StoneStatTable() {
+  static const OptionMap table = MakeIndex(kStoneStatTable);
   return table;
 }
 
@@ -138,6 +163,8 @@ StatType ItemOptionExtension::GetApplyStat(ItemOption option, bool& isMultiply) 
     return it->second;
   }
   isMultiply = false;
+  const OptionMap& stones = StoneStatTable();
+  if (const auto it = stones.find(option); it != stones.end()) return it->second;
   OptionMap& cache = OptionToStatTypeTable();
   if (const auto it = cache.find(option); it != cache.end()) return it->second;
   StatType stat = StatType::None;

@@ -11,8 +11,9 @@ class ItemOptionExtension {
  public:
   ItemOptionExtension() = delete;
 
-  // The stat an option changes, and whether it multiplies that stat. An option without a stat of
-  // its name logs once and gives None.
+  // The stat an option changes, and whether it multiplies that stat. A stat-stone option changes
+  // the stat its name ends with (StatSton_p_dam: PhysicalDamage). An option without a stat of its
+  // name logs once and gives None.
   static StatType GetApplyStat(ItemOption option, bool& isMultiply);
   static StatType GetApplyStat(ItemOption option) {
     bool isMultiply = false;

@@ -1,7 +1,6 @@
 #include "model/stats/character_runtime_stat.h"
 
 #include <cmath>
-#include <iterator>
 #include <vector>
 
 #include "battle/characters/alter_data.h"
@@ -131,7 +130,7 @@ void CharacterRuntimeStat::RefreshBaseStatForHero(HeroData* data, const BuffStat
     data->slotOptionInfo.GetApplyPresetData(slot);
 
     data->GetApplyStoneOptions(stones);
-    for (const auto& [option, value] : stones) AddStoneOption(option, value);
+    for (const auto& [option, value] : stones) Add(option, value);
   }
   Add(add);
   const CharacterStat noStat;
@@ -294,24 +293,6 @@ void CharacterRuntimeStat::AddToTable(RuntimeStatValue& table, StatType stat, do
       table.AddValue(stat, value);
       return;
   }
-}
-
-void CharacterRuntimeStat::AddStoneOption(ItemOption option, double value) {
-  // The option table gives the stone options no stat, which would make every worn stone worthless;
-  // each one's name ends with the key of the stat it raises.
-  static constexpr StatType kStoneStats[] = {
-      StatType::Strength,        StatType::Constitution,   StatType::Wisdom,         StatType::Will,
-      StatType::Dexterity,       StatType::Luck,           StatType::PhysicalDamage, StatType::SpellDamage,
-      StatType::PhysicalDefence, StatType::SpellDefence,   StatType::PhysicalCritical, StatType::SpellCritical,
-      StatType::BossDamage,      StatType::ExpBonus,       StatType::GoldBonus};
-  static_assert(std::size(kStoneStats) ==
-                static_cast<size_t>(ItemOption::StatSton_gold_up) - static_cast<size_t>(ItemOption::StatSton_str) + 1);
-  const int32_t index = static_cast<int32_t>(option) - static_cast<int32_t>(ItemOption::StatSton_str);
-  if (index >= 0 && index < static_cast<int32_t>(std::size(kStoneStats))) {
-    AddToTable(add, kStoneStats[index], value);
-    return;
-  }
-  Add(option, value);
 }
 
 void CharacterRuntimeStat::Add(ItemOption option, double value) {

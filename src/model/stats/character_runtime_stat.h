@@ -116,6 +116,4 @@ class CharacterRuntimeStat final : public RuntimeStatValue {
 
  private:
   void AddToTable(RuntimeStatValue& table, StatType stat, double value);
-  // A stat-stone option adds to the stat its name ends with (StatSton_p_dam to p_dam).
-  void AddStoneOption(ItemOption option, double value);
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 #include "battle/combat/projectile.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_manager.h"
+#include "data/table_manager.h"
 #include "model/buffs/buff.h"
 #include "model/buffs/buff_controller.h"
 #include "model/buffs/buff_info.h"
+#include "model/items/item_table.h"
 #include "model/items/item_tables_fixture.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
@@ -152,13 +155,25 @@ TEST_F(EffectTest, AThrownWeaponRowIsMadeFromItsItemOnceAndNeverWithoutItsSprite
   EXPECT_EQ(static_cast<const WeaponEffectInfo*>(row)->SpriteNames(), std::vector<std::string>{"sword_01"});
   EXPECT_EQ(manager->GetWeaponFx("sword_01"), row);
 
-  // Item 30502 throws "sword_02", which has no hero-skin sprite: refused each time, never kept.
+  // A weapon whose look "sword_99" has no hero-skin sprite (the sample content has every one, so
+  // the row is the test's own): refused each time, never kept.
+  ItemTable* items = TableManager::Instance()->GetTable<ItemTable>();
+  auto weapon = std::make_shared<Item::ItemInfo>();
+  weapon->id = 39999;
+  weapon->itemType = ItemType::Weapon;
+  weapon->sub_type = SubType::Sword;
+  weapon->img = "sword_99";
+  ASSERT_TRUE(items->TryAdd(weapon->id, weapon));
+  items->OnLoad();
+  ASSERT_EQ(items->GetFromWeaponFx("sword_99"), weapon.get());
   for (int call = 0; call < 2; ++call) {
     platform::LogCapture capture;
-    EXPECT_EQ(manager->Play("sword_02", hero, effect, hero->RuntimeID()), -1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not find effect : [sword_02]"));
-    EXPECT_FALSE(manager->weaponFxTable.contains("sword_02"));
+    EXPECT_EQ(manager->Play("sword_99", hero, effect, hero->RuntimeID()), -1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not find effect : [sword_99]"));
+    EXPECT_FALSE(manager->weaponFxTable.contains("sword_99"));
   }
+  items->Remove(weapon->id);
+  items->OnLoad();
 }
 
 TEST_F(EffectTest, AClipThatCompletesEndsItsEffectWhichAPendingFinishCannotStop) {

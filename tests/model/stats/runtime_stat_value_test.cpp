@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/items/item_option_extension.h"
@@ -233,8 +234,18 @@ TEST(ItemOptionExtensionTest, OptionsMapToStatsAndBack) {
   EXPECT_FALSE(ItemOptionExtension::IsPercentOption(StatType::Luck));
   EXPECT_TRUE(ItemOptionExtension::IsDistanceOption(StatType::RangeRight));
 
-  // Misses are cached: each is logged once.
+  // Misses are cached: each is logged once. Stat-stone options are no misses: each raises the stat
+  // its name ends with, so a stone's percent option is cut in the percent fixed point.
   platform::LogCapture capture;
+  const std::pair<ItemOption, StatType> stones[] = {{ItemOption::StatSton_p_dam, StatType::PhysicalDamage},
+                                                    {ItemOption::StatSton_s_dam, StatType::SpellDamage},
+                                                    {ItemOption::StatSton_exp_up, StatType::ExpBonus},
+                                                    {ItemOption::StatSton_str, StatType::Strength},
+                                                    {ItemOption::StatSton_gold_up, StatType::GoldBonus}};
+  for (const auto& [option, stat] : stones) {
+    EXPECT_EQ(ItemOptionExtension::GetApplyStat(option, isMultiply), stat) << platform::EnumToString(option);
+    EXPECT_FALSE(isMultiply);
+  }
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(ItemOptionExtension::GetItemOption(StatType::RecoveryHP, true), ItemOption::None);
     EXPECT_EQ(ItemOptionExtension::GetApplyStat(ItemOption::Novice), StatType::None);

@@ -1,0 +1,216 @@
+// What content refers to across files, one line per column or template field: the data build
+// checks each (content_reference_check.h). A new table adds its reference columns here.
+#include "app/resources/resource_manager.h"
+#include "tools/content_reference_check.h"
+
+namespace tools {
+namespace {
+
+using Address = ResourceManager::Address;
+using enum ReferenceSeverity;
+
+constexpr const char* kHeroAtlas = Address::Atlas::HERO;
+constexpr const char* kUiAtlas = Address::Atlas::UI_COMMON;
+// Window art whose windows are not built yet: no atlas is fixed for it, so it is looked for in every
+// UI atlas, and a window shows the stand-in image for a missing one.
+constexpr const char* kAnyUiAtlas = Address::Atlas::UI_ROOT;
+
+constexpr ReferenceTarget Text() { return {ReferenceKind::Text}; }
+constexpr ReferenceTarget Sprite(const char* atlas) { return {ReferenceKind::Sprite, atlas}; }
+constexpr ReferenceTarget Row(const char* table, const char* keyColumn = nullptr) {
+  return {ReferenceKind::Row, table, keyColumn};
+}
+constexpr ReferenceTarget Goods() { return {ReferenceKind::Goods}; }
+
+std::string SoundEffectAddress(std::string_view name) { return Address::SoundEffect(name); }
+// "field" draws one of four clips; the first stands for them.
+std::string MusicAddress(std::string_view name) {
+  return name == "field" ? std::string(Address::Sound::BGM::ROOT) + "field1" : Address::Music(name);
+}
+std::string NpcSkeletonAddress(std::string_view name) { return Address::NpcSkeleton(name); }
+std::string PetSkeletonAddress(std::string_view name) { return Address::PetSkeleton(name); }
+std::string EffectSkeletonAddress(std::string_view name) { return Address::EffectSkeleton(name); }
+std::string MapTemplateAddress(std::string_view name) { return Address::MapTemplate(name); }
+// A monster look that names a character ("char...") has no skeleton of its own.
+std::string MonsterSkeletonAddress(std::string_view img) {
+  return img.starts_with("char") ? std::string() : Address::NpcSkeleton(img);
+}
+
+constexpr ReferenceTarget SoundEffect() { return {ReferenceKind::Sound, nullptr, nullptr, &SoundEffectAddress}; }
+constexpr ReferenceTarget Music() { return {ReferenceKind::Sound, nullptr, nullptr, &MusicAddress}; }
+constexpr ReferenceTarget Skeleton(AddressOf address = nullptr) {
+  return {ReferenceKind::Skeleton, nullptr, nullptr, address};
+}
+constexpr ReferenceTarget MapTemplate() { return {ReferenceKind::MapTemplate, nullptr, nullptr, &MapTemplateAddress}; }
+
+constexpr const char* kEquipment = "Weapon|SubWeapon|Armor|Costume";
+
+}  // namespace
+
+std::vector<ColumnReference> ColumnReferences() {
+  return {
+      // Items and their kinds.
+      {"ItemTable", "name", Text()},
+      {"ItemTable", "img", Sprite(kHeroAtlas), Error, "itemType", kEquipment},
+      {"ItemTable", "icon", Sprite(kUiAtlas)},
+      {"ItemTable", "drop", Row("DropTable", "drop")},
+      {"ArmorItemTable", "body_img", Sprite(kHeroAtlas)},
+      {"WeaponItemTable", "sound", SoundEffect()},
+      {"SubWeaponItemTable", "sound", SoundEffect()},
+      {"UseableItemTable", "explain", Text()},
+      {"SelectBoxTable", "item_#", Row("ItemTable")},
+      {"WeaponPromotionDataTable", "item_id", Row("ItemTable")},
+      {"WeaponPromotionDataTable", "promotion_item_id", Row("ItemTable")},
+      {"EquipPromotionDataTable", "item_id", Row("ItemTable")},
+      {"EquipPromotionDataTable", "promotion_item_id", Row("ItemTable")},
+      {"DropTable", "dropItem", Row("ItemTable")},
+      // Summons.
+      {"SummonItemTable", "fix_reward", Row("ItemTable")},
+      {"SummonPriceTable", "price_type", Row("ItemTable")},
+      {"SummonRateTable", "summon_item", Row("ItemTable")},
+      // Monsters, maps and skills.
+      {"FieldMonsterTable", "name", Text()},
+      {"FieldMonsterTable", "img", Skeleton(&MonsterSkeletonAddress)},
+      {"FieldMonsterTable", "sound", SoundEffect()},
+      {"FieldMonsterTable", "skill#", Row("MonsterSkillTable")},
+      {"FieldMonsterTable", "drop#", Row("DropTable", "drop")},
+      {"FieldMonsterTable", "mob_img", Sprite(kAnyUiAtlas), Warning},
+      {"CowMonsterTable", "name", Text()},
+      {"CowMonsterTable", "img", Skeleton(&MonsterSkeletonAddress)},
+      {"CowMonsterTable", "sound", SoundEffect()},
+      {"CowMonsterTable", "skill#", Row("MonsterSkillTable")},
+      {"CowMonsterTable", "drop#", Row("DropTable", "drop")},
+      {"FieldMapTable", "name", Text()},
+      {"FieldMapTable", "chapter_name", Text()},
+      {"FieldMapTable", "img", MapTemplate()},
+      {"FieldMapTable", "bgm", Music()},
+      {"FieldMapTable", "boss", Row("FieldMonsterTable")},
+      {"FieldMapTable", "mob#", Row("FieldMonsterTable")},
+      {"FieldMapTable", "prev_map", Row("FieldMapTable")},
+      {"FieldMapTable", "next_map", Row("FieldMapTable")},
+      {"FieldMapTable", "chapter_img", Sprite(kAnyUiAtlas), Warning},
+      {"CowMapTable", "name", Text()},
+      {"CowMapTable", "bgm", Music()},
+      {"CowMapTable", "mob#", Row("CowMonsterTable")},
+      {"MonsterBookTable", "no", Row("FieldMonsterTable")},
+      {"MonsterSkillTable", "name", Text()},
+      {"MonsterSkillTable", "buff_no", Row("BuffTable")},
+      {"MonsterSkillTable", "sound", SoundEffect()},
+      {"MonsterSkillTable", "attack_sound", SoundEffect()},
+      {"ActiveSkillTable", "name", Text()},
+      {"ActiveSkillTable", "explain", Text()},
+      {"ActiveSkillTable", "icon", Sprite(kUiAtlas)},
+      {"ActiveSkillTable", "buff_no", Row("BuffTable")},
+      {"ActiveSkillTable", "sound", SoundEffect()},
+      {"ActiveSkillTable", "prev_skill", Row("ActiveSkillTable")},
+      {"ActiveSkillTable", "up_id", Row("ActiveSkillLevelUpTable")},
+      {"PassiveSkillTable", "name", Text()},
+      {"PassiveSkillTable", "icon", Sprite(kUiAtlas)},
+      {"PassiveSkillTable", "prev_skill#", Row("PassiveSkillTable")},
+      {"CreatureTable", "name", Text()},
+      {"CreatureTable", "explain", Text()},
+      {"CreatureTable", "img", Skeleton(&NpcSkeletonAddress)},
+      {"CreatureTable", "sound", SoundEffect()},
+      {"CreatureTable", "skill_#", Row("MonsterSkillTable")},
+      {"BuffTable", "name", Text()},
+      {"BuffTable", "explain", Text()},
+      {"BuffTable", "img", Sprite(kUiAtlas)},
+      {"BuffTable", "sound", SoundEffect()},
+      {"BuffConditionTable", "buff_no", Row("BuffTable")},
+      {"EffectTable", "spineAddress", Skeleton(&EffectSkeletonAddress)},
+      // Pets.
+      {"PetDataTable", "name", Text()},
+      {"PetDataTable", "img", Skeleton(&PetSkeletonAddress), Warning},
+      {"PetDataTable", "thumbnail", Sprite(kUiAtlas)},
+      {"PetDataTable", "price_id", Row("ItemTable")},
+      {"PetDataTable", "sound", SoundEffect()},
+      {"PetUpgradeDataTable", "txt_id", Text()},
+      {"PetUpgradeDataTable", "img_id", Sprite(kAnyUiAtlas), Warning},
+      {"UpGoldDataTable", "txt_id", Text()},
+      {"UpGoldDataTable", "img_id", Sprite(kAnyUiAtlas), Warning},
+      // Shops, costumes and their prices.
+      {"ShopDataTable", "name", Text()},
+      {"ShopDataTable", "price_type", Goods()},
+      {"ShopDataTable", "drop_id", Row("DropTable", "drop")},
+      {"ShopDataTable", "tooltip_name", Text()},
+      {"ShopDataTable", "img", Sprite(kAnyUiAtlas), Warning},
+      {"BreakShopDataTable", "name", Text()},
+      {"BreakShopDataTable", "price_type", Goods()},
+      {"BreakShopDataTable", "drop_id", Row("DropTable", "drop")},
+      {"BreakShopDataTable", "img", Sprite(kAnyUiAtlas), Warning},
+      {"StoneShopTable", "name", Text()},
+      {"StoneShopTable", "price_type", Goods()},
+      {"StoneShopTable", "drop_id", Row("DropTable", "drop")},
+      {"StoneShopTable", "img", Sprite(kAnyUiAtlas), Warning},
+      {"EventShopDataTable", "name", Text()},
+      {"EventShopDataTable", "price_type", Goods()},
+      {"EventShopDataTable", "drop_id", Row("DropTable", "drop")},
+      {"EventShopDataTable", "img", Sprite(kAnyUiAtlas), Warning},
+      {"ShopTable", "name", Text()},
+      {"ShopTable", "explain", Text()},
+      {"ShopTable", "product", Row("ItemTable"), Error, nullptr, nullptr, CellValues::ProductItems},
+      {"ShopTable", "bonus_product", Row("ItemTable"), Error, nullptr, nullptr, CellValues::ProductItems},
+      {"ShopTable", "daily_product", Row("ItemTable"), Error, nullptr, nullptr, CellValues::ProductItems},
+      {"ShopCategoryTable", "name", Text()},
+      {"CostumePriceTable", "price_type", Row("ItemTable")},
+      // Rewards of missions, passes, quests, attendance and events.
+      {"AttendanceDataTable", "name", Text()},
+      {"AttendanceDataTable", "free_reward_item", Row("ItemTable")},
+      {"AttendanceDataTable", "ad_reward_item", Row("ItemTable")},
+      {"AttendanceUiDataTable", "img_*", Sprite(kAnyUiAtlas), Warning},
+      {"GuideQuestDataTable", "quest_title", Text()},
+      {"GuideQuestDataTable", "quest_name", Text()},
+      {"GuideQuestDataTable", "reward", Row("ItemTable")},
+      {"MissionDailyDataTable", "name", Text()},
+      {"MissionDailyDataTable", "reward_#", Row("ItemTable")},
+      {"MissionRepeatDataTable", "name", Text()},
+      {"MissionRepeatDataTable", "reward_type", Row("ItemTable")},
+      {"MissionAchievementDataTable", "name", Text()},
+      {"MissionAchievementDataTable", "reward_type", Row("ItemTable")},
+      {"MissionPassGroupDataTable", "name", Text()},
+      {"MissionPassGroupDataTable", "txt_group_info", Text()},
+      {"MissionPassGroupDataTable", "txt_group_info_bought_ticket", Text()},
+      {"MissionPassGroupDataTable", "premium_price_type", Goods()},
+      {"MissionPassGroupDataTable", "img_*", Sprite(kAnyUiAtlas), Warning},
+      {"MissionPassRewardDataTable", "pass_group_id", Row("MissionPassGroupDataTable")},
+      {"MissionPassRewardDataTable", "base_reward_item_id", Row("ItemTable")},
+      {"MissionPassRewardDataTable", "premium_reward_item_id", Row("ItemTable")},
+      {"EventPassGroupDataTable", "name", Text()},
+      {"EventPassGroupDataTable", "premium_price_type", Goods()},
+      {"EventPassGroupDataTable", "img_*", Sprite(kAnyUiAtlas), Warning},
+      {"EventPassRewardDataTable", "pass_group_id", Row("EventPassGroupDataTable")},
+      {"EventPassRewardDataTable", "base_reward_item_id_#", Row("ItemTable")},
+      {"EventPassRewardDataTable", "premium_reward_item_id_#", Row("ItemTable")},
+      {"EventGroupDataTable", "title_id", Text()},
+      {"EventGroupDataTable", "txt_id", Text()},
+      {"EventGroupDataTable", "txt_info_id", Text()},
+      {"EventGroupDataTable", "img", Sprite(kAnyUiAtlas), Warning},
+      {"EventExchangeDataTable", "cost_item_id", Row("ItemTable")},
+      {"EventExchangeDataTable", "exchange_item_id", Row("ItemTable")},
+      {"PlayerTitleDataTable", "title_name", Text()},
+      {"PlayerTitleDataTable", "get_txt", Text()},
+      // NPCs.
+      {"NpcReplyDataTable", "job_name", Text()},
+      {"NpcReplyDataTable", "chat_tag", Text()},
+      {"NpcReplyDataTable", "chat_sound_#", SoundEffect()},
+  };
+}
+
+std::vector<TemplateReference> TemplateReferences() {
+  return {
+      {"SkeletonInstance", "skeletonData", Skeleton()},
+      {"DropItemUse", "effectHaloSkeleton", Skeleton()},
+      {"DropItemUse", "effectLightSkeleton", Skeleton()},
+      {"EffectManagerSetting", "spineSkeletonPools[].spineName", Skeleton(&EffectSkeletonAddress)},
+      {"DropGold", "frames[]", Sprite(nullptr), Error, "frameAtlas"},
+      // An NPC with a skeleton address of its own names no "spine/npc/" one.
+      {"NpcSpawnPosition", "spawnInfo.img", Skeleton(&NpcSkeletonAddress), Error, nullptr, "spineDataAddress"},
+      {"NpcSpawnPosition", "spawnInfo.spineDataAddress", Skeleton()},
+      // A look without a shadow row is drawn at the default scale.
+      {"NpcSpawnPosition", "spawnInfo.img", Row("CharacterShadowTable", "skin"), Warning},
+      {"NpcSpawnPosition", "spawnInfo.jobName", Text()},
+      {"NpcSpawnPosition", "spawnInfo.name", Text()},
+  };
+}
+
+}  // namespace tools

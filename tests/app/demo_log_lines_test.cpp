@@ -22,18 +22,10 @@ struct ExpectedError {
   const char* reason;
 };
 
-// The errors a seeded run may print, each with why. Any other error line fails the test. Those whose
-// reason starts "content:" come from sample content that refers to something it does not ship; they
-// go once the content is complete.
+// The errors a seeded run may print on purpose, each with why; any other error line fails the test.
+// The demo means none today: the sample content names only what it ships.
 const std::vector<ExpectedError>& ExpectedErrors() {
-  static const std::vector<ExpectedError> list = {
-      {std::regex(R"(해당 텍스트를 찾을 수 없습니다\. stringKey\[item_name_[0-9]+\])"),
-       "content: item rows whose name text is not in the string tables"},
-      {std::regex(R"(존재하지 않는 이미지 입니다\. 임시 이미지로 대체 합니다\. (new_hero|ui_common)::[a-z_0-9]+)"),
-       "content: hero and goods images that their atlas does not hold"},
-      {std::regex(R"(ItemOption to StatType error! ItemOption : StatSton_(p_dam|s_dam|exp_up))"),
-       "content: stat-stone options that name no stat"},
-  };
+  static const std::vector<ExpectedError> list = {};
   return list;
 }
 

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/resources/asset_set.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/map_component_types.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/template_asset.h"
+#include "tools/content_files.h"
 
 namespace tools {
 
@@ -40,22 +39,6 @@ std::unique_ptr<platform::Asset> MakeAsset(const std::string& typeName) {
   return std::make_unique<MonsterSpriteLibrarySet>();
 }
 
-std::vector<fs::path> JsonFiles(const fs::path& folder, bool recursive) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return files;
-  const auto take = [&](const fs::directory_entry& entry) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  };
-  if (recursive)
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) take(entry);
-  else
-    for (const auto& entry : fs::directory_iterator(folder)) take(entry);
-  // Directory order differs between machines; the catalogue does not.
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 }  // namespace
 
 bool BuildAssetContent(const std::string& contentDir, std::vector<BuiltFile>& files,
@@ -65,11 +48,13 @@ bool BuildAssetContent(const std::string& contentDir, std::vector<BuiltFile>& fi
   RegisterMapComponentTypes();
   for (const Kind& kind : kKinds) {
     const fs::path folder = fs::path(contentDir) / kind.folder;
-    for (const fs::path& path : JsonFiles(folder, kind.recursive)) {
-      std::ifstream in(path, std::ios::binary);
-      std::ostringstream buffer;
-      buffer << in.rdbuf();
-      const std::string text = buffer.str();
+    for (const fs::path& path : FilesWith(folder, ".json", kind.recursive)) {
+      std::string text;
+      if (!ReadText(path, text)) {
+        messages.push_back(path.string() + ": error: cannot be read");
+        ok = false;
+        continue;
+      }
       std::string relative = fs::relative(path, folder).generic_string();
       relative.resize(relative.size() - 5);  // ".json"
       std::unique_ptr<platform::Asset> asset = MakeAsset(kind.typeName);

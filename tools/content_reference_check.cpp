@@ -13,41 +13,18 @@
 #include "model/items/goods_type.h"
 #include "platform/data_asset.h"
 #include "platform/enum_names.h"
+#include "tools/content_files.h"
 
 namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool ReadText(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
 std::string Trim(std::string_view text) {
   const size_t begin = text.find_first_not_of(" \t");
   if (begin == std::string_view::npos) return {};
   const size_t end = text.find_last_not_of(" \t");
   return std::string(text.substr(begin, end - begin + 1));
-}
-
-std::vector<fs::path> FilesWith(const fs::path& folder, const char* extension, bool recursive) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return files;
-  const auto take = [&](const fs::directory_entry& entry) {
-    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
-  };
-  if (recursive)
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) take(entry);
-  else
-    for (const auto& entry : fs::directory_iterator(folder)) take(entry);
-  std::sort(files.begin(), files.end());
-  return files;
 }
 
 // "folder/name" of a file under root, without its extension.

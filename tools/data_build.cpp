@@ -20,6 +20,7 @@
 #include "platform/utf8.h"
 #include "tools/import/register_table_importers.h"
 #include "tools/asset_content_build.h"
+#include "tools/content_files.h"
 #include "tools/content_reference_check.h"
 #include "tools/sound_clip_build.h"
 #include "tools/string_table_build.h"
@@ -35,15 +36,6 @@ struct BuiltTable {
   std::string text;
   size_t rows = 0;
 };
-
-bool ReadText(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
 
 // Writes beside the target and renames over it, so a reader never sees half a file.
 bool WriteWhole(const fs::path& path, const std::string& text, std::string& error) {

@@ -1,10 +1,14 @@
 #include "platform/asset_catalog.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/engine.h"
@@ -274,31 +278,99 @@ std::vector<std::string> CatalogParts(const std::string& folder) {
 
 }  // namespace
 
-bool Assets::FindLocation(const std::string& folder, const std::string& address, ResourceLocation& location,
-                          std::string& error) {
-  std::vector<ResourceLocation> all;
-  if (!ReadCatalog(folder, all, error)) return false;
-  for (ResourceLocation& candidate : all) {
-    if (candidate.address == address) {
-      location = std::move(candidate);
-      return true;
+namespace {
+
+// What a catalogue file was when it was read: a file written again (in place or by a rename)
+// differs in one of these.
+struct FileStamp {
+  std::string path;
+  bool exists = false;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(std::string path) {
+  FileStamp stamp;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    stamp.exists = true;
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    stamp.size = static_cast<int64_t>(info.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  }
+  stamp.path = std::move(path);
+  return stamp;
+}
+
+// A folder's catalogue as last read, kept while its files stay as they were: every load by address
+// looks its location up here, and parsing the whole catalogue for each took most of a scene load.
+struct ReadCatalogue {
+  std::vector<FileStamp> stamps;
+  std::vector<ResourceLocation> locations;
+  std::unordered_map<std::string, size_t> byAddress;  // the first location of each address
+};
+
+struct CatalogueCache {
+  std::mutex mutex;
+  std::map<std::string, ReadCatalogue> folders;
+};
+
+CatalogueCache& Catalogues() {
+  static CatalogueCache cache;
+  return cache;
+}
+
+std::vector<FileStamp> CatalogStamps(const std::string& folder) {
+  std::vector<FileStamp> stamps{StampOf(Join(folder, Assets::CATALOG_FILE))};
+  for (const std::string& part : CatalogParts(folder)) stamps.push_back(StampOf(Join(folder, part)));
+  return stamps;
+}
+
+// The folder's catalogue, read again only when one of its files changed; null, with the reason,
+// when it cannot be read (a failure is not kept). The cache's lock is held by the caller.
+const ReadCatalogue* CurrentCatalogue(const std::string& folder, std::string& error) {
+  std::vector<FileStamp> stamps = CatalogStamps(folder);
+  std::map<std::string, ReadCatalogue>& folders = Catalogues().folders;
+  if (const auto it = folders.find(folder); it != folders.end() && it->second.stamps == stamps) return &it->second;
+  ReadCatalogue read;
+  for (const FileStamp& stamp : stamps) {
+    if (!ReadCatalogFile(stamp.path, read.locations, error)) {
+      folders.erase(folder);
+      return nullptr;
     }
   }
-  error = "no asset at the address \"" + address + "\"";
-  return false;
+  for (size_t i = 0; i < read.locations.size(); ++i) read.byAddress.emplace(read.locations[i].address, i);
+  read.stamps = std::move(stamps);
+  return &(folders[folder] = std::move(read));
+}
+
+}  // namespace
+
+bool Assets::FindLocation(const std::string& folder, const std::string& address, ResourceLocation& location,
+                          std::string& error) {
+  std::lock_guard lock(Catalogues().mutex);
+  const ReadCatalogue* catalogue = CurrentCatalogue(folder, error);
+  if (catalogue == nullptr) return false;
+  const auto it = catalogue->byAddress.find(address);
+  if (it == catalogue->byAddress.end()) {
+    error = "no asset at the address \"" + address + "\"";
+    return false;
+  }
+  location = catalogue->locations[it->second];
+  return true;
 }
 
 bool Assets::ReadCatalog(const std::string& folder, std::vector<ResourceLocation>& locations, std::string& error) {
-  locations.clear();
-  bool ok = ReadCatalogFile(Join(folder, CATALOG_FILE), locations, error);
-  if (ok) {
-    for (const std::string& part : CatalogParts(folder)) {
-      ok = ReadCatalogFile(Join(folder, part), locations, error);
-      if (!ok) break;
-    }
+  std::lock_guard lock(Catalogues().mutex);
+  const ReadCatalogue* catalogue = CurrentCatalogue(folder, error);
+  if (catalogue == nullptr) {
+    locations.clear();
+    return false;
   }
-  if (!ok) locations.clear();
-  return ok;
+  locations = catalogue->locations;
+  return true;
 }
 
 std::string Assets::CatalogText(const std::vector<ResourceLocation>& locations) {

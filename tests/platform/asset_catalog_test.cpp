@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine_fixture.h"
 
@@ -64,6 +66,41 @@ TEST_F(AssetCatalogTest, LocationsOfALabelSortedByAddressOnALaterFrame) {
   EXPECT_EQ(locations.Result()[1].address, "notes/b");
   Assets::Release(locations);
   EXPECT_TRUE(locations.Result().empty());
+}
+
+// The catalogue is read again whenever one of its files changes: a part added or removed, or the
+// main file written over in place with a text of the same length.
+TEST_F(AssetCatalogTest, TheCatalogueFollowsItsFilesAsTheyChange) {
+  const auto addresses = [&] {
+    std::vector<ResourceLocation> locations;
+    std::string error;
+    EXPECT_TRUE(Assets::ReadCatalog(folder, locations, error)) << error;
+    std::vector<std::string> found;
+    for (const ResourceLocation& location : locations) found.push_back(location.address);
+    return found;
+  };
+  EXPECT_EQ(addresses(), (std::vector<std::string>{"notes/b", "notes/a", "other/u"}));
+  EXPECT_EQ(addresses(), (std::vector<std::string>{"notes/b", "notes/a", "other/u"}));
+  Write("catalog_more.json", Assets::CatalogText({{"more/c", "a.json", "NoteAsset", {}}}));
+  EXPECT_EQ(addresses(), (std::vector<std::string>{"notes/b", "notes/a", "other/u", "more/c"}));
+  Write(Assets::CATALOG_FILE, Assets::CatalogText({{"notes/x", "b.json", "NoteAsset", {"Notes"}},
+                                                    {"notes/a", "a.json", "NoteAsset", {"Notes", "Extra"}},
+                                                    {"other/u", "u.json", "Unrelated", {"Extra"}}}));
+  EXPECT_EQ(addresses(), (std::vector<std::string>{"notes/x", "notes/a", "other/u", "more/c"}));
+  std::filesystem::remove(folder + "/catalog_more.json");
+  EXPECT_EQ(addresses(), (std::vector<std::string>{"notes/x", "notes/a", "other/u"}));
+  // A load by address finds what the catalogue says now, and a broken catalogue is not kept.
+  auto loaded = Assets::LoadAssetAsync<NoteAsset>("notes/x");
+  Frames(1);
+  ASSERT_TRUE(loaded.isDone());
+  EXPECT_EQ(loaded.Status(), AsyncOperationStatus::Succeeded);
+  Write(Assets::CATALOG_FILE, "{");
+  std::vector<ResourceLocation> none;
+  std::string error;
+  EXPECT_FALSE(Assets::ReadCatalog(folder, none, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(none.empty());
+  EXPECT_FALSE(Assets::ReadCatalog(folder, none, error));
 }
 
 TEST_F(AssetCatalogTest, AssetsLoadInTheLocationsOrderAndAreFreedOnRelease) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <utility>
 
 #include "platform/data_asset.h"
@@ -56,6 +58,9 @@ void AudioClip::ReadAssetText(std::string_view bytes) {
       byteRate = ReadU32(bytes, body + 8);
     } else if (id == "data") {
       if (byteRate == 0 || channels == 0) break;
+      // The clip keeps its rate as a signed number: a header beyond that is no rate a file has.
+      if (frequency > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        throw AssetFormatError("audio clip " + name() + ": sample rate " + std::to_string(frequency) + " out of range");
       // A file cut short holds only what is there.
       const size_t available = std::min<size_t>(size, bytes.size() - body);
       length_ = static_cast<double>(available) / byteRate;

@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/data_asset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::RegisterTypesOnce();
@@ -23,7 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The silent copy holds length * rate frames; only copies of a sane size are written here.
   const double frames = clip.length() * (clip.frequency() > 0 ? clip.frequency() : 8000);
   if (frames * 2.0 * clip.channels() > 1 << 20) return 0;
-  const std::string written = asset->WriteAssetText();
+  std::string written;
+  try {
+    written = asset->WriteAssetText();
+  } catch (const platform::AssetFormatError& e) {
+    // A format no WAV header holds (as many channels as a 16-bit block cannot count) is refused.
+    const int64_t block = int64_t{clip.channels()} * 2;
+    const int64_t rate = clip.frequency() > 0 ? clip.frequency() : 8000;
+    fuzz::Check(block > 0xffff || rate * block > 0xffffffffLL, "a sound clip refused to be written", e.what());
+    return 0;
+  }
   std::unique_ptr<platform::Asset> again = fuzz::ReadAsset(typeName, written, error);
   if (!again) fuzz::Fail("the written clip does not read back", error);
   const auto& copy = static_cast<platform::AudioClip&>(*again);

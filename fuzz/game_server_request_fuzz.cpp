@@ -100,13 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t at = plain.find(mark); at != std::string::npos; at = plain.find(mark, at + token.size()))
     plain.replace(at, mark.size(), token);
 
-  const servers::GameServer::Answered answered = server->HandleRequest(path, EncryptUtility::Encrypt(plain));
+  const std::string sent = EncryptUtility::Encrypt(plain);
+  const servers::GameServer::Answered answered = server->HandleRequest(path, sent);
   const int status = answered.status;
   fuzz::Check(status == 200 || status == 400 || status == 404 || status == 500, "an unexpected status",
               std::to_string(status));
-  const json body = json::parse(plain, nullptr, false);
+  // What the server reads is the envelope's text, in which bytes that are not UTF-8 came out as U+FFFD.
+  std::string seen;
+  EncryptUtility::Decrypt(sent, seen);
+  const json body = json::parse(seen, nullptr, false);
   if (body.is_discarded() || !body.is_object())
-    fuzz::Check(status >= 400 && status < 500, "a body that is no JSON object was not refused", plain);
+    fuzz::Check(status >= 400 && status < 500, "a body that is no JSON object was not refused", seen);
   if (status == 200) Envelope(path, answered.body);
   const std::vector<servers::GameServer::Received> received = server->ReceivedRequests();
   fuzz::Check(received.size() == 1 && received.back().path == path && received.back().status == status,

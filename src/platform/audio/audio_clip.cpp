@@ -80,8 +80,17 @@ void AudioClip::ReadAsset(const AssetJson&) {
 std::string AudioClip::WriteAssetText() { return SilentWav(length_, frequency_ > 0 ? frequency_ : 8000, channels_ > 0 ? channels_ : 1); }
 
 std::string AudioClip::SilentWav(double lengthSeconds, int32_t frequency, int32_t channels) {
-  const uint16_t blockAlign = static_cast<uint16_t>(channels * 2);
-  const uint32_t frames = static_cast<uint32_t>(std::llround(std::max(0.0, lengthSeconds) * frequency));
+  // Every header field must hold its value: a format or a length beyond them would be written
+  // wrapped, as a file that reads as another clip or none.
+  const double frameCount = std::max(0.0, lengthSeconds) * frequency;
+  const int64_t blockBytes = int64_t{channels} * 2;
+  if (frequency <= 0 || channels <= 0 || blockBytes > std::numeric_limits<uint16_t>::max() ||
+      int64_t{frequency} * blockBytes > std::numeric_limits<uint32_t>::max() ||
+      !(frameCount * static_cast<double>(blockBytes) <= std::numeric_limits<uint32_t>::max() - 36.0))
+    throw AssetFormatError("audio clip: " + std::to_string(channels) + " channels at " + std::to_string(frequency) +
+                           " Hz for " + std::to_string(lengthSeconds) + " s do not fit a WAV header");
+  const uint16_t blockAlign = static_cast<uint16_t>(blockBytes);
+  const uint32_t frames = static_cast<uint32_t>(std::llround(frameCount));
   const uint32_t dataBytes = frames * blockAlign;
   std::string out;
   out.reserve(44 + dataBytes);

@@ -1,10 +1,11 @@
 // The loopback game server's handling of one request, driven in-process as the listener hands it
 // over (GameServer::HandleRequest). The input's first byte picks the path; the rest is the plain
 // body, enciphered with the development key as a client would send it, so every input passes the
-// MAC and reaches the parser and the handlers. Each input meets a fresh server holding a ranking,
-// a stored detail and mail, and a player signed in just before: the text "@token@" in the input
-// stands for that sign-in's access token. A body that is not a JSON object is refused with a 4xx;
-// every 200 is an enciphered envelope of a success or an error.
+// MAC and reaches the parser and the handlers. Each input meets the same filled server (made again
+// after a path that may store): a ranking, a stored detail, mail, and a player signed in, whose
+// access token the text "@token@" in the input stands for. A body that is not a JSON object is
+// refused with a 4xx; every 200 is an enciphered envelope of a success or an error.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -93,8 +94,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::PickByFirstByte(kPaths, input);
   if (path.empty()) return 0;
 
-  std::string token;
-  std::unique_ptr<servers::GameServer> server = FilledServer(token);
+  // A filled server is made again only after a path that may change what it keeps, so every input
+  // meets the same tables (a fresh one for each input costs most of the run).
+  static std::string token;
+  static std::unique_ptr<servers::GameServer> server;
+  static const std::vector<std::string> kStoring = {"login", "logs/game", "logs/etc", "mail/take", "withdraw"};
+  if (!server) server = FilledServer(token);
+  server->ClearReceived();
+  struct Refill {
+    bool storing;
+    ~Refill() {
+      if (storing) server.reset();
+    }
+  } refill{std::find(kStoring.begin(), kStoring.end(), path) != kStoring.end()};
   std::string plain(input);
   const std::string mark = fuzz::kGameServerTokenMark;
   for (size_t at = plain.find(mark); at != std::string::npos; at = plain.find(mark, at + token.size()))

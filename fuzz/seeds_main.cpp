@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -24,6 +25,8 @@
 #include "net/qd_crypt.h"
 #include "net/server_responses.h"
 #include "platform/asset_catalog.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/localization.h"
 #include "platform/preferences.h"
 #include "platform/services/identity_token.h"
 #include "platform/text_asset.h"
@@ -77,17 +80,37 @@ void Tables(Corpus& corpus, const fs::path& source) {
   }
 }
 
+// The targets that read one asset type each, by the type's name.
+const std::map<std::string, std::string> kTypeTargets = {
+    {"Template", "template_asset"},
+    {"AudioClip", "audio_clip"},
+    {"ProjectileData", "projectile_data"},
+    {"DropSetting", "drop_setting"},
+    {"ItemFontMaterialSet", "item_font_material_set"},
+    {"MonsterSpriteLibrarySet", "monster_sprite_library_set"},
+    {"SpineDataSet", "spine_data_set"}};
+
 void ContentAssets(Corpus& corpus, const std::string& built) {
   std::vector<platform::ResourceLocation> locations;
   std::string error;
   if (!platform::Assets::ReadCatalog(built, locations, error)) fuzz::Fail("no built catalogue", error);
+  std::vector<ordered_json> skeletons;
   for (const platform::ResourceLocation& location : locations) {
     const std::string name = fs::path(location.path).filename().string();
-    if (location.type == "Template") corpus.Add("template_asset", name, ReadBytes(fs::path(built) / location.path));
+    if (const auto target = kTypeTargets.find(location.type); target != kTypeTargets.end())
+      corpus.Add(target->second, name, ReadBytes(fs::path(built) / location.path));
+    // The content has no skeleton set of its own: its skeletons make one.
+    if (location.type == "SkeletonDataAsset") {
+      ordered_json skeleton = ordered_json::parse(ReadBytes(fs::path(built) / location.path), nullptr, false);
+      if (skeleton.is_object()) skeletons.push_back(std::move(skeleton));
+    }
     for (size_t i = 0; i < std::size(fuzz::kDataAssetTypes); ++i)
       if (location.type == fuzz::kDataAssetTypes[i])
         corpus.Add("data_asset", name, static_cast<char>(i), ReadBytes(fs::path(built) / location.path));
   }
+  if (skeletons.empty()) fuzz::Fail("no built skeletons");
+  corpus.Add("spine_data_set", "all.json", ordered_json{{"list", skeletons}}.dump());
+  corpus.Add("spine_data_set", "repeated.json", ordered_json{{"list", {skeletons[0], nullptr, skeletons[0]}}}.dump());
 }
 
 // The source skeleton data and map templates, as the content build copies them to "spine/" and "map/".
@@ -229,6 +252,87 @@ void CommandLines(Corpus& corpus) {
   }
 }
 
+// The built catalogue and its parts: each as "catalog.json" (first byte even) and each part beside a
+// sound catalogue (odd).
+void Catalogs(Corpus& corpus, const std::string& built) {
+  for (const auto& entry : fs::directory_iterator(built)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("catalog") || entry.path().extension() != ".json") continue;
+    const std::string text = ReadBytes(entry.path());
+    corpus.Add("asset_catalog", "main_" + name, '\0', text);
+    if (name != platform::Assets::CATALOG_FILE) corpus.Add("asset_catalog", "part_" + name, '\1', text);
+  }
+  corpus.Add("asset_catalog", "empty.json", '\0', R"({"assets":[]})");
+  corpus.Add("asset_catalog", "no_labels.json", '\1', R"({"assets":[{"address":"a","path":"a.json","type":"GameConfig"}]})");
+}
+
+// The built locale list and string tables.
+void Texts(Corpus& corpus, const std::string& built) {
+  const fs::path texts = fs::path(built) / "texts";
+  for (const auto& entry : fs::directory_iterator(texts)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string name = entry.path().filename().string();
+    corpus.Add(name == platform::LocalizationSettings::LOCALES_FILE ? "locale_list" : "string_table", name,
+               ReadBytes(entry.path()));
+  }
+  corpus.Add("locale_list", "empty.json", R"({"locales":[]})");
+  corpus.Add("locale_list", "no_names.json", R"({"locales":[{"code":"en"},{"code":"ko"}]})");
+  corpus.Add("string_table", "repeated_key.json",
+             R"({"tableName":"GameTextTable","locale":"ko","entries":[{"key":"a","value":"1"},)"
+             R"({"key":"a","value":"2","smart":true}]})");
+}
+
+// Clips with the chunks a WAV file may hold besides its format and data: a list chunk of odd size
+// before the data, and a data chunk cut short.
+void Sounds(Corpus& corpus) {
+  const std::string wav = platform::AudioClip::SilentWav(0.01);
+  std::string listed = wav.substr(0, 36) + "LIST" + std::string("\x03\0\0\0abc\0", 8) + wav.substr(36);
+  corpus.Add("audio_clip", "listed.wav", listed);
+  corpus.Add("audio_clip", "cut.wav", wav.substr(0, 60));
+}
+
+// Request bodies as the client sends them, by path: plain for the request target (which enciphers
+// them), enciphered with the development key for the body target.
+void GameServerBodies(Corpus& corpus) {
+  PayloadKeys::Reset();
+  const std::string token = fuzz::kGameServerTokenMark;
+  const std::vector<std::pair<std::string, ordered_json>> bodies = {
+      {"gateway", {{"version", "1.0.0"}, {"store", 1}}},
+      {"checkuser", {{"version", "1.0.0"}, {"uuid", fuzz::kGameServerPlayer}}},
+      {"login", {{"uuid", fuzz::kGameServerPlayer}, {"loginType", 1}, {"gamePotId", "pot"}, {"model", "headless"},
+                 {"assetDown", 0}}},
+      {"login", {{"uuid", "new-player"}, {"nickName", "한별"}, {"loginType", 2}, {"gamePotId", "pot"},
+                 {"portrait", {1, 2, 3}}, {"model", "headless"}, {"assetDown", 1767873600}}},
+      {"ping", {{"accessToken", token}, {"version", "1.0.0"}}},
+      {"logs/game", {{"accessToken", token}, {"type", "stage"}, {"value", {{"stage", 3}, {"clear", true}}}}},
+      {"logs/etc", {{"accessToken", "unknown"}, {"type", "device"}, {"value", "headless"}}},
+      {"rank/list", {{"accessToken", token}, {"type", "level"}, {"ros", false}}},
+      {"rank/reward", {{"accessToken", token}, {"type", "dragonrw"}, {"part", 1}}},
+      {"rank/detail", {{"accessToken", token}, {"userId", "ranked-player"}}},
+      {"rank/detail", {{"accessToken", token}, {"userId", fuzz::kGameServerPlayer}}},
+      {"getdata", {{"accessToken", token}, {"reskey", "UserData"}}},
+      {"mail/get", {{"accessToken", token}}},
+      {"mail/take", {{"accessToken", token}, {"mid", "m1"}}},
+      {"mail/take", {{"accessToken", token}, {"mid", "all"}}},
+      {"withdraw", {{"accessToken", token}}},
+      {"shop/buy", {{"accessToken", token}, {"item", 3}}}};
+  int n = 0;
+  for (const auto& [path, body] : bodies) {
+    size_t index = 0;
+    while (path != fuzz::kGameServerPaths[index]) ++index;
+    std::string name = path + "_" + std::to_string(n++) + ".json";
+    for (char& c : name)
+      if (c == '/') c = '_';
+    corpus.Add("game_server_request", name, static_cast<char>(index), body.dump());
+    ordered_json sent = body;
+    if (sent.contains("accessToken") && sent["accessToken"] == token) sent["accessToken"] = "0123456789abcdef0123456789abcdef";
+    corpus.Add("game_server_body", name, static_cast<char>(index), EncryptUtility::Encrypt(sent.dump()));
+  }
+  // Bodies that are not the envelope of a JSON object.
+  corpus.Add("game_server_request", "array.json", '\3', "[1,2]");
+  corpus.Add("game_server_body", "plain.json", '\3', R"({"accessToken":"x"})");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,6 +346,10 @@ int main(int argc, char** argv) {
   Corpus corpus{fs::path(argv[2])};
   Tables(corpus, source);
   ContentAssets(corpus, fuzz::BuiltContentFolder());
+  Catalogs(corpus, fuzz::BuiltContentFolder());
+  Texts(corpus, fuzz::BuiltContentFolder());
+  Sounds(corpus);
+  GameServerBodies(corpus);
   SkeletonsAndMaps(corpus, source);
   SavedPlayer(corpus, source);
   Replies(corpus);

@@ -29,4 +29,15 @@ inline constexpr int kPlatformBlock = 32;
 enum TokenMode { kTokenAsSent, kSignedPayload, kSignedBody, kTokenModes };
 inline constexpr const char* kIdentityTokenKey = "fuzz-token-key";
 
+// game_server_request, game_server_body: the paths of the loopback game server, in the order of the
+// first byte's choice; the last is one it does not serve.
+inline constexpr const char* kGameServerPaths[] = {
+    "gateway",     "checkuser", "login",    "ping",      "logs/game", "logs/etc", "rank/list", "rank/reward",
+    "rank/detail", "getdata",   "mail/get", "mail/take", "withdraw",  "shop/buy"};
+inline constexpr size_t kGameServerPathCount = sizeof kGameServerPaths / sizeof kGameServerPaths[0];
+// game_server_request: the player the target signs in before each input, and the text that stands
+// for that sign-in's access token in the input.
+inline constexpr const char* kGameServerPlayer = "fuzz-player";
+inline constexpr const char* kGameServerTokenMark = "@token@";
+
 }  // namespace fuzz

@@ -474,6 +474,38 @@ bool GameServer::Start() {
   return true;
 }
 
+bool GameServer::StartInProcess() {
+  Impl& s = *impl_;
+  if (s.started) return false;
+  s.started = true;
+  try {
+    std::lock_guard lock(s.mutex);
+    s.OpenTables();
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("game server: tables: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
+GameServer::Answered GameServer::HandleRequest(const std::string& path, const std::string& body) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->db) return {503, {}};
+  }
+  httplib::Request request;
+  request.method = "POST";
+  request.path = "/" + path;
+  request.body = body;
+  httplib::Response response;
+  // The body handed over whole, as the HTTP layer would read it.
+  const httplib::ContentReader reader(
+      [&body](httplib::ContentReceiver receive) { return body.empty() || receive(body.data(), body.size()); },
+      [](httplib::MultipartContentHeader, httplib::ContentReceiver) { return false; });
+  impl_->Handle(request, response, reader);
+  return {response.status, response.body};
+}
+
 void GameServer::Stop() {
   Impl& s = *impl_;
   {

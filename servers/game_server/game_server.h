@@ -81,6 +81,9 @@ class GameServer {
 
   // Binds 127.0.0.1 and serves on a thread of its own; false when that failed. Once only.
   bool Start();
+  // Opens the tables without listening, for a server driven by HandleRequest alone (the fuzz
+  // targets); false when they cannot be opened. Once only, and not with Start.
+  bool StartInProcess();
   // Ends the listener; requests being delayed are answered at once. Idempotent.
   void Stop();
   bool IsRunning() const;
@@ -90,6 +93,15 @@ class GameServer {
   std::string Address() const;
   // The gateway endpoint, Address() + "/gateway".
   std::string GatewayAddress() const;
+
+  // One request handled in-process exactly as the listener hands it over: the path without its
+  // leading "/" and the body as received. The HTTP status and the reply body; 503 when the tables
+  // are not open.
+  struct Answered {
+    int status = 0;
+    std::string body;
+  };
+  Answered HandleRequest(const std::string& path, const std::string& body);
 
   // Controls. Every reply waits this long first (0: none).
   void SetReplyDelay(std::chrono::milliseconds delay);

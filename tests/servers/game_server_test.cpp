@@ -281,4 +281,33 @@ TEST(GameServerFileTest, AccountsAndLogsOutliveTheServerInItsDataFolder) {
   std::filesystem::remove_all(folder);
 }
 
+// The in-process seam of the fuzz targets answers as the listener does, without a socket.
+TEST(GameServerInProcessTest, ARequestHandedOverDirectlyIsAnsweredAndRecordedAsOverHttp) {
+  servers::GameServer server;
+  EXPECT_EQ(server.HandleRequest("checkuser", EncryptUtility::Encrypt(R"({"uuid":"u"})")).status, 503);
+  ASSERT_TRUE(server.StartInProcess());
+  EXPECT_FALSE(server.Start());
+  server.SetUtcTime(1'700'000'000);
+
+  const servers::GameServer::Answered login =
+      server.HandleRequest("login", EncryptUtility::Encrypt(R"({"uuid":"u","nickName":"n"})"));
+  ASSERT_EQ(login.status, 200);
+  std::string plain;
+  EncryptUtility::Decrypt(login.body, plain);
+  const json reply = json::parse(plain);
+  EXPECT_EQ(reply["status"]["utcTime"], 1'700'000'000);
+  EXPECT_EQ(reply["data"]["info"]["userId"], "u");
+  EXPECT_TRUE(server.FindAccount("u").has_value());
+
+  EXPECT_EQ(server.HandleRequest("checkuser", R"({"uuid":"u"})").status, 400);
+  EXPECT_EQ(server.HandleRequest("no/such/path", EncryptUtility::Encrypt(R"({"uuid":"u"})")).status, 404);
+  const std::vector<servers::GameServer::Received> received = server.ReceivedRequests();
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_EQ(received[0].path, "login");
+  EXPECT_EQ(received[0].body["uuid"], "u");
+  EXPECT_EQ(received[1].status, 400);
+  EXPECT_TRUE(received[1].body.is_null());
+  EXPECT_EQ(received[2].status, 404);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <utility>
 
 #include "platform/data_asset.h"
@@ -56,6 +58,9 @@ void AudioClip::ReadAssetText(std::string_view bytes) {
       byteRate = ReadU32(bytes, body + 8);
     } else if (id == "data") {
       if (byteRate == 0 || channels == 0) break;
+      // The clip keeps its rate as a signed number: a header beyond that is no rate a file has.
+      if (frequency > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        throw AssetFormatError("audio clip " + name() + ": sample rate " + std::to_string(frequency) + " out of range");
       // A file cut short holds only what is there.
       const size_t available = std::min<size_t>(size, bytes.size() - body);
       length_ = static_cast<double>(available) / byteRate;
@@ -75,8 +80,17 @@ void AudioClip::ReadAsset(const AssetJson&) {
 std::string AudioClip::WriteAssetText() { return SilentWav(length_, frequency_ > 0 ? frequency_ : 8000, channels_ > 0 ? channels_ : 1); }
 
 std::string AudioClip::SilentWav(double lengthSeconds, int32_t frequency, int32_t channels) {
-  const uint16_t blockAlign = static_cast<uint16_t>(channels * 2);
-  const uint32_t frames = static_cast<uint32_t>(std::llround(std::max(0.0, lengthSeconds) * frequency));
+  // Every header field must hold its value: a format or a length beyond them would be written
+  // wrapped, as a file that reads as another clip or none.
+  const double frameCount = std::max(0.0, lengthSeconds) * frequency;
+  const int64_t blockBytes = int64_t{channels} * 2;
+  if (frequency <= 0 || channels <= 0 || blockBytes > std::numeric_limits<uint16_t>::max() ||
+      int64_t{frequency} * blockBytes > std::numeric_limits<uint32_t>::max() ||
+      !(frameCount * static_cast<double>(blockBytes) <= std::numeric_limits<uint32_t>::max() - 36.0))
+    throw AssetFormatError("audio clip: " + std::to_string(channels) + " channels at " + std::to_string(frequency) +
+                           " Hz for " + std::to_string(lengthSeconds) + " s do not fit a WAV header");
+  const uint16_t blockAlign = static_cast<uint16_t>(blockBytes);
+  const uint32_t frames = static_cast<uint32_t>(std::llround(frameCount));
   const uint32_t dataBytes = frames * blockAlign;
   std::string out;
   out.reserve(44 + dataBytes);

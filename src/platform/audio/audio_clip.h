@@ -28,6 +28,7 @@ class AudioClip : public Asset {
   std::string WriteAssetText() override;
 
   // A silent 16-bit PCM WAV file of the given length, as the data build writes the sample clips.
+  // Throws AssetFormatError when the format or the length does not fit the header's fields.
   static std::string SilentWav(double lengthSeconds, int32_t frequency = 8000, int32_t channels = 1);
 
  private:

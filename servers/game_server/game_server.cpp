@@ -442,16 +442,9 @@ std::unique_ptr<GameServer> GameServer::StartLoopback(Options options) {
 }
 
 bool GameServer::Start() {
+  // The tables first, as for a server without a socket.
+  if (!StartInProcess()) return false;
   Impl& s = *impl_;
-  if (s.started) return false;
-  s.started = true;
-  try {
-    std::lock_guard lock(s.mutex);
-    s.OpenTables();
-  } catch (const std::exception& e) {
-    platform::Log::Error(std::string("game server: tables: ") + e.what());
-    return false;
-  }
   s.http.set_payload_max_length(kMaxBodyBytes);
   s.http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& reader) { impl_->Handle(request, response, reader); });

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "game_server/game_server.h"
 #include "core/game_event_channels.h"
 #include "support/buffed_my_character.h"
 #include "ui/framework/ui_manager.h"
@@ -165,6 +168,10 @@ TEST_F(SummonTest, RefusedSummonsPayNothingAndReportTheirGoods) {
 }
 
 TEST_F(SummonTest, ALargerCountPaidFromItsPriceRowGrantsEveryResult) {
+  // The game log goes to a game server of the test's own.
+  const std::unique_ptr<servers::GameServer> server = servers::GameServer::StartLoopback();
+  ASSERT_NE(server, nullptr);
+  net().gameApiUrl = server->Address();
   wealth().Set(GoodsType::TicketWeapon, 20);
   wealth().Set(GoodsType::Gem, 2000);
   Recorder recorder;
@@ -177,8 +184,16 @@ TEST_F(SummonTest, ALargerCountPaidFromItsPriceRowGrantsEveryResult) {
   EXPECT_EQ(Sum(recorder.outcome->items), 30);
   EXPECT_LT(recorder.outcome->items.size(), 30u) << "merged by item";
   for (const RewardItemData& item : recorder.outcome->items) EXPECT_NE(hero().inventory.Get(item.no), nullptr) << item.no;
-  // The pending game-log records went out with the save's answer.
-  EXPECT_TRUE(LogSingleTon::PendingRecords().empty() || !LogSingleTon::HasPoster());
+  // The pending game-log records went out with the save's answer and reached the server.
+  EXPECT_TRUE(LogSingleTon::PendingRecords().empty());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server->GameLogs().empty() && std::chrono::steady_clock::now() < deadline) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(server->GameLogs().size(), 1u);
+  EXPECT_EQ(server->GameLogs()[0].body.value("content", std::string()), SummonManager::LOG_TITLE);
+  EXPECT_TRUE(LogSingleTon::PendingRecords().empty());
 }
 
 TEST_F(SummonTest, AStoneSummonMayRollMoreResultsThanItsCountAndGrantsGoods) {

@@ -24,8 +24,6 @@ using Game::Network::Server::RankResponse;
 using json = nlohmann::ordered_json;
 
 constexpr int kSuccessCode = 200;
-constexpr size_t kMaxBodyBytes = GameServer::kMaxBodyBytes;
-constexpr int kMaxNesting = GameServer::kMaxNesting;
 constexpr int kMissingDataCode = 1000;
 constexpr int kNotRegisteredCode = 1101;
 

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/executable_run_support.h"
 #include "test_paths.h"
 
 namespace {
@@ -29,17 +28,6 @@ const std::vector<ExpectedError>& ExpectedErrors() {
   return list;
 }
 
-std::string RunJoined(const std::string& command, int& status) {
-  std::string out;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer{};
-  size_t read = 0;
-  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
-  status = ::pclose(pipe);
-  return out;
-}
-
 class DemoLogLinesTest : public ::testing::Test {
  protected:
   DemoLogLinesTest() : data_(fs::temp_directory_path() / ("rpg_demo_log_lines_" + std::to_string(::getpid()))) {
@@ -56,10 +44,10 @@ class DemoLogLinesTest : public ::testing::Test {
 TEST_F(DemoLogLinesTest, ASeededRunPrintsWholeLinesAndOnlyTheErrorsItMeans) {
   const fs::path exe = fs::path(test_paths::BuildDir()) / "rpg";
   ASSERT_TRUE(fs::exists(exe)) << exe;
-  int status = -1;
-  const std::string out =
-      RunJoined("'" + exe.string() + "' --seed 11 --minutes 3 --data-dir '" + data_.string() + "'", status);
-  ASSERT_EQ(status, 0) << out;
+  const app_test::CommandRun run =
+      app_test::RunCommandLine("'" + exe.string() + "' --seed 11 --minutes 3 --data-dir '" + data_.string() + "' 2>&1");
+  const std::string& out = run.out;
+  ASSERT_EQ(run.status, 0) << out;
   ASSERT_NE(out.find("fixed_steps="), std::string::npos) << "the run did not end with its summary\n" << out;
 
   std::istringstream lines(out);

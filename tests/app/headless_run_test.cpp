@@ -13,28 +13,18 @@
 #include <sstream>
 #include <string>
 
+#include "app/executable_run_support.h"
 #include "test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
+using RunResult = app_test::CommandRun;
 
 // Runs the command; its standard output, and its standard error into `errFile`.
 RunResult RunCommand(const std::string& command, const fs::path& errFile) {
-  RunResult run;
-  const std::string line = command + " 2>'" + errFile.string() + "'";
-  FILE* pipe = ::popen(line.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer{};
-  size_t read = 0;
-  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), read);
-  run.status = ::pclose(pipe);
-  return run;
+  return app_test::RunCommandLine(command + " 2>'" + errFile.string() + "'");
 }
 
 std::string ReadAll(const fs::path& file) {

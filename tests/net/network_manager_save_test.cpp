@@ -27,6 +27,7 @@
 #include "ui/framework/server_wait_window.h"
 #include "ui/hud/ui_save.h"
 #include "model/player/user_data_fixture.h"
+#include "support/built_in_spinner_support.h"
 
 namespace {
 
@@ -609,11 +610,7 @@ class ApplyStatTest : public SaveRoadTest {
   void SetUp() override {
     SaveRoadTest::SetUp();
     RegisterContentTypes();
-    std::string error;
-    auto spinner = platform::ReadTemplateFile(
-        test_support::BuiltContentFolder() + "/templates/builtin/prefab/window/system/server_wait.json", error);
-    ASSERT_NE(spinner, nullptr) << error;
-    ResourceManager::AddBuiltInPrefab(UI::ServerWaitWindow::RES_ADDRESS, std::move(spinner));
+    ASSERT_EQ(test_support::AddBuiltInServerWaitTemplate(), "");
   }
   void TearDown() override {
     ResourceManager::ClearBuiltInPrefabs();

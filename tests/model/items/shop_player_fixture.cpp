@@ -8,6 +8,7 @@
 #include "platform/template_asset.h"
 #include "support/content_folder.h"
 #include "ui/framework/server_wait_window.h"
+#include "support/built_in_spinner_support.h"
 
 namespace shop_test {
 
@@ -15,11 +16,7 @@ void ShopPlayerTest::SetUp() {
   UserDataTest::SetUp();
   user->LoadFrom(user_data_test::Record(user_data_test::SampleDocument()));
   RegisterContentTypes();
-  std::string error;
-  auto spinner = platform::ReadTemplateFile(
-      test_support::BuiltContentFolder() + "/templates/builtin/prefab/window/system/server_wait.json", error);
-  ASSERT_NE(spinner, nullptr) << error;
-  ResourceManager::AddBuiltInPrefab(UI::ServerWaitWindow::RES_ADDRESS, std::move(spinner));
+  ASSERT_EQ(test_support::AddBuiltInServerWaitTemplate(), "");
   net().cloudSave = [this](nlohmann::ordered_json saveData, NetworkManager::CloudSaveCompleted completed) {
     saves.push_back(std::move(saveData));
     completed(saveError);

@@ -135,9 +135,16 @@ TEST_F(AssetJsonTextTest, WriterGivesTheDocumentsTextWithTheSameHooks) {
   EXPECT_EQ(platform::AssetJsonText(row), general);
 }
 
-TEST_F(AssetJsonTextTest, FloatsAreWrittenAsTheDocumentWritesThem) {
+// 200,000 draws of one sequence, in shards that run side by side.
+constexpr int kFloatDraws = 200000;
+constexpr int kFloatShards = 8;
+class AssetJsonFloatTextTest : public AssetJsonTextTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AssetJsonFloatTextTest, FloatsAreWrittenAsTheDocumentWritesThem) {
+  constexpr int perShard = kFloatDraws / kFloatShards;
   std::mt19937_64 random(20240611);
-  for (int i = 0; i < 200000; ++i) {
+  random.discard(static_cast<unsigned long long>(GetParam()) * perShard);
+  for (int i = 0; i < perShard; ++i) {
     const uint64_t bits = random();
     const double d = std::bit_cast<double>(bits);
     const float f = std::bit_cast<float>(static_cast<uint32_t>(bits));
@@ -150,6 +157,7 @@ TEST_F(AssetJsonTextTest, FloatsAreWrittenAsTheDocumentWritesThem) {
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(Shards, AssetJsonFloatTextTest, ::testing::Range(0, kFloatShards));
 
 TEST_F(AssetJsonTextTest, InvalidUtf8FailsAsTheDocumentFails) {
   for (const std::string& text : {std::string("ab\xff"), std::string("\xc3"), std::string("\xed\xa0\x80"),

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,19 +38,29 @@ const std::set<std::string> kGameAwareCore = {"core/cooltime_data.cpp", "core/co
                                               "core/game_event_helper.cpp", "core/language_manager.cpp",
                                               "core/string_manager.cpp", "core/wealth.cpp"};
 
+// The quoted path of an `#include "..."` line, or empty. A plain scan: a regular expression per
+// line of every source file is most of this check's time under the sanitizers.
+std::string QuotedInclude(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line.compare(i, 8, "#include") != 0) return {};
+  i += 8;
+  if (i >= line.size() || (line[i] != ' ' && line[i] != '\t')) return {};
+  i = line.find_first_not_of(" \t", i);
+  if (i == std::string::npos || line[i] != '"') return {};
+  const size_t end = line.find('"', i + 1);
+  return end == std::string::npos || end == i + 1 ? std::string() : line.substr(i + 1, end - i - 1);
+}
+
 class Includes {
  public:
   explicit Includes(const fs::path& src) {
-    const std::regex include(R"re(^\s*#include\s+"([^"]+)")re");
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
       if (!entry.is_regular_file()) continue;
       const std::string rel = fs::relative(entry.path(), src).generic_string();
       std::ifstream in(entry.path());
       std::vector<std::string>& list = files_[rel];
-      for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, include)) list.push_back(match[1]);
-      }
+      for (std::string line; std::getline(in, line);)
+        if (std::string path = QuotedInclude(line); !path.empty()) list.push_back(std::move(path));
     }
   }
 

@@ -14,6 +14,7 @@
 #include "platform/data_asset.h"
 #include "platform/enum_names.h"
 #include "tools/content_files.h"
+#include "tools/template_build.h"
 
 namespace tools {
 namespace {
@@ -363,10 +364,14 @@ void CheckNode(ContentKeys& keys, const std::vector<TemplateReference>& referenc
 
 void CheckTemplates(ContentKeys& keys, const fs::path& contentDir, const std::vector<TemplateReference>& references,
                     Findings& findings) {
-  std::vector<fs::path> files = FilesWith(contentDir / "templates", ".json", true);
-  const std::vector<fs::path> maps = FilesWith(contentDir / "maps", ".json", false);
-  files.insert(files.end(), maps.begin(), maps.end());
-  for (const fs::path& file : files) {
+  // Templates as the game reads them, expanded; one that does not expand is the template build's to
+  // report.
+  std::vector<ExpandedTemplate> expanded;
+  std::vector<std::string> ignored;
+  ExpandTemplates(contentDir / "templates", expanded, ignored);
+  for (const ExpandedTemplate& file : expanded)
+    CheckNode(keys, references, file.tree, file.source.generic_string(), "", findings);
+  for (const fs::path& file : FilesWith(contentDir / "maps", ".json", false)) {
     std::string text;
     if (!ReadText(file, text)) continue;
     // A malformed template is the template reader's to report.

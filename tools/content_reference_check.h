@@ -73,7 +73,7 @@ std::vector<ColumnReference> ColumnReferences();
 std::vector<TemplateReference> TemplateReferences();
 
 // Checks every declared reference of the content folder: the tables of content/tables and the
-// templates of content/templates and content/maps. Errors go to messages as
+// templates of content/templates (expanded, template_build.h) and content/maps. Errors go to messages as
 // "file:line: error: column c: row r: reason" (templates: "file: error: node n: reason"),
 // warnings as "file:line: warning: no <kind> for "key" (column c), ..." once per file and kind.
 // False when an error was found.

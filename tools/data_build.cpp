@@ -24,6 +24,7 @@
 #include "tools/content_reference_check.h"
 #include "tools/sound_clip_build.h"
 #include "tools/string_table_build.h"
+#include "tools/template_build.h"
 
 namespace tools {
 namespace {
@@ -151,6 +152,8 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
   std::vector<platform::ResourceLocation> clipLocations;
   if (!BuildSoundClips(options.contentDir, clips, clipLocations, result.messages)) failed = true;
   if (!BuildAssetContent(options.contentDir, clips, clipLocations, result.messages)) failed = true;
+  std::vector<BuiltFile> templates;
+  if (!BuildTemplates(options.contentDir, templates, result.messages)) failed = true;
   if (!CheckContentReferences(options.contentDir, result.messages)) failed = true;
   if (failed) return result;
 
@@ -173,6 +176,7 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
     result.rows += table.rows;
   }
   texts.insert(texts.end(), std::make_move_iterator(clips.begin()), std::make_move_iterator(clips.end()));
+  texts.insert(texts.end(), std::make_move_iterator(templates.begin()), std::make_move_iterator(templates.end()));
   for (const BuiltFile& file : texts) {
     std::string error;
     fs::create_directories((fs::path(options.outDir) / file.path).parent_path(), ec);

@@ -1,7 +1,8 @@
 #pragma once
 // The data build: every table's CSV of the content folder becomes a table asset with a check key per
 // row, and the asset catalogue lists them all under the label "DataTable"; the text tables of
-// content/texts become string-table assets (string_table_build.h). What the tables and templates
+// content/texts become string-table assets (string_table_build.h), the templates of content/templates
+// are expanded into whole trees (template_build.h). What the tables and templates
 // refer to across files must exist (content_reference_check.h). Nothing is written unless every
 // table imports cleanly and no reference dangles; each file is replaced whole (written beside it,
 // then renamed).
@@ -18,7 +19,7 @@ namespace tools {
 
 struct DataBuildOptions {
   std::string contentDir;  // holds tables/<address>.csv and texts/<table>.csv
-  std::string outDir;      // receives catalog.json, tables/<address>.json and texts/
+  std::string outDir;      // receives catalog.json, tables/<address>.json, texts/ and templates/
 };
 
 struct DataBuildResult {

@@ -210,6 +210,32 @@ TEST_F(DataBuildTest, ADanglingReferenceFailsTheBuildAndWritesNothing) {
   EXPECT_FALSE(fs::exists(out + "/catalog.json"));
 }
 
+TEST_F(DataBuildTest, TemplatesAreWrittenExpandedAndABrokenOneFailsTheBuild) {
+  WriteCsv("ConstantDataTable", "id,value_type,value\n");
+  const auto write = [&](const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(source + "/templates/" + path).parent_path());
+    std::ofstream(source + "/templates/" + path, std::ios::binary) << text;
+  };
+  write("part/box.json", R"({"name": "Box", "components": [{"type": "Image", "color": [0, 0, 0, 1]}]})");
+  write("prefab/window/box.json", R"({"name": "UIBox", "base": "part/box.json", "set": {"": {"Image": {"color": [1, 1, 1, 1]}}}})");
+  tools::DataBuildResult result = Build();
+  ASSERT_TRUE(result.ok) << (result.messages.empty() ? "" : result.messages[0]);
+  std::ifstream in(out + "/templates/prefab/window/box.json");
+  EXPECT_EQ(nlohmann::json::parse(in),
+            nlohmann::json::parse(R"({"name": "UIBox", "components": [{"type": "Image", "color": [1, 1, 1, 1]}]})"));
+  EXPECT_FALSE(fs::exists(out + "/templates/part"));
+
+  fs::remove_all(out);
+  write("prefab/window/box.json", R"({"name": "UIBox", "base": "part/box.json", "set": {"": {"Label": {}}}})");
+  result = Build();
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(AnyMessage(result, "prefab/window/box.json: error: node UIBox: \"set\" \"\": the node has no Label component "
+                                 "(base \"part/box.json\")"))
+      << (result.messages.empty() ? "(none)" : result.messages[0]);
+  EXPECT_FALSE(fs::exists(out + "/catalog.json"));
+  EXPECT_FALSE(fs::exists(out + "/templates"));
+}
+
 TEST_F(DataBuildTest, TheSampleContentBuildsCleanly) {
   const tools::DataBuildResult result = tools::RunDataBuild({test_paths::SourceDir() + "/content", out});
   EXPECT_TRUE(result.ok);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "test_paths.h"
@@ -45,6 +46,7 @@ struct RefusedRow {
   const char* line;
   const char* message;  // after "<file>:<line>: error: "
 };
+void PrintTo(const RefusedRow& row, std::ostream* out) { *out << row.table << ": " << row.line; }
 const RefusedRow kRefusedRows[] = {
     {"PetDataTable", "90,n,9,img,t,1,1,0,0,pet_select,2,300,MoveSpeed,5,,0", "column stat1: pet 90 gives MoveSpeed a second value"},
     {"PlayerTitleDataTable", "90,t,1,c,Level,1,g,MaxHP,1,,0,,0", "column check: title 90: \"Level\" names no CheckPlay member"},

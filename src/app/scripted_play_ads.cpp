@@ -46,6 +46,9 @@ constexpr int kPatienceFrames = 3600;
 // How far the loopback time server's clock runs ahead of the device's.
 constexpr int64_t kServerDriftMs = 1250;
 
+// Appended, not built in the call: GCC 12 warns falsely on string temporaries at -O3.
+void Add(std::vector<std::string>& lines, const std::string& line) { lines.emplace_back(line); }
+
 bool StepUntil(const std::function<bool()>& done, const std::function<void()>& step) {
   for (int i = 0; i < kPatienceFrames; ++i) {
     if (done()) return true;
@@ -90,14 +93,13 @@ void PlayAds(UserData& user, std::vector<std::string>& lines, const std::functio
   const ShopData* row = rows != nullptr ? rows->GetValue(kAdRow) : nullptr;
   if (hero == nullptr || shop == nullptr || row == nullptr || ads == nullptr || ads->mediation() == nullptr ||
       ads->placement() == nullptr) {
-    lines.push_back("ads: no shop or video providers");
+    Add(lines, "ads: no shop or video providers");
     return;
   }
   const auto firstLoaded = [ads] { return ads->mediation()->loadState() == MediationAdsManager::LoadState::Loaded; };
   const auto buy = [&](const char* what) {
     const int firstShows = platform::MediationAds::showCount();
     const int secondShows = platform::PlacementAds::showCount();
-    const int64_t gold = hero->wealth.Get(GoodsType::Gold);
     auto outcome = std::make_shared<int>(-1);
     shop->Purchase(*row, 1, [outcome](const ShopData&, bool ok) { *outcome = ok ? 1 : 0; });
     std::string screen;
@@ -112,13 +114,16 @@ void PlayAds(UserData& user, std::vector<std::string>& lines, const std::functio
                                                                                : "no provider";
     std::string line = std::string("ads: ") + what + ": " + row->name + " played by " + provider + ", " +
                        (*outcome == 1 ? "bought" : *outcome == 0 ? "refused" : "no answer") + ", count " +
-                       std::to_string(hero->purchaseInfo.GetPurchaseCount(row->shopType, kAdRow)) + ", gold " +
-                       std::to_string(gold) + " -> " + std::to_string(hero->wealth.Get(GoodsType::Gold));
+                       std::to_string(hero->purchaseInfo.GetPurchaseCount(row->shopType, kAdRow));
     if (!screen.empty()) line += "; the screen showed \"" + screen + "\"";
     if (*outcome == 0) line += "; toast \"" + LastToast() + "\"";
-    lines.push_back(line);
+    Add(lines, line);
   };
 
+  // The sample player watches no ads (its row is paid at once); these three videos are watched.
+  const bool adFree = user.info.AdFree;
+  user.info.AdFree = false;
+  Add(lines, std::string("ads: the player's ad-free flag (") + (adFree ? "on" : "off") + ") is off for three videos");
   StepUntil(firstLoaded, step);
   platform::MediationAds::ScriptShow(platform::AdShowOutcome::ClosedEarly);
   buy("closed early");
@@ -128,30 +133,33 @@ void PlayAds(UserData& user, std::vector<std::string>& lines, const std::functio
   platform::MediationAds::ScriptLoad(false);
   buy("watched");
   StepUntil([ads] { return ads->mediation()->loadState() == MediationAdsManager::LoadState::None; }, step);
-  lines.push_back("ads: the first provider's next load failed; the second provider's placement is " +
+  Add(lines, "ads: the first provider's next load failed; the second provider's placement is " +
                   std::string(ads->placement()->IsReady() ? "loaded" : "not loaded"));
   buy("watched");
+  user.info.AdFree = adFree;
 }
 
 void PlayNetworkTime(const TimeServerLink& server, std::vector<std::string>& lines, const std::function<void()>& step) {
   platform::Engine* engine = platform::Engine::Current();
   if (engine == nullptr || server.port == 0) {
-    lines.push_back("network time: no time server");
+    Add(lines, "network time: no time server");
     return;
   }
-  const int64_t device = engine->clock().UtcNowTicks();
-  if (server.setTime) server.setTime(platform::ticks::ToUnixMilliseconds(device) + kServerDriftMs);
+  // The device clock to the millisecond, as the reply carries it.
+  const int64_t deviceMs = platform::ticks::ToUnixMilliseconds(engine->clock().UtcNowTicks());
+  const int64_t device = platform::ticks::FromUnixMilliseconds(deviceMs);
+  if (server.setTime) server.setTime(deviceMs + kServerDriftMs);
   NtpClient client("127.0.0.1", server.port);
   bool answered = false;
   std::string line;
   client.GetNetworkTimeAsync(engine->dispatcher(), [&](std::optional<int64_t> ticks, const std::string& error) {
     answered = true;
     line = ticks ? "network time: " + IsoText(*ticks) + " from the loopback time server, device clock " + IsoText(device) +
-                       " (" + std::to_string((*ticks - device) / platform::ticks::kPerMillisecond) + " ms apart)"
+                        " (" + std::to_string((*ticks - device) / platform::ticks::kPerMillisecond) + " ms ahead)"
                  : "network time: " + error;
   });
   StepUntil([&] { return answered; }, step);
-  lines.push_back(answered ? line : "network time: no answer");
+  Add(lines, answered ? line : "network time: no answer");
 }
 
 std::string Purse(const Wealth& wealth) {
@@ -182,7 +190,7 @@ void PlayDeveloperOptions(UserData& user, const std::string& commandText, std::v
   platform::DeveloperConsole* console = platform::DeveloperConsole::Current();
   if (console == nullptr || DeveloperOptions::Current() == nullptr) {
     if (!commands.empty())
-      lines.push_back("developer: " + std::to_string(commands.size()) +
+      Add(lines, "developer: " + std::to_string(commands.size()) +
                       " console commands refused: the developer switch is off (--developer)");
     return;
   }
@@ -200,23 +208,23 @@ void PlayDeveloperOptions(UserData& user, const std::string& commandText, std::v
       }
       line += " = " + console->Get(entry->name).value_or("");
     }
-    lines.push_back(line);
+    Add(lines, line);
   }
   HeroData* hero = user.CurrentHero();
   if (hero == nullptr) return;
-  lines.push_back("developer: purse before: " + Purse(hero->wealth));
+  Add(lines, "developer: purse before: " + Purse(hero->wealth));
   std::vector<std::string> changed;
   console->AddPropertyChangedListener([&changed](const std::string& name) { changed.push_back(name); });
   for (const std::string& command : commands) {
     const size_t equals = command.find('=');
     const bool done = equals == std::string::npos ? console->Invoke(command)
                                                   : console->Set(command.substr(0, equals), command.substr(equals + 1));
-    lines.push_back("developer: " + command + (done ? " done" : " refused"));
+    Add(lines, "developer: " + command + (done ? " done" : " refused"));
   }
   std::string names;
   for (const std::string& name : changed) names += (names.empty() ? "" : ", ") + name;
-  lines.push_back("developer: purse after: " + Purse(hero->wealth));
-  lines.push_back("developer: changed " + (names.empty() ? std::string("nothing") : names) + "; HeroUltimate = " +
+  Add(lines, "developer: purse after: " + Purse(hero->wealth));
+  Add(lines, "developer: changed " + (names.empty() ? std::string("nothing") : names) + "; HeroUltimate = " +
                   console->Get("HeroUltimate").value_or("?") + ", MaxDamage = " + console->Get("MaxDamage").value_or("?"));
 }
 
@@ -241,7 +249,7 @@ void StartAdsAndAnalytics(bool developer) {
 void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const TimeServerLink& timeServer,
                     const std::function<void()>& step) {
   std::vector<std::string> lines;
-  lines.push_back(std::string("analytics: data collection ") + (platform::Analytics::collectionEnabled() ? "on" : "off"));
+  Add(lines, std::string("analytics: data collection ") + (platform::Analytics::collectionEnabled() ? "on" : "off"));
   PlayAds(user, lines, step);
   PlayNetworkTime(timeServer, lines, step);
   PlayDeveloperOptions(user, developerCommands, lines);

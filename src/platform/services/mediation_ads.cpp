@@ -26,13 +26,11 @@ double Now() {
   return engine != nullptr ? engine->clock().unscaledTimeAsDouble() : 0.0;
 }
 
-// An event of an ad, raised only while someone still holds the ad and it was not destroyed.
+// An event of a show. The show holds its ad: a video that started plays to its end and raises its
+// events, even when its holder has destroyed the ad meanwhile.
 template <class F>
-std::function<void()> ToAd(const std::weak_ptr<MediationRewardedAd>& weak, F raise) {
-  return [weak, raise = std::move(raise)] {
-    std::shared_ptr<MediationRewardedAd> ad = weak.lock();
-    if (ad && !ad->destroyed()) raise(*ad);
-  };
+std::function<void()> ToAd(std::shared_ptr<MediationRewardedAd> ad, F raise) {
+  return [ad = std::move(ad), raise = std::move(raise)] { raise(*ad); };
 }
 
 }  // namespace
@@ -44,9 +42,9 @@ void MediationRewardedAd::Destroy() { destroyed_ = true; }
 void MediationRewardedAd::Show(std::function<void(const MediationReward&)> onReward) {
   AdStandInHost* host = AdStandInHost::Get();
   if (host == nullptr) return;
-  const std::weak_ptr<MediationRewardedAd> weak = weak_from_this();
+  const std::shared_ptr<MediationRewardedAd> self = shared_from_this();
   if (!CanShowAd()) {
-    host->After(0.0f, ToAd(weak, [](MediationRewardedAd& ad) {
+    host->After(0.0f, ToAd(self, [](MediationRewardedAd& ad) {
       if (ad.OnAdFullScreenContentFailed) ad.OnAdFullScreenContentFailed("The ad can no longer be shown.");
     }));
     return;
@@ -56,12 +54,12 @@ void MediationRewardedAd::Show(std::function<void(const MediationReward&)> onRew
   const AdShowOutcome outcome = MediationAds::NextShow();
   const float play = State().setup.playSeconds;
   if (outcome == AdShowOutcome::Failed) {
-    host->After(0.0f, ToAd(weak, [](MediationRewardedAd& ad) {
+    host->After(0.0f, ToAd(self, [](MediationRewardedAd& ad) {
       if (ad.OnAdFullScreenContentFailed) ad.OnAdFullScreenContentFailed("The video could not be played.");
     }));
     return;
   }
-  host->After(0.0f, ToAd(weak, [play](MediationRewardedAd& ad) {
+  host->After(0.0f, ToAd(self, [play](MediationRewardedAd& ad) {
     if (AdStandInHost* shown = AdStandInHost::Get()) shown->ShowScreen(play);
     if (ad.OnAdFullScreenContentOpened) ad.OnAdFullScreenContentOpened();
     if (ad.OnAdImpressionRecorded) ad.OnAdImpressionRecorded();
@@ -73,7 +71,7 @@ void MediationRewardedAd::Show(std::function<void(const MediationReward&)> onRew
     if (AdStandInHost* shown = AdStandInHost::Get()) shown->HideScreen();
   });
   host->After(ends,
-              ToAd(weak, [watched, onReward = std::move(onReward)](MediationRewardedAd& ad) {
+              ToAd(self, [watched, onReward = std::move(onReward)](MediationRewardedAd& ad) {
                 if (watched) {
                   if (onReward) onReward(MediationReward{});
                   if (ad.OnAdPaid) ad.OnAdPaid(10000, "USD");

@@ -25,6 +25,8 @@
 #include "platform/ui/label.h"
 #include "support/content_folder.h"
 #include "ui/framework/ui_alert.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/alert_text.h"
 #include "net/movie_ads_manager.h"
 #include "platform/services/mediation_ads.h"
 #include "platform/services/placement_ads.h"
@@ -81,6 +83,8 @@ class PurchaseTest : public shop_test::ShopPlayerTest {
     auto prefab = platform::ReadTemplateFile(test_support::BuiltContentFolder() + "/templates/" + address + ".json", error);
     ASSERT_NE(prefab, nullptr) << error;
     ResourceManager::AddBuiltInPrefab(address, std::move(prefab));
+    // Toasts are windows of the window manager.
+    ASSERT_NE(UIManager::Instance(), nullptr);
   }
   // The texts of the toasts shown, oldest first.
   static std::vector<std::string> Toasts() {

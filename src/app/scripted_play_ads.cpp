@@ -97,7 +97,8 @@ void PlayAds(UserData& user, std::vector<std::string>& lines, const std::functio
     return;
   }
   const auto firstLoaded = [ads] { return ads->mediation()->loadState() == MediationAdsManager::LoadState::Loaded; };
-  const auto buy = [&](const char* what) {
+  // Whether a video played.
+  const auto buy = [&](const char* what) -> bool {
     const int firstShows = platform::MediationAds::showCount();
     const int secondShows = platform::PlacementAds::showCount();
     auto outcome = std::make_shared<int>(-1);
@@ -109,15 +110,16 @@ void PlayAds(UserData& user, std::vector<std::string>& lines, const std::functio
           return *outcome >= 0;
         },
         step);
-    const char* provider = platform::MediationAds::showCount() > firstShows    ? "the first provider"
-                           : platform::PlacementAds::showCount() > secondShows ? "the second provider"
-                                                                               : "no provider";
+    const bool byFirst = platform::MediationAds::showCount() > firstShows;
+    const bool bySecond = platform::PlacementAds::showCount() > secondShows;
+    const char* provider = byFirst ? "the first provider" : bySecond ? "the second provider" : "no provider";
     std::string line = std::string("ads: ") + what + ": " + row->name + " played by " + provider + ", " +
                        (*outcome == 1 ? "bought" : *outcome == 0 ? "refused" : "no answer") + ", count " +
                        std::to_string(hero->purchaseInfo.GetPurchaseCount(row->shopType, kAdRow));
     if (!screen.empty()) line += "; the screen showed \"" + screen + "\"";
     if (*outcome == 0) line += "; toast \"" + LastToast() + "\"";
     Add(lines, line);
+    return byFirst || bySecond;
   };
 
   // The sample player watches no ads (its row is paid at once); these three videos are watched.
@@ -126,7 +128,12 @@ void PlayAds(UserData& user, std::vector<std::string>& lines, const std::functio
   Add(lines, std::string("ads: the player's ad-free flag (") + (adFree ? "on" : "off") + ") is off for three videos");
   StepUntil(firstLoaded, step);
   platform::MediationAds::ScriptShow(platform::AdShowOutcome::ClosedEarly);
-  buy("closed early");
+  // A row refused before its video (its limit spent by an earlier run today) plays none of them.
+  if (!buy("closed early")) {
+    Add(lines, "ads: the row was refused before a video; the other two are not tried");
+    user.info.AdFree = adFree;
+    return;
+  }
   StepUntil(firstLoaded, step);
   platform::MediationAds::ScriptShow(platform::AdShowOutcome::Watched);
   // The reload after this video finds no ad.

@@ -47,6 +47,7 @@
 #include "net/save_type.h"
 #include "platform/enum_names.h"
 #include "game_server/game_server.h"
+#include "sntp_server/sntp_server.h"
 #include "platform/asset_catalog.h"
 #include "platform/audio/audio_source.h"
 #include "platform/clock.h"
@@ -605,6 +606,7 @@ int main(int argc, char** argv) {
   // Started with the app, as a device's are: the title window asks the sign-in client whether a
   // session is cached as soon as it opens.
   services.Start();
+  app::StartAdsAndAnalytics(options.developer);
   // The sign-in client's store is open before the first frame, as a device's is long before the
   // title window asks whether a session is cached; headless frames would outrun its first opening.
   const auto opened = services.authentication().InitializeAsync();
@@ -649,6 +651,11 @@ int main(int argc, char** argv) {
   if (report.playRun() && GameSceneManager::HasInstance()) {
     const platform::RoutineHandle shop = app::RunShopPlay(*GameSceneManager::Instance()->userData);
     WaitForAnswer(engine, [&] { return !shop.IsRunning(); }, [&] { engine.RunFrame(kFrameStep); });
+    const std::unique_ptr<servers::SntpServer> timeServer = servers::SntpServer::StartLoopback();
+    app::RunAdsTimePlay(*GameSceneManager::Instance()->userData, options.developerCommands,
+                        {timeServer ? timeServer->port() : uint16_t{0},
+                         [&](int64_t ms) { timeServer->SetTransmitTime(servers::SntpServer::FromUnixMilliseconds(ms)); }},
+                        [&] { engine.RunFrame(kFrameStep); });
   }
   report.PlayBattleRoad(engine, frames);
   // The game log posted last has its own answer to wait for.

@@ -78,6 +78,12 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       o.uiTestScene = true;
     } else if (flag == "--stat-overlay") {
       o.statOverlay = true;
+    } else if (flag == "--developer") {
+      o.developer = true;
+    } else if (flag == "--dev") {
+      if (!value(v)) return result;
+      if (!o.developerCommands.empty()) o.developerCommands += ";";
+      o.developerCommands += v;
     } else if (flag == "--utc") {
       if (!value(v)) return result;
       o.utcStartSeconds = ParseUtcSeconds(v);
@@ -119,7 +125,7 @@ std::string Usage(const std::string& program) {
          " [--headless] [--data-dir DIR] [--content DIR] [--seed N]\n"
          "       [--minutes M | --frames N] [--speed X]\n"
          "       [--game-server URL] [--platform-server URL]\n"
-         "       [--ui-test-scene] [--stat-overlay]\n"
+         "       [--ui-test-scene] [--stat-overlay] [--developer] [--dev COMMANDS]\n"
          "       [--utc SECONDS|YYYY-MM-DDTHH:MM:SSZ] [--download-rate BYTES]\n"
          "       [--version-code N] [--release-package ID] [--store-link URL]\n";
 }

@@ -22,6 +22,10 @@ struct LaunchOptions {
   // overlay on the battle scene.
   bool uiTestScene = false;
   bool statOverlay = false;
+  // The developer switch (off by default): the developer console and its options exist only with
+  // it. The console commands to run, "Name=value" sets and action names, separated by ';'.
+  bool developer = false;
+  std::string developerCommands;
   // The device's UTC at the start of the run, in Unix seconds; the machine's clock when not given.
   std::optional<int64_t> utcStartSeconds;
   // Bytes the content network moves per frame; its default when not given.

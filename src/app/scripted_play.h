@@ -4,6 +4,7 @@
 // several levels, the map cleared and the next one entered. It prints what changed.
 #include <nlohmann/json.hpp>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,21 @@ void StartBuffClock();
 void RunBuffPlay(UserData& user);
 // The item buffs' time left, on unscaled time whatever the game speed.
 std::string BuffTimeReport(const UserData& user);
+
+// Before the title scene: the developer switch (the console and its options exist only with it),
+// the two video providers set up from their settings and loading, and the analytics start-up.
+void StartAdsAndAnalytics(bool developer);
+// The loopback time server of the run: its port (0: none) and how to set the time it answers.
+struct TimeServerLink {
+  uint16_t port = 0;
+  std::function<void(int64_t unixMilliseconds)> setTime;
+};
+// After the shop play: three videos through the shop's ad row (closed early, watched from the first
+// provider, then from the second once the first fails its load), the network time beside the
+// device clock, and the developer console's commands (refused in one line without the switch).
+// Frames run through `step`; the lines are printed at the end.
+void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const TimeServerLink& timeServer,
+                    const std::function<void()>& step);
 
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the

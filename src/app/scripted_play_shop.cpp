@@ -27,7 +27,6 @@
 #include "platform/routine.h"
 #include "platform/ticks.h"
 #include "platform/services/in_app_store.h"
-#include "platform/services/rewarded_ad.h"
 
 namespace app {
 
@@ -153,7 +152,6 @@ platform::Routine PlayShop(UserData* user, std::shared_ptr<ShopPlay> play) {
 platform::RoutineHandle RunShopPlay(UserData& user) {
   SummonManager* summons = SummonManager::Instance();
   if (summons == nullptr || user.CurrentHero() == nullptr) return {};
-  platform::RewardedAd::Configure({true, 0.5f, true});
   auto play = std::make_shared<ShopPlay>();
   // Limits and their periods follow the server clock; until the login has told it, the shop
   // takes the device's.

@@ -22,9 +22,12 @@ struct ExpectedError {
 };
 
 // The errors a seeded run may print on purpose, each with why; any other error line fails the test.
-// The demo means none today: the sample content names only what it ships.
+// The sample content names only what it ships, so none comes from it.
 const std::vector<ExpectedError>& ExpectedErrors() {
-  static const std::vector<ExpectedError> list = {};
+  static const std::vector<ExpectedError> list = {
+      {std::regex(R"(rewarded ad failed to load : No fill\.)"),
+       "the demo has the first video provider find no ad after a watched video, so that the second plays the next"},
+  };
   return list;
 }
 

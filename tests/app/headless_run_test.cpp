@@ -62,8 +62,9 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   const auto play = [&](std::array<RunResult, 2>& results, const std::string& name) {
     std::array<std::future<RunResult>, 2> started;
     for (size_t i = 0; i < started.size(); ++i) {
+      // Console commands without the developer switch: refused.
       const std::string command = "'" + exe.string() + "' --seed 20240101 --frames 6000 --speed 4 --data-dir '" +
-                                  data[i].string() + "'";
+                                  data[i].string() + "' --dev 'ItemKey=Gem;GetItemMillion'";
       started[i] = std::async(std::launch::async, RunCommand, command, root_ / (name + std::to_string(i) + ".err"));
     }
     for (size_t i = 0; i < results.size(); ++i) results[i] = started[i].get();
@@ -112,6 +113,19 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   for (const char* line : {"6 worn items", "looks the same\n", "records: older shop tab goods: potion_s, gem_daily\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   EXPECT_EQ(runs[0].out.find("overlay: "), std::string::npos) << runs[0].out;
+  // Three videos through the shop's ad row, from both providers; the network time; no console.
+  for (const char* line :
+       {"analytics: data collection on\n",
+        "ads: closed early: shop_gold_ad played by the first provider, refused, count 1; the screen showed \"Rewarded video | "
+        "2\"; toast \"Cancelled.\"\n",
+        "ads: watched: shop_gold_ad played by the first provider, bought, count 2;",
+        "ads: watched: shop_gold_ad played by the second provider, bought, count 3;",
+        "developer: 2 console commands refused: the developer switch is off (--developer)\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nnetwork time: 2027-01-01T[0-9:.]+Z from the loopback time server, "
+                                                        "device clock 2027-01-01T[0-9:.]+Z \\(1250 ms ahead\\)\n")))
+      << runs[0].out;
+  EXPECT_EQ(runs[0].out.find("developer option "), std::string::npos) << runs[0].out;
   // The runs went through the boot into the battle scene and stepped it.
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("fixed_steps="), std::string::npos) << runs[0].out;

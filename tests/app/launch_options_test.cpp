@@ -21,12 +21,18 @@ TEST(LaunchOptions, ReadsEveryFlag) {
   ASSERT_TRUE(developer.options);
   EXPECT_TRUE(developer.options->uiTestScene);
   EXPECT_TRUE(developer.options->statOverlay);
+  EXPECT_FALSE(developer.options->developer);
+  // The developer switch, and console commands gathered from every --dev.
+  auto console = app::ParseLaunchOptions({"--developer", "--dev", "ItemKey=Gem", "--dev", "GetItemMillion"});
+  ASSERT_TRUE(console.options);
+  EXPECT_TRUE(console.options->developer);
+  EXPECT_EQ(console.options->developerCommands, "ItemKey=Gem;GetItemMillion");
 }
 
 TEST(LaunchOptions, RejectsBadFlagsAndValues) {
   const std::vector<std::vector<std::string>> bad = {
       {"--nope"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "x"}, {"--minutes", "-2"},
-      {"--minutes", "nan"}, {"--frames", "1.5"}, {"--speed", "0"}, {"--data-dir"}};
+      {"--minutes", "nan"}, {"--frames", "1.5"}, {"--speed", "0"}, {"--data-dir"}, {"--dev"}};
   for (const auto& args : bad) {
     auto r = app::ParseLaunchOptions(args);
     EXPECT_FALSE(r.options) << args[0];

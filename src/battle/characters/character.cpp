@@ -99,6 +99,9 @@ void Character::OnPush() {
   UnregistParty();
   IsFinish = false;
   reserveSkillRefresh = false;
+  // The developer's max damage goes with the character: the next one popped starts without it
+  // (undying is taken again from the options at its refresh).
+  _isMaxDamage = false;
   if (actionController != nullptr) actionController->Clear();
   if (aiController != nullptr) aiController->Clear();
   if (buffController != nullptr) buffController->Clear();

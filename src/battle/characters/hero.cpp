@@ -21,6 +21,7 @@
 #include "model/player/hero_data.h"
 #include "model/skills/active_skill_data.h"
 #include "model/stats/character_runtime_stat.h"
+#include "net/developer_options.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "ui/framework/ui_alert.h"
@@ -49,6 +50,8 @@ void Hero::Refresh(CharacterData* data, bool refreshRuntimeStat) {
     hpPotionUseRate = hero->optionInfo.GetAutoHpPotion();
     mpPotionUseRate = hero->optionInfo.GetAutoMpPotion();
   }
+  // The developer's undying choice outlives map loads; max damage does not.
+  SetUltimate(DeveloperOptions::_heroUltimate);
 }
 
 void Hero::RefreshPotionUseRate() {

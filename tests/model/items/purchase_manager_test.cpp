@@ -20,7 +20,16 @@
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/services/in_app_store.h"
-#include "platform/services/rewarded_ad.h"
+#include "app/resources/resource_manager.h"
+#include "platform/template_asset.h"
+#include "platform/ui/label.h"
+#include "support/content_folder.h"
+#include "ui/framework/ui_alert.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/alert_text.h"
+#include "net/movie_ads_manager.h"
+#include "platform/services/mediation_ads.h"
+#include "platform/services/placement_ads.h"
 #include "support/buffed_my_character.h"
 #include "ui/framework/server_wait_window.h"
 
@@ -36,7 +45,7 @@ class PurchaseTest : public shop_test::ShopPlayerTest {
     ShopPlayerTest::SetUp();
     // The sample player bought rows 1 and 2 today; each case starts from no purchases.
     hero().purchaseInfo.Reset();
-    platform::RewardedAd::Reset();
+    ResetAds();
     platform::InAppStore::Reset();
     LogSingleTon::SetPoster([this](const std::string& content, LogSingleTon::Records records, int64_t, int64_t,
                                    const std::string& sub, LogSingleTon::Completed completed) {
@@ -48,10 +57,43 @@ class PurchaseTest : public shop_test::ShopPlayerTest {
   }
   void TearDown() override {
     LogSingleTon::SetPoster(nullptr);
-    platform::RewardedAd::Reset();
+    ResetAds();
+    ResourceManager::ClearBuiltInPrefabs();
     platform::InAppStore::Reset();
     ShopPlayerTest::TearDown();
   }
+
+  // Both video providers answer within a frame or two and play for one second.
+  static void ResetAds() {
+    platform::MediationAds::Reset();
+    platform::PlacementAds::Reset();
+    platform::MediationAdsSetup first;
+    first.loadSeconds = 0.05f;
+    first.playSeconds = 1.0f;
+    platform::MediationAds::Configure(first);
+    platform::PlacementAdsSetup second;
+    second.loadSeconds = 0.05f;
+    second.playSeconds = 1.0f;
+    platform::PlacementAds::Configure(second);
+  }
+  // The sample toast template, so that toasts show at once.
+  static void AddToastTemplate() {
+    const std::string address = ResourceManager::Instance()->GetPrefabAddress("UIAlert");
+    std::string error;
+    auto prefab = platform::ReadTemplateFile(test_support::BuiltContentFolder() + "/templates/" + address + ".json", error);
+    ASSERT_NE(prefab, nullptr) << error;
+    ResourceManager::AddBuiltInPrefab(address, std::move(prefab));
+    // Toasts are windows of the window manager.
+    ASSERT_NE(UIManager::Instance(), nullptr);
+  }
+  // The texts of the toasts shown, oldest first.
+  static std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    if (UIAlert* alert = UIAlert::Instance())
+      for (const AlertText* line : alert->ActiveLines()) texts.push_back(line->Label() ? line->Label()->text() : "");
+    return texts;
+  }
+  static int VideosShown() { return platform::MediationAds::showCount() + platform::PlacementAds::showCount(); }
 
   const ShopData& Row(int32_t id) {
     const ShopData* row = TableManager::Instance()->GetTable<ShopDataTable>()->GetValue(id);
@@ -199,15 +241,24 @@ TEST_F(PurchaseTest, AnAdRowPaysWithAWatchedVideoOrNotAtAll) {
   struct Case {
     const char* what;
     bool ready;
-    bool watched;
+    platform::AdShowOutcome outcome;
     bool success;
+    const char* toast;
   };
-  const std::vector<Case> cases = {
-      {"watched", true, true, true}, {"left early", true, false, false}, {"none ready", false, true, false}};
+  const std::vector<Case> cases = {{"watched", true, platform::AdShowOutcome::Watched, true, nullptr},
+                                   {"left early", true, platform::AdShowOutcome::ClosedEarly, false, "msg_cancel"},
+                                   {"none ready", false, platform::AdShowOutcome::Watched, false, "load_ad_fail"}};
+  // The second provider has nothing; the first loads before each of the first two shows and then
+  // fails its reload, so that nothing is ready for the last case.
+  platform::PlacementAds::ScriptLoad(platform::PlacementLoadOutcome::NoFill);
+  for (const bool fills : {true, true, false}) platform::MediationAds::ScriptLoad(fills);
+  AddToastTemplate();
+  ASSERT_NE(MovieAdsManager::Instance(), nullptr);
+  Frames(10);
   user->info.AdFree = false;
   int32_t bought = 0;
   for (const Case& c : cases) {
-    platform::RewardedAd::Configure({c.ready, 1.0f, c.watched});
+    if (c.ready) platform::MediationAds::ScriptShow(c.outcome);
     const auto outcome = Buy(Row(2), 1);
     if (c.ready) {
       EXPECT_FALSE(outcome->has_value()) << c.what << ": the video plays first";
@@ -220,14 +271,18 @@ TEST_F(PurchaseTest, AnAdRowPaysWithAWatchedVideoOrNotAtAll) {
     EXPECT_FALSE(UI::ServerWaitWindow::IsShow()) << c.what;
     if (c.success) ++bought;
     EXPECT_EQ(Bought(2), bought) << c.what;
+    if (c.toast != nullptr) {
+      ASSERT_FALSE(Toasts().empty()) << c.what;
+      EXPECT_EQ(Toasts().back(), StringManager::Instance()->GetText(c.toast)) << c.what;
+    }
   }
-  EXPECT_EQ(platform::RewardedAd::StartedCount(), 2);
+  EXPECT_EQ(VideosShown(), 2);
 }
 
 TEST_F(PurchaseTest, AnAdFreeAccountGetsTheAdRowWithoutAVideoMarkedInTheLog) {
   user->info.AdFree = true;
   EXPECT_EQ(BuyNow(2), true);
-  EXPECT_EQ(platform::RewardedAd::StartedCount(), 0);
+  EXPECT_EQ(VideosShown(), 0);
   ASSERT_EQ(posts.size(), 1u);
   ASSERT_FALSE(posts[0].records.empty());
   const std::string etc = StringManager::Instance()->GetTextOrKey("shop_gold_ad") + "(광고)";

@@ -82,6 +82,8 @@ std::vector<ColumnReference> ColumnReferences() {
       {"CowMonsterTable", "drop#", Row("DropTable", "drop")},
       {"GoldCaveMonsterTable", "name", Text()},
       {"GoldCaveMonsterTable", "img", Skeleton(&MonsterSkeletonAddress)},
+      // The mode's import makes the row's UI image its look.
+      {"GoldCaveMonsterTable", "mob_img", Skeleton(&MonsterSkeletonAddress)},
       {"GoldCaveMonsterTable", "sound", SoundEffect()},
       {"GoldCaveMonsterTable", "skill#", Row("MonsterSkillTable")},
       {"GoldCaveMonsterTable", "drop#", Row("DropTable", "drop")},

@@ -1,10 +1,13 @@
 // One whole Gold Cave run of the engine (fixed frames of 1/60 s): the battle scene loaded through
 // the scene manager over the built sample content on the third floor, the wave of 20 and the gold
-// boss, and the sample saved player's hero fighting them in auto battle from the 5 s countdown to
-// the finish (by clear, or by time-out after 90 s). The load is not measured. The counter
-// "x_real_time" is simulated seconds per second of wall time.
+// boss, and the sample saved player's hero fighting them in auto battle over the run's 95 s (the
+// 5 s countdown and the 90 s of play), with the finish, its pay-out, save and game log wherever it
+// falls in them. The load is not measured. The counter "x_real_time" is simulated seconds per
+// second of wall time; "finished_at" the seconds from the countdown to the finish. A run that has
+// not finished within its 95 s fails the benchmark.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -37,8 +40,8 @@ using json = nlohmann::ordered_json;
 using ZELRA::GoldCave::GoldCaveDungeon;
 
 constexpr float kStep = 1.0f / 60.0f;
-// The countdown, the run and a margin: a run that has not finished by then fails the benchmark.
-constexpr int kStepLimit = 100 * 60;
+// The countdown and the run, and a frame for the time-out to be handled.
+constexpr int kRunSteps = (GoldCaveDungeon::START_COUNTDOWN + 90) * 60 + 1;
 constexpr int kFloor3 = 50003;
 // 2026-01-08 12:00 UTC: the sample player's day.
 constexpr int64_t kSampleNoon = 1767873600;
@@ -47,7 +50,7 @@ class Runner : public platform::Component {};
 
 struct Cave {
   explicit Cave(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
-    platform::Log::SetSink(nullptr);
+    if (!std::getenv("BENCH_LOG")) platform::Log::SetSink(nullptr);
     platform::Random::InitState(7);
     RegisterTableAssetTypes();
     RegisterContentTypes();
@@ -64,6 +67,10 @@ struct Cave {
       return;
     }
     NetworkManager::Instance()->UpdateServerTime(kSampleNoon);
+    // The result saves succeed at once, as the embedded cloud save would answer.
+    NetworkManager::Instance()->cloudSave = [](json, NetworkManager::CloudSaveCompleted completed) {
+      completed(std::nullopt);
+    };
     BuffController::IntializeTime(NetworkManager::ServerTime());
     engine.RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
       scene.CreateNode("BattleScene")->AddComponent<BattleScene>();
@@ -99,11 +106,10 @@ struct Cave {
     hero->RuntimeStat.RecoveryAll();
     BattleScene::loadMapType = MapType::GoldCave;
     BattleScene::loadMapId = kFloor3;
-    const auto* previous = manager->CurrentScene();
     manager->LoadScene(GameScene::SceneType::Battle, true, false, false);
     for (int i = 0; i < 600; ++i) {
       GoldCaveDungeon* cave = Loaded();
-      if (cave != nullptr && manager->CurrentScene() != previous) return cave;
+      if (cave != nullptr && !cave->IsFinish() && cave->CurrentStatus() == World::Status::Countdown) return cave;
       engine.RunFrame(kStep);
     }
     return nullptr;
@@ -116,21 +122,21 @@ struct Cave {
   bool ready = false;
 };
 
-// From the countdown to the finish; the number of fixed frames it took. Kept out of line so that a
-// profiler can select the measured part alone.
+// The run's 95 s; the frame at which it finished (kRunSteps when it did not). Kept out of line so
+// that a profiler can select the measured part alone.
 [[gnu::noinline]] int PlayRun(Cave& cave, GoldCaveDungeon& world) {
-  int steps = 0;
-  while (!world.IsFinish() && steps < kStepLimit) {
+  int finishedAt = kRunSteps;
+  for (int i = 0; i < kRunSteps; ++i) {
     cave.engine.RunFrame(kStep);
-    ++steps;
+    if (finishedAt == kRunSteps && world.IsFinish()) finishedAt = i + 1;
   }
-  return steps;
+  return finishedAt;
 }
 
 void BM_GoldCaveWholeRun(benchmark::State& state) {
   Cave cave(state);
   if (!cave.ready) return;
-  int64_t steps = 0;
+  int64_t finishedAt = 0;
   int64_t kills = 0;
   int unfinished = 0;
   for (auto _ : state) {
@@ -143,14 +149,14 @@ void BM_GoldCaveWholeRun(benchmark::State& state) {
     auto* record = dynamic_cast<ZELRA::GoldCave::GoldCaveClearData*>(
         cave.hero->modeProgress.GetClearData(MapType::GoldCave));
     state.ResumeTiming();
-    steps += PlayRun(cave, *world);
+    finishedAt += PlayRun(cave, *world);
     if (!world->IsFinish()) ++unfinished;
     if (record != nullptr) kills += record->killCount;
   }
-  const double simulated = static_cast<double>(steps) / 60.0;
-  state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-  state.counters["seconds_per_run"] = simulated / static_cast<double>(state.iterations());
-  state.counters["kills_per_run"] = static_cast<double>(kills) / static_cast<double>(state.iterations());
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = benchmark::Counter(runs * kRunSteps / 60.0, benchmark::Counter::kIsRate);
+  state.counters["finished_at"] = static_cast<double>(finishedAt) / 60.0 / runs;
+  state.counters["kills_per_run"] = static_cast<double>(kills) / runs;
   if (unfinished > 0) state.SkipWithError("a run did not finish within its time");
 }
 BENCHMARK(BM_GoldCaveWholeRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -7,7 +7,6 @@
 // not finished within its 95 s fails the benchmark.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -50,7 +49,7 @@ class Runner : public platform::Component {};
 
 struct Cave {
   explicit Cave(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
-    if (!std::getenv("BENCH_LOG")) platform::Log::SetSink(nullptr);
+    platform::Log::SetSink(nullptr);
     platform::Random::InitState(7);
     RegisterTableAssetTypes();
     RegisterContentTypes();

@@ -437,6 +437,23 @@ TEST_F(GoldCaveTest, AFailedResultSaveAsksToConfirmKeepsTheGoldAndLeavesTheMode)
   ASSERT_TRUE(RunUntilLoaded(scene));
 }
 
+TEST_F(GoldCaveTest, AGiveUpLeavesTheModeWithoutSpendingOrPaying) {
+  const int64_t goldBefore = Gold();
+  GoldCaveDungeon* cave = Enter();
+  ASSERT_NE(cave, nullptr);
+  BattleScene* scene = Scene();
+  ASSERT_TRUE(UntilPlaying(cave));
+  Kill(Monsters(false).front());
+  scene->OnGiveUpMode(MapType::Dragon);
+  EXPECT_EQ(BattleScene::loadMapType, MapType::GoldCave) << "another mode's give-up is not this one's";
+  scene->OnGiveUpMode(MapType::GoldCave);
+  ASSERT_TRUE(RunUntilLoaded(scene));
+  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
+  EXPECT_EQ(Gold(), goldBefore);
+  EXPECT_EQ(Record().GetFreeTicketCount(kNoon + 60), 1);
+  EXPECT_EQ(Record().BestGoldNormal, 0);
+}
+
 TEST_F(GoldCaveTest, AFloorTheHeroMayNotEnterLoadsTheLastFieldMap) {
   LoadMap(MapType::GoldCave, kFloor3);  // floor 3 asks level 40
   ASSERT_NE(Scene(), nullptr);

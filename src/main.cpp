@@ -658,6 +658,12 @@ int main(int argc, char** argv) {
                         [&] { engine.RunFrame(kFrameStep); });
   }
   report.PlayBattleRoad(engine, frames);
+  if (report.playRun() && GameSceneManager::HasInstance())
+    app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, [&] { engine.RunFrame(kFrameStep); }, [&] {
+      nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
+      if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
+      return bodies;
+    });
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(
       engine,

@@ -27,6 +27,10 @@ std::string Json(const T& record) {
 }
 
 void RunScriptedPlay(UserData& user);
+// Three Gold Cave runs once the field road has ended, entered and left as the lobby and the result
+// window would: the free entry, then a ticket, then a run with auto battle off that gathers nothing.
+// step runs one frame; storedLogs gives the bodies of the game logs the game server has stored.
+void RunGoldCavePlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
 // Promotes the spare weapon copies in bulk and prints the weapons before and after.

@@ -3,6 +3,7 @@
 
 #include "battle/world/cow_map_info.h"
 #include "battle/world/field_map_table.h"
+#include "battle/world/modes/goldcave/gold_cave_map_info.h"
 #include "data/table_manager.h"
 
 const MapInfo* TableManager::GetMapInfo(MapType mapType, int32_t mapId) {
@@ -12,6 +13,8 @@ const MapInfo* TableManager::GetMapInfo(MapType mapType, int32_t mapId) {
       return Get<FieldMapInfo>(mapId);
     case MapType::Cow:
       return Get<CowMapInfo>(mapId);
+    case MapType::GoldCave:
+      return Get<ZELRA::GoldCave::GoldCaveMapInfo>(mapId);
     default:
       // The map rows of the other modes come with their modes; until then those maps do not exist.
       return nullptr;
@@ -25,6 +28,8 @@ const MapInfo* TableManager::GetMapInfoByLevel(MapType mapType, int32_t mapLevel
       return GetMapInfoByLevel<FieldMapInfo, FieldMapTable>(mapLevel, difficulty);
     case MapType::Cow:
       return GetMapInfoByLevel<CowMapInfo, CowMapTable>(mapLevel, difficulty);
+    case MapType::GoldCave:
+      return GetMapInfoByLevel<ZELRA::GoldCave::GoldCaveMapInfo, ZELRA::GoldCave::GoldCaveMapTable>(mapLevel, difficulty);
     default:
       // The other mode map tables come with their modes.
       if (IsModeMap(mapType)) return nullptr;

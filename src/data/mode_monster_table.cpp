@@ -2,6 +2,7 @@
 #include "data/mode_monster_table.h"
 
 #include "battle/world/cow_monster_info.h"
+#include "battle/world/modes/goldcave/gold_cave_monster_info.h"
 #include "data/field_monster_info.h"
 
 const MonsterInfo* TableManager::GetModeMonsterInfo(const MapInfo& mapInfo, int32_t mobId) {
@@ -11,6 +12,8 @@ const MonsterInfo* TableManager::GetModeMonsterInfo(const MapInfo& mapInfo, int3
       break;
     case MapType::Cow:
       return GetModeMonsterInfo<CowMonsterTable>(mapInfo, mobId);
+    case MapType::GoldCave:
+      return GetModeMonsterInfo<ZELRA::GoldCave::GoldCaveMonsterTable>(mapInfo, mobId);
     default:
       // The monster tables of the other modes come with their modes; until then none is loaded.
       if (IsModeMap(mapInfo.type)) return nullptr;

@@ -8,6 +8,8 @@ void RegisterBadwordTableTypes();
 void RegisterFieldMapTableTypes();
 void RegisterCowMapTableTypes();
 void RegisterCowMonsterTableTypes();
+void RegisterGoldCaveMapTableTypes();
+void RegisterGoldCaveMonsterTableTypes();
 void RegisterFieldMonsterTableTypes();
 void RegisterCharacterExpTableTypes();
 void RegisterMonsterBookTableTypes();
@@ -69,6 +71,8 @@ void RegisterTableAssetTypes() {
   RegisterFieldMapTableTypes();
   RegisterCowMapTableTypes();
   RegisterCowMonsterTableTypes();
+  RegisterGoldCaveMapTableTypes();
+  RegisterGoldCaveMonsterTableTypes();
   RegisterFieldMonsterTableTypes();
   RegisterCharacterExpTableTypes();
   RegisterMonsterBookTableTypes();

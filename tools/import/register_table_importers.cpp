@@ -5,6 +5,7 @@ void RegisterConstantDataImporters();
 void RegisterBadwordImporters();
 void RegisterFieldMapImporters();
 void RegisterCowImporters();
+void RegisterGoldCaveImporters();
 void RegisterFieldMonsterImporters();
 void RegisterCharacterExpImporters();
 void RegisterMonsterBookImporters();
@@ -64,6 +65,7 @@ void RegisterTableImporters() {
   RegisterBadwordImporters();
   RegisterFieldMapImporters();
   RegisterCowImporters();
+  RegisterGoldCaveImporters();
   RegisterFieldMonsterImporters();
   RegisterCharacterExpImporters();
   RegisterMonsterBookImporters();

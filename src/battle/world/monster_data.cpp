@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/world/cow_monster_info.h"
+#include "battle/world/modes/goldcave/gold_cave_monster_info.h"
 #include "core/log_util.h"
 #include "data/field_monster_info.h"
 #include "data/monster_info.h"
@@ -47,9 +48,11 @@ const MonsterInfo* MonsterData::Info() const {
     case MapType::Cow:
       info = TableManager::Instance()->Get<CowMonsterInfo>(no);
       break;
+    case MapType::GoldCave:
+      info = TableManager::Instance()->Get<ZELRA::GoldCave::GoldCaveMonsterInfo>(no);
+      break;
     case MapType::Chaos:
     case MapType::Dokkebe:
-    case MapType::GoldCave:
     case MapType::Dragon:
       // The modes' monster tables come with their modes; until then their rows are not found.
       info = nullptr;

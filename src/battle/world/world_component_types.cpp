@@ -16,6 +16,8 @@ void ReadPath(const platform::AssetJson& p, const char* key, std::optional<std::
 
 }  // namespace
 
+void RegisterGoldCaveComponentTypes();
+
 void RegisterWorldComponentTypes() {
   using platform::AssetJson;
   if (!platform::ComponentTypes::Has("MapLoader")) platform::ComponentTypes::Register<MapLoader>("MapLoader");
@@ -35,4 +37,5 @@ void RegisterWorldComponentTypes() {
     ReadPath(p, "nextGate", links.nextGate);
     platform::ReadProperty(p, "avaliableTypeList", links.avaliableTypes);
   });
+  RegisterGoldCaveComponentTypes();
 }

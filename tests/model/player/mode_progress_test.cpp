@@ -295,6 +295,25 @@ TEST(ModeProgressTest, GoldCaveFreeEntryOncePerUtcDayAndBestGold) {
   EXPECT_EQ(record.ToServerDataUlong(), (LongArray{0, 2, 30, 1501, 0, kNoon, 1}));
 }
 
+TEST(ModeProgressTest, GoldCaveFreeEntryComesBackAtTheUtcMidnightAfterItsUse) {
+  constexpr int64_t kMidnight = 1710201600;  // 2024-03-12 00:00 UTC
+  struct Case {
+    int64_t usedAt;
+    int64_t askedAt;
+    int32_t free;
+  };
+  const Case cases[] = {
+      {kMidnight - 60, kMidnight, 1},           // spent 23:59, asked 00:00
+      {kMidnight + 60, kMidnight + 86399, 0},   // spent 00:01, asked 23:59:59 the same day
+      {kMidnight + 60, kMidnight + 86400, 1},   // the next midnight
+  };
+  for (const Case& c : cases) {
+    ZELRA::GoldCave::GoldCaveClearData record;
+    ASSERT_TRUE(record.TryUseFreeTicket(c.usedAt, 1));
+    EXPECT_EQ(record.GetFreeTicketCount(c.askedAt), c.free) << c.usedAt << " -> " << c.askedAt;
+  }
+}
+
 TEST(ModeProgressTest, DragonBestScoreOfFortyDigitsSurvivesTheSavedForm) {
   const std::string digits = "1234567890123456789012345678901234567890";
   ZELRA::Dragon::DragonClearData record;

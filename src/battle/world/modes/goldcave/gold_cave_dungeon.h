@@ -1,0 +1,140 @@
+#pragma once
+// The world of a Gold Cave floor: one timed run against one wave and its boss, for gold. After a
+// 5 s countdown the hero has 90 s; the gold that dying monsters drop and that a gold monster drops
+// at every damaging hit is added up, and at the end the better of this run and the best recorded
+// run is paid, times the hero's gold bonus. The entry (the free daily one, else a ticket) is paid
+// only then, and only when the run gathered something.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/world/modes/goldcave/gold_cave_result_data.h"
+#include "battle/world/world.h"
+#include "model/items/goods_type.h"
+#include "net/network_request_result.h"
+#include "platform/routine.h"
+
+class CharacterRuntimeStat;
+class GameEventInt;
+class HeroData;
+
+namespace ZELRA::GoldCave {
+
+class GoldCaveClearData;
+class GoldCaveMapInfo;
+
+class GoldCaveDungeon : public World {
+ public:
+  static constexpr const char* ClassName = "GoldCaveDungeon";
+  static constexpr int32_t START_COUNTDOWN = 5;
+  static constexpr int32_t TICKET_COST = 1;
+  static constexpr GoodsType TICKET_TYPE = GoodsType::GoldCave;
+  // The lobby's hours, from the start of the UTC day; a run under way does not check them.
+  static constexpr std::chrono::seconds OpenTime{0};
+  static constexpr std::chrono::seconds CloseTime{23 * 3600 + 55 * 60};
+  // The gold bonus is applied as a whole number per million.
+  static constexpr int64_t RATE_SCALE = 1000000;
+
+  // How the last finish went, for what would open next: the windows of the result and of the
+  // failure belong to the mode's HUD and windows, which stop here.
+  enum class Ending {
+    None,
+    Failed,            // no gold: the run-failure window would open
+    NoTicket,          // neither free entry nor ticket: the mode is left after a toast
+    GrantFailed,       // the pay-out was refused
+    Saving,            // paid; the result save is under way
+    ResultShown,       // the save answered Success: the clear window would open
+    SaveFailed,        // the save failed: the dialog is up; its answer leaves the mode
+  };
+
+  // The template's links, as paths below the world's node; resolved when the world wakes.
+  struct Links {
+    std::optional<std::string> map, unitAttachTransfrom, projectileRootTransform, dropObjectRootTransform,
+        effectAttachTransfrom, heroCam, monsterSpawnCam, targetPoint;
+    std::vector<std::string> avaliableTypes;
+  };
+
+  // The pay-out of a payment base at a gold bonus (1.0 = 100 %).
+  struct PayOut {
+    int64_t rate = 0;  // per million, rounded half up to a multiple of 10
+    int64_t goldTotal = 0;
+    float statBonusPercent = 0.0f;
+  };
+  // goldBase × rate / RATE_SCALE, truncated; a product beyond 64 bits pays the 64-bit maximum.
+  static PayOut ComputePayOut(int64_t goldBase, double goldBonus);
+
+  GoldCaveDungeon();
+  // A copy (of the template) takes the links only.
+  GoldCaveDungeon(const GoldCaveDungeon& other);
+  ~GoldCaveDungeon() override;
+
+  platform::Routine Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
+                         WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
+                         int loadingDelta) override;
+  void OnUpdate(float deltaTime) override;
+  void OnDeathStartMyHero(Character* hero) override;
+  void OnHitMonster(const ProjectileHitData& hitData) override;
+
+  // Seconds of server time to the end of the run (negative after it), and to the end of the
+  // countdown.
+  int64_t RemainTime() const;
+  int64_t StartDelay() const;
+  int64_t GetGainGold() const { return normalGetGold + bossGetGold; }
+  // Adds a gold reward to the run's totals; anything else is refused (logged).
+  void AddRewardList(const Item::RewardItemData& reward, bool isBoss);
+  // Ends the run; false when it had ended already.
+  bool OnFinish();
+  void OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData);
+  void OnConfirmNoneUseTicket(int response);
+
+  bool IsFinish() const { return isFinish; }
+  int64_t StartTime() const { return startTime; }
+  int64_t EndTime() const { return endTime; }
+  int32_t MonsterMaxKillCount() const { return monsterMaxKillCount; }
+  int64_t NormalGetGold() const { return normalGetGold; }
+  int64_t BossGetGold() const { return bossGetGold; }
+  // The last finished run's result; none before the first.
+  const GoldCaveResultData* ResultData() const { return resultData.get(); }
+  Ending LastEnding() const { return ending; }
+
+  // Raised when a run ends by time-out or by the hero's death (the HUD closes on it).
+  std::unique_ptr<GameEvent<void>> stageOverEvent;
+  Links links;
+
+ protected:
+  void Awake() override;
+  // A load cut short gives the touch input back.
+  void OnDestroy() override;
+  const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
+  std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
+  std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
+  void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData) override;
+  void OnBossDeath(HeroData* heroData, MonsterData* monsterData) override;
+  void DropItem(MonsterData* deathMonster) override;
+
+ private:
+  HeroData* CurrentHeroData() const;
+  GoldCaveClearData* Record(HeroData* heroData) const;
+  const CharacterRuntimeStat* HeroStats() const;
+
+  bool isFinish = false;
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  int32_t monsterMaxKillCount = 0;
+  int64_t normalGetGold = 0;
+  int64_t bossGetGold = 0;
+  std::unique_ptr<GoldCaveResultData> resultData;
+  Ending ending = Ending::None;
+  // The world's own clear channel, when the template binds none.
+  std::unique_ptr<GameEventInt> stageClearChannel;
+  bool holdsInputLock = false;
+  platform::RoutineHandle exitRoutine;
+};
+
+}  // namespace ZELRA::GoldCave
+
+// Registers the Gold Cave world's component type for the world templates.
+void RegisterGoldCaveComponentTypes();

@@ -1,0 +1,33 @@
+#pragma once
+// The two endings the timed modes share once a run has been paid or could not be: the entry's
+// goods missing at the end, which leaves the mode after a toast, and the result save failing, which
+// asks the player to confirm and then leaves. Parameterised by the mode's goods, so that every mode
+// ends the same way.
+#include <functional>
+
+#include "model/items/goods_type.h"
+#include "platform/routine.h"
+
+class World;
+
+class ModeRunEnd {
+ public:
+  // Seconds between the missing-goods toast and the exit.
+  static constexpr float EXIT_DELAY_SECONDS = 3.0f;
+
+  // The toast of the missing goods ("not_enough_" + its key word), then BattleScene::ExitMode
+  // EXIT_DELAY_SECONDS later. The delayed call is a routine of the world, so it goes with the world
+  // when the scene changes first.
+  static platform::RoutineHandle LeaveForMissingTicket(World& world, GoodsType ticketType);
+
+  // The dialog of a failed result save: no title, the text of "cow_fail_txt", no cancel button and
+  // the confirm button "confirm2"; its answer, whatever it is, calls onConfirm. False when the
+  // dialog could not be opened (onConfirm is then called at once, so the mode is still left).
+  static bool ShowSaveFailPopup(std::function<void()> onConfirm);
+
+  // Leaves the current mode through the current battle scene; nothing without one.
+  static void ExitMode();
+
+ private:
+  static platform::Routine ExitModeAfter(float seconds);
+};

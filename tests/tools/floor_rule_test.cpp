@@ -36,8 +36,7 @@ const std::set<std::string> kPlatformVocabulary = {"platform/enum_names.h", "pla
 
 // Core services that know the game: their .cpp may include upward (their headers may not).
 const std::set<std::string> kGameAwareCore = {"core/cooltime_data.cpp", "core/cooltime_manager.cpp", "core/enum_helper.cpp",
-                                              "core/game_event_helper.cpp", "core/language_manager.cpp",
-                                              "core/string_manager.cpp", "core/wealth.cpp"};
+                                              "core/game_event_helper.cpp", "core/string_manager.cpp", "core/wealth.cpp"};
 
 class Includes {
  public:

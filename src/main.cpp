@@ -54,6 +54,7 @@
 #include "platform/console.h"
 #include "platform/content_network.h"
 #include "platform/engine.h"
+#include "platform/frame_pump.h"
 #include "platform/overlay.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -463,13 +464,13 @@ class BootReport {
   // its save: the scenes and the clock stand still meanwhile (the network and its answers go on),
   // so a seeded road repeats however late the save answers. Then the world stops where the road
   // ended, so that nothing it does afterwards reaches the game server while the last answers come.
-  void PlayBattleRoad(platform::Engine& engine, int64_t frames) {
+  void PlayBattleRoad(platform::FramePump& pump, int64_t frames) {
     if (!playRun_ || !GameSceneManager::HasInstance()) return;
     if (options_.seedGiven) platform::Random::InitState(options_.seed);
+    const platform::FramePump::Subscription road = pump.Observe([this](int64_t) { battle_.Step(); });
     for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {
-      engine.RunFrame(kFrameStep);
-      battle_.Step();
-      if (battle_.RebirthPending() && !WaitForRebirth(engine)) {
+      pump.Step();
+      if (battle_.RebirthPending() && !WaitForRebirth(pump)) {
         std::printf("battle: the paid rebirth's save did not answer; the road ends there\n");
         break;
       }
@@ -479,14 +480,11 @@ class BootReport {
 
   // Frames of no time, with the scenes paused, until the pending rebirth has come; false when its
   // save did not answer.
-  bool WaitForRebirth(platform::Engine& engine) {
+  bool WaitForRebirth(platform::FramePump& pump) {
     GameSceneManager* manager = GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr;
     if (manager == nullptr) return false;
     manager->Pause();
-    WaitForAnswer(engine, [this] { return !battle_.RebirthPending(); }, [&] {
-      engine.RunFrame(0.0f);
-      battle_.Step();
-    });
+    WaitForAnswer(pump.engine(), [this] { return !battle_.RebirthPending(); }, [&] { pump.Step(0.0f); });
     manager->Resume();
     return !battle_.RebirthPending();
   }
@@ -582,7 +580,9 @@ int main(int argc, char** argv) {
   OpenContentNetwork(options);
   GameScenes::Register(engine);
   platform::Overlay::Instance().SetEnabled(options.statOverlay);
-  if (options.uiTestScene) return app::RunUITestSceneDemo(engine, FramesToRun(options)) ? 0 : 1;
+  // Every frame of the run, whichever part of it steps, goes through this one pump.
+  platform::FramePump pump(engine, kFrameStep);
+  if (options.uiTestScene) return app::RunUITestSceneDemo(engine, pump.StepFunction(), FramesToRun(options)) ? 0 : 1;
   // The game server: the one named on the command line, or a loopback one of this run's own.
   std::unique_ptr<servers::GameServer> gameServer;
   size_t earlierGameLogs = 0;
@@ -616,11 +616,11 @@ int main(int argc, char** argv) {
   BootReport report(options, demo, login);
   engine.LoadSceneAsync(GameScenes::TITLE);
   const int64_t frames = FramesToRun(options);
-  for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {
-    engine.RunFrame(kFrameStep);
-    app::StepTitleLaunchPlay();
-    report.AfterFrame(engine.clock().frameCount());
-  }
+  // The launch play looks after the frames asked for; the boot report until the answers are in.
+  platform::FramePump::Subscription launchPlay = pump.Observe([](int64_t) { app::StepTitleLaunchPlay(); });
+  platform::FramePump::Subscription bootReport = pump.Observe([&](int64_t frame) { report.AfterFrame(frame); });
+  for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) pump.Step();
+  launchPlay.Reset();
   // The run's own summary is that of the frames asked for.
   char summary[256];
   std::snprintf(summary, sizeof summary, "fixed_steps=%lld game_time=%.3fs\nframes=%lld simulated=%.3fs\n",
@@ -634,10 +634,8 @@ int main(int argc, char** argv) {
         return !((!report.playRun() && !login.Finished()) || (report.playRun() && !report.clicked()) ||
                  (demo.started() && !demo.done()));
       },
-      [&] {
-        engine.RunFrame(kFrameStep);
-        report.AfterFrame(engine.clock().frameCount());
-      });
+      pump.StepFunction());
+  bootReport.Reset();
   // The item buff's time left once the play has run, however late the login let it start; shown
   // with the run's other summaries.
   const std::string buffTime = report.playRun() && GameSceneManager::HasInstance()
@@ -650,16 +648,16 @@ int main(int argc, char** argv) {
   // read its document back, so that what the demo shows does not depend on when its answers came.
   if (report.playRun() && GameSceneManager::HasInstance()) {
     const platform::RoutineHandle shop = app::RunShopPlay(*GameSceneManager::Instance()->userData);
-    WaitForAnswer(engine, [&] { return !shop.IsRunning(); }, [&] { engine.RunFrame(kFrameStep); });
+    WaitForAnswer(engine, [&] { return !shop.IsRunning(); }, pump.StepFunction());
     const std::unique_ptr<servers::SntpServer> timeServer = servers::SntpServer::StartLoopback();
     app::RunAdsTimePlay(*GameSceneManager::Instance()->userData, options.developerCommands,
                         {timeServer ? timeServer->port() : uint16_t{0},
                          [&](int64_t ms) { timeServer->SetTransmitTime(servers::SntpServer::FromUnixMilliseconds(ms)); }},
-                        [&] { engine.RunFrame(kFrameStep); });
+                        pump.StepFunction());
   }
-  report.PlayBattleRoad(engine, frames);
+  report.PlayBattleRoad(pump, frames);
   if (report.playRun() && GameSceneManager::HasInstance())
-    app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, [&] { engine.RunFrame(kFrameStep); }, [&] {
+    app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {
       nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
       if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
       return bodies;
@@ -671,7 +669,7 @@ int main(int argc, char** argv) {
         return !NetworkManager::HasInstance() ||
                (!NetworkManager::Instance()->IsRequestInFlight() && NetworkManager::Instance()->QueuedRequestCount() == 0);
       },
-      [&] { engine.RunFrame(kFrameStep); });
+      pump.StepFunction());
   std::fputs(login.Lines().c_str(), stdout);
   if (!report.playRun()) std::printf("the login had not reached the battle scene\n");
   std::fputs(demo.lines().c_str(), stdout);

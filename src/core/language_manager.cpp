@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/scenes/zelra_statics.h"
+#include "core/string_parse.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "platform/engine.h"
@@ -29,7 +29,7 @@ void LanguageManager::Initialize() {
   LogUtil::Log("save Language : " + saved);
   if (!saved.empty()) {
     try {
-      SetLanguage(ZELRA::ZELRAStatics::ConvertStringToType<ELanguage>(saved));
+      SetLanguage(core::ConvertStringToType<ELanguage>(saved));
     } catch (const std::invalid_argument& e) {
       // A stored value that names no language must not stop the start: use the device's.
       LogUtil::LogWarning(std::string("lang preference ignored : ") + e.what());

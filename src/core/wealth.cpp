@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "core/string_parse.h"
 #include "core/composite_format.h"
 #include "core/enum_helper.h"
 #include "core/log_util.h"
@@ -283,7 +283,7 @@ std::string Wealth::GetUpgradeMetal() const {
 
 void Wealth::SetUpgradeMetal(std::string_view strData) {
   // 64-bit, so that a balance above the 32-bit range survives a reload.
-  const std::vector<int64_t> values = ZELRA::ZELRAStatics::StringToArray(strData, std::vector<int64_t>(7, 0));
+  const std::vector<int64_t> values = core::StringToArray(strData, std::vector<int64_t>(7, 0));
   wp_ugem = values[0];
   wp_ugem_sub = values[1];
   eq_ugem = values[2];

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "core/string_parse.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/table/table_types.h"
@@ -73,7 +73,7 @@ std::optional<std::string> ConstantData::init(const std::string& id, const std::
     } else if (value_type == "Dic_ItemGrade_Int") {
       const auto parts = SplitParts(RemoveBraces(value));
       for (size_t i = 0; i < parts.size(); i += 2) {
-        const ItemGrade grade = ZELRA::ZELRAStatics::ConvertStringToType<ItemGrade>(parts[i]);
+        const ItemGrade grade = core::ConvertStringToType<ItemGrade>(parts[i]);
         AddEntry(value_dic_ItemGrade_int, grade, ToInt(Part(parts, i + 1, parts[i])), parts[i]);
       }
     } else if (value_type == "Dic_Int_String") {
@@ -87,7 +87,7 @@ std::optional<std::string> ConstantData::init(const std::string& id, const std::
     } else if (value_type == "Dic_ItemGrade_IntArray4") {
       const auto parts = SplitParts(RemoveBraces(value));
       for (size_t i = 0; i < parts.size(); i += 5) {
-        const ItemGrade grade = ZELRA::ZELRAStatics::ConvertStringToType<ItemGrade>(parts[i]);
+        const ItemGrade grade = core::ConvertStringToType<ItemGrade>(parts[i]);
         const auto start = static_cast<int32_t>(value_array_int.size());
         for (size_t k = 1; k <= 4; ++k) value_array_int.push_back(ToInt(Part(parts, i + k, parts[i])));
         AddEntry(value_dic_ItemGrade_int, grade, start, parts[i]);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/scenes/zelra_statics.h"
+#include "core/string_parse.h"
 #include "data/table/table_lookup.h"
 #include "data/table/table_types.h"
 
@@ -20,7 +20,7 @@ GuideQuestData::GuideQuestData(const OriginGuideQuestData& origin)
       reward_value(origin.reward_value),
       quick_move(static_cast<QuickMove>(origin.quick_move)) {
   try {
-    quest_type = ZELRAStatics::ConvertStringToType<GuideQuestType>(origin.quest_type);
+    quest_type = core::ConvertStringToType<GuideQuestType>(origin.quest_type);
   } catch (const std::invalid_argument&) {
     quest_type = GuideQuestType::None;
   }

@@ -1,6 +1,7 @@
 #include "data/pass_ticket.h"
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/hero_data.h"
 
 namespace pass_ticket {
 

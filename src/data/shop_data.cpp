@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "data/table/table_lookup.h"
 #include "data/table/table_types.h"
 #include "net/network_manager.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/scenes/zelra_statics.h"
+#include "core/string_parse.h"
 #include "core/enum_helper.h"
 #include "core/log_util.h"
 #include "data/table/table_lookup.h"
@@ -15,7 +15,7 @@ SlotOptionData::SlotOptionData(const OriginSlotOptionData& origin)
       stat_max_value(origin.stat_max_value),
       prob(origin.prob) {
   try {
-    slot = ZELRA::ZELRAStatics::ConvertStringToType<EquipSlot>(origin.slot);
+    slot = core::ConvertStringToType<EquipSlot>(origin.slot);
   } catch (const std::invalid_argument&) {
     LogUtil::LogError("ERROR : NOT EXIST EquipSlot => " + origin.slot);
     slot = EquipSlot::None;

@@ -1,4 +1,5 @@
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 
 #include <gtest/gtest.h>
 

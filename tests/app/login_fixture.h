@@ -19,6 +19,7 @@
 #include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "app/scenes/game_scenes.h"
 #include "app/scenes/main_scene.h"
 #include "app/scenes/plain_game_scene.h"

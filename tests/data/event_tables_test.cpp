@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "data/event_exchange_data.h"
 #include "data/event_group_data.h"
 #include "data/event_pass_group_data.h"

@@ -35,8 +35,7 @@ const std::set<std::string> kPlatformVocabulary = {"platform/enum_names.h", "pla
 
 // Core services that know the game: their .cpp may include upward (their headers may not).
 const std::set<std::string> kGameAwareCore = {"core/cooltime_data.cpp", "core/cooltime_manager.cpp", "core/enum_helper.cpp",
-                                              "core/game_event_helper.cpp", "core/language_manager.cpp",
-                                              "core/string_manager.cpp", "core/wealth.cpp"};
+                                              "core/game_event_helper.cpp", "core/string_manager.cpp", "core/wealth.cpp"};
 
 // The quoted path of an `#include "..."` line, or empty. A plain scan: a regular expression per
 // line of every source file is most of this check's time under the sanitizers.

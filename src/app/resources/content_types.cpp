@@ -22,9 +22,11 @@
 #include "platform/ui/ui_component_types.h"
 #include "ui/framework/ui_framework_types.h"
 #include "ui/hud/hud_component_types.h"
+#include "ui/windows/dungeon/dungeon_window_types.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
+#include "ui/windows/meta/meta_window_types.h"
 
 void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<platform::TemplateAsset>(platform::TemplateAsset::TYPE_NAME);
@@ -46,6 +48,8 @@ void RegisterContentTypes() {
   platform::RegisterAnimationComponentTypes();
   UI::RegisterFrameworkComponentTypes();
   RegisterHudComponentTypes();
+  RegisterDungeonWindowTypes();
+  RegisterMetaWindowTypes();
   RegisterMapComponentTypes();
   RegisterWorldComponentTypes();
   RegisterProjectileComponentTypes();

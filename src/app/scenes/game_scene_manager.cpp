@@ -11,6 +11,7 @@
 #include "platform/enum_names.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
+#include "model/player/user_data.h"
 #include "platform/asset_catalog.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -38,6 +39,10 @@ int64_t SecondsToTicks(double seconds) {
 }  // namespace
 
 std::string GameSceneManager::SceneName(SceneType sceneType) { return platform::EnumToString(sceneType); }
+
+GameSceneManager::GameSceneManager() : userData(std::make_unique<UserData>()) {}
+
+GameSceneManager::~GameSceneManager() = default;
 
 UserData* GameSceneManager::GetCurrentUserData() {
   if (!HasInstance()) return nullptr;

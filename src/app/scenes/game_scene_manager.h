@@ -15,12 +15,13 @@
 #include "app/scenes/game_scene.h"
 #include "core/mono_singleton.h"
 #include "core/reference_counter.h"
-#include "model/player/user_data.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 
 class GameConfig;
+class HeroData;
 class ResourceManager;
+class UserData;
 
 namespace platform {
 class Camera;
@@ -99,8 +100,11 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   bool IsInitialized() const { return isInitialized; }
   size_t DelayedActionCount() const { return delayedActionList.size(); }
 
+  GameSceneManager();
+  ~GameSceneManager() override;
+
   // The player root: created with the manager and kept for the run.
-  const std::unique_ptr<UserData> userData = std::make_unique<UserData>();
+  const std::unique_ptr<UserData> userData;
   // While set, the per-frame driver does nothing.
   bool IsPause = false;
 

@@ -10,8 +10,6 @@
 #include "platform/component_types.h"
 #include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/windows/dungeon/offline_reward_popup.h"
-#include "ui/windows/meta/ui_login_popup.h"
 
 namespace GameScenes {
 namespace {
@@ -34,10 +32,6 @@ void AddUIRoot(platform::Scene& scene) {
 
 void RegisterSceneComponentTypes() {
   platform::ComponentTypes::Register<TitleWindow>(TitleWindow::ClassName);
-  platform::ComponentTypes::Register<OfflineRewardPopup>(OfflineRewardPopup::ClassName);
-  platform::ComponentTypes::Register<UiLoginPopup>(UiLoginPopup::ClassName, [](UiLoginPopup& popup, const platform::AssetJson& p) {
-    platform::ReadProperty(p, "isBlock", popup.isBlock);
-  });
 }
 
 void Register(platform::Engine& engine) {

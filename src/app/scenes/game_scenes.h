@@ -12,8 +12,7 @@ inline constexpr const char* MAIN = "Main";
 inline constexpr const char* BATTLE = "Battle";
 
 void Register(platform::Engine& engine);
-// The window classes of the scenes' own templates (the title window, the offline reward popup);
-// Register does it too.
+// The window classes of the scenes' own templates (the title window); Register does it too.
 void RegisterSceneComponentTypes();
 
 }  // namespace GameScenes

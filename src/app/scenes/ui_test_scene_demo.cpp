@@ -39,7 +39,7 @@ void UITestDataWidget::Refresh(const std::any& data) {
   }
 }
 
-bool RunUITestSceneDemo(platform::Engine& engine, int64_t maxFrames) {
+bool RunUITestSceneDemo(platform::Engine& engine, const std::function<void()>& step, int64_t maxFrames) {
   std::ifstream in(platform::Assets::ContentFolder() + kEntriesFile);
   std::stringstream text;
   text << in.rdbuf();
@@ -65,7 +65,7 @@ bool RunUITestSceneDemo(platform::Engine& engine, int64_t maxFrames) {
     }
   });
   engine.LoadSceneAsync(kSceneName);
-  for (int64_t i = 0; i < maxFrames && !(scene != nullptr && scene->uiStart); ++i) engine.RunFrame(1.0f / 60.0f);
+  for (int64_t i = 0; i < maxFrames && !(scene != nullptr && scene->uiStart); ++i) step();
   if (scene == nullptr || !scene->uiStart) {
     std::printf("ui test: the scene had not started after %lld frames\n", static_cast<long long>(maxFrames));
     return false;

@@ -8,48 +8,12 @@
 #include "core/composite_format.h"
 #include "core/enum_helper.h"
 #include "core/string_manager.h"
-#include "core/invariant_number.h"
 #include "model/items/sub_type.h"
 #include "model/player/hero_data.h"
 #include "platform/services/application.h"
 #include "platform/services/review_service.h"
 
 namespace ZELRA {
-namespace {
-
-template <class I>
-std::vector<I> ParseArray(std::string_view str, const std::vector<I>& defaultValue) {
-  if (str.empty()) return defaultValue;
-  std::string plain;
-  plain.reserve(str.size());
-  for (char c : str)
-    if (c != '[' && c != ']') plain.push_back(c);
-
-  std::vector<I> result(defaultValue);
-  size_t index = 0;
-  size_t start = 0;
-  // Empty pieces count as positions; they simply fail to parse.
-  while (index < result.size()) {
-    const size_t comma = plain.find(',', start);
-    const std::string_view piece = std::string_view(plain).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (auto value = core::ParseInvariantInteger<I>(piece)) result[index] = *value;
-    ++index;
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return result;
-}
-
-}  // namespace
-
-std::vector<int32_t> ZELRAStatics::StringToArray(std::string_view str, const std::vector<int32_t>& defaultValue) {
-  return ParseArray(str, defaultValue);
-}
-
-std::vector<int64_t> ZELRAStatics::StringToArray(std::string_view str, const std::vector<int64_t>& defaultValue) {
-  return ParseArray(str, defaultValue);
-}
-
 namespace {
 
 // The option as a whole count, toward zero; 0 for a value with no such count.

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/string_parse.h"
 #include "platform/enum_names.h"
 #include "model/items/equip_slot.h"
 #include "model/items/item_option.h"
@@ -28,26 +29,17 @@ struct RestartInfo {
 
 class ZELRAStatics {
  public:
-  // The member of T whose name, or whose value written in decimal, is exactly the text; throws
-  // std::invalid_argument for any other text.
+  // The generic parsers of core/string_parse.h.
   template <platform::DescribedEnum T>
   static T ConvertStringToType(std::string_view type) {
-    for (const auto& member : platform::kEnumTable<T>.members) {
-      if (member.name == type) return member.value;
-    }
-    for (const auto& member : platform::kEnumTable<T>.members) {
-      const auto raw = static_cast<std::underlying_type_t<T>>(member.value);
-      if (std::to_string(raw) == type) return member.value;
-    }
-    throw std::invalid_argument("'" + std::string(type) + "' is not a member of " +
-                                std::string(platform::EnumTypeName<T>()));
+    return core::ConvertStringToType<T>(type);
   }
-
-  // Parses a bracketed list such as "[1,2,3]" over a default array: the result has the default's length,
-  // a position without a piece or whose piece does not parse keeps its default, extra pieces are ignored.
-  // An empty text gives the default unchanged.
-  static std::vector<int32_t> StringToArray(std::string_view str, const std::vector<int32_t>& defaultValue);
-  static std::vector<int64_t> StringToArray(std::string_view str, const std::vector<int64_t>& defaultValue);
+  static std::vector<int32_t> StringToArray(std::string_view str, const std::vector<int32_t>& defaultValue) {
+    return core::StringToArray(str, defaultValue);
+  }
+  static std::vector<int64_t> StringToArray(std::string_view str, const std::vector<int64_t>& defaultValue) {
+    return core::StringToArray(str, defaultValue);
+  }
 
   // The pending restart reason; once set it stays for the rest of the process.
   static const std::optional<RestartInfo>& GetRestartInfo() { return restartInfo; }

@@ -5,6 +5,7 @@
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "app/sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/drop_object.h"

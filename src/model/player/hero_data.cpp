@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "app/scenes/zelra_statics.h"
+#include "core/string_parse.h"
 #include "battle/characters/alter_data.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
@@ -95,7 +95,7 @@ void HeroData::CopyFrom(const LoginData* serverData) {
 
   // Five purse counters from one list text; a missing or unreadable entry reads 0.
   const auto readFive = [this](const std::string& text, std::initializer_list<int64_t Wealth::*> fields) {
-    const std::vector<int64_t> values = ZELRA::ZELRAStatics::StringToArray(text, std::vector<int64_t>(5, 0));
+    const std::vector<int64_t> values = core::StringToArray(text, std::vector<int64_t>(5, 0));
     size_t i = 0;
     for (int64_t Wealth::*field : fields) wealth.*field = values[i++];
   };
@@ -112,9 +112,9 @@ void HeroData::CopyFrom(const LoginData* serverData) {
   wealth.breakStone = sheet.breakStone;
   wealth.stonePiece = sheet.scrapStatStone;
 
-  const std::vector<int32_t> portrait = ZELRA::ZELRAStatics::StringToArray(sheet.portrait, std::vector<int32_t>{1, 1, 0, 1, 0, 0});
+  const std::vector<int32_t> portrait = core::StringToArray(sheet.portrait, std::vector<int32_t>{1, 1, 0, 1, 0, 0});
   look.portrait.CopyFrom(&portrait);
-  const std::vector<int32_t> costume = ZELRA::ZELRAStatics::StringToArray(sheet.costume, std::vector<int32_t>{0, 0});
+  const std::vector<int32_t> costume = core::StringToArray(sheet.costume, std::vector<int32_t>{0, 0});
   look.costume.CopyFrom(&costume);
 
   stat.str = sheet.str;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "battle/world/map_difficulty.h"
 #include "battle/world/map_type.h"
 #include "core/log_util.h"

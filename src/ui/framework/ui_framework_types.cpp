@@ -17,8 +17,6 @@
 #include "ui/framework/ui_terms_popup.h"
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/framework/ui_tween_animation.h"
-#include "ui/hud/alert_text.h"
-#include "ui/hud/sleeping_mode_canvas.h"
 
 namespace UI {
 namespace {
@@ -76,11 +74,6 @@ void RegisterPopupTypes() {
     platform::ReadProperty(p, "maxShowCount", alert.maxShowCount);
     platform::ReadProperty(p, "spacing", alert.spacing);
   });
-  platform::ComponentTypes::Register<AlertText>("AlertText", [](AlertText& line, const platform::AssetJson& p) {
-    platform::ReadProperty(p, "textPath", line.textPath);
-    platform::ReadProperty(p, "iconPath", line.iconPath);
-  });
-  platform::ComponentTypes::Register<SleepingModeCanvas>("SleepingModeCanvas");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 //   UIAssetDownloadConfirmPopup, UIPrimeNotiMessage, UIToolTip
 //   UITermsPopup      termsUrl, privacyUrl
 //   UIAlert           maxShowCount, spacing
-//   AlertText         textPath, iconPath
 //   UITweenAnimation  property ("alpha", "scale", "positionY"), from, to, duration, loops, ease
 //   UISequenceHandler playOnEnable, playList: [{"order", "delay", "tweens": [paths], "useCallback"}]
 //   UILayoutSorter    elements: [paths of size fitters, in layout order]

@@ -1,9 +1,12 @@
 #pragma once
 // Finding the parts of a window on its own template by path, quietly: a part a template leaves out
-// is simply absent.
+// is simply absent. A missed-part observer hears of every lookup that found nothing; the game sets
+// none, so the lookups stay quiet there, while the check of the window templates hears every miss.
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/type_name.h"
 #include "platform/object.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
@@ -11,15 +14,29 @@
 
 namespace UI {
 
+// Hears a lookup below `root` that found no node at `path`, or no `component` on it (empty for a
+// node lookup).
+using MissedPartObserver =
+    std::function<void(const platform::SceneNode& root, std::string_view path, std::string_view component)>;
+// Sets the observer (empty: none) and gives back the previous one.
+MissedPartObserver SetMissedPartObserver(MissedPartObserver observer);
+bool HasMissedPartObserver();
+void ReportMissedPart(const platform::SceneNode& root, std::string_view path, std::string_view component);
+
 template <class T>
 T* FindPart(const platform::SceneNode* root, std::string_view path) {
   if (root == nullptr) return nullptr;
   const platform::SceneNode* found = path.empty() ? root : root->Find(path);
-  return found != nullptr ? found->GetComponent<T>() : nullptr;
+  T* part = found != nullptr ? found->GetComponent<T>() : nullptr;
+  if (part == nullptr && HasMissedPartObserver()) ReportMissedPart(*root, path, core::TypeName<T>());
+  return part;
 }
 
 inline platform::SceneNode* FindNode(const platform::SceneNode* root, std::string_view path) {
-  return root != nullptr ? root->Find(path) : nullptr;
+  if (root == nullptr) return nullptr;
+  platform::SceneNode* found = root->Find(path);
+  if (found == nullptr && HasMissedPartObserver()) ReportMissedPart(*root, path, {});
+  return found;
 }
 
 // Shows or hides the object of a part; nothing for a missing part.

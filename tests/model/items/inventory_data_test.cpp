@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "core/game_event_new_mark.h"
 #include "data/constant_data.h"
 #include "item_tables_fixture.h"

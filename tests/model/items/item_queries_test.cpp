@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "battle/characters/character.h"
 #include "core/cooltime_manager.h"
 #include "core/game_event_channels.h"

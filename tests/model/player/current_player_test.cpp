@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "model/player/hero_purchase_data.h"
 #include "platform/clock.h"
 #include "platform/engine.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "core/wealth.h"
 #include "data/loaded_tables.h"
 #include "model/items/item_table.h"

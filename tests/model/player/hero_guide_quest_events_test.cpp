@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "data/table_test_support.h"
 #include "model/player/hero_guide_quest_data.h"
 #include "net/network_manager.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/player/user_data.h"
 #include "model/player/hero_attendance_data.h"
 #include "model/player/hero_guide_quest_data.h"
 #include "model/player/hero_mission_data.h"

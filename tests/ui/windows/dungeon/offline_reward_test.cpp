@@ -11,7 +11,6 @@
 
 #include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
-#include "app/scenes/game_scenes.h"
 #include "app/scenes/plain_game_scene.h"
 #include "core/string_manager.h"
 #include "data/table_manager.h"
@@ -262,7 +261,6 @@ class OfflineRewardPopupWindowTest : public OfflineRewardTest {
   void SetUp() override {
     OfflineRewardTest::SetUp();
     RegisterContentTypes();
-    GameScenes::RegisterSceneComponentTypes();
     ResourceManager* resources = ResourceManager::Instance();
     ResourceManager::ClearBuiltInPrefabs();
     std::string error;

@@ -1,0 +1,10 @@
+#include "ui/windows/meta/meta_window_types.h"
+
+#include "platform/component_types.h"
+#include "ui/windows/meta/ui_login_popup.h"
+
+void RegisterMetaWindowTypes() {
+  platform::ComponentTypes::Register<UiLoginPopup>(UiLoginPopup::ClassName, [](UiLoginPopup& popup, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "isBlock", popup.isBlock);
+  });
+}

@@ -4,6 +4,7 @@
 // several levels, the map cleared and the next one entered. It prints what changed.
 #include <nlohmann/json.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ void RunScriptedPlayRecords(UserData& user);
 void StartBuffClock();
 // The hero's saved buffs, the online buffs of its level, and the stats with the buffs.
 void RunBuffPlay(UserData& user);
+// The ping's events and mail badge, then the platform server's backup and restore, a coupon
+// redeemed twice, the mailbox and the server time; its lines are in `lines` once it has ended. A
+// handle that runs nothing without a manager or tables.
+platform::RoutineHandle RunPlatformPlay(std::shared_ptr<std::string> lines);
 // The item buffs' time left, on unscaled time whatever the game speed.
 std::string BuffTimeReport(const UserData& user);
 

@@ -77,7 +77,8 @@ platform::Routine PlatformPlay(std::shared_ptr<std::string> lines) {
 
   // The backup, as the login sends it for a hero of level 100 or more; then its restore.
   network->RequestBackupSave();
-  co_await platform::WaitUntil{[] { return DataRequest::PendingIds().empty(); }};
+  const platform::WaitUntil backedUp{[] { return DataRequest::PendingIds().empty(); }};
+  co_await backedUp;
   auto restore = std::make_shared<DataRequest>();
   co_await ExCoroutine::ExStartCoroutine(DataRequest::RoutineRequestData(restore));
   if (restore->IsSuccess && restore->Response) {
@@ -98,7 +99,8 @@ platform::Routine PlatformPlay(std::shared_ptr<std::string> lines) {
       exchange->reply = reply;
       exchange->done = true;
     }, DataRequest::UserPlatformId(), kCoupon);
-    co_await platform::WaitUntil{[exchange] { return exchange->done; }};
+    const platform::WaitUntil redeemed{[exchange] { return exchange->done; }};
+    co_await redeemed;
     const std::optional<json> read = ReadReply(exchange->reply);
     print(std::string("coupon ") + kCoupon + ": " +
           (read && read->contains("result") ? (*read)["result"].dump() : std::string("no answer")) +
@@ -133,7 +135,8 @@ platform::Routine PlatformPlay(std::shared_ptr<std::string> lines) {
     time->reply = reply;
     time->done = true;
   });
-  co_await platform::WaitUntil{[time] { return time->done; }};
+  const platform::WaitUntil timeAnswered{[time] { return time->done; }};
+  co_await timeAnswered;
   const std::optional<json> now = ReadReply(time->reply);
   print("platform server time: " + (now && now->contains("currentTime") ? (*now)["currentTime"].dump() : std::string("-")));
 }

@@ -43,7 +43,8 @@ platform::Routine DataRequest::Run(std::shared_ptr<DataRequest> process, Send se
   if (id >= 0) {
     _qdRequestIdList.push_back(id);
     // Only its own reply ends this routine; others in flight go on waiting for theirs.
-    co_await platform::WaitUntil{[id] { return !Pending(_qdRequestIdList, id); }};
+    const platform::WaitUntil until{[id] { return !Pending(_qdRequestIdList, id); }};
+    co_await until;
   }
   process->IsFinished = true;
   LogUtil::Log(endText);

@@ -698,7 +698,7 @@ platform::Routine NetworkManager::PingRoutine(std::string url, std::string body)
     LogUtil::LogError("ping request fail : " + url + (response.transportError ? " : " + response.error : std::string()));
     text = REQUEST_FAIL_TEXT;
   }
-  LogUtil::Log("[RES] " + url + " : " + ResultName(NetworkRequestResult::Success));
+  LogUtil::Log("[RES] " + url + " : " + ResultName(NetworkRequestResult::Success) + " : " + MaskTokens(text));
   OnPing(NetworkRequestResult::Success, text);
 }
 

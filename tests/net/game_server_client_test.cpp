@@ -504,7 +504,8 @@ TEST_F(GameServerClientTest, ReplyLogsMaskTheAccessTokenWithTheCipherOff) {
   int calls = 0;
   net->LoginAPIServer(ZELRALoginType::Guest, "pot-1", [&](R, const auto&, const auto&) { ++calls; });
   net->RequestMailTake("all", [&](R, const auto&) { ++calls; });
-  const bool answered = FramesUntil([&] { return calls == 2 && !net->IsRequestInFlight(); });
+  // The login's first ping is answered by the same peer.
+  const bool answered = FramesUntil([&] { return calls == 2 && !net->IsRequestInFlight() && !net->IsPingInFlight(); });
   NetworkManager::useEncrypt = true;
   ASSERT_TRUE(answered);
   size_t replies = 0, logins = 0;
@@ -518,7 +519,7 @@ TEST_F(GameServerClientTest, ReplyLogsMaskTheAccessTokenWithTheCipherOff) {
     EXPECT_NE(line.text.find("\"accessToken\": \"***\""), std::string::npos) << line.text;
     EXPECT_NE(line.text.find("\"userId\": \"u-1\""), std::string::npos) << line.text;
   }
-  EXPECT_EQ(replies, 2u);
+  EXPECT_EQ(replies, 3u);
   EXPECT_EQ(logins, 1u);
 }
 

@@ -19,7 +19,8 @@ namespace {
 std::string BackupRequest() {
   nlohmann::ordered_json document = nlohmann::ordered_json::object();
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (int i = 0; rows.dump().size() < 64 * 1024; ++i) rows.push_back({i, i * 7, "item_" + std::to_string(i), 1000 + i});
+  // About 64 KiB of rows.
+  for (int i = 0; i < 2250; ++i) rows.push_back({i, i * 7, "item_" + std::to_string(i), 1000 + i});
   document["data"] = {{"invtWpn", rows}};
   return nlohmann::ordered_json{{"uid", "player-0001"}, {"data", document.dump()}}.dump();
 }

@@ -289,8 +289,8 @@ struct PlatformServer::Impl {
     received.push_back(std::move(record));
   }
 
-  void Handle(const httplib::Request& request, httplib::Response& response) {
-    const std::map<std::string, std::string> form = ReadForm(request.body);
+  void Handle(const std::string& rawBody, httplib::Response& response) {
+    const std::map<std::string, std::string> form = ReadForm(rawBody);
     std::unique_lock lock(mutex);
     if (delay.count() > 0) stopped.wait_for(lock, delay, [this] { return stopping; });
     const auto field = [&form](const char* name) {
@@ -381,8 +381,22 @@ bool PlatformServer::Start() {
     return false;
   }
   s.http.set_payload_max_length(kMaxBodyBytes);
-  s.http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-    impl_->Handle(request, response);
+  // The body is read raw through the content reader: the HTTP layer's own form parsing caps
+  // form bodies far below a backup's size, and would decode "+" as a space.
+  s.http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+    std::string body;
+    const bool read = reader([&body](const char* data, size_t size) {
+      if (body.size() + size > kMaxBodyBytes) return false;
+      body.append(data, size);
+      return true;
+    });
+    if (!read) {
+      response.status = 413;
+      response.set_content("request body larger than the limit", "text/plain");
+      return;
+    }
+    impl_->Handle(body, response);
   });
   s.port = s.options.port > 0 ? (s.http.bind_to_port("127.0.0.1", s.options.port) ? s.options.port : -1)
                               : s.http.bind_to_any_port("127.0.0.1");

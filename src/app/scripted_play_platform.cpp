@@ -84,10 +84,8 @@ platform::Routine PlatformPlay(std::shared_ptr<std::string> lines) {
   if (restore->IsSuccess && restore->Response) {
     const json detail = json::parse(*restore->Response, nullptr, false);
     const json document = detail.is_string() ? json::parse(detail.get<std::string>(), nullptr, false) : detail;
-    const json& data = document.contains("data") ? document["data"] : document;
-    const json hero = data.is_object() && data.contains("hero") ? data["hero"] : json();
-    print("backup restored: " + std::to_string(data.is_object() ? data.size() : 0) + " parts" +
-          (hero.is_object() && hero.contains("level") ? ", hero level " + hero["level"].dump() : std::string()));
+    const json& data = document.is_object() && document.contains("data") ? document["data"] : document;
+    print("backup restored: " + std::to_string(data.is_object() ? data.size() : 0) + " parts");
   } else {
     print("backup restore failed, error code " + std::to_string(restore->errorCode));
   }
@@ -120,7 +118,8 @@ platform::Routine PlatformPlay(std::shared_ptr<std::string> lines) {
   for (PostResponse& post : posts) {
     std::string rewards;
     for (const Item::RewardItemData& reward : post.Rewards())
-      rewards += " " + platform::EnumToString(reward.type()) + "#" + std::to_string(reward.no) + "x" + std::to_string(reward.count);
+      rewards += " " + (reward.name.empty() ? platform::EnumToString(reward.type()) + " " + std::to_string(reward.no) : reward.name) +
+                 " x" + std::to_string(reward.count);
     print("mail " + std::to_string(post.no) + " from " + post.sender + ": " + post.title + " ->" + rewards);
   }
   if (!posts.empty()) {

@@ -105,6 +105,13 @@ TEST_F(PlatformServerTest, BackupsMailAndTime) {
   EXPECT_EQ(Call("userDataBackup", {{"uid", "p1"}, {"data", R"({"data":{"a":2}})"}}), (json{{"detail", nullptr}}));
   EXPECT_EQ(Call("userDataRestore", {{"uid", "p1"}})["detail"], json::parse(R"({"data":{"a":2}})"));
   EXPECT_TRUE(Call("userDataBackup", {{"uid", "p1"}, {"data", 5}})["detail"].is_string());
+  // A saved document of 64 KiB goes through whole.
+  json rows = json::array();
+  for (int i = 0; i < 4500; ++i) rows.push_back({i, "item_" + std::to_string(i)});
+  const std::string large = json{{"data", {{"invtWpn", rows}}}}.dump();
+  ASSERT_GT(large.size(), 64u * 1024u);
+  EXPECT_EQ(Call("userDataBackup", {{"uid", "p2"}, {"data", large}}), (json{{"detail", nullptr}}));
+  EXPECT_EQ(server->Backup("p2"), large);
   EXPECT_EQ(Call("getCurrentTime", {{"currentTime", 0}})["currentTime"], 1800000000);
 
   server->AddWelcomeMail({0, "", 1, "hi", "op", R"([{"type":"Gold","cnt":1}])", "", "", false, false});
@@ -117,8 +124,8 @@ TEST_F(PlatformServerTest, BackupsMailAndTime) {
   EXPECT_EQ(Call("confirmMail", {{"mailId", first[0]["no"].dump()}, {"isDel", true}}), (json{{"success", false}}));
   EXPECT_TRUE(Call("getMailList", {{"userId", "p1"}, {"listCount", 10}, {"page", 1}})["result"].empty());
   EXPECT_EQ(server->Summary(),
-            "confirmMail: 2\ngetCurrentTime: 1\ngetMailList: 3\nuserDataBackup: 3\nuserDataRestore: 2\n"
-            "stored: backups 1, coupon uses 0, mail 1 (1 confirmed)\n");
+            "confirmMail: 2\ngetCurrentTime: 1\ngetMailList: 3\nuserDataBackup: 4\nuserDataRestore: 2\n"
+            "stored: backups 2, coupon uses 0, mail 1 (1 confirmed)\n");
 }
 
 TEST_F(PlatformServerTest, BackupsOutliveTheServerInItsDataFolder) {

@@ -25,6 +25,8 @@
 #include "net/qd_utill_manager.h"
 #include "platform/game_services_fixture.h"
 #include "platform/log.h"
+#include "platform/services/application.h"
+#include "platform/utf8.h"
 #include "platform_server/platform_server.h"
 
 namespace {
@@ -127,6 +129,16 @@ TEST_F(PlatformClientTest, TheBodyCarriesRawBase64TheUtf16LengthAndThePlatformBl
   std::string plain = QDCrypt::AESDecrypt256(cipher, PayloadKeys::PlatformKey(), 32);
   while (!plain.empty() && plain.back() == '\0') plain.pop_back();
   EXPECT_EQ(plain, info.reqData);
+  // The test block carries "testMode" in place of "hashKey".
+  client.setCheckTest(true);
+  const std::string testBody = client.getRequestPostData(info);
+  client.setCheckTest(false);
+  const size_t testData = testBody.find("&data=") + 6;
+  std::string testPlain =
+      QDCrypt::AESDecrypt256(testBody.substr(testData, testBody.find("&length=") - testData), PayloadKeys::PlatformKey(), 32);
+  while (!testPlain.empty() && testPlain.back() == '\0') testPlain.pop_back();
+  EXPECT_EQ(json::parse(testPlain)["platform"], (json{{"index", 1}, {"testMode", ""}, {"version", platform::Application::version()}}));
+  EXPECT_TRUE(testBody.ends_with("&length=" + std::to_string(platform::Utf16Length(testPlain)))) << testBody;
 
   // With the block on, the server reads it in front of the members; a second request carries
   // only its own fields.

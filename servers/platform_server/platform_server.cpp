@@ -383,7 +383,7 @@ bool PlatformServer::Start() {
   s.http.set_payload_max_length(kMaxBodyBytes);
   // The body is read raw through the content reader: the HTTP layer's own form parsing caps
   // form bodies far below a backup's size, and would decode "+" as a space.
-  s.http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
+  s.http.Post(R"(/.*)", [this](const httplib::Request&, httplib::Response& response,
                                const httplib::ContentReader& reader) {
     std::string body;
     const bool read = reader([&body](const char* data, size_t size) {

@@ -98,6 +98,9 @@ class PlatformClientTest : public platform_test::GameServicesTest {
 
 TEST_F(PlatformClientTest, IdsWrapAndAnIdStillQueuedIsRefused) {
   QdHttpsObject& client = Client(true);
+  // One client on a persistent object of its own name.
+  EXPECT_EQ(client.node()->name(), "QdHttpsObject");
+  EXPECT_EQ(QdHttpsObject::Instance(), &client);
   EXPECT_EQ(client.requestId(), 1);
   EXPECT_EQ(client.addRequest("cryptTest", "{}", nullptr), 2);
   client.SetLastRequestId(2147483646);

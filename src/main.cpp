@@ -48,6 +48,10 @@
 #include "platform/enum_names.h"
 #include "game_server/game_server.h"
 #include "sntp_server/sntp_server.h"
+#include "platform_server/platform_server.h"
+#include "net/data_request.h"
+#include "net/qd_https_object.h"
+#include "net/qd_request_post.h"
 #include "platform/asset_catalog.h"
 #include "platform/audio/audio_source.h"
 #include "platform/clock.h"
@@ -372,6 +376,34 @@ std::filesystem::path DataDir(const app::LaunchOptions& options) {
   return options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
 }
 
+// The platform server: the one named on the command line, or a loopback one of this run's own with
+// the sample coupons and mail (its clock at the seeded start, so a seeded run repeats). The game
+// server's ping answers the sample events. The client's backup goes to it from now on.
+std::unique_ptr<servers::PlatformServer> StartPlatformServer(const app::LaunchOptions& options, servers::GameServer* gameServer) {
+  const std::filesystem::path services = std::filesystem::path(platform::Assets::ContentFolder()) / "services";
+  if (gameServer != nullptr) {
+    std::ifstream in(services / "game_server.json");
+    const nlohmann::ordered_json sample = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (!sample.is_discarded() && sample.contains("ping"))
+      gameServer->SetPing(sample["ping"].get<Game::Network::Server::PingResponse>());
+  }
+  std::unique_ptr<servers::PlatformServer> server;
+  if (options.platformServer.empty()) {
+    std::error_code ec;
+    const std::filesystem::path dataDir = DataDir(options);
+    server = servers::PlatformServer::StartLoopback(std::filesystem::is_directory(dataDir, ec)
+                                                        ? servers::PlatformServer::Options::InDataFolder(dataDir)
+                                                        : servers::PlatformServer::Options{});
+    if (server) server->LoadSampleFile(services / "platform_server.json");
+    if (server && options.seedGiven) server->SetUtcTime(kSeededUtcStartSeconds);
+  }
+  const std::string url = server ? server->Address() : options.platformServer;
+  if (QdHttpsObject* client = QdHttpsObject::Instance()) client->setMirelService(url, client->serviceName(), PayloadKeys::PlatformKey());
+  if (QDRequestPost* post = QDRequestPost::Instance()) post->reqUrl = url;
+  if (NetworkManager* network = NetworkManager::Instance()) DataRequest::InstallBackupSave(*network);
+  return server;
+}
+
 void OpenPreferences(const app::LaunchOptions& options) {
   const std::filesystem::path dir = DataDir(options);
   std::error_code ec;
@@ -601,6 +633,7 @@ int main(int argc, char** argv) {
     network->gameApiUrl = gameServer ? gameServer->Address() : options.gameServer;
     network->gatewayUrl = gameServer ? gameServer->GatewayAddress() : options.gameServer + "/gateway";
   }
+  const std::unique_ptr<servers::PlatformServer> platformServer = StartPlatformServer(options, gameServer.get());
   // After the engine, so the services' workers are gone before its dispatcher.
   app::GameServices services(engine, DataDir(options));
   // Started with the app, as a device's are: the title window asks the sign-in client whether a
@@ -655,6 +688,11 @@ int main(int argc, char** argv) {
                          [&](int64_t ms) { timeServer->SetTransmitTime(servers::SntpServer::FromUnixMilliseconds(ms)); }},
                         pump.StepFunction());
   }
+  auto platformLines = std::make_shared<std::string>();
+  if (report.playRun()) {
+    const platform::RoutineHandle online = app::RunPlatformPlay(platformLines);
+    WaitForAnswer(engine, [&] { return !online.IsRunning(); }, pump.StepFunction());
+  }
   report.PlayBattleRoad(pump, frames);
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {
@@ -675,6 +713,8 @@ int main(int argc, char** argv) {
   std::fputs(demo.lines().c_str(), stdout);
   if (demo.started() && !demo.done()) std::printf("the cloud-save demo had not ended\n");
   if (gameServer) ReportGameServer(*gameServer, earlierGameLogs);
+  std::fputs(platformLines->c_str(), stdout);
+  if (platformServer) std::printf("platform server received:\n%s", platformServer->Summary().c_str());
   std::fputs(atlases.c_str(), stdout);
   std::fputs(sounds.c_str(), stdout);
   std::fputs(buffTime.c_str(), stdout);

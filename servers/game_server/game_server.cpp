@@ -107,6 +107,7 @@ struct GameServer::Impl {
   int failStatus = 500;
   int failCount = 0;
   std::optional<int64_t> utcTime;
+  json ping = {{"newMail", false}, {"closeChat", false}, {"photonFixedRegion", "kr"}};
   std::vector<Received> received;
   std::unique_ptr<platform::SqliteDatabase> db;
 
@@ -304,7 +305,7 @@ struct GameServer::Impl {
       const json data = Login(body);
       return data.is_null() ? ErrorReply(kMissingDataCode, "Missing_data_information") : Reply(data);
     }
-    if (path == "ping") return Reply(json{{"newMail", false}, {"closeChat", false}, {"photonFixedRegion", "kr"}});
+    if (path == "ping") return Reply(ping);
     if (path == "logs/game" || path == "logs/etc") {
       StoreLog(path == "logs/game" ? "game_logs" : "etc_logs", body);
       return Reply(json::object());
@@ -569,6 +570,13 @@ void GameServer::SetUserDetail(const std::string& userId, const GetUserInfoDetai
   auto insert = impl_->db->Prepare("INSERT OR REPLACE INTO details (user_id, detail_json) VALUES (?1, ?2)");
   insert.Bind(1, userId).Bind(2, j.dump());
   insert.Step();
+}
+
+void GameServer::SetPing(const Game::Network::Server::PingResponse& reply) {
+  json j;
+  to_json(j, reply);
+  std::lock_guard lock(impl_->mutex);
+  impl_->ping = std::move(j);
 }
 
 void GameServer::AddMail(const std::string& uuid, const MailResponse& mail) {

@@ -124,6 +124,9 @@ class GameServer {
   // in the order the save writes them: MaxHP, MoveSpeed, PhysicalDamage, PhysicalDefence,
   // SpellDamage, SpellDefence.
   void SetUserDetail(const std::string& userId, const Game::Network::Server::GetUserInfoDetailResponse& detail);
+  // The answer of "ping", the same for every caller (the ping names no player while the access
+  // token is empty): {newMail false, closeChat false, photonFixedRegion "kr"} until set.
+  void SetPing(const Game::Network::Server::PingResponse& ping);
   // Mail waiting for an account (by uuid).
   void AddMail(const std::string& uuid, const Game::Network::Server::MailResponse& mail);
   std::optional<Account> FindAccount(const std::string& uuid) const;

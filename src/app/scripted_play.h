@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ void RunScriptedPlayRecords(UserData& user);
 void StartBuffClock();
 // The hero's saved buffs, the online buffs of its level, and the stats with the buffs.
 void RunBuffPlay(UserData& user);
+// The ping's events and mail badge, then the platform server's backup and restore, a coupon
+// redeemed twice, the mailbox and the server time; its lines are in `lines` once it has ended. A
+// handle that runs nothing without a manager or tables.
+platform::RoutineHandle RunPlatformPlay(std::shared_ptr<std::string> lines);
 // The item buffs' time left, on unscaled time whatever the game speed.
 std::string BuffTimeReport(const UserData& user);
 

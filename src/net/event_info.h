@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/zelra_event_type.h"
+
+namespace ZELRA::Data {
+class EventGroupData;
+}
+
 namespace Game::Network {
 
 class EventInfo {
@@ -22,6 +28,13 @@ class EventInfo {
     disableTime = disable;
     endTimeOfSale = endOfSale;
   }
+
+  // Read from the event-group row of eventId: the row (null when missing) and its type, control and
+  // info (None, Client and 0 without a row).
+  const ZELRA::Data::EventGroupData* eventData() const;
+  ZELRA::Data::ZELRA_EventType eventType() const;
+  ZELRA::Data::ZELRA_EventControl eventControl() const;
+  int32_t eventInfo() const;
 
   int eventId = 0;
   int64_t startTime = 0;

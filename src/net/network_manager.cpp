@@ -66,17 +66,41 @@ bool NetworkManager::EnableEventUI(int eventId) {
 }
 
 std::map<int, EventInfo> NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType eventType) {
-  if (eventType == ZELRA::Data::ZELRA_EventType::Attendance) return GetAvailableAttendanceEvent();
   std::map<int, EventInfo> running;
+  if (eventType == ZELRA::Data::ZELRA_EventType::Attendance) return GetAvailableAttendanceEvent();
+  GetAvailableEvent(eventType, running);
+  return running;
+}
+
+int NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType eventType, std::map<int, EventInfo>& events) {
+  events.clear();
   const std::map<int, EventInfo>* known = KnownEvents();
-  if (known == nullptr) return running;
+  if (known == nullptr) return 0;
   const int64_t now = ServerTime();
   for (const auto& [id, info] : *known) {
     if (info.startTime > now || now >= info.endTime) continue;
     const EventGroupData* row = TableManager::Instance()->Get<EventGroupData>(id);
-    if (row != nullptr && row->eventType == eventType) running.emplace(id, info);
+    if (row != nullptr && row->eventType == eventType) events.emplace(id, info);
   }
-  return running;
+  return static_cast<int>(events.size());
+}
+
+int NetworkManager::GetAvailableMobEvent(std::map<int, EventInfo>& events) {
+  return GetAvailableEvent(ZELRA::Data::ZELRA_EventType::MobSpawn, events);
+}
+
+std::map<int, EventInfo> NetworkManager::GetDicUIEnableEvent() {
+  std::map<int, EventInfo> shown;
+  const std::map<int, EventInfo>* known = KnownEvents();
+  if (known == nullptr) return shown;
+  const int64_t now = ServerTime();
+  for (const auto& [id, info] : *known) {
+    const EventGroupData* row = TableManager::Instance()->Get<EventGroupData>(id);
+    if (row == nullptr) continue;
+    if (row->serverControl == ZELRA_EventControl::Client || (info.startTime <= now && now < info.disableTime))
+      shown.emplace(id, info);
+  }
+  return shown;
 }
 
 std::map<int, EventInfo> NetworkManager::GetAvailableAttendanceEvent() {
@@ -187,6 +211,7 @@ void NetworkManager::UpdateServerTime(int64_t serverTime) {
 
 void NetworkManager::Update() {
   UpdateRequestQueue();
+  UpdatePing();
   UpdateSave();
 }
 

@@ -99,7 +99,15 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
   // The known events of a type that run now (start <= ServerTime < end), by event-group id; empty
   // while no event list is known. The type is the event group row's.
+  // MobSpawn goes through the counting form below, Attendance through GetAvailableAttendanceEvent.
   static std::map<int, Game::Network::EventInfo> GetAvailableEvent(ZELRA::Data::ZELRA_EventType eventType);
+  // Empties the map, fills it with the known events of the type that run now, whatever their
+  // control, and answers their count.
+  static int GetAvailableEvent(ZELRA::Data::ZELRA_EventType eventType, std::map<int, Game::Network::EventInfo>& events);
+  static int GetAvailableMobEvent(std::map<int, Game::Network::EventInfo>& events);
+  // The events to show: every client-controlled one, and server-controlled ones while
+  // start <= ServerTime < disable.
+  static std::map<int, Game::Network::EventInfo> GetDicUIEnableEvent();
 
   // Sets the server clock and restarts its one-second tick: the first second is counted 1 s later.
   void UpdateServerTime(int64_t serverTime);
@@ -474,6 +482,10 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
     info = result == NetworkRequestResult::Success ? std::string() : text;
     return true;
   }
+  // The ping's: the one reply read, deciphered (with the cipher on) into a record; a reply that does
+  // not decipher or parse gives none.
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::PingResponse>>& reply, std::string& info);
   static bool TryResponseData(NetworkRequestResult& result, const std::string& text, std::optional<ResponseBase>& reply,
                               std::string& info);
   // The reply-code table: the result and info it works out, the restart reason it stores and the
@@ -544,14 +556,17 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // The name the server knows a ranking by.
   static std::string RankTypeName(RankType rankType);
 
-  // Ping: built and answered locally, never sent.
+  // Ping: posted to "ping" every 170 s of unscaled time once the login switched it on; its reply
+  // feeds attendance, the events and the mail and Dragon badges.
   void PlayPing();
+  // Switches the ping on and asks for one on the next frame without a request in flight.
   void FirstPing();
   // Once per frame when driven: pings once 170 s of unscaled time have passed since the last reply.
   void UpdatePing();
   void Ping();
   void ForcePing(std::function<void(bool)> callback);
   void RequestPing();
+  platform::Routine PingRoutine(std::string url, std::string body);
   void OnPing(NetworkRequestResult result, const std::string& text);
   bool IsPingInFlight() const { return pingLock; }
   float PingDelay() const { return pingDelay; }

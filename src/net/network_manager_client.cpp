@@ -439,7 +439,10 @@ void NetworkManager::LoginAPIServer(ZELRALoginType loginType, const std::string&
 
 void NetworkManager::OnLogin(NetworkRequestResult result, const std::string& text) {
   LogUtil::LogFormat("OnLogin result : {0} responseData : {1}", ResultName(result), MaskTokens(text));
-  if (result == NetworkRequestResult::Success) IsGameServerLogin = true;
+  if (result == NetworkRequestResult::Success) {
+    IsGameServerLogin = true;
+    FirstPing();
+  }
   const LoginReply reply = Response<LoginData>{};
   CallOnce(loginCallback, result, reply, std::string());
 }
@@ -621,7 +624,12 @@ void NetworkManager::CheckRealPingTime() {
 
 void NetworkManager::PlayPing() { playPing = true; }
 
-void NetworkManager::FirstPing() { playPing = true; }
+// The first ping goes out on the next frame without a request in flight, so the events, the
+// mail badge and the chat switch are known soon after the login.
+void NetworkManager::FirstPing() {
+  playPing = true;
+  reservePing = true;
+}
 
 void NetworkManager::UpdatePing() {
   if (!playPing) return;
@@ -660,19 +668,61 @@ void NetworkManager::RequestPing() {
     requestPingData = std::make_shared<RequestForm>();
     requestPingData->Set("version", platform::Application::version());
   }
-  // Built and enciphered like any request, then released without being sent.
+  const std::string url = gameApiUrl + "/" + GAME_API_PING;
   RequestForm ping = *requestPingData;
   ping.SetFirst(kAccessTokenKey, accessToken ? RequestForm::Value(*accessToken) : RequestForm::Value(nullptr));
+  LogUtil::Log("[REQ] " + url + " : " + ping.Dump(kAccessTokenKey));
   std::string body = ping.Dump();
+  CheckRealPingTime();
   if (useEncrypt) {
     try {
       body = EncryptUtility::Encrypt(body);
     } catch (const std::exception& e) {
+      // No usable key: nothing is sent in the clear or under another key.
       LogUtil::LogError(std::string("ping refused : ") + e.what());
+      OnPing(NetworkRequestResult::Success, REQUEST_FAIL_TEXT);
+      return;
     }
   }
-  CheckRealPingTime();
-  OnPing(NetworkRequestResult::Success, std::string());
+  if (!StartRoutine(PingRoutine(url, std::move(body))).IsSet()) OnPing(NetworkRequestResult::Success, REQUEST_FAIL_TEXT);
+}
+
+platform::Routine NetworkManager::PingRoutine(std::string url, std::string body) {
+  platform::HttpOperation operation =
+      Http().Post(url, std::move(body), {{"Content-Type", "application/json"}}, requestTimeoutMs);
+  co_await operation;
+  const platform::HttpResponse& response = operation.response();
+  // The one reply the client reads: its body goes to the ping's own PreProcess as it came.
+  std::string text = response.body;
+  if (!response.IsSuccessStatus() || text.empty()) {
+    LogUtil::LogError("ping request fail : " + url + (response.transportError ? " : " + response.error : std::string()));
+    text = REQUEST_FAIL_TEXT;
+  }
+  LogUtil::Log("[RES] " + url + " : " + ResultName(NetworkRequestResult::Success) + " : " + MaskTokens(text));
+  OnPing(NetworkRequestResult::Success, text);
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<PingResponse>>& reply, std::string& info) {
+  reply.reset();
+  info = result == NetworkRequestResult::Success ? std::string() : text;
+  std::string plain;
+  if (useEncrypt) {
+    try {
+      EncryptUtility::Decrypt(text, plain);
+    } catch (const std::exception&) {
+      plain.clear();
+    }
+  } else {
+    plain = text;
+  }
+  if (plain.empty()) return true;
+  try {
+    reply = nlohmann::ordered_json::parse(plain).get<Response<PingResponse>>();
+  } catch (const std::exception&) {
+    reply.reset();
+  }
+  return true;
 }
 
 void NetworkManager::OnPing(NetworkRequestResult result, const std::string& text) {
@@ -689,6 +739,7 @@ void NetworkManager::OnPing(NetworkRequestResult result, const std::string& text
     } else {
       result = NetworkRequestResult::Fail;
       info = "FAIL(no data)";
+      LogUtil::LogError("ping reply : " + info);
     }
   } else if (reply && reply->data && reply->code() == static_cast<int32_t>(ResponseCode::Update_version)) {
     lastPingData = reply->data;

@@ -79,6 +79,7 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& stoppi
   if (code != CURLE_OK) {
     response.transportError = true;
     response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+    response.transportCode = static_cast<int64_t>(code);
     response.error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
   }
   curl_slist_free_all(headers);
@@ -87,6 +88,12 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& stoppi
 }
 
 }  // namespace
+
+HttpResponse SendBlocking(const HttpRequest& request) {
+  GlobalInit();
+  static const std::atomic<bool> kNeverStopping{false};
+  return Perform(request, kNeverStopping);
+}
 
 struct HttpClient::Worker {
   struct Job {

@@ -29,6 +29,8 @@ struct HttpResponse {
   // whatever arrived before.
   bool transportError = false;
   bool timedOut = false;
+  // The transport's own error number (0 without a transport error).
+  int64_t transportCode = 0;
   std::string error;
   // The HTTP status; 0 when no reply line arrived.
   int64_t status = 0;
@@ -50,6 +52,10 @@ class HttpOperation {
   struct State;
   std::shared_ptr<State> state_;
 };
+
+// One exchange on the calling thread, returning once it is over: for a worker thread that paces
+// its own requests. Nothing goes through a dispatcher.
+HttpResponse SendBlocking(const HttpRequest& request);
 
 class HttpClient {
  public:

@@ -78,6 +78,12 @@ size_t CodePointCount(std::string_view text) {
   return count;
 }
 
+size_t Utf16Length(std::string_view text) {
+  size_t count = 0;
+  for (size_t pos = 0; pos < text.size();) count += DecodeUtf8(text, pos) > 0xFFFF ? 2 : 1;
+  return count;
+}
+
 std::u32string ToCodePoints(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());

@@ -17,6 +17,8 @@ char32_t DecodeUtf8(std::string_view text, size_t& pos);
 void AppendUtf8(std::string& out, char32_t c);
 
 size_t CodePointCount(std::string_view text);
+// The UTF-16 code units of the text: two for a code point above U+FFFF, one for the others.
+size_t Utf16Length(std::string_view text);
 std::u32string ToCodePoints(std::string_view text);
 
 }  // namespace platform

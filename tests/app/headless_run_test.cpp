@@ -103,6 +103,12 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   // The game server received the gateway, the login and the game log, and stored the log.
   for (const char* line : {"gateway: 1\n", "login: 1\n", "game log stored: "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The ping's events and mail badge; the platform server's backup, coupon, mail and clock.
+  for (const char* line : {"event 1002 (MobSpawn, server): running\n", "event 1004 (CoinDrop, server): shown after its end\n",
+                           "event 1003 (Pass, server): over\n", "mail badge: on, chat: open\n", "backup restored: ",
+                           "coupon WELCOME2027: 200 ", "coupon WELCOME2027: 1602\n", "mail 1 confirmed: true\n",
+                           "platform server time: ", "userDataBackup: 1\n", "stored: backups 1, coupon uses 1, "})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The scripted play learned and slotted two skills and a passive.
   for (const char* line : {"skill={\"hold\":[[101,1],[102,1]],\"slot\":[101,102,0,0,0,0,0,0]}\n",
                            "passive={\"hold\":[[1,1]]}\n"})

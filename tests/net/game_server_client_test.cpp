@@ -219,7 +219,9 @@ TEST_F(GameServerClientTest, EveryOperationSendsItsEntriesInOrderWithTheTokenFir
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(result, c.result);
     EXPECT_FALSE(ServerWaitWindow::IsShow());
-    const auto received = server->ReceivedRequests();
+    auto received = server->ReceivedRequests();
+    // The login's first ping goes out beside it.
+    std::erase_if(received, [](const auto& r) { return r.path == "ping"; });
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].path, c.path);
     EXPECT_EQ(received[0].status, 200);
@@ -365,27 +367,60 @@ TEST_F(GameServerClientTest, TheServerKeepsLogsAndAccountsAndCountsWhatArrived) 
   EXPECT_EQ(games[0].body["record"], record);
   EXPECT_FALSE(games[0].body.contains("accessToken"));
   EXPECT_EQ(server->EtcLogs().size(), 1u);
-  EXPECT_EQ(server->Summary(), "login: 1\nlogs/etc: 1\nlogs/game: 1\n");
+  // The login's first ping goes out between the requests.
+  ASSERT_TRUE(FramesUntil([&] { return server->CountsByPath()["ping"] == 1 && !net->IsPingInFlight(); }));
+  EXPECT_EQ(server->Summary(), "login: 1\nlogs/etc: 1\nlogs/game: 1\nping: 1\n");
 }
 
-TEST_F(GameServerClientTest, TheIdlePingIsAnsweredLocallyOnce170SecondsPassed) {
-  int pings = 0;
-  net->PlayPing();
-  for (int second = 1; second <= 171; ++second) {
-    Frames(1, 1.0f);
-    const float before = net->PingDelay();
-    net->UpdatePing();
-    if (net->PingDelay() < before + 0.5f) ++pings;
-    if (second == 169) {
-      EXPECT_EQ(pings, 0);
-    }
-  }
-  EXPECT_EQ(pings, 1);
+TEST_F(GameServerClientTest, TheLoginStartsThePingAndItsReplyIsRead) {
+  Game::Network::Server::PingResponse announced;
+  announced.newMail = true;
+  announced.closeChat = true;
+  announced.dragonRwd = 1;
+  announced.photonFixedRegion = "jp";
+  announced.evt = Game::Network::Server::RecordMap<Game::Network::Server::LongArray>{{"777", {1, 2, 3}}};
+  server->SetPing(announced);
+  const auto pings = [this] { return server->CountsByPath()["ping"]; };
+  EXPECT_FALSE(net->LastPingData().has_value());
+  R login = R::None;
+  platform::LogCapture capture;
+  net->LoginAPIServer(ZELRALoginType::Guest, "pot", [&](R result, const auto&, const std::string&) { login = result; });
+  ASSERT_TRUE(FramesUntil([&] { return net->LastPingData().has_value(); }));
+  EXPECT_EQ(login, R::Success);
+  EXPECT_EQ(pings(), 1);
+  const auto& ping = *net->LastPingData();
+  EXPECT_TRUE(ping.newMail);
+  EXPECT_TRUE(ping.closeChat);
+  EXPECT_EQ(ping.dragonRwd, 1);
+  EXPECT_EQ(ping.photonFixedRegion, "jp");
+  // Its events went to the event list (777 has no row here).
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "<color=red> Event not exist - event id: 777</color>"));
+  const json sent = server->ReceivedRequests().back().body;
+  EXPECT_TRUE(sent.contains("accessToken"));
+  EXPECT_EQ(sent["version"], platform::Application::version());
+
+  // The next one 170 s of unscaled time later, held while another request is in flight.
+  Frames(169, 1.0f);
+  EXPECT_EQ(pings(), 1);
+  server->SetReplyDelay(300ms);
+  Answer held;
+  net->RequestGameAPI(NetworkManager::GAME_API_LOG_ETC, Form("content", "etc"), false, Into(held), true);
+  Frames(2, 1.0f);
+  EXPECT_TRUE(net->IsRequestInFlight());
+  EXPECT_EQ(pings(), 1) << "held by the request in flight";
+  server->SetReplyDelay(0ms);
+  ASSERT_TRUE(FramesUntil([&] { return pings() == 2 && !net->IsPingInFlight(); }));
+  EXPECT_EQ(held.calls, 1);
+
+  // A reply that does not decipher leaves the last record and reads as no data.
+  server->FailNext(200);
+  platform::LogCapture broken;
   bool forced = false;
   net->ForcePing([&](bool ok) { forced = ok; });
-  EXPECT_TRUE(forced);
-  EXPECT_FALSE(net->LastPingData().has_value());
-  EXPECT_TRUE(server->ReceivedRequests().empty());
+  ASSERT_TRUE(FramesUntil([&] { return forced; }));
+  EXPECT_TRUE(broken.Contains(platform::LogLevel::Error, "ping reply : FAIL(no data)"));
+  EXPECT_EQ(net->LastPingData()->photonFixedRegion, "jp");
+  EXPECT_EQ(net->PingDelay(), 0.0f);
 }
 
 TEST_F(GameServerClientTest, ReplyCodesDecideTheResultAndWhetherToGoOn) {
@@ -469,7 +504,8 @@ TEST_F(GameServerClientTest, ReplyLogsMaskTheAccessTokenWithTheCipherOff) {
   int calls = 0;
   net->LoginAPIServer(ZELRALoginType::Guest, "pot-1", [&](R, const auto&, const auto&) { ++calls; });
   net->RequestMailTake("all", [&](R, const auto&) { ++calls; });
-  const bool answered = FramesUntil([&] { return calls == 2 && !net->IsRequestInFlight(); });
+  // The login's first ping is answered by the same peer.
+  const bool answered = FramesUntil([&] { return calls == 2 && !net->IsRequestInFlight() && !net->IsPingInFlight(); });
   NetworkManager::useEncrypt = true;
   ASSERT_TRUE(answered);
   size_t replies = 0, logins = 0;
@@ -483,7 +519,7 @@ TEST_F(GameServerClientTest, ReplyLogsMaskTheAccessTokenWithTheCipherOff) {
     EXPECT_NE(line.text.find("\"accessToken\": \"***\""), std::string::npos) << line.text;
     EXPECT_NE(line.text.find("\"userId\": \"u-1\""), std::string::npos) << line.text;
   }
-  EXPECT_EQ(replies, 2u);
+  EXPECT_EQ(replies, 3u);
   EXPECT_EQ(logins, 1u);
 }
 

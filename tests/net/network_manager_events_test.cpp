@@ -72,6 +72,48 @@ TEST_F(NetworkManagerEventsTest, ServerClockAndEventList) {
   NetworkManager::onEventInfo.clear();
 }
 
+TEST_F(NetworkManagerEventsTest, AnEventRunsUntilItsEndAndIsShownUntilItsDisableTime) {
+  NetworkManager* network = NetworkManager::Instance();
+  std::map<int, Game::Network::EventInfo> events{{99, {}}};
+  EXPECT_EQ(NetworkManager::GetAvailableMobEvent(events), 0);  // no event list yet
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(NetworkManager::GetDicUIEnableEvent().empty());
+  network->UpdateSeverEventInfo({{"20", {100, 200, 300}}, {"21", {100, 200, 300, 150}}});
+  struct Case {
+    int64_t now;
+    bool running;
+    bool shown;
+  };
+  for (const Case& c : {Case{99, false, false}, Case{100, true, true}, Case{150, true, true}, Case{199, true, true},
+                        Case{200, false, true}, Case{250, false, true}, Case{299, false, true}, Case{300, false, false}}) {
+    SCOPED_TRACE(c.now);
+    network->UpdateServerTime(c.now);
+    EXPECT_EQ(NetworkManager::AvailableEvent(20), c.running);
+    EXPECT_EQ(NetworkManager::EnableEventUI(20), c.shown);
+    // Shown: the client rows always, the server rows inside their window.
+    std::vector<int> shown = {22, 30};
+    if (c.shown) shown = {20, 21, 22, 30};
+    EXPECT_EQ(Ids(NetworkManager::GetDicUIEnableEvent()), shown);
+    // The counting form clears the map it is given and counts whatever the control.
+    events = {{99, {}}};
+    EXPECT_EQ(NetworkManager::GetAvailableEvent(ZELRA_EventType::CoinDrop, events), c.running ? 3 : 1);
+    EXPECT_EQ(Ids(events), c.running ? (std::vector<int>{20, 21, 22}) : (std::vector<int>{22}));
+    EXPECT_EQ(NetworkManager::GetAvailableMobEvent(events), 1);
+    EXPECT_EQ(Ids(NetworkManager::GetAvailableEvent(ZELRA_EventType::MobSpawn)), (std::vector<int>{30}));
+  }
+  // The derived fields come from the event-group row.
+  const Game::Network::EventInfo known = NetworkManager::GetDicUIEnableEvent().at(30);
+  ASSERT_NE(known.eventData(), nullptr);
+  EXPECT_EQ(known.eventType(), ZELRA_EventType::MobSpawn);
+  EXPECT_EQ(known.eventControl(), ZELRA_EventControl::Client);
+  EXPECT_EQ(known.eventInfo(), 9001);
+  const Game::Network::EventInfo unknown(5);
+  EXPECT_EQ(unknown.eventData(), nullptr);
+  EXPECT_EQ(unknown.eventType(), ZELRA_EventType::None);
+  EXPECT_EQ(unknown.endTime, std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(NetworkManager::GetEventInfo(21, {100, 200, 300, 150}).endTimeOfSale, 150);
+}
+
 // Attendance events 40 (server, closes when done, button order 3), 42 (client, closes when done) and
 // 43 (server, stays), all of attendance type 11 (days 1-7); pass event 41 (server, closes when
 // done, order 5) of pass group 501 (steps 1-3); coin drop 44 (client, order 0).

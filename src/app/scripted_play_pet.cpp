@@ -27,6 +27,9 @@
 #include "battle/world/world.h"
 #include "core/composite_format.h"
 #include "core/game_event_channels.h"
+#include "battle/characters/hero_fx_data.h"
+#include "data/item_upgrade_gem_data.h"
+#include "data/table_manager.h"
 #include "model/player/hero_data.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/enum_names.h"
@@ -153,6 +156,9 @@ void PetRoad::ReportEffects(const Hero* hero) {
   const auto* look = dynamic_cast<const HeroLook*>(hero->Look());
   if (look == nullptr) return;
   effectsReported_ = true;
+  if (!hero->GetData<HeroData>()->optionInfo.EnableSkillEffect())
+    std::printf("effects: the skill-effect option is off: the glows are chosen but not shown; the grade auras do not "
+                "follow the option\n");
   std::vector<std::pair<LookType, HeroEquipParts*>> parts(look->equipSlotTable.begin(), look->equipSlotTable.end());
   std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [type, part] : parts) {
@@ -161,10 +167,18 @@ void PetRoad::ReportEffects(const Hero* hero) {
     const HeroLook::SkinData& item = skin->second;
     const EquipmentEnhanceFxPlayer* glow = part->enchanceFxPlayer;
     const EquipmentGradeFxPlayer* aura = part->gradeFxPlayer;
-    std::printf("effects: %s %s (%s, %s step %d, upgrade %d): glow back %s, front %s; grade aura %s\n",
+    // The clips the step's effect number picks, and what the layers show under the effect option.
+    const auto* row = TableManager::Instance()->Get<ZELRA::Data::WeaponUpgradeGemData>(item.upgrade);
+    std::string bg, fg;
+    const bool chosen = row != nullptr && HeroFxData::TryClipName(row->effect, item.itemSubType, bg, fg);
+    std::printf("effects: %s %s (%s, %s step %d, upgrade %d): glow %s (back %s, front %s), shown back %s, front %s; "
+                "grade aura %s\n",
                 platform::EnumToString(type).c_str(), item.spriteName.c_str(),
                 platform::EnumToString(item.itemSubType).c_str(), platform::EnumToString(item.grade).c_str(),
-                item.itemStep, item.upgrade, glow != nullptr ? Playing(glow->bgAnimation).c_str() : "none",
+                item.itemStep, item.upgrade,
+                row != nullptr ? core::Format("effect {0}", row->effect).c_str() : "no upgrade row",
+                chosen && !bg.empty() ? bg.c_str() : "none", chosen && !fg.empty() ? fg.c_str() : "none",
+                glow != nullptr ? Playing(glow->bgAnimation).c_str() : "none",
                 glow != nullptr ? Playing(glow->fgAnimation).c_str() : "none",
                 aura != nullptr && aura->IsShown() ? Playing(aura->animator).c_str() : "none");
   }

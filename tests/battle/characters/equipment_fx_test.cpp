@@ -8,11 +8,14 @@
 #include "app/resources/resource_manager.h"
 #include "battle/characters/equipment_enhance_fx_player.h"
 #include "battle/characters/equipment_grade_fx_player.h"
+#include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_fx_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data_fixture.h"
 #include "platform/animation/skeleton_instance.h"
+#include "platform/engine.h"
+#include "platform/enum_names.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene_node.h"
@@ -239,6 +242,33 @@ TEST_F(EquipmentFxTest, TheAuraTakesTheRotatedBoneAndAngleForGunsAndStartsAtARan
 
   grade->Refresh(ItemGrade::Magic, 0, SubType::Sword);
   EXPECT_FALSE(grade->IsShown()) << "below every threshold";
+}
+
+}  // namespace
+
+namespace {
+
+// The sample hero template: both weapon parts carry a glow and an aura whose layers are linked and
+// whose skeletons have the effect skeleton's clips.
+TEST_F(EquipmentFxTest, TheHeroTemplatesWeaponPartsCarryLinkedPlayers) {
+  platform::SceneNode* prefab = resources->GetHeroPrefab();
+  ASSERT_NE(prefab, nullptr);
+  platform::SceneNode* hero = platform::Instantiate(*prefab, engine->CreateNode("units"));
+  ASSERT_NE(hero, nullptr);
+  int parts = 0;
+  for (HeroEquipParts* part : hero->GetComponentsInChildren<HeroEquipParts>(true)) {
+    ++parts;
+    ASSERT_NE(part->enchanceFxPlayer, nullptr) << platform::EnumToString(part->type);
+    ASSERT_NE(part->gradeFxPlayer, nullptr) << platform::EnumToString(part->type);
+    part->enchanceFxPlayer->Refresh(SubType::Sword, "sword_01", 9);
+    EXPECT_TRUE(part->enchanceFxPlayer->isActiveFg);
+    EXPECT_EQ(Playing(part->enchanceFxPlayer->fgAnimation), "item_effect_gold_in");
+    EXPECT_EQ(MaskSprite(part->enchanceFxPlayer->bgMask), "sword_01_outline_mask");
+    part->gradeFxPlayer->Refresh(ItemGrade::Rare, 0, SubType::Sword);
+    EXPECT_EQ(Playing(part->gradeFxPlayer->animator), "item_effect_gold_side");
+    EXPECT_NE(part->gradeFxPlayer->boneFollower, nullptr);
+  }
+  EXPECT_EQ(parts, 2);
 }
 
 }  // namespace

@@ -135,6 +135,13 @@ class EquipmentFxTest : public user_data_test::UserDataTest {
     grade->rotateBone = "hand_r";
   }
 
+  // The hero template's attach points file their scales in a class-wide table; later tests start
+  // from an empty one.
+  void TearDown() override {
+    HeroEquipAttachPoint::attachScaleTable.clear();
+    UserDataTest::TearDown();
+  }
+
   platform::SkeletonInstance* Skeleton(platform::SceneNode* node, bool renderer) {
     auto* instance = node->AddComponent<platform::SkeletonInstance>();
     instance->skeletonDataAsset = skeleton;

@@ -109,6 +109,35 @@ TEST_F(PetWorldTest, APetFollowsTheHeroOnFieldMapsOnlyAndTakesTheLargestOwnedRan
   EXPECT_NE(world->CurrentPet(), nullptr) << "the next field brings it back";
 }
 
+TEST_F(PetWorldTest, OnlyFieldDokkebeAndGoldCaveMapsKeepThePet) {
+  Load(kField);
+  struct Case {
+    MapType type;
+    bool pet;
+  };
+  for (const Case& c : {Case{MapType::Field, true}, Case{MapType::Chaos, false}, Case{MapType::Dokkebe, true},
+                        Case{MapType::Cow, false}, Case{MapType::GoldCave, true}, Case{MapType::Dragon, false},
+                        Case{MapType::Town, false}}) {
+    SCOPED_TRACE(platform::EnumToString(c.type));
+    Pet* before = world->CurrentPet();
+    world->customRow.emplace();
+    world->customRow->type = c.type;
+    const MapInfo* row = nullptr;
+    ASSERT_TRUE(world->TryCurrentMap(c.type, 1, row));
+    world->RefreshPet();
+    Pet* after = world->CurrentPet();
+    EXPECT_EQ(after != nullptr, c.pet);
+    if (before != nullptr) {
+      if (c.pet) {
+        EXPECT_EQ(after, before) << "the pet on the map is refreshed";
+      } else {
+        EXPECT_TRUE(before->IsFinish) << "the pet on the map is finished";
+      }
+    }
+    Step();
+  }
+}
+
 TEST_F(PetWorldTest, ThePetChangeChannelOfThePlayersHeroRefreshesOrFinishesThePet) {
   Load(kField);
   Pet* pet = SpawnedPet();

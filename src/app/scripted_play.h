@@ -80,6 +80,11 @@ struct TimeServerLink {
 // Frames run through `step`; the lines are printed at the end.
 void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const TimeServerLink& timeServer,
                     const std::function<void()>& step);
+// The pet and the worn items' effects on the field road, one look after every road frame: the pet
+// equipped once a field map is reached, its magnet, the drops it pulled against those the hero
+// touched, its walks back to the master, its stats on the hero and each worn item's glow and aura.
+void StepPetPlay();
+std::string PetPlaySummary();
 
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the

@@ -36,6 +36,7 @@ void BattlePlay::Print(const std::string& line) {
 
 void BattlePlay::Step() {
   if (!GameSceneManager::HasInstance()) return;
+  StepPetPlay();
   // A warp reloads the scene at once: it shows while the next load runs.
   if (BattleScene::isLoadWarp && !warpSeen_ && !lastMap_.empty()) {
     warpSeen_ = true;
@@ -145,7 +146,8 @@ std::string BattlePlay::Summary() const {
   return core::Format("battle summary: loads={0} warps={1} kills={2} gold_credited={3} first_clears={4} deaths={5} "
                       "rebirths={6} town_rebirths={7}\nbattle kills by ten minutes of game time: {8}\n",
                       loads_, warps_, kills_, credited_, clears_, deaths_, rebirths_, townRebirths_,
-                      stretches.empty() ? std::string("none") : stretches);
+                      stretches.empty() ? std::string("none") : stretches) +
+         PetPlaySummary();
 }
 
 }  // namespace app

@@ -137,6 +137,7 @@ class LevelUpEvent : public GameEventCharacter {};
 class HitHeroEvent : public GameEventProjectile {};
 class HitMonsterEvent : public GameEventProjectile {};
 class BuffEndEvent : public GameEventVector2Int {};
+class PetChangeEvent : public GameEventPet {};
 
 }  // namespace
 
@@ -146,6 +147,7 @@ GameEventProjectile* BattleScene::HitHeroChannel() { return SceneChannel<HitHero
 GameEventProjectile* BattleScene::HitMonsterChannel() { return SceneChannel<HitMonsterEvent>(HIT_MONSTER_EVENT); }
 GameEventCharacter* BattleScene::LevelUpChannel() { return SceneChannel<LevelUpEvent>(LEVEL_UP_EVENT); }
 GameEventVector2Int* BattleScene::BuffEndChannel() { return SceneChannel<BuffEndEvent>(BUFF_END_EVENT); }
+GameEventPet* BattleScene::PetChangeChannel() { return SceneChannel<PetChangeEvent>(PET_CHANGE_EVENT); }
 
 void BattleScene::BindSceneEvents() {
   platform::SceneNode* own = node();
@@ -157,6 +159,7 @@ void BattleScene::BindSceneEvents() {
   Listen<ProjectileHitData>(own, "OnHitMonster", HitMonsterChannel(), [this](ProjectileHitData hit) { OnHitMonster(hit); });
   Listen<Character*>(own, "OnLevelUp", LevelUpChannel(), [this](Character* c) { OnLevelUp(c); });
   Listen<platform::Vector2Int>(own, "OnBuffEnd", BuffEndChannel(), [this](platform::Vector2Int data) { OnBuffEnd(data); });
+  Listen<PetEventData>(own, "OnPetChanage", PetChangeChannel(), [this](PetEventData data) { OnPetChanage(data); });
 }
 
 // --- load ---
@@ -453,6 +456,10 @@ void BattleScene::OnHitMonster(const ProjectileHitData& hitData) {
 
 void BattleScene::OnLevelUp(Character* character) {
   if (World* current = world.Get()) current->OnLevelUp(character);
+}
+
+void BattleScene::OnPetChanage(const PetEventData& eventData) {
+  if (World* current = world.Get()) current->OnPetChanage(eventData.userId, eventData.petNo);
 }
 
 void BattleScene::OnBuffEnd(platform::Vector2Int eventData) {

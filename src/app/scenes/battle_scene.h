@@ -20,10 +20,12 @@
 class Character;
 class CommonTopWidget;
 class GameEventCharacter;
+class GameEventPet;
 class GameEventProjectile;
 class GameEventVector2Int;
 class HeroData;
 class LogGoodsData;
+struct PetEventData;
 class World;
 struct ProjectileHitData;
 namespace Game::Network::Server {
@@ -39,6 +41,7 @@ class BattleScene : public GameScene {
   static constexpr const char* HIT_MONSTER_EVENT = "hit_monster";
   static constexpr const char* LEVEL_UP_EVENT = "character_level_up";
   static constexpr const char* BUFF_END_EVENT = "character_buff_end";
+  static constexpr const char* PET_CHANGE_EVENT = "pet_change";
 
   // Kept across scene loads: what the next load loads and how the hero arrives.
   static inline int32_t loadMapId = -1;
@@ -67,6 +70,8 @@ class BattleScene : public GameScene {
   static GameEventProjectile* HitMonsterChannel();
   static GameEventCharacter* LevelUpChannel();
   static GameEventVector2Int* BuffEndChannel();
+  // Raised by whatever equips or changes a hero's pet: (hero id, pet number).
+  static GameEventPet* PetChangeChannel();
 
   SceneType Type() const override { return SceneType::Battle; }
   platform::Routine Load(SetLoadingPercent setLoadingPercent) override;
@@ -98,6 +103,7 @@ class BattleScene : public GameScene {
   void OnLevelUp(Character* character);
   // x: the target's runtime id, y: the buff number.
   void OnBuffEnd(platform::Vector2Int eventData);
+  void OnPetChanage(const PetEventData& eventData);
 
   World* CurrentSceneWorld() const { return world.Get(); }
   bool IsWarp() const { return isWarp; }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/characters/equipment_enhance_fx_player.h"
+#include "battle/characters/equipment_grade_fx_player.h"
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/hero_equip_parts.h"
@@ -14,12 +16,16 @@
 #include "battle/characters/monster_look.h"
 #include "battle/characters/npc.h"
 #include "battle/characters/npc_look.h"
+#include "battle/characters/pet.h"
+#include "battle/characters/pet_action_controller.h"
+#include "battle/characters/pet_look.h"
 #include "battle/characters/silver_monster.h"
 #include "battle/combat/game_event_projectile.h"
 #include "core/game_event_channels.h"
 #include "platform/data_asset.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
+#include "platform/sprite_mask.h"
 
 namespace {
 
@@ -127,6 +133,22 @@ void ReadEquipParts(HeroEquipParts& part, const AssetJson& p) {
 
 void ReadAttachPoint(HeroEquipAttachPoint& point, const AssetJson& p) { ReadEnumList(p, "itemSubTypes", point.itemSubTypes); }
 
+void ReadEnhanceFx(EquipmentEnhanceFxPlayer& player, const AssetJson& p) {
+  ReadProperty(p, "bgMask", player.bgMaskPath);
+  ReadProperty(p, "fgMask", player.fgMaskPath);
+  ReadProperty(p, "bgAnimation", player.bgAnimationPath);
+  ReadProperty(p, "fgAnimation", player.fgAnimationPath);
+}
+
+void ReadGradeFx(EquipmentGradeFxPlayer& player, const AssetJson& p) {
+  ReadProperty(p, "boneFollower", player.boneFollowerPath);
+  ReadProperty(p, "animator", player.animatorPath);
+  ReadProperty(p, "defaultBone", player.defaultBone);
+  ReadProperty(p, "rotateBone", player.rotateBone);
+  ReadProperty(p, "defaultAngle", player.defaultAngle);
+  ReadProperty(p, "rotateAngle", player.rotateAngle);
+}
+
 void ReadNPCLook(NPCLook& look, const AssetJson& p) {
   ReadProperty(p, "rangeProjectileBone", look.rangeProjectileBoneName);
   ReadProperty(p, "meleeProjectileBone", look.meleeProjectileBoneName);
@@ -145,6 +167,11 @@ void RegisterCharacterComponentTypes() {
   ComponentTypes::Register<GoldMonster>("GoldMonster", ReadNPC);
   ComponentTypes::Register<SilverMonster>("SilverMonster", ReadNPC);
   ComponentTypes::Register<NPC>("NPC", ReadNPC);
+  ComponentTypes::Register<ZELRA::Pet>("Pet", ReadCharacter);
+  ComponentTypes::Register<ZELRA::PetActionController>(
+      "PetActionController", [](ZELRA::PetActionController& controller, const AssetJson& p) {
+        ReadProperty(p, "bindLookEvents", controller.bindLookEvents);
+      });
 
   ComponentTypes::Register<HeroLook>("HeroLook");
   ComponentTypes::Register<HeroLookParts>("HeroLookParts", ReadParts);
@@ -165,4 +192,9 @@ void RegisterCharacterComponentTypes() {
 
   ComponentTypes::Register<NPCLook>("NPCLook", ReadNPCLook);
   ComponentTypes::Register<MonsterLook>("MonsterLook", ReadNPCLook);
+  ComponentTypes::Register<PetLook>("PetLook", ReadNPCLook);
+
+  platform::RegisterMaskComponentTypes();
+  ComponentTypes::Register<EquipmentEnhanceFxPlayer>("EquipmentEnhanceFxPlayer", ReadEnhanceFx);
+  ComponentTypes::Register<EquipmentGradeFxPlayer>("EquipmentGradeFxPlayer", ReadGradeFx);
 }

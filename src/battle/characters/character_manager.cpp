@@ -6,6 +6,8 @@
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/monster.h"
 #include "battle/characters/npc.h"
+#include "battle/characters/pet.h"
+#include "battle/characters/pet_runtime_data.h"
 #include "battle/characters/silver_monster.h"
 #include "battle/combat/projectile_hit_data.h"
 #include "battle/world/npc_data.h"
@@ -119,6 +121,10 @@ SilverMonster* CharacterManager::SpawnSilverMonster(MonsterData* data, platform:
 
 NPC* CharacterManager::SpawnNPC(NPCData* data, platform::SceneNode* parent) {
   return SpawnCharacter<NPC>(npcPool, data, parent, true);
+}
+
+ZELRA::Pet* CharacterManager::SpawnPet(ZELRA::PetRuntimeData* data, platform::SceneNode* parent) {
+  return SpawnCharacter<ZELRA::Pet>(petPool, data, parent, true);
 }
 
 void CharacterManager::SetMyCharacter(Hero* hero) {

@@ -28,6 +28,10 @@ class NPC;
 class NPCData;
 class SilverMonster;
 struct ProjectileHitData;
+namespace ZELRA {
+class Pet;
+class PetRuntimeData;
+}  // namespace ZELRA
 
 class CharacterManager : public UnitManager<Character, CharacterManager> {
  public:
@@ -52,6 +56,7 @@ class CharacterManager : public UnitManager<Character, CharacterManager> {
   GoldMonster* SpawnGoldMonster(MonsterData* data, platform::SceneNode* parent);
   SilverMonster* SpawnSilverMonster(MonsterData* data, platform::SceneNode* parent);
   NPC* SpawnNPC(NPCData* data, platform::SceneNode* parent);
+  ZELRA::Pet* SpawnPet(ZELRA::PetRuntimeData* data, platform::SceneNode* parent);
 
   // The common spawn: a character of the pool under parent, registered (pending until the end of
   // the pass) and shown with the data; none when not ready, when the pool gives nothing or when its

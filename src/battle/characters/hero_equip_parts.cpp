@@ -1,6 +1,8 @@
 #include "battle/characters/hero_equip_parts.h"
 
 #include "app/resources/resource_manager.h"
+#include "battle/characters/equipment_enhance_fx_player.h"
+#include "battle/characters/equipment_grade_fx_player.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/scene_node.h"
 #include "platform/ui/sprite_renderer.h"
@@ -60,7 +62,10 @@ HeroEquipParts::HeroEquipParts(const HeroEquipParts& other)
     : Component(other), type(other.type), spritePath(other.spritePath) {}
 
 void HeroEquipParts::Awake() {
-  if (spriteRederer != nullptr || spritePath.empty() || node() == nullptr) return;
+  if (node() == nullptr) return;
+  if (enchanceFxPlayer == nullptr) enchanceFxPlayer = node()->GetComponentInChildren<EquipmentEnhanceFxPlayer>(true);
+  if (gradeFxPlayer == nullptr) gradeFxPlayer = node()->GetComponentInChildren<EquipmentGradeFxPlayer>(true);
+  if (spriteRederer != nullptr || spritePath.empty()) return;
   if (platform::SceneNode* sprite = node()->Find(spritePath)) spriteRederer = sprite->GetComponent<platform::SpriteRenderer>();
 }
 
@@ -68,9 +73,11 @@ bool HeroEquipParts::IsShown() const {
   return spriteRederer != nullptr && spriteRederer->enabled() && spriteRederer->sprite() != nullptr;
 }
 
-void HeroEquipParts::Refresh(ItemGrade, int, SubType itemSubType, const std::string* spriteName, int) {
+void HeroEquipParts::Refresh(ItemGrade itemGrade, int itemStep, SubType itemSubType, const std::string* spriteName,
+                             int upgrade) {
   ItemSubType = itemSubType;
   if (spriteRederer == nullptr) return;
+  // No item: the part hides and its effects stay as they were.
   if (spriteName == nullptr || spriteName->empty()) {
     spriteRederer->SetSprite(nullptr);
     spriteRederer->SetEnabled(false);
@@ -79,6 +86,8 @@ void HeroEquipParts::Refresh(ItemGrade, int, SubType itemSubType, const std::str
   const platform::Sprite* sprite = ResourceManager::Instance()->GetHeroSkinSprite(*spriteName);
   spriteRederer->SetSprite(sprite);
   spriteRederer->SetEnabled(sprite != nullptr);
+  if (enchanceFxPlayer != nullptr) enchanceFxPlayer->Refresh(itemSubType, *spriteName, upgrade);
+  if (gradeFxPlayer != nullptr) gradeFxPlayer->Refresh(itemGrade, itemStep, itemSubType);
 }
 
 void HeroEquipParts::SetSortingOrder(int sortOrder) {
@@ -109,4 +118,5 @@ void HeroEquipWeaponParts::Refresh(ItemGrade itemGrade, int itemStep, SubType it
   if (it == attachPointTable.end()) return;
   currentAttachPoint = it->second;
   currentAttachPoint->Link(spriteRederer);
+  if (enchanceFxPlayer != nullptr && spriteRederer != nullptr) enchanceFxPlayer->SetSortOrder(spriteRederer->sortingOrder);
 }

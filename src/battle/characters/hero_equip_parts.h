@@ -12,6 +12,8 @@
 #include "platform/component.h"
 #include "platform/math_types.h"
 
+class EquipmentEnhanceFxPlayer;
+class EquipmentGradeFxPlayer;
 class IHeroLook;
 
 namespace platform {
@@ -60,10 +62,12 @@ class HeroEquipParts : public platform::Component {
   HeroEquipParts() = default;
   HeroEquipParts(const HeroEquipParts& other);
 
-  // Takes the sprite renderer a template names by path below the part.
+  // Takes the sprite renderer a template names by path below the part, and the effect players below
+  // the part when it has them.
   void Awake() override;
   void Initialize(IHeroLook* look) { Look = look; }
-  // Shows the item's skin sprite (hidden without a name or without that sprite).
+  // Shows the item's skin sprite (hidden without a name or without that sprite) and, for a named
+  // sprite, refreshes the glow and the grade aura.
   virtual void Refresh(ItemGrade itemGrade, int itemStep, SubType itemSubType, const std::string* spriteName,
                        int upgrade);
   void SetSortingOrder(int sortOrder);
@@ -74,6 +78,8 @@ class HeroEquipParts : public platform::Component {
   std::string spritePath;
   platform::SpriteRenderer* spriteRederer = nullptr;
   platform::BoneFollower* follower = nullptr;
+  EquipmentEnhanceFxPlayer* enchanceFxPlayer = nullptr;
+  EquipmentGradeFxPlayer* gradeFxPlayer = nullptr;
   IHeroLook* Look = nullptr;
   SubType ItemSubType = SubType::None;
 };
@@ -82,7 +88,8 @@ class HeroEquipWeaponParts : public HeroEquipParts {
  public:
   // Maps the sub-types of the active attach points below it to their point and unlinks them all.
   void Awake() override;
-  // Then the sprite moves to the sub-type's attach point, if there is one.
+  // Then the sprite moves to the sub-type's attach point, if there is one, and the glow takes the
+  // sprite's sorting order there.
   void Refresh(ItemGrade itemGrade, int itemStep, SubType itemSubType, const std::string* spriteName,
                int upgrade) override;
 

@@ -8,6 +8,7 @@
 
 #include "core/serializable_dictionary_new.h"
 #include "model/items/item_grade.h"
+#include "model/items/sub_type.h"
 #include "platform/asset.h"
 #include "platform/data_asset.h"
 
@@ -29,6 +30,11 @@ struct FxClipName {
   Rotate r;
 
   bool IsEmpty() const { return bgClipName.empty() && fgClipName.empty(); }
+  // Handguns and guns are held rotated and glow with their own pair of clips.
+  static bool IsRotateItem(SubType itemSubType) { return itemSubType == SubType::Handgun || itemSubType == SubType::Gun; }
+  // The pair for the item (the rotated one for items held rotated); false with empty names when
+  // the record is empty.
+  bool TryGetClipName(SubType itemSubType, std::string& bgName, std::string& fgName) const;
 
   static constexpr auto AssetFields() {
     return std::make_tuple(platform::Field("bgClipName", &FxClipName::bgClipName),
@@ -61,6 +67,18 @@ class HeroFxData : public platform::DataAssetOf<HeroFxData>, public platform::IS
   SerializableDictionaryNew<int32_t, FxClipName> clipTable;
   // Highest threshold first once loaded.
   std::vector<GradeFxData> gradeList;
+
+  // The loaded asset: the resource manager's while one exists, else whatever a caller set.
+  static inline HeroFxData* instance = nullptr;
+  static HeroFxData* Instance();
+
+  // The glow pair of an effect number; false with empty names without the asset (logged "not
+  // loaded hero fx data"), without an entry or for an empty one.
+  static bool TryClipName(int32_t effectNo, SubType itemSubType, std::string& bgClipName, std::string& fgClipName);
+  // The aura of the first (highest) grade entry the item reaches; isRotate tells whether the item is
+  // held rotated. False with an empty name when none qualifies or without the asset.
+  static bool TryGradeClipName(ItemGrade grade, int32_t itemStep, SubType subType, bool& isRotate,
+                               std::string& clipName);
 
   void OnBeforeSerialize() override {}
   // Sorts gradeList by sort order, highest first, so the first entry an item reaches wins.

@@ -2,11 +2,33 @@
 
 #include <stdexcept>
 
+#include "battle/characters/hero.h"
 #include "core/log_util.h"
 #include "data/pet_data.h"
 #include "data/pet_upgrade_data.h"
 #include "data/table_manager.h"
+#include "model/player/hero_data.h"
 #include "platform/enum_names.h"
+
+namespace ZELRA {
+
+void PetRuntimeData::SetMaster(Hero* master) {
+  MasterID = master != nullptr ? master->RuntimeID() : -1;
+  MagnetRange = DEFAULT_MAGNET_RANGE;
+  MoveSpeed = DEFAULT_MOVE_SPEED;
+  HeroData* heroData = master != nullptr ? master->GetData<HeroData>() : nullptr;
+  if (heroData == nullptr) {
+    LogUtil::Log("not find master data!");
+    return;
+  }
+  const auto& applyStats = heroData->petInfo.GetPetApplyStats();
+  if (applyStats.empty()) {
+    LogUtil::Log("not have pet apply option");
+    return;
+  }
+  if (const auto found = applyStats.find(ItemOption::MagnetRange); found != applyStats.end()) MagnetRange = found->second;
+  if (const auto found = applyStats.find(ItemOption::MoveSpeed); found != applyStats.end()) MoveSpeed = found->second;
+}
 
 const ICharacterSkinData* PetRuntimeData::GetLookData() {
   const PetData* row = SkinInfo();
@@ -65,3 +87,5 @@ void PetRuntimeData::CopyTo(PetRuntimeData& target) const {
   target.MagnetRange = MagnetRange;
   target.MoveSpeed = MoveSpeed;
 }
+
+}  // namespace ZELRA

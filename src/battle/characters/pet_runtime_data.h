@@ -12,10 +12,13 @@
 #include "model/player/character_data.h"
 
 class PetData;
+class Hero;
 
 // Upgrade levels by option.
 using ItemOptionLevelMap = core::OrderedDictionary<ItemOption, int32_t, core::EnumComparerHash<ItemOptionComparer>,
                                                    core::EnumComparerEqual<ItemOptionComparer>>;
+
+namespace ZELRA {
 
 class PetRuntimeData : public CharacterData {
  public:
@@ -28,6 +31,9 @@ class PetRuntimeData : public CharacterData {
   // Pets wear nothing: asking throws std::logic_error.
   SubType GetEquipItemSubType(int slot) const override;
 
+  // The hero becomes the master; the magnet and the speed start from the defaults and take the
+  // largest values the hero's owned pets give.
+  void SetMaster(Hero* master);
   // Takes the pet number, rebuilds the upgrade bonuses and keeps the two potion thresholds.
   void Refresh(int32_t skinId, const ItemOptionLevelMap& optionLevels, float hpPostionRate, float mpPotionRate);
   // The bonus of every option whose level is not 0 and that has an upgrade row.
@@ -53,3 +59,5 @@ class PetRuntimeData : public CharacterData {
   const PetData* skinInfo = nullptr;
   NPCLookData lookData;
 };
+
+}  // namespace ZELRA

@@ -270,6 +270,8 @@ void World::Clear() {
   focusCamTable.clear();
   currentMapData = nullptr;
   currentHero = nullptr;
+  // The character registry took the pet back with the others.
+  currentPet = nullptr;
   if (monsterSpawner != nullptr) monsterSpawner->Clear();
   npcDataList.clear();
 }

@@ -48,6 +48,9 @@ namespace platform {
 class SceneNode;
 class VirtualCamera;
 }  // namespace platform
+namespace ZELRA {
+class Pet;
+}  // namespace ZELRA
 
 class World : public platform::Component {
  public:
@@ -106,6 +109,9 @@ class World : public platform::Component {
 
   // The player's hero in this world; none until the world has placed it, and none once it is gone.
   Hero* CurrentHero() const { return currentHero.Get(); }
+
+  // The hero's pet on this map; none without one, and none once it is gone.
+  ZELRA::Pet* CurrentPet() const { return currentPet.Get(); }
 
   // Whether this template runs the map type; false without a list.
   bool IsAvaliable(MapType mapType) const;
@@ -169,6 +175,12 @@ class World : public platform::Component {
   void UpdateHeroCameraLensOrthographicSize(float value);
   // Binds the camera's 2D confiner to the running map's camera bounds.
   void SetCameraConfiner(platform::VirtualCamera* virtualCamera);
+
+  // The hero's pet: placed beside the hero on maps that allow pets while the hero has one equipped,
+  // finished otherwise.
+  void RefreshPet();
+  // A pet change of the player's own hero (others' are ignored): the pet, then the hero's stats.
+  void OnPetChanage(const std::string& userId, int petNo);
 
   // A paid rebirth of the hero where it stands.
   void Rebirth(HeroData* heroData);
@@ -316,6 +328,7 @@ class World : public platform::Component {
   const MapInfo* currentMapData = nullptr;
   Status currentStatus = Status::None;
   platform::ObjectRef<Hero> currentHero;
+  platform::ObjectRef<ZELRA::Pet> currentPet;
   static inline platform::ObjectRef<World> currentWorld;
 };
 

@@ -1,10 +1,12 @@
-// The world's population: the player's hero at each load and at a paid rebirth, and the heroes of
-// the other players of the room with the actor numbers that name them.
+// The world's population: the player's hero at each load and at a paid rebirth, its pet, and the
+// heroes of the other players of the room with the actor numbers that name them.
 #include <vector>
 
 #include "battle/characters/character_manager.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/hero.h"
+#include "battle/characters/pet.h"
+#include "battle/characters/pet_runtime_data.h"
 #include "battle/combat/target_point.h"
 #include "battle/world/map.h"
 #include "battle/world/map_info.h"
@@ -16,6 +18,7 @@
 #include "core/log_util.h"
 #include "model/buffs/buff_info.h"
 #include "model/player/hero_data.h"
+#include "platform/random.h"
 #include "platform/scene_node.h"
 
 namespace {
@@ -54,9 +57,47 @@ platform::Routine World::LoadHero(HeroData* heroData, bool isWarp, WarpDirection
   if (isPaidRebirth) hero->AddBuff(INVINCIBILITY_BUFF_ID, 1, hero->RuntimeID(), 0, 0);
 
   if (targetPoint != nullptr) targetPoint->Initialize(hero);
+  RefreshPet();
   CharacterManager::SetMyCharacter(hero);
   SetHeroCameraFocusTarget(hero);
   hero->SendSpawnEvent();
+}
+
+void World::RefreshPet() {
+  ZELRA::Pet* pet = CurrentPet();
+  // A finished pet has gone back to its pool (with no runtime id) or is about to.
+  if (pet != nullptr && (pet->IsFinish || !pet->HasValidRuntimeID())) {
+    currentPet = nullptr;
+    pet = nullptr;
+  }
+  Hero* hero = CurrentHero();
+  HeroData* heroData = hero != nullptr ? hero->GetData<HeroData>() : nullptr;
+  ZELRA::PetRuntimeData* petData = heroData != nullptr ? heroData->petInfo.GetEquipedPetData() : nullptr;
+  if (currentMapData != nullptr && currentMapData->IsUsablePet() && petData != nullptr) {
+    petData->SetMaster(hero);
+    const platform::Vector2 offset = platform::Random::InsideUnitCircle() * 10.0f;
+    platform::Vector3 position = heroData->position;
+    position.x += offset.x;
+    position.y += offset.y;
+    petData->position = GetContainsPosition(position);
+    petData->partyId = PartyIdOf(RelationManager::Instance()->MyPetParty);
+    if (pet != nullptr) {
+      pet->Refresh(petData, true);
+    } else if (CharacterManager::HasInstance()) {
+      currentPet = platform::ObjectRef<ZELRA::Pet>(CharacterManager::Instance()->SpawnPet(petData, unitAttachTransfrom));
+    }
+    return;
+  }
+  if (pet != nullptr) pet->Finish();
+  currentPet = nullptr;
+}
+
+void World::OnPetChanage(const std::string& userId, int) {
+  Hero* hero = CurrentHero();
+  const HeroData* heroData = hero != nullptr ? hero->GetData<HeroData>() : nullptr;
+  if (heroData == nullptr || heroData->userId != userId) return;
+  RefreshPet();
+  hero->RefreshByPetStatChange();
 }
 
 void World::SetHeroSpawnPosition(HeroData* heroData, platform::Vector3 worldPosition) {

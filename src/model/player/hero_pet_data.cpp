@@ -70,7 +70,7 @@ const ItemOptionFloatMap& HeroPetData::GetListOptionInfoForAddHeroStat() {
   return haveOptions;
 }
 
-PetRuntimeData* HeroPetData::GetEquipedPetData() {
+ZELRA::PetRuntimeData* HeroPetData::GetEquipedPetData() {
   if (selectedPetId == 0) return nullptr;
   if (PetRow(selectedPetId) == nullptr) {
     LogUtil::LogError(core::Format("not find PetData! id :{0} is wrong", selectedPetId));

@@ -34,7 +34,7 @@ class HeroPetData : public IServerDataConverter<Game::Network::Server::UserPetDa
   const ItemOptionFloatMap& GetListOptionInfoForAddHeroStat();
   // The selected pet's battle data, refreshed with its upgrade levels and the current hero's potion
   // thresholds; none without a selected pet or its row (logged).
-  PetRuntimeData* GetEquipedPetData();
+  ZELRA::PetRuntimeData* GetEquipedPetData();
 
   // Null (the part is missing) loads no pet and every upgrade line at level 0.
   void CopyFrom(const Game::Network::Server::UserPetDataForServer* serverData) override;
@@ -44,7 +44,7 @@ class HeroPetData : public IServerDataConverter<Game::Network::Server::UserPetDa
   int32_t selectedPetId = 0;  // 0: none; the pet windows write it directly
   std::vector<int32_t> listGet;  // owned pet ids in the order acquired
   ItemOptionLevelMap dicUpgrade;  // upgrade level by option
-  PetRuntimeData equipedPetData;  // made with the part and reused
+  ZELRA::PetRuntimeData equipedPetData;  // made with the part and reused
   ItemOptionFloatMap haveOptions;  // rebuilt by GetListOptionInfoForAddHeroStat
   core::OrderedDictionary<ItemOption, float> applyOptions;  // rebuilt by GetPetApplyStats
 

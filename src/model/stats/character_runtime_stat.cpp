@@ -62,7 +62,7 @@ void CharacterRuntimeStat::Refresh(CharacterData* data, const BuffStat* buffStat
       RefreshBaseStatForHero(dynamic_cast<HeroData*>(data), buffStat, weaponItemSpeed, subWeaponItemSpeed);
       break;
     case CharacterType::Pet:
-      RefreshBaseStatForPet(dynamic_cast<const PetRuntimeData*>(data));
+      RefreshBaseStatForPet(dynamic_cast<const ZELRA::PetRuntimeData*>(data));
       break;
     case CharacterType::Alter:
       // A missing master stops the whole refresh: running the common steps again on the kept
@@ -119,7 +119,7 @@ void CharacterRuntimeStat::RefreshBaseStatForHero(HeroData* data, const BuffStat
       subWeaponItemSpeed = S(subWeapon->GetBaseSpeed());
 
     if (data->IsEquipedPet())
-      if (const PetRuntimeData* pet = data->petInfo.GetEquipedPetData())
+      if (const ZELRA::PetRuntimeData* pet = data->petInfo.GetEquipedPetData())
         for (const auto& [option, value] : pet->buffStats) Add(option, S(value));
     for (const auto& [option, value] : data->petInfo.GetListOptionInfoForAddHeroStat()) Add(option, S(value));
     for (const auto& passive : data->passiveSkill.List())
@@ -208,7 +208,7 @@ void CharacterRuntimeStat::RefreshBaseStatForMonster(const MonsterData* data, co
     for (const StatType stat : kBasicStatsInOrder) RefreshBasicStat(stat, data->stat, buffStat);
 }
 
-void CharacterRuntimeStat::RefreshBaseStatForPet(const PetRuntimeData* data) {
+void CharacterRuntimeStat::RefreshBaseStatForPet(const ZELRA::PetRuntimeData* data) {
   Set(StatType::MaxHP, 100);
   Set(StatType::HP, 100);
   Set(StatType::MoveSpeed, 60);

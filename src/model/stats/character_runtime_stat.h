@@ -18,7 +18,9 @@ class BuffStat;
 class CharacterData;
 class HeroData;
 class MonsterData;
+namespace ZELRA {
 class PetRuntimeData;
+}
 
 using ItemOptionDoubleMap = core::OrderedDictionary<ItemOption, double, core::EnumComparerHash<ItemOptionComparer>,
                                                     core::EnumComparerEqual<ItemOptionComparer>>;
@@ -62,7 +64,7 @@ class CharacterRuntimeStat final : public RuntimeStatValue {
                               double& subWeaponItemSpeed);
   void RefreshBaseStatForMonster(const MonsterData* data, const BuffStat* buffStat, double& weaponItemSpeed,
                                  double& subWeaponItemSpeed);
-  void RefreshBaseStatForPet(const PetRuntimeData* data);
+  void RefreshBaseStatForPet(const ZELRA::PetRuntimeData* data);
   // False, with the log "not found master data" and nothing changed, when the master is not
   // registered or has no data.
   bool RefreshBaseStatForAlter(const AlterData* data, const BuffStat* buffStat, double& weaponItemSpeed,

@@ -131,7 +131,7 @@ TEST_F(RuntimeStatTest, TheHerosChamsEquipmentAndStonesEachAddOnce) {
 TEST_F(RuntimeStatTest, PetUpgradeLevelsBecomeBonusesAndMonsterRowsAreKeptWhileTheirKeyStays) {
   platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
   LoadToEnd();
-  PetRuntimeData pet;
+  ZELRA::PetRuntimeData pet;
   ItemOptionLevelMap levels;
   levels[ItemOption::MaxHP] = 3;
   levels[ItemOption::PhysicalDamage] = 0;
@@ -330,7 +330,7 @@ TEST_F(RuntimeStatTest, AMonsterTakesItsRowAndAZeroSpeedBecomesATenthWithOneLogP
 
 TEST_F(RuntimeStatTest, APetTakesItsSpeedWithoutAReset) {
   LoadTables();
-  PetRuntimeData pet;
+  ZELRA::PetRuntimeData pet;
   pet.MoveSpeed = 75;
   pet.RuntimeStat.Set(StatType::PhysicalDamage, 9);
   pet.RuntimeStat.Refresh(&pet, nullptr);

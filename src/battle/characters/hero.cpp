@@ -9,6 +9,7 @@
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/hero_ai_controller.h"
 #include "battle/combat/hero_attack.h"
+#include "battle/combat/hero_skill.h"
 #include "battle/world/world.h"
 #include "core/game_event_channels.h"
 #include "core/log_util.h"
@@ -49,6 +50,12 @@ void Hero::Refresh(CharacterData* data, bool refreshRuntimeStat) {
     hpPotionUseRate = hero->optionInfo.GetAutoHpPotion();
     mpPotionUseRate = hero->optionInfo.GetAutoMpPotion();
   }
+}
+
+bool Hero::CheckRefreshSkills() {
+  auto* skill = actionController != nullptr ? dynamic_cast<HeroSkill*>((*actionController)[CharacterActionType::Skill])
+                                            : nullptr;
+  return skill != nullptr && skill->CheckRefreshSkills();
 }
 
 void Hero::RefreshPotionUseRate() {

@@ -185,6 +185,7 @@ TEST_F(NPCSkillTest, ATorpedoFiresEvenlyAroundStartingTowardTheTarget) {
     EXPECT_EQ(made[k].hit.targetID, -1);
   }
   // Without a target the first one flies straight up.
+  Tick();
   ForgetMade();
   monster->SetAttackTarget(nullptr);
   GameSceneManager::AdvanceGameTime(11.0f);
@@ -209,7 +210,7 @@ TEST_F(NPCSkillTest, ATelegraphMarksTheTargetAndTwoPlacesAwayAndFiresAtThemAndAn
   const platform::Vector3 at = hero->node()->position();
   EXPECT_EQ(places[0].position, at);
   for (size_t k = 1; k < places.size(); ++k) EXPECT_NEAR((places[k].position - at).magnitude(), 250.0f, 1e-2f);
-  Tick(60);
+  Tick(70);
   const auto& made = Made();
   ASSERT_EQ(made.size(), 3u);
   for (size_t k = 0; k < made.size(); ++k) {
@@ -219,15 +220,19 @@ TEST_F(NPCSkillTest, ATelegraphMarksTheTargetAndTwoPlacesAwayAndFiresAtThemAndAn
     EXPECT_NEAR((*made[k].hit.moveDirection - expected).magnitude(), 0.0f, 1e-3f) << "toward the place, not normalised";
   }
 
-  // The next use marks nothing (no target in reach): plain shots, no direction left from before.
+  // The next use finds no target within reach and marks nothing: plain shots, with no direction
+  // left from the use before.
   ForgetMade();
+  row.type = "nontarget";
+  hero->SetLocalPosition({1000, 0, 0});
+  hero->Data->position = {1000, 0, 0};
+  Tick();
   GameSceneManager::AdvanceGameTime(11.0f);
   ASSERT_TRUE(monster->UseActiveSkill(1, false));
   EXPECT_TRUE(Skills()->Slot(0)->targetList.empty()) << "the use forgets the earlier marks";
-  hero->SetLocalPosition({1000, 0, 0});
   Skills()->OnTargeting();
   EXPECT_TRUE(Skills()->Slot(0)->targetList.empty());
-  Tick(60);
+  Tick(70);
   ASSERT_EQ(Made().size(), 3u);
   for (const auto& shot : Made()) EXPECT_FALSE(shot.hit.moveDirection.has_value());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "app/scenes/game_scene_manager.h"
@@ -24,11 +25,17 @@
 
 namespace {
 
-// The shared lists of the auto order: taken and given back on every query of the auto battle.
-std::vector<HeroSkill::OrderList*>& OrderListPool() {
-  static std::vector<HeroSkill::OrderList*> pool;
-  return pool;
-}
+// The shared lists of the auto order: taken and given back on every query of the auto battle. The
+// pool owns every list it made; the free ones wait in the idle stack.
+struct OrderListPool {
+  std::vector<std::unique_ptr<HeroSkill::OrderList>> made;
+  std::vector<HeroSkill::OrderList*> idle;
+
+  static OrderListPool& Shared() {
+    static OrderListPool pool;
+    return pool;
+  }
+};
 
 // The signed angle in degrees from the facing f to v, positive counter-clockwise.
 float SignedAimAngle(platform::Vector2 f, platform::Vector2 v) {
@@ -270,14 +277,14 @@ bool HeroSkill::CheckRefreshSkills() {
 // ---- auto battle
 
 HeroSkill::OrderList* HeroSkill::GetAutoSkillOrderList(bool onlyBuffSkill) {
-  std::vector<OrderList*>& pool = OrderListPool();
+  OrderListPool& pool = OrderListPool::Shared();
   OrderList* list = nullptr;
-  if (pool.empty()) {
-    list = new OrderList();
+  if (pool.idle.empty()) {
+    list = pool.made.emplace_back(std::make_unique<OrderList>()).get();
     list->reserve(SLOT_COUNT);
   } else {
-    list = pool.back();
-    pool.pop_back();
+    list = pool.idle.back();
+    pool.idle.pop_back();
   }
   list->clear();
   const Character* owner = Owner();
@@ -301,7 +308,7 @@ HeroSkill::OrderList* HeroSkill::GetAutoSkillOrderList(bool onlyBuffSkill) {
 void HeroSkill::ReleaseOrderList(OrderList*& list) {
   if (list == nullptr) return;
   list->clear();
-  OrderListPool().push_back(list);
+  OrderListPool::Shared().idle.push_back(list);
   list = nullptr;
 }
 

@@ -68,6 +68,7 @@ void BattlePlay::Step() {
     lastGold_ = hero->wealth.Get(GoodsType::Gold);
     if (row != nullptr) lastClear_ = hero->progress.IsClear(row->no);
   }
+  skills_.Step(scene, field != nullptr && row != nullptr && row->type == MapType::Field);
   if (field == nullptr || row == nullptr) return;
   lastMap_ = MapName(row);
 
@@ -145,7 +146,8 @@ std::string BattlePlay::Summary() const {
   return core::Format("battle summary: loads={0} warps={1} kills={2} gold_credited={3} first_clears={4} deaths={5} "
                       "rebirths={6} town_rebirths={7}\nbattle kills by ten minutes of game time: {8}\n",
                       loads_, warps_, kills_, credited_, clears_, deaths_, rebirths_, townRebirths_,
-                      stretches.empty() ? std::string("none") : stretches);
+                      stretches.empty() ? std::string("none") : stretches) +
+         skills_.Summary();
 }
 
 }  // namespace app

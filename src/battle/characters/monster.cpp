@@ -45,7 +45,6 @@ void Monster::Refresh(CharacterData* data, bool refreshRuntimeStat) {
 }
 
 void Monster::OnPush() {
-  if (summonData != nullptr) summonData->inUse = false;
   summonData = nullptr;
   IsBoss = false;
   NPC::OnPush();

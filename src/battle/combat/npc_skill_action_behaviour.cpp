@@ -20,6 +20,7 @@
 #include "data/monster_info.h"
 #include "model/skills/monster_skill_info.h"
 #include "model/stats/character_runtime_stat.h"
+#include "platform/object.h"
 #include "platform/random.h"
 #include "ui/framework/ui_alert.h"
 
@@ -40,16 +41,35 @@ platform::Vector3 Turn(platform::Vector3 direction, float degrees) {
 }
 
 // The records of summoned monsters. A summoned monster keeps its record for its whole life, so
-// records are owned here and taken again only once their monster went back to its pool.
-std::vector<std::unique_ptr<SummonMonsterData>>& SummonRecords() {
-  static std::vector<std::unique_ptr<SummonMonsterData>> records;
+// records are owned here and taken again only once their monster has let go of it (a pooled
+// character drops its data when it goes back to its pool).
+struct SummonRecord {
+  std::unique_ptr<SummonMonsterData> data = std::make_unique<SummonMonsterData>();
+  platform::ObjectRef<Character> monster;
+
+  bool InUse() const {
+    const Character* holder = monster.Get();
+    return holder != nullptr && holder->Data == data.get();
+  }
+};
+
+std::vector<SummonRecord>& SummonRecords() {
+  static std::vector<SummonRecord> records;
   return records;
 }
 
-SummonMonsterData* FreeSummonRecord() {
-  for (const auto& record : SummonRecords())
-    if (!record->inUse) return record.get();
-  return SummonRecords().emplace_back(std::make_unique<SummonMonsterData>()).get();
+SummonRecord& FreeSummonRecord() {
+  for (SummonRecord& record : SummonRecords())
+    if (!record.InUse()) return record;
+  return SummonRecords().emplace_back();
+}
+
+// The character that a spawn just made from the record; it is registered at the next pass.
+Character* HolderOf(const SummonMonsterData* data) {
+  if (!CharacterManager::HasInstance()) return nullptr;
+  for (Character* character : CharacterManager::Instance()->GetAll<Character>(true))
+    if (character->Data == data) return character;
+  return nullptr;
 }
 
 }  // namespace
@@ -221,14 +241,14 @@ void NPCSkillActionBehaviour::SummonAction() {
   for (int32_t i = 0; i < SkillData->summon_map_monster; ++i) {
     const int pick = summonMonsterRandom.GetRandomIndex();
     if (pick < 0 || pick >= static_cast<int>(summonMonsters.size())) return;
-    SummonMonsterData* record = FreeSummonRecord();
+    SummonRecord& slot = FreeSummonRecord();
+    SummonMonsterData* record = slot.data.get();
     const platform::Vector2 spread = platform::Random::InsideUnitCircle() * SUMMON_RADIUS;
     const platform::Vector3 at = owner->LocalPosition() + platform::Vector3{spread.x, spread.y, 0.0f};
     record->RefreshSummonMonster(*owner->Data, summonMonsters[static_cast<size_t>(pick)], at);
     record->partyId = owner->Data->partyId;
     record->lifeTime = static_cast<float>(SkillData->cooltime);
-    record->inUse = true;
-    if (!World::SummonMonster(owner, record)) record->inUse = false;
+    slot.monster = platform::ObjectRef<Character>(World::SummonMonster(owner, record) ? HolderOf(record) : nullptr);
   }
 }
 

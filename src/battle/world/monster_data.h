@@ -72,6 +72,4 @@ class SummonMonsterData : public MonsterData {
  public:
   bool IsSummoned() const override { return true; }
   float lifeTime = 0.0f;
-  // A monster lives on this record; it is given up when that monster goes back to its pool.
-  bool inUse = false;
 };

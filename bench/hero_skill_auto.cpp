@@ -73,8 +73,16 @@ void BM_HeroSkillUseableAutoSkillNo(benchmark::State& state) {
     state.SkipWithError("the hero has no skill action");
     return;
   }
+  int filled = 0;
   for (int i = 0; i < HeroSkill::SLOT_COUNT; ++i)
-    if (const ActiveSkillData* skill = skills->Slot(i).SkillData()) CooltimeManager::Instance()->OnUseSkill(hero, skill);
+    if (const ActiveSkillData* skill = skills->Slot(i).SkillData()) {
+      CooltimeManager::Instance()->OnUseSkill(hero, skill);
+      ++filled;
+    }
+  if (filled != HeroSkill::SLOT_COUNT) {
+    state.SkipWithError("the sample skills did not fill the eight quick slots");
+    return;
+  }
 
   int found = skills->GetUseableAutoSkillNo();
   const long before = allocations.load();

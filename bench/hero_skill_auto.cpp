@@ -4,7 +4,7 @@
 // has filled the shared list pool fails the run.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -24,18 +24,20 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
+// Single-threaded benchmark: a plain counter is enough.
+uint64_t allocations = 0;
 
 }  // namespace
 
-// Every allocation of the program is counted, so that the measured loop can show it made none.
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+// Every allocation of the program is counted, so that the measured loop can show it made none. Kept
+// out of line, so that the compiler never pairs an inlined malloc with a delete.
+__attribute__((noinline)) void* operator new(std::size_t size) {
+  ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -85,12 +87,12 @@ void BM_HeroSkillUseableAutoSkillNo(benchmark::State& state) {
   }
 
   int found = skills->GetUseableAutoSkillNo();
-  const long before = allocations.load();
+  const uint64_t before = allocations;
   for (auto _ : state) {
     found += skills->GetUseableAutoSkillNo();
     benchmark::DoNotOptimize(found);
   }
-  const long made = allocations.load() - before;
+  const uint64_t made = allocations - before;
   state.counters["allocations"] = static_cast<double>(made);
   if (made != 0) state.SkipWithError("a query allocated after the first");
   else if (found != 0) state.SkipWithError("a cooling skill was offered");

@@ -6,13 +6,15 @@
 //
 // The hero lives through the ten minutes on its own stats: the sample player's level-42 hero
 // outclasses the first map's slimes and wolves, so no rebirth is needed, and a run in which it dies
-// fails. So does a run without a kill, or one whose spawner left the map half empty.
+// fails. So does a run without a kill, or one whose spawner left the map half empty. The hero has
+// skills in its quick slots and the auto battle uses them; a run without a skill use fails.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,11 +30,13 @@
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
 #include "battle/world/monster_spawn_behaviour.h"
+#include "core/cooltime_manager.h"
 #include "data/register_table_types.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_controller.h"
 #include "model/player/hero_data.h"
 #include "model/player/map_clear_data.h"
+#include "model/skills/active_skill_data.h"
 #include "model/player/user_data.h"
 #include "net/login_data.h"
 #include "net/network_manager.h"
@@ -58,6 +62,7 @@ constexpr int kMonsters = 30;
 // 2026-01-08 12:00 UTC: the sample player's day.
 constexpr int64_t kSampleNoon = 1767873600;
 constexpr const char* kBenchMapImage = "bench_field_30";
+constexpr int kSkills[] = {105, 106, 107, 108};
 
 class Runner : public platform::Component {};
 
@@ -161,6 +166,12 @@ struct FieldMap {
     from_json(json::parse(bench_support::SamplePlayerDocument()), login);
     user->LoadFrom(login);
     hero = user->CurrentHero();
+    // The hero fights with skills too: the sample skills any weapon may use, in the quick slots
+    // open at its level.
+    for (const int no : kSkills) {
+      hero->activeSkill.Learn(no);
+      hero->activeSkill.SetEquipSlot(hero->level, no, -1, true);
+    }
 
     BattleScene::loadMapType = MapType::Field;
     BattleScene::loadMapId = kField;
@@ -190,6 +201,20 @@ struct FieldMap {
     return clear != nullptr ? clear->KillCount() : 0;
   }
   int Alive() const { return field->MonsterSpawner()->GetLiveMonsterCount(); }
+  // Uses of the equipped skills so far, one per skill at most since the last look.
+  int SkillUses() {
+    int uses = 0;
+    for (const int no : kSkills) {
+      const ActiveSkillData* skill = hero->activeSkill.Item(no);
+      const float at = skill != nullptr ? CooltimeManager::Instance()->GetLastSkillUseTime(me, skill) : 0.0f;
+      if (at > lastUse[no]) {
+        lastUse[no] = at;
+        ++uses;
+      }
+    }
+    return uses;
+  }
+  std::map<int, float> lastUse;
 
   Content content;
   platform::Engine engine;
@@ -203,12 +228,13 @@ struct FieldMap {
 
 // Ten simulated minutes, sampling the live monsters once a simulated second. Kept out of line so
 // that a profiler can select the measured part alone.
-[[gnu::noinline]] void PlayTenMinutes(FieldMap& map, int64_t& aliveSum, int64_t& aliveSamples) {
+[[gnu::noinline]] void PlayTenMinutes(FieldMap& map, int64_t& aliveSum, int64_t& aliveSamples, int64_t& skillUses) {
   for (int i = 0; i < kSteps; ++i) {
     map.engine.RunFrame(kStep);
     if (i % 60 == 0) {
       aliveSum += map.Alive();
       ++aliveSamples;
+      skillUses += map.SkillUses();
     }
   }
 }
@@ -218,11 +244,12 @@ void BM_FieldMapAutoBattleTenMinutes(benchmark::State& state) {
   if (!map.ready) return;
   int64_t aliveSamples = 0;
   int64_t aliveSum = 0;
+  int64_t skillUses = 0;
   int idleRuns = 0;
   const int killsBefore = map.Kills();
   for (auto _ : state) {
     const int before = map.Kills();
-    PlayTenMinutes(map, aliveSum, aliveSamples);
+    PlayTenMinutes(map, aliveSum, aliveSamples, skillUses);
     if (map.Kills() == before) ++idleRuns;
   }
   state.counters["x_real_time"] =
@@ -230,12 +257,15 @@ void BM_FieldMapAutoBattleTenMinutes(benchmark::State& state) {
   state.counters["kills_per_run"] =
       static_cast<double>(map.Kills() - killsBefore) / static_cast<double>(state.iterations());
   state.counters["monsters_alive"] = static_cast<double>(aliveSum) / static_cast<double>(aliveSamples);
+  state.counters["skill_uses_per_run"] = static_cast<double>(skillUses) / static_cast<double>(state.iterations());
   if (idleRuns > 0)
     state.SkipWithError("the hero killed nothing in ten minutes");
   else if (!map.me->IsLive())
     state.SkipWithError("the hero died");
   else if (aliveSum * 2 < kMonsters * aliveSamples)
     state.SkipWithError("the spawner did not keep the map filled");
+  else if (skillUses == 0)
+    state.SkipWithError("the hero used no skill");
 }
 BENCHMARK(BM_FieldMapAutoBattleTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

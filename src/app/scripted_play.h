@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,37 @@ class LoginPlay {
   bool finished_ = false;
 };
 
+// The skills on the field road, one look after every frame of the road: the hero's uses, MP spent
+// and cool-down waits per skill, one press of a skill key short of MP (standing in for the quick
+// slot), the bosses' telegraphs and summons, and the hero's skill hits against its weapon hits.
+class SkillPlay {
+ public:
+  // onField: the scene shows a field map with its world.
+  void Step(BattleScene* scene, bool onField);
+  std::string Summary() const;
+
+ private:
+  struct SkillUse {
+    int uses = 0;
+    int64_t mp = 0;
+    float waited = 0.0f;
+    float lastUse = 0.0f;
+  };
+  void Print(const std::string& line);
+  void WatchHero(float deltaTime);
+  void PressShortOfMp();
+  void WatchBosses();
+
+  platform::ObjectRef<BattleScene> scene_;
+  std::map<int32_t, SkillUse> skills_;
+  std::map<int32_t, size_t> marked_;
+  std::set<int32_t> summoned_;
+  float lastTime_ = -1.0f;
+  float fieldTime_ = 0.0f;
+  bool pressed_ = false;
+  int skillHits_ = 0, weaponHits_ = 0, telegraphs_ = 0, summons_ = 0;
+};
+
 // The field road once the battle scene is up, one look after every frame: each load, kills, gold
 // credited, level-ups, the boss, first clears, warps, the deaths and the rebirths, printed as they
 // happen. It presses the next-map button, the boss button at the map's boss count and, after a
@@ -155,6 +188,7 @@ class BattlePlay {
   std::vector<int> stretchKills_;
   int loads_ = 0, warps_ = 0, kills_ = 0, clears_ = 0, deaths_ = 0, rebirths_ = 0, townRebirths_ = 0;
   int64_t credited_ = 0;
+  SkillPlay skills_;
 };
 
 }  // namespace app

@@ -69,6 +69,7 @@ void BattlePlay::Step() {
     lastGold_ = hero->wealth.Get(GoodsType::Gold);
     if (row != nullptr) lastClear_ = hero->progress.IsClear(row->no);
   }
+  skills_.Step(scene, field != nullptr && row != nullptr && row->type == MapType::Field);
   if (field == nullptr || row == nullptr) return;
   lastMap_ = MapName(row);
 
@@ -147,7 +148,7 @@ std::string BattlePlay::Summary() const {
                       "rebirths={6} town_rebirths={7}\nbattle kills by ten minutes of game time: {8}\n",
                       loads_, warps_, kills_, credited_, clears_, deaths_, rebirths_, townRebirths_,
                       stretches.empty() ? std::string("none") : stretches) +
-         PetPlaySummary();
+         skills_.Summary() + PetPlaySummary();
 }
 
 }  // namespace app

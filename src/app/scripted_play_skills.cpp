@@ -2,7 +2,27 @@
 #include <cstdio>
 #include <string>
 
+#include "app/scenes/battle_scene.h"
+#include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play.h"
+#include "battle/characters/character_manager.h"
+#include "battle/characters/hero.h"
+#include "battle/characters/monster.h"
+#include "battle/combat/character_action_controller.h"
+#include "battle/combat/game_event_projectile.h"
+#include "battle/combat/hero_skill.h"
+#include "battle/combat/npc_skill.h"
+#include "battle/world/monster_data.h"
+#include "core/composite_format.h"
+#include "core/cooltime_manager.h"
+#include "core/game_event.h"
+#include "core/input_event_data.h"
+#include "model/skills/active_skill_data.h"
+#include "model/skills/monster_skill_info.h"
+#include "model/stats/character_runtime_stat.h"
+#include "platform/ui/label.h"
+#include "ui/framework/ui_alert.h"
+#include "ui/hud/alert_text.h"
 #include "data/table_manager.h"
 #include "model/player/user_data.h"
 #include "model/skills/active_skill_info.h"
@@ -53,6 +73,145 @@ void RunSkillPlay(UserData& user) {
   NetworkManager::Instance()->AddSaveDataType({UserSheetType::gold});
   std::printf("skill=%s\n", Json(hero.activeSkill.ToServerData()).c_str());
   std::printf("passive=%s\n", Json(hero.passiveSkill.ToServerData()).c_str());
+}
+
+namespace {
+
+// The road's skill lines wait a little into the first field map, so the press comes mid-fight.
+constexpr float kPressAfterSeconds = 20.0f;
+
+HeroSkill* HeroSkillOf(const Hero* hero) {
+  return hero != nullptr && hero->ActionController() != nullptr
+             ? dynamic_cast<HeroSkill*>((*hero->ActionController())[CharacterActionType::Skill])
+             : nullptr;
+}
+
+std::string NewestToast() {
+  UIAlert* alert = UIAlert::Instance();
+  if (alert == nullptr || alert->ActiveLines().empty()) return "(none)";
+  const platform::Label* label = alert->ActiveLines().back()->Label();
+  return label != nullptr ? label->text() : "(none)";
+}
+
+}  // namespace
+
+void SkillPlay::Print(const std::string& line) { std::printf("skills: %s\n", line.c_str()); }
+
+void SkillPlay::Step(BattleScene* scene, bool onField) {
+  if (scene == nullptr) return;
+  if (scene != scene_.Get()) {
+    scene_ = platform::ObjectRef<BattleScene>(scene);
+    marked_.clear();
+    // The scene's hit channel tells whose hit it was; the listener goes with the scene.
+    platform::SceneNode* node = scene->node()->CreateChild("skill play hits");
+    node->SetActive(false);
+    auto* listener = node->AddComponent<GameEventListener<ProjectileHitData>>();
+    listener->gameEvent = platform::ObjectRef<GameEvent<ProjectileHitData>>(BattleScene::HitMonsterChannel());
+    listener->response.push_back([this](ProjectileHitData hit) {
+      const Hero* hero = CharacterManager::MyCharacter.Get();
+      if (hero == nullptr || hit.ownerID != hero->RuntimeID() || !hit.result || !hit.result->isHit) return;
+      if (hit.skillNo != 0)
+        ++skillHits_;
+      else
+        ++weaponHits_;
+    });
+    node->SetActive(true);
+  }
+  const float now = GameSceneManager::GameTime();
+  const float deltaTime = lastTime_ < 0.0f ? 0.0f : now - lastTime_;
+  lastTime_ = now;
+  if (!onField) return;
+  fieldTime_ += deltaTime;
+  WatchHero(deltaTime);
+  if (!pressed_ && fieldTime_ > kPressAfterSeconds) PressShortOfMp();
+  WatchBosses();
+}
+
+void SkillPlay::WatchHero(float deltaTime) {
+  Hero* hero = CharacterManager::MyCharacter.Get();
+  HeroSkill* action = HeroSkillOf(hero);
+  if (action == nullptr || !hero->IsLive() || !CooltimeManager::HasInstance()) return;
+  const CooltimeManager* cooltimes = CooltimeManager::Instance();
+  for (int i = 0; i < HeroSkill::SLOT_COUNT; ++i) {
+    const ActiveSkillData* skill = action->Slot(i).SkillData();
+    if (skill == nullptr) continue;
+    SkillUse& use = skills_[skill->no];
+    const float lastUse = cooltimes->GetLastSkillUseTime(hero, skill);
+    if (lastUse > use.lastUse) {
+      use.lastUse = lastUse;
+      ++use.uses;
+      use.mp += action->Slot(i).UseMp();
+      if (use.uses == 1)
+        Print(core::Format("the hero's first use of skill {0}: {1} MP paid, {2} MP left, {3} s of cool-down", skill->no,
+                           action->Slot(i).UseMp(), static_cast<int64_t>(hero->Data->RuntimeStat.Get(StatType::MP)),
+                           skill->Cooltime()));
+    }
+    // Waiting: the hero fights while the skill cools.
+    if (hero->AttackTargetID != -1 && cooltimes->GetRemainSkillCooltime(hero, skill) > 0.0f) use.waited += deltaTime;
+  }
+}
+
+void SkillPlay::PressShortOfMp() {
+  Hero* hero = CharacterManager::MyCharacter.Get();
+  HeroSkill* action = HeroSkillOf(hero);
+  if (action == nullptr || !hero->IsLive() || hero->Data == nullptr) return;
+  for (int i = 0; i < HeroSkill::SLOT_COUNT; ++i) {
+    const SkillAttackActionBehaviour& slot = action->Slot(i);
+    if (slot.SkillData() == nullptr || !slot.CheckMp) continue;
+    pressed_ = true;
+    const int64_t mp = static_cast<int64_t>(hero->Data->RuntimeStat.Get(StatType::MP));
+    const int64_t left = slot.UseMp() - 1;
+    // The road seldom runs the MP dry by itself: the demo spends it down first.
+    if (mp > left) hero->ConsumeMP(mp - left);
+    hero->OnKeyDownSkill(static_cast<KeyType>(static_cast<int>(KeyType::Skill01) + i));
+    Print(core::Format("spends the hero's MP down to {0} and presses the key of skill {1}, which costs {2} (standing "
+                       "in for the quick slot): the toast says \"{3}\"",
+                       static_cast<int64_t>(hero->Data->RuntimeStat.Get(StatType::MP)), slot.SkillData()->no,
+                       slot.UseMp(), NewestToast()));
+    return;
+  }
+}
+
+void SkillPlay::WatchBosses() {
+  if (!CharacterManager::HasInstance()) return;
+  for (Character* character : CharacterManager::Instance()->GetAll<Character>(false)) {
+    auto* data = dynamic_cast<MonsterData*>(character->Data);
+    if (data == nullptr || !character->IsLive()) continue;
+    if (data->IsSummoned()) {
+      if (summoned_.insert(character->RuntimeID()).second) {
+        ++summons_;
+        const auto* summon = static_cast<SummonMonsterData*>(data);
+        const Hero* hero = CharacterManager::MyCharacter.Get();
+        const bool atHero = hero != nullptr && character->AttackTargetID == hero->RuntimeID();
+        Print(core::Format("a monster {0} is summoned, living {1} s and going for {2}", data->no, summon->lifeTime,
+                           atHero ? "the hero" : "no one yet"));
+      }
+      continue;
+    }
+    if (!data->IsBoss() || character->ActionController() == nullptr) continue;
+    auto* skills = dynamic_cast<MonsterSkill*>((*character->ActionController())[CharacterActionType::Skill]);
+    if (skills == nullptr) continue;
+    for (int i = 0; i < MonsterSkill::MAX_SKILL_COUNT; ++i) {
+      const NPCSkillActionBehaviour* slot = skills->Slot(i);
+      const size_t places = slot != nullptr ? slot->targetList.size() : 0;
+      const int32_t key = character->RuntimeID() * MonsterSkill::MAX_SKILL_COUNT + i;
+      if (places > 0 && marked_[key] == 0) {
+        ++telegraphs_;
+        Print(core::Format("the boss {0} telegraphs skill {1} on {2} places", data->no, slot->SkillData->no, places));
+      }
+      marked_[key] = places;
+    }
+  }
+}
+
+std::string SkillPlay::Summary() const {
+  std::string text;
+  for (const auto& [no, use] : skills_)
+    text += core::Format("skill summary: skill {0}: uses={1} mp_spent={2} cooldown_wait={3:0.0}s\n", no, use.uses,
+                         use.mp, use.waited);
+  text += core::Format("skill summary: boss telegraphs={0} summons={1}; hero hits by skill={2} by weapon={3}\n",
+                       telegraphs_, summons_, skillHits_, weaponHits_);
+  return text;
 }
 
 void RunBulkPromotionPlay(UserData& user) {

@@ -8,6 +8,7 @@
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/game_event_projectile.h"
+#include "battle/combat/hero_skill.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/world.h"
 #include "core/cooltime_manager.h"
@@ -298,6 +299,12 @@ bool Character::TryGetGetUseableActiveBuffSkill(int& skillNo) {
                                             : nullptr;
   skillNo = skill != nullptr ? skill->GetUseableAutoBuffSkillNo() : 0;
   return skillNo > 0;
+}
+
+void Character::ShowAutoSkillFailMessage() {
+  if (auto* skill = actionController != nullptr ? dynamic_cast<HeroSkill*>((*actionController)[CharacterActionType::Skill])
+                                                : nullptr)
+    skill->ShowAutoSkillFailMessage();
 }
 
 bool Character::IsUsableSkillSkill(int skillNo, bool showAlert) {

@@ -137,6 +137,8 @@ class Character : public Unit, public IPoolItem {
   bool TryGetUsableActiveSkill(int& skillNo);
   bool TryGetGetUseableActiveBuffSkill(int& skillNo);
   bool IsUsableSkillSkill(int skillNo, bool showAlert);
+  // Why the auto battle found no usable skill, when the Skill action is a hero's.
+  void ShowAutoSkillFailMessage();
   void OnUseSkill(const ActiveSkillData* skill);
   void OnUseSkill(const MonsterSkillInfo* skill);
   // True at once for 0; false when MP is short; else spends it and raises the MP channel.

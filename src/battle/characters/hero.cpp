@@ -9,6 +9,7 @@
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/hero_ai_controller.h"
 #include "battle/combat/hero_attack.h"
+#include "battle/combat/hero_skill.h"
 #include "battle/world/world.h"
 #include "core/game_event_channels.h"
 #include "core/log_util.h"
@@ -52,6 +53,12 @@ void Hero::Refresh(CharacterData* data, bool refreshRuntimeStat) {
   }
   // The developer's undying choice outlives map loads; max damage does not.
   SetUltimate(DeveloperOptions::_heroUltimate);
+}
+
+bool Hero::CheckRefreshSkills() {
+  auto* skill = actionController != nullptr ? dynamic_cast<HeroSkill*>((*actionController)[CharacterActionType::Skill])
+                                            : nullptr;
+  return skill != nullptr && skill->CheckRefreshSkills();
 }
 
 void Hero::RefreshPotionUseRate() {

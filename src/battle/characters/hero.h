@@ -52,6 +52,9 @@ class Hero : public Character {
   // Adds to the hero's inventory; a new item refreshes the stats. None without a hero's data.
   Item::ItemData* AddItem(int32_t itemNo, int32_t count);
   void RefreshPotionUseRate();
+  // The Skill action refreshes the quick slots whose skill or level changed; true when any did, and
+  // the skills' resources need loading.
+  bool CheckRefreshSkills();
   void SetMyCharacter(bool isMine) { SetIsControllable(isMine); }
   // The room's view id of the hero; 0 while offline.
   void SetViewID(int32_t id) { viewID = id; }

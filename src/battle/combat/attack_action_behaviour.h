@@ -38,13 +38,16 @@ class AttackActionBehaviour {
   float AttackLockTime() const { return attackLockTime; }
   float KnockbackPower() const { return knockbackPower; }
 
- private:
+ protected:
   // Reads the owner's stat as a double and narrows it.
   float Stat(StatType type) const;
 
+  // The skill behaviours complete the same payload in their own way.
   ProjectileHitData hitData;
   std::string projectileAddress;
   Character* owner = nullptr;
+
+ private:
   float attackLockTime = 0.0f;
   bool isRangeAttack = false;
   float knockbackPower = 0.0f;

@@ -5,12 +5,14 @@
 #include "battle/characters/character.h"
 #include "battle/combat/character_idle.h"
 #include "battle/combat/monster_action_controller.h"
+#include "battle/combat/npc_skill.h"
 #include "battle/world/monster_data.h"
 #include "core/log_util.h"
 
 void CreatureActionController::InitializeActions() {
   actions.clear();
-  MonsterActionController::RegisterMonsterActions(*this, std::make_unique<CharacterIdle>(this));
+  MonsterActionController::RegisterMonsterActions(*this, std::make_unique<CharacterIdle>(this),
+                                                  std::make_unique<CreatureSkill>(this));
   activeActions.clear();
 }
 

@@ -15,6 +15,7 @@
 #include "battle/combat/hero_idle.h"
 #include "battle/combat/hero_move_to_next_map.h"
 #include "battle/combat/hero_rotate.h"
+#include "battle/combat/hero_skill.h"
 
 void HeroActionController::InitializeActions() {
   actions.clear();
@@ -25,6 +26,7 @@ void HeroActionController::InitializeActions() {
   InitializeAction(std::make_unique<CharacterMoveToTargetPosition>(this));
   InitializeAction(std::make_unique<HeroAttackWeapon>(this));
   InitializeAction(std::make_unique<HeroAttackAuxiliary>(this));
+  InitializeAction(std::make_unique<HeroSkill>(this));
   InitializeAction(std::make_unique<CharacterStun>(this));
   InitializeAction(std::make_unique<HeroDash>(this));
   InitializeAction(std::make_unique<HeroRotate>(this));

@@ -87,7 +87,7 @@ void HeroAIController::TryWeaponAttack(Character* target) {
     hero->UseActiveSkill(skillNo, false);
     return;
   }
-  // The skill action's note on why no auto skill was usable comes with the hero's skills.
+  hero->ShowAutoSkillFailMessage();
   if (hero->IsAttackable(CharacterActionType::AttackWeapon)) hero->BaseAttack(CharacterActionType::AttackWeapon);
 }
 

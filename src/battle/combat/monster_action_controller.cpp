@@ -12,17 +12,20 @@
 #include "battle/combat/monster_death.h"
 #include "battle/combat/monster_hit.h"
 #include "battle/combat/monster_idle.h"
+#include "battle/combat/npc_skill.h"
 #include "battle/world/monster_data.h"
 #include "battle/world/world.h"
 #include "core/log_util.h"
 
 void MonsterActionController::RegisterMonsterActions(CharacterActionController& controller,
-                                                     std::unique_ptr<CharacterAction> idle) {
+                                                     std::unique_ptr<CharacterAction> idle,
+                                                     std::unique_ptr<CharacterAction> skill) {
   CharacterActionController* c = &controller;
   controller.InitializeAction(std::move(idle));
   controller.InitializeAction(std::make_unique<CharacterRun>(c));
   controller.InitializeAction(std::make_unique<CharacterMoveToTargetPosition>(c));
   controller.InitializeAction(std::make_unique<MonsterAttack>(c));
+  controller.InitializeAction(std::move(skill));
   controller.InitializeAction(std::make_unique<MonsterHit>(c));
   controller.InitializeAction(std::make_unique<MonsterDeath>(c));
   controller.InitializeAction(std::make_unique<CharacterStun>(c));
@@ -32,7 +35,7 @@ void MonsterActionController::RegisterMonsterActions(CharacterActionController& 
 
 void MonsterActionController::InitializeActions() {
   actions.clear();
-  RegisterMonsterActions(*this, std::make_unique<MonsterIdle>(this));
+  RegisterMonsterActions(*this, std::make_unique<MonsterIdle>(this), std::make_unique<MonsterSkill>(this));
   activeActions.clear();
 }
 

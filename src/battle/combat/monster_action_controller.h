@@ -10,9 +10,10 @@ class MonsterActionController : public CharacterActionController {
   using CharacterActionController::CharacterActionController;
 
   void InitializeActions() override;
-  // Registers the monster table in its order after the given idle; creatures share it with their own
-  // idle.
-  static void RegisterMonsterActions(CharacterActionController& controller, std::unique_ptr<CharacterAction> idle);
+  // Registers the monster table in its order with the given idle and skill action; creatures share
+  // it with their own.
+  static void RegisterMonsterActions(CharacterActionController& controller, std::unique_ptr<CharacterAction> idle,
+                                     std::unique_ptr<CharacterAction> skill);
   // The shared refresh, then the immunities in order.
   void Refresh() override;
   // Not supported: logs an error and changes nothing.

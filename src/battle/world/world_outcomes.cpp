@@ -188,8 +188,9 @@ void World::OnPassiveSkillChange() {
 }
 
 void World::OnActiveSkillChange() {
-  // The reload of the hero's skill resources starts here once the hero can tell that its equipped
-  // skills changed; until then the next map load loads them.
+  Hero* hero = CurrentHero();
+  auto* heroData = hero != nullptr ? dynamic_cast<HeroData*>(hero->Data) : nullptr;
+  if (heroData != nullptr && hero->CheckRefreshSkills()) StartRoutine(heroData->LoadHeroSkillResources());
 }
 
 void World::PlayEffect(const std::string& effectName, Unit* target, int attackerId) {

@@ -88,9 +88,10 @@ TEST_F(SampleMonsterSkillsTest, SampleMonstersFindTheSkillRowsTheyName) {
   LoadSampleContent();
   const FieldMonsterInfo* monster = tables()->Get<FieldMonsterInfo>(10101);
   ASSERT_NE(monster, nullptr);
-  ASSERT_EQ(monster->SkillDatas().size(), 1u);
-  EXPECT_EQ(monster->SkillDatas()[0]->no, 101011);
-  EXPECT_EQ(monster->SkillRates().size(), 1u);
+  ASSERT_EQ(monster->SkillDatas().size(), 2u);
+  EXPECT_EQ(monster->SkillDatas()[0]->no, 101031);
+  EXPECT_EQ(monster->SkillDatas()[1]->no, 102011);
+  EXPECT_EQ(monster->SkillRates(), (std::vector<int32_t>{60, 40}));
   const FieldMonsterInfo* plain = tables()->Get<FieldMonsterInfo>(10001);
   ASSERT_NE(plain, nullptr);
   EXPECT_TRUE(plain->SkillDatas().empty());

@@ -1,0 +1,33 @@
+#pragma once
+// The JSON form of the action data records and of the hit payload, as a hero's started actions
+// travel to the other players of a room: one object per record, its fields in declaration order
+// under their own names; numbers and booleans as themselves, enumerations as their integers,
+// vectors as {"x", "y", "z"}, an absent optional as null. A reader fills the members it finds
+// (absent or null ones keep their defaults) and raises nlohmann's errors for a member of the wrong
+// kind. DashData's jump curve is written as null and never read.
+#include <nlohmann/json_fwd.hpp>
+
+#include "battle/combat/action_data.h"
+#include "battle/combat/projectile_hit_data.h"
+
+void to_json(nlohmann::ordered_json& j, const ActionDataEmpty& r);
+void to_json(nlohmann::ordered_json& j, const MoveData& r);
+void to_json(nlohmann::ordered_json& j, const MoveToTargetPositionData& r);
+void to_json(nlohmann::ordered_json& j, const KnockbackData& r);
+void to_json(nlohmann::ordered_json& j, const SkillActionData& r);
+void to_json(nlohmann::ordered_json& j, const DashData& r);
+void to_json(nlohmann::ordered_json& j, const RotateData& r);
+void to_json(nlohmann::ordered_json& j, const ProjectileHitData& r);
+void to_json(nlohmann::ordered_json& j, const ProjectileHitData::Damage& r);
+void to_json(nlohmann::ordered_json& j, const ProjectileHitData::HitResult& r);
+
+void from_json(const nlohmann::ordered_json& j, ActionDataEmpty& r);
+void from_json(const nlohmann::ordered_json& j, MoveData& r);
+void from_json(const nlohmann::ordered_json& j, MoveToTargetPositionData& r);
+void from_json(const nlohmann::ordered_json& j, KnockbackData& r);
+void from_json(const nlohmann::ordered_json& j, SkillActionData& r);
+void from_json(const nlohmann::ordered_json& j, DashData& r);
+void from_json(const nlohmann::ordered_json& j, RotateData& r);
+void from_json(const nlohmann::ordered_json& j, ProjectileHitData& r);
+void from_json(const nlohmann::ordered_json& j, ProjectileHitData::Damage& r);
+void from_json(const nlohmann::ordered_json& j, ProjectileHitData::HitResult& r);

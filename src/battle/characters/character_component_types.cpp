@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/characters/character_photon_sync.h"
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look.h"
+#include "battle/characters/hero_local_chat.h"
 #include "battle/characters/hero_look_parts.h"
 #include "battle/characters/monster.h"
 #include "battle/characters/monster_look.h"
@@ -20,6 +22,7 @@
 #include "platform/data_asset.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
+#include "platform/rooms/room_view.h"
 
 namespace {
 
@@ -165,4 +168,9 @@ void RegisterCharacterComponentTypes() {
 
   ComponentTypes::Register<NPCLook>("NPCLook", ReadNPCLook);
   ComponentTypes::Register<MonsterLook>("MonsterLook", ReadNPCLook);
+
+  // A hero's room links.
+  ComponentTypes::Register<platform::RoomView>("RoomView");
+  ComponentTypes::Register<CharacterPhotonSync>("CharacterPhotonSync");
+  ComponentTypes::Register<HeroLocalChat>("HeroLocalChat");
 }

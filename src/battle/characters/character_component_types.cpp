@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/characters/character_for_ui.h"
 #include "battle/characters/character_photon_sync.h"
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/hero.h"
@@ -173,4 +174,11 @@ void RegisterCharacterComponentTypes() {
   ComponentTypes::Register<platform::RoomView>("RoomView");
   ComponentTypes::Register<CharacterPhotonSync>("CharacterPhotonSync");
   ComponentTypes::Register<HeroLocalChat>("HeroLocalChat");
+  ComponentTypes::Register<CharacterForUI>("CharacterForUI", [](CharacterForUI& renderer, const AssetJson& p) {
+    ReadProperty(p, "camera", renderer.camPath);
+    ReadProperty(p, "root", renderer.characterRootPath);
+    platform::Vector2 size;
+    if (ReadProperty(p, "textureSize", size))
+      renderer.textureSize = {static_cast<int>(size.x), static_cast<int>(size.y)};
+  });
 }

@@ -650,6 +650,8 @@ int main(int argc, char** argv) {
     const platform::RoutineHandle shop = app::RunShopPlay(*GameSceneManager::Instance()->userData);
     WaitForAnswer(engine, [&] { return !shop.IsRunning(); }, [&] { engine.RunFrame(kFrameStep); });
   }
+  if (report.playRun() && GameSceneManager::HasInstance())
+    app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), [&] { engine.RunFrame(kFrameStep); });
   report.PlayBattleRoad(engine, frames);
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

@@ -4,6 +4,7 @@
 // several levels, the map cleared and the next one entered. It prints what changed.
 #include <nlohmann/json.hpp>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "platform/routine.h"
 
+class HeroData;
 class UserData;
 class MainScene;
 class BattleScene;
@@ -55,6 +57,12 @@ void StartBuffClock();
 void RunBuffPlay(UserData& user);
 // The item buffs' time left, on unscaled time whatever the game speed.
 std::string BuffTimeReport(const UserData& user);
+
+// In the town, standing in for the room client and the windows: the hero's room stream as a second
+// player of the in-process hub reads it for a few ticks, a room chat line sent offline, and three
+// window renderers (the hero, a monster, an NPC) with their places, facings and party. `step` runs
+// one frame.
+void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
 
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the

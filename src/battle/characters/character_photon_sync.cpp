@@ -35,6 +35,8 @@ void CharacterPhotonSync::Awake() {
 }
 
 void CharacterPhotonSync::OnEnable() {
+  // Components added after this one on a live node are found now.
+  if (character == nullptr || actionController == nullptr || view == nullptr) Awake();
   isFirstFrame = true;
   streamBuffer.clear();
   // A pooled hero keeps the last life's target otherwise: a copy whose owner stands still would
@@ -172,7 +174,9 @@ void CharacterPhotonSync::OnStartAction(int32_t action, Vector3 position, const 
   }
 }
 
-void CharacterPhotonSync::Update() {
+void CharacterPhotonSync::Update() { FollowStep(platform::Time::deltaTime()); }
+
+void CharacterPhotonSync::FollowStep(float deltaTime) {
   if (view == nullptr || view->ViewID() == 0 || view->IsMine()) return;
   if (character == nullptr || character->Data == nullptr) return;
   if (actionController != nullptr && actionController->IsActive(Act::MoveToPosition)) return;
@@ -185,7 +189,7 @@ void CharacterPhotonSync::Update() {
     character->UpdateDirection();
     distance = gap.magnitude();
   }
-  const float step = distance * platform::Time::deltaTime() * static_cast<float>(Rate());
+  const float step = distance * deltaTime * static_cast<float>(Rate());
   logical = MoveTowards(character->LocalPosition(), lastPosition, step);
   character->PositionDataSync();
 }

@@ -53,6 +53,10 @@ class CharacterPhotonSync : public platform::Component, public platform::IRoomOb
   // Replays one received action on the copy.
   void OnStartAction(int32_t action, platform::Vector3 position, const std::string& actionDataJson);
 
+  // A copy's per-frame step over deltaTime seconds: the glide toward lastPosition. Nothing on
+  // the owner's side, outside a room or while the copy walks to a position.
+  void FollowStep(float deltaTime);
+
   // The view's tick: written on the owner's side, read on the others'.
   void OnRoomSerializeView(platform::RoomStream& stream, const platform::RoomMessageInfo& info) override;
 
@@ -92,18 +96,26 @@ void CharacterPhotonSync::SendStartAction(CharacterActionType actionType, const 
 
 template <class T>
 std::string CharacterPhotonSync::SerializeActionData(const T& actionData) {
-  nlohmann::ordered_json json = actionData;
-  return json.dump();
+  if constexpr (requires { ActionDataJson(actionData); }) {
+    return ActionDataJson(actionData);
+  } else {
+    nlohmann::ordered_json json = actionData;
+    return json.dump();
+  }
 }
 
 template <class T>
 T CharacterPhotonSync::DeserializeActionData(const std::string& json) {
-  try {
-    T data{};
-    from_json(nlohmann::ordered_json::parse(json), data);
-    return data;
-  } catch (const nlohmann::json::exception&) {
-    LogUtil::LogError("DeserializeObject fail!!! type: " + core::TypeName<T>() + " jsonString: " + json);
-    return T{};
+  T data{};
+  if constexpr (requires { ReadActionDataJson(json, data); }) {
+    if (ReadActionDataJson(json, data)) return data;
+  } else {
+    try {
+      from_json(nlohmann::json::parse(json), data);
+      return data;
+    } catch (const nlohmann::json::exception&) {
+    }
   }
+  LogUtil::LogError("DeserializeObject fail!!! type: " + core::TypeName<T>() + " jsonString: " + json);
+  return T{};
 }

@@ -144,10 +144,24 @@ TEST(ActionDataJson, AReaderFillsWhatItFindsAndATextThatYieldsNoRecordGivesDefau
   const MoveData partial = CharacterPhotonSync::DeserializeActionData<MoveData>(R"({"dirction":{"y":1}})");
   EXPECT_EQ(partial.dirction, (platform::Vector3{0, 1, 0}));
 
+  // Escapes are decoded, unknown members of any shape passed over, a whole float read as an integer.
+  const RotateData rotate = CharacterPhotonSync::DeserializeActionData<RotateData>(
+      R"({"weaponFxName":"sp\u00e9\ud83d\ude00n \"q\"","extra":{"a":[1,{"b":[]}],"c":null},"skillNo":4.0,"hitData":{"penetration":1e-1}})");
+  EXPECT_EQ(rotate.weaponFxName, "sp\u00e9\U0001F600n \"q\"");
+  EXPECT_EQ(rotate.skillNo, 4);
+  EXPECT_FLOAT_EQ(rotate.hitData.penetration, 0.1f);
+
   struct Bad {
     const char* text;
     const char* log;
   };
+  for (const char* text : {R"({"skillNo":1} x)", R"({"skillNo":01})", R"({"skillNo":[1]})", R"({"skillNo":1,})",
+                           R"({"weaponFxName":"\ud83d"})", R"({"weaponFxName":"open)"}) {
+    platform::LogCapture capture;
+    const RotateData data = CharacterPhotonSync::DeserializeActionData<RotateData>(text);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << text;
+    EXPECT_EQ(data.skillNo, 0) << text;
+  }
   for (const Bad& bad : {Bad{"not json", "DeserializeObject fail!!! type: MoveData jsonString: not json"},
                          Bad{R"({"isMove":"yes"})", R"(DeserializeObject fail!!! type: MoveData jsonString: {"isMove":"yes"})"},
                          Bad{"[1,2]", "DeserializeObject fail!!! type: MoveData jsonString: [1,2]"}}) {

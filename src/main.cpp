@@ -693,6 +693,8 @@ int main(int argc, char** argv) {
     const platform::RoutineHandle online = app::RunPlatformPlay(platformLines);
     WaitForAnswer(engine, [&] { return !online.IsRunning(); }, pump.StepFunction());
   }
+  if (report.playRun() && GameSceneManager::HasInstance())
+    app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {

@@ -15,6 +15,7 @@
 
 #include "platform/routine.h"
 
+class HeroData;
 class UserData;
 class MainScene;
 class BattleScene;
@@ -87,6 +88,11 @@ void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const 
 // touched, its walks back to the master, its stats on the hero and each worn item's glow and aura.
 void StepPetPlay();
 std::string PetPlaySummary();
+// In the town, standing in for the room client and the windows: the hero's room stream as a second
+// player of the in-process hub reads it for a few ticks, a room chat line sent offline, and three
+// window renderers (the hero, a monster, an NPC) with their places, facings and party. `step` runs
+// one frame.
+void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
 
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the

@@ -125,6 +125,9 @@ class ObjectPool : public platform::Component {
     return static_cast<int>(std::count_if(stack.begin(), stack.end(), [](const auto& r) { return r.IsAlive(); }));
   }
 
+  // The items handed out and not pushed back, in the order they left.
+  const std::vector<platform::ObjectRef<T>>& ActiveItems() const { return activeItems; }
+
   int PoolSize = 5;
   bool AutoIncreaseSize = false;
 

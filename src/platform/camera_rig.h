@@ -12,6 +12,7 @@
 namespace platform {
 
 class Collider2D;
+class RenderTexture;
 class SceneNode;
 
 class VirtualCamera : public Component {
@@ -98,6 +99,8 @@ class Camera : public Component {
   // One bit per layer (LayerMask); every layer by default.
   int32_t cullingMask = -1;
   bool isMain = false;
+  // The picture drawn into instead of the screen; none draws to the screen (not owned, not copied).
+  RenderTexture* targetTexture = nullptr;
 
   static Camera* Main();
 

@@ -7,10 +7,13 @@
 
 #include "battle/characters/equipment_enhance_fx_player.h"
 #include "battle/characters/equipment_grade_fx_player.h"
+#include "battle/characters/character_for_ui.h"
+#include "battle/characters/character_photon_sync.h"
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look.h"
+#include "battle/characters/hero_local_chat.h"
 #include "battle/characters/hero_look_parts.h"
 #include "battle/characters/monster.h"
 #include "battle/characters/monster_look.h"
@@ -26,6 +29,7 @@
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
 #include "platform/sprite_mask.h"
+#include "platform/rooms/room_view.h"
 
 namespace {
 
@@ -197,4 +201,16 @@ void RegisterCharacterComponentTypes() {
   platform::RegisterMaskComponentTypes();
   ComponentTypes::Register<EquipmentEnhanceFxPlayer>("EquipmentEnhanceFxPlayer", ReadEnhanceFx);
   ComponentTypes::Register<EquipmentGradeFxPlayer>("EquipmentGradeFxPlayer", ReadGradeFx);
+
+  // A hero's room links.
+  ComponentTypes::Register<platform::RoomView>("RoomView");
+  ComponentTypes::Register<CharacterPhotonSync>("CharacterPhotonSync");
+  ComponentTypes::Register<HeroLocalChat>("HeroLocalChat");
+  ComponentTypes::Register<CharacterForUI>("CharacterForUI", [](CharacterForUI& renderer, const AssetJson& p) {
+    ReadProperty(p, "camera", renderer.camPath);
+    ReadProperty(p, "root", renderer.characterRootPath);
+    platform::Vector2 size;
+    if (ReadProperty(p, "textureSize", size))
+      renderer.textureSize = {static_cast<int>(size.x), static_cast<int>(size.y)};
+  });
 }

@@ -5,6 +5,9 @@
 
 #include "app/scenes/input_manager.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/character_photon_sync.h"
+#include "battle/characters/hero_local_chat.h"
+#include "platform/scene_node.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/hero_ai_controller.h"
@@ -36,8 +39,17 @@ bool Hero::OnUpdate(float deltaTime) {
   return IsFinish;
 }
 
+void Hero::OnCreat() {
+  Character::OnCreat();
+  if (node() != nullptr) {
+    photonSync = node()->GetComponent<CharacterPhotonSync>();
+    localChat = node()->GetComponent<HeroLocalChat>();
+  }
+}
+
 void Hero::OnPush() {
   SetIsControllable(false);
+  if (photonSync != nullptr) photonSync->SetViewID(0);
   if (HeroAIController* ai = GetAIController()) ai->SetMoveLock(false);
   Character::OnPush();
 }
@@ -60,6 +72,12 @@ bool Hero::CheckRefreshSkills() {
                                             : nullptr;
   return skill != nullptr && skill->CheckRefreshSkills();
 }
+
+void Hero::SetViewID(int32_t id) {
+  if (photonSync != nullptr) photonSync->SetViewID(id);
+}
+
+int32_t Hero::ViewID() const { return photonSync != nullptr ? photonSync->ViewID() : 0; }
 
 void Hero::RefreshPotionUseRate() {
   hpPotionUseRate = 1.0f;

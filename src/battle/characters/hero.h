@@ -9,8 +9,10 @@
 
 #include "battle/characters/character.h"
 
+class CharacterPhotonSync;
 class GameEventCharacter;
 class HeroAIController;
+class HeroLocalChat;
 namespace Item {
 class ItemData;
 }
@@ -23,6 +25,9 @@ class Hero : public Character {
   CharacterType Type() const override { return CharacterType::Hero; }
   // The character's step, then natural recovery and the automatic potions while not finished.
   bool OnUpdate(float deltaTime) override;
+  // The character's creation, then the room links of the hero's object.
+  void OnCreat() override;
+  // Leaves the room (view id 0) on its way back to the pool.
   void OnPush() override;
   // The character's refresh; the potion thresholds are read again from the player's options.
   void Refresh(CharacterData* data, bool refreshRuntimeStat) override;
@@ -56,9 +61,10 @@ class Hero : public Character {
   // the skills' resources need loading.
   bool CheckRefreshSkills();
   void SetMyCharacter(bool isMine) { SetIsControllable(isMine); }
-  // The room's view id of the hero; 0 while offline.
-  void SetViewID(int32_t id) { viewID = id; }
-  int32_t ViewID() const { return viewID; }
+  // The room's view id of the hero, passed to its room synchronisation; 0 while offline (and
+  // always without the synchronisation).
+  void SetViewID(int32_t id);
+  int32_t ViewID() const;
   HeroAIController* GetAIController() const;
   // Walks to the gate of the next map.
   bool StartMoveToNextMap(platform::Vector3 gatePosition);
@@ -73,12 +79,14 @@ class Hero : public Character {
   // Uses the quick-slot potions when HP or MP fell below their thresholds.
   void CheckPotionUse();
 
+  // The room links of the hero's object, found at creation; none on a template without them.
+  CharacterPhotonSync* photonSync = nullptr;
   GameEventCharacter* expGetEvent = nullptr;
   GameEventCharacter* levelUpEvent = nullptr;
   float hpPotionUseRate = 1.0f;
   float mpPotionUseRate = 1.0f;
+  HeroLocalChat* localChat = nullptr;
   int32_t FixAttackTargetID = INVALID_ID;
-  int32_t viewID = 0;
 
  private:
   void UsePotion(EquipSlot slot);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/characters/character_photon_sync.h"
 #include "battle/combat/action_data.h"
 #include "battle/combat/action_lock.h"
 #include "battle/combat/character_action.h"
@@ -90,6 +91,9 @@ class CharacterActionController : public platform::Component {
   ActionLock Lock;
   CharacterImmune Immune;
   std::unique_ptr<CrowdControl> CC;
+  // Told of every successful start with its data; only a hero's controller links it (its room
+  // synchronisation), so the player's own hero sends what it starts to the room.
+  CharacterPhotonSync* startedActionSync = nullptr;
 
   static const ActionDataEmpty emptyData;
 
@@ -138,5 +142,6 @@ bool CharacterActionController::StartAction(CharacterActionType type, const T& d
     action->OnEnter();
   if (std::find(activeActions.begin(), activeActions.end(), action) == activeActions.end())
     activeActions.push_back(action);
+  if (startedActionSync != nullptr) startedActionSync->SendStartAction(type, data);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/characters/character.h"
+#include "battle/characters/character_photon_sync.h"
 #include "battle/characters/hero_look.h"
 #include "battle/combat/character_knockback.h"
 #include "battle/combat/character_move_to_target_position.h"
@@ -16,6 +17,12 @@
 #include "battle/combat/hero_move_to_next_map.h"
 #include "battle/combat/hero_rotate.h"
 #include "battle/combat/hero_skill.h"
+#include "platform/scene_node.h"
+
+void HeroActionController::Initialize(Character* owner) {
+  CharacterActionController::Initialize(owner);
+  startedActionSync = owner != nullptr && owner->node() != nullptr ? owner->node()->GetComponent<CharacterPhotonSync>() : nullptr;
+}
 
 void HeroActionController::InitializeActions() {
   actions.clear();

@@ -7,6 +7,8 @@ class HeroActionController : public CharacterActionController {
  public:
   using CharacterActionController::CharacterActionController;
 
+  // The shared set-up, then the link to the room synchronisation of the hero's object.
+  void Initialize(Character* owner) override;
   void InitializeActions() override;
   void Refresh() override;
   // Plays the idle clip on the look.

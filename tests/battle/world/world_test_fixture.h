@@ -17,7 +17,9 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/character_photon_sync.h"
 #include "battle/characters/hero.h"
+#include "battle/characters/hero_local_chat.h"
 #include "battle/combat/projectile_manager.h"
 #include "battle/combat/target_point.h"
 #include "app/scenes/battle_scene.h"
@@ -42,6 +44,7 @@
 #include "platform/camera_rig.h"
 #include "platform/log.h"
 #include "platform/physics/collider2d.h"
+#include "platform/rooms/room_view.h"
 #include "platform/scene_node.h"
 #include "platform/template_asset.h"
 #include "platform/time.h"
@@ -119,7 +122,12 @@ class WorldTest : public user_data_test::UserDataTest {
     World::DefaultCulingMask = 0;
     World::EndingCullingMask = 0;
     RelationManager::Instance()->Initialize();
-    ResourceManager::AddBuiltInPrefab("prefab/hero", CharacterTemplate<WorldHero>("hero"));
+    // The hero carries its room links, as the sample hero does.
+    auto heroTemplate = CharacterTemplate<WorldHero>("hero");
+    heroTemplate->AddComponent<platform::RoomView>();
+    heroTemplate->AddComponent<CharacterPhotonSync>();
+    heroTemplate->AddComponent<HeroLocalChat>();
+    ResourceManager::AddBuiltInPrefab("prefab/hero", std::move(heroTemplate));
     ResourceManager::AddBuiltInPrefab("prefab/monster", CharacterTemplate<TestMonster>("monster"));
     ResourceManager::AddBuiltInPrefab("prefab/gold_monster", CharacterTemplate<TestGoldMonster>("gold"));
     ResourceManager::AddBuiltInPrefab("prefab/silver_monster", CharacterTemplate<TestSilverMonster>("silver"));

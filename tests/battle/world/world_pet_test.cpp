@@ -226,17 +226,23 @@ TEST_F(PetWorldTest, TheAIWalksToNearDropsIgnoresFarOnesAndKeepsBehindTheMaster)
   EXPECT_EQ(ai->mode, PetAIController::Mode::Eat);
   EXPECT_EQ(ai->eatTarget.Get(), far);
   EXPECT_TRUE(pet->IsActiveAction(CharacterActionType::MoveToPosition));
-  // Taken by the hero: the pet gives up and goes back beside the master.
+  // Taken by the hero: the pet gives up and goes back beside the master, once. (How often it walked
+  // back since the load follows where the seeded spawn put it.)
+  const int walksBefore = ai->moveToMasterCount;
   far->Get();
   Step(2);
   EXPECT_EQ(ai->mode, PetAIController::Mode::MoveToMaster);
-  EXPECT_EQ(ai->moveToMasterCount, 1);
+  EXPECT_EQ(ai->moveToMasterCount, walksBefore + 1);
 }
 
 TEST_F(PetWorldTest, APetWithoutMasterStandsIdleAndAttackResetsAreRefusedQuietly) {
   Load(kField);
   Pet* pet = SpawnedPet();
   ASSERT_NE(pet, nullptr);
+  // Standing still first: a walk back begun during the load would keep its mode, since nothing
+  // changes without a master.
+  pet->Idle();
+  AI(pet)->Refresh();
   pet->GetData<PetRuntimeData>()->MasterID = -1;
   pet->Data->position = {600.0f, 600.0f, 0.0f};
   Step(5);

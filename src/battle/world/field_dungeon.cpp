@@ -58,21 +58,6 @@ constexpr const char* kSilverGoodsOnly = "silver monster hit reward is goods onl
 
 NetworkManager* Network() { return NetworkManager::HasInstance() ? NetworkManager::Instance() : nullptr; }
 
-template <class T>
-T* Resolve(platform::SceneNode* root, const std::optional<std::string>& path) {
-  if (root == nullptr || !path) return nullptr;
-  platform::SceneNode* found = path->empty() ? root : root->Find(*path);
-  if (found == nullptr) {
-    LogUtil::LogWarning("FieldDungeon : no node at " + *path);
-    return nullptr;
-  }
-  if constexpr (std::is_same_v<T, platform::SceneNode>) {
-    return found;
-  } else {
-    return found->GetComponent<T>();
-  }
-}
-
 std::string TextOf(const std::string& key) {
   return StringManager::HasInstance() ? StringManager::Instance()->GetTextOrKey(key) : key;
 }
@@ -92,45 +77,16 @@ void FieldDungeon::Awake() {
   warpEvent->key = "field_warp_" + std::to_string(++serial);
   warpEvent->name = warpEvent->key;
   warpEvent->OnEnable();
-  platform::SceneNode* root = node();
-  if (map == nullptr) map = Resolve<MapLoader>(root, links.map);
-  if (unitAttachTransfrom == nullptr) unitAttachTransfrom = Resolve<platform::SceneNode>(root, links.unitAttachTransfrom);
-  if (projectileRootTransform == nullptr)
-    projectileRootTransform = Resolve<platform::SceneNode>(root, links.projectileRootTransform);
-  if (dropObjectRootTransform == nullptr)
-    dropObjectRootTransform = Resolve<platform::SceneNode>(root, links.dropObjectRootTransform);
-  if (effectAttachTransfrom == nullptr)
-    effectAttachTransfrom = Resolve<platform::SceneNode>(root, links.effectAttachTransfrom);
-  if (heroCam == nullptr) heroCam = Resolve<platform::VirtualCamera>(root, links.heroCam);
-  if (monsterSpawnCam == nullptr) monsterSpawnCam = Resolve<platform::VirtualCamera>(root, links.monsterSpawnCam);
-  if (gateOpenCam == nullptr) gateOpenCam = Resolve<platform::VirtualCamera>(root, links.gateOpenCam);
-  if (targetPoint == nullptr) targetPoint = Resolve<TargetPoint>(root, links.targetPoint);
-  if (prevGate == nullptr) prevGate = Resolve<Gate>(root, links.prevGate);
-  if (nextGate == nullptr) nextGate = Resolve<Gate>(root, links.nextGate);
-  if (!avaliableTypeList && !links.avaliableTypes.empty()) {
-    std::vector<MapType> types;
-    for (const std::string& name : links.avaliableTypes) {
-      int64_t value = 0;
-      if (platform::ParseEnumText(platform::EnumViewOf<MapType>(), name, value))
-        types.push_back(static_cast<MapType>(value));
-      else
-        LogUtil::LogWarning("FieldDungeon : unknown map type " + name);
-    }
-    avaliableTypeList = std::move(types);
-  }
+  ResolveLinks(links, ClassName);
+  const auto linked = [this]<class T>(T*& part, const std::optional<std::string>& path) {
+    if (part != nullptr) return;
+    if (platform::SceneNode* found = FindLinked(path, ClassName)) part = found->GetComponent<T>();
+  };
+  linked(gateOpenCam, links.gateOpenCam);
+  linked(prevGate, links.prevGate);
+  linked(nextGate, links.nextGate);
 }
 
-void FieldDungeon::OnDestroy() {
-  if (holdsInputLock) UserInputController::isLock = false;
-  holdsInputLock = false;
-  World::OnDestroy();
-}
-
-HeroData* FieldDungeon::CurrentHeroData() const {
-  if (const Hero* hero = CurrentHero())
-    if (auto* data = dynamic_cast<HeroData*>(hero->Data)) return data;
-  return GameSceneManager::GetCurrentHeroData();
-}
 
 // --- the map ---
 
@@ -176,15 +132,13 @@ platform::Routine FieldDungeon::Load(GameScene* parentScene, const MapInfo* mapD
   isLoadComplete = false;
   if (moveToNextMapRoutine.IsRunning()) StopRoutine(moveToNextMapRoutine);
   moveToNextMapRoutine = {};
-  UserInputController::isLock = true;
-  holdsInputLock = true;
+  LockInput(true);
 
   platform::Routine base = World::Load(parentScene, mapData, heroData, isWarp, warpDirection,
                                        std::move(setLoadingPercent), loadingStart, loadingDelta);
   co_await std::move(base);
 
-  UserInputController::isLock = false;
-  holdsInputLock = false;
+  LockInput(false);
   PlaceGates();
   isLoadComplete = true;
 }

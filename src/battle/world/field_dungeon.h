@@ -34,10 +34,8 @@ class FieldDungeon : public World {
   static constexpr float ARRIVE_DISTANCE = 1.0f;
 
   // The template's links, as paths below the world's node; resolved when the world wakes.
-  struct Links {
-    std::optional<std::string> map, unitAttachTransfrom, projectileRootTransform, dropObjectRootTransform,
-        effectAttachTransfrom, heroCam, monsterSpawnCam, gateOpenCam, targetPoint, prevGate, nextGate;
-    std::vector<std::string> avaliableTypes;
+  struct Links : World::Links {
+    std::optional<std::string> gateOpenCam, prevGate, nextGate;
   };
 
   FieldDungeon();
@@ -78,8 +76,6 @@ class FieldDungeon : public World {
 
  protected:
   void Awake() override;
-  // A load cut short (the scene went away meanwhile) gives the touch input back.
-  void OnDestroy() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   // The field drop rule, also kept with its full type.
@@ -93,10 +89,7 @@ class FieldDungeon : public World {
   void PlaceGates();
   // A goods-only reward list of a special monster, laid at the monster.
   void DropGoodsOnly(MonsterData* monster, const char* wrongTypeLog);
-  HeroData* CurrentHeroData() const;
 
   bool isLoadComplete = false;
-  // This world's load holds the touch-input lock.
-  bool holdsInputLock = false;
   platform::RoutineHandle moveToNextMapRoutine;
 };

@@ -34,6 +34,7 @@
 #include "platform/camera_rig.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
+#include "ui/hud/user_input_controller.h"
 
 namespace {
 
@@ -99,6 +100,60 @@ platform::Vector3 World::GetContainsPosition(platform::Vector3 position) const {
 }
 
 void World::SetCurrentHero(Hero* hero) { currentHero = platform::ObjectRef<Hero>(hero); }
+
+platform::SceneNode* World::FindLinked(const std::optional<std::string>& path, std::string_view kind) {
+  platform::SceneNode* root = node();
+  if (root == nullptr || !path) return nullptr;
+  platform::SceneNode* found = path->empty() ? root : root->Find(*path);
+  if (found == nullptr) LogUtil::LogWarning(std::string(kind) + " : no node at " + *path);
+  return found;
+}
+
+void World::ResolveLinks(const Links& links, std::string_view kind) {
+  const auto component = [&]<class T>(T*& part, const std::optional<std::string>& path) {
+    if (part != nullptr) return;
+    if (platform::SceneNode* found = FindLinked(path, kind)) part = found->GetComponent<T>();
+  };
+  const auto child = [&](platform::SceneNode*& part, const std::optional<std::string>& path) {
+    if (part == nullptr) part = FindLinked(path, kind);
+  };
+  component(map, links.map);
+  child(unitAttachTransfrom, links.unitAttachTransfrom);
+  child(projectileRootTransform, links.projectileRootTransform);
+  child(dropObjectRootTransform, links.dropObjectRootTransform);
+  child(effectAttachTransfrom, links.effectAttachTransfrom);
+  component(heroCam, links.heroCam);
+  component(monsterSpawnCam, links.monsterSpawnCam);
+  component(targetPoint, links.targetPoint);
+  if (!avaliableTypeList && !links.avaliableTypes.empty()) {
+    std::vector<MapType> types;
+    for (const std::string& name : links.avaliableTypes) {
+      int64_t value = 0;
+      if (platform::ParseEnumText(platform::EnumViewOf<MapType>(), name, value))
+        types.push_back(static_cast<MapType>(value));
+      else
+        LogUtil::LogWarning(std::string(kind) + " : unknown map type " + name);
+    }
+    avaliableTypeList = std::move(types);
+  }
+}
+
+HeroData* World::CurrentHeroData() const {
+  if (const Hero* hero = CurrentHero())
+    if (auto* data = dynamic_cast<HeroData*>(hero->Data)) return data;
+  return GameSceneManager::GetCurrentHeroData();
+}
+
+void World::LockInput(bool locked) {
+  UserInputController::isLock = locked;
+  holdsInputLock = locked;
+}
+
+void World::OnDestroy() {
+  if (holdsInputLock) UserInputController::isLock = false;
+  holdsInputLock = false;
+  Component::OnDestroy();
+}
 
 bool World::IsAvaliable(MapType mapType) const {
   return avaliableTypeList.has_value() &&

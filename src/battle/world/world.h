@@ -52,6 +52,14 @@ namespace ZELRA {
 class Pet;
 }  // namespace ZELRA
 
+// Where a template's world finds the parts every world has: paths below its node (the node itself
+// for ""), resolved when it wakes. A world kind with parts of its own keeps their paths beside these.
+struct WorldLinks {
+  std::optional<std::string> map, unitAttachTransfrom, projectileRootTransform, dropObjectRootTransform,
+      effectAttachTransfrom, heroCam, monsterSpawnCam, targetPoint;
+  std::vector<std::string> avaliableTypes;
+};
+
 class World : public platform::Component {
  public:
   // The status of the run.
@@ -252,6 +260,8 @@ class World : public platform::Component {
  public:
   // ---- End of outcomes.
 
+  using Links = WorldLinks;
+
   // Template values.
   MapLoader* map = nullptr;
   // The map types this template runs; none when the template gives no list.
@@ -277,6 +287,15 @@ class World : public platform::Component {
  protected:
   // The world's hero is written by the world alone, when it places the hero.
   void SetCurrentHero(Hero* hero);
+  // The parts the links name that are not set yet; `kind` names the world in the warnings.
+  void ResolveLinks(const Links& links, std::string_view kind);
+  // The node a link names, with a warning when it names none; null without a path.
+  platform::SceneNode* FindLinked(const std::optional<std::string>& path, std::string_view kind);
+  // The placed hero's record, else the current player's.
+  HeroData* CurrentHeroData() const;
+  // Player input is held while a world loads or counts down; a world going away gives it back.
+  void LockInput(bool locked);
+  void OnDestroy() override;
   void SetCurrentStatus(Status status) { currentStatus = status; }
 
   // One monster by its sub type, with its spawn effect when asked, focus times and the boss sound;
@@ -330,6 +349,7 @@ class World : public platform::Component {
   platform::ObjectRef<Hero> currentHero;
   platform::ObjectRef<ZELRA::Pet> currentPet;
   static inline platform::ObjectRef<World> currentWorld;
+  bool holdsInputLock = false;
 };
 
 constexpr auto DescribeEnum(World::Status) {

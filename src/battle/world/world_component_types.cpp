@@ -16,6 +16,18 @@ void ReadPath(const platform::AssetJson& p, const char* key, std::optional<std::
 
 }  // namespace
 
+void ReadWorldLinks(const platform::AssetJson& p, WorldLinks& links) {
+  ReadPath(p, "map", links.map);
+  ReadPath(p, "unitAttachTransfrom", links.unitAttachTransfrom);
+  ReadPath(p, "projectileRootTransform", links.projectileRootTransform);
+  ReadPath(p, "dropObjectRootTransform", links.dropObjectRootTransform);
+  ReadPath(p, "effectAttachTransfrom", links.effectAttachTransfrom);
+  ReadPath(p, "heroCam", links.heroCam);
+  ReadPath(p, "monsterSpawnCam", links.monsterSpawnCam);
+  ReadPath(p, "targetPoint", links.targetPoint);
+  platform::ReadProperty(p, "avaliableTypeList", links.avaliableTypes);
+}
+
 void RegisterGoldCaveComponentTypes();
 
 void RegisterWorldComponentTypes() {
@@ -24,18 +36,10 @@ void RegisterWorldComponentTypes() {
   RegisterTargetPointComponentType();
   platform::ComponentTypes::Register<FieldDungeon>(FieldDungeon::ClassName, [](FieldDungeon& world, const AssetJson& p) {
     FieldDungeon::Links& links = world.links;
-    ReadPath(p, "map", links.map);
-    ReadPath(p, "unitAttachTransfrom", links.unitAttachTransfrom);
-    ReadPath(p, "projectileRootTransform", links.projectileRootTransform);
-    ReadPath(p, "dropObjectRootTransform", links.dropObjectRootTransform);
-    ReadPath(p, "effectAttachTransfrom", links.effectAttachTransfrom);
-    ReadPath(p, "heroCam", links.heroCam);
-    ReadPath(p, "monsterSpawnCam", links.monsterSpawnCam);
+    ReadWorldLinks(p, links);
     ReadPath(p, "gateOpenCam", links.gateOpenCam);
-    ReadPath(p, "targetPoint", links.targetPoint);
     ReadPath(p, "prevGate", links.prevGate);
     ReadPath(p, "nextGate", links.nextGate);
-    platform::ReadProperty(p, "avaliableTypeList", links.avaliableTypes);
   });
   RegisterGoldCaveComponentTypes();
 }

@@ -21,6 +21,7 @@
 #include "battle/world/modes/goldcave/gold_cave_monster_spawn_behaviour.h"
 #include "battle/world/modes/mode_run_end.h"
 #include "battle/world/monster_data.h"
+#include "battle/world/world_component_types.h"
 #include "core/composite_format.h"
 #include "core/game_event.h"
 #include "core/game_event_channels.h"
@@ -53,21 +54,6 @@ constexpr const char* kSuccessSub = "{0}_{1}_성공";
 constexpr const char* kFailSub = "{0}_{1}_실패";
 
 NetworkManager* Network() { return NetworkManager::HasInstance() ? NetworkManager::Instance() : nullptr; }
-
-template <class T>
-T* Resolve(platform::SceneNode* root, const std::optional<std::string>& path) {
-  if (root == nullptr || !path) return nullptr;
-  platform::SceneNode* found = path->empty() ? root : root->Find(*path);
-  if (found == nullptr) {
-    LogUtil::LogWarning("GoldCaveDungeon : no node at " + *path);
-    return nullptr;
-  }
-  if constexpr (std::is_same_v<T, platform::SceneNode>) {
-    return found;
-  } else {
-    return found->GetComponent<T>();
-  }
-}
 
 bool IsGold(const Item::RewardItemData& reward) {
   return reward.type() == RewardItemType::Goods && reward.subType == static_cast<int32_t>(GoodsType::Gold);
@@ -118,42 +104,9 @@ void GoldCaveDungeon::Awake() {
     stageClearChannel->OnEnable();
     stageClearEvent = stageClearChannel.get();
   }
-  platform::SceneNode* root = node();
-  if (map == nullptr) map = Resolve<MapLoader>(root, links.map);
-  if (unitAttachTransfrom == nullptr) unitAttachTransfrom = Resolve<platform::SceneNode>(root, links.unitAttachTransfrom);
-  if (projectileRootTransform == nullptr)
-    projectileRootTransform = Resolve<platform::SceneNode>(root, links.projectileRootTransform);
-  if (dropObjectRootTransform == nullptr)
-    dropObjectRootTransform = Resolve<platform::SceneNode>(root, links.dropObjectRootTransform);
-  if (effectAttachTransfrom == nullptr)
-    effectAttachTransfrom = Resolve<platform::SceneNode>(root, links.effectAttachTransfrom);
-  if (heroCam == nullptr) heroCam = Resolve<platform::VirtualCamera>(root, links.heroCam);
-  if (monsterSpawnCam == nullptr) monsterSpawnCam = Resolve<platform::VirtualCamera>(root, links.monsterSpawnCam);
-  if (targetPoint == nullptr) targetPoint = Resolve<TargetPoint>(root, links.targetPoint);
-  if (!avaliableTypeList && !links.avaliableTypes.empty()) {
-    std::vector<MapType> types;
-    for (const std::string& name : links.avaliableTypes) {
-      int64_t value = 0;
-      if (platform::ParseEnumText(platform::EnumViewOf<MapType>(), name, value))
-        types.push_back(static_cast<MapType>(value));
-      else
-        LogUtil::LogWarning("GoldCaveDungeon : unknown map type " + name);
-    }
-    avaliableTypeList = std::move(types);
-  }
+  ResolveLinks(links, ClassName);
 }
 
-void GoldCaveDungeon::OnDestroy() {
-  if (holdsInputLock) UserInputController::isLock = false;
-  holdsInputLock = false;
-  World::OnDestroy();
-}
-
-HeroData* GoldCaveDungeon::CurrentHeroData() const {
-  if (const Hero* hero = CurrentHero())
-    if (auto* data = dynamic_cast<HeroData*>(hero->Data)) return data;
-  return GameSceneManager::GetCurrentHeroData();
-}
 
 GoldCaveClearData* GoldCaveDungeon::Record(HeroData* heroData) const {
   return heroData != nullptr ? dynamic_cast<GoldCaveClearData*>(heroData->modeProgress.GetClearData(MapType::GoldCave))
@@ -194,8 +147,7 @@ std::unique_ptr<IItemDropBehaviour> GoldCaveDungeon::CreateItemDropHelper() {
 platform::Routine GoldCaveDungeon::Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
                                         WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
                                         int loadingDelta) {
-  UserInputController::isLock = true;
-  holdsInputLock = true;
+  LockInput(true);
   platform::Routine base = World::Load(parentScene, mapData, heroData, isWarp, warpDirection,
                                        std::move(setLoadingPercent), loadingStart, loadingDelta);
   co_await std::move(base);
@@ -222,8 +174,7 @@ void GoldCaveDungeon::OnUpdate(float deltaTime) {
       if (StartDelay() <= 0) {
         SetCurrentStatus(Status::Playing);
         AIController::SetUse(true);
-        UserInputController::isLock = false;
-        holdsInputLock = false;
+        LockInput(false);
       }
       break;
     case Status::Playing:
@@ -450,26 +401,10 @@ void GoldCaveDungeon::OnConfirmNoneUseTicket(int response) {
 
 }  // namespace ZELRA::GoldCave
 
-namespace {
-void ReadPath(const platform::AssetJson& p, const char* key, std::optional<std::string>& path) {
-  std::string value;
-  if (platform::ReadProperty(p, key, value)) path = value;
-}
-}  // namespace
-
 void RegisterGoldCaveComponentTypes() {
   using ZELRA::GoldCave::GoldCaveDungeon;
   platform::ComponentTypes::Register<GoldCaveDungeon>(
       GoldCaveDungeon::ClassName, [](GoldCaveDungeon& world, const platform::AssetJson& p) {
-        GoldCaveDungeon::Links& links = world.links;
-        ReadPath(p, "map", links.map);
-        ReadPath(p, "unitAttachTransfrom", links.unitAttachTransfrom);
-        ReadPath(p, "projectileRootTransform", links.projectileRootTransform);
-        ReadPath(p, "dropObjectRootTransform", links.dropObjectRootTransform);
-        ReadPath(p, "effectAttachTransfrom", links.effectAttachTransfrom);
-        ReadPath(p, "heroCam", links.heroCam);
-        ReadPath(p, "monsterSpawnCam", links.monsterSpawnCam);
-        ReadPath(p, "targetPoint", links.targetPoint);
-        platform::ReadProperty(p, "avaliableTypeList", links.avaliableTypes);
+        ReadWorldLinks(p, world.links);
       });
 }

@@ -50,12 +50,6 @@ class GoldCaveDungeon : public World {
     SaveFailed,        // the save failed: the dialog is up; its answer leaves the mode
   };
 
-  // The template's links, as paths below the world's node; resolved when the world wakes.
-  struct Links {
-    std::optional<std::string> map, unitAttachTransfrom, projectileRootTransform, dropObjectRootTransform,
-        effectAttachTransfrom, heroCam, monsterSpawnCam, targetPoint;
-    std::vector<std::string> avaliableTypes;
-  };
 
   // The pay-out of a payment base at a gold bonus (1.0 = 100 %).
   struct PayOut {
@@ -106,8 +100,6 @@ class GoldCaveDungeon : public World {
 
  protected:
   void Awake() override;
-  // A load cut short gives the touch input back.
-  void OnDestroy() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
@@ -116,7 +108,6 @@ class GoldCaveDungeon : public World {
   void DropItem(MonsterData* deathMonster) override;
 
  private:
-  HeroData* CurrentHeroData() const;
   GoldCaveClearData* Record(HeroData* heroData) const;
   const CharacterRuntimeStat* HeroStats() const;
 
@@ -130,7 +121,6 @@ class GoldCaveDungeon : public World {
   Ending ending = Ending::None;
   // The world's own clear channel, when the template binds none.
   std::unique_ptr<GameEventInt> stageClearChannel;
-  bool holdsInputLock = false;
   platform::RoutineHandle exitRoutine;
 };
 

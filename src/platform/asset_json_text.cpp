@@ -70,6 +70,8 @@ const char* SkipVerbatim(const char* p, const char* end) {
   return p;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -95,7 +97,6 @@ int HexValue(char c) {
   return -1;
 }
 
-}  // namespace
 
 void SetDirectAssetJson(bool on) { directAssetJson.store(on, std::memory_order_relaxed); }
 bool DirectAssetJson() { return directAssetJson.load(std::memory_order_relaxed); }

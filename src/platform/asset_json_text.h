@@ -30,6 +30,9 @@ bool DirectAssetJson();
 void AppendJsonString(std::string& out, std::string_view text);
 // A finite or non-finite value as FloatToJson(value).dump() writes it.
 void AppendJsonFloat(std::string& out, double value);
+// The UTF-8 form of a code point, appended; the value of one hexadecimal digit, or -1.
+void AppendUtf8(std::string& out, uint32_t cp);
+int HexValue(char c);
 // Appends json.dump() to out.
 void AppendJsonDocument(std::string& out, const AssetJson& json);
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json_text.h"
+#include "platform/asset_json_text.h"
 
 namespace {
 
@@ -599,38 +600,15 @@ class WireLexer {
       return sax_.end_array();
     }
   }
-  static int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
   bool Hex4(uint32_t& unit) {
     if (end_ - p_ < 4) return false;
     unit = 0;
     for (int i = 0; i < 4; ++i) {
-      const int digit = Hex(*p_++);
+      const int digit = platform::HexValue(*p_++);
       if (digit < 0) return false;
       unit = unit * 16 + static_cast<uint32_t>(digit);
     }
     return true;
-  }
-  static void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
   }
   // A member name: a view of the text itself when it has no escapes.
   bool Key() {
@@ -677,7 +655,7 @@ class WireLexer {
             if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
           }
-          AppendUtf8(out, unit);
+          platform::AppendUtf8(out, unit);
           break;
         }
         default: return false;

@@ -2,6 +2,8 @@
 #include "data/mode_monster_table.h"
 
 #include "battle/world/cow_monster_info.h"
+#include "battle/world/modes/dokkebe/dokkebe_monster_info.h"
+#include "battle/world/modes/dragon/dragon_monster_info.h"
 #include "battle/world/modes/goldcave/gold_cave_monster_info.h"
 #include "data/field_monster_info.h"
 
@@ -14,6 +16,10 @@ const MonsterInfo* TableManager::GetModeMonsterInfo(const MapInfo& mapInfo, int3
       return GetModeMonsterInfo<CowMonsterTable>(mapInfo, mobId);
     case MapType::GoldCave:
       return GetModeMonsterInfo<ZELRA::GoldCave::GoldCaveMonsterTable>(mapInfo, mobId);
+    case MapType::Dragon:
+      return GetModeMonsterInfo<ZELRA::Dragon::DragonMonsterTable>(mapInfo, mobId);
+    case MapType::Dokkebe:
+      return GetModeMonsterInfo<ZELRA::Dokkebe::DokkebeMonsterTable>(mapInfo, mobId);
     default:
       // The monster tables of the other modes come with their modes; until then none is loaded.
       if (IsModeMap(mapInfo.type)) return nullptr;

@@ -6,6 +6,8 @@ void RegisterBadwordImporters();
 void RegisterFieldMapImporters();
 void RegisterCowImporters();
 void RegisterGoldCaveImporters();
+void RegisterDragonImporters();
+void RegisterDokkebeImporters();
 void RegisterFieldMonsterImporters();
 void RegisterCharacterExpImporters();
 void RegisterMonsterBookImporters();
@@ -66,6 +68,8 @@ void RegisterTableImporters() {
   RegisterFieldMapImporters();
   RegisterCowImporters();
   RegisterGoldCaveImporters();
+  RegisterDragonImporters();
+  RegisterDokkebeImporters();
   RegisterFieldMonsterImporters();
   RegisterCharacterExpImporters();
   RegisterMonsterBookImporters();

@@ -22,7 +22,7 @@ class MonsterData;
 class NPCData;
 namespace ZELRA {
 class PetRuntimeData;
-}
+}  // namespace ZELRA
 namespace platform {
 class Camera;
 class SceneNode;

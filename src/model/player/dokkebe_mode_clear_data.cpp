@@ -20,12 +20,15 @@ bool DokkebeModeClearData::IsOpen(const HeroData* heroData, int32_t level, int32
 }
 
 void DokkebeModeClearData::CopyFrom(const Game::Network::Server::IntArray* serverData) {
-  Reset();
-  if (serverData == nullptr) return;
+  if (serverData == nullptr) {
+    Reset();
+    return;
+  }
   const auto& data = *serverData;
-  if (data.size() > RECROD_INDEX) record[RECROD_INDEX] = data[RECROD_INDEX];
-  if (data.size() > BEST_FLOOR_INDEX) BestFloor = data[BEST_FLOOR_INDEX];
-  if (data.size() > BEST_KILL_COUNT_INDEX) BestKillCount = data[BEST_KILL_COUNT_INDEX];
+  const auto at = [&data](size_t index) { return index < data.size() ? data[index] : 0; };
+  record[RECROD_INDEX] = at(RECROD_INDEX);
+  BestFloor = at(BEST_FLOOR_INDEX);
+  BestKillCount = at(BEST_KILL_COUNT_INDEX);
 }
 
 bool DokkebeModeClearData::IsNewBestReward(bool isClear, int32_t floor, int32_t killCount) const {

@@ -2,6 +2,7 @@
 // The Dokkebe record: one best level, and the floor and kills of the best run. Saved as
 // [best level, best floor, best kills].
 #include <cstdint>
+#include <vector>
 
 #include "model/player/mode_clear_data.h"
 
@@ -15,6 +16,10 @@ class DokkebeModeClearData final : public ModeClearData {
   static constexpr int32_t SERVER_DATA_LENGTH = 3;
 
   DokkebeModeClearData() { Reset(); }
+  DokkebeModeClearData(const std::vector<int32_t>& bestLevels, int32_t currentLevel, int32_t difficulty, int32_t kills) {
+    Reset();
+    Assign(bestLevels, currentLevel, difficulty, kills);
+  }
 
   MapType Type() const override { return MapType::Dokkebe; }
   int32_t RecordLength() const override { return 1; }
@@ -22,7 +27,8 @@ class DokkebeModeClearData final : public ModeClearData {
   // A floor opens when the hero's level (0 without a hero) reaches the open level of its Normal
   // Dokkebe map row; false without the row. The difficulty plays no part.
   bool IsOpen(const HeroData* heroData, int32_t level, int32_t difficulty) const override;
-  // Starts from a reset record and takes the values present: a short array leaves the rest 0.
+  // No array resets the record. Otherwise the three saved values are taken (those a short array
+  // lacks read 0); the level being played, its difficulty and the kills keep their values.
   void CopyFrom(const Game::Network::Server::IntArray* serverData) override;
   Game::Network::Server::IntArray ToServerData() const override;
 

@@ -18,6 +18,10 @@ class DragonClearData final : public ModeClearData {
   static constexpr int32_t SERVER_DATA_LENGTH = 3;
 
   DragonClearData() { Reset(); }
+  DragonClearData(const std::vector<int32_t>& bestLevels, int32_t currentLevel, int32_t difficulty, int32_t kills) {
+    Reset();
+    Assign(bestLevels, currentLevel, difficulty, kills);
+  }
 
   MapType Type() const override { return MapType::Dragon; }
   int32_t RecordLength() const override { return 1; }

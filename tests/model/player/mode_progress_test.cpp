@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/custom_big_integer.h"
 #include "model/player/cow_mode_clear_data.h"
 #include "model/player/dokkebe_mode_clear_data.h"
 #include "model/player/dragon_clear_data.h"
@@ -325,6 +326,61 @@ TEST(ModeProgressTest, DragonBestScoreOfFortyDigitsSurvivesTheSavedForm) {
   loaded.CopyFrom(&saved);
   EXPECT_EQ(loaded.BestScore, record.BestScore);
   EXPECT_EQ(loaded.ToServerDataString(), saved);
+}
+
+TEST(ModeProgressTest, DragonRecordsLoadFromTheirThreeTexts) {
+  const std::string digits25 = "1234567890123456789012345";
+  struct Case {
+    Texts saved;
+    int32_t phase;
+    std::string score;
+    int64_t time;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"3", digits25, "86400"}, 3, digits25, 86400, ""},
+      {{"x", "5", "7"}, 0, "5", 7, "best phase convert error. serverData : x"},
+      {{"2", "many", "7"}, 2, "0", 7, "best score convert error. serverData : many"},
+      {{"2", "5", "later"}, 2, "5", 0, "best time convert error. serverData : later"},
+      {{"3", "5"}, 0, "0", 0, ""},            // not three texts: the record stays reset
+      {{"3", "5", "7", "9"}, 0, "0", 0, ""},
+  };
+  for (const Case& c : cases) {
+    ZELRA::Dragon::DragonClearData record;
+    record.SetNewBestRecord(4, 99, CustomBigInteger(99));
+    platform::LogCapture capture;
+    record.CopyFrom(&c.saved);
+    EXPECT_EQ(record.BestPhase, c.phase) << c.saved[0];
+    EXPECT_EQ(record.BestScore.ToString(), c.score) << c.saved[0];
+    EXPECT_EQ(record.BestTime, c.time) << c.saved[0];
+    EXPECT_EQ(capture.Count(LogLevel::Error), c.error.empty() ? 0u : 1u) << c.saved[0];
+    if (!c.error.empty()) {
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, c.error));
+    }
+  }
+  ZELRA::Dragon::DragonClearData record;
+  record.SetNewBestRecord(4, 99, CustomBigInteger(99));
+  record.CopyFrom(static_cast<const Texts*>(nullptr));
+  EXPECT_EQ(record.ToServerDataString(), (Texts{"0", "0", "0"}));
+}
+
+TEST(ModeProgressTest, ADokkebeRecordSurvivesItsSavedFormAndKeepsTheRunBeingPlayed) {
+  ZELRA::Dokkebe::DokkebeModeClearData record({2}, 3, 1, 17);
+  record.SetNewBestRecord(true, 3, 44);
+  const IntArray saved = record.ToServerData();
+  EXPECT_EQ(saved, (IntArray{2, 3, 44}));
+
+  ZELRA::Dokkebe::DokkebeModeClearData loaded({0}, 3, 1, 17);
+  loaded.CopyFrom(&saved);
+  EXPECT_EQ(loaded.ToServerData(), saved);
+  EXPECT_EQ(loaded.BestFloor, 3);
+  EXPECT_EQ(loaded.BestKillCount, 44);
+  EXPECT_EQ(loaded.current, 3) << "the level being played is no part of the saved form";
+  EXPECT_EQ(loaded.killCount, 17);
+
+  loaded.CopyFrom(nullptr);
+  EXPECT_EQ(loaded.ToServerData(), (IntArray{0, 0, 0}));
+  EXPECT_EQ(loaded.killCount, 0) << "no array resets the record";
 }
 
 }  // namespace

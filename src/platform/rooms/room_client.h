@@ -57,6 +57,8 @@ class RoomClient {
   // A remote call on a view to every client of the room, the sender included; false (nothing sent)
   // while not in a room.
   virtual bool Rpc(int32_t viewID, const std::string& method, const std::string& text) = 0;
+  // Tells the service the client is alive; safe from any thread (the keep-alive handler's own).
+  virtual void AcknowledgeKeepAlive() = 0;
 
   static int32_t OwnerActorNumber(int32_t viewID) { return viewID / MAX_VIEW_IDS; }
   bool IsMine(int32_t viewID) const { return viewID != 0 && ActorNumber() > 0 && OwnerActorNumber(viewID) == ActorNumber(); }

@@ -1,6 +1,9 @@
 #include "platform/rooms/room_hub.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/log.h"

@@ -32,70 +32,68 @@ class RoomHub;
 
 class HubRoomClient : public RoomClient {
  public:
-  enum class State { Disconnected, ConnectedToNameServer, ConnectedToMaster, Joined };
-
   ~HubRoomClient() override;
 
   // ---- connection
   // False when the attempt does not start (already connected, no hub, an unknown fixed region).
   // Offline: connected and at the master at once. A fixed region: connected, then at its master.
   // Otherwise connected to the hub, which offers its region list; ConnectToRegionMaster goes on.
-  bool Connect(const RoomConnectSettings& settings);
-  std::vector<RoomRegion> RegionList() const;
-  RoomRegionPings PingRegions() const;
-  bool ConnectToRegionMaster(const std::string& region);
+  bool Connect(const RoomConnectSettings& settings) override;
+  std::vector<RoomRegion> RegionList() const override;
+  RoomRegionPings PingRegions() const override;
+  bool ConnectToRegionMaster(const std::string& region) override;
   // Ends the connection; a player in a room drops out as inactive. Answers OnDisconnected.
-  void Disconnect();
+  void Disconnect() override;
   // On while connected to the hub: the client leaves the hub and is at the master offline. Off
   // while connected offline: that connection ends.
-  void SetOfflineMode(bool offline);
-  State GetState() const { return hub_ != nullptr ? state_ : State::Disconnected; }
+  void SetOfflineMode(bool offline) override;
+  State GetState() const override { return hub_ != nullptr ? state_ : State::Disconnected; }
   // At the master or in a room.
-  bool IsConnectedAndReady() const;
-  const std::string& Region() const { return region_; }
+  bool IsConnectedAndReady() const override;
+  const std::string& Region() const override { return region_; }
 
   // ---- rooms
   // Joins the first open, visible room of the same application, version and region that has
   // space and matches the expected properties and limit, else creates one with the options (a
   // named room that exists already fails: 32765 when full). False when nothing was sent (not at
   // the master, offline, already in a room).
-  bool JoinRandomOrCreateRoom(const RoomJoinRandomOptions& join, const RoomCreateOptions& create);
+  bool JoinRandomOrCreateRoom(const RoomJoinRandomOptions& join, const RoomCreateOptions& create) override;
   // Back to the master (OnLeftRoom, then OnConnectedToMaster); inactive keeps the slot for the
   // room's player time-to-live. False when in no room.
-  bool LeaveRoom(bool becomeInactive);
-  std::string RoomName() const;
-  RoomProperties RoomCustomProperties() const;
+  bool LeaveRoom(bool becomeInactive) override;
+  std::string RoomName() const override;
+  RoomProperties RoomCustomProperties() const override;
   // Active players of the room; 0 in none.
-  int PlayerCount() const;
-  int MaxPlayers() const;
+  int PlayerCount() const override;
+  int MaxPlayers() const override;
   // Every player of the room by actor number, inactive ones included.
-  std::vector<RoomPlayer> Players() const;
-  std::optional<RoomPlayer> Player(int32_t actorNumber) const;
+  std::vector<RoomPlayer> Players() const override;
+  std::optional<RoomPlayer> Player(int32_t actorNumber) const override;
   // The local player: its actor number (-1 in no room), user id, nickname and local properties.
-  RoomPlayer LocalPlayer() const;
-  bool IsMasterClient() const;
-  int32_t MasterClientActorNumber() const;
-  bool SetRoomProperties(const RoomProperties& properties);
+  RoomPlayer LocalPlayer() const override;
+  bool IsMasterClient() const override;
+  int32_t MasterClientActorNumber() const override;
+  bool SetRoomProperties(const RoomProperties& properties) override;
   // Sent to the room (every player, the sender included, hears the change); false and nothing
   // changed in no room.
-  bool SetLocalPlayerProperties(const RoomProperties& properties);
+  bool SetLocalPlayerProperties(const RoomProperties& properties) override;
   // Merged into the local player only (before connecting they go with the join).
-  void MergeLocalPlayerProperties(const RoomProperties& properties);
-  void SetNickname(const std::string& nickname);
+  void MergeLocalPlayerProperties(const RoomProperties& properties) override;
+  void SetNickname(const std::string& nickname) override;
   // The next free view id of this actor, or of another actor of the room; 0 in no room, for an
   // actor not in the room or when the actor's ids are used up.
-  int32_t AllocateViewID();
-  int32_t AllocateViewID(int32_t actorNumber);
+  int32_t AllocateViewID() override;
+  int32_t AllocateViewID(int32_t actorNumber) override;
   // An event to the chosen players of the room, in order, naming this client's actor as sender;
   // false in no room.
-  bool RaiseEvent(uint8_t code, const std::string& content, const RoomEventOptions& options);
+  bool RaiseEvent(uint8_t code, const std::string& content, const RoomEventOptions& options) override;
 
   // ---- callbacks
-  void AddCallbacks(IRoomCallbacks* callbacks);
-  void RemoveCallbacks(IRoomCallbacks* callbacks);
+  void AddCallbacks(IRoomCallbacks* callbacks) override;
+  void RemoveCallbacks(IRoomCallbacks* callbacks) override;
   // Once a frame on the main thread: the queued callbacks (queued while they run wait for the
   // next frame); the hub hears from the client.
-  void Service();
+  void Service() override;
   size_t PendingCallbacks() const { return inbox_.size(); }
 
   // ---- RoomClient

@@ -416,6 +416,30 @@ TEST_F(RoomServiceTest, ActorsFromOneTheMasterSwitchesAndAnInactivePlayerKeepsIt
   EXPECT_EQ(InRoom("e").client->ActorNumber(), 1);
 }
 
+TEST_F(RoomServiceTest, AClientDestroyedLeavesItsRoomAndAHubGoneDisconnectsItsClients) {
+  Player& a = InRoom("a");
+  Player& b = InRoom("b");
+  Clear();
+  b.client.reset();
+  a.client->Service();
+  EXPECT_EQ(a.heard.Take(), std::vector<std::string>{"player left 2"});
+  EXPECT_EQ(a.client->PlayerCount(), 1);
+
+  auto other = std::make_unique<RoomHub>();
+  std::unique_ptr<HubRoomClient> client = other->CreateClient();
+  Recorder heard;
+  client->AddCallbacks(&heard);
+  ASSERT_TRUE(client->Connect({"rpg", "1", "kr", "x", "x", false}));
+  ASSERT_TRUE(client->JoinRandomOrCreateRoom({}, {}));
+  other.reset();
+  EXPECT_FALSE(client->IsConnected());
+  EXPECT_FALSE(client->InRoom());
+  client->Service();
+  EXPECT_EQ(heard.Take(), (std::vector<std::string>{"connected", "master", "created", "joined", "disconnected HubGone"}));
+  client->RemoveCallbacks(&heard);
+  EXPECT_FALSE(client->Connect({"rpg", "1", "kr", "x", "x", false}));
+}
+
 TEST_F(RoomServiceTest, PropertiesGoWithTheJoinOrToTheRoomWithChangedCallbacks) {
   Player& a = Add("a");
   a.client->MergeLocalPlayerProperties({{"h_d", std::string("{hero}")}});

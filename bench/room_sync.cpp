@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/characters/character_photon_sync.h"
@@ -18,6 +19,18 @@
 #include "platform/scene_node.h"
 
 namespace {
+
+// Connects to the hub at a fixed region and enters its one room of this application.
+void JoinHubRoom(platform::HubRoomClient& client, const std::string& user) {
+  platform::RoomConnectSettings settings;
+  settings.appId = "rpg";
+  settings.appVersion = "1";
+  settings.fixedRegion = "kr";
+  settings.userId = user;
+  settings.nickname = user;
+  client.Connect(settings);
+  client.JoinRandomOrCreateRoom({}, {});
+}
 
 using bench_support::BenchData;
 using bench_support::LoopLook;
@@ -86,8 +99,8 @@ void BM_RoomTickOfTwoHits(benchmark::State& state) {
   platform::RoomHub hub;
   auto owner = hub.CreateClient();
   auto other = hub.CreateClient();
-  owner->Connect();
-  other->Connect();
+  JoinHubRoom(*owner, "owner");
+  JoinHubRoom(*other, "other");
   BenchData ownerData, copyData;
   const SyncedHero mine = MakeHero(engine, owner.get(), 1001, ownerData);
   const SyncedHero copy = MakeHero(engine, other.get(), 1001, copyData);
@@ -108,8 +121,8 @@ void BM_FiftyCopiesGlide(benchmark::State& state) {
   platform::RoomHub hub;
   auto owner = hub.CreateClient();
   auto other = hub.CreateClient();
-  owner->Connect();
-  other->Connect();
+  JoinHubRoom(*owner, "owner");
+  JoinHubRoom(*other, "other");
   std::vector<BenchData> datas(50);
   std::vector<SyncedHero> copies;
   for (int i = 0; i < 50; ++i) {

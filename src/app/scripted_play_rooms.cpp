@@ -32,6 +32,18 @@ namespace app {
 
 namespace {
 
+// Connects to the hub at a fixed region and enters its one room of this application.
+void JoinHubRoom(platform::HubRoomClient& client, const std::string& user) {
+  platform::RoomConnectSettings settings;
+  settings.appId = "rpg";
+  settings.appVersion = "1";
+  settings.fixedRegion = "kr";
+  settings.userId = user;
+  settings.nickname = user;
+  client.Connect(settings);
+  client.JoinRandomOrCreateRoom({}, {});
+}
+
 std::string Point(platform::Vector3 p) { return core::Format("({0}, {1})", p.x, p.y); }
 
 // The second player's side of the hero's view: one line per tick it reads.
@@ -67,8 +79,8 @@ void PlayRoomStream(World& world, Hero& hero, const std::function<void()>& step)
   platform::RoomHub hub;
   std::unique_ptr<platform::HubRoomClient> mine = hub.CreateClient();
   std::unique_ptr<platform::HubRoomClient> other = hub.CreateClient();
-  mine->Connect();
-  other->Connect();
+  JoinHubRoom(*mine, "mine");
+  JoinHubRoom(*other, "other");
   platform::RoomClient::SetLocal(mine.get());
   platform::SceneNode* runnerNode = world.node()->CreateChild("room hub");
   runnerNode->AddComponent<platform::RoomHubRunner>()->hub = &hub;

@@ -20,6 +20,18 @@
 
 namespace {
 
+// Connects to the hub at a fixed region and enters its one room of this application.
+void JoinHubRoom(platform::HubRoomClient& client, const std::string& user) {
+  platform::RoomConnectSettings settings;
+  settings.appId = "rpg";
+  settings.appVersion = "1";
+  settings.fixedRegion = "kr";
+  settings.userId = user;
+  settings.nickname = user;
+  client.Connect(settings);
+  client.JoinRandomOrCreateRoom({}, {});
+}
+
 using namespace world_core_test;
 using platform::RoomValue;
 using Values = std::vector<RoomValue>;
@@ -67,8 +79,8 @@ class RoomSyncTest : public WorldTest {
     AIController::SetUse(false);
     mineClient = hub.CreateClient();
     otherClient = hub.CreateClient();
-    mineClient->Connect();
-    otherClient->Connect();
+    JoinHubRoom(*mineClient, "mineClient");
+    JoinHubRoom(*otherClient, "otherClient");
     platform::RoomClient::SetLocal(mineClient.get());
     Load(kField);
     mine = world->CurrentHero();

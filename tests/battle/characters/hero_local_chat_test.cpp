@@ -17,6 +17,18 @@
 
 namespace {
 
+// Connects to the hub at a fixed region and enters its one room of this application.
+void JoinHubRoom(platform::HubRoomClient& client, const std::string& user) {
+  platform::RoomConnectSettings settings;
+  settings.appId = "rpg";
+  settings.appVersion = "1";
+  settings.fixedRegion = "kr";
+  settings.userId = user;
+  settings.nickname = user;
+  client.Connect(settings);
+  client.JoinRandomOrCreateRoom({}, {});
+}
+
 using platform::LogLevel;
 
 UserChatMessage Line(const std::string& name, const std::string& text) {
@@ -80,7 +92,7 @@ TEST_F(HeroLocalChatTest, OfflineOrNotConnectedTheLineShowsTheToastAndGoesNowher
   HeroLocalChat* mine = HeroChat(mineClient.get(), 1001);
   mine->ChatLisner(Line("Kim", "anyone?"));
   EXPECT_EQ(Shown(), std::vector<std::string>{"Chat is offline."}) << "not connected";
-  mineClient->Connect();
+  JoinHubRoom(*mineClient, "mineClient");
   mineClient->SetOfflineMode(true);
   mine->ChatLisner(Line("Kim", "anyone?"));
   EXPECT_EQ(Shown().size(), 2u) << "offline";
@@ -90,8 +102,8 @@ TEST_F(HeroLocalChatTest, OfflineOrNotConnectedTheLineShowsTheToastAndGoesNowher
 }
 
 TEST_F(HeroLocalChatTest, ALineReachesEveryPlayerAndOneOnSomeoneElsesHeroIsDropped) {
-  mineClient->Connect();
-  otherClient->Connect();
+  JoinHubRoom(*mineClient, "mineClient");
+  JoinHubRoom(*otherClient, "otherClient");
   HeroLocalChat* mine = HeroChat(mineClient.get(), 1001);
   HeroLocalChat* copyOfMine = HeroChat(otherClient.get(), 1001);
   mine->ChatLisner(Line("Kim", "hello"));

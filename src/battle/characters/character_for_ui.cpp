@@ -169,8 +169,8 @@ void CharacterForUI::MakeModel(CharacterData* data, std::optional<Dir> direction
       break;
     case CharacterType::Pet:
       // Shown once the character manager spawns pets; until then the copy is kept and nothing shows.
-      if (auto* pet = dynamic_cast<PetRuntimeData*>(data)) {
-        PetRuntimeData& copy = Private(petTmpData);
+      if (auto* pet = dynamic_cast<ZELRA::PetRuntimeData*>(data)) {
+        ZELRA::PetRuntimeData& copy = Private(petTmpData);
         pet->CopyTo(copy);
         copy.partyId = uiPartyId;
       }

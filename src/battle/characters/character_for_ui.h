@@ -20,7 +20,9 @@ class CreatureData;
 class HeroData;
 class MonsterData;
 class NPCData;
+namespace ZELRA {
 class PetRuntimeData;
+}  // namespace ZELRA
 namespace platform {
 class Camera;
 class SceneNode;
@@ -68,7 +70,7 @@ class CharacterForUI : public platform::Component, public IPoolItem {
   std::unique_ptr<HeroData> heroTmpData;
   std::unique_ptr<MonsterData> monsterTmpData;
   std::unique_ptr<NPCData> npcTmpData;
-  std::unique_ptr<PetRuntimeData> petTmpData;
+  std::unique_ptr<ZELRA::PetRuntimeData> petTmpData;
   std::unique_ptr<CreatureData> creatureTmpData;
   std::optional<Character::DirectionType> forceDirection;
 

@@ -147,7 +147,7 @@ TEST_F(CharacterForUITest, ASkeletonIsWaitedForOnlyWhenAskedAndWhatCannotShowSho
   EXPECT_EQ(failed->loadData, &missing) << "a failed load leaves the data waiting";
 
   // A pet has no spawn yet: its copy is kept and nothing shows.
-  PetRuntimeData pet;
+  ZELRA::PetRuntimeData pet;
   pet.id = 1;
   CharacterForUI* nothing = renderers->Pop();
   nothing->Refresh(&pet, true);

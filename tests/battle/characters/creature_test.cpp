@@ -7,7 +7,6 @@
 #include "battle/characters/creature.h"
 #include "battle/characters/creature_ai_controller.h"
 #include "battle/characters/creature_data.h"
-#include "battle/characters/creature_look.h"
 #include "battle/characters/creature_summon_data.h"
 #include "battle/combat/character_action_type.h"
 #include "battle/combat/hero_skill.h"

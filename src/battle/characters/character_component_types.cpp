@@ -9,6 +9,8 @@
 #include "battle/characters/equipment_grade_fx_player.h"
 #include "battle/characters/character_for_ui.h"
 #include "battle/characters/character_photon_sync.h"
+#include "battle/characters/creature.h"
+#include "battle/characters/creature_look.h"
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/hero_equip_parts.h"
@@ -172,6 +174,7 @@ void RegisterCharacterComponentTypes() {
   ComponentTypes::Register<SilverMonster>("SilverMonster", ReadNPC);
   ComponentTypes::Register<NPC>("NPC", ReadNPC);
   ComponentTypes::Register<ZELRA::Pet>("Pet", ReadCharacter);
+  ComponentTypes::Register<ZELRA::Creature>("Creature", ReadNPC);
   ComponentTypes::Register<ZELRA::PetActionController>(
       "PetActionController", [](ZELRA::PetActionController& controller, const AssetJson& p) {
         ReadProperty(p, "bindLookEvents", controller.bindLookEvents);
@@ -197,6 +200,7 @@ void RegisterCharacterComponentTypes() {
   ComponentTypes::Register<NPCLook>("NPCLook", ReadNPCLook);
   ComponentTypes::Register<MonsterLook>("MonsterLook", ReadNPCLook);
   ComponentTypes::Register<PetLook>("PetLook", ReadNPCLook);
+  ComponentTypes::Register<CreatureLook>("CreatureLook", ReadNPCLook);
 
   platform::RegisterMaskComponentTypes();
   ComponentTypes::Register<EquipmentEnhanceFxPlayer>("EquipmentEnhanceFxPlayer", ReadEnhanceFx);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/resources/resource_manager.h"
+#include "battle/characters/creature.h"
+#include "battle/characters/creature_data.h"
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/monster.h"
 #include "battle/characters/npc.h"
@@ -121,6 +123,17 @@ SilverMonster* CharacterManager::SpawnSilverMonster(MonsterData* data, platform:
 
 NPC* CharacterManager::SpawnNPC(NPCData* data, platform::SceneNode* parent) {
   return SpawnCharacter<NPC>(npcPool, data, parent, true);
+}
+
+ZELRA::Creature* CharacterManager::SpawnCreature(std::shared_ptr<CreatureData> data, platform::SceneNode* parent) {
+  if (data == nullptr) return nullptr;
+  ZELRA::Creature* creature = SpawnCharacter<ZELRA::Creature>(creaturePool, data.get(), parent, true);
+  if (creature == nullptr) {
+    ClassPool<CreatureData>::Release(data);
+    return nullptr;
+  }
+  creature->HoldData(std::move(data));
+  return creature;
 }
 
 ZELRA::Pet* CharacterManager::SpawnPet(ZELRA::PetRuntimeData* data, platform::SceneNode* parent) {

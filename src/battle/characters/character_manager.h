@@ -4,6 +4,7 @@
 // the battle's target searches, distances, facings and minimap lists.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@ class NPC;
 class NPCData;
 class SilverMonster;
 struct ProjectileHitData;
+class CreatureData;
 namespace ZELRA {
+class Creature;
 class Pet;
 class PetRuntimeData;
 }  // namespace ZELRA
@@ -57,6 +60,8 @@ class CharacterManager : public UnitManager<Character, CharacterManager> {
   SilverMonster* SpawnSilverMonster(MonsterData* data, platform::SceneNode* parent);
   NPC* SpawnNPC(NPCData* data, platform::SceneNode* parent);
   ZELRA::Pet* SpawnPet(ZELRA::PetRuntimeData* data, platform::SceneNode* parent);
+  // Takes the pooled data: the creature keeps it, and a failed spawn gives it back to its pool.
+  ZELRA::Creature* SpawnCreature(std::shared_ptr<CreatureData> data, platform::SceneNode* parent);
 
   // The common spawn: a character of the pool under parent, registered (pending until the end of
   // the pass) and shown with the data; none when not ready, when the pool gives nothing or when its

@@ -7,8 +7,11 @@
 #include "app/resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/creature_data.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_manager.h"
+#include "battle/world/world.h"
+#include "core/class_pool.h"
 #include "core/composite_format.h"
 #include "core/cooltime_manager.h"
 #include "core/log_util.h"
@@ -238,9 +241,26 @@ const ProjectileHitData& SkillAttackActionBehaviour::GetHitData() {
 void SkillAttackActionBehaviour::SkillAction(platform::Vector3 worldPosition) {
   if (!hasSkill) return;
   if (skill.HasProjectile()) CreateProjectile(worldPosition);
-  // The creature summon (HasSummon) and the alter ego (HasSummonAlter) are the companions' to
-  // call up, through the world's creature and alter-ego spawns; until those exist a summon skill
-  // spends its cool-down and MP and calls up nothing.
+  if (skill.HasSummon()) SummonAction();
+  // The alter ego (HasSummonAlter) comes through the world's alter-ego spawn; until that exists
+  // such a skill spends its cool-down and MP and calls up nothing.
+}
+
+void SkillAttackActionBehaviour::SummonAction() {
+  Character* caster = Owner();
+  if (caster == nullptr || caster->Type() != CharacterType::Hero || caster->Data == nullptr) {
+    LogUtil::LogError("소환스킬은 영웅만 사용 가능합니다.");
+    return;
+  }
+  const int32_t summonNo = skill.SummonNo();
+  if (!TableManager::HasInstance() || TableManager::Instance()->Get<CreatureInfo>(summonNo) == nullptr) {
+    LogUtil::LogWarning(core::Format("소환수 정보를 찾을 수 없습니다. no :{0}", summonNo));
+    return;
+  }
+  // The creatures live as long as the skill needs to be ready again.
+  std::shared_ptr<CreatureData> data = ClassPool<CreatureData>::Get(true);
+  data->Refresh(summonNo, skill.level, caster->RuntimeID(), caster->Data->partyId, skill.Cooltime());
+  World::SpawnCreature(skill.no, std::move(data), caster->Data->position, skill.SummonCount());
 }
 
 void SkillAttackActionBehaviour::CreateProjectile(platform::Vector3 worldPosition) {

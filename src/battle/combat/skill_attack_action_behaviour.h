@@ -42,6 +42,8 @@ class SkillAttackActionBehaviour : public AttackActionBehaviour {
   // What the hit does: projectiles, then the creature summon, then the alter ego.
   void SkillAction(platform::Vector3 worldPosition);
   void CreateProjectile(platform::Vector3 worldPosition);
+  // A hero's summon: pooled creature data from the skill, handed to the world's creature spawn.
+  void SummonAction();
   // Hands the payload as it stands to the projectile manager; the projectile's id.
   int CreateProjectile(float delay);
   // Toward the attack target; without one the default, else the facing.

@@ -8,6 +8,7 @@
 #include "model/player/user_data.h"
 #include "app/sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/creature_summon_data.h"
 #include "battle/characters/drop_object.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/hero.h"
@@ -329,6 +330,8 @@ void World::Clear() {
   currentPet = nullptr;
   if (monsterSpawner != nullptr) monsterSpawner->Clear();
   npcDataList.clear();
+  for (auto& [masterId, record] : creatureList) ClassPool<ZELRA::CreatureSummonData>::Release(record);
+  creatureList.clear();
 }
 
 void World::OnSpawnBoss() {

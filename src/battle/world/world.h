@@ -26,6 +26,7 @@
 
 class Character;
 class CharacterData;
+class CreatureData;
 class FocusCamData;
 class GameScene;
 class Hero;
@@ -49,6 +50,7 @@ class SceneNode;
 class VirtualCamera;
 }  // namespace platform
 namespace ZELRA {
+class CreatureSummonData;
 class Pet;
 }  // namespace ZELRA
 
@@ -189,6 +191,14 @@ class World : public platform::Component {
   void RefreshPet();
   // A pet change of the player's own hero (others' are ignored): the pet, then the hero's stats.
   void OnPetChanage(const std::string& userId, int petNo);
+
+  // Creatures of a summon skill in the current world, the master's earlier creatures of the skill
+  // (or of the oldest of eight skills) finished first; the world takes the pooled data. True when
+  // every one of count was spawned; false without a current world.
+  static bool SpawnCreature(int skillId, std::shared_ptr<CreatureData> data, platform::Vector3 pivot, int count);
+  bool SpawnCreatureInstance(int skillId, std::shared_ptr<CreatureData> data, platform::Vector3 pivot, int count);
+  // The summon record of a master; none before his first summon in this world.
+  const ZELRA::CreatureSummonData* GetSummonData(int32_t masterId) const;
 
   // A paid rebirth of the hero where it stands.
   void Rebirth(HeroData* heroData);
@@ -331,6 +341,8 @@ class World : public platform::Component {
   std::unique_ptr<IItemDropBehaviour> itemDropHelper;
   std::vector<std::pair<platform::VirtualCamera*, std::unique_ptr<FocusCamData>>> focusCamTable;
   std::map<int32_t, int32_t> actorNumberToRuntimeID;
+  // The summon record of each master, by his runtime id; pooled.
+  std::map<int32_t, std::shared_ptr<ZELRA::CreatureSummonData>> creatureList;
   float heroDropItemCollisionRadius = HERO_DROP_OBJECT_COLLISION_CHECK_RADUS;
   // The running slow-motion or clear direction, set by the subclasses.
   platform::RoutineHandle slowMotionRoutine;

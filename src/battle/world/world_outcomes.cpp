@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/characters/character_manager.h"
+#include "battle/characters/creature_summon_data.h"
 #include "battle/characters/drop_object_manager.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/hero.h"
@@ -54,8 +55,11 @@ bool IsGroundGoods(GoodsType type) {
 void World::OnDeathStartMonster(Character* monster, MonsterData* data) {
   Hero* hero = CurrentHero();
   if (hero == nullptr || data == nullptr || data->IsSummoned()) return;
-  // Kills by the hero's creatures and alter egos join here once their summon records are kept.
-  if (monster == nullptr || monster->FinalAttackerID != hero->RuntimeID()) return;
+  if (monster == nullptr) return;
+  // Kills by the hero's creatures and alter egos count too, even by ones removed lately.
+  const int32_t attacker = monster->FinalAttackerID;
+  const ZELRA::CreatureSummonData* summons = GetSummonData(hero->RuntimeID());
+  if (attacker != hero->RuntimeID() && (summons == nullptr || !summons->Contains(attacker, true))) return;
   auto* heroData = hero->GetData<HeroData>();
   OnDeathStartMonsterProcess(heroData, monster, data);
   if (data->IsBoss()) OnBossDeath(heroData, data);

@@ -1,8 +1,12 @@
-// The world's population: the player's hero at each load and at a paid rebirth, its pet, and the
-// heroes of the other players of the room with the actor numbers that name them.
+// The world's population: the player's hero at each load and at a paid rebirth, its pet, the
+// creatures that skills summon with each master's summon record, and the heroes of the other
+// players of the room with the actor numbers that name them.
 #include <vector>
 
 #include "battle/characters/character_manager.h"
+#include "battle/characters/creature.h"
+#include "battle/characters/creature_data.h"
+#include "battle/characters/creature_summon_data.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/pet.h"
@@ -15,6 +19,7 @@
 #include "battle/world/relation_manager.h"
 #include "battle/world/world.h"
 #include "core/game_event.h"
+#include "core/class_pool.h"
 #include "core/log_util.h"
 #include "model/buffs/buff_info.h"
 #include "model/player/hero_data.h"
@@ -200,4 +205,71 @@ void World::OnRefreshHero(int32_t actorNumber) {
   if (hero == nullptr || hero == CurrentHero()) return;
   hero->RefreshStatByChangeEquipItem();
   if (auto* heroData = dynamic_cast<HeroData*>(hero->Data)) StartRoutine(heroData->LoadHeroAttackResources());
+}
+
+// ---- summons
+
+bool World::SpawnCreature(int skillId, std::shared_ptr<CreatureData> data, platform::Vector3 pivot, int count) {
+  World* world = CurrentWorld();
+  if (world == nullptr) {
+    if (data != nullptr) ClassPool<CreatureData>::Release(data);
+    return false;
+  }
+  return world->SpawnCreatureInstance(skillId, std::move(data), pivot, count);
+}
+
+bool World::SpawnCreatureInstance(int skillId, std::shared_ptr<CreatureData> data, platform::Vector3 pivot,
+                                  int count) {
+  if (data == nullptr || !CharacterManager::HasInstance()) {
+    if (data != nullptr) ClassPool<CreatureData>::Release(data);
+    return false;
+  }
+  CharacterManager* manager = CharacterManager::Instance();
+  const int32_t masterId = data->MasterID;
+  auto found = creatureList.find(masterId);
+  if (found != creatureList.end()) {
+    std::vector<int32_t> removeList;
+    // Only creatures go here: an alter ego of an evicted group lives out its time.
+    if (found->second->TryGetRemoveList(skillId, removeList))
+      for (int32_t id : removeList)
+        if (auto* creature = dynamic_cast<ZELRA::Creature*>(manager->Get(id)); creature != nullptr && creature->IsLive())
+          creature->Finish();
+  } else {
+    creatureList.emplace(masterId, ClassPool<ZELRA::CreatureSummonData>::Get(true));
+  }
+
+  // The copies are made before any spawn, from the data as the skill filled it.
+  std::vector<std::shared_ptr<CreatureData>> datas;
+  if (count > 0) {
+    datas.reserve(static_cast<size_t>(count));
+    for (int i = 1; i < count; ++i) {
+      std::shared_ptr<CreatureData> copy = ClassPool<CreatureData>::Get(true);
+      data->CopyTo(*copy);
+      datas.push_back(std::move(copy));
+    }
+    datas.insert(datas.begin(), std::move(data));
+  } else {
+    ClassPool<CreatureData>::Release(data);
+  }
+
+  std::vector<ZELRA::Creature*> spawned;
+  spawned.reserve(datas.size());
+  for (std::shared_ptr<CreatureData>& each : datas) {
+    const platform::Vector2 offset = platform::Random::InsideUnitCircle() * 50.0f;
+    each->position = {pivot.x + offset.x, pivot.y + offset.y, pivot.z};
+    ZELRA::Creature* creature = manager->SpawnCreature(std::move(each), unitAttachTransfrom);
+    if (creature == nullptr) break;
+    creature->SendSpawnEvent();
+    spawned.push_back(creature);
+  }
+  // The ones never tried go back to their pool.
+  for (std::shared_ptr<CreatureData>& left : datas)
+    if (left != nullptr) ClassPool<CreatureData>::Release(left);
+  creatureList.at(masterId)->Add(skillId, spawned);
+  return static_cast<int>(spawned.size()) >= count;
+}
+
+const ZELRA::CreatureSummonData* World::GetSummonData(int32_t masterId) const {
+  auto found = creatureList.find(masterId);
+  return found != creatureList.end() ? found->second.get() : nullptr;
 }

@@ -1,8 +1,12 @@
 #include "battle/characters/hero_look_parts.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <numbers>
 
 #include "app/resources/resource_manager.h"
+#include "battle/characters/character.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look.h"
 #include "battle/characters/spine_extension.h"
@@ -285,6 +289,35 @@ void HeroLookHandParts::ClearAnimation() {
 
 void HeroLookHandParts::ResetAim() {
   if (ShoulderBone != nullptr) ShoulderBone->rotation = resetAngle;
+}
+
+namespace {
+
+// The signed angle in degrees from the facing f to v, positive counter-clockwise.
+float SignedAimAngle(platform::Vector2 f, platform::Vector2 v) {
+  const float lengths = (f.x * f.x + f.y * f.y) * (v.x * v.x + v.y * v.y);
+  float angle = 0.0f;
+  if (lengths >= 1e-30f) {
+    const float cosine = std::clamp((f.x * v.x + f.y * v.y) / std::sqrt(lengths), -1.0f, 1.0f);
+    angle = std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
+  }
+  return f.x * v.y - f.y * v.x >= 0.0f ? angle : -angle;
+}
+
+}  // namespace
+
+void HeroLookHandParts::AimAtAttackTarget(Character& owner) {
+  Character* target = Character::FindRegistered(owner.AttackTargetID);
+  if (target == nullptr) {
+    ResetAim();
+    return;
+  }
+  owner.UpdateDirection();
+  const bool facingRight = owner.Direction == Character::DirectionType::Right;
+  const platform::Vector2 facing{facingRight ? 1.0f : -1.0f, 0.0f};
+  const platform::Vector3 offset = target->LocalPosition() - owner.LocalPosition();
+  const float angle = SignedAimAngle(facing, {offset.x, offset.y});
+  if (ShoulderBone != nullptr) ShoulderBone->rotation = facingRight ? -angle : angle;
 }
 
 void HeroLookHandParts::OnExitAttackAction(bool syncBodyAnimation) {

@@ -20,6 +20,7 @@
 #include "platform/component.h"
 #include "platform/math_types.h"
 
+class Character;
 class IHeroLook;
 
 namespace platform {
@@ -136,6 +137,9 @@ class HeroLookHandParts : public HeroLookParts {
   virtual void OnAnimationComplete(platform::TrackEntry* trackEntry);
 
   void ResetAim();
+  // A ranged attack's aim: the shoulder turned toward the owner's attack target, the owner facing
+  // it; at rest when there is none.
+  void AimAtAttackTarget(Character& owner);
   // The end of an attack, skill, dash or spin: the shoulder back at rest and, when asked, the hand
   // rejoins the body's clip in step.
   void OnExitAttackAction(bool syncBodyAnimation);

@@ -21,21 +21,6 @@
 #include "platform/enum_names.h"
 #include "platform/random.h"
 
-namespace {
-
-// The signed angle in degrees from the facing f to v, positive counter-clockwise.
-float SignedAimAngle(platform::Vector2 f, platform::Vector2 v) {
-  const float lengths = (f.x * f.x + f.y * f.y) * (v.x * v.x + v.y * v.y);
-  float angle = 0.0f;
-  if (lengths >= 1e-30f) {
-    const float cosine = std::clamp((f.x * v.x + f.y * v.y) / std::sqrt(lengths), -1.0f, 1.0f);
-    angle = std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
-  }
-  return f.x * v.y - f.y * v.x >= 0.0f ? angle : -angle;
-}
-
-}  // namespace
-
 template <class T>
 int32_t HeroAttack<T>::AnimationCount(SubType subType) {
   switch (subType) {
@@ -231,19 +216,8 @@ void HeroAttack<T>::OnExit() {
 
 template <class T>
 void HeroAttack<T>::UpdateAim() {
-  if (!isRangeAttack || handParts == nullptr) return;
-  Character* owner = Owner();
-  Character* target = owner != nullptr ? Character::FindRegistered(owner->AttackTargetID) : nullptr;
-  if (target == nullptr) {
-    handParts->ResetAim();
-    return;
-  }
-  owner->UpdateDirection();
-  const bool facingRight = owner->Direction == Character::DirectionType::Right;
-  const platform::Vector2 facing{facingRight ? 1.0f : -1.0f, 0.0f};
-  const platform::Vector3 offset = target->LocalPosition() - owner->LocalPosition();
-  const float angle = SignedAimAngle(facing, {offset.x, offset.y});
-  if (handParts->ShoulderBone != nullptr) handParts->ShoulderBone->rotation = facingRight ? -angle : angle;
+  if (!isRangeAttack || handParts == nullptr || Owner() == nullptr) return;
+  handParts->AimAtAttackTarget(*Owner());
 }
 
 template class HeroAttack<HeroLookRightHandParts>;

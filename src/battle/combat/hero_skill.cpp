@@ -37,17 +37,6 @@ struct OrderListPool {
   }
 };
 
-// The signed angle in degrees from the facing f to v, positive counter-clockwise.
-float SignedAimAngle(platform::Vector2 f, platform::Vector2 v) {
-  const float lengths = (f.x * f.x + f.y * f.y) * (v.x * v.x + v.y * v.y);
-  float angle = 0.0f;
-  if (lengths >= 1e-30f) {
-    const float cosine = std::clamp((f.x * v.x + f.y * v.y) / std::sqrt(lengths), -1.0f, 1.0f);
-    angle = std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
-  }
-  return f.x * v.y - f.y * v.x >= 0.0f ? angle : -angle;
-}
-
 HeroData* HeroDataOf(const Character* owner) {
   return owner != nullptr ? dynamic_cast<HeroData*>(owner->Data) : nullptr;
 }
@@ -254,18 +243,7 @@ void HeroSkill::UpdateAim() {
   if (slot == nullptr || !slot->IsRangeAttack() || rightHandParts == nullptr) return;
   const ActiveSkillInfo* row = slot->SkillData() != nullptr ? slot->SkillData()->Info() : nullptr;
   if (row == nullptr || row->action != SkillActionType::Weapon) return;
-  Character* owner = Owner();
-  Character* target = owner != nullptr ? Character::FindRegistered(owner->AttackTargetID) : nullptr;
-  if (target == nullptr) {
-    rightHandParts->ResetAim();
-    return;
-  }
-  owner->UpdateDirection();
-  const bool facingRight = owner->Direction == Character::DirectionType::Right;
-  const platform::Vector2 facing{facingRight ? 1.0f : -1.0f, 0.0f};
-  const platform::Vector3 offset = target->LocalPosition() - owner->LocalPosition();
-  const float angle = SignedAimAngle(facing, {offset.x, offset.y});
-  if (rightHandParts->ShoulderBone != nullptr) rightHandParts->ShoulderBone->rotation = facingRight ? -angle : angle;
+  if (Owner() != nullptr) rightHandParts->AimAtAttackTarget(*Owner());
 }
 
 bool HeroSkill::CheckRefreshSkills() {

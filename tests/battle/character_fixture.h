@@ -42,31 +42,18 @@ class TestLook : public CharacterLook {
   float speed = 1.0f;
   int tints = 0;
 
-  void SetTintColor(platform::Color) override { ++tints; }
-  bool IsPlaying(MainType, CharacterActionType actionType, int) override {
-    auto it = clips.find(actionType);
-    return it != clips.end() && (it->second.length < 0 || it->second.time < it->second.length);
-  }
-  float PlayAnimation(CharacterActionType actionType, int) override {
-    auto it = lengths.find(actionType);
-    const float length = it != lengths.end() ? it->second : 0.5f;
-    clips[actionType] = {length, 0.0f};
-    plays.push_back(Name(actionType));
-    return length;
-  }
-  float PlayAnimation(MainType, CharacterActionType actionType, int index) override {
-    return PlayAnimation(actionType, index);
-  }
-  float PlaySkillAnimation(SkillActionType, SubType) override { return 1.0f; }
-  bool IsSkillPlaying(SkillActionType, SubType) override { return false; }
-  void OnUpdate(float deltaTime) override {
-    for (auto& [type, clip] : clips) clip.time += deltaTime * speed;
-  }
-  void UpdateAnimationSpeed(float s) override { speed = s; }
-  void LoadSkins(CharacterData*) override { ++skinLoads; }
-  void RelaseSkins() override {}
-  const EventTable* GetCreateProjectileEventTable(MainType) override { return nullptr; }
-  std::string GetLastPlayAnimationClipName(MainType) override { return plays.empty() ? "" : plays.back(); }
+  void SetTintColor(platform::Color) override;
+  bool IsPlaying(MainType, CharacterActionType actionType, int) override;
+  float PlayAnimation(CharacterActionType actionType, int) override;
+  float PlayAnimation(MainType, CharacterActionType actionType, int index) override;
+  float PlaySkillAnimation(SkillActionType, SubType) override;
+  bool IsSkillPlaying(SkillActionType, SubType) override;
+  void OnUpdate(float deltaTime) override;
+  void UpdateAnimationSpeed(float s) override;
+  void LoadSkins(CharacterData*) override;
+  void RelaseSkins() override;
+  const EventTable* GetCreateProjectileEventTable(MainType) override;
+  std::string GetLastPlayAnimationClipName(MainType) override;
 
   int skinLoads = 0;
 
@@ -99,26 +86,10 @@ class ScriptedAction : public CharacterAction {
 
   CharacterActionType Type() const override { return spec.type; }
   void Refresh() override { Clear(); }
-  bool IsStartable() override {
-    if (spec.refuseWhileRunning && IsActive()) return false;
-    if (spec.ignoreLocks) return Owner() != nullptr && !Owner()->IsFinish;
-    return CharacterAction::IsStartable();
-  }
-  void OnEnter() override {
-    CharacterAction::OnEnter();
-    for (CharacterActionType type : spec.locks) Lock(type);
-    Note("enter");
-  }
-  bool OnUpdate(float deltaTime) override {
-    CharacterAction::OnUpdate(deltaTime);
-    ++updates;
-    if (onUpdate) onUpdate();
-    return spec.duration < 0 || elapsed < spec.duration;
-  }
-  void OnExit() override {
-    CharacterAction::OnExit();
-    Note("exit");
-  }
+  bool IsStartable() override;
+  void OnEnter() override;
+  bool OnUpdate(float deltaTime) override;
+  void OnExit() override;
   void OnChangeTarget() override { Note("target"); }
 
   ActionSpec spec;
@@ -156,10 +127,7 @@ class MoveAction : public DataAction<Data>, public IMoveAction {
 class KnockbackAction : public DataAction<KnockbackData> {
  public:
   using DataAction::DataAction;
-  void OnExit() override {
-    DataAction::OnExit();
-    if (Owner() != nullptr) Owner()->EndCC(CharacterCCType::Knockback, held.ccLockId);
-  }
+  void OnExit() override;
 };
 
 class SkillAction : public DataAction<SkillActionData>,
@@ -184,10 +152,7 @@ class AttackAction : public AnimationAction, public IWeaponSwingAction {
   AttackAction(CharacterActionController* controller, CharacterActionType type, std::vector<CharacterActionType> locks)
       : AnimationAction(controller), type(type), locks(std::move(locks)) {}
   CharacterActionType Type() const override { return type; }
-  void OnEnter() override {
-    AnimationAction::OnEnter();
-    for (CharacterActionType t : locks) Lock(t);
-  }
+  void OnEnter() override;
   void OnSwingFx(bool isStart) override { swings.push_back(isStart); }
   std::vector<bool> swings;
 
@@ -211,24 +176,7 @@ class TestController : public CharacterActionController {
   Journal journal;
   int resets = 0;
 
-  void InitializeActions() override {
-    if (build) {
-      build(*this);
-      return;
-    }
-    Add(std::make_unique<IdleAction>(this));
-    Add<MoveAction<MoveData>>({Run});
-    Add<MoveAction<MoveToTargetPositionData>>({MoveToPosition});
-    Add(std::make_unique<AttackAction>(this, AttackWeapon, std::vector{Idle, Run, MoveToPosition}));
-    Add(std::make_unique<AttackAction>(this, AttackAuxiliary, std::vector<CharacterActionType>{}));
-    Add<SkillAction>({Skill});
-    Add<DataAction<DashData>>({Dash, -1.0f, {Idle, Run, MoveToPosition, AttackWeapon, Skill}, true});
-    Add<DataAction<ProjectileHitData>>({Hit, 0.5f, {}, false, true});
-    Add<ScriptedAction>({Death, -1.0f});
-    Add<ScriptedAction>({Stun, -1.0f});
-    Add<KnockbackAction>({Knockback, 0.2f, {}, true});
-    Add<DataAction<RotateData>>({Rotate, -1.0f, {Skill, AttackWeapon, AttackAuxiliary}, true});
-  }
+  void InitializeActions() override;
   void ResetAttackAnimation(int) override { ++resets; }
 
   template <class A>
@@ -245,24 +193,13 @@ class TestController : public CharacterActionController {
     return dynamic_cast<A*>((*this)[type]);
   }
   // The running actions' names, in list order.
-  std::vector<std::string> Running() const {
-    std::vector<std::string> names;
-    for (const CharacterAction* action : ActiveActions())
-      if (action->IsActive()) names.push_back(Name(action->Type()));
-    return names;
-  }
+  std::vector<std::string> Running() const;
   std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }
 };
 
 class TestData : public CharacterData {
  public:
-  TestData() {
-    partyId = 4;  // Monster
-    RuntimeStat.Set(StatType::MaxHP, 100);
-    RuntimeStat.Set(StatType::HP, 100);
-    RuntimeStat.Set(StatType::MaxMP, 50);
-    RuntimeStat.Set(StatType::MP, 50);
-  }
+  TestData();
   CharacterType Type() const override { return CharacterType::Npc; }
   const ICharacterSkinData* GetLookData() override { return nullptr; }
   SubType GetEquipItemSubType(int) const override { return SubType::None; }
@@ -271,14 +208,8 @@ class TestData : public CharacterData {
 class TestAI : public AIController {
  public:
   using AIController::AIController;
-  void Refresh() override {
-    ++refreshes;
-    AIController::Refresh();
-  }
-  void OnChangeRange() override {
-    ++rangeChanges;
-    AIController::OnChangeRange();
-  }
+  void Refresh() override;
+  void OnChangeRange() override;
   int refreshes = 0;
   int rangeChanges = 0;
 };
@@ -288,10 +219,7 @@ class TestCharacter : public Character {
   CharacterType Type() const override { return kind; }
   // The kind it reports; kind-dependent rules (a hero's input, the part a strike is read from) follow it.
   CharacterType kind = CharacterType::Monster;
-  std::unique_ptr<AIController> CreateAIController() override {
-    ++aiMade;
-    return std::make_unique<TestAI>(this);
-  }
+  std::unique_ptr<AIController> CreateAIController() override;
   std::string GetBaseWeaponFxName(bool, EquipSlot) override { return "sword"; }
   int GetEquipActiveSkillNo(int index) const override { return index == 1 ? 77 : 0; }
   TestAI* TestAi() const { return static_cast<TestAI*>(AI()); }
@@ -326,14 +254,7 @@ class RecordingCharacterEvent : public GameEventCharacter {
 };
 
 // Collects the second value of each raise of the channel, through a listener on its own node.
-inline void CollectRaisedValues(platform::Engine& engine, GameEventVector2Int& channel, std::vector<int>& got) {
-  platform::SceneNode* node = engine.CreateNode("listener");
-  node->SetActive(false);
-  auto* listener = node->AddComponent<GameEventVector2IntListener>();
-  listener->gameEvent = &channel;
-  listener->response.push_back([&got](platform::Vector2Int v) { got.push_back(v.y); });
-  node->SetActive(true);
-}
+void CollectRaisedValues(platform::Engine& engine, GameEventVector2Int& channel, std::vector<int>& got);
 
 // A character as its pool makes one: the node with the character and its controller, the model
 // root and the look below (a TestLook or a test's own kind of it), created and shown with a data record.

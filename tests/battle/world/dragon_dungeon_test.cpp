@@ -232,7 +232,7 @@ TEST_F(DragonTest, HitsOnTheDragonScoreByThePhaseRateAndAreRecountedFromTheHisto
   EXPECT_EQ(Record().BestScore, CustomBigInteger(3333));
   EXPECT_EQ(Record().BestPhase, 2);
   EXPECT_EQ(Record().BestTime, lair->StartTime() + 45) << "the finish's server time, not the play time";
-  EXPECT_EQ(Record().GetRecord(0), 0) << "the lair never marks a level cleared";
+  EXPECT_EQ(Record().GetRecord(1), 0) << "the lair never marks a level cleared";
 
   // The ranking save carries the phase and the score.
   for (int i = 0; i < 100 && lair->LastEnding() == Ending::Saving; ++i) Frames(1);

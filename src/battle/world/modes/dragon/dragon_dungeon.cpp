@@ -254,8 +254,8 @@ void DragonDungeon::OnHitMonster(const ProjectileHitData& hitData) {
     return;
   }
   const int64_t points = ScorePoints(*scoreBonus, damage);
-  score = score + BigOf(points);
-  if (BigOf(damage) > maxDamage) {
+  score += points;
+  if (maxDamage.CompareTo(damage) < 0) {
     maxDamage = BigOf(damage);
     maxDamageSkillNo = hitData.skillNo;
     LogUtil::Log(core::Format("max damage : {0} skillNo : {1}",
@@ -285,7 +285,8 @@ CustomBigInteger DragonDungeon::Recount() const {
   for (const auto& [key, entry] : scoreHistory) {
     if (key != entry.damage)
       LogUtil::LogError(core::Format("key value is diff. key [{0}] value [{1}]", key, entry.damage));
-    realScore = realScore + BigOf(entry.damage * entry.count);
+    // Exact: a group's product past 64 bits would otherwise wrap into a wrong score.
+    realScore = realScore + BigOf(entry.damage) * entry.count;
   }
   return realScore;
 }

@@ -99,8 +99,10 @@ class ModeRuns {
     Print(tag, core::Format("the run ended at {0} s: phase {1} scored {2}; score {3} in {4} hit groups", lair->PlayTime(),
                             phase, (lair->Score() - phaseStart).ToString(), lair->Score().ToString(),
                             lair->GetScoreHistory().size()));
-    if (const ZELRA::Dragon::DragonResultData* result = lair->ResultData();
-        result != nullptr && lair->LastEnding() != DragonDungeon::Ending::Failed) {
+    const DragonDungeon::Ending ending = lair->LastEnding();
+    const bool paid = ending == DragonDungeon::Ending::Saving || ending == DragonDungeon::Ending::ResultShown ||
+                      ending == DragonDungeon::Ending::SaveFailed;
+    if (const ZELRA::Dragon::DragonResultData* result = lair->ResultData(); result != nullptr && paid) {
       Print(tag, core::Format("recounted {0}; phase reached {1}; {2}; ticket {3} -> {4}", result->strScore(), result->phase,
                               result->isNewRecord ? "a new best" : "not above the best", ticketsBefore,
                               hero.wealth.Get(DragonDungeon::TICKET_TYPE)));
@@ -113,10 +115,16 @@ class ModeRuns {
                      ? "the result was saved; the clear window would open here"
                      : "the result save failed: the dialog asks to leave");
       ReadBack(tag, {"clearLev", "dragon"}, {"drScore"});
+    } else if (ending == DragonDungeon::Ending::GrantFailed) {
+      Print(tag, "the pay-out was refused");
+    } else if (ending == DragonDungeon::Ending::NoTicket) {
+      Print(tag, "no ticket: the score is lost and the mode is left after the toast");
     } else {
       Print(tag, "no score: the failure window would open here; nothing spent");
     }
-    PrintLog(tag, "드래곤 던전", seen);
+    // A finish without a ticket or with a refused pay-out sends no game log.
+    if (ending != DragonDungeon::Ending::NoTicket && ending != DragonDungeon::Ending::GrantFailed)
+      PrintLog(tag, "드래곤 던전", seen);
     Leave<DragonDungeon>(tag);
   }
 
@@ -145,11 +153,14 @@ class ModeRuns {
       return cave->IsFinish();
     });
     const ZELRA::Dokkebe::DokkebeResultData* result = cave->ResultData();
-    if (result == nullptr || cave->LastEnding() == DokkebeDungeon::Ending::Failed ||
-        cave->LastEnding() == DokkebeDungeon::Ending::NoTicket) {
-      Print(tag, cave->LastEnding() == DokkebeDungeon::Ending::NoTicket
-                     ? "no ticket: the mode is left after the toast"
-                     : "nothing gathered: the failure window would open here; nothing spent");
+    const DokkebeDungeon::Ending ending = cave->LastEnding();
+    if (ending == DokkebeDungeon::Ending::NoTicket) {
+      Print(tag, core::Format("no ticket: {0} gathered rewards are lost and the mode is left after the toast",
+                              cave->RewardList().size()));
+    } else if (ending == DokkebeDungeon::Ending::GrantFailed) {
+      Print(tag, "the pay-out was refused");
+    } else if (result == nullptr || ending == DokkebeDungeon::Ending::Failed) {
+      Print(tag, "nothing gathered: the failure window would open here; nothing spent");
     } else {
       Print(tag, core::Format("{0} with {1} kills and {2} s left", result->isClear ? "cleared" : "timed out",
                               result->killCount, cave->RemainTime()));
@@ -164,7 +175,8 @@ class ModeRuns {
                      : "the result save failed: the dialog asks to leave");
       ReadBack(tag, {"clearLev", "dokkebe"}, {});
     }
-    PrintLog(tag, "도깨비 동굴", seen);
+    if (ending != DokkebeDungeon::Ending::NoTicket && ending != DokkebeDungeon::Ending::GrantFailed)
+      PrintLog(tag, "도깨비 동굴", seen);
     Leave<DokkebeDungeon>(tag);
   }
 

@@ -35,6 +35,9 @@ void RunScriptedPlay(UserData& user);
 // window would: the free entry, then a ticket, then a run with auto battle off that gathers nothing.
 // step runs one frame; storedLogs gives the bodies of the game logs the game server has stored.
 void RunGoldCavePlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// A Dragon run and a Dokkebe run after the Gold Cave runs, entered and left as the lobbies and the
+// result windows would; the same step and stored logs.
+void RunDragonDokkebePlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
 // Promotes the spare weapon copies in bulk and prints the weapons before and after.

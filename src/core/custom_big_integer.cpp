@@ -24,6 +24,13 @@ int CustomBigInteger::CompareTo(const mpz_class& other) const {
   return (c > 0) - (c < 0);
 }
 
+static_assert(sizeof(long) == sizeof(int64_t), "GMP's signed long carries the 64-bit values");
+
+int CustomBigInteger::CompareTo(int64_t value) const {
+  const int c = mpz_cmp_si(value_.get_mpz_t(), static_cast<long>(value));
+  return (c > 0) - (c < 0);
+}
+
 CustomBigInteger operator*(const CustomBigInteger& a, int64_t b) {
   mpz_class product;
   mpz_mul_si(product.get_mpz_t(), a.value_.get_mpz_t(), static_cast<long>(b));

@@ -42,6 +42,14 @@ class CustomBigInteger : public platform::ISerializationCallbackReceiver {
     return a.CompareTo(b) <=> 0;
   }
 
+  // In place, without a temporary: for running totals.
+  CustomBigInteger& operator+=(int64_t value) {
+    value_ += static_cast<long>(value);
+    return *this;
+  }
+  // -1, 0 or 1 against a 64-bit value, without a temporary.
+  int CompareTo(int64_t value) const;
+
   friend CustomBigInteger operator+(const CustomBigInteger& a, const CustomBigInteger& b) {
     return CustomBigInteger(mpz_class(a.value_ + b.value_));
   }

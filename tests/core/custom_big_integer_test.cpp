@@ -75,6 +75,13 @@ TEST(CustomBigInteger, ArithmeticIsExact) {
   EXPECT_EQ((CustomBigInteger(3) * std::numeric_limits<int64_t>::max()).ToString(), "27670116110564327421");
   EXPECT_EQ((CustomBigInteger(-3) * -4), CustomBigInteger(12));
   EXPECT_THROW(CustomBigInteger(1) * std::nan(""), std::overflow_error);
+  // The running total adds 64-bit values of either sign in place, past the 64-bit range.
+  CustomBigInteger total = Big("9223372036854775807");
+  total += std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(total.ToString(), "18446744073709551614");
+  total += std::numeric_limits<int64_t>::min();
+  total += -5;
+  EXPECT_EQ(total.ToString(), "9223372036854775801");
 }
 
 TEST(CustomBigInteger, ComparisonAndHash) {
@@ -85,6 +92,10 @@ TEST(CustomBigInteger, ComparisonAndHash) {
   EXPECT_EQ(minusOne.CompareTo(one), -1);
   EXPECT_EQ(one.CompareTo(minusOne), 1);
   EXPECT_EQ(one.CompareTo(mpz_class(1)), 0);
+  EXPECT_EQ(one.CompareTo(int64_t{1}), 0);
+  EXPECT_EQ(one.CompareTo(std::numeric_limits<int64_t>::min()), 1);
+  EXPECT_EQ(Big("9223372036854775808").CompareTo(std::numeric_limits<int64_t>::max()), 1);
+  EXPECT_EQ(minusOne.CompareTo(int64_t{0}), -1);
   EXPECT_TRUE(one != minusOne);
   EXPECT_TRUE(Big("123456789012345678901").Equals(Big("123456789012345678901")));
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "battle/world/cow_monster_info.h"
+#include "battle/world/modes/dokkebe/dokkebe_monster_info.h"
+#include "battle/world/modes/dragon/dragon_monster_info.h"
 #include "battle/world/modes/goldcave/gold_cave_monster_info.h"
 #include "core/log_util.h"
 #include "data/field_monster_info.h"
@@ -51,9 +53,13 @@ const MonsterInfo* MonsterData::Info() const {
     case MapType::GoldCave:
       info = TableManager::Instance()->Get<ZELRA::GoldCave::GoldCaveMonsterInfo>(no);
       break;
-    case MapType::Chaos:
     case MapType::Dokkebe:
+      info = TableManager::Instance()->Get<ZELRA::Dokkebe::DokkebeMonsterInfo>(no);
+      break;
     case MapType::Dragon:
+      info = TableManager::Instance()->Get<ZELRA::Dragon::DragonMonsterInfo>(no);
+      break;
+    case MapType::Chaos:
       // The modes' monster tables come with their modes; until then their rows are not found.
       info = nullptr;
       break;

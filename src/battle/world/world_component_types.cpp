@@ -29,6 +29,8 @@ void ReadWorldLinks(const platform::AssetJson& p, WorldLinks& links) {
 }
 
 void RegisterGoldCaveComponentTypes();
+void RegisterDragonComponentTypes();
+void RegisterDokkebeComponentTypes();
 
 void RegisterWorldComponentTypes() {
   using platform::AssetJson;
@@ -42,4 +44,6 @@ void RegisterWorldComponentTypes() {
     ReadPath(p, "nextGate", links.nextGate);
   });
   RegisterGoldCaveComponentTypes();
+  RegisterDragonComponentTypes();
+  RegisterDokkebeComponentTypes();
 }

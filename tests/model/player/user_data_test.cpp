@@ -46,7 +46,7 @@ TEST_F(UserDataTest, TheSamplePlayerLoadsItsAccountHeroPurseAndEquipment) {
   EXPECT_EQ(hero().wealth.pet_candy, 1800);
   // A balance past the 32-bit range survives.
   EXPECT_EQ(hero().wealth.wp_ugem, 5000000000LL);
-  EXPECT_EQ(hero().wealth.GetTicketSaveFormString(), "3,2,1,2,0");
+  EXPECT_EQ(hero().wealth.GetTicketSaveFormString(), "3,2,2,2,2");
   EXPECT_EQ(hero().equip.Get(EquipSlot::Weapon), 30512);
   EXPECT_EQ(hero().equip.Get(EquipSlot::Accessory2), 50012);
   // The bracketed stone text sets the first and the last slot too.

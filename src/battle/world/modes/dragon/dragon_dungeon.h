@@ -1,0 +1,147 @@
+#pragma once
+// The world of the Dragon lair: a score attack of 120 s against one dragon that changes its form
+// every 30 s, in four phases. Every damaging hit on the dragon scores its damage times the phase's
+// rate; the run cannot be cleared and ends by time-out or the hero's death. A positive score pays
+// the map's reward group once, may become the best score and is sent with the phase reached for the
+// ranking. The ticket is taken only then; a run that scored nothing spends nothing.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/world/dragon_result_data.h"
+#include "battle/world/world.h"
+#include "core/custom_big_integer.h"
+#include "model/items/goods_type.h"
+#include "net/network_request_result.h"
+#include "platform/routine.h"
+
+class GameEventInt;
+class HeroData;
+class Monster;
+
+namespace ZELRA::Dragon {
+
+class DragonClearData;
+class DragonMapInfo;
+class DragonMonsterInfo;
+
+class DragonDungeon : public World {
+ public:
+  static constexpr const char* ClassName = "DragonDungeon";
+  static constexpr GoodsType TICKET_TYPE = GoodsType::Dragon;
+  static constexpr int32_t TICKET_COST = 1;
+  static constexpr int32_t START_COUNTDOWN = 5;
+  // Seconds of each phase.
+  static constexpr int32_t PHASE_TERM = 30;
+  static constexpr int32_t MAX_PHASE = 4;
+  // Ticks (100 ns) of one second, for the HUD's phase bar.
+  static constexpr int64_t TICKS_PER_SECOND = 10000000;
+
+  // The hits of a run that scored the same points.
+  struct ScoreHistory {
+    int64_t damage = 0;  // the points of one hit of the group (equal to its key)
+    int64_t count = 0;
+  };
+
+  // How the last finish went, for what would open next: the result and failure windows belong to
+  // the mode's windows, which stop here.
+  enum class Ending {
+    None,
+    Failed,       // no score: the run-failure window would open
+    NoTicket,     // no ticket: the mode is left after a toast
+    GrantFailed,  // the pay-out was refused
+    Saving,       // paid; the result save is under way
+    ResultShown,  // the save answered Success: the clear window would open
+    SaveFailed,   // the save failed: the dialog is up; its answer leaves the mode
+  };
+
+  DragonDungeon();
+  // A copy (of the template) takes the links only.
+  DragonDungeon(const DragonDungeon& other);
+  ~DragonDungeon() override;
+
+  bool EnablePotion() const override { return false; }
+  platform::Routine Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
+                         WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
+                         int loadingDelta) override;
+  void OnUpdate(float deltaTime) override;
+  void OnDeathStartMyHero(Character* hero) override;
+  void OnHitMonster(const ProjectileHitData& hitData) override;
+
+  // Seconds of server time to the end of the run, to the end of the countdown, and since it.
+  int64_t RemainTime() const;
+  int64_t StartDelay() const;
+  int64_t PlayTime() const;
+  const CustomBigInteger& Score() const { return score; }
+  int32_t CurrentPhase() const { return currentPhase; }
+
+  // The phase the elapsed time has reached, when it is later than the current one; a late step may
+  // skip a phase. The dragon takes that phase's row and rate.
+  void UpdatePhaseLevel();
+  // The HUD's bar of a phase, in 100-ns ticks of the scene manager's real time.
+  void GetPhaseTimeTicks(int32_t phase, int64_t& phaseStartTimeTick, int64_t& phaseEndTimeTick) const;
+  // The points of one hit: the product in single precision, truncated toward zero.
+  static int64_t ScorePoints(float scoreBonus, int64_t damage);
+  // A boss monster of the Dragon sub type.
+  static bool IsDragonBoss(const Character* character);
+
+  // Ends the run; false when it had ended already.
+  bool OnFinish();
+  void OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData);
+  void OnConfirmNoneUseTicket(int response);
+  void ExitMode();
+
+  bool IsFinish() const { return isFinish; }
+  int64_t StartTime() const { return startTime; }
+  int64_t EndTime() const { return endTime; }
+  std::optional<float> ScoreBonus() const { return scoreBonus; }
+  const std::vector<const DragonMonsterInfo*>& PhaseMonsterList() const { return phaseMonsterList; }
+  Monster* DragonMonster() const;
+  const std::map<int64_t, ScoreHistory>& GetScoreHistory() const { return scoreHistory; }
+  const CustomBigInteger& MaxDamage() const { return maxDamage; }
+  int32_t MaxDamageSkillNo() const { return maxDamageSkillNo; }
+  // The last finished run's result; none before the first paid one.
+  const DragonResultData* ResultData() const { return resultData.get(); }
+  Ending LastEnding() const { return ending; }
+
+  // Raised when the run ends (the HUD closes on it).
+  std::unique_ptr<GameEvent<void>> stageOverEvent;
+  Links links;
+
+ protected:
+  void Awake() override;
+  const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
+  std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
+  std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
+
+ private:
+  DragonClearData* Record(HeroData* heroData) const;
+  // The sum of the history, each group's points times its hits.
+  CustomBigInteger Recount() const;
+
+  bool isFinish = false;
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  CustomBigInteger score;
+  int32_t currentPhase = 1;
+  std::optional<float> scoreBonus;
+  std::vector<const DragonMonsterInfo*> phaseMonsterList;
+  platform::ObjectRef<Monster> dragon;
+  std::unique_ptr<DragonResultData> resultData;
+  // The reward list the result points at, rolled anew at each paid finish.
+  std::vector<Item::RewardItemData> rewardList;
+  std::map<int64_t, ScoreHistory> scoreHistory;
+  CustomBigInteger maxDamage;
+  int32_t maxDamageSkillNo = 0;
+  Ending ending = Ending::None;
+  std::unique_ptr<GameEventInt> stageClearChannel;
+  platform::RoutineHandle exitRoutine;
+};
+
+}  // namespace ZELRA::Dragon
+
+// Registers the Dragon world's component type for the world templates.
+void RegisterDragonComponentTypes();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/world/cow_monster_info.h"
+#include "battle/world/modes/chaos/chaos_monster_info.h"
 #include "battle/world/modes/goldcave/gold_cave_monster_info.h"
 #include "core/log_util.h"
 #include "data/field_monster_info.h"
@@ -45,13 +46,15 @@ const MonsterInfo* MonsterData::Info() const {
     case MapType::Field:
       info = TableManager::Instance()->Get<FieldMonsterInfo>(no);
       break;
+    case MapType::Chaos:
+      info = TableManager::Instance()->Get<ChaosMonsterInfo>(no);
+      break;
     case MapType::Cow:
       info = TableManager::Instance()->Get<CowMonsterInfo>(no);
       break;
     case MapType::GoldCave:
       info = TableManager::Instance()->Get<ZELRA::GoldCave::GoldCaveMonsterInfo>(no);
       break;
-    case MapType::Chaos:
     case MapType::Dokkebe:
     case MapType::Dragon:
       // The modes' monster tables come with their modes; until then their rows are not found.

@@ -29,6 +29,7 @@ void ReadWorldLinks(const platform::AssetJson& p, WorldLinks& links) {
 }
 
 void RegisterGoldCaveComponentTypes();
+void RegisterChaosComponentTypes();
 
 void RegisterWorldComponentTypes() {
   using platform::AssetJson;
@@ -42,4 +43,5 @@ void RegisterWorldComponentTypes() {
     ReadPath(p, "nextGate", links.nextGate);
   });
   RegisterGoldCaveComponentTypes();
+  RegisterChaosComponentTypes();
 }

@@ -30,6 +30,7 @@ void ReadWorldLinks(const platform::AssetJson& p, WorldLinks& links) {
 
 void RegisterGoldCaveComponentTypes();
 void RegisterChaosComponentTypes();
+void RegisterCowComponentTypes();
 
 void RegisterWorldComponentTypes() {
   using platform::AssetJson;
@@ -44,4 +45,5 @@ void RegisterWorldComponentTypes() {
   });
   RegisterGoldCaveComponentTypes();
   RegisterChaosComponentTypes();
+  RegisterCowComponentTypes();
 }

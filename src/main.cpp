@@ -702,6 +702,12 @@ int main(int argc, char** argv) {
       if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
       return bodies;
     });
+  if (report.playRun() && GameSceneManager::HasInstance())
+    app::RunChaosCowPlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {
+      nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
+      if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
+      return bodies;
+    });
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(
       engine,

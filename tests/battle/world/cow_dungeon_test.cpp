@@ -168,9 +168,18 @@ TEST_F(CowTest, NothingStandsUntilTheCountdownEndsThenTheFirstWaveComes) {
   EXPECT_GT(wave, 0);
   EXPECT_LE(wave, CowMonsterSpawnBehaviour::SPAWN_COUNT);
   EXPECT_EQ(ranch->CowSpawner()->TotalSpawnCount(), wave);
-  // No boss and nothing dropped.
+  // No boss; a monster named twice is listed twice.
   EXPECT_EQ(ranch->CurrentMapData()->SpawnBoss(), nullptr);
   EXPECT_EQ(ranch->CurrentMapData()->SpawnMonsters().size(), 2u);
+  CowMapInfo twice;
+  twice.type = MapType::Cow;
+  twice.floor = 1;
+  twice.mob1 = twice.mob2 = Floor(kFloor1)->mob1;
+  ASSERT_EQ(twice.SpawnMonsters().size(), 2u);
+  EXPECT_EQ(twice.SpawnMonsters()[0], twice.SpawnMonsters()[1]);
+  EXPECT_TRUE(twice.IsValidMonsterData());
+  // The scene's tests run without a string table: texts are their keys.
+  EXPECT_EQ(twice.GetMapName(), "cow_nextfloor");
 }
 
 TEST_F(CowTest, FortyOfAHundredAtTheTimeOutArePaidWithoutBonusByTheFloorsFirstMonster) {

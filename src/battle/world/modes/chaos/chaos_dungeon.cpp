@@ -254,7 +254,8 @@ platform::Routine ChaosDungeon::ClearDirection() {
   }
   SetCullingMask(DefaultCulingMask);
   co_await platform::WaitUntil{[this] { return isClearResponseComplete || clearSaveFailed; }};
-  // The Chaos clear window opens here with the result; after a failed save the dialog is up instead.
+  // ChaosClearWindow opens here with the result once it exists; after a failed save the dialog is
+  // up instead.
   if (isClearResponseComplete) ending = Ending::ResultShown;
   slowMotionRoutine = {};
 }
@@ -265,7 +266,7 @@ void ChaosDungeon::OnStageFail() {
   if (stageOverEvent != nullptr) stageOverEvent->Raise();
   dropItems.clear();
   firstClearRewards.clear();
-  // The Chaos fail window opens here with this result.
+  // ChaosFailWindow opens here with this result once it exists.
   if (resultData == nullptr) resultData = std::make_unique<ChaosResultData>();
   resultData->isClear = false;
   resultData->clearCount = 0;

@@ -287,7 +287,8 @@ bool CowDungeon::OnFinish() {
     if (stageClearEvent != nullptr) stageClearEvent->Raise(firstClear ? 1 : 0);
     success = true;
   } else {
-    // Nothing gathered: the mode's fail window opens here for the floor; nothing is spent.
+    // Nothing gathered: ModeFailWindow<CowMapInfo> opens here for the floor once it exists; nothing
+    // is spent.
     ending = Ending::Failed;
     if (SoundManager::HasInstance()) SoundManager::Instance()->PlaySFX(SoundManager::SFXType::Effect_defeat);
     const int64_t tickets = wealth.Get(TICKET_TYPE);
@@ -303,7 +304,7 @@ bool CowDungeon::OnFinish() {
 void CowDungeon::OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData) {
   (void)responseData;
   if (result == NetworkRequestResult::Success) {
-    // The Cow clear window (every monster killed) or the end window opens here with resultData.
+    // CowClearWindow (every monster killed) or CowEndWindow opens here with resultData once they exist.
     ending = Ending::ResultShown;
     return;
   }

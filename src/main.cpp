@@ -696,18 +696,18 @@ int main(int argc, char** argv) {
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
-  if (report.playRun() && GameSceneManager::HasInstance())
-    app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {
-      nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
-      if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
-      return bodies;
-    });
-  if (report.playRun() && GameSceneManager::HasInstance())
-    app::RunDragonDokkebePlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {
-      nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
-      if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
-      return bodies;
-    });
+  // The bodies of the game logs the loopback server has stored, for the mode runs' prints.
+  const auto storedLogs = [&] {
+    nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
+    if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
+    return bodies;
+  };
+  if (report.playRun() && GameSceneManager::HasInstance()) {
+    UserData& user = *GameSceneManager::Instance()->userData;
+    app::RunGoldCavePlay(user, pump.StepFunction(), storedLogs);
+    app::RunDragonDokkebePlay(user, pump.StepFunction(), storedLogs);
+    app::RunChaosCowPlay(user, pump.StepFunction(), storedLogs);
+  }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(
       engine,

@@ -38,6 +38,10 @@ void RunGoldCavePlay(UserData& user, std::function<void()> step, std::function<n
 // A Dragon run and a Dokkebe run after the Gold Cave runs, entered and left as the lobbies and the
 // result windows would; the same step and stored logs.
 void RunDragonDokkebePlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// Two Chaos tower runs (a first clear, then the same floor again) and two Cow ranch runs (one paid
+// in experience, one with auto battle off that gathers nothing), entered and left as the lobbies
+// and the result windows would. step runs one frame; storedLogs as for the Gold Cave.
+void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
 // Promotes the spare weapon copies in bulk and prints the weapons before and after.

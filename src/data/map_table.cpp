@@ -3,6 +3,7 @@
 
 #include "battle/world/cow_map_info.h"
 #include "battle/world/field_map_table.h"
+#include "battle/world/modes/chaos/chaos_map_info.h"
 #include "battle/world/modes/dokkebe/dokkebe_map_info.h"
 #include "battle/world/modes/dragon/dragon_map_info.h"
 #include "battle/world/modes/goldcave/gold_cave_map_info.h"
@@ -13,6 +14,8 @@ const MapInfo* TableManager::GetMapInfo(MapType mapType, int32_t mapId) {
     case MapType::Town:
     case MapType::Field:
       return Get<FieldMapInfo>(mapId);
+    case MapType::Chaos:
+      return Get<ChaosMapInfo>(mapId);
     case MapType::Cow:
       return Get<CowMapInfo>(mapId);
     case MapType::GoldCave:
@@ -33,6 +36,8 @@ const MapInfo* TableManager::GetMapInfoByLevel(MapType mapType, int32_t mapLevel
     case MapType::Town:
     case MapType::Field:
       return GetMapInfoByLevel<FieldMapInfo, FieldMapTable>(mapLevel, difficulty);
+    case MapType::Chaos:
+      return GetMapInfoByLevel<ChaosMapInfo, ChaosMapTable>(mapLevel, difficulty);
     case MapType::Cow:
       return GetMapInfoByLevel<CowMapInfo, CowMapTable>(mapLevel, difficulty);
     case MapType::GoldCave:

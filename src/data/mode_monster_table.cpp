@@ -2,6 +2,7 @@
 #include "data/mode_monster_table.h"
 
 #include "battle/world/cow_monster_info.h"
+#include "battle/world/modes/chaos/chaos_monster_info.h"
 #include "battle/world/modes/dokkebe/dokkebe_monster_info.h"
 #include "battle/world/modes/dragon/dragon_monster_info.h"
 #include "battle/world/modes/goldcave/gold_cave_monster_info.h"
@@ -12,6 +13,8 @@ const MonsterInfo* TableManager::GetModeMonsterInfo(const MapInfo& mapInfo, int3
     case MapType::Town:
     case MapType::Field:
       break;
+    case MapType::Chaos:
+      return GetModeMonsterInfo<ChaosMonsterTable>(mapInfo, mobId);
     case MapType::Cow:
       return GetModeMonsterInfo<CowMonsterTable>(mapInfo, mobId);
     case MapType::GoldCave:

@@ -14,6 +14,8 @@ void RegisterDragonMapTableTypes();
 void RegisterDragonMonsterTableTypes();
 void RegisterDokkebeMapTableTypes();
 void RegisterDokkebeMonsterTableTypes();
+void RegisterChaosMapTableTypes();
+void RegisterChaosMonsterTableTypes();
 void RegisterFieldMonsterTableTypes();
 void RegisterCharacterExpTableTypes();
 void RegisterMonsterBookTableTypes();
@@ -81,6 +83,8 @@ void RegisterTableAssetTypes() {
   RegisterDragonMonsterTableTypes();
   RegisterDokkebeMapTableTypes();
   RegisterDokkebeMonsterTableTypes();
+  RegisterChaosMapTableTypes();
+  RegisterChaosMonsterTableTypes();
   RegisterFieldMonsterTableTypes();
   RegisterCharacterExpTableTypes();
   RegisterMonsterBookTableTypes();

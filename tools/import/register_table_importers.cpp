@@ -8,6 +8,7 @@ void RegisterCowImporters();
 void RegisterGoldCaveImporters();
 void RegisterDragonImporters();
 void RegisterDokkebeImporters();
+void RegisterChaosImporters();
 void RegisterFieldMonsterImporters();
 void RegisterCharacterExpImporters();
 void RegisterMonsterBookImporters();
@@ -70,6 +71,7 @@ void RegisterTableImporters() {
   RegisterGoldCaveImporters();
   RegisterDragonImporters();
   RegisterDokkebeImporters();
+  RegisterChaosImporters();
   RegisterFieldMonsterImporters();
   RegisterCharacterExpImporters();
   RegisterMonsterBookImporters();

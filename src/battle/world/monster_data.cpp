@@ -5,6 +5,7 @@
 #include "battle/world/cow_monster_info.h"
 #include "battle/world/modes/dokkebe/dokkebe_monster_info.h"
 #include "battle/world/modes/dragon/dragon_monster_info.h"
+#include "battle/world/modes/chaos/chaos_monster_info.h"
 #include "battle/world/modes/goldcave/gold_cave_monster_info.h"
 #include "core/log_util.h"
 #include "data/field_monster_info.h"
@@ -46,6 +47,9 @@ const MonsterInfo* MonsterData::Info() const {
     case MapType::Town:
     case MapType::Field:
       info = TableManager::Instance()->Get<FieldMonsterInfo>(no);
+      break;
+    case MapType::Chaos:
+      info = TableManager::Instance()->Get<ChaosMonsterInfo>(no);
       break;
     case MapType::Cow:
       info = TableManager::Instance()->Get<CowMonsterInfo>(no);

@@ -31,6 +31,8 @@ void ReadWorldLinks(const platform::AssetJson& p, WorldLinks& links) {
 void RegisterGoldCaveComponentTypes();
 void RegisterDragonComponentTypes();
 void RegisterDokkebeComponentTypes();
+void RegisterChaosComponentTypes();
+void RegisterCowComponentTypes();
 
 void RegisterWorldComponentTypes() {
   using platform::AssetJson;
@@ -46,4 +48,6 @@ void RegisterWorldComponentTypes() {
   RegisterGoldCaveComponentTypes();
   RegisterDragonComponentTypes();
   RegisterDokkebeComponentTypes();
+  RegisterChaosComponentTypes();
+  RegisterCowComponentTypes();
 }

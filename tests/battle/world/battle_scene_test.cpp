@@ -128,12 +128,25 @@ TEST_F(BattleSceneLoadTest, AMissingTemplateOrRowEndsTheLoadWithoutAWorld) {
     const char* error;
     bool quits;
   };
-  // No template for the Chaos maps in the sample content; no field row 99999.
+  // The sample content without its Chaos world template; no field row 99999.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("rpg_scene_no_world_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(table_test::BuiltContentFolder(), folder, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(folder / "templates/prefab/world/chaos.json");
+  {
+    nlohmann::ordered_json catalog = nlohmann::ordered_json::parse(std::ifstream(folder / "catalog_worlds.json"));
+    auto& assets = catalog["assets"];
+    for (auto it = assets.begin(); it != assets.end();)
+      it = it->value("address", "") == "prefab/world/chaos" ? assets.erase(it) : it + 1;
+    std::ofstream(folder / "catalog_worlds.json") << catalog.dump();
+  }
   const Case cases[] = {{MapType::Chaos, 1, "world loading fail. worldType : Chaos", false},
                         {MapType::Field, 99999, "unknown error!", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     platform::Application::ResetLifecycle();
+    platform::Assets::SetContentFolder(c.type == MapType::Chaos ? folder.string() : table_test::BuiltContentFolder());
     BattleScene::loadMapType = c.type;
     BattleScene::loadMapId = c.id;
     BattleScene* scene = nullptr;
@@ -142,6 +155,8 @@ TEST_F(BattleSceneLoadTest, AMissingTemplateOrRowEndsTheLoadWithoutAWorld) {
     EXPECT_EQ(platform::Application::isQuitRequested() || platform::Application::hasQuit(), c.quits);
     EXPECT_EQ(scene->UpdateChainLength(), 4u) << "no world joins the step";
   }
+  platform::Assets::SetContentFolder(table_test::BuiltContentFolder());
+  std::filesystem::remove_all(folder);
 }
 
 // A mode world that cannot start: it answers with the player's last field map.

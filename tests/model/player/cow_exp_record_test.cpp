@@ -13,7 +13,7 @@
 namespace {
 
 using platform::LogLevel;
-// The sample ranch: floor 1 has 60 monsters, the first a cow of 100 experience; floor 2 has 80.
+// The sample ranch: floor 1 has 60 monsters, the first a cow of 100 experience; floor 2 has 100.
 using CowExpTest = progress_test::ProgressTablesTest;
 
 TEST_F(CowExpTest, TheFloorsAndTheirCowsLoad) {
@@ -52,7 +52,8 @@ TEST_F(CowExpTest, ExperienceOfARunWithItsTimeBonus) {
       {1, 59, 63, 5900, 0, 0},      // one short: no bonus
       {1, 100, 30, 6000, 1799, 30},  // kills beyond the floor's monsters count as all of them
       {1, 60, -4, 6000, 0, 0},
-      {2, 80, 10, 20000, 1999, 10},
+      {2, 80, 10, 20000, 0, 0},      // 80 of floor 2's 100: no bonus
+      {2, 100, 10, 25000, 2499, 10},
       {1, 0, 63, 0, 0, 0},          {1, -3, 63, 0, 0, 0},
       {9, 10, 10, 0, 0, 0},          // no such floor
   };

@@ -1,10 +1,14 @@
 #include "battle/world/modes/mode_run_end.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
+#include "battle/world/map_info.h"
 #include "battle/world/world.h"
+#include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "ui/framework/ui_alert.h"
@@ -41,4 +45,12 @@ bool ModeRunEnd::ShowSaveFailPopup(std::function<void()> onConfirm) {
                 if (onConfirm) onConfirm();
               });
   return true;
+}
+
+std::string ModeRunEnd::LogSubText(const MapInfo& map, bool success) {
+  std::string difficulty(platform::EnumToString(map.difficulty));
+  std::transform(difficulty.begin(), difficulty.end(), difficulty.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return core::Format(success ? "{0}_{1}_성공" : "{0}_{1}_실패", StringManager::Instance()->GetTextOrKey(difficulty),
+                      map.CurrentLevel());
 }

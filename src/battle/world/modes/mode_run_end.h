@@ -4,10 +4,12 @@
 // asks the player to confirm and then leaves. Parameterised by the mode's goods, so that every mode
 // ends the same way.
 #include <functional>
+#include <string>
 
 #include "model/items/goods_type.h"
 #include "platform/routine.h"
 
+class MapInfo;
 class World;
 
 class ModeRunEnd {
@@ -27,6 +29,10 @@ class ModeRunEnd {
 
   // Leaves the current mode through the current battle scene; nothing without one.
   static void ExitMode();
+
+  // The sub-text of a run's game log, "{0}_{1}_성공" or "{0}_{1}_실패": the difficulty's name in
+  // lower case looked up as a text key (the name itself without a text), then the level.
+  static std::string LogSubText(const MapInfo& map, bool success);
 
  private:
   static platform::Routine ExitModeAfter(float seconds);

@@ -1,0 +1,18 @@
+#include "battle/world/modes/chaos/chaos_monster_info.h"
+
+#include "data/table/table_types.h"
+#include "platform/enum_names.h"
+
+ChaosMonsterTableInAsset::~ChaosMonsterTableInAsset() = default;
+
+std::string ChaosMonsterTableInAsset::GetAssetKey(ChaosMonsterInfo& row) {
+  return "id_" + std::to_string(row.mob_id) + "_floor_" + std::to_string(row.floor) + "_" +
+         std::string(platform::EnumToString(row.difficulty));
+}
+
+template class Table<ChaosMonsterInfo>;
+template class ModeMonsterTable<ChaosMonsterInfo>;
+template class TableAsset<ChaosMonsterInfo, ChaosMonsterTable>;
+template class KeyedTableAsset<ChaosMonsterInfo, ChaosMonsterTable, &ChaosMonsterInfo::no>;
+
+void RegisterChaosMonsterTableTypes() { TableTypes::Add<ChaosMonsterTableInAsset>("ChaosMonsterTableInAsset"); }

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
@@ -100,6 +101,16 @@ void RegisterUIComponentTypes() {
     float value = 0.0f;
     if (ReadProperty(p, "value", value)) slider.SetValueWithoutNotify(value);
     if (ReadProperty(p, "interactable", flag)) slider.SetInteractable(flag);
+  });
+  ComponentTypes::Register<ScrollRect>("ScrollRect", [](ScrollRect& scroll, const AssetJson& p) {
+    ReadProperty(p, "content", scroll.contentPath);
+    ReadProperty(p, "viewport", scroll.viewportPath);
+    bool flag = true;
+    if (ReadProperty(p, "horizontal", flag)) scroll.SetHorizontal(flag);
+    if (ReadProperty(p, "vertical", flag)) scroll.SetVertical(flag);
+    if (ReadProperty(p, "inertia", flag)) scroll.SetInertia(flag);
+    float rate = scroll.decelerationRate();
+    if (ReadProperty(p, "decelerationRate", rate)) scroll.SetDecelerationRate(rate);
   });
 }
 

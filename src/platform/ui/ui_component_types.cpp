@@ -65,6 +65,8 @@ void RegisterUIComponentTypes() {
     if (ReadProperty(p, "fillAmount", fill)) image.SetFillAmount(fill);
     bool raycast = true;
     if (ReadProperty(p, "raycastTarget", raycast)) image.SetRaycastTarget(raycast);
+    bool preserve = false;
+    if (ReadProperty(p, "preserveAspect", preserve)) image.SetPreserveAspect(preserve);
   });
   ComponentTypes::Register<Label>("Label", [](Label& label, const AssetJson& p) {
     std::string text;

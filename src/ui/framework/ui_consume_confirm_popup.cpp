@@ -34,25 +34,26 @@ void UIConsumeConfirmPopup::Show(SpendListInfo info, Callback answer) {
 }
 
 platform::Routine UIConsumeConfirmPopup::Create(GameScene* scene, SpendListInfo info, Callback answer) {
-  // The creation spans the frame it was asked in, even when the template is already loaded, so a
-  // second Show in that frame finds it under way.
   // A creation cut short with its scene leaves the next Show free too.
   struct LoadingGuard {
     ~LoadingGuard() { isLoading = false; }
   } guard;
+  // The creation spans the frame it was asked in, even when the template is already loaded, so a
+  // second Show in that frame finds it under way.
   co_await platform::NextFrame{};
-  co_await UIManager::Instance()->CreateWidgetAsyncRoutine<UIConsumeConfirmPopup, SpendListInfo>(
-      std::move(info),
-      [answer = std::move(answer)](UIConsumeConfirmPopup* popup) {
-        // Cleared however the creation ended, so a missing template cannot block every later Show.
-        isLoading = false;
-        if (popup == nullptr) {
-          if (answer) answer(false, nullptr);
-          return;
-        }
-        popup->callback = answer;
-      },
-      scene);
+  // Named first: temporaries inside a co_await expression are not kept safely by every compiler.
+  std::function<void(UIConsumeConfirmPopup*)> onCreated = [answer = std::move(answer)](UIConsumeConfirmPopup* popup) {
+    // Cleared however the creation ended, so a missing template cannot block every later Show.
+    isLoading = false;
+    if (popup == nullptr) {
+      if (answer) answer(false, nullptr);
+      return;
+    }
+    popup->callback = answer;
+  };
+  platform::Routine create = UIManager::Instance()->CreateWidgetAsyncRoutine<UIConsumeConfirmPopup, SpendListInfo>(
+      std::move(info), std::move(onCreated), scene);
+  co_await std::move(create);
 }
 
 void UIConsumeConfirmPopup::Refresh(const std::any& uiData) {

@@ -695,6 +695,7 @@ int main(int argc, char** argv) {
   }
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
+  if (report.playRun()) app::RunSpendConfirmPlay(pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {

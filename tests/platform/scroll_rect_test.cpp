@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/engine_fixture.h"
+#include "platform/template_asset.h"
+#include "platform/ui/ui_component_types.h"
 #include "platform/scene_node.h"
 #include "platform/ui/rect_transform.h"
 
@@ -139,6 +141,28 @@ TEST_F(ScrollRectTest, ARemovedListenerHearsNothingAndOthersKeepTheirIds) {
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(reports.size(), 2u);
   EXPECT_EQ(scroll->valueChangedListenerCount(), 1u);
+}
+
+// A template names the content and the viewport by path below the scroll view.
+TEST_F(ScrollRectTest, ATemplateNamesItsContentAndViewportByPath) {
+  platform::RegisterUIComponentTypes();
+  std::unique_ptr<platform::SceneNode> tmpl = platform::ReadTemplate(platform::AssetJson::parse(R"({
+    "name": "List",
+    "components": [{"type": "RectTransform"},
+                   {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": false,
+                    "inertia": false, "decelerationRate": 0.5}],
+    "children": [{"name": "Viewport", "components": [{"type": "RectTransform", "sizeDelta": [50, 60]}],
+                  "children": [{"name": "Content", "components": [{"type": "RectTransform"}]}]}]
+  })"));
+  platform::SceneNode* made = engine->Instantiate(*tmpl);
+  auto* loaded = made->GetComponent<ScrollRect>();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->content(), made->Find("Viewport/Content")->GetComponent<RectTransform>());
+  EXPECT_EQ(loaded->viewport(), made->Find("Viewport")->GetComponent<RectTransform>());
+  EXPECT_FALSE(loaded->horizontal());
+  EXPECT_TRUE(loaded->vertical());
+  EXPECT_FALSE(loaded->inertia());
+  EXPECT_EQ(loaded->decelerationRate(), 0.5f);
 }
 
 }  // namespace

@@ -25,13 +25,15 @@ std::atomic<long long> allocations{0};
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Every allocation of the program is counted, so that the measured loop can show it made none. Kept
+// out of line, so that the compiler never pairs an inlined malloc with a delete.
+__attribute__((noinline)) void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -154,6 +154,9 @@ class InfinityScrollRect : public platform::Component {
   }
   size_t ActiveCount() const { return activeItems.size(); }
 
+ protected:
+  virtual int32_t DefaultPoolSize() const { return 10; }
+
   // Called when the viewport's size changes: with automatic size the viewport is resolved again,
   // and so is a viewport that had no size at set-up (no counts yet); the list is rebuilt from its
   // data in every case.
@@ -165,9 +168,6 @@ class InfinityScrollRect : public platform::Component {
     fixedCount = newCount;
     OnViewPortSizeChange();
   }
-
- protected:
-  virtual int32_t DefaultPoolSize() const { return 10; }
 
   // The set-up, when the object is first loaded.
   void Awake() override {
@@ -197,6 +197,8 @@ class InfinityScrollRect : public platform::Component {
     }
     pool->Initialize(DefaultPoolSize(), true, true);
     InitializeDefaultItemSetting();
+    // No watcher of the viewport's rectangle is attached yet: whoever resizes the viewport calls
+    // OnViewPortSizeChange.
   }
 
   void OnDestroy() override {

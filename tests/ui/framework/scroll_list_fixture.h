@@ -63,7 +63,9 @@ class TestItemPool : public ComponentPool<TestItem> {};
 class TestScrollList : public UI::InfinityScrollRect<TestItem, int, TestItemPool> {
  public:
   using Base = UI::InfinityScrollRect<TestItem, int, TestItemPool>;
+  using Base::ChangeFixedCount;
   using Base::GetItemPosition;
+  using Base::OnViewPortSizeChange;
   using Base::IndexToOffset;
   using Base::OffsetToIndex;
   using Base::Refresh;

@@ -695,6 +695,7 @@ int main(int argc, char** argv) {
   }
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
+  if (report.playRun()) app::RunSpendConfirmPlay(pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
   // The bodies of the game logs the loopback server has stored, for the mode runs' prints.
   const auto storedLogs = [&] {

@@ -101,6 +101,10 @@ std::string PetPlaySummary();
 // one frame.
 void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
 
+// A spend confirmation of Gem 500 and Gold 0 confirmed with its OK button, then a second one closed
+// with the back key; prints the rows and both answers. `step` runs one frame.
+void RunSpendConfirmPlay(const std::function<void()>& step);
+
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the
 // main scene's login did (the signed-in player, the account loaded, the offline reward step) up

@@ -33,6 +33,12 @@ class Image : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
+  // Whether the picture keeps its own aspect inside the rectangle.
+  bool preserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+  // Sizes the image's rectangle to the sprite's pixel size (nothing without a sprite or rectangle).
+  void SetNativeSize();
+
  private:
   const Sprite* sprite_ = nullptr;
   Color color_ = Color::white();
@@ -40,6 +46,7 @@ class Image : public Component {
   FillMethod fillMethod_ = FillMethod::Horizontal;
   float fillAmount_ = 1.0f;
   bool raycastTarget_ = true;
+  bool preserveAspect_ = false;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
@@ -64,6 +65,8 @@ void RegisterUIComponentTypes() {
     if (ReadProperty(p, "fillAmount", fill)) image.SetFillAmount(fill);
     bool raycast = true;
     if (ReadProperty(p, "raycastTarget", raycast)) image.SetRaycastTarget(raycast);
+    bool preserve = false;
+    if (ReadProperty(p, "preserveAspect", preserve)) image.SetPreserveAspect(preserve);
   });
   ComponentTypes::Register<Label>("Label", [](Label& label, const AssetJson& p) {
     std::string text;
@@ -100,6 +103,16 @@ void RegisterUIComponentTypes() {
     float value = 0.0f;
     if (ReadProperty(p, "value", value)) slider.SetValueWithoutNotify(value);
     if (ReadProperty(p, "interactable", flag)) slider.SetInteractable(flag);
+  });
+  ComponentTypes::Register<ScrollRect>("ScrollRect", [](ScrollRect& scroll, const AssetJson& p) {
+    ReadProperty(p, "content", scroll.contentPath);
+    ReadProperty(p, "viewport", scroll.viewportPath);
+    bool flag = true;
+    if (ReadProperty(p, "horizontal", flag)) scroll.SetHorizontal(flag);
+    if (ReadProperty(p, "vertical", flag)) scroll.SetVertical(flag);
+    if (ReadProperty(p, "inertia", flag)) scroll.SetInertia(flag);
+    float rate = scroll.decelerationRate();
+    if (ReadProperty(p, "decelerationRate", rate)) scroll.SetDecelerationRate(rate);
   });
 }
 

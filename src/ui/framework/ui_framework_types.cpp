@@ -7,16 +7,21 @@
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_asset_download_confirm_popup.h"
 #include "ui/framework/ui_common_popup.h"
+#include "ui/framework/ui_consume_confirm_popup.h"
 #include "ui/framework/ui_exit_popup.h"
+#include "ui/framework/ui_item_grade.h"
+#include "ui/framework/ui_item_grade_new.h"
 #include "ui/framework/ui_layout_sorter.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_prime_noti_message.h"
 #include "ui/framework/ui_review_popup.h"
 #include "ui/framework/ui_sequence_handler.h"
 #include "ui/framework/ui_system_notice_popup.h"
+#include "ui/framework/ui_tab_button.h"
 #include "ui/framework/ui_terms_popup.h"
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/framework/ui_tween_animation.h"
+#include "ui/framework/ui_wealth_cost.h"
 
 namespace UI {
 namespace {
@@ -70,6 +75,17 @@ void RegisterPopupTypes() {
   });
   platform::ComponentTypes::Register<UIPrimeNotiMessage>("UIPrimeNotiMessage");
   platform::ComponentTypes::Register<UIToolTip>("UIToolTip");
+  platform::ComponentTypes::Register<UIConsumeConfirmPopup>("UIConsumeConfirmPopup");
+  platform::ComponentTypes::Register<UIWealthCost>("UIWealthCost", [](UIWealthCost& cost, const platform::AssetJson& p) {
+    int format = static_cast<int>(cost.valueFormatType);
+    if (platform::ReadProperty(p, "valueFormatType", format)) {
+      if (format < 0 || format > 2) throw platform::AssetFormatError("valueFormatType: unknown format " + std::to_string(format));
+      cost.valueFormatType = static_cast<UIWealthCost::ValueFormatType>(format);
+    }
+  });
+  platform::ComponentTypes::Register<UITabButton>("UITabButton");
+  platform::ComponentTypes::Register<UIItemGrade>("UIItemGrade");
+  platform::ComponentTypes::Register<UIItemGrade_new>("UIItemGrade_new");
   platform::ComponentTypes::Register<UIAlert>("UIAlert", [](UIAlert& alert, const platform::AssetJson& p) {
     platform::ReadProperty(p, "maxShowCount", alert.maxShowCount);
     platform::ReadProperty(p, "spacing", alert.spacing);

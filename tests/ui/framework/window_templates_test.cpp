@@ -22,6 +22,7 @@
 #include "ui/framework/popup_fixture.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_common_popup.h"
+#include "ui/framework/ui_consume_confirm_popup.h"
 #include "ui/framework/ui_exit_popup.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_review_popup.h"
@@ -138,6 +139,7 @@ const std::vector<WindowCase>& Cases() {
       Window<UiLoginPopup>("UiLoginPopup"),
       Window<::UIReviewPopup>("UIReviewPopup"),
       Window<OfflineRewardPopup>("OfflineRewardPopup"),
+      Window<::UIConsumeConfirmPopup>("UIConsumeConfirmPopup"),
   };
   return cases;
 }

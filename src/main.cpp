@@ -696,6 +696,7 @@ int main(int argc, char** argv) {
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
+  if (report.playRun() && GameSceneManager::HasInstance()) app::RunChatPlay(pump.StepFunction());
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {
       nlohmann::ordered_json bodies = nlohmann::ordered_json::array();

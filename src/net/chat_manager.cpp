@@ -128,6 +128,11 @@ int32_t ChatManager::SendChatMessage(const std::string& message) {
 
 int32_t ChatManager::OnLocalMessage(const UserChatMessage& message) {
   if (uiChat.Get() == nullptr) return 1;
+  // The room has no system sender: a player's line under the system's name is not a notice.
+  if (message.name == SYSTEM_NAME) {
+    LogUtil::LogWarning("ChatManager: a room line named " + message.name + " from " + message.userId + " is dropped");
+    return 0;
+  }
   if (GetIndexSubcribeChannel() == 0) AddChat(message.name, ReplaceBadWord(message.message), message.rank, message.sendTime);
   return 0;
 }

@@ -245,6 +245,11 @@ TEST_F(ChatTest, TheLocalChannelShowsTheRoomsLinesAndTheBubbleAndChoosingItAgain
   EXPECT_EQ(ChatManager::Instance()->OnLocalMessage(line), 0);
   EXPECT_EQ(Shown(), Lines({"[] Connected to channel Local.", Plain("<i>Lee</i>", "a *** idea")}));
   EXPECT_EQ(bubbles, Lines({"<i>Lee</i>: a *** idea"})) << "the name as received, the text masked";
+  UserChatMessage system = line;
+  system.name = "<SYSTEM>";
+  system.message = "notice_game_restart";
+  EXPECT_EQ(ChatManager::Instance()->OnLocalMessage(system), 0);
+  EXPECT_EQ(Shown().size(), 2u) << "a room line under the system's name is no notice";
 
   panel->ClearListMessage();
   panel->OnDropdownChannel(0);

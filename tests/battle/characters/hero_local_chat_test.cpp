@@ -132,6 +132,7 @@ TEST_F(HeroLocalChatTest, ALineReachesEveryPlayerAndOneOnSomeoneElsesHeroIsDropp
 
   // The owner of the hero speaking under another player's name: the room knows who sent it.
   capture.Clear();
+  received.clear();
   EXPECT_FALSE(mine->ChatMessage(R"({"name":"Lee","message":"I quit","userId":"u-Lee"})", {1, 1001}).has_value());
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "HeroLocalChat: a chat line from player 1 that names u-Lee_Lee is dropped"));
   EXPECT_TRUE(received.empty());

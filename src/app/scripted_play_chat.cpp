@@ -52,6 +52,14 @@ class QuietListener : public platform::IChatClientListener {
   void OnUserUnsubscribed(const std::string&, const std::string&) override {}
 };
 
+// The second player's own screen, which the demo does not show: it takes its room chat calls.
+class PeerScreen : public platform::Component, public platform::IRoomRpcTarget {
+ public:
+  bool OnRoomRpc(const std::string& method, const std::string&, const platform::RoomMessageInfo&) override {
+    return method == HeroLocalChat::CHAT_MESSAGE_RPC;
+  }
+};
+
 void Frames(const std::function<void()>& step, int count) {
   for (int i = 0; i < count; ++i) step();
 }
@@ -72,12 +80,7 @@ void PrintLines(const UIChatWidget& panel, const char* when) {
 }
 
 void JoinRoom(platform::HubRoomClient& client, const std::string& user) {
-  platform::RoomConnectSettings settings;
-  settings.appId = "rpg";
-  settings.appVersion = "1";
-  settings.fixedRegion = "kr";
-  settings.userId = user;
-  settings.nickname = user;
+  const platform::RoomConnectSettings settings{"rpg", "1", "kr", user, user, false};
   client.Connect(settings);
   client.JoinRandomOrCreateRoom({}, {});
 }
@@ -130,7 +133,7 @@ void PlayLocalChannel(UIChatWidget& panel, World& world, Hero& hero, const std::
   const int32_t peerView = other->AllocateViewID();
   platform::SceneNode* peerHero = world.node()->CreateChild("player 2");
   auto* peerOwnView = peerHero->AddComponent<platform::RoomView>();
-  auto* peerChat = peerHero->AddComponent<HeroLocalChat>();
+  peerHero->AddComponent<PeerScreen>();
   peerOwnView->SetClient(other.get());
   peerOwnView->SetViewID(peerView);
   platform::SceneNode* peerCopy = world.node()->CreateChild("player 2 copy");
@@ -142,7 +145,8 @@ void PlayLocalChannel(UIChatWidget& panel, World& world, Hero& hero, const std::
   panel.OnDropdownChannel(0);
   Frames(step, 2);
   PrintLines(panel, "the local channel chosen");
-  peerChat->ChatLisner(PeerLine("hi from across the map"));
+  // What the second player's room chat sends; its own copy of the line is its own process's.
+  peerOwnView->RPC(HeroLocalChat::CHAT_MESSAGE_RPC, nlohmann::ordered_json(PeerLine("hi from across the map")).dump());
   Frames(step, 2);
   const int32_t sent = ChatManager::Instance()->SendChatMessage("hello, room");
   std::printf("chat: the player's room line sent, answer %d\n", sent);

@@ -6,14 +6,15 @@
 #include "core/string_manager.h"
 #include "net/chat_manager.h"
 #include "platform/scene_node.h"
+#include "ui/framework/ui_parts.h"
 #include "ui/windows/meta/ui_chat_message.h"
 
 void UIChatWidget::Awake() {
   UIFloatingWdget::Awake();
-  if (platform::SceneNode* preview = node()->Find("Preview")) txtSimpleMessage = preview->GetComponent<UIChatMessage>();
+  txtSimpleMessage = UI::FindPart<UIChatMessage>(node(), "Preview");
   if (txtSimpleMessage == nullptr) LogUtil::LogError("UIChatWidget: the template has no Preview line");
   listUiChatMessage.clear();
-  if (platform::SceneNode* lines = node()->Find("Lines")) {
+  if (platform::SceneNode* lines = UI::FindNode(node(), "Lines")) {
     for (size_t i = 0; i < lines->childCount(); ++i)
       if (auto* line = lines->GetChild(i)->GetComponent<UIChatMessage>()) listUiChatMessage.push_back(line);
   }

@@ -98,6 +98,7 @@ TEST_F(ChatTest, EveryArrivalRedrawsTheChannelsLastTwentyMessagesOldestFirst) {
 
 TEST_F(ChatTest, ASentLineIsMaskedCutToWholeCharactersAndReachesEverySubscriberTheSenderIncluded) {
   ConnectPeer("u2_Lee", "channel_1");
+  GameSceneManager::Instance()->userData->CurrentHero()->rankInfo.combatRank = 4;
   MakePanel(1);
   Run(3);
   const std::string smile = "\xF0\x9F\x98\x80";  // two UTF-16 units
@@ -121,8 +122,10 @@ TEST_F(ChatTest, ASentLineIsMaskedCutToWholeCharactersAndReachesEverySubscriberT
   }
   EXPECT_EQ(HeardTexts(peerListener), sent);
   EXPECT_EQ(peerListener.heard.front().substr(0, 17), "channel_1|u1_Kim|") << "the hub names the sender";
+  const nlohmann::ordered_json first = nlohmann::ordered_json::parse(peerListener.heard.front().substr(17));
+  EXPECT_EQ(first.dump(), R"({"name":"Kim","message":")" + std::string(128, 'z') + R"(","userId":"u1","rank":4,"sendTime":0})");
   ASSERT_FALSE(Shown().empty());
-  EXPECT_EQ(Shown().back(), Plain("Kim", std::string(126, 'z') + smile)) << "the sender's own copy";
+  EXPECT_EQ(Shown().back(), "<color=#cd7f32>[#4]</color>" + Plain("Kim", std::string(126, 'z') + smile)) << "the sender's own copy";
 }
 
 TEST_F(ChatTest, ALineIsTheTimeTheRankMarkTheNameAndTheTextWithThePlayersPartsAsLiteralText) {

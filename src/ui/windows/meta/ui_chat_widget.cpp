@@ -2,6 +2,7 @@
 
 #include "battle/world/map_info.h"
 #include "battle/world/world.h"
+#include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "net/chat_manager.h"
@@ -53,7 +54,7 @@ void UIChatWidget::OnConnectedChannel(int index) {
   if (index == 0) {
     const World* world = World::CurrentWorld();
     const MapInfo* map = world != nullptr ? world->CurrentMapData() : nullptr;
-    line = "[" + (map != nullptr ? map->GetMapName() : std::string()) + "] ";
+    line = core::Format("[{0}] ", map != nullptr ? map->GetMapName() : std::string());
   }
   const size_t key = index >= 0 && static_cast<size_t>(index) < CHANNEL_NAME_STRING_KEY.size() ? static_cast<size_t>(index) : 0;
   line += strings->GetText("ui_chat_channel_connected", false, {strings->GetText(CHANNEL_NAME_STRING_KEY[key])});

@@ -697,6 +697,7 @@ int main(int argc, char** argv) {
     app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
   if (report.playRun()) app::RunSpendConfirmPlay(pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
+  if (report.playRun() && GameSceneManager::HasInstance()) app::RunChatPlay(pump.StepFunction());
   // The bodies of the game logs the loopback server has stored, for the mode runs' prints.
   const auto storedLogs = [&] {
     nlohmann::ordered_json bodies = nlohmann::ordered_json::array();

@@ -104,6 +104,11 @@ void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
 // A spend confirmation of Gem 500 and Gold 0 confirmed with its OK button, then a second one closed
 // with the back key; prints the rows and both answers. `step` runs one frame.
 void RunSpendConfirmPlay(const std::function<void()>& step);
+// In the field, standing in for the other players: the chat panel on channel 1 of the embedded
+// chat hub (a second player's two lines, the operator's notice, the player's line with a bad word)
+// and then on the local channel of a room shared with that player, each step's lines printed as
+// the panel shows them. `step` runs one frame.
+void RunChatPlay(const std::function<void()>& step);
 
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the

@@ -7,6 +7,7 @@
 #include "battle/characters/hero_portrait_data.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "net/chat_manager.h"
 #include "net/encrypt_utility.h"
 #include "net/network_manager.h"
 #include "net/pel_global.h"
@@ -394,7 +395,7 @@ void NetworkManager::Initialize(InitializeCallback callback) {
   callbackInitalize = std::move(callback);
   HasAccount.reset();
   IsGameServerLogin = false;
-  // The chat manager is not built yet; its initialisation is left out here.
+  ChatManager::Instance()->Initialize();
   RequestPost(gatewayUrl, AccountForm(), false,
               [this](NetworkRequestResult result, const std::string& text) { OnInitialize(result, text); }, false);
 }

@@ -136,6 +136,16 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("fixed_steps="), std::string::npos) << runs[0].out;
   EXPECT_EQ(runs[0].out.find("the boot had not ended"), std::string::npos) << runs[0].out;
+  // The chat in the field: channel 1 with the second player, the operator and the player's masked
+  // line, then the local channel of the shared room.
+  for (const char* line : {"\nchat:   | Connected to channel Channel 1.\n",
+                           "<noparse>Aria</noparse> : <noparse><b>bold</b> is shown as typed</noparse>\n",
+                           "\nchat:   | <noparse><SYSTEM></noparse> : Please restart the game to update the game data.\n",
+                           "</noparse> : <noparse>what an *** move</noparse>\n",
+                           "<noparse>Aria</noparse> : <noparse>hi from across the map</noparse>\n",
+                           "</noparse> : <noparse>hello, room</noparse>\n",
+                           "\nchat: the panel closed; chat clients on the hub: 0\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The field road from the town: the sample hero walks through the maps it has cleared, clears the
   // last Normal map and the Hard head, dies on the map after them, is reborn there for gems and
   // kills there again.

@@ -120,4 +120,23 @@ TEST_F(LocalizedStringTest, AnEnabledFitterSizesItsLabelEveryFrameAndADisabledOn
   EXPECT_EQ(label->preferredHeight(), 20.0f);
 }
 
+TEST_F(LocalizedStringTest, TagsInsideANoParseSpanAreText) {
+  Label* label = engine->CreateNode("Label")->AddComponent<Label>();
+  label->SetFontSize(20.0f);
+  struct Case {
+    const char* text;
+    float width;
+  };
+  const Case cases[] = {
+      {"<noparse><b>x</b></noparse>", 80.0f},         // 8 characters
+      {"<color=#fff>[1]</color><NoParse><i></noparse>", 60.0f},
+      {"<noparse>a</noparse><b>b</b>", 20.0f},        // tags after the span are tags again
+      {"<noparse><b", 20.0f},                         // an open span runs to the end
+  };
+  for (const Case& c : cases) {
+    label->SetText(c.text);
+    EXPECT_EQ(label->preferredWidth(), c.width) << c.text;
+  }
+}
+
 }  // namespace

@@ -68,6 +68,7 @@ constexpr std::pair<const char*, const char*> kPrefabAddresses[] = {
     {"UIMinimap", "prefab/widget/mini_map"},
     {"UserInputController", "prefab/widget/user_controller"},
     {"UIToolTip", "prefab/widget/tooltip"},
+    {"UIChatWidget", "prefab/widget/chat"},
     {"SelectBoxWindow", "prefab/window/select_box_window"},
     {"ItemSelectWindow", "prefab/window/item_select_window"},
     {"QuickMoveWindow", "prefab/window/quick_move_window"},

@@ -36,6 +36,16 @@ std::optional<UserChatMessage> HeroLocalChat::ChatMessage(const std::string& mes
     LogUtil::LogError(std::string("jsonToDataStr json parser fail : ") + e.what());
     return std::nullopt;
   }
+  // The line names its sender itself: it is taken only when that is the player the room says
+  // sent it.
+  const platform::RoomClient* client = photonView != nullptr ? photonView->Client() : nullptr;
+  const std::optional<platform::RoomPlayer> sender = client != nullptr ? client->Player(info.senderActorNumber) : std::nullopt;
+  const std::string claimed = message.userId + "_" + message.name;
+  if (!sender || sender->userId != claimed) {
+    LogUtil::LogWarning("HeroLocalChat: a chat line from player " + std::to_string(info.senderActorNumber) + " that names " +
+                        claimed + " is dropped");
+    return std::nullopt;
+  }
   if (onLocalMessage) onLocalMessage(message);
   return message;
 }

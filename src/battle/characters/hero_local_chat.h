@@ -27,8 +27,9 @@ class HeroLocalChat : public platform::Component, public platform::IRoomRpcTarge
   // and sends nothing.
   void ChatLisner(const UserChatMessage& chatMessage);
   // The remote call's receiving end: the line as the chat shows it, or none when its text does
-  // not parse (logged). Only a line sent by the player who owns this hero is taken: any player of
-  // the room may call, and a line is shown under the name and rank it carries.
+  // not parse (logged). Only a line sent by the player who owns this hero, and whose userId + "_" +
+  // name is that player's user id in the room, is taken: any player of the room may call, and a
+  // line names its sender itself.
   std::optional<UserChatMessage> ChatMessage(const std::string& messageJson, const platform::RoomMessageInfo& info);
 
   bool OnRoomRpc(const std::string& method, const std::string& text, const platform::RoomMessageInfo& info) override;

@@ -1,6 +1,7 @@
 #include "platform/ui/label.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/utf8.h"
 
@@ -12,15 +13,39 @@ struct TextExtent {
   size_t lines = 0;
 };
 
+constexpr std::string_view kNoParseOpen = "<noparse>";
+constexpr std::string_view kNoParseClose = "</noparse>";
+
+bool StartsWithTag(std::string_view text, size_t pos, std::string_view tag) {
+  if (text.size() - pos < tag.size()) return false;
+  for (size_t i = 0; i < tag.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[pos + i])) != tag[i]) return false;
+  return true;
+}
+
 TextExtent Measure(std::string_view text, bool richText) {
   TextExtent extent;
   if (text.empty()) return extent;
   extent.lines = 1;
   size_t line = 0;
   bool inTag = false;
+  // Inside a <noparse> span the tags are text, up to its </noparse>.
+  bool literal = false;
   for (size_t pos = 0; pos < text.size();) {
+    if (richText && !inTag && text[pos] == '<') {
+      if (!literal && StartsWithTag(text, pos, kNoParseOpen)) {
+        literal = true;
+        pos += kNoParseOpen.size();
+        continue;
+      }
+      if (literal && StartsWithTag(text, pos, kNoParseClose)) {
+        literal = false;
+        pos += kNoParseClose.size();
+        continue;
+      }
+    }
     const char32_t c = platform::DecodeUtf8(text, pos);
-    if (richText && c == '<') {
+    if (richText && !literal && c == '<') {
       inTag = true;
       continue;
     }

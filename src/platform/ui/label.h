@@ -1,8 +1,8 @@
 #pragma once
 // A text label: text, rich-text flag, colour, font size, font and font material. Headless it keeps
 // state only; its preferred size comes from a fixed metric (each character half the font size wide,
-// each line one font size high; rich-text tags take no room) so layout behaves the same on every
-// machine.
+// each line one font size high; rich-text tags take no room, except inside a "<noparse>" span,
+// where they are text) so layout behaves the same on every machine.
 #include <string>
 #include <string_view>
 

@@ -102,8 +102,8 @@ TEST_F(HeroLocalChatTest, OfflineOrNotConnectedTheLineShowsTheToastAndGoesNowher
 }
 
 TEST_F(HeroLocalChatTest, ALineReachesEveryPlayerAndOneOnSomeoneElsesHeroIsDropped) {
-  JoinHubRoom(*mineClient, "mineClient");
-  JoinHubRoom(*otherClient, "otherClient");
+  JoinHubRoom(*mineClient, "u-Kim_Kim");
+  JoinHubRoom(*otherClient, "u-Lee_Lee");
   HeroLocalChat* mine = HeroChat(mineClient.get(), 1001);
   HeroLocalChat* copyOfMine = HeroChat(otherClient.get(), 1001);
   mine->ChatLisner(Line("Kim", "hello"));
@@ -126,9 +126,16 @@ TEST_F(HeroLocalChatTest, ALineReachesEveryPlayerAndOneOnSomeoneElsesHeroIsDropp
   capture.Clear();
   EXPECT_FALSE(mine->ChatMessage("{broken", {1, 1001}).has_value());
   EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-  const std::optional<UserChatMessage> parsed = mine->ChatMessage(R"({"name":"Kim","message":"ok"})", {1, 1001});
+  const std::optional<UserChatMessage> parsed = mine->ChatMessage(R"({"name":"Kim","message":"ok","userId":"u-Kim"})", {1, 1001});
   ASSERT_TRUE(parsed.has_value());
   EXPECT_EQ(parsed->message, "ok");
+
+  // The owner of the hero speaking under another player's name: the room knows who sent it.
+  capture.Clear();
+  received.clear();
+  EXPECT_FALSE(mine->ChatMessage(R"({"name":"Lee","message":"I quit","userId":"u-Lee"})", {1, 1001}).has_value());
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "HeroLocalChat: a chat line from player 1 that names u-Lee_Lee is dropped"));
+  EXPECT_TRUE(received.empty());
 }
 
 }  // namespace

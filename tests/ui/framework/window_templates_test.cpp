@@ -29,6 +29,7 @@
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/hud/common_top_widget.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
+#include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
 
 namespace ui_test {
@@ -140,6 +141,7 @@ const std::vector<WindowCase>& Cases() {
       Window<::UIReviewPopup>("UIReviewPopup"),
       Window<OfflineRewardPopup>("OfflineRewardPopup"),
       Window<::UIConsumeConfirmPopup>("UIConsumeConfirmPopup"),
+      Window<UIChatWidget>("UIChatWidget"),
   };
   return cases;
 }

@@ -52,7 +52,7 @@ class ResourceManagerTest : public platform_test::EngineTest {
 };
 
 TEST_F(ResourceManagerTest, WindowTemplateTableSpelledAsStored) {
-  EXPECT_EQ(resources->prefabAddressTable().size(), 109u);
+  EXPECT_EQ(resources->prefabAddressTable().size(), 110u);
   struct Row {
     const char* name;
     const char* address;

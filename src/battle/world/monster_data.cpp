@@ -63,10 +63,6 @@ const MonsterInfo* MonsterData::Info() const {
     case MapType::Dragon:
       info = TableManager::Instance()->Get<ZELRA::Dragon::DragonMonsterInfo>(no);
       break;
-    case MapType::Chaos:
-      // The modes' monster tables come with their modes; until then their rows are not found.
-      info = nullptr;
-      break;
     default:
       LogUtil::LogFormat("not defined monsterTable!! mapType: {0}", platform::EnumToString(mapType));
       info = TableManager::Instance()->Get<FieldMonsterInfo>(no);

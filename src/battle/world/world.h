@@ -236,6 +236,9 @@ class World : public platform::Component {
  protected:
   // Rolls the dead monster's drops and lays one drop object per item or goods reward.
   virtual void DropItem(MonsterData* deathMonster);
+  // True for a world that pays the item rewards of its drops from a list of its own: an item that
+  // cannot lie on the ground is still paid there, so it is skipped without the lost-drop warning.
+  virtual bool GathersItemRewards() const { return false; }
 
  public:
   // A monster's death finished: the spawner forgets it and frees its point.

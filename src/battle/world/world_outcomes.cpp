@@ -21,6 +21,7 @@
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_info.h"
+#include "model/items/item_info.h"
 #include "model/player/hero_data.h"
 #include "model/stats/character_runtime_stat.h"
 #include "net/network_manager.h"
@@ -122,6 +123,10 @@ void World::DropItem(MonsterData* deathMonster) {
     switch (reward.type()) {
       case RewardItemType::Item:
         // One object per item reward, whatever its count.
+        if (GathersItemRewards()) {
+          const Item::ItemInfo* info = TableManager::Instance()->Get<Item::ItemInfo>(reward.no);
+          if (info != nullptr && info->itemType != ItemType::Usable) break;
+        }
         drops->SpawnItem(reward.no, deathMonster, dropObjectRootTransform);
         break;
       case RewardItemType::Goods:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -193,6 +195,10 @@ TEST_F(DokkebeTest, TheClearingKillPaysTheMergedDropsAtOnceAsAFirstClear) {
       EXPECT_LE(DokkebeDungeon::SortCompair(rewards[i], rewards[j]), 0) << "in order";
     }
   EXPECT_EQ(Gold() - goldBefore, GoldIn(rewards));
+  // The floor's boots cannot lie on the ground; they are paid from the list without a lost-drop warning.
+  EXPECT_TRUE(std::any_of(rewards.begin(), rewards.end(),
+                          [](const Item::RewardItemData& reward) { return reward.type() == RewardItemType::Item; }));
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "is not usable and makes no drop"));
   EXPECT_EQ(Tickets(), 1);
   EXPECT_EQ(Record().GetRecord(1), 1) << "floor 1 cleared";
   EXPECT_EQ(Record().BestFloor, 1);

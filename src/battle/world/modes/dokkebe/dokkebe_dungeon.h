@@ -98,6 +98,7 @@ class DokkebeDungeon : public World {
   void OnBossDeath(HeroData* heroData, MonsterData* monsterData) override;
   // The base drops, then each merged into the run's list by reward type and number.
   void DropItem(MonsterData* deathMonster) override;
+  bool GathersItemRewards() const override { return true; }
 
  private:
   DokkebeModeClearData* Record(HeroData* heroData) const;

@@ -12,6 +12,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/event_binding.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/toggle_group.h"
 
 namespace platform {
 namespace {
@@ -101,6 +104,12 @@ void RegisterUIComponentTypes() {
     if (ReadProperty(p, "value", value)) slider.SetValueWithoutNotify(value);
     if (ReadProperty(p, "interactable", flag)) slider.SetInteractable(flag);
   });
+  ComponentTypes::Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& group, const AssetJson& p) {
+    bool flag = false;
+    if (ReadProperty(p, "allowSwitchOff", flag)) group.SetAllowSwitchOff(flag);
+  });
+  ComponentTypes::Register<EventSystem>("EventSystem");
+  RegisterEventBindingType();
 }
 
 }  // namespace platform

@@ -10,6 +10,11 @@
 #include "ui/framework/ui_drop_down_item.h"
 #include "ui/framework/ui_drop_down_option_view.h"
 #include "ui/framework/ui_menu_tab_scroll_arrow.h"
+#include "ui/framework/ui_height_handler.h"
+#include "ui/framework/ui_notch.h"
+#include "ui/framework/ui_rect_change_detector.h"
+#include "ui/framework/ui_set_outline_color.h"
+#include "ui/framework/ui_strech_by_max_size.h"
 
 namespace UI {
 namespace {
@@ -84,6 +89,21 @@ void RegisterControlTypes() {
     ReadProperty(p, "menuButtonValue", a._menu_btn_value);
     std::string dir;
     if (ReadProperty(p, "arrowDir", dir)) a._arrow_dir = ArrowDirByName(dir);
+  });
+  platform::ComponentTypes::Register<UIRectChangeDetector>("UIRectChangeDetector");
+  platform::ComponentTypes::Register<Pel::UI::UINotch>("UINotch", [](Pel::UI::UINotch& n, const AssetJson& p) {
+    ReadProperty(p, "addTopHeight", n._add_top_height);
+  });
+  platform::ComponentTypes::Register<UIHeightHandler>("UIHeightHandler", [](UIHeightHandler& h, const AssetJson& p) {
+    ReadProperty(p, "defaultWidth", h.defaultWidth);
+    ReadProperty(p, "defaultHeigth", h.defaultHeigth);
+  });
+  platform::ComponentTypes::Register<UIStrechByMaxSize>("UIStrechByMaxSize", [](UIStrechByMaxSize& s, const AssetJson& p) {
+    ReadProperty(p, "defaultSize", s.defaultSize);
+  });
+  platform::ComponentTypes::Register<UIStrechBehaviour>("UIStrechBehaviour");
+  platform::ComponentTypes::Register<UISetOutlineColor>("UISetOutlineColor", [](UISetOutlineColor& o, const AssetJson& p) {
+    ReadProperty(p, "outlineColor", o.outlineColor);
   });
   platform::UIOperations::Register<UIMenuTabScrollArrow, platform::Vector2>("UIMenuTabScrollArrow", "UpdateScroll",
                                                                          &UIMenuTabScrollArrow::UpdateScroll);

@@ -6,6 +6,8 @@
 //   UIDropDownOptionView, UIDropDownItem, UIDropDownClearItem
 //   UIDropDownItemPool   prefab (path of the row template below the pool)
 //   UIButtonPress        onTick {component, call, target}; operations OnPointerDown, OnPointerUp, OnPointerExt
+//   UIRectChangeDetector, UIStrechBehaviour; UINotch addTopHeight; UIHeightHandler defaultWidth, defaultHeigth;
+//   UIStrechByMaxSize defaultSize; UISetOutlineColor outlineColor
 //   UIMenuTabScrollArrow viewport, contents, arrow, deco, menuButtonValue, arrowDir; operation UpdateScroll
 namespace UI {
 

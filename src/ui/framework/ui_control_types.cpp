@@ -15,6 +15,10 @@
 #include "ui/framework/ui_rect_change_detector.h"
 #include "ui/framework/ui_set_outline_color.h"
 #include "ui/framework/ui_strech_by_max_size.h"
+#include "ui/framework/ui_spine_fx_handler.h"
+#include "ui/framework/ui_sprite_animator.h"
+#include "ui/framework/ui_sprite_toggle_animator.h"
+#include "ui/framework/ui_spine_loop_animation_with_delay.h"
 
 namespace UI {
 namespace {
@@ -102,6 +106,27 @@ void RegisterControlTypes() {
     ReadProperty(p, "defaultSize", s.defaultSize);
   });
   platform::ComponentTypes::Register<UIStrechBehaviour>("UIStrechBehaviour");
+  platform::ComponentTypes::Register<UISpineLoopAnimationWithDelay>("UISpineLoopAnimationWithDelay",
+                                                                   [](UISpineLoopAnimationWithDelay& l, const AssetJson& p) {
+                                                                     ReadProperty(p, "delay", l.delay);
+                                                                   });
+  platform::ComponentTypes::Register<UISpriteAnimator>("UISpriteAnimator", [](UISpriteAnimator& a, const AssetJson& p) {
+    ReadProperty(p, "useRealTime", a.useRealTime);
+    ReadProperty(p, "fps", a.fps);
+    ReadProperty(p, "isLoop", a.isLoop);
+    ReadProperty(p, "playOnAwake", a.playOnAwake);
+    ReadProperty(p, "autoResizeImage", a.autoResizeImage);
+  });
+  platform::ComponentTypes::Register<UISpriteToggleAnimator>("UISpriteToggleAnimator", [](UISpriteToggleAnimator& a, const AssetJson& p) {
+    ReadProperty(p, "useRealTime", a.useRealTime);
+    ReadProperty(p, "toggleTime", a.toggleTime);
+    ReadProperty(p, "toggleTimeRandomRange", a.toggleTimeRandomRange);
+    ReadProperty(p, "playOnAwake", a.playOnAwake);
+  });
+  platform::ComponentTypes::Register<UISpineFxHandler>("UISpineFxHandler", [](UISpineFxHandler& f, const AssetJson& p) {
+    ReadProperty(p, "clipNames", f.clipNames);
+    ReadProperty(p, "playOnEnable", f.playOnEnable);
+  });
   platform::ComponentTypes::Register<UISetOutlineColor>("UISetOutlineColor", [](UISetOutlineColor& o, const AssetJson& p) {
     ReadProperty(p, "outlineColor", o.outlineColor);
   });

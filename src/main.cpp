@@ -484,6 +484,7 @@ class BootReport {
         ReportInventory(*user.CurrentHero());
         ReportStats(*user.CurrentHero());
         app::RunScriptedPlay(user);
+        app::RunUIHelpersPlay(user);
         StartSounds();
       }
     }

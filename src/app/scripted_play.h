@@ -31,6 +31,8 @@ std::string Json(const T& record) {
 }
 
 void RunScriptedPlay(UserData& user);
+// The badges the login set and the summon pages' toggles kept as UI data (read back on a later run).
+void RunUIHelpersPlay(UserData& user);
 // Three Gold Cave runs once the field road has ended, entered and left as the lobby and the result
 // window would: the free entry, then a ticket, then a run with auto battle off that gathers nothing.
 // step runs one frame; storedLogs gives the bodies of the game logs the game server has stored.

@@ -428,6 +428,7 @@ void MainScene::OnSuccessLogin() {
     platform::Attribution::SetCustomerUserId(auth->playerId());
   NetworkManager* network = NetworkManager::Instance();
   network->setUserData(userData);
+  UI::UIManager::SetNewEvent(userData != nullptr ? userData->CurrentHero() : nullptr, false);
   platform::Attribution::LogEvent("sng_login", {{"sng_attr_success", "1"}});
   network->InitializeCombatStat();
   const platform::ObjectRef<MainScene> self(this);

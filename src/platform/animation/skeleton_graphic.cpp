@@ -2,8 +2,14 @@
 
 #include "platform/animation/skeleton_instance.h"
 #include "platform/component_types.h"
+#include "platform/engine.h"
 
 namespace platform {
+
+void SkeletonGraphic::Update() {
+  const Engine* running = engine();
+  if (running != nullptr) Update(running->clock().deltaTime());
+}
 
 void RegisterAnimationComponentTypes() {
   ComponentTypes::Register<SkeletonGraphic>("SkeletonGraphic", [](SkeletonGraphic& graphic, const AssetJson& p) {

@@ -1,6 +1,8 @@
 #pragma once
 // A skeletal-animation character drawn on the UI: the animation its first track plays and whether
-// it loops. With a data asset it also keeps an animation state of that data. Headless: state only.
+// it loops. With a data asset it also keeps an animation state of that data, advanced each frame by
+// the scaled frame time while the graphic is enabled and active (its completion callbacks fire
+// then). Headless: state only.
 #include <memory>
 #include <string>
 
@@ -26,6 +28,13 @@ class SkeletonGraphic : public Component {
     loop_ = loop;
     if (state_) state_->SetAnimation(0, animationName, loop);
   }
+  // Track 0 plays nothing from now on, without mixing from what it played.
+  void SetEmptyAnimation(int track, float mixDuration) {
+    if (track != 0) return;
+    animationName_.clear();
+    loop_ = false;
+    if (state_) state_->SetEmptyAnimation(0, mixDuration);
+  }
   const std::string& animationName() const { return animationName_; }
   bool loop() const { return loop_; }
 
@@ -48,6 +57,8 @@ class SkeletonGraphic : public Component {
   float timeScale = 1.0f;
 
  private:
+  void Update() override;
+
   SkeletonDataAsset* skeletonDataAsset_ = nullptr;
   std::unique_ptr<AnimationState> state_;
   std::string animationName_;

@@ -21,4 +21,8 @@ bool Button::Click() {
   return true;
 }
 
+void Button::OnPointerClick(const PointerEventData& eventData) {
+  if (eventData.button == 0) Click();
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// A clickable UI element. Click() stands for a tap: it reaches the listeners, in the order they
+// A clickable UI element. Click() stands for a tap (a primary-button click routed by the event system
+// is one): it reaches the listeners, in the order they
 // were added, only while the button is interactable, enabled, on an active node, and no canvas
 // group above it blocks interaction. Listeners belong to the object they were added to: a copy of
 // a button starts without any.
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/ui/pointer_events.h"
 
 namespace platform {
 
@@ -41,7 +43,7 @@ class UIEvent {
 // True when no canvas group on the node or above it switches interaction off.
 bool CanvasGroupsAllowInteraction(const Component& element);
 
-class Button : public Component {
+class Button : public Component, public IPointerClickHandler {
  public:
   bool interactable() const { return interactable_; }
   void SetInteractable(bool value) { interactable_ = value; }
@@ -52,6 +54,7 @@ class Button : public Component {
   bool IsInteractable() const;
   // A tap; false when it did not reach the listeners.
   bool Click();
+  void OnPointerClick(const PointerEventData& eventData) override;
 
  private:
   bool interactable_ = true;

@@ -13,6 +13,10 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/event_binding.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/toggle_group.h"
+#include "platform/ui/layout_group.h"
 
 namespace platform {
 namespace {
@@ -30,6 +34,28 @@ Image::Type ImageType(const std::string& name) {
   if (name == "Tiled") return Image::Type::Tiled;
   if (name == "Filled") return Image::Type::Filled;
   throw AssetFormatError("imageType: unknown image type \"" + name + "\"");
+}
+
+TextAnchor Alignment(const std::string& name) {
+  static constexpr const char* kNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+  for (int i = 0; i < 9; ++i)
+    if (name == kNames[i]) return static_cast<TextAnchor>(i);
+  throw AssetFormatError("childAlignment: unknown alignment \"" + name + "\"");
+}
+
+void ReadLayoutGroup(LayoutGroup& group, const AssetJson& p) {
+  if (auto it = p.find("padding"); it != p.end()) {
+    if (!it->is_array() || it->size() != 4) throw AssetFormatError("padding: expected [left, right, top, bottom]");
+    group.padding = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+  }
+  ReadProperty(p, "spacing", group.spacing);
+  std::string alignment;
+  if (ReadProperty(p, "childAlignment", alignment)) group.childAlignment = Alignment(alignment);
+  ReadProperty(p, "childControlWidth", group.childControlWidth);
+  ReadProperty(p, "childControlHeight", group.childControlHeight);
+  ReadProperty(p, "childForceExpandWidth", group.childForceExpandWidth);
+  ReadProperty(p, "childForceExpandHeight", group.childForceExpandHeight);
 }
 
 }  // namespace
@@ -114,6 +140,16 @@ void RegisterUIComponentTypes() {
     float rate = scroll.decelerationRate();
     if (ReadProperty(p, "decelerationRate", rate)) scroll.SetDecelerationRate(rate);
   });
+  ComponentTypes::Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& group, const AssetJson& p) {
+    bool flag = false;
+    if (ReadProperty(p, "allowSwitchOff", flag)) group.SetAllowSwitchOff(flag);
+  });
+  ComponentTypes::Register<EventSystem>("EventSystem");
+  ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                                  [](HorizontalLayoutGroup& g, const AssetJson& p) { ReadLayoutGroup(g, p); });
+  ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                                [](VerticalLayoutGroup& g, const AssetJson& p) { ReadLayoutGroup(g, p); });
+  RegisterEventBindingType();
 }
 
 }  // namespace platform

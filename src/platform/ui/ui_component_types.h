@@ -8,6 +8,11 @@
 //   Button         interactable
 //   Slider         minValue, maxValue, wholeNumbers, value, interactable
 //   Toggle         isOn, interactable
+//   ToggleGroup    allowSwitchOff
+//   EventSystem
+//   HorizontalLayoutGroup, VerticalLayoutGroup  padding [l, r, t, b], spacing, childAlignment,
+//                  childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight
+//   EventBinding   bindings (see event_binding.h)
 //   ContentSizeFitter  horizontalFit, verticalFit ("Unconstrained", "MinSize", "PreferredSize")
 // Sprites and fonts come from their own assets, not from templates.
 namespace platform {

@@ -3,6 +3,7 @@
 #include "platform/component_types.h"
 #include "ui/framework/fade_window.h"
 #include "ui/framework/loading_window.h"
+#include "ui/framework/ui_control_types.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_asset_download_confirm_popup.h"
@@ -97,6 +98,7 @@ void RegisterPopupTypes() {
 void RegisterFrameworkComponentTypes() {
   RegisterAnimationTypes();
   RegisterPopupTypes();
+  RegisterControlTypes();
   platform::ComponentTypes::Register<UIManager>("UIManager", [](UIManager& manager, const platform::AssetJson& p) {
     const auto roots = p.find("widgetRoots");
     if (roots == p.end()) return;

@@ -5,7 +5,13 @@
 using platform::ContentSizeFitter;
 
 void UILayoutSorter::Element::Refresh() {
-  if (fitter == nullptr) return;
+  if (fitter == nullptr) {
+    if (layout != nullptr) {
+      layout->SetLayoutHorizontal();
+      layout->SetLayoutVertical();
+    }
+    return;
+  }
   if (fitter->horizontalFit() != ContentSizeFitter::FitMode::Unconstrained) fitter->SetLayoutHorizontal();
   if (fitter->verticalFit() != ContentSizeFitter::FitMode::Unconstrained) fitter->SetLayoutVertical();
 }
@@ -14,7 +20,13 @@ UILayoutSorter::UILayoutSorter(const UILayoutSorter& other) : platform::Componen
 
 void UILayoutSorter::Awake() {
   elements.clear();
-  for (const std::string& path : elementPaths) elements.push_back({UI::FindPart<ContentSizeFitter>(node(), path)});
+  for (const std::string& path : elementPaths) {
+    const platform::SceneNode* at = path.empty() ? node() : node()->Find(path);
+    ContentSizeFitter* fitter = at != nullptr ? at->GetComponent<ContentSizeFitter>() : nullptr;
+    platform::LayoutGroup* layout = at != nullptr ? at->GetComponent<platform::LayoutGroup>() : nullptr;
+    if (fitter == nullptr && layout == nullptr) fitter = UI::FindPart<ContentSizeFitter>(node(), path);  // reports the miss
+    elements.push_back({fitter, layout});
+  }
 }
 
 void UILayoutSorter::Refresh() {

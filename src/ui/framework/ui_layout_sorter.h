@@ -6,12 +6,14 @@
 
 #include "platform/component.h"
 #include "platform/ui/content_size_fitter.h"
+#include "platform/ui/layout_group.h"
 
 class UILayoutSorter : public platform::Component {
  public:
   struct Element {
-    // May be empty; the platform has no layout groups, so a fitter is the one kind of element.
+    // Either may be empty; an element with both uses only the fitter.
     platform::ContentSizeFitter* fitter = nullptr;
+    platform::LayoutGroup* layout = nullptr;
     void Refresh();
   };
 

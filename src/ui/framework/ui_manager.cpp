@@ -87,6 +87,7 @@ platform::SceneNode* UIManager::UIPrefab(const std::string& address) {
 }
 
 platform::Routine UIManager::Load() {
+  InitalizeNewEvent();
   // One after the other. Each routine is named before it is awaited: operands of co_await that hold
   // objects with destructors are not reliable with every compiler.
   for (const char* name : kBootWindows) {

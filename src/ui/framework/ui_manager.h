@@ -8,6 +8,7 @@
 // are scene objects: a closed widget is parked under the pool object or destroyed.
 #include <any>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
+#include "platform/preferences.h"
 #include "model/items/item_type.h"
 #include "platform/ui/canvas.h"
 #include "platform/engine.h"
@@ -32,6 +34,7 @@
 #include "ui/framework/ui_widget.h"
 
 class GameScene;
+class HeroData;
 class UICommonPopup;
 class UISystemNoticePopup;
 class UIItemFrameData;
@@ -123,6 +126,47 @@ class UIManager : public MonoSingleton<UIManager> {
   static void SendEventUseItem(int itemNo);
   // Raises the item-change channel with the numbers (no inventory window parks yet to be told).
   static void SendEventItemChange(const std::vector<int>& itemNos);
+
+  // Badges (ui_manager_badges.cpp). All need the new-mark channel; without it they do nothing.
+  // Creates the badge entries, all off, without notification.
+  void InitalizeNewEvent();
+  // Recomputes every badge; with notify every code touched is announced, also unchanged ones.
+  static void SetNewEvent(HeroData* heroData, bool notify);
+  // One group each; without a hero only the group's unconditional clears.
+  static void SetNewEventByNewItem(HeroData* heroData, bool notify);
+  static void SetNewEventByStatus(HeroData* heroData, bool notify);
+  static void SetNewEventByStatusTitle(HeroData* heroData, bool notify);
+  static void SetNewEventByMonsterBook(HeroData* heroData, bool notify);
+  static void SetNewEventByMissionPass(HeroData* heroData, bool notify);
+  static void SetNewEventBySkill(HeroData* heroData, bool notify);
+  static void SetNewEventByAttendance(HeroData* heroData, bool notify);
+  static void SetNewEventByShop(HeroData* heroData, bool notify);
+
+  // Small per-device UI states, kept as JSON text in the preferences.
+  struct SaveKey {
+    static constexpr const char* PRE_STR = "ZELRA_UI_";
+    static constexpr const char* SUMMON_WINDOW_EQUIP = "ZELRA_UI_SUMMON_WIN";
+    static constexpr const char* SUMMON_WINDOW_STONE = "ZELRA_UI_SUMMON_WIN_STONE";
+  };
+  // T converts to and from nlohmann::json.
+  template <class T>
+  static void SaveUIData(const std::string& key, const T& data) {
+    platform::Preferences::SetString(key, nlohmann::json(data).dump());
+  }
+  // A key never saved gives a default T and writes nothing; a text that does not read as a T gives
+  // a default T with a warning naming the key, and the text is left as it is.
+  template <class T>
+  static void LoadUIData(const std::string& key, T& data) {
+    const std::string text = platform::Preferences::HasKey(key) ? platform::Preferences::GetString(key) : std::string();
+    data = T{};
+    if (text.empty()) return;
+    try {
+      data = nlohmann::json::parse(text).get<T>();
+    } catch (const nlohmann::json::exception&) {
+      data = T{};
+      LogUtil::LogWarning("UI data of key " + key + " does not read back; the default is used");
+    }
+  }
 
   // Synchronous creation: a parked instance or a new one from the loaded template, opened now with
   // Refresh() (or Refresh(data)); nullptr when there is no template. `scene` is the scene that the

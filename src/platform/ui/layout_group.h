@@ -1,0 +1,66 @@
+#pragma once
+// Horizontal and vertical layout groups: they place their active children with rectangles in a row
+// or a column inside the group's rectangle less its padding, `spacing` apart, aligned by
+// `childAlignment`. With child control a child gets its preferred size (a layout element on it,
+// else its current size), and with forced expansion the spare room is shared out along the axis
+// (across it the child fills the room). LayoutRebuilder lays a subtree out at once, horizontally
+// then vertically, children before parents. Headless: geometry only.
+#include "platform/component.h"
+#include "platform/math_types.h"
+
+namespace platform {
+
+class RectTransform;
+
+struct RectOffset {
+  float left = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+  float bottom = 0.0f;
+};
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class LayoutGroup : public Component {
+ public:
+  RectOffset padding;
+  float spacing = 0.0f;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+  bool childControlWidth = false;
+  bool childControlHeight = false;
+  bool childForceExpandWidth = true;
+  bool childForceExpandHeight = true;
+
+  void SetLayoutHorizontal() { Layout(0); }
+  void SetLayoutVertical() { Layout(1); }
+  // The size its children need along an axis (0 horizontal, 1 vertical), padding included.
+  float PreferredSize(int axis) const;
+
+ protected:
+  explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+
+ private:
+  void Layout(int axis);
+  bool vertical_;
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
+ public:
+  HorizontalLayoutGroup() : LayoutGroup(false) {}
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+ public:
+  VerticalLayoutGroup() : LayoutGroup(true) {}
+};
+
+class LayoutRebuilder {
+ public:
+  static void ForceRebuildLayoutImmediate(RectTransform& root);
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "ui/framework/ui_sprite_toggle_animator.h"
+
+#include "app/scenes/game_scene_manager.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/scene_node.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/framework/ui_helper.h"
+
+namespace UI {
+
+float UISpriteToggleAnimator::Now() const {
+  if (!useRealTime) return GameSceneManager::GameTime();
+  const platform::Engine* running = engine();
+  return running != nullptr ? running->clock().time() : 0.0f;
+}
+
+float UISpriteToggleAnimator::NextInterval() const {
+  return toggleTime + (toggleTimeRandomRange > 0.0f ? platform::Random::Range(0.0f, toggleTimeRandomRange) : 0.0f);
+}
+
+void UISpriteToggleAnimator::Awake() {
+  Initialize();
+  if (playOnAwake && sprites.size() > 1) Play(sprites);
+}
+
+void UISpriteToggleAnimator::Initialize() {
+  currentIndex = 0;
+  isInitialized = true;
+  lastUpdateTime = Now();
+}
+
+void UISpriteToggleAnimator::Play(const std::vector<const platform::Sprite*>& frames, float scale) {
+  (void)scale;
+  if (!isInitialized) Initialize();
+  SetEnabled(false);
+  const std::vector<const platform::Sprite*> copy = frames;
+  sprites = copy;
+  SetEnabled(sprites.size() > 1);
+  if (!enabled()) return;
+  currentIndex = 0;
+  if (image != nullptr) image->SetSprite(sprites[0]);
+  lastUpdateTime = Now();
+  nextUpdateTime = lastUpdateTime + NextInterval();
+}
+
+void UISpriteToggleAnimator::Update() {
+  if (sprites.empty()) {
+    SetEnabled(false);
+    return;
+  }
+  const float now = Now();
+  if (now < nextUpdateTime) return;
+  lastUpdateTime = now;
+  nextUpdateTime = now + NextInterval();
+  currentIndex = (currentIndex + 1) % static_cast<int>(sprites.size());
+  UIHelper::SetSprite(image, sprites[currentIndex]);
+  if (image != nullptr && sprites[currentIndex] != nullptr) {
+    if (auto* rect = image->GetComponent<platform::RectTransform>()) rect->SetSizeDelta(sprites[currentIndex]->rectSize);
+  }
+}
+
+}  // namespace UI

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/component_types.h"
+#include "platform/engine_fixture.h"
+#include "platform/template_asset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_binding.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
+#include "platform/ui/ui_component_types.h"
+
+namespace {
+
+using platform::SceneNode;
+using platform::TouchPhase;
+using platform::Vector2;
+
+// Records the pointer events that reach it as "<node>.<event>".
+class PointerRecorder : public platform::Component,
+                        public platform::IPointerDownHandler,
+                        public platform::IPointerUpHandler,
+                        public platform::IPointerClickHandler,
+                        public platform::IPointerEnterHandler,
+                        public platform::IPointerExitHandler,
+                        public platform::IBeginDragHandler,
+                        public platform::IDragHandler,
+                        public platform::IEndDragHandler {
+ public:
+  explicit PointerRecorder(std::vector<std::string>* log) : log_(log) {}
+  void OnPointerDown(const platform::PointerEventData&) override { Add("down"); }
+  void OnPointerUp(const platform::PointerEventData&) override { Add("up"); }
+  void OnPointerClick(const platform::PointerEventData&) override { Add("click"); }
+  void OnPointerEnter(const platform::PointerEventData&) override { Add("enter"); }
+  void OnPointerExit(const platform::PointerEventData&) override { Add("exit"); }
+  void OnBeginDrag(const platform::PointerEventData&) override { Add("beginDrag"); }
+  void OnDrag(const platform::PointerEventData&) override { Add("drag"); }
+  void OnEndDrag(const platform::PointerEventData&) override { Add("endDrag"); }
+
+ private:
+  void Add(const std::string& what) { log_->push_back(name() + "." + what); }
+  std::vector<std::string>* log_;
+};
+
+// A component with operations registered by name, for the bindings.
+class Counter : public platform::Component {
+ public:
+  void Tick() { ++ticks; }
+  void Set(bool value) { values.push_back(value); }
+  int ticks = 0;
+  std::vector<bool> values;
+};
+
+class EventSystemTest : public platform_test::EngineTest {
+ protected:
+  EventSystemTest() {
+    platform::Screen::SetResolution(1280, 720);
+    platform::RegisterUIComponentTypes();
+    platform::UIOperations::Register<Counter>("Counter", "Tick", &Counter::Tick);
+    platform::UIOperations::Register<Counter, bool>("Counter", "Set", &Counter::Set);
+    platform::ComponentTypes::Register<Counter>("Counter");
+    events = engine->CreateNode("EventSystem")->AddComponent<platform::EventSystem>();
+  }
+
+  SceneNode* AddCanvas(const std::string& name, int order) {
+    SceneNode* node = engine->CreateNode(name);
+    auto* rt = node->AddComponent<platform::RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    node->AddComponent<platform::Canvas>()->SetSortingOrder(order);
+    return node;
+  }
+  // A 100 x 100 picture centred at `offset` from the parent's centre.
+  SceneNode* AddGraphic(SceneNode* parent, const std::string& name, Vector2 offset = {}) {
+    SceneNode* node = engine->CreateNode(name, parent);
+    auto* rt = node->AddComponent<platform::RectTransform>();
+    rt->SetAnchoredPosition(offset);
+    node->AddComponent<platform::Image>();
+    return node;
+  }
+  platform::Button* AddButton(SceneNode* parent, const std::string& name, Vector2 offset = {}) {
+    auto* button = AddGraphic(parent, name, offset)->AddComponent<platform::Button>();
+    button->onClick().AddListener([this, name] { clicks.push_back(name); });
+    return button;
+  }
+  void Tap(Vector2 at) {
+    events->InjectTap(at);
+    Frames(1);
+  }
+
+  const Vector2 centre{640, 360};
+  platform::EventSystem* events = nullptr;
+  std::vector<std::string> clicks;
+  std::vector<std::string> pointerLog;
+};
+
+TEST_F(EventSystemTest, NestedRectanglesMapToScreenPixels) {
+  SceneNode* canvas = AddCanvas("Canvas", 0);
+  SceneNode* panel = AddGraphic(canvas, "Panel", {100, 50});
+  SceneNode* inner = AddGraphic(panel, "Inner", {10, -20});
+  inner->GetComponent<platform::RectTransform>()->SetSizeDelta({20, 40});
+  const platform::Rect r = platform::ScreenRect(*inner->GetComponent<platform::RectTransform>());
+  EXPECT_EQ(r, (platform::Rect{640 + 100 + 10 - 10, 360 + 50 - 20 - 20, 20, 40}));
+}
+
+TEST_F(EventSystemTest, CanvasesRankBySortOrderThenLaterSiblingsOnTop) {
+  SceneNode* high = AddCanvas("High", 5);
+  SceneNode* low = AddCanvas("Low", 1);
+  AddButton(low, "LowButton");
+  AddButton(high, "HighBack");
+  AddButton(high, "HighFront");
+  Frames(1);
+  std::vector<platform::RaycastResult> hits;
+  events->RaycastAll(centre, hits);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].node->name(), "HighFront");
+  EXPECT_EQ(hits[1].node->name(), "HighBack");
+  EXPECT_EQ(hits[2].node->name(), "LowButton");
+  Tap(centre);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"HighFront"}));
+
+  high->GetComponent<platform::Canvas>()->SetSortingOrder(0);
+  Tap(centre);
+  EXPECT_EQ(clicks.back(), "LowButton");
+  // Outside every rectangle nothing is hit.
+  EXPECT_FALSE(events->IsPointerOverUI({10, 10}));
+  EXPECT_TRUE(events->IsPointerOverUI(centre));
+}
+
+TEST_F(EventSystemTest, InactiveAndNonTargetGraphicsLetTheRayThrough) {
+  SceneNode* canvas = AddCanvas("Canvas", 0);
+  AddButton(canvas, "Back");
+  SceneNode* hidden = AddButton(canvas, "Hidden")->node();
+  SceneNode* glass = AddGraphic(canvas, "Glass");
+  hidden->SetActive(false);
+  glass->GetComponent<platform::Image>()->SetRaycastTarget(false);
+  Frames(1);
+  Tap(centre);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Back"}));
+  // A disabled picture is no target either; a target without a handler swallows the tap.
+  glass->GetComponent<platform::Image>()->SetRaycastTarget(true);
+  Tap(centre);
+  EXPECT_EQ(clicks.size(), 1u);
+  glass->GetComponent<platform::Image>()->SetEnabled(false);
+  Tap(centre);
+  EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(EventSystemTest, CanvasGroupsBlockOrPassRaysAndInteraction) {
+  SceneNode* canvas = AddCanvas("Canvas", 0);
+  AddButton(canvas, "Back");
+  SceneNode* popup = AddButton(canvas, "Popup")->node();
+  auto* group = popup->AddComponent<platform::CanvasGroup>();
+  Frames(1);
+  Tap(centre);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Popup"}));
+  // Not interactable: the popup still takes the ray but its button does nothing.
+  group->SetInteractable(false);
+  Tap(centre);
+  EXPECT_EQ(clicks.size(), 1u);
+  // Not blocking: the ray goes through to the button behind.
+  group->SetBlocksRaycasts(false);
+  Tap(centre);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Popup", "Back"}));
+}
+
+TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObject) {
+  SceneNode* canvas = AddCanvas("Canvas", 0);
+  SceneNode* a = AddGraphic(canvas, "A");
+  a->AddComponent<PointerRecorder>(&pointerLog);
+  SceneNode* b = AddGraphic(canvas, "B", {300, 0});
+  b->AddComponent<PointerRecorder>(&pointerLog);
+  // A child without handlers passes events to the nearest handling parent.
+  AddGraphic(a, "Icon");
+  Frames(1);
+
+  events->InjectTouch({3, TouchPhase::Began, centre});
+  Frames(1);
+  EXPECT_TRUE(events->IsPointerOverGameObject(3));
+  ASSERT_EQ(events->touches().size(), 1u);
+  EXPECT_EQ(events->touches()[0].fingerId, 3);
+  events->InjectTouch({3, TouchPhase::Moved, centre + Vector2{300, 0}});
+  events->InjectTouch({3, TouchPhase::Ended, centre + Vector2{300, 0}});
+  Frames(1);
+  EXPECT_EQ(pointerLog, (std::vector<std::string>{"A.enter", "A.down", "A.exit", "B.enter", "A.beginDrag", "A.drag",
+                                                  "A.up", "A.endDrag", "B.exit"}));
+  pointerLog.clear();
+  Frames(1);
+  EXPECT_TRUE(events->touches().empty());
+
+  Tap(centre);
+  EXPECT_EQ(pointerLog, (std::vector<std::string>{"A.enter", "A.down", "A.up", "A.click", "A.exit"}));
+  pointerLog.clear();
+  // A canceled touch lifts without a click.
+  events->InjectTouch({0, TouchPhase::Began, centre});
+  events->InjectTouch({0, TouchPhase::Canceled, centre});
+  Frames(1);
+  EXPECT_EQ(pointerLog, (std::vector<std::string>{"A.enter", "A.down", "A.up", "A.exit"}));
+  EXPECT_FALSE(events->IsPointerOverGameObject(7));
+}
+
+TEST_F(EventSystemTest, ToggleGroupsWithAndWithoutSwitchOff) {
+  for (const bool allowOff : {false, true}) {
+    SCOPED_TRACE(allowOff);
+    SceneNode* canvas = AddCanvas("Canvas", 0);
+    auto* group = canvas->AddComponent<platform::ToggleGroup>();
+    group->SetAllowSwitchOff(allowOff);
+    std::vector<std::string> heard;
+    std::vector<platform::Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+      auto* t = AddGraphic(canvas, "T" + std::to_string(i), {i * 200.0f, 0})->AddComponent<platform::Toggle>();
+      t->SetGroup(group);
+      t->onValueChanged().AddListener([&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+      toggles.push_back(t);
+    }
+    Frames(1);
+    Tap(centre);
+    Tap(centre + Vector2{200, 0});
+    EXPECT_EQ(heard, (std::vector<std::string>{"0+", "0-", "1+"}));
+    heard.clear();
+    // A tap on the member that is on.
+    Tap(centre + Vector2{200, 0});
+    EXPECT_EQ(toggles[1]->isOn(), !allowOff);
+    EXPECT_EQ(heard, allowOff ? std::vector<std::string>{"1-"} : std::vector<std::string>{});
+    EXPECT_EQ(group->AnyTogglesOn(), !allowOff);
+    engine->DestroyImmediate(canvas);
+    Frames(1);
+  }
+}
+
+TEST_F(EventSystemTest, TemplateBindingsCallOperationsByName) {
+  const char* kTemplate = R"({
+    "name": "Root",
+    "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                   {"type": "Canvas"}, {"type": "Counter"}],
+    "children": [
+      {"name": "Press", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+        {"type": "EventBinding", "bindings": [
+          {"event": "onClick", "component": "Counter", "call": "Tick"},
+          {"event": "pointerDown", "component": "Counter", "call": "Tick"}]}]},
+      {"name": "Switch", "components": [{"type": "RectTransform", "anchoredPosition": [300, 0]}, {"type": "Image"},
+        {"type": "Toggle"},
+        {"type": "EventBinding", "bindings": [{"event": "onValueChanged", "target": "Other", "component": "Counter", "call": "Set"}]}]},
+      {"name": "Other", "components": [{"type": "Counter"}]}
+    ]})";
+  std::unique_ptr<SceneNode> tmpl = platform::ReadTemplate(platform::AssetJson::parse(kTemplate));
+  SceneNode* root = engine->Instantiate(*tmpl);
+  Frames(1);
+  Tap(centre);
+  EXPECT_EQ(root->GetComponent<Counter>()->ticks, 2);  // the press and the click
+  Tap(centre + Vector2{300, 0});
+  Tap(centre + Vector2{300, 0});
+  EXPECT_EQ(root->Find("Other")->GetComponent<Counter>()->values, (std::vector<bool>{true, false}));
+  // The template itself holds no listeners.
+  EXPECT_EQ(tmpl->Find("Press")->GetComponent<platform::Button>()->onClick().listenerCount(), 0u);
+
+  for (const auto& [bad, named] : std::vector<std::pair<std::string, std::string>>{
+           {R"({"event": "onClick", "component": "Counter", "call": "Tock"})", "Counter.Tock"},
+           {R"({"event": "onClick", "component": "Nobody", "call": "Tick"})", "Nobody.Tick"},
+           {R"({"event": "onHover", "component": "Counter", "call": "Tick"})", "onHover"}}) {
+    const std::string text = R"({"name": "Bad", "components": [{"type": "EventBinding", "bindings": [)" + bad + "]}]}";
+    try {
+      platform::ReadTemplate(platform::AssetJson::parse(text));
+      ADD_FAILURE() << "loaded " << bad;
+    } catch (const platform::AssetFormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

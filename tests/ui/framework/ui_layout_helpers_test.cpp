@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine_fixture.h"
+#include "platform/timed_call.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "ui/framework/ui_height_handler.h"
+#include "ui/framework/ui_helper.h"
+#include "ui/framework/ui_notch.h"
+#include "ui/framework/ui_rect_change_detector.h"
+#include "ui/framework/ui_set_outline_color.h"
+#include "ui/framework/ui_strech_by_max_size.h"
+#include "ui/hud/common_top_widget.h"
+
+namespace {
+
+using platform::SceneNode;
+using platform::Vector2;
+
+class LayoutHelpersTest : public platform_test::EngineTest {
+ protected:
+  LayoutHelpersTest() { platform::Screen::SetResolution(1280, 720); }
+  ~LayoutHelpersTest() override {
+    platform::Screen::ResetSafeArea();
+    platform::Screen::SetResolution(1280, 720);
+  }
+
+  // An inactive node with a rectangle of that size, for components to be added before it wakes.
+  SceneNode* Box(Vector2 size) {
+    SceneNode* node = engine->CreateNode("box");
+    node->SetActive(false);
+    node->AddComponent<platform::RectTransform>()->SetSizeDelta(size);
+    return node;
+  }
+};
+
+TEST_F(LayoutHelpersTest, NotchPaddingBySafeArea) {
+  const int previousTop = CommonTopWidget::Height;
+  CommonTopWidget::Height = 46;
+  struct Case {
+    int screenHeight;
+    float safeHeight;
+    bool addTop;
+    float padding;
+  };
+  for (const Case& c : {Case{2400, 2330, false, 70}, Case{2400, 2330, true, 116}, Case{2400, 2380, false, 35},
+                        Case{2400, 2365, false, 35}, Case{2400, 2364, false, 70}, Case{2400, 2400, false, 0},
+                        Case{2400, 2400, true, 46}}) {
+    platform::Screen::SetResolution(1080, c.screenHeight);
+    platform::Screen::SetSafeArea({0, 0, 1080, c.safeHeight});
+    SceneNode* node = engine->CreateNode("notch");
+    node->SetActive(false);
+    auto* layout = node->AddComponent<platform::VerticalLayoutGroup>();
+    auto* notch = node->AddComponent<Pel::UI::UINotch>();
+    notch->_add_top_height = c.addTop;
+    node->SetActive(true);
+    EXPECT_FLOAT_EQ(layout->padding.top, c.padding) << c.safeHeight << " " << c.addTop;
+    // Set once: a later change of the screen leaves it.
+    platform::Screen::ResetSafeArea();
+    Frames(1);
+    EXPECT_FLOAT_EQ(layout->padding.top, c.padding);
+    engine->DestroyImmediate(node);
+  }
+  CommonTopWidget::Height = previousTop;
+}
+
+TEST_F(LayoutHelpersTest, HeightFollowsWidthOncePerChange) {
+  SceneNode* node = Box({1080, 50});
+  auto* handler = node->AddComponent<UI::UIHeightHandler>();
+  std::vector<float> reported;
+  handler->onChanageHeight.AddListener([&reported](float h) { reported.push_back(h); });
+  node->SetActive(true);
+  Frames(1);
+  auto* rect = node->GetComponent<platform::RectTransform>();
+  EXPECT_FLOAT_EQ(rect->sizeDelta().y, 1.5f);
+  EXPECT_FLOAT_EQ(rect->sizeDelta().x, 1080.0f);
+  EXPECT_EQ(reported, (std::vector<float>{1.5f}));
+  // Its own height changed (by itself): the next pass finds the same scale and does nothing.
+  Frames(3);
+  EXPECT_EQ(reported.size(), 1u);
+  rect->SetSizeDelta({1440, 1.5f});
+  Frames(1);  // the size change is seen after this frame's updates
+  EXPECT_EQ(reported.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(reported, (std::vector<float>{1.5f, 2.0f}));
+
+  // Without a rectangle it switches itself off.
+  SceneNode* bare = engine->CreateNode("bare");
+  bare->SetActive(false);
+  auto* off = bare->AddComponent<UI::UIHeightHandler>();
+  bare->SetActive(true);
+  EXPECT_FALSE(off->enabled());
+}
+
+TEST_F(LayoutHelpersTest, StretchCoversByTheLargerRatio) {
+  struct Case {
+    Vector2 size;
+    Vector2 defaultSize;
+    float scale;
+    bool on;
+  };
+  for (const Case& c : {Case{{1080, 1920}, {720, 1280}, 1.5f, true}, Case{{1080, 1280}, {720, 1280}, 1.5f, true},
+                        Case{{720, 2560}, {720, 1280}, 2.0f, true}, Case{{720, 1280}, {0, 1280}, -1.0f, false}}) {
+    SceneNode* node = Box(c.size);
+    SceneNode* picture = engine->CreateNode("picture", node);
+    auto* stretch = node->AddComponent<UI::UIStrechByMaxSize>();
+    stretch->defaultSize = c.defaultSize;
+    stretch->targets = {picture->AddComponent<platform::RectTransform>()};
+    node->SetActive(true);
+    EXPECT_EQ(stretch->enabled(), c.on);
+    EXPECT_FLOAT_EQ(stretch->applyedScale, c.scale);
+    if (c.on) {
+      EXPECT_EQ(picture->localScale(), (platform::Vector3{c.scale, c.scale, 0}));
+    }
+    engine->DestroyImmediate(node);
+  }
+}
+
+TEST_F(LayoutHelpersTest, RectChangesNotifyOnceAFrameLater) {
+  SceneNode* node = Box({100, 100});
+  auto* detector = node->AddComponent<UI::UIRectChangeDetector>();
+  int calls = 0;
+  detector->AddListener([&calls] { ++calls; });
+  node->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(calls, 0);
+  auto* rect = node->GetComponent<platform::RectTransform>();
+  rect->SetSizeDelta({120, 100});
+  rect->SetSizeDelta({140, 100});
+  Frames(1);
+  EXPECT_EQ(calls, 0);
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+  rect->SetAnchoredPosition({50, 0});  // moved, not resized
+  Frames(3);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(LayoutHelpersTest, LayoutGroupsPlaceChildrenImmediately) {
+  SceneNode* root = engine->CreateNode("column");
+  auto* rect = root->AddComponent<platform::RectTransform>();
+  rect->SetSizeDelta({200, 300});
+  auto* column = root->AddComponent<platform::VerticalLayoutGroup>();
+  column->padding = {10, 10, 20, 0};
+  column->spacing = 5;
+  column->childControlHeight = true;
+  column->childControlWidth = true;
+  column->childForceExpandHeight = false;
+  std::vector<platform::RectTransform*> rows;
+  for (int i = 0; i < 3; ++i) {
+    SceneNode* row = engine->CreateNode("row", root);
+    rows.push_back(row->AddComponent<platform::RectTransform>());
+    rows.back()->SetSizeDelta({50, 40.0f + 10.0f * i});
+  }
+  root->GetChild(2)->SetActive(false);  // inactive children take no place
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  // Top-left anchored, running down: 20 down, then 40 + 5.
+  EXPECT_EQ(rows[0]->rectInParent(), (platform::Rect{-100 + 10, 150 - 20 - 40, 180, 40}));
+  EXPECT_EQ(rows[1]->rectInParent(), (platform::Rect{-100 + 10, 150 - 65 - 50, 180, 50}));
+  EXPECT_FLOAT_EQ(column->PreferredSize(1), 20 + 40 + 5 + 50);
+
+  auto* line = engine->CreateNode("line")->AddComponent<platform::RectTransform>();
+  line->SetSizeDelta({300, 50});
+  auto* row = line->node()->AddComponent<platform::HorizontalLayoutGroup>();
+  row->childAlignment = platform::TextAnchor::MiddleCenter;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = false;
+  for (int i = 0; i < 2; ++i) engine->CreateNode("cell", line->node())->AddComponent<platform::RectTransform>()->SetSizeDelta({100, 20});
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*line);
+  // Centred: 50 spare on each side, centred in height.
+  EXPECT_EQ(line->node()->GetChild(0)->GetComponent<platform::RectTransform>()->rectInParent(),
+            (platform::Rect{-150 + 50, -10, 100, 20}));
+  EXPECT_EQ(line->node()->GetChild(1)->GetComponent<platform::RectTransform>()->rectInParent(),
+            (platform::Rect{-150 + 150, -10, 100, 20}));
+}
+
+TEST_F(LayoutHelpersTest, TimedCallsRunOnScaledTimeAndCancel) {
+  SceneNode* node = engine->CreateNode("timer");
+  auto* owner = node->AddComponent<UI::UIRectChangeDetector>();
+  int ran = 0;
+  clock->SetTimeScale(2.0f);
+  platform::InvokeAfter(*owner, 1.0f, [&ran] { ++ran; });
+  Frames(20, 0.02f);  // 0.4 s real, 0.8 s scaled
+  EXPECT_EQ(ran, 0);
+  Frames(10, 0.02f);
+  EXPECT_EQ(ran, 1);
+  platform::RoutineHandle pending = platform::InvokeAfter(*owner, 1.0f, [&ran] { ++ran; });
+  owner->StopRoutine(pending);
+  Frames(100, 0.02f);
+  EXPECT_EQ(ran, 1);
+  clock->SetTimeScale(1.0f);
+}
+
+TEST_F(LayoutHelpersTest, OutlineColourOnEnable) {
+  SceneNode* node = engine->CreateNode("title");
+  node->SetActive(false);
+  auto* label = node->AddComponent<platform::Label>();
+  auto* outline = node->AddComponent<UI::UISetOutlineColor>();
+  outline->outlineColor = platform::Color(0, 0, 1, 1);
+  node->SetActive(true);
+  ASSERT_NE(label->fontMaterial(), nullptr);
+  EXPECT_EQ(label->fontMaterial()->outlineColor, platform::Color(0, 0, 1, 1));
+  EXPECT_EQ(label->fontMaterial(), UIHelper::GetFontMaterial(nullptr, platform::Color(0, 0, 1, 1)));
+}
+
+}  // namespace

@@ -635,6 +635,7 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<servers::PlatformServer> platformServer = StartPlatformServer(options, gameServer.get());
   // After the engine, so the services' workers are gone before its dispatcher.
+  app::UseRoomServer(options.roomServer);
   app::GameServices services(engine, DataDir(options));
   // Started with the app, as a device's are: the title window asks the sign-in client whether a
   // session is cached as soon as it opens.
@@ -696,6 +697,7 @@ int main(int argc, char** argv) {
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
+  if (report.playRun() && GameSceneManager::HasInstance()) app::RunRoomsOnlinePlay(pump.StepFunction());
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunGoldCavePlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), [&] {
       nlohmann::ordered_json bodies = nlohmann::ordered_json::array();

@@ -93,6 +93,13 @@ std::string PetPlaySummary();
 // window renderers (the hero, a monster, an NPC) with their places, facings and party. `step` runs
 // one frame.
 void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
+// The rooms service of the run: the room server at HOST:PORT (empty or malformed: the in-process
+// hub).
+void UseRoomServer(const std::string& address);
+// On a town or field map: the online switch on (standing in for the minimap's toggle), a second
+// player in the map's room (a scripted one on the hub; over a room server, another game process)
+// spawned through the handshake, walking, chatting and leaving, then the switch off.
+void RunRoomsOnlinePlay(const std::function<void()>& step);
 
 // The launch's sign-in played as a player plays it, one look after every frame: the terms
 // accepted, the guest button of the login panel tapped and its warning confirmed; then what the

@@ -59,12 +59,10 @@ void BM_TwentyPlayerRoomTick(benchmark::State& state) {
   platform::RoomProperties room{{"m", std::string("1_101")}};
   for (int i = 0; i < kPlayers; ++i) {
     auto client = hub.CreateClient();
-    platform::RoomConnectSettings settings;
-    settings.appId = "rpg";
-    settings.appVersion = "1";
-    settings.fixedRegion = "kr";
-    settings.userId = "player" + std::to_string(i);
-    settings.nickname = settings.userId;
+    // Built whole: GCC 12 warns falsely on assigning short texts member by member at -O3.
+    std::string user = "player";
+    user += std::to_string(i);
+    const platform::RoomConnectSettings settings{"rpg", "1", "kr", user, user, false};
     client->Connect(settings);
     platform::RoomJoinRandomOptions join;
     join.expectedProperties = room;
@@ -84,7 +82,8 @@ void BM_TwentyPlayerRoomTick(benchmark::State& state) {
     if (i > 0) copies.push_back(MakeHero(engine, clients[0].get(), viewID, datas[kPlayers + i]));
   }
   for (auto& client : clients) client->Service();
-  const float tick = 1.0f / static_cast<float>(hub.SerializationRate());
+  // A little over one tick's time, so that every frame runs one.
+  const float tick = 1.0f / static_cast<float>(hub.SerializationRate()) + 1e-4f;
   float x = 0.0f;
   for (auto _ : state) {
     x += 1.0f;
@@ -95,6 +94,7 @@ void BM_TwentyPlayerRoomTick(benchmark::State& state) {
     benchmark::DoNotOptimize(datas[kPlayers + 1].position);
   }
   if (copies.front().sync->lastPosition.x <= 0.0f) state.SkipWithError("the copies heard no stream");
+  if (hub.TickCount() < static_cast<int64_t>(state.iterations())) state.SkipWithError("a frame went without its tick");
 }
 BENCHMARK(BM_TwentyPlayerRoomTick)->Unit(benchmark::kMicrosecond);
 

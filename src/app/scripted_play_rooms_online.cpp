@@ -89,8 +89,9 @@ void PlayWithPeer(World& world, RoomClientListener& listener, const MapInfo& map
   peer->MoveTo(start + platform::Vector3{90.0f, 0.0f, 0.0f});
   std::printf("rooms: %s walks from %s to %s\n", peer->Name().c_str(), Point(start).c_str(),
               Point(peer->Position()).c_str());
-  for (int i = 0; i < 4; ++i) {
-    for (int f = 0; f < 12; ++f) frame();
+  // A tick carries the new place; the copy glides there over the next tick's time.
+  for (int i = 0; i < 6; ++i) {
+    for (int f = 0; f < 2; ++f) frame();
     std::printf("rooms: its copy at %s\n", Point(copyHero->LocalPosition()).c_str());
   }
 
@@ -151,6 +152,10 @@ void RunRoomsOnlinePlay(const std::function<void()>& step) {
     return;
   }
   NetworkManager* network = NetworkManager::Instance();
+  // The road before left the scenes paused; the room's heroes need the world to run.
+  GameSceneManager* scenes = GameSceneManager::Instance();
+  const bool wasPaused = scenes->IsPause;
+  scenes->Resume();
   std::printf("rooms: online on, standing in for the minimap's toggle, on %s map %d\n",
               platform::EnumToString(map->type).c_str(), map->no);
   network->SetRooomOnlineMode(true, map);
@@ -172,6 +177,9 @@ void RunRoomsOnlinePlay(const std::function<void()>& step) {
   }
   network->SetRooomOnlineMode(false, map);
   StepUntil(step, [&] { return !listener->IsSwitchingMode(); }, 120);
+  // The disconnection reaches the world at the next service.
+  for (int i = 0; i < 3; ++i) step();
+  if (wasPaused) scenes->Pause();
   std::printf("rooms: online off; toast \"%s\"; the hero's view %d\n", LastToast().c_str(), hero->ViewID());
 }
 

@@ -159,8 +159,15 @@ void RunRoomsOnlinePlay(const std::function<void()>& step) {
   std::printf("rooms: online on, standing in for the minimap's toggle, on %s map %d\n",
               platform::EnumToString(map->type).c_str(), map->no);
   network->SetRooomOnlineMode(true, map);
-  const bool ready = StepUntil(step, [&] { return hero->ViewID() != 0 && !listener->IsSwitchingMode(); },
-                               listener->Hub() != nullptr ? 120 : 600);
+  const auto joined = [&] { return hero->ViewID() != 0 && !listener->IsSwitchingMode(); };
+  bool ready = false;
+  if (listener->Hub() != nullptr) {
+    ready = StepUntil(step, joined, 120);
+  } else {
+    // Over the network the answers take real time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!(ready = joined()) && std::chrono::steady_clock::now() < deadline) step();
+  }
   platform::RoomClient* client = listener->Client();
   if (!ready || client == nullptr || !client->InRoom()) {
     std::printf("rooms: the room was not joined\n");

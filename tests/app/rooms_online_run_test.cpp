@@ -25,11 +25,11 @@ TEST(RoomsOnlineRun, TwoGamesOnOneRoomServerSeeEachOthersHero) {
   const fs::path root = fs::temp_directory_path() / ("rpg_rooms_online_" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root);
-  // Two players of their own (two seeds); short runs, so the online play comes soon.
+  // Two players of their own (two seeds); a minute of play brings both to the same field map.
   std::array<std::future<app_test::CommandRun>, 2> runs;
   for (size_t i = 0; i < runs.size(); ++i) {
-    const std::string command = "'" + exe.string() + "' --seed " + std::to_string(31 + i) +
-                                " --frames 600 --room-server 127.0.0.1:" + std::to_string(server.Port()) +
+    const std::string command = "'" + exe.string() + "' --seed " + std::to_string(11 + i) +
+                                " --minutes 1 --room-server 127.0.0.1:" + std::to_string(server.Port()) +
                                 " --data-dir '" + (root / std::to_string(i)).string() + "' 2>/dev/null";
     runs[i] = std::async(std::launch::async, app_test::RunCommandLine, command);
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 
@@ -30,12 +31,17 @@ TEST(RoomsOnlineRun, TwoGamesOnOneRoomServerSeeEachOthersHero) {
   for (size_t i = 0; i < runs.size(); ++i) {
     const std::string command = "'" + exe.string() + "' --seed " + std::to_string(11 + i) +
                                 " --minutes 1 --room-server 127.0.0.1:" + std::to_string(server.Port()) +
-                                " --data-dir '" + (root / std::to_string(i)).string() + "' 2>/dev/null";
+                                " --data-dir '" + (root / std::to_string(i)).string() + "' 2>'" +
+                                (root / (std::to_string(i) + ".err")).string() + "'";
     runs[i] = std::async(std::launch::async, app_test::RunCommandLine, command);
   }
-  for (auto& run : runs) {
-    const app_test::CommandRun result = run.get();
-    EXPECT_EQ(result.status, 0);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const app_test::CommandRun result = runs[i].get();
+    std::ifstream errors(root / (std::to_string(i) + ".err"));
+    std::string line, lastErrors;
+    while (std::getline(errors, line))
+      if (!line.starts_with("[info]")) lastErrors = (lastErrors + line + "\n").substr(lastErrors.size() > 3000 ? 1000 : 0);
+    EXPECT_EQ(result.status, 0) << lastErrors;
     EXPECT_NE(result.out.find("rooms: another player's hero is here: "), std::string::npos) << result.out.substr(
         result.out.find("rooms:") == std::string::npos ? 0 : result.out.find("rooms:"), 2000);
   }

@@ -96,6 +96,21 @@ TEST_F(RoomServerTest, TwoPlayersPlayTheSpawnHandshakeAndSeeEachOtherMove) {
   ASSERT_TRUE(Until([&] { return !first.ChatHeard().empty(); }));
   EXPECT_EQ(first.ChatHeard().front(), "2: over the wire");
 
+  // A client that is served but says nothing at the master is still heard past the time-out.
+  EnetRoomClient& idle = AddClient();
+  ASSERT_TRUE(idle.Connect({"rpg", "1", "kr", "idle_one", "idle", false}));
+  ASSERT_TRUE(Until([&] {
+    idle.Service();
+    return idle.IsConnectedAndReady();
+  }));
+  const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+  Until([&] {
+    idle.Service();
+    return std::chrono::steady_clock::now() > quiet;
+  }, 3.0);
+  EXPECT_TRUE(idle.IsConnectedAndReady());
+  EXPECT_EQ(server->DroppedForSilence(), 0);
+
   // The master goes: the second player takes over and hears it left.
   first.Leave();
   ASSERT_TRUE(Until([&] { return clients[1]->IsMasterClient() && !second.Remotes().contains(1); }));

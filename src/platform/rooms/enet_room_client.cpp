@@ -310,6 +310,7 @@ void EnetRoomClient::Send(const RoomWireWriter& writer, bool reliable, uint8_t c
 
 void EnetRoomClient::SendLocked(const RoomWireWriter& writer, bool reliable, uint8_t channel) {
   if (peer_ == nullptr || !transportUp_) return;
+  lastSent_ = now_();
   const auto& bytes = writer.Bytes();
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
   if (packet != nullptr && enet_peer_send(peer_, channel, packet) != 0) enet_packet_destroy(packet);
@@ -391,6 +392,12 @@ void EnetRoomClient::Service() {
   }
   if (lost) Lost(transportUp_ ? RoomDisconnectCause::HubGone : RoomDisconnectCause::Timeout);
   if (InRoom()) Tick();
+  // A served client is a live one, as on the hub: the server hears from it at least every second.
+  const double now = now_();
+  if (transportUp_ && now - lastSent_ >= 1.0) {
+    lastSent_ = now;
+    Send(RoomWireWriter(Kind::KeepAlive));
+  }
 }
 
 void EnetRoomClient::Tick() {

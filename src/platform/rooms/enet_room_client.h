@@ -128,6 +128,8 @@ class EnetRoomClient : public RoomClient {
   std::map<int32_t, RoomView*> views_;
   std::function<double()> now_;
   double lastTick_ = -1.0;
+  // When a packet last went to the server.
+  std::atomic<double> lastSent_{0.0};
 };
 
 }  // namespace platform

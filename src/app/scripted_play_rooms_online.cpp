@@ -111,22 +111,29 @@ void PlayWithPeer(World& world, RoomClientListener& listener, const MapInfo& map
   client.reset();
 }
 
-// With a room server: whoever else joins the room within a minute of real time.
-void PlayOverServer(World& world, const std::function<void()>& step) {
+// With a room server: whoever else joins the room within a minute of real time. The game plays on
+// meanwhile, so the world of the moment is asked each time (a load replaces it).
+void PlayOverServer(const std::function<void()>& step) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   platform::RoomClient* client = RoomClientListener::Instance()->Client();
   int32_t other = 0;
-  while (std::chrono::steady_clock::now() < deadline && other == 0) {
+  const HeroData* data = nullptr;
+  while (std::chrono::steady_clock::now() < deadline && data == nullptr) {
     step();
-    for (const platform::RoomPlayer& player : client->Players())
-      if (player.actorNumber != client->ActorNumber() && world.GetHeroDataByActorNumber(player.actorNumber) != nullptr)
+    World* world = World::CurrentWorld();
+    if (world == nullptr || client == nullptr) continue;
+    for (const platform::RoomPlayer& player : client->Players()) {
+      if (player.actorNumber == client->ActorNumber()) continue;
+      if ((data = world->GetHeroDataByActorNumber(player.actorNumber)) != nullptr) {
         other = player.actorNumber;
+        break;
+      }
+    }
   }
-  if (other == 0) {
+  if (data == nullptr) {
     std::printf("rooms: no other player's hero came within a minute\n");
     return;
   }
-  const HeroData* data = world.GetHeroDataByActorNumber(other);
   std::printf("rooms: another player's hero is here: %s, level %d, actor %d\n", data->name.c_str(), data->level, other);
   // A few seconds more in the room, so that the other side sees this hero too.
   const auto linger = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -159,7 +166,10 @@ void RunRoomsOnlinePlay(const std::function<void()>& step) {
   std::printf("rooms: online on, standing in for the minimap's toggle, on %s map %d\n",
               platform::EnumToString(map->type).c_str(), map->no);
   network->SetRooomOnlineMode(true, map);
-  const auto joined = [&] { return hero->ViewID() != 0 && !listener->IsSwitchingMode(); };
+  const auto joined = [&] {
+    const Hero* current = World::CurrentWorld() != nullptr ? World::CurrentWorld()->CurrentHero() : nullptr;
+    return current != nullptr && current->ViewID() != 0 && !listener->IsSwitchingMode();
+  };
   bool ready = false;
   if (listener->Hub() != nullptr) {
     ready = StepUntil(step, joined, 120);
@@ -176,18 +186,20 @@ void RunRoomsOnlinePlay(const std::function<void()>& step) {
     const auto m = props.find(RoomClientListener::MAP_KEY);
     std::printf("rooms: in room \"%s\" as actor %d%s; the hero has view %d; toast \"%s\"\n",
                 m != props.end() ? std::get<std::string>(m->second).c_str() : "", client->ActorNumber(),
-                client->IsMasterClient() ? " (master)" : "", hero->ViewID(), LastToast().c_str());
+                client->IsMasterClient() ? " (master)" : "", World::CurrentWorld()->CurrentHero()->ViewID(),
+                LastToast().c_str());
     if (listener->Hub() != nullptr)
-      PlayWithPeer(*world, *listener, *map, step);
+      PlayWithPeer(*World::CurrentWorld(), *listener, *map, step);
     else
-      PlayOverServer(*world, step);
+      PlayOverServer(step);
   }
   network->SetRooomOnlineMode(false, map);
   StepUntil(step, [&] { return !listener->IsSwitchingMode(); }, 120);
   // The disconnection reaches the world at the next service.
   for (int i = 0; i < 3; ++i) step();
   if (wasPaused) scenes->Pause();
-  std::printf("rooms: online off; toast \"%s\"; the hero's view %d\n", LastToast().c_str(), hero->ViewID());
+  const Hero* now = World::CurrentWorld() != nullptr ? World::CurrentWorld()->CurrentHero() : nullptr;
+  std::printf("rooms: online off; toast \"%s\"; the hero's view %d\n", LastToast().c_str(), now != nullptr ? now->ViewID() : 0);
 }
 
 }  // namespace app

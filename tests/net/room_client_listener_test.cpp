@@ -11,6 +11,7 @@
 #include "battle/characters/hero_local_chat.h"
 #include "net/network_manager.h"
 #include "net/pel_global.h"
+#include "net/photon_hero_data.h"
 #include "net/room_client_listener.h"
 #include "net/room_hero_records.h"
 #include "platform/rooms/room_client.h"
@@ -389,6 +390,45 @@ TEST_F(RoomListenerTest, OffWhileConnectedDisconnectsFirstAndTheHubKeepsAndClose
     return l.text.find("RoomClientListener.OnDisconnected(ClientRequest)") != std::string::npos;
   });
   EXPECT_NE(disconnected, lines.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomListenerTest, TheNetworkManagersRoomCommandsReachTheOneRoomClient) {
+  NetworkManager* network = NetworkManager::Instance();
+  network->setUserData(user);
+  network->StartPhotonNetwork();
+  EXPECT_EQ(network->RoomListener(), listener) << "one room client for the run";
+  EXPECT_FALSE(network->GetRoomOlineMode());
+  network->SetRooomOnlineMode(true, field);
+  Step(10);
+  EXPECT_TRUE(network->GetRoomOlineMode());
+  ASSERT_TRUE(listener->Client()->InRoom());
+
+  RoomPeer& other = AddPeer("other");
+  ASSERT_TRUE(other.Join(1, field->no, FieldMax()));
+  Step(4);
+  // A look change goes to the room with the others told.
+  hero().level += 1;
+  network->RequestHeroDataChange(&hero());
+  Step(2);
+  const auto seen = peerClients.back()->Player(1);
+  ASSERT_TRUE(seen.has_value());
+  const auto record = NetworkManager::DeserializeJsonStringForStruct<Game::Network::Server::PhotonHeroData>(
+      std::get<std::string>(seen->properties.at("h_d")));
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->level, hero().level);
+
+  // The battle load of the town moves the hero's room; a mode's load leaves it.
+  network->RequestJoinRoom(static_cast<int32_t>(MapType::Town), 1);
+  Step(4);
+  EXPECT_EQ(RoomMap(), "0_1");
+  network->DisconnectPhoton();
+  Step(2);
+  EXPECT_FALSE(listener->Client()->InRoom());
+  EXPECT_EQ(mine->ViewID(), 0);
 }
 
 }  // namespace

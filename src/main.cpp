@@ -636,6 +636,7 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<servers::PlatformServer> platformServer = StartPlatformServer(options, gameServer.get());
   // After the engine, so the services' workers are gone before its dispatcher.
+  app::UseRoomServer(options.roomServer);
   app::GameServices services(engine, DataDir(options));
   // Started with the app, as a device's are: the title window asks the sign-in client whether a
   // session is cached as soon as it opens.
@@ -699,6 +700,7 @@ int main(int argc, char** argv) {
   if (report.playRun()) app::RunSpendConfirmPlay(pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
   if (report.playRun() && GameSceneManager::HasInstance()) app::RunChatPlay(pump.StepFunction());
+  if (report.playRun() && GameSceneManager::HasInstance()) app::RunRoomsOnlinePlay(pump.StepFunction());
   // The bodies of the game logs the loopback server has stored, for the mode runs' prints.
   const auto storedLogs = [&] {
     nlohmann::ordered_json bodies = nlohmann::ordered_json::array();

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/rooms/enet_room_client.h"
+
 namespace app {
 namespace {
 
@@ -47,6 +49,14 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       if (!value(o.gameServer)) return result;
     } else if (flag == "--platform-server") {
       if (!value(o.platformServer)) return result;
+    } else if (flag == "--room-server") {
+      if (!value(o.roomServer)) return result;
+      std::string host;
+      uint16_t port = 0;
+      if (!platform::EnetRoomClient::ParseAddress(o.roomServer, host, port)) {
+        result.error = "--room-server takes HOST:PORT, not '" + o.roomServer + "'";
+        return result;
+      }
     } else if (flag == "--seed") {
       if (!value(v)) return result;
       if (!ParseNumber(v, o.seed)) {
@@ -124,7 +134,7 @@ std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--data-dir DIR] [--content DIR] [--seed N]\n"
          "       [--minutes M | --frames N] [--speed X]\n"
-         "       [--game-server URL] [--platform-server URL]\n"
+         "       [--game-server URL] [--platform-server URL] [--room-server HOST:PORT]\n"
          "       [--ui-test-scene] [--stat-overlay] [--developer] [--dev COMMANDS]\n"
          "       [--utc SECONDS|YYYY-MM-DDTHH:MM:SSZ] [--download-rate BYTES]\n"
          "       [--version-code N] [--release-package ID] [--store-link URL]\n";

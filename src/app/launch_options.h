@@ -18,6 +18,8 @@ struct LaunchOptions {
   double speed = 1.0;
   std::string gameServer;
   std::string platformServer;
+  // HOST:PORT of a room server; empty: the in-process rooms hub.
+  std::string roomServer;
   // Developer runs: the UI test scene of the content's test entries instead of the game; the stat
   // overlay on the battle scene.
   bool uiTestScene = false;

@@ -102,6 +102,13 @@ std::string PetPlaySummary();
 // window renderers (the hero, a monster, an NPC) with their places, facings and party. `step` runs
 // one frame.
 void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
+// The rooms service of the run: the room server at HOST:PORT (empty or malformed: the in-process
+// hub).
+void UseRoomServer(const std::string& address);
+// On a town or field map: the online switch on (standing in for the minimap's toggle), a second
+// player in the map's room (a scripted one on the hub; over a room server, another game process)
+// spawned through the handshake, walking, chatting and leaving, then the switch off.
+void RunRoomsOnlinePlay(const std::function<void()>& step);
 
 // A spend confirmation of Gem 500 and Gold 0 confirmed with its OK button, then a second one closed
 // with the back key; prints the rows and both answers. `step` runs one frame.

@@ -81,6 +81,8 @@ void PlayRoomStream(World& world, Hero& hero, const std::function<void()>& step)
   std::unique_ptr<platform::HubRoomClient> other = hub.CreateClient();
   JoinHubRoom(*mine, "mine");
   JoinHubRoom(*other, "other");
+  // The run's own room client comes back afterwards.
+  platform::RoomClient* runClient = platform::RoomClient::Local();
   platform::RoomClient::SetLocal(mine.get());
   platform::SceneNode* runnerNode = world.node()->CreateChild("room hub");
   runnerNode->AddComponent<platform::RoomHubRunner>()->hub = &hub;
@@ -117,7 +119,7 @@ void PlayRoomStream(World& world, Hero& hero, const std::function<void()>& step)
                 toast != nullptr && toast->Label() != nullptr ? toast->Label()->text().c_str() : "",
                 hub.PendingCalls());
   }
-  platform::RoomClient::SetLocal(nullptr);
+  platform::RoomClient::SetLocal(runClient);
   platform::Destroy(readerNode);
   platform::Destroy(runnerNode);
   step();

@@ -48,6 +48,8 @@
 #include "ui/windows/meta/rank_type.h"
 
 class HeroPortraitData;
+class MapInfo;
+class RoomClientListener;
 
 class CustomBigInteger;
 class HeroData;
@@ -572,6 +574,18 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   float PingDelay() const { return pingDelay; }
   const std::optional<Game::Network::Server::PingResponse>& LastPingData() const { return lastPingData; }
 
+  // Room commands, forwarded to the room client. StartPhotonNetwork makes (or connects) it for the
+  // hero of the user data, under this manager's object, and keeps it.
+  void StartPhotonNetwork();
+  // Leaves the current room when a room client exists.
+  void DisconnectPhoton();
+  // Republishes the hero's look and position to the room, telling the others.
+  void RequestHeroDataChange(HeroData* heroData);
+  void RequestJoinRoom(int32_t type, int32_t mapNo);
+  void SetRooomOnlineMode(bool isOnline, const MapInfo* mapInfo);
+  bool GetRoomOlineMode() const;
+  RoomClientListener* RoomListener() const { return roomListener.Get(); }
+
   // JSON conversions of the room client: URL-escaped JSON text and back. They never throw.
   template <class T>
   static std::string SerializeObject(const T& value) {
@@ -642,6 +656,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   bool pingLock = false;
   bool playPing = false;
   std::optional<Game::Network::Server::PingResponse> lastPingData;
+  platform::ObjectRef<RoomClientListener> roomListener;
   // Local device times in ticks.
   int64_t lastPingTIme = 0;
   int64_t lastRealPingTime = 0;

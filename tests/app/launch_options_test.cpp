@@ -27,12 +27,17 @@ TEST(LaunchOptions, ReadsEveryFlag) {
   ASSERT_TRUE(console.options);
   EXPECT_TRUE(console.options->developer);
   EXPECT_EQ(console.options->developerCommands, "ItemKey=Gem;GetItemMillion");
+  auto rooms = app::ParseLaunchOptions({"--room-server", "127.0.0.1:4100"});
+  ASSERT_TRUE(rooms.options);
+  EXPECT_EQ(rooms.options->roomServer, "127.0.0.1:4100");
 }
 
 TEST(LaunchOptions, RejectsBadFlagsAndValues) {
   const std::vector<std::vector<std::string>> bad = {
       {"--nope"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "x"}, {"--minutes", "-2"},
-      {"--minutes", "nan"}, {"--frames", "1.5"}, {"--speed", "0"}, {"--data-dir"}, {"--dev"}};
+      {"--minutes", "nan"}, {"--frames", "1.5"}, {"--speed", "0"}, {"--data-dir"}, {"--dev"},
+      {"--room-server", "localhost"}, {"--room-server", "localhost:0"}, {"--room-server", ":4000"},
+      {"--room-server", "h:70000"}, {"--room-server", "h:12x"}};
   for (const auto& args : bad) {
     auto r = app::ParseLaunchOptions(args);
     EXPECT_FALSE(r.options) << args[0];

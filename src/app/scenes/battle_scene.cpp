@@ -255,9 +255,9 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
     co_await std::move(load);
   }
 
-  // 6. The room join of town and field maps (and the leave of the modes) comes with the rooms; the
-  // name plates, minimap, top menu, input widget, run HUD, bottom menu, guide-quest panels and map
-  // banner come with their widgets.
+  // 6. The room of town and field maps is joined, a mode's map leaves the room; the name plates,
+  // minimap, top menu, input widget, run HUD, bottom menu, guide-quest panels and map banner come
+  // with their widgets.
   if (auto* field = dynamic_cast<FieldDungeon*>(current))
     Listen<int>(node(), "OnWarp", field->warpEvent.get(), [this](int mapNo) { OnWarp(mapNo); });
   const platform::ObjectRef<World> loaded(current);
@@ -265,6 +265,12 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
     if (World* w = loaded.Get()) w->OnUpdate(deltaTime);
   });
   report(90);
+  if (NetworkManager::HasInstance()) {
+    if (row->IsEnableOnline())
+      NetworkManager::Instance()->RequestJoinRoom(static_cast<int32_t>(row->type), row->no);
+    else
+      NetworkManager::Instance()->DisconnectPhoton();
+  }
   report(91);
 
   // 7. to 9.

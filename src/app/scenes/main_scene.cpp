@@ -465,6 +465,7 @@ void MainScene::OnCompleteOfflineReward(bool isSuccess) {
 platform::Routine MainScene::GoToBattleScene() {
   loginDone = true;
   for (const auto& listener : OnLoginDone) listener(*this);
+  if (NetworkManager::HasInstance()) NetworkManager::Instance()->StartPhotonNetwork();
   if (UI::UIManager::HasInstance()) UI::UIManager::Instance()->CloseAll(false);
   if (GameSceneManager::HasInstance())
     GameSceneManager::Instance()->LoadScene(SceneType::Battle, false, true, true);

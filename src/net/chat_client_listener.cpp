@@ -13,16 +13,11 @@
 #include "net/network_manager.h"
 #include "net/pel_global.h"
 #include "net/qd_util.h"
+#include "net/room_hero_records.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
 
 namespace {
-
-// The player's identity in the rooms and chat services: the player id, "_", the hero name.
-std::string UserKey(const HeroData& hero) {
-  if (hero.userId.empty() || hero.name.empty()) return std::string();
-  return hero.userId + "_" + hero.name;
-}
 
 std::string JoinNames(const std::vector<std::string>& names) { return nlohmann::json(names).dump(); }
 
@@ -61,7 +56,7 @@ ChatClientListener* ChatClientListener::CreateOrConnect(const std::string& chann
 }
 
 void ChatClientListener::Connect(const std::string& channelId, const HeroData* hero) {
-  const std::string key = hero != nullptr ? UserKey(*hero) : std::string();
+  const std::string key = hero != nullptr ? PhotonUserKey::GetUserKey(*hero) : std::string();
   if (key.empty()) return;
   if (chatClient != nullptr && chatClient->CanChat() && chatUserID == key) return;
   chatUserID = key;

@@ -15,7 +15,7 @@ using Set = ItemFontMaterialSet;
 
 Set MakeSet(std::initializer_list<std::pair<ItemGrade, const char*>> entries) {
   Set set;
-  for (const auto& [grade, name] : entries) set.materials.push_back({grade, platform::FontMaterial{name}});
+  for (const auto& [grade, name] : entries) set.materials.push_back({grade, platform::FontMaterial{name, platform::Color::clear(), {}}});
   set.OnEnable();
   return set;
 }
@@ -63,7 +63,7 @@ class ItemNameLabelTest : public item_test::ItemTablesTest {
     LoadToEnd();
   }
   const Set set = MakeSet({{ItemGrade::Rare, "rare"}, {ItemGrade::Normal, "normal"}});
-  const platform::FontMaterial previous{"previous"};
+  const platform::FontMaterial previous{"previous", platform::Color::clear(), {}};
 };
 
 TEST_F(ItemNameLabelTest, TheLabelTakesTheGradesMaterialAndTheLocalisedName) {

@@ -42,6 +42,7 @@ bool XvfbServer::Start(int width, int height, std::string* reason) {
   pid_ = pid;
   // The server writes its display number once it accepts clients.
   std::string number;
+  int exitStatus = -1;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
     pollfd p{fds[0], POLLIN, 0};
@@ -49,20 +50,31 @@ bool XvfbServer::Start(int width, int height, std::string* reason) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
+        exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         break;
       }
       continue;
     }
     char buffer[32];
     const ssize_t n = read(fds[0], buffer, sizeof buffer);
-    if (n <= 0) break;
+    if (n <= 0) {
+      // The pipe closed without a display: the server ended (127: no Xvfb to run).
+      int status = 0;
+      if (waitpid(pid_, &status, 0) == pid_) {
+        pid_ = -1;
+        exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      break;
+    }
     number.append(buffer, static_cast<size_t>(n));
     if (number.find('\n') != std::string::npos) break;
   }
   close(fds[0]);
   while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
   if (number.empty()) {
-    *reason = pid_ < 0 ? "Xvfb exited (is it installed?)" : "Xvfb named no display within 10 s";
+    *reason = pid_ >= 0          ? "Xvfb named no display within 10 s"
+              : exitStatus == 127 ? "Xvfb is not installed"
+                                  : "Xvfb exited with status " + std::to_string(exitStatus);
     Stop();
     return false;
   }

@@ -303,6 +303,25 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
     SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
     return;
   }
+  // Upright quads take the renderer's rectangle paths, much cheaper in software than triangles.
+  if (item.rotation == 0.0f) {
+    const SDL_FRect target{cx - hw, cy - hh, item.rect.width, item.rect.height};
+    if (texture == nullptr) {
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer_, &target);
+      return;
+    }
+    const SDL_FPoint a = uv(-hw, hh), b = uv(hw, -hh);
+    const float u0 = std::min(a.x, b.x), u1 = std::max(a.x, b.x);
+    const SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(textureWidth))),
+                          static_cast<int>(std::lround(a.y * static_cast<float>(textureHeight))),
+                          static_cast<int>(std::lround((u1 - u0) * static_cast<float>(textureWidth))),
+                          static_cast<int>(std::lround((b.y - a.y) * static_cast<float>(textureHeight)))};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
   const SDL_Vertex vertices[4] = {corner(-hw, hh), corner(hw, hh), corner(hw, -hh), corner(-hw, -hh)};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);

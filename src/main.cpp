@@ -64,10 +64,13 @@
 #include "platform/preferences.h"
 #include "platform/protected_preferences.h"
 #include "platform/random.h"
+#include "platform/render/sdl_window.h"
 #include "platform/services/application.h"
 #include "platform/services/build_settings.h"
 #include "platform/services/device.h"
 #include "platform/ticks.h"
+#include "platform/camera_rig.h"
+#include "platform/ui/screen.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
 
@@ -83,6 +86,8 @@ constexpr int64_t kSeededUtcStartSeconds = 1798761600;
 
 int64_t FramesToRun(const app::LaunchOptions& options) {
   if (options.frames) return *options.frames;
+  // A window without --minutes plays until it is closed.
+  if (options.window && !options.minutesGiven) return INT64_MAX;
   return static_cast<int64_t>(std::llround(options.minutes * 60.0 * 60.0));
 }
 
@@ -573,6 +578,76 @@ class BootReport {
   app::BattlePlay battle_;
 };
 
+// A run with a window: the draw list shown after every frame, frames timed by the monotonic clock
+// (at most 0.25 s each) and paced by the display's refresh, or to 60 a second without vsync; the
+// window's keys, mouse, close button and focus go to the engine between frames.
+class WindowRun {
+ public:
+  static std::unique_ptr<WindowRun> Open(const app::LaunchOptions& options, platform::Engine& engine,
+                                         platform::FramePump& pump, const std::string& contentFolder) {
+    platform::Screen::SetResolution(options.windowWidth, options.windowHeight);
+    platform::SdlWindow::Options windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.contentFolder = contentFolder;
+    std::error_code ec;
+    const std::filesystem::path font = std::filesystem::path(contentFolder) / "fonts" / "dejavu_sans.ttf";
+    if (std::filesystem::is_regular_file(font, ec)) windowOptions.defaultFontFile = font.string();
+    std::string error;
+    std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::Open(windowOptions, engine.keyboard(), &error);
+    if (!window) {
+      std::fprintf(stderr, "no window could be opened: %s\n", error.c_str());
+      return nullptr;
+    }
+    return std::unique_ptr<WindowRun>(new WindowRun(std::move(window), engine, pump));
+  }
+
+  ~WindowRun() {
+    pump_.SetPresenter({});
+    pump_.SetFrameTimeSource({});
+  }
+
+  bool SaveScreenshot(const std::string& path) { return window_->SaveScreenshot(path); }
+
+ private:
+  using Steady = std::chrono::steady_clock;
+  static constexpr std::chrono::nanoseconds kPace{16666667};
+
+  WindowRun(std::unique_ptr<platform::SdlWindow> window, platform::Engine& engine, platform::FramePump& pump)
+      : window_(std::move(window)), pump_(pump) {
+    // The world is seen through a main camera kept across loads, placed at the live virtual camera.
+    platform::SceneNode* cameraNode = engine.CreateNode("Main Camera");
+    engine.DontDestroyOnLoad(cameraNode);
+    platform::Camera* camera = cameraNode->AddComponent<platform::Camera>();
+    camera->isMain = true;
+    brain_ = cameraNode->AddComponent<platform::CameraBrain>();
+    brain_->aspect = static_cast<float>(window_->width()) / static_cast<float>(window_->height());
+    follow_ = pump.Observe([this](int64_t) { brain_->Step(); });
+    last_ = Steady::now();
+    pump.SetFrameTimeSource([this] {
+      const Steady::time_point now = Steady::now();
+      const float seconds = std::chrono::duration<float>(now - last_).count();
+      last_ = now;
+      return std::clamp(seconds, 0.0f, 0.25f);
+    });
+    pump.SetPresenter([this](const platform::Engine& e) {
+      window_->Present(e);
+      if (!window_->vsync()) {
+        next_ = std::max(next_ + kPace, Steady::now() - kPace);
+        std::this_thread::sleep_until(next_);
+      }
+      window_->PumpEvents();
+    });
+  }
+
+  std::unique_ptr<platform::SdlWindow> window_;
+  platform::FramePump& pump_;
+  platform::CameraBrain* brain_ = nullptr;
+  platform::FramePump::Subscription follow_;
+  Steady::time_point last_;
+  Steady::time_point next_ = Steady::now();
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -615,6 +690,11 @@ int main(int argc, char** argv) {
   platform::Overlay::Instance().SetEnabled(options.statOverlay);
   // Every frame of the run, whichever part of it steps, goes through this one pump.
   platform::FramePump pump(engine, kFrameStep);
+  std::unique_ptr<WindowRun> window;
+  if (options.window) {
+    window = WindowRun::Open(options, engine, pump, options.content.empty() ? DefaultContentFolder() : options.content);
+    if (!window) return 1;
+  }
   if (options.uiTestScene) return app::RunUITestSceneDemo(engine, pump.StepFunction(), FramesToRun(options)) ? 0 : 1;
   // The game server: the one named on the command line, or a loopback one of this run's own.
   std::unique_ptr<servers::GameServer> gameServer;
@@ -656,6 +736,14 @@ int main(int argc, char** argv) {
   platform::FramePump::Subscription bootReport = pump.Observe([&](int64_t frame) { report.AfterFrame(frame); });
   for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) pump.Step();
   launchPlay.Reset();
+  // A window's run ends with its frames (or when closed): the scripted plays are the headless demo's.
+  if (window) {
+    bootReport.Reset();
+    if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot)) return 1;
+    platform::Preferences::Save();
+    std::printf("frames=%lld played=%.3fs\n", static_cast<long long>(engine.clock().frameCount()), engine.clock().timeAsDouble());
+    return 0;
+  }
   // The run's own summary is that of the frames asked for.
   char summary[256];
   std::snprintf(summary, sizeof summary, "fixed_steps=%lld game_time=%.3fs\nframes=%lld simulated=%.3fs\n",

@@ -22,6 +22,7 @@
 #include "tools/asset_content_build.h"
 #include "tools/content_files.h"
 #include "tools/content_reference_check.h"
+#include "tools/font_build.h"
 #include "tools/sound_clip_build.h"
 #include "tools/string_table_build.h"
 #include "tools/template_build.h"
@@ -152,6 +153,7 @@ DataBuildResult RunDataBuild(const DataBuildOptions& options) {
   std::vector<platform::ResourceLocation> clipLocations;
   if (!BuildSoundClips(options.contentDir, clips, clipLocations, result.messages)) failed = true;
   if (!BuildAssetContent(options.contentDir, clips, clipLocations, result.messages)) failed = true;
+  if (!BuildFonts(options.contentDir, clips, clipLocations, result.messages)) failed = true;
   std::vector<BuiltFile> templates;
   if (!BuildTemplates(options.contentDir, templates, result.messages)) failed = true;
   if (!CheckContentReferences(options.contentDir, result.messages)) failed = true;

@@ -37,6 +37,24 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
     std::string v;
     if (flag == "--headless") {
       o.headless = true;
+      o.window = false;
+    } else if (flag == "--window") {
+      o.window = true;
+      o.headless = false;
+    } else if (flag == "--window-size") {
+      if (!value(v)) return result;
+      int w = 0, h = 0, used = 0;
+      if (std::sscanf(v.c_str(), "%dx%d%n", &w, &h, &used) != 2 || used != static_cast<int>(v.size()) || w < 64 || h < 64 ||
+          w > 16384 || h > 16384) {
+        result.error = "--window-size takes WIDTHxHEIGHT (64 to 16384 each), not '" + v + "'";
+        return result;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
+    } else if (flag == "--mute") {
+      o.mute = true;
+    } else if (flag == "--screenshot") {
+      if (!value(o.screenshot)) return result;
     } else if (flag == "--help" || flag == "-h") {
       result.helpAsked = true;
       result.error = "help";
@@ -70,6 +88,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         result.error = "--minutes takes a non-negative number, not '" + v + "'";
         return result;
       }
+      o.minutesGiven = true;
     } else if (flag == "--frames") {
       if (!value(v)) return result;
       int64_t n = 0;
@@ -126,6 +145,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       return result;
     }
   }
+  // Headless there is no picture to write.
+  if (!o.screenshot.empty() && !o.window) {
+    result.error = "--screenshot needs --window";
+    return result;
+  }
   result.options = o;
   return result;
 }
@@ -137,7 +161,8 @@ std::string Usage(const std::string& program) {
          "       [--game-server URL] [--platform-server URL] [--room-server HOST:PORT]\n"
          "       [--ui-test-scene] [--stat-overlay] [--developer] [--dev COMMANDS]\n"
          "       [--utc SECONDS|YYYY-MM-DDTHH:MM:SSZ] [--download-rate BYTES]\n"
-         "       [--version-code N] [--release-package ID] [--store-link URL]\n";
+         "       [--version-code N] [--release-package ID] [--store-link URL]\n"
+         "       [--window [--window-size WxH] [--mute] [--screenshot FILE]]\n";
 }
 
 std::optional<int64_t> ParseUtcSeconds(const std::string& text) {

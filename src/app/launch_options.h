@@ -36,6 +36,15 @@ struct LaunchOptions {
   std::optional<int64_t> versionCode;
   std::string releasePackage;
   std::string storeLink;
+  // A window instead of the headless run (--window): its size, which is also the platform screen's;
+  // sound silenced; the last frame written as a BMP at exit. --minutes given or not: a windowed run
+  // without --minutes or --frames runs until it is closed.
+  bool window = false;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool mute = false;
+  std::string screenshot;
+  bool minutesGiven = false;
 };
 
 // Unix seconds from "--utc": whole seconds, or a UTC date and time "YYYY-MM-DDTHH:MM:SS[Z]".

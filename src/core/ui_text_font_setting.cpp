@@ -32,4 +32,22 @@ void UITextFontSetting::set_font(const platform::FontAsset* font_asset) {
   label->SetFont(font_asset);
 }
 
+void UITextFontSetting::load_font_asset(const std::string& addressable_label) {
+  platform::AsyncOperationHandle<platform::FontAssetFile*> handle =
+      platform::Assets::LoadAssetAsync<platform::FontAssetFile>(addressable_label);
+  platform::ObjectRef<UITextFontSetting> self(this);
+  handle.Operation().OnCompleted([self, handle](const platform::AsyncOperation& operation) mutable {
+    UITextFontSetting* setting = self.Get();
+    if (setting == nullptr || operation.failed() || handle.Result() == nullptr) {
+      platform::Assets::Release(handle);
+      return;
+    }
+    setting->set_font(handle.Result()->font());
+    // The label now points into this asset: it is held in place of the one before.
+    platform::AsyncOperationHandle<platform::FontAssetFile*> previous = setting->loaded_;
+    setting->loaded_ = handle;
+    if (previous.IsValid()) platform::Assets::Release(previous);
+  });
+}
+
 }  // namespace Mirel

@@ -41,8 +41,8 @@ class FramePump {
   FramePump(const FramePump&) = delete;
   FramePump& operator=(const FramePump&) = delete;
 
-  // One frame of the fixed step.
-  void Step() { Step(frameStep_); }
+  // One frame of the fixed step, or of the frame-time source's seconds when one is set.
+  void Step() { Step(frameTime_ ? frameTime_() : frameStep_); }
   // One frame of `deltaSeconds` (0: a frame in which no time passes). Refused (logged) from inside
   // an observer or the presenter, whose frame has not ended.
   void Step(float deltaSeconds);
@@ -56,6 +56,9 @@ class FramePump {
   [[nodiscard]] Subscription Observe(Observer observer);
   // Empty: no presenter (headless).
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+  // Where Step() takes each frame's seconds from; empty for the fixed step (headless). A window's
+  // run reads the monotonic clock, so every flow that steps frames runs in real time.
+  void SetFrameTimeSource(std::function<float()> source) { frameTime_ = std::move(source); }
 
   Engine& engine() { return engine_; }
   float frameStep() const { return frameStep_; }
@@ -73,6 +76,7 @@ class FramePump {
   float frameStep_;
   std::vector<Entry> observers_;
   Presenter presenter_;
+  std::function<float()> frameTime_;
   int nextId_ = 1;
   bool stepping_ = false;
 };

@@ -45,6 +45,32 @@ TEST(LaunchOptions, RejectsBadFlagsAndValues) {
   }
 }
 
+TEST(LaunchOptions, ReadsTheWindowFlags) {
+  auto headless = app::ParseLaunchOptions({});
+  ASSERT_TRUE(headless.options);
+  EXPECT_TRUE(headless.options->headless);
+  EXPECT_FALSE(headless.options->window);
+  auto r = app::ParseLaunchOptions({"--window", "--window-size", "800x600", "--mute", "--screenshot", "s.bmp", "--minutes", "1"});
+  ASSERT_TRUE(r.options);
+  EXPECT_TRUE(r.options->window);
+  EXPECT_FALSE(r.options->headless);
+  EXPECT_EQ(r.options->windowWidth, 800);
+  EXPECT_EQ(r.options->windowHeight, 600);
+  EXPECT_TRUE(r.options->mute);
+  EXPECT_EQ(r.options->screenshot, "s.bmp");
+  EXPECT_TRUE(r.options->minutesGiven);
+  auto plain = app::ParseLaunchOptions({"--window"});
+  ASSERT_TRUE(plain.options);
+  EXPECT_EQ(plain.options->windowWidth, 1280);
+  EXPECT_EQ(plain.options->windowHeight, 720);
+  EXPECT_FALSE(plain.options->minutesGiven);
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"--window", "--window-size", "800"}, {"--window", "--window-size", "800x600x3"}, {"--window", "--window-size", "10x10"},
+           {"--window-size"}, {"--screenshot", "s.bmp"}}) {
+    EXPECT_FALSE(app::ParseLaunchOptions(bad).options) << bad.back();
+  }
+}
+
 TEST(LaunchOptions, ReadsTheDeviceUtcStartAsSecondsOrAUtcDateAndTheBuildSettings) {
   const struct {
     const char* text;

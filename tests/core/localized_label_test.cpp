@@ -7,7 +7,10 @@
 #include "core/ui_local_label.h"
 #include "core/ui_text_font_setting.h"
 #include "localized_text_fixture.h"
+#include "platform/asset_catalog.h"
 #include "platform/ui/content_size_fitter.h"
+#include "platform/ui/font_asset_file.h"
+#include "support/content_folder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localized_string.h"
 
@@ -124,14 +127,58 @@ TEST_F(LocalizedLabelTest, TheFontSettingRoutesTheLocalisedStringIntoTheLabel) {
   SelectLocale("ko");
   EXPECT_EQ(target->text(), "제목");
 
-  const platform::FontAsset gothic{"gothic"};
+  platform::FontAsset gothic;
+  gothic.name = "gothic";
   setting->set_font(&gothic);
   EXPECT_EQ(target->font(), &gothic);
-  const platform::FontAsset same{"gothic"};
+  platform::FontAsset same;
+  same.name = "gothic";
   setting->set_font(&gothic);
   EXPECT_EQ(target->font(), &gothic);
   setting->set_font(&same);
   EXPECT_EQ(target->font(), &same);
+}
+
+TEST_F(LocalizedLabelTest, AFontLoadedByAddressIsAppliedOnlyWhenItLoads) {
+  const std::string built = test_support::BuiltContentFolder();
+  ASSERT_FALSE(built.empty()) << "the sample content is not built";
+  platform::AssetTypeRegistry::Register<platform::FontAssetFile>(platform::FontAssetFile::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<platform::FontAssetBitmap>(platform::FontAssetBitmap::TYPE_NAME);
+  const std::string previousFolder = platform::Assets::ContentFolder();
+  platform::Assets::SetContentFolder(built);
+  platform::SceneNode* node = engine->CreateNode("text");
+  auto* target = node->AddComponent<Label>();
+  auto* setting = node->AddComponent<Mirel::UITextFontSetting>();
+  auto settle = [&] {
+    for (int i = 0; i < 5; ++i) engine->RunFrame(1.0f / 60.0f);
+  };
+
+  setting->load_font_asset("fonts/dejavu_sans");
+  settle();
+  ASSERT_NE(target->font(), nullptr);
+  EXPECT_EQ(target->font()->name, "DejaVu Sans");
+  EXPECT_FALSE(target->font()->isBitmap());
+  EXPECT_TRUE(std::filesystem::is_regular_file(target->font()->file)) << target->font()->file;
+
+  setting->load_font_asset("fonts/dejavu_sans_bold_bitmap");
+  settle();
+  const platform::FontAsset* bitmap = target->font();
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_TRUE(bitmap->isBitmap());
+  EXPECT_EQ(bitmap->pointSize, 24);
+  EXPECT_TRUE(std::filesystem::is_regular_file(bitmap->atlasFile)) << bitmap->atlasFile;
+  ASSERT_TRUE(bitmap->glyphs.contains('A'));
+  EXPECT_GT(bitmap->glyphs.at('A').width, 0);
+  EXPECT_GT(bitmap->glyphs.at('A').advance, 0.0f);
+  // Hangul is not in it: drawn as the font's missing glyph.
+  EXPECT_FALSE(bitmap->glyphs.contains(0xD55C));
+
+  // An address that is not catalogued, or not a font, changes nothing.
+  setting->load_font_asset("fonts/none");
+  setting->load_font_asset("atlas/ui/common");
+  settle();
+  EXPECT_EQ(target->font(), bitmap);
+  platform::Assets::SetContentFolder(previousFolder);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(SpriteRendererHelperTest, ApplySizeUsesTheXScaleForBothSides) {
   auto* renderer = node->AddComponent<platform::SpriteRenderer>();
   EXPECT_EQ(SpriteRendererHelper::GetApplySize(nullptr), platform::Vector2::zero());
   EXPECT_EQ(SpriteRendererHelper::GetApplySize(renderer), platform::Vector2::zero());
-  const platform::Sprite sprite{"coin", {64.0f, 32.0f}, 16.0f, {}};
+  const platform::Sprite sprite{"coin", {64.0f, 32.0f}, 16.0f, {}, {}, {}};
   renderer->SetSprite(&sprite);
   node->SetLocalScale({2.0f, 3.0f, 1.0f});
   EXPECT_EQ(SpriteRendererHelper::GetApplySize(renderer), (platform::Vector2{8.0f, 4.0f}));

@@ -18,6 +18,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/template_asset.h"
 #include "platform/text_asset.h"
+#include "platform/ui/font_asset_file.h"
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_component_types.h"
 #include "ui/framework/ui_framework_types.h"
@@ -43,6 +44,8 @@ void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<UIItemGradeData>(UIItemGradeData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<UIItemIconScaleData>(UIItemIconScaleData::TYPE_NAME);
   platform::AssetTypeRegistry::Register<ItemFontMaterialSet>(ItemFontMaterialSet::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<platform::FontAssetFile>(platform::FontAssetFile::TYPE_NAME);
+  platform::AssetTypeRegistry::Register<platform::FontAssetBitmap>(platform::FontAssetBitmap::TYPE_NAME);
 
   platform::RegisterUIComponentTypes();
   platform::RegisterAnimationComponentTypes();

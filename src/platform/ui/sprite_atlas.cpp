@@ -33,6 +33,11 @@ void SpriteAtlas::ReadAsset(const AssetJson& json) {
     throw AssetFormatError("sprite atlas: no \"name\"");
   atlasName_ = json["name"].get<std::string>();
   sprites_.clear();
+  texture_.clear();
+  if (json.contains("texture")) {
+    if (!json["texture"].is_string()) throw AssetFormatError("sprite atlas " + atlasName_ + ": \"texture\" is not a text");
+    texture_ = json["texture"].get<std::string>();
+  }
   if (!json.contains("sprites")) return;
   if (!json["sprites"].is_array()) throw AssetFormatError("sprite atlas " + atlasName_ + ": \"sprites\" is not a list");
   for (const AssetJson& entry : json["sprites"]) {
@@ -52,6 +57,12 @@ void SpriteAtlas::ReadAsset(const AssetJson& json) {
     if (entry.contains("rect")) sprite.rectSize = ReadPair(entry["rect"], what + " rect");
     if (entry.contains("vertices"))
       for (const AssetJson& vertex : entry["vertices"]) sprite.vertices.push_back(ReadPair(vertex, what + " vertex"));
+    sprite.texture = texture_;
+    if (entry.contains("texture")) {
+      if (!entry["texture"].is_string()) throw AssetFormatError(what + " texture is not a text");
+      sprite.texture = entry["texture"].get<std::string>();
+    }
+    if (entry.contains("position")) sprite.textureOrigin = ReadPair(entry["position"], what + " position");
     AddSprite(std::move(sprite));
   }
 }
@@ -65,12 +76,18 @@ std::string SpriteAtlas::WriteAssetText() {
     }
     AssetJson vertices = AssetJson::array();
     for (const Vector2& v : sprite->vertices) vertices.push_back({v.x, v.y});
-    sprites.push_back({{"name", sprite->name},
-                       {"pixelsPerUnit", sprite->pixelsPerUnit},
-                       {"rect", {sprite->rectSize.x, sprite->rectSize.y}},
-                       {"vertices", vertices}});
+    AssetJson entry{{"name", sprite->name},
+                    {"pixelsPerUnit", sprite->pixelsPerUnit},
+                    {"rect", {sprite->rectSize.x, sprite->rectSize.y}},
+                    {"vertices", vertices}};
+    if (sprite->texture != texture_) entry["texture"] = sprite->texture;
+    if (!sprite->texture.empty()) entry["position"] = {sprite->textureOrigin.x, sprite->textureOrigin.y};
+    sprites.push_back(std::move(entry));
   }
-  return AssetJson{{"name", atlasName_}, {"sprites", sprites}}.dump();
+  AssetJson atlas{{"name", atlasName_}};
+  if (!texture_.empty()) atlas["texture"] = texture_;
+  atlas["sprites"] = sprites;
+  return atlas.dump();
 }
 
 CallbackList<std::string, SpriteAtlasManager::Bind>& SpriteAtlasManager::atlasRequested() {

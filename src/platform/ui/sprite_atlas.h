@@ -1,6 +1,8 @@
 #pragma once
 // A sprite atlas of the content: its own name and the sprites packed into it, read from JSON
-// ({"name", "sprites": [{"name", "pixelsPerUnit", "rect": [w, h], "vertices": [[x, y], ...]}]}).
+// ({"name", "texture", "sprites": [{"name", "pixelsPerUnit", "rect": [w, h], "position": [x, y],
+// "vertices": [[x, y], ...]}]}). "texture" names the atlas's picture (a BMP, relative to the content
+// folder; a sprite may name its own) and "position" each sprite's top-left corner in it; optional.
 // Images that name an atlas not bound yet ask for it through the atlas-requested notice.
 #include <functional>
 #include <memory>
@@ -18,6 +20,8 @@ class SpriteAtlas : public Asset {
   static constexpr const char* TYPE_NAME = "SpriteAtlas";
 
   const std::string& atlasName() const { return atlasName_; }
+  // The picture file, empty for none.
+  const std::string& texture() const { return texture_; }
   size_t spriteCount() const { return sprites_.size(); }
   // Every sprite in packing order; an entry may be missing (nullptr) when the atlas lost an image.
   std::vector<const Sprite*> GetSprites() const;
@@ -34,6 +38,7 @@ class SpriteAtlas : public Asset {
 
  private:
   std::string atlasName_;
+  std::string texture_;
   std::vector<std::unique_ptr<Sprite>> sprites_;
 };
 

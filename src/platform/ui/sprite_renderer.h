@@ -18,6 +18,10 @@ struct Sprite {
   float pixelsPerUnit = 100.0f;
   // The mesh in world units around the sprite's centre; empty for a plain rectangle.
   std::vector<Vector2> vertices;
+  // The picture file its atlas names (a BMP, relative to the content folder; empty for none) and the
+  // top-left corner of the sprite's rectangle in it, in pixels.
+  std::string texture;
+  Vector2 textureOrigin;
 };
 
 class SpriteRenderer : public Component {

@@ -37,7 +37,7 @@ class ItemIconTest : public ::testing::Test {
   }
 
   platform::Engine engine;
-  platform::Sprite a{"a", {32, 32}, 100.0f, {}}, b{"b", {32, 32}, 100.0f, {}}, c{"c", {32, 32}, 100.0f, {}};
+  platform::Sprite a{"a", {32, 32}, 100.0f, {}, {}, {}}, b{"b", {32, 32}, 100.0f, {}, {}, {}}, c{"c", {32, 32}, 100.0f, {}, {}, {}};
 };
 
 TEST_F(ItemIconTest, TheAnimatorStepsWholeFramesAndALoopWraps) {

@@ -1,0 +1,301 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/skeleton.h"
+#include "platform/animation/skeleton_data.h"
+#include "platform/animation/skeleton_instance.h"
+#include "platform/camera_rig.h"
+#include "platform/engine.h"
+#include "platform/physics/collider2d.h"
+#include "platform/render_texture.h"
+#include "platform/scene.h"
+#include "platform/scene_node.h"
+#include "platform/sorting_group.h"
+#include "platform/sprite_mask.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite_renderer.h"
+
+namespace platform {
+
+namespace {
+
+// The loaded scenes in load order, then the kept scene. The engine is only read; its scene
+// accessors are not const.
+template <class F>
+void ForEachScene(const Engine& engine, F&& visit) {
+  Engine& e = const_cast<Engine&>(engine);
+  for (size_t i = 0; i < e.loadedSceneCount(); ++i) {
+    const Scene& scene = e.GetLoadedScene(i);
+    if (scene.isLoaded()) visit(scene);
+  }
+  if (e.keptScene().isLoaded()) visit(e.keptScene());
+}
+
+int NodeLayer(const SceneNode& node) {
+  for (const SceneNode* n = &node; n != nullptr; n = n->parent())
+    if (const Collider2D* collider = n->GetComponent<Collider2D>()) return collider->layer;
+  return LayerMask::Default;
+}
+
+bool InMask(int32_t mask, int layer) {
+  if (layer < 0 || layer > 31) return false;
+  return (static_cast<uint32_t>(mask) & (1u << layer)) != 0;
+}
+
+float GroupAlpha(const SceneNode& node) {
+  const CanvasGroup* group = node.GetComponent<CanvasGroup>();
+  return group != nullptr && group->enabled() ? group->alpha() : 1.0f;
+}
+
+}  // namespace
+
+Rect DrawList::ScreenRect(const RectTransform& rect) {
+  const Rect own = rect.rectInParent();
+  const SceneNode* node = rect.node();
+  const SceneNode* parent = node != nullptr ? node->parent() : nullptr;
+  const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  if (parentRect == nullptr) return own;
+  // rectInParent is measured from the parent's pivot.
+  const Rect outer = ScreenRect(*parentRect);
+  const Vector2 pivot = parentRect->pivot();
+  return Rect{outer.x + outer.width * pivot.x + own.x, outer.y + outer.height * pivot.y + own.y, own.width, own.height};
+}
+
+const DrawItem* DrawList::FindByNode(const SceneNode* node) const {
+  for (const DrawItem& item : items_)
+    if (item.node == node) return &item;
+  return nullptr;
+}
+
+void DrawList::Build(const Engine& engine, int screenWidth, int screenHeight) {
+  items_.clear();
+  for (const Camera* camera : engine.FindObjectsOfType<Camera>()) {
+    if (!camera->enabled() || camera->targetTexture == nullptr) continue;
+    const CameraBrain* brain = camera->GetComponent<CameraBrain>();
+    const Vector3 p = camera->node()->position();
+    WorldPass(engine, View{{p.x, p.y}, brain != nullptr ? brain->orthographicSize : 5.0f, camera->targetTexture->width(),
+                           camera->targetTexture->height(), camera->cullingMask, camera->targetTexture});
+  }
+  if (const Camera* main = Camera::Main(); main != nullptr && main->node() != nullptr) {
+    const CameraBrain* brain = main->GetComponent<CameraBrain>();
+    const Vector3 p = main->node()->position();
+    // A main camera that draws into a texture was drawn above; the screen shows no world then.
+    if (main->targetTexture == nullptr)
+      WorldPass(engine, View{{p.x, p.y}, brain != nullptr ? brain->orthographicSize : 5.0f, screenWidth, screenHeight,
+                             main->cullingMask, nullptr});
+  }
+  CanvasPass(engine);
+}
+
+void DrawList::WorldPass(const Engine& engine, const View& view) {
+  world_.clear();
+  ForEachScene(engine, [&](const Scene& scene) {
+    for (size_t r = 0; r < scene.rootCount(); ++r) WorldNode(*scene.GetRoot(r), view, 0, 0, false);
+  });
+  std::stable_sort(world_.begin(), world_.end(), [](const WorldEntry& a, const WorldEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+    if (a.order != b.order) return a.order < b.order;
+    return a.index < b.index;
+  });
+  // World units to pixels: the view is twice the orthographic size high.
+  const float size = view.orthographicSize > 0.0f ? view.orthographicSize : 5.0f;
+  const float scale = static_cast<float>(view.height) / (2.0f * size);
+  const float cx = static_cast<float>(view.width) / 2.0f;
+  const float cy = static_cast<float>(view.height) / 2.0f;
+  for (WorldEntry& entry : world_) {
+    DrawItem& item = entry.item;
+    // Built in world units: the centre at rect.x/y, the size in width/height.
+    const Rect w = item.rect;
+    const Rect screen{cx + (w.x - view.position.x) * scale - w.width * scale / 2.0f,
+                      cy + (w.y - view.position.y) * scale - w.height * scale / 2.0f, w.width * scale, w.height * scale};
+    // Outside the view (with room for a rotated quad's corners): not drawn.
+    const float reach = std::max(screen.width, screen.height);
+    if (screen.x + reach < 0.0f || screen.y + reach < 0.0f || screen.x - reach > static_cast<float>(view.width) ||
+        screen.y - reach > static_cast<float>(view.height))
+      continue;
+    item.rect = screen;
+    item.target = view.target;
+    items_.push_back(std::move(item));
+  }
+  world_.clear();
+}
+
+void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer, int groupOrder, bool grouped) {
+  if (!node.activeInHierarchy()) return;
+  // Canvases are drawn by the canvas pass.
+  if (node.GetComponent<Canvas>() != nullptr) return;
+  if (const SortingGroup* group = node.GetComponent<SortingGroup>(); group != nullptr && group->enabled()) {
+    groupLayer = group->sortingLayerID;
+    groupOrder = group->sortingOrder;
+    grouped = true;
+  }
+  const bool visible = InMask(view.cullingMask, NodeLayer(node));
+  if (visible) {
+    const Vector3 position = node.position();
+    const Vector3 scale = node.lossyScale();
+    const float rotation = node.eulerAngles().z;
+    for (size_t i = 0; i < node.componentCount(); ++i) {
+      const Component* component = node.GetComponentAt(i);
+      if (!component->enabled()) continue;
+      if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component)) {
+        const Sprite* sprite = renderer->sprite();
+        if (sprite == nullptr) continue;
+        const float ppu = sprite->pixelsPerUnit > 0.0f ? sprite->pixelsPerUnit : 100.0f;
+        WorldEntry entry;
+        entry.layer = groupLayer;
+        entry.order = renderer->sortingOrder;
+        entry.groupOrder = grouped ? groupOrder : renderer->sortingOrder;
+        entry.index = world_.size();
+        DrawItem& item = entry.item;
+        item.rect = Rect{position.x, position.y, sprite->rectSize.x / ppu * std::fabs(scale.x),
+                         sprite->rectSize.y / ppu * std::fabs(scale.y)};
+        item.rotation = rotation;
+        item.flipX = scale.x < 0.0f;
+        item.color = renderer->color();
+        item.sprite = sprite;
+        item.pictureName = sprite->name;
+        item.node = &node;
+        world_.push_back(std::move(entry));
+      } else if (const auto* skeleton = dynamic_cast<const SkeletonInstance*>(component)) {
+        if (!skeleton->valid()) continue;
+        const MeshRenderer* mesh = node.GetComponent<MeshRenderer>();
+        const int layer = grouped ? groupLayer : (mesh != nullptr ? mesh->sortingLayerID : 0);
+        const int order = mesh != nullptr ? mesh->sortingOrder : 0;
+        const SkeletonData& data = skeleton->skeleton()->data();
+        const SkeletonBounds& bounds = data.bounds();
+        const Color color = skeleton->color();
+        bool any = false;
+        for (const SkeletonSlotData& slot : data.slots()) {
+          const std::string& attachment = skeleton->skeleton()->SlotAttachment(slot.name);
+          if (attachment.empty() || slot.bone < 0 || slot.bone >= static_cast<int>(skeleton->skeleton()->bones().size()))
+            continue;
+          const Bone& bone = skeleton->skeleton()->bones()[static_cast<size_t>(slot.bone)];
+          const Vector3 at = skeleton->BoneWorldPosition(bone);
+          WorldEntry entry;
+          entry.layer = layer;
+          entry.order = order;
+          entry.groupOrder = grouped ? groupOrder : order;
+          entry.index = world_.size();
+          DrawItem& item = entry.item;
+          // Attachments carry no size in the data: each is half the skeleton's bounds.
+          item.rect = Rect{at.x, at.y, bounds.width / 2.0f * std::fabs(scale.x), bounds.height / 2.0f * std::fabs(scale.y)};
+          item.rotation = rotation + bone.worldRotation();
+          item.flipX = scale.x < 0.0f;
+          item.color = color;
+          item.pictureName = attachment;
+          item.node = &node;
+          world_.push_back(std::move(entry));
+          any = true;
+        }
+        if (!any) {
+          WorldEntry entry;
+          entry.layer = layer;
+          entry.order = order;
+          entry.groupOrder = grouped ? groupOrder : order;
+          entry.index = world_.size();
+          DrawItem& item = entry.item;
+          const Vector3 centre = node.TransformPoint({bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f, 0.0f});
+          item.rect = Rect{centre.x, centre.y, bounds.width * std::fabs(scale.x), bounds.height * std::fabs(scale.y)};
+          item.rotation = rotation;
+          item.color = color;
+          item.pictureName = data.bones().empty() ? std::string("skeleton") : data.bones().front().name;
+          item.node = &node;
+          world_.push_back(std::move(entry));
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < node.childCount(); ++i) WorldNode(*node.GetChild(i), view, groupLayer, groupOrder, grouped);
+}
+
+void DrawList::CanvasPass(const Engine& engine) {
+  struct Batch {
+    const SceneNode* node;
+    int order;
+    size_t index;
+  };
+  std::vector<Batch> batches;
+  // Root canvases and nested ones that override the order, in scene order; each is one batch.
+  ForEachScene(engine, [&](const Scene& scene) {
+    for (size_t r = 0; r < scene.rootCount(); ++r) {
+      scene.GetRoot(r)->VisitSubtree(false, [&](const SceneNode& node) {
+        const Canvas* canvas = node.GetComponent<Canvas>();
+        if (canvas == nullptr || !canvas->enabled()) return true;
+        if (canvas->isRootCanvas() || canvas->overrideSorting())
+          batches.push_back({&node, canvas->effectiveSortingOrder(), batches.size()});
+        return true;
+      });
+    }
+  });
+  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+  for (const Batch& batch : batches) {
+    // The canvas groups above the batch's canvas still fade it.
+    float alpha = 1.0f;
+    for (const SceneNode* n = batch.node->parent(); n != nullptr; n = n->parent()) alpha *= GroupAlpha(*n);
+    CanvasNode(*batch.node, alpha, true);
+  }
+}
+
+void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot) {
+  if (!node.activeInHierarchy()) return;
+  if (!batchRoot) {
+    // A nested canvas of its own order is drawn in its own batch.
+    if (const Canvas* canvas = node.GetComponent<Canvas>(); canvas != nullptr && canvas->enabled() && canvas->overrideSorting())
+      return;
+  }
+  alpha *= GroupAlpha(node);
+  const RectTransform* rectTransform = node.GetComponent<RectTransform>();
+  if (rectTransform != nullptr && alpha > 0.0f) {
+    for (size_t i = 0; i < node.componentCount(); ++i) {
+      const Component* component = node.GetComponentAt(i);
+      if (!component->enabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(component)) {
+        DrawItem item;
+        item.rect = ScreenRect(*rectTransform);
+        item.color = image->color();
+        item.color.a *= alpha;
+        item.sprite = image->sprite();
+        item.pictureName = item.sprite != nullptr ? item.sprite->name : std::string();
+        item.node = &node;
+        if (image->type() == Image::Type::Filled) {
+          const float amount = image->fillAmount();
+          if (amount <= 0.0f) continue;
+          item.fillMethod = image->fillMethod();
+          item.fillAmount = amount;
+          if (item.fillMethod == Image::FillMethod::Horizontal) {
+            item.rect.width *= amount;
+            item.uv.width = amount;
+          } else if (item.fillMethod == Image::FillMethod::Vertical) {
+            item.rect.height *= amount;
+            item.uv.height = amount;
+          } else if (amount < 1.0f) {
+            item.radialFill = true;
+          }
+        }
+        items_.push_back(std::move(item));
+      } else if (const auto* label = dynamic_cast<const Label*>(component)) {
+        if (label->text().empty()) continue;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.rect = ScreenRect(*rectTransform);
+        item.color = label->color();
+        item.color.a *= alpha;
+        item.text = label->text();
+        item.richText = label->richText();
+        item.fontSize = label->fontSize();
+        item.font = label->font();
+        item.label = label;
+        item.node = &node;
+        items_.push_back(std::move(item));
+      }
+    }
+  }
+  for (size_t i = 0; i < node.childCount(); ++i) CanvasNode(*node.GetChild(i), alpha, false);
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+// What one frame shows, as an ordered list of quads and texts that a back end draws front to back
+// in list order. Build() makes it in one pass over the loaded scenes and the kept scene and only
+// reads them. Order: the world through each camera that draws into a render texture, then the world
+// through the main camera (none when there is no live main camera, as in sleep mode, where it is
+// switched off), then every root canvas by sort order, nested canvases that override the order by
+// their effective order, children in hierarchy order. Inactive nodes and disabled components are
+// skipped.
+//
+// World items are sprite renderers with a sprite and skeleton instances (each slot's attachment as
+// a quad at its bone, else the skeleton's bounds), ordered by sorting layer and order (a sorting
+// group above a node sorts its whole subtree), then hierarchy. A node's layer, for the camera's
+// culling mask, is that of the nearest collider on it or above it (Default without one).
+//
+// Rectangles are in pixels of the target from its bottom-left corner (the screen, or the render
+// texture of the pass).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/math_types.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+
+class Camera;
+class Engine;
+class Label;
+class RenderTexture;
+class SceneNode;
+struct FontAsset;
+struct Sprite;
+
+struct DrawItem {
+  enum class Kind { Quad, Text };
+  Kind kind = Kind::Quad;
+  // nullptr: the screen.
+  const RenderTexture* target = nullptr;
+  Rect rect;
+  // Degrees counter-clockwise about the rectangle's centre (world items).
+  float rotation = 0.0f;
+  // Mirrored along x (a negative world scale).
+  bool flipX = false;
+  // The final colour: tint, slot or label colour, with the canvas groups' alpha applied.
+  Color color;
+  // Quads: the picture (nullptr: a plain colour) and the name the back end colours it by when it has
+  // no texture (the sprite's, or the skeleton attachment's).
+  const Sprite* sprite = nullptr;
+  std::string pictureName;
+  // A filled image: horizontal and vertical fills are already cut into `rect` (and `uv`); radial ones
+  // keep the whole rectangle with the method and the amount for the back end.
+  bool radialFill = false;
+  Image::FillMethod fillMethod = Image::FillMethod::Horizontal;
+  float fillAmount = 1.0f;
+  // The part of the picture shown, in fractions of it from its bottom-left corner.
+  Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+  // Texts.
+  std::string text;
+  bool richText = false;
+  float fontSize = 0.0f;
+  const FontAsset* font = nullptr;
+  const Label* label = nullptr;
+  // The node that made the item.
+  const SceneNode* node = nullptr;
+};
+
+class DrawList {
+ public:
+  // Replaces the list with the engine's current frame, for a screen of that size in pixels.
+  void Build(const Engine& engine, int screenWidth, int screenHeight);
+  const std::vector<DrawItem>& items() const { return items_; }
+  // The first item made by that node, or nullptr.
+  const DrawItem* FindByNode(const SceneNode* node) const;
+
+  // The rectangle of a UI node on the screen, from its rectangle chain (the screen at the top).
+  static Rect ScreenRect(const RectTransform& rect);
+
+ private:
+  struct WorldEntry {
+    int layer = 0;
+    int groupOrder = 0;
+    int order = 0;
+    size_t index = 0;
+    DrawItem item;
+  };
+  struct View {
+    Vector2 position;
+    float orthographicSize = 5.0f;
+    int width = 0;
+    int height = 0;
+    int32_t cullingMask = -1;
+    const RenderTexture* target = nullptr;
+  };
+  void WorldPass(const Engine& engine, const View& view);
+  void WorldNode(const SceneNode& node, const View& view, int groupLayer, int groupOrder, bool grouped);
+  void CanvasPass(const Engine& engine);
+  void CanvasNode(const SceneNode& node, float alpha, bool batchRoot);
+
+  std::vector<DrawItem> items_;
+  std::vector<WorldEntry> world_;
+};
+
+}  // namespace platform

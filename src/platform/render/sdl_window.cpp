@@ -1,0 +1,473 @@
+#include "platform/render/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/text_layout.h"
+#include "platform/scene_node.h"
+#include "platform/services/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/font_asset.h"
+#include "platform/ui/sprite_renderer.h"
+
+namespace platform {
+
+namespace {
+
+// Frames a rendered text may go unused before its texture is released.
+constexpr int64_t kTextKeepFrames = 120;
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+// A light colour of its own for every name, the same on every run.
+Color NameColor(const std::string& name) {
+  if (name.empty()) return Color::white();
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  const float hue = static_cast<float>(hash % 360u);
+  const float s = 0.55f, v = 0.95f;
+  const float c = v * s;
+  const float h = hue / 60.0f;
+  const float x = c * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
+  float r = 0, g = 0, b = 0;
+  if (h < 1) r = c, g = x;
+  else if (h < 2) r = x, g = c;
+  else if (h < 3) g = c, b = x;
+  else if (h < 4) g = x, b = c;
+  else if (h < 5) r = x, b = c;
+  else r = c, b = x;
+  const float m = v - c;
+  return {r + m, g + m, b + m, 1.0f};
+}
+
+SDL_Vertex Vertex(float x, float y, SDL_Color color, float u = 0.0f, float v = 0.0f) {
+  return SDL_Vertex{SDL_FPoint{x, y}, color, SDL_FPoint{u, v}};
+}
+
+// The code points of a UTF-8 text; a broken byte counts as one unknown character.
+std::vector<uint32_t> CodePoints(const std::string& text) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) {
+      out.push_back(0xFFFDu);
+      ++i;
+      continue;
+    }
+    uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    out.push_back(code);
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<KeyCode> KeyFromSdl(int32_t sdlKey) {
+  if (sdlKey >= SDLK_a && sdlKey <= SDLK_z) return static_cast<KeyCode>(sdlKey);
+  if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9) return static_cast<KeyCode>(sdlKey);
+  switch (sdlKey) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_DELETE: return KeyCode::Delete;
+    default: return std::nullopt;
+  }
+}
+
+void WindowInput::KeyDown(int32_t sdlKey, bool repeat) {
+  if (repeat) return;
+  if (sdlKey == SDLK_LEFT || sdlKey == SDLK_RIGHT || sdlKey == SDLK_UP || sdlKey == SDLK_DOWN) {
+    Arrow(sdlKey, true);
+    return;
+  }
+  if (const std::optional<KeyCode> key = KeyFromSdl(sdlKey)) keyboard_.Press(*key);
+}
+
+void WindowInput::KeyUp(int32_t sdlKey) {
+  if (sdlKey == SDLK_LEFT || sdlKey == SDLK_RIGHT || sdlKey == SDLK_UP || sdlKey == SDLK_DOWN) {
+    Arrow(sdlKey, false);
+    return;
+  }
+  if (const std::optional<KeyCode> key = KeyFromSdl(sdlKey)) keyboard_.Release(*key);
+}
+
+void WindowInput::Arrow(int32_t sdlKey, bool down) {
+  if (sdlKey == SDLK_LEFT) left_ = down;
+  if (sdlKey == SDLK_RIGHT) right_ = down;
+  if (sdlKey == SDLK_UP) up_ = down;
+  if (sdlKey == SDLK_DOWN) down_ = down;
+  keyboard_.SetAxis("Horizontal", static_cast<float>(right_) - static_cast<float>(left_));
+  keyboard_.SetAxis("Vertical", static_cast<float>(up_) - static_cast<float>(down_));
+}
+
+Vector2 WindowInput::Screen(int x, int y) const {
+  return {static_cast<float>(x) + 0.5f, static_cast<float>(screenHeight_ - y) - 0.5f};
+}
+
+void WindowInput::MouseDown(int x, int y) {
+  if (mouseHeld_) return;
+  mouseHeld_ = true;
+  keyboard_.PressPointer(0);
+  if (touch_) touch_(0, TouchPhase::Began, Screen(x, y));
+}
+
+void WindowInput::MouseMove(int x, int y) {
+  if (mouseHeld_ && touch_) touch_(0, TouchPhase::Moved, Screen(x, y));
+}
+
+void WindowInput::MouseUp(int x, int y) {
+  if (!mouseHeld_) return;
+  mouseHeld_ = false;
+  keyboard_.ReleasePointer(0);
+  if (touch_) touch_(0, TouchPhase::Ended, Screen(x, y));
+}
+
+Button* DrawListTapRouter::ButtonAt(Vector2 screen) const {
+  // The front-most picture or text under the point whose node or a parent is a button.
+  const std::vector<DrawItem>& items = list_.items();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (it->target != nullptr || it->node == nullptr || !it->rect.Contains(screen)) continue;
+    if (it->kind != DrawItem::Kind::Quad) continue;
+    if (Button* button = it->node->GetComponentInParent<Button>()) return button;
+    // A picture that is no button covers what lies behind it.
+    return nullptr;
+  }
+  return nullptr;
+}
+
+void DrawListTapRouter::Touch(int finger, TouchPhase phase, Vector2 screen) {
+  if (finger != 0) return;
+  if (phase == TouchPhase::Began) {
+    Button* button = ButtonAt(screen);
+    pressed_ = button != nullptr ? button->node() : nullptr;
+  } else if (phase == TouchPhase::Ended) {
+    Button* button = ButtonAt(screen);
+    lastClicked_ = nullptr;
+    if (button != nullptr && button->node() == pressed_ && button->Click()) lastClicked_ = button->node();
+    pressed_ = nullptr;
+  }
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, Keyboard& keyboard, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::unique_ptr<SdlWindow> {
+    if (error != nullptr) *error = why;
+    return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("SDL video: ") + SDL_GetError());
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail(std::string("SDL_ttf: ") + TTF_GetError());
+  }
+  std::unique_ptr<SdlWindow> window(new SdlWindow(options, keyboard));
+  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                     options.height, SDL_WINDOW_SHOWN);
+  if (window->window_ == nullptr) return fail(std::string("window: ") + SDL_GetError());
+  // Vsync where the driver has it; the caller paces the frames otherwise.
+  if (options.vsync) {
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    window->vsync_ = window->renderer_ != nullptr;
+  }
+  if (window->renderer_ == nullptr) window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
+  if (window->renderer_ == nullptr) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (window->renderer_ == nullptr) return fail(std::string("renderer: ") + SDL_GetError());
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(window->renderer_, &info) == 0)
+    window->vsync_ = window->vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(window->renderer_, SDL_BLENDMODE_BLEND);
+  return window;
+}
+
+SdlWindow::SdlWindow(Options options, Keyboard& keyboard)
+    : options_(std::move(options)), input_(std::make_unique<WindowInput>(keyboard)) {
+  input_->SetScreenHeight(options_.height);
+  input_->SetTouchHandler([this](int finger, TouchPhase phase, Vector2 screen) { tapRouter_.Touch(finger, phase, screen); });
+}
+
+SdlWindow::~SdlWindow() {
+  for (auto& [key, text] : texts_)
+    if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
+  for (auto& [key, font] : fonts_)
+    if (font != nullptr) TTF_CloseFont(font);
+  for (auto& [key, texture] : textures_)
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT: Application::Quit(); break;
+      case SDL_KEYDOWN: input_->KeyDown(event.key.keysym.sym, event.key.repeat != 0); break;
+      case SDL_KEYUP: input_->KeyUp(event.key.keysym.sym); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) input_->MouseDown(event.button.x, event.button.y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) input_->MouseUp(event.button.x, event.button.y);
+        break;
+      case SDL_MOUSEMOTION: input_->MouseMove(event.motion.x, event.motion.y); break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          Application::NotifyPause(true);
+        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+          Application::NotifyPause(false);
+        break;
+      default: break;
+    }
+  }
+}
+
+void SdlWindow::Present(const Engine& engine) {
+  ++frame_;
+  list_.Build(engine, options_.width, options_.height);
+  Draw();
+  SDL_RenderPresent(renderer_);
+  DropUnusedTexts();
+}
+
+void SdlWindow::Draw() {
+  SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawItem& item : list_.items()) {
+    // Nothing shows a camera's texture yet: what is drawn into one stays off the screen.
+    if (item.target != nullptr) continue;
+    if (item.kind == DrawItem::Kind::Quad) {
+      DrawQuad(item);
+    } else {
+      DrawText(item);
+    }
+  }
+}
+
+void SdlWindow::DrawQuad(const DrawItem& item) {
+  SDL_Texture* texture = nullptr;
+  int textureWidth = 0, textureHeight = 0;
+  if (item.sprite != nullptr && !item.sprite->texture.empty()) {
+    texture = Texture(item.sprite->texture);
+    if (texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) texture = nullptr;
+  }
+  // A picture drawn from its texture keeps its own colours.
+  const Color tint = texture != nullptr ? Color::white() : NameColor(item.pictureName);
+  const SDL_Color color{Byte(item.color.r * tint.r), Byte(item.color.g * tint.g), Byte(item.color.b * tint.b), Byte(item.color.a)};
+  if (color.a == 0) return;
+  const float height = static_cast<float>(options_.height);
+  // Corners about the centre, turned by the rotation, in SDL's top-down pixels.
+  const float cx = item.rect.x + item.rect.width / 2.0f;
+  const float cy = height - (item.rect.y + item.rect.height / 2.0f);
+  const float radians = item.rotation * 3.14159265f / 180.0f;
+  const float cs = std::cos(radians), sn = std::sin(radians);
+  const float hw = item.rect.width / 2.0f, hh = item.rect.height / 2.0f;
+  // Texture coordinates of a corner: the sprite's rectangle in its texture, the shown part of it.
+  auto uv = [&](float dx, float dy) -> SDL_FPoint {
+    if (texture == nullptr) return {0.0f, 0.0f};
+    float fx = hw > 0.0f ? (dx / hw + 1.0f) / 2.0f : 0.0f;
+    const float fy = hh > 0.0f ? (dy / hh + 1.0f) / 2.0f : 0.0f;
+    if (item.flipX) fx = 1.0f - fx;
+    const float sx = item.sprite->textureOrigin.x + (item.uv.x + fx * item.uv.width) * item.sprite->rectSize.x;
+    // The list's fractions run upward; the texture's rows downward.
+    const float sy = item.sprite->textureOrigin.y + (1.0f - (item.uv.y + fy * item.uv.height)) * item.sprite->rectSize.y;
+    return {sx / static_cast<float>(textureWidth), sy / static_cast<float>(textureHeight)};
+  };
+  auto corner = [&](float dx, float dy) {
+    const SDL_FPoint t = uv(dx, dy);
+    // dy is upward in the list; SDL's y grows downward.
+    return Vertex(cx + dx * cs - dy * sn, cy - (dx * sn + dy * cs), color, t.x, t.y);
+  };
+  if (item.radialFill) {
+    // A fan from the centre clockwise from the top, over the filled share of the turn.
+    std::vector<SDL_Vertex> fan;
+    const int steps = std::max(2, static_cast<int>(std::ceil(item.fillAmount * 32.0f)));
+    const float sweep = item.fillAmount * 2.0f * 3.14159265f;
+    for (int i = 0; i < steps; ++i) {
+      const float a0 = sweep * static_cast<float>(i) / static_cast<float>(steps);
+      const float a1 = sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
+      fan.push_back(corner(0.0f, 0.0f));
+      fan.push_back(corner(std::sin(a0) * hw, std::cos(a0) * hh));
+      fan.push_back(corner(std::sin(a1) * hw, std::cos(a1) * hh));
+    }
+    SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+    return;
+  }
+  // Upright quads take the renderer's rectangle paths, much cheaper in software than triangles.
+  if (item.rotation == 0.0f) {
+    const SDL_FRect target{cx - hw, cy - hh, item.rect.width, item.rect.height};
+    if (texture == nullptr) {
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer_, &target);
+      return;
+    }
+    const SDL_FPoint a = uv(-hw, hh), b = uv(hw, -hh);
+    const float u0 = std::min(a.x, b.x), u1 = std::max(a.x, b.x);
+    const SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(textureWidth))),
+                          static_cast<int>(std::lround(a.y * static_cast<float>(textureHeight))),
+                          static_cast<int>(std::lround((u1 - u0) * static_cast<float>(textureWidth))),
+                          static_cast<int>(std::lround((b.y - a.y) * static_cast<float>(textureHeight)))};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+  const SDL_Vertex vertices[4] = {corner(-hw, hh), corner(hw, hh), corner(hw, -hh), corner(-hw, -hh)};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+SDL_Texture* SdlWindow::Texture(const std::string& file) {
+  if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
+  // Sprites name theirs inside the content folder; fonts carry full paths.
+  const std::string path =
+      options_.contentFolder.empty() || (!file.empty() && file.front() == '/') ? file : options_.contentFolder + "/" + file;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = SDL_LoadBMP(path.c_str())) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture == nullptr) Log::Error("texture " + path + " could not be loaded: " + SDL_GetError());
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures_.emplace(file, texture);
+  return texture;
+}
+
+void SdlWindow::DrawText(const DrawItem& item) {
+  if (item.font != nullptr && item.font->isBitmap()) {
+    DrawBitmapText(item, *item.font);
+    return;
+  }
+  const int size = std::max(1, static_cast<int>(std::lround(item.fontSize)));
+  const std::string& file = item.font != nullptr && !item.font->file.empty() ? item.font->file
+                            : !options_.defaultFontFile.empty()                ? options_.defaultFontFile
+                                                                               : std::string(kFallbackFont);
+  const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
+  for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
+    const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
+                          (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
+    if ((rgba & 0xFFu) == 0) continue;
+    const CachedText* text = Text(file, size, rgba, run.text);
+    if (text == nullptr) continue;
+    // The glyphs fill the run's width in the fixed metric.
+    const float width = static_cast<float>(run.characters) * item.fontSize / 2.0f;
+    const SDL_FRect target{item.rect.x + run.x, top + run.y, std::min(width, static_cast<float>(text->width)),
+                           static_cast<float>(text->height)};
+    SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+  }
+}
+
+void SdlWindow::DrawBitmapText(const DrawItem& item, const FontAsset& font) {
+  SDL_Texture* atlas = Texture(font.atlasFile);
+  if (atlas == nullptr || font.pointSize <= 0) return;
+  const float scale = item.fontSize / static_cast<float>(font.pointSize);
+  const float advance = item.fontSize / 2.0f;
+  const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
+  const auto missing = font.glyphs.find(static_cast<uint32_t>('?'));
+  for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
+    SDL_SetTextureColorMod(atlas, Byte(run.color.r), Byte(run.color.g), Byte(run.color.b));
+    SDL_SetTextureAlphaMod(atlas, Byte(run.color.a));
+    float x = item.rect.x + run.x;
+    for (uint32_t code : CodePoints(run.text)) {
+      auto glyph = font.glyphs.find(code);
+      if (glyph == font.glyphs.end()) glyph = missing;
+      if (glyph != font.glyphs.end() && code != ' ') {
+        const FontAsset::Glyph& g = glyph->second;
+        const SDL_Rect source{g.x, g.y, g.width, g.height};
+        // Centred in its cell of the fixed metric.
+        const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;
+        const SDL_FRect target{x + (advance - w) / 2.0f, top + run.y, w, h};
+        SDL_RenderCopyF(renderer_, atlas, &source, &target);
+      }
+      x += advance;
+    }
+  }
+  SDL_SetTextureColorMod(atlas, 255, 255, 255);
+  SDL_SetTextureAlphaMod(atlas, 255);
+}
+
+_TTF_Font* SdlWindow::Font(const std::string& file, int size) {
+  const std::string key = file + "#" + std::to_string(size);
+  const auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  if (font == nullptr) Log::Error("font " + file + " could not be opened: " + TTF_GetError());
+  fonts_.emplace(key, font);
+  return font;
+}
+
+const SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text) {
+  std::string key = file;
+  key += '\n';
+  key += std::to_string(size);
+  key += '\n';
+  key += std::to_string(rgba);
+  key += '\n';
+  key += text;
+  if (const auto found = texts_.find(key); found != texts_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.texture != nullptr ? &found->second : nullptr;
+  }
+  CachedText made;
+  made.lastUsed = frame_;
+  if (TTF_Font* font = Font(file, size)) {
+    const SDL_Color color{static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16), static_cast<uint8_t>(rgba >> 8),
+                          static_cast<uint8_t>(rgba)};
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color)) {
+      made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      made.width = surface->w;
+      made.height = surface->h;
+      SDL_FreeSurface(surface);
+    }
+  }
+  const auto inserted = texts_.emplace(std::move(key), made).first;
+  return inserted->second.texture != nullptr ? &inserted->second : nullptr;
+}
+
+void SdlWindow::DropUnusedTexts() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::vector<uint32_t> SdlWindow::ReadPixels() {
+  Draw();
+  std::vector<uint32_t> pixels(static_cast<size_t>(options_.width) * static_cast<size_t>(options_.height));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), options_.width * 4) != 0) {
+    Log::Error(std::string("the window's pixels could not be read: ") + SDL_GetError());
+    pixels.clear();
+  }
+  return pixels;
+}
+
+bool SdlWindow::SaveScreenshot(const std::string& path) {
+  std::vector<uint32_t> pixels = ReadPixels();
+  if (pixels.empty()) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), options_.width, options_.height, 32,
+                                                            options_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) {
+    Log::Error(std::string("screenshot: ") + SDL_GetError());
+    return false;
+  }
+  const bool saved = SDL_SaveBMP(surface, path.c_str()) == 0;
+  if (!saved) Log::Error("screenshot " + path + " could not be written: " + SDL_GetError());
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace platform

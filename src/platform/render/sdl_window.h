@@ -1,0 +1,156 @@
+#pragma once
+// A window that shows the frame's draw list with SDL2 and SDL2_ttf, and feeds the engine the
+// player's keys and mouse. It plugs into the frame pump as its presenter and only reads the scenes.
+//
+// A quad whose sprite names a texture file (a BMP, which SDL reads) is drawn from it; the others in
+// their colour times a colour made from the picture's name, so characters, drops and buttons stay
+// apart without art. A texture that fails to load is logged once and drawn as such a quad. Texts are laid
+// out with the headless labels' fixed metric (each character half the font size wide, each line
+// one font size high), so a windowed run places text as the tests measure it; the glyphs come from
+// the label's font (a TTF file, or a bitmap font's atlas) or the default TTF font, and characters
+// a font lacks show as its missing glyph (a bitmap font's "?").
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/math_types.h"
+#include "platform/render/draw_list.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace platform {
+
+class Button;
+class Engine;
+
+// A finger on the screen; the mouse is finger 0 (down, moving while held, up).
+enum class TouchPhase { Began, Moved, Ended };
+
+// The key a window key stands for, from SDL's key code; none for keys the game does not read.
+// Arrow keys are axes, not keys (WindowInput below).
+std::optional<KeyCode> KeyFromSdl(int32_t sdlKey);
+
+// What the window's events do to the engine: keys into its keyboard, the arrows into the axes
+// "Horizontal" and "Vertical", the mouse as finger 0 into the touch handler. Kept apart from SDL's
+// event loop so it runs headless.
+class WindowInput {
+ public:
+  using TouchHandler = std::function<void(int finger, TouchPhase phase, Vector2 screen)>;
+  explicit WindowInput(Keyboard& keyboard) : keyboard_(keyboard) {}
+
+  void KeyDown(int32_t sdlKey, bool repeat);
+  void KeyUp(int32_t sdlKey);
+  // Pixels from the window's top-left corner, as SDL reports them; the handler gets the screen's
+  // pixels from the bottom-left corner.
+  void MouseDown(int x, int y);
+  void MouseMove(int x, int y);
+  void MouseUp(int x, int y);
+  void SetTouchHandler(TouchHandler handler) { touch_ = std::move(handler); }
+  void SetScreenHeight(int height) { screenHeight_ = height; }
+  bool mouseHeld() const { return mouseHeld_; }
+
+ private:
+  void Arrow(int32_t sdlKey, bool down);
+  Vector2 Screen(int x, int y) const;
+
+  Keyboard& keyboard_;
+  TouchHandler touch_;
+  int screenHeight_ = 720;
+  bool mouseHeld_ = false;
+  bool left_ = false, right_ = false, up_ = false, down_ = false;
+};
+
+// Taps of finger 0 on the drawn UI: a press on a button's picture and a release over the same
+// button click it. Stands in for the UI's own pointer routing; reads the last draw list.
+class DrawListTapRouter {
+ public:
+  explicit DrawListTapRouter(const DrawList& list) : list_(list) {}
+  void Touch(int finger, TouchPhase phase, Vector2 screen);
+  // The clicked button's node of the last release, or nullptr.
+  const SceneNode* lastClicked() const { return lastClicked_; }
+
+ private:
+  Button* ButtonAt(Vector2 screen) const;
+  const DrawList& list_;
+  const SceneNode* pressed_ = nullptr;
+  const SceneNode* lastClicked_ = nullptr;
+};
+
+class SdlWindow {
+ public:
+  struct Options {
+    int width = 1280;
+    int height = 720;
+    std::string title = "rpg";
+    // The font labels without their own font draw with (a TTF file).
+    std::string defaultFontFile;
+    // Where the sprites' texture files are found.
+    std::string contentFolder;
+    bool vsync = true;
+  };
+  // nullptr, with the reason in `error`, when SDL cannot make the window (no display).
+  static std::unique_ptr<SdlWindow> Open(const Options& options, Keyboard& keyboard, std::string* error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Takes the window's pending events: keys and the mouse through the input, the close button as
+  // the app's quit request, focus lost or minimised as the pause notice.
+  void PumpEvents();
+  // The frame pump's presenter: builds the draw list of the engine's frame and shows it.
+  void Present(const Engine& engine);
+  // Draws the last list again and reads its pixels (0xAARRGGBB, rows from the top).
+  std::vector<uint32_t> ReadPixels();
+  // The last list's picture as a BMP file; false (logged) when it cannot be written.
+  bool SaveScreenshot(const std::string& path);
+
+  WindowInput& input() { return *input_; }
+  const DrawList& drawList() const { return list_; }
+  DrawListTapRouter& tapRouter() { return tapRouter_; }
+  int width() const { return options_.width; }
+  int height() const { return options_.height; }
+  // Whether the renderer waits for the display's refresh.
+  bool vsync() const { return vsync_; }
+  // Texts rendered and kept for reuse.
+  size_t cachedTextCount() const { return texts_.size(); }
+
+ private:
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int64_t lastUsed = 0;
+  };
+  SdlWindow(Options options, Keyboard& keyboard);
+  void Draw();
+  void DrawQuad(const DrawItem& item);
+  void DrawText(const DrawItem& item);
+  void DrawBitmapText(const DrawItem& item, const FontAsset& font);
+  SDL_Texture* Texture(const std::string& file);
+  _TTF_Font* Font(const std::string& file, int size);
+  const CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text);
+  void DropUnusedTexts();
+
+  Options options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+  std::unique_ptr<WindowInput> input_;
+  DrawList list_;
+  DrawListTapRouter tapRouter_{list_};
+  int64_t frame_ = 0;
+  std::unordered_map<std::string, _TTF_Font*> fonts_;
+  std::unordered_map<std::string, CachedText> texts_;
+  // nullptr for a file that failed to load (logged once).
+  std::unordered_map<std::string, SDL_Texture*> textures_;
+};
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+// The draw list of a small scene: the world through the main camera, then the canvases in order.
+#include "platform/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "../engine_fixture.h"
+#include "platform/camera_rig.h"
+#include "platform/physics/collider2d.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite_renderer.h"
+
+namespace {
+
+using platform::Color;
+using platform::DrawItem;
+using platform::Rect;
+using platform::SceneNode;
+using platform::Vector2;
+
+class DrawListTest : public platform_test::EngineTest {
+ protected:
+  // A rectangle of that size with its bottom-left corner at (x, y) of its parent.
+  platform::RectTransform* Place(SceneNode* node, float x, float y, float w, float h) {
+    auto* rect = node->AddComponent<platform::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({0.0f, 0.0f});
+    rect->SetPivot({0.0f, 0.0f});
+    rect->SetAnchoredPosition({x, y});
+    rect->SetSizeDelta({w, h});
+    return rect;
+  }
+  platform::Canvas* MakeCanvas(const char* name, int order) {
+    SceneNode* node = engine->CreateNode(name);
+    Place(node, 0.0f, 0.0f, 1280.0f, 720.0f);
+    auto* canvas = node->AddComponent<platform::Canvas>();
+    canvas->SetSortingOrder(order);
+    return canvas;
+  }
+  platform::DrawList Build() {
+    platform::DrawList list;
+    list.Build(*engine, 1280, 720);
+    return list;
+  }
+};
+
+TEST_F(DrawListTest, DrawsTheWorldThroughTheMainCameraThenTheCanvasesInOrder) {
+  // The camera at (100, 50) sees 720 world units high: one unit is one pixel.
+  SceneNode* cameraNode = engine->CreateNode("camera");
+  cameraNode->SetLocalPosition({100.0f, 50.0f, -10.0f});
+  auto* camera = cameraNode->AddComponent<platform::Camera>();
+  camera->isMain = true;
+  camera->cullingMask = ~(1 << 5);
+  cameraNode->AddComponent<platform::CameraBrain>()->orthographicSize = 360.0f;
+
+  platform::Sprite hero;
+  hero.name = "hero";
+  hero.rectSize = {64.0f, 32.0f};
+  hero.pixelsPerUnit = 1.0f;
+  SceneNode* heroNode = engine->CreateNode("hero");
+  heroNode->SetLocalPosition({150.0f, 80.0f, 0.0f});
+  auto* heroRenderer = heroNode->AddComponent<platform::SpriteRenderer>();
+  heroRenderer->SetSprite(&hero);
+  heroRenderer->SetColor({1.0f, 0.5f, 0.5f, 1.0f});
+  heroRenderer->sortingOrder = 2;
+  // Drawn first for its lower order, though made later.
+  SceneNode* groundNode = engine->CreateNode("ground");
+  groundNode->AddComponent<platform::SpriteRenderer>()->SetSprite(&hero);
+  // On layer 5, which the camera does not draw.
+  SceneNode* hidden = engine->CreateNode("hidden");
+  hidden->AddComponent<platform::CircleCollider2D>()->layer = 5;
+  engine->CreateNode("hiddenSprite", hidden)->AddComponent<platform::SpriteRenderer>()->SetSprite(&hero);
+
+  // Made first, drawn last: order 10 against 1.
+  platform::Canvas* top = MakeCanvas("top", 10);
+  SceneNode* banner = engine->CreateNode("banner", top->node());
+  Place(banner, 10.0f, 20.0f, 100.0f, 50.0f);
+  banner->AddComponent<platform::Image>()->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+
+  platform::Canvas* bottom = MakeCanvas("bottom", 1);
+  SceneNode* panel = engine->CreateNode("panel", bottom->node());
+  Place(panel, 100.0f, 100.0f, 400.0f, 200.0f);
+  panel->AddComponent<platform::Image>()->SetColor({0.2f, 0.2f, 0.2f, 1.0f});
+  SceneNode* gone = engine->CreateNode("gone", panel);
+  Place(gone, 0.0f, 0.0f, 10.0f, 10.0f);
+  gone->AddComponent<platform::Image>();
+  gone->SetActive(false);
+  SceneNode* faded = engine->CreateNode("faded", panel);
+  Place(faded, 20.0f, 30.0f, 200.0f, 40.0f);
+  faded->AddComponent<platform::CanvasGroup>()->SetAlpha(0.5f);
+  auto* label = faded->AddComponent<platform::Label>();
+  label->SetText("Loading 42%");
+  label->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+  label->SetFontSize(24.0f);
+  SceneNode* bar = engine->CreateNode("bar", faded);
+  Place(bar, 0.0f, -10.0f, 200.0f, 8.0f);
+  auto* fill = bar->AddComponent<platform::Image>();
+  fill->SetType(platform::Image::Type::Filled);
+  fill->SetFillAmount(0.25f);
+  fill->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+  SceneNode* off = engine->CreateNode("off", panel);
+  Place(off, 0.0f, 0.0f, 10.0f, 10.0f);
+  off->AddComponent<platform::Image>()->SetEnabled(false);
+  Frames(1);
+
+  const platform::DrawList list = Build();
+  struct Expected {
+    const SceneNode* node;
+    DrawItem::Kind kind;
+    Rect rect;
+    Color color;
+  };
+  const std::vector<Expected> expected = {
+      // (0, 0) is 100 left of and 50 below the camera: centre (540, 310), 64 x 32.
+      {groundNode, DrawItem::Kind::Quad, {508.0f, 294.0f, 64.0f, 32.0f}, Color::white()},
+      {heroNode, DrawItem::Kind::Quad, {658.0f, 374.0f, 64.0f, 32.0f}, {1.0f, 0.5f, 0.5f, 1.0f}},
+      {panel, DrawItem::Kind::Quad, {100.0f, 100.0f, 400.0f, 200.0f}, {0.2f, 0.2f, 0.2f, 1.0f}},
+      {faded, DrawItem::Kind::Text, {120.0f, 130.0f, 200.0f, 40.0f}, {1.0f, 1.0f, 1.0f, 0.4f}},
+      // A quarter of the bar, from the left, at half opacity.
+      {bar, DrawItem::Kind::Quad, {120.0f, 120.0f, 50.0f, 8.0f}, {0.0f, 0.0f, 1.0f, 0.5f}},
+      {banner, DrawItem::Kind::Quad, {10.0f, 20.0f, 100.0f, 50.0f}, {0.0f, 1.0f, 0.0f, 1.0f}},
+  };
+  ASSERT_EQ(list.items().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    const DrawItem& item = list.items()[i];
+    EXPECT_EQ(item.node, expected[i].node) << (item.node != nullptr ? item.node->name() : "none");
+    EXPECT_EQ(item.kind, expected[i].kind);
+    EXPECT_EQ(item.rect, expected[i].rect);
+    EXPECT_EQ(item.color, expected[i].color);
+  }
+  EXPECT_EQ(list.items()[3].text, "Loading 42%");
+  EXPECT_EQ(list.items()[3].fontSize, 24.0f);
+  EXPECT_EQ(list.items()[4].uv, (Rect{0.0f, 0.0f, 0.25f, 1.0f}));
+  EXPECT_EQ(list.items()[1].pictureName, "hero");
+  // Nothing was changed by drawing.
+  EXPECT_TRUE(camera->enabled());
+  EXPECT_EQ(label->color(), (Color{1.0f, 1.0f, 1.0f, 0.8f}));
+
+  // A disabled main camera (sleep mode) draws no world; the UI stays.
+  camera->SetEnabled(false);
+  const platform::DrawList asleep = Build();
+  ASSERT_EQ(asleep.items().size(), 4u);
+  EXPECT_EQ(asleep.items()[0].node, panel);
+}
+
+TEST_F(DrawListTest, NestedCanvasesThatOverrideTheOrderDrawInTheirOwnTurn) {
+  platform::Canvas* root = MakeCanvas("root", 5);
+  SceneNode* first = engine->CreateNode("first", root->node());
+  Place(first, 0.0f, 0.0f, 10.0f, 10.0f);
+  first->AddComponent<platform::Image>();
+  SceneNode* popup = engine->CreateNode("popup", root->node());
+  Place(popup, 0.0f, 0.0f, 10.0f, 10.0f);
+  auto* popupCanvas = popup->AddComponent<platform::Canvas>();
+  popupCanvas->SetOverrideSorting(true);
+  popupCanvas->SetSortingOrder(20);
+  popup->AddComponent<platform::Image>();
+  SceneNode* inline_ = engine->CreateNode("inline", root->node());
+  Place(inline_, 0.0f, 0.0f, 10.0f, 10.0f);
+  inline_->AddComponent<platform::Canvas>();
+  inline_->AddComponent<platform::Image>();
+  SceneNode* last = engine->CreateNode("last", root->node());
+  Place(last, 0.0f, 0.0f, 10.0f, 10.0f);
+  last->AddComponent<platform::Image>();
+  platform::Canvas* middle = MakeCanvas("middle", 10);
+  middle->node()->AddComponent<platform::Image>();
+  Frames(1);
+
+  const platform::DrawList list = Build();
+  std::vector<std::string> names;
+  for (const DrawItem& item : list.items()) names.push_back(item.node->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"first", "inline", "last", "middle", "popup"}));
+  // A rectangle under another is placed from its parent's.
+  EXPECT_EQ(platform::DrawList::ScreenRect(*first->GetComponent<platform::RectTransform>()), (Rect{0.0f, 0.0f, 10.0f, 10.0f}));
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// The window's input mapping and text layout headless, and the SDL2 back end under Xvfb.
+#include "platform/render/sdl_window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
+
+#include <set>
+
+#include "../engine_fixture.h"
+#include "platform/render/text_layout.h"
+#include "platform/services/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "support/xvfb_fixture.h"
+
+namespace {
+
+using platform::Color;
+using platform::KeyCode;
+using platform::TextRun;
+using platform::TouchPhase;
+using platform::Vector2;
+
+TEST(TextLayoutTest, ColoursBreaksAndPlainSpansInTheFixedMetric) {
+  const Color white = Color::white();
+  // 20 px font: 10 px a character.
+  const std::vector<TextRun> runs =
+      platform::LayoutText("Hi <color=#FF0000>red</color><br><noparse><b></noparse><i>x</i>", true, 20.0f, 500.0f, white);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "Hi ");
+  EXPECT_EQ(runs[0].color, white);
+  EXPECT_EQ(runs[1].text, "red");
+  EXPECT_EQ(runs[1].color, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+  EXPECT_EQ(runs[1].x, 30.0f);
+  // The next line: the plain span's tag as text, then the italic tag left out of one white run.
+  EXPECT_EQ(runs[2].text, "<b>x");
+  EXPECT_EQ(runs[2].x, 0.0f);
+  EXPECT_EQ(runs[2].y, 20.0f);
+  EXPECT_EQ(runs[2].characters, 4);
+  // Without rich text the tags are text.
+  EXPECT_EQ(platform::LayoutText("<br>", false, 20.0f, 500.0f, white).front().text, "<br>");
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
+  // Five characters a line.
+  const std::vector<TextRun> runs = platform::LayoutText("ab cd efghijk", false, 20.0f, 50.0f, Color::white());
+  std::vector<std::pair<std::string, float>> lines;
+  for (const TextRun& run : runs) lines.push_back({run.text, run.y});
+  EXPECT_EQ(lines, (std::vector<std::pair<std::string, float>>{{"ab cd", 0.0f}, {"efghi", 20.0f}, {"jk", 40.0f}}));
+}
+
+class WindowInputTest : public platform_test::EngineTest {};
+
+TEST_F(WindowInputTest, KeysArrowsAndTheMouseReachTheEngine) {
+  platform::WindowInput input(engine->keyboard());
+  input.SetScreenHeight(720);
+  std::vector<std::pair<TouchPhase, Vector2>> touches;
+  input.SetTouchHandler([&](int finger, TouchPhase phase, Vector2 at) {
+    EXPECT_EQ(finger, 0);
+    touches.push_back({phase, at});
+  });
+  struct Case {
+    int32_t sdl;
+    std::optional<KeyCode> key;
+  };
+  for (const Case& c : {Case{SDLK_a, KeyCode::A}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_7, KeyCode::Alpha7},
+                        Case{SDLK_SPACE, KeyCode::Space}, Case{SDLK_RETURN, KeyCode::Return},
+                        Case{SDLK_BACKSPACE, KeyCode::Backspace}, Case{SDLK_ESCAPE, KeyCode::Escape},
+                        Case{SDLK_F1, std::nullopt}, Case{SDLK_LEFT, std::nullopt}})
+    EXPECT_EQ(platform::KeyFromSdl(c.sdl), c.key) << c.sdl;
+
+  input.KeyDown(SDLK_ESCAPE, false);
+  input.KeyDown(SDLK_LEFT, false);
+  input.KeyDown(SDLK_UP, false);
+  input.MouseDown(100, 700);
+  Frames(1);
+  EXPECT_TRUE(engine->keyboard().GetKeyDown(KeyCode::Escape));
+  EXPECT_EQ(engine->keyboard().GetAxis("Horizontal"), -1.0f);
+  EXPECT_EQ(engine->keyboard().GetAxis("Vertical"), 1.0f);
+  EXPECT_TRUE(engine->keyboard().GetPointerButton(0));
+  // A repeat is no new press; the release is an up.
+  input.KeyDown(SDLK_ESCAPE, true);
+  input.KeyUp(SDLK_ESCAPE);
+  input.KeyUp(SDLK_LEFT);
+  input.MouseMove(110, 690);
+  input.MouseUp(120, 680);
+  input.MouseMove(130, 670);
+  Frames(1);
+  EXPECT_TRUE(engine->keyboard().GetKeyUp(KeyCode::Escape));
+  EXPECT_EQ(engine->keyboard().GetAxis("Horizontal"), 0.0f);
+  EXPECT_FALSE(engine->keyboard().GetPointerButton(0));
+  // Screen pixels from the bottom-left corner; no move once released.
+  ASSERT_EQ(touches.size(), 3u);
+  EXPECT_EQ(touches[0].first, TouchPhase::Began);
+  EXPECT_EQ(touches[0].second, (Vector2{100.5f, 19.5f}));
+  EXPECT_EQ(touches[1].first, TouchPhase::Moved);
+  EXPECT_EQ(touches[2].first, TouchPhase::Ended);
+}
+
+// A canvas with a button and a label, on a real engine.
+class WindowTest : public xvfb_test::XvfbTest {
+ protected:
+  void SetUp() override {
+    XvfbTest::SetUp();
+    if (IsSkipped()) return;
+    engine = std::make_unique<platform::Engine>(std::make_unique<platform::ManualClock>());
+    platform::SceneNode* canvas = engine->CreateNode("canvas");
+    canvas->AddComponent<platform::RectTransform>()->SetAnchorMax({1.0f, 1.0f});
+    canvas->GetComponent<platform::RectTransform>()->SetAnchorMin({0.0f, 0.0f});
+    canvas->GetComponent<platform::RectTransform>()->SetSizeDelta({0.0f, 0.0f});
+    canvas->AddComponent<platform::Canvas>();
+    buttonNode = engine->CreateNode("button", canvas);
+    auto* rect = buttonNode->AddComponent<platform::RectTransform>();
+    rect->SetSizeDelta({200.0f, 80.0f});
+    rect->SetAnchoredPosition({-300.0f, 0.0f});
+    buttonNode->AddComponent<platform::Image>()->SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+    button = buttonNode->AddComponent<platform::Button>();
+    platform::SceneNode* text = engine->CreateNode("text", canvas);
+    text->AddComponent<platform::RectTransform>()->SetSizeDelta({400.0f, 60.0f});
+    text->AddComponent<platform::Label>()->SetText("Hello <color=#FFCC00>window</color>");
+    engine->RunFrame(1.0f / 60.0f);
+    std::string error;
+    // What SDL's video start-up allocates in the X and system-bus libraries stays theirs until the
+    // process ends, and cannot be told apart by its (unloaded) frames.
+    __lsan_disable();
+    window = platform::SdlWindow::Open({}, engine->keyboard(), &error);
+    __lsan_enable();
+    ASSERT_NE(window, nullptr) << error;
+  }
+  // The first frame starts the font libraries, whose own start-up allocations stay theirs too.
+  void FirstPresent() {
+    __lsan_disable();
+    window->Present(*engine);
+    __lsan_enable();
+  }
+  void TearDown() override {
+    window.reset();
+    engine.reset();
+    platform::Application::ResetLifecycle();
+  }
+
+  std::unique_ptr<platform::Engine> engine;
+  platform::SceneNode* buttonNode = nullptr;
+  platform::Button* button = nullptr;
+  std::unique_ptr<platform::SdlWindow> window;
+};
+
+TEST_F(WindowTest, DrawsTheListAndAClickAndEscapeReachTheGame) {
+  FirstPresent();
+  const std::vector<uint32_t> pixels = window->ReadPixels();
+  ASSERT_EQ(pixels.size(), 1280u * 720u);
+  // The button's centre shows its colour; the background another; the text a few more.
+  const platform::DrawItem* drawn = window->drawList().FindByNode(buttonNode);
+  ASSERT_NE(drawn, nullptr);
+  const int cx = static_cast<int>(drawn->rect.center().x);
+  const int cy = 720 - static_cast<int>(drawn->rect.center().y);
+  EXPECT_NE(pixels[static_cast<size_t>(cy) * 1280 + static_cast<size_t>(cx)], pixels[0]);
+  std::set<uint32_t> colours(pixels.begin(), pixels.end());
+  EXPECT_GT(colours.size(), 3u);
+  EXPECT_GT(window->cachedTextCount(), 0u);
+
+  int clicks = 0;
+  button->onClick().AddListener([&] { ++clicks; });
+  auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); };
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = cx;
+  down.button.y = cy;
+  push(down);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  push(up);
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  push(escape);
+  window->PumpEvents();
+  engine->RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(window->tapRouter().lastClicked(), buttonNode);
+  EXPECT_TRUE(engine->keyboard().GetKeyDown(KeyCode::Escape));
+
+  // A press off the button and a release on it is no click; the close button asks the app to quit.
+  SDL_Event off = down;
+  off.button.x = 5;
+  off.button.y = 5;
+  push(off);
+  push(up);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  window->PumpEvents();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(platform::Application::isQuitRequested());
+}
+
+TEST_F(WindowTest, SavesTheFrameAsABitmap) {
+  FirstPresent();
+  const std::string path = ::testing::TempDir() + "window_shot.bmp";
+  ASSERT_TRUE(window->SaveScreenshot(path));
+  SDL_Surface* shot = SDL_LoadBMP(path.c_str());
+  ASSERT_NE(shot, nullptr) << SDL_GetError();
+  EXPECT_EQ(shot->w, 1280);
+  EXPECT_EQ(shot->h, 720);
+  SDL_FreeSurface(shot);
+}
+
+}  // namespace

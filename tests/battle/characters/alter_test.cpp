@@ -10,6 +10,8 @@
 #include "battle/characters/alter_ai_controller.h"
 #include "battle/characters/alter_data.h"
 #include "battle/characters/alter_look.h"
+#include "battle/characters/creature.h"
+#include "battle/characters/creature_data.h"
 #include "battle/characters/creature_summon_data.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look_parts.h"
@@ -35,7 +37,16 @@ constexpr int kMonster = 10001;
 constexpr int kSword = 30501;
 constexpr int kBow = 31001;
 
-class AlterTest : public WorldFixture<FieldTestWorld> {
+// Counts the kills credited to the hero.
+class CreditWorld : public FieldTestWorld {
+ public:
+  int credited = 0;
+
+ protected:
+  void OnDeathStartMonsterProcess(HeroData*, Character*, MonsterData*) override { ++credited; }
+};
+
+class AlterTest : public WorldFixture<CreditWorld> {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
@@ -271,6 +282,39 @@ TEST_F(AlterTest, TheAlterEgoShowsNoCostume) {
     ASSERT_TRUE(look->SkinNames().contains(type));
     EXPECT_EQ(look->SkinNames().at(type).spriteName, skin.spriteName) << static_cast<int>(type);
   }
+}
+
+TEST_F(AlterTest, AnAlterSpawnEvictsTheOldestGroupButFinishesOnlyAlterEgos) {
+  Load(kField, {{kMonster, false}, {kMonster, false}});
+  ASSERT_EQ(Monsters().size(), 2u);
+  // Eight skills of one wolf each fill the record; skill 1 is the oldest.
+  for (int skill = 1; skill <= ZELRA::CreatureSummonData::MAX_SLOT; ++skill) {
+    std::shared_ptr<CreatureData> data = ClassPool<CreatureData>::Get(true);
+    data->Refresh(4, 1, Master()->RuntimeID(), Master()->Data->partyId, 30.0f);
+    ASSERT_TRUE(World::SpawnCreature(skill, std::move(data), Master()->Data->position, 1));
+    manager->OnUpdate(0.0f);
+  }
+  const ZELRA::CreatureSummonData* record = world->GetSummonData(Master()->RuntimeID());
+  ASSERT_NE(record, nullptr);
+  const int32_t oldestWolf = record->Summons().at(1)->idList.front();
+
+  Alter* alter = Cast();
+  ASSERT_NE(alter, nullptr);
+  Step();
+  EXPECT_FALSE(record->Summons().contains(1)) << "the oldest group left the record";
+  EXPECT_TRUE(record->Contains(oldestWolf, true)) << "among the removed ids";
+  auto* wolf = dynamic_cast<ZELRA::Creature*>(manager->Get(oldestWolf));
+  ASSERT_NE(wolf, nullptr) << "an alter spawn finishes no creature";
+  EXPECT_TRUE(wolf->IsLive());
+
+  // Kills by the alter ego and by the evicted wolf both count for the master.
+  const std::vector<Character*> monsters = Monsters();
+  const int32_t killers[] = {alter->RuntimeID(), oldestWolf};
+  for (size_t i = 0; i < std::size(killers); ++i) {
+    monsters[i]->FinalAttackerID = killers[i];
+    world->OnDeathStartMonster(monsters[i], monsters[i]->GetData<MonsterData>());
+  }
+  EXPECT_EQ(world->credited, 2);
 }
 
 }  // namespace

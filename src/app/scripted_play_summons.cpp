@@ -16,6 +16,7 @@
 #include "battle/characters/creature_data.h"
 #include "battle/characters/creature_summon_data.h"
 #include "battle/characters/hero.h"
+#include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look_parts.h"
 #include "battle/characters/monster.h"
 #include "battle/combat/character_action_type.h"
@@ -24,8 +25,10 @@
 #include "core/composite_format.h"
 #include "core/cooltime_manager.h"
 #include "model/player/hero_data.h"
+#include "model/player/map_progress.h"
 #include "model/stats/character_runtime_stat.h"
 #include "platform/object.h"
+#include "platform/ui/sprite_renderer.h"
 
 namespace app {
 
@@ -35,10 +38,12 @@ namespace {
 constexpr int32_t kTwinSummon = 203;
 constexpr int32_t kAlterEgo = 210;
 constexpr int kSlot = 2;
-// The casts wait until the skill play's press is over; the second summon of the twin skill comes
-// this long after the first.
-constexpr float kStartAfterSeconds = 25.0f;
-constexpr float kReplaceAfterSeconds = 8.0f;
+// The casts start a little into the first field map the road has not cleared yet, where the hero
+// stays to fight; the second summon of the twin skill comes this long after the first.
+constexpr float kStartAfterSeconds = 4.0f;
+constexpr float kReplaceAfterSeconds = 1.0f;
+// The alter ego is struck down this long after the second summon, to show its fade.
+constexpr float kStrikeAfterSeconds = 2.0f;
 // Kills printed one by one; the rest are counted.
 constexpr int kKillLines = 6;
 
@@ -47,7 +52,7 @@ class SummonRoad {
   void Step();
 
  private:
-  enum class Phase { Wait, CastAlter, CastTwin, Replace, Watch, Done };
+  enum class Phase { Wait, CastAlter, CastTwin, Replace, Strike, Watch, Done };
 
   void Print(const std::string& line) { std::printf("summons: %s\n", line.c_str()); }
   // Puts the skill in the slot the summons share and asks the world to refresh the skill action.
@@ -62,12 +67,14 @@ class SummonRoad {
   platform::ObjectRef<World> world_;
   platform::ObjectRef<Hero> hero_;
   Phase phase_ = Phase::Wait;
-  float fieldTime_ = 0.0f;
+  float mapTime_ = 0.0f;
   float lastTime_ = -1.0f;
   float twinAt_ = 0.0f;
   int32_t alterId_ = -1;
   float alterLife_ = 0.0f;
+  float alterLeft_ = 0.0f;
   bool alterDying_ = false;
+  bool fadeShown_ = false;
   std::vector<int32_t> firstTwins_;
   std::set<int32_t> seenDeaths_;
   int creditedByLive_ = 0, creditedByRemoved_ = 0, killLines_ = 0;
@@ -84,22 +91,32 @@ void SummonRoad::Step() {
   lastTime_ = now;
   if (row == nullptr || row->type != MapType::Field || hero == nullptr || !hero->IsLive()) return;
   if (world != world_.Get() || hero != hero_.Get()) {
-    // Another map: the record of the last one is gone with its world.
-    if (phase_ != Phase::Wait) {
-      Print("the map changed: the summons of the last one are gone with its world");
-      phase_ = Phase::Done;
-      return;
-    }
     world_ = platform::ObjectRef<World>(world);
     hero_ = platform::ObjectRef<Hero>(hero);
+    mapTime_ = 0.0f;
+    // Another map: the summons and the record of the last one are gone with its world; the hero's
+    // auto battle calls the slotted summon up again on the new one.
+    if (alterId_ != -1) {
+      Print(core::Format("alter ego #{0} went with the last map after {1:F1} s of life", alterId_, alterLife_ - alterLeft_));
+      alterId_ = -1;
+    }
+    if (phase_ != Phase::Wait && phase_ != Phase::Watch) {
+      Print("the map changed before the summons were through: they start again here once the skills are ready");
+      alterDying_ = false;
+      firstTwins_.clear();
+      Slot(world, hero, kAlterEgo);
+      phase_ = Phase::CastAlter;
+    }
   }
-  fieldTime_ += deltaTime;
+  mapTime_ += deltaTime;
   WatchKills();
   WatchAlter();
 
   switch (phase_) {
     case Phase::Wait:
-      if (fieldTime_ < kStartAfterSeconds) return;
+      if (mapTime_ < kStartAfterSeconds || hero->GetData<HeroData>() == nullptr ||
+          hero->GetData<HeroData>()->progress.IsClear(row->no))
+        return;
       if (auto* data = hero->GetData<HeroData>()) {
         for (const int32_t no : {kTwinSummon, kAlterEgo}) data->activeSkill.Learn(no);
         Print("the hero learns skills 203 (two wolves) and 210 (alter ego) and slots 210 (standing in for the "
@@ -125,15 +142,17 @@ void SummonRoad::Step() {
       }
       firstTwins_ = Group(kTwinSummon)->idList;
       ReportGroup(kTwinSummon);
-      twinAt_ = fieldTime_;
+      twinAt_ = mapTime_;
       phase_ = Phase::Replace;
       return;
     case Phase::Replace:
-      if (fieldTime_ - twinAt_ < kReplaceAfterSeconds) return;
+      if (mapTime_ - twinAt_ < kReplaceAfterSeconds) return;
       if (Group(kTwinSummon) != nullptr && Group(kTwinSummon)->idList == firstTwins_) {
-        // The wolves live as long as the cool-down: a second summon while they stand needs it cleared.
+        // The wolves live as long as the cool-down: a second summon while they stand needs the
+        // skill's cool-down lifted.
         if (CooltimeManager::HasInstance() && !Cast(hero, kTwinSummon)) {
-          CooltimeManager::Instance()->ClearSkillCooltimeAll(hero);
+          CooltimeManager* cooltimes = CooltimeManager::Instance();
+          cooltimes->activeSkillTable[CooltimeManager::GetID(hero)].SetLockTime(kTwinSummon, CooltimeManager::Now() - 1.0f);
           Cast(hero, kTwinSummon);
         }
         return;
@@ -142,9 +161,27 @@ void SummonRoad::Step() {
         std::string gone;
         for (const int32_t id : firstTwins_)
           gone += core::Format(" #{0} {1}", id, CharacterManager::Instance()->Get(id) != nullptr ? "stands" : "finished");
-        Print("skill 203 again (its cool-down cleared, standing in for a reset): the first wolves" + gone);
+        Print("skill 203 again (its cool-down lifted, standing in for a reset): the first wolves" + gone);
       }
       ReportGroup(kTwinSummon);
+      if (const ZELRA::CreatureSummonData* record = world->GetSummonData(hero->RuntimeID())) {
+        std::string counted;
+        for (const int32_t id : firstTwins_)
+          counted += core::Format(" #{0} {1}", id,
+                                  record->Contains(id, true) && !record->Contains(id, false) ? "yes" : "no");
+        Print("the removed wolves still count for the hero's kills:" + counted);
+      }
+      twinAt_ = mapTime_;
+      phase_ = Phase::Strike;
+      return;
+    case Phase::Strike:
+      if (mapTime_ - twinAt_ < kStrikeAfterSeconds) return;
+      // Stands in for a blow the alter ego cannot take: its death and fade.
+      if (auto* alter = dynamic_cast<ZELRA::Alter*>(CharacterManager::Instance()->Get(alterId_));
+          alter != nullptr && alter->IsLive()) {
+        alter->Data->RuntimeStat.Set(StatType::HP, 0);
+        alter->PlayDeathAction(false);
+      }
       phase_ = Phase::Watch;
       return;
     case Phase::Watch:
@@ -185,6 +222,8 @@ void SummonRoad::ReportAlter(ZELRA::Alter* alter, const Hero* master) {
   if (data == nullptr) return;
   alterId_ = alter->RuntimeID();
   alterLife_ = data->lifeTime;
+  alterLeft_ = data->lifeTime;
+  alterDying_ = false;
   std::string skills;
   for (const ActiveSkillData& skill : data->skills) skills += core::Format("{0}{1}", skills.empty() ? "" : ",", skill.no);
   Print(core::Format("skill 210 calls up alter ego #{0}: life {1:F1} s, stat rate {2:F1}, skills [{3}], hands R{4} L{5}",
@@ -236,7 +275,7 @@ void SummonRoad::WatchKills() {
     ++killLines_;
     const Character* summon = CharacterManager::Instance()->Get(killer);
     Print(core::Format("monster #{0} killed by {1} #{2}{3}: credited to the hero", monster->RuntimeID(),
-                       summon != nullptr && summon->Type() == CharacterType::Alter ? "alter ego" : "summon", killer,
+                       summon != nullptr && summon->Type() == CharacterType::Alter ? "alter ego" : "creature", killer,
                        removed ? " (already removed from the record)" : ""));
   }
 }
@@ -246,11 +285,25 @@ void SummonRoad::WatchAlter() {
   auto* alter = dynamic_cast<ZELRA::Alter*>(CharacterManager::Instance()->Get(alterId_));
   if (alter != nullptr && alter->IsActiveAction(CharacterActionType::Death) && !alterDying_) {
     alterDying_ = true;
+    fadeShown_ = false;
     Print(core::Format("alter ego #{0} dies and fades out", alterId_));
   }
-  if (alter != nullptr) return;
+  if (alter != nullptr && alterDying_ && !fadeShown_) {
+    const auto* look = dynamic_cast<ZELRA::AlterLook*>(alter->Look());
+    const HeroEquipParts* weapon = look != nullptr ? const_cast<ZELRA::AlterLook*>(look)->GetEquipSlot(LookType::WeaponMain) : nullptr;
+    if (weapon != nullptr && weapon->spriteRederer != nullptr && weapon->spriteRederer->color().a < 0.6f) {
+      fadeShown_ = true;
+      const platform::Color tint = weapon->spriteRederer->color();
+      Print(core::Format("alter ego #{0} fading: tint ({1:F0},{2:F0},{3:F0},{4:F2})", alterId_, tint.r, tint.g, tint.b,
+                         tint.a));
+    }
+  }
+  if (alter != nullptr) {
+    if (alter->alterData != nullptr) alterLeft_ = alter->alterData->lifeTime;
+    return;
+  }
   Print(core::Format("alter ego #{0} is gone ({1}) after {2:F1} s of life", alterId_,
-                     alterDying_ ? "its fade ended" : "its life ran out", alterLife_));
+                     alterDying_ ? "its fade ended" : "its life ran out", alterLife_ - alterLeft_));
   alterId_ = -1;
 }
 

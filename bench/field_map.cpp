@@ -8,15 +8,21 @@
 // outclasses the first map's slimes and wolves, so no rebirth is needed, and a run in which it dies
 // fails. So does a run without a kill, or one whose spawner left the map half empty. The hero has
 // skills in its quick slots and the auto battle uses them; a run without a skill use fails.
+//
+// The second run fills the quick slots with the sample's summon skills instead: one wolf, two
+// wolves and the alter ego, each called up again as its cool-down ends, so that two creature
+// groups and an alter ego fight beside the hero. A run in which they never stood together fails.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/resources/content_types.h"
@@ -25,6 +31,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/creature_summon_data.h"
 #include "battle/characters/hero.h"
 #include "battle/world/field_dungeon.h"
 #include "battle/world/field_map_info.h"
@@ -63,6 +70,7 @@ constexpr int kMonsters = 30;
 constexpr int64_t kSampleNoon = 1767873600;
 constexpr const char* kBenchMapImage = "bench_field_30";
 constexpr int kSkills[] = {105, 106, 107, 108};
+constexpr int kSummonSkills[] = {202, 203, 210};
 
 class Runner : public platform::Component {};
 
@@ -117,7 +125,8 @@ struct Content {
 };
 
 struct FieldMap {
-  explicit FieldMap(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
+  FieldMap(benchmark::State& state, std::vector<int> slotted)
+      : skills(std::move(slotted)), engine(std::make_unique<platform::ManualClock>()) {
     platform::Log::SetSink(nullptr);
     platform::Random::InitState(5);
     if (!content.ready) {
@@ -168,7 +177,7 @@ struct FieldMap {
     hero = user->CurrentHero();
     // The hero fights with skills too: the sample skills any weapon may use, in the quick slots
     // open at its level.
-    for (const int no : kSkills) {
+    for (const int no : skills) {
       hero->activeSkill.Learn(no);
       hero->activeSkill.SetEquipSlot(hero->level, no, -1, true);
     }
@@ -204,7 +213,7 @@ struct FieldMap {
   // Uses of the equipped skills so far, one per skill at most since the last look.
   int SkillUses() {
     int uses = 0;
-    for (const int no : kSkills) {
+    for (const int no : skills) {
       const ActiveSkillData* skill = hero->activeSkill.Item(no);
       const float at = skill != nullptr ? CooltimeManager::Instance()->GetLastSkillUseTime(me, skill) : 0.0f;
       if (at > lastUse[no]) {
@@ -214,8 +223,27 @@ struct FieldMap {
     }
     return uses;
   }
+  // Whether two creature groups and an alter ego of the hero stand on the map now.
+  bool SummonsStand() const {
+    const ZELRA::CreatureSummonData* record = field->GetSummonData(me->RuntimeID());
+    if (record == nullptr) return false;
+    int creatureGroups = 0;
+    bool alter = false;
+    for (const auto& [skill, group] : record->Summons()) {
+      bool creatures = false;
+      for (const int32_t id : group->idList) {
+        const Character* summon = CharacterManager::Instance()->Get(id);
+        if (summon == nullptr || !summon->IsLive()) continue;
+        creatures |= summon->Type() == CharacterType::Creature;
+        alter |= summon->Type() == CharacterType::Alter;
+      }
+      creatureGroups += creatures ? 1 : 0;
+    }
+    return creatureGroups >= 2 && alter;
+  }
   std::map<int, float> lastUse;
 
+  std::vector<int> skills;
   Content content;
   platform::Engine engine;
   GameSceneManager* manager = nullptr;
@@ -228,28 +256,31 @@ struct FieldMap {
 
 // Ten simulated minutes, sampling the live monsters once a simulated second. Kept out of line so
 // that a profiler can select the measured part alone.
-[[gnu::noinline]] void PlayTenMinutes(FieldMap& map, int64_t& aliveSum, int64_t& aliveSamples, int64_t& skillUses) {
+[[gnu::noinline]] void PlayTenMinutes(FieldMap& map, int64_t& aliveSum, int64_t& aliveSamples, int64_t& skillUses,
+                                     int64_t& summonSamples) {
   for (int i = 0; i < kSteps; ++i) {
     map.engine.RunFrame(kStep);
     if (i % 60 == 0) {
       aliveSum += map.Alive();
       ++aliveSamples;
       skillUses += map.SkillUses();
+      summonSamples += map.SummonsStand() ? 1 : 0;
     }
   }
 }
 
-void BM_FieldMapAutoBattleTenMinutes(benchmark::State& state) {
-  FieldMap map(state);
+void PlayField(benchmark::State& state, std::vector<int> skills, bool summons) {
+  FieldMap map(state, std::move(skills));
   if (!map.ready) return;
   int64_t aliveSamples = 0;
   int64_t aliveSum = 0;
   int64_t skillUses = 0;
+  int64_t summonSamples = 0;
   int idleRuns = 0;
   const int killsBefore = map.Kills();
   for (auto _ : state) {
     const int before = map.Kills();
-    PlayTenMinutes(map, aliveSum, aliveSamples, skillUses);
+    PlayTenMinutes(map, aliveSum, aliveSamples, skillUses, summonSamples);
     if (map.Kills() == before) ++idleRuns;
   }
   state.counters["x_real_time"] =
@@ -258,6 +289,7 @@ void BM_FieldMapAutoBattleTenMinutes(benchmark::State& state) {
       static_cast<double>(map.Kills() - killsBefore) / static_cast<double>(state.iterations());
   state.counters["monsters_alive"] = static_cast<double>(aliveSum) / static_cast<double>(aliveSamples);
   state.counters["skill_uses_per_run"] = static_cast<double>(skillUses) / static_cast<double>(state.iterations());
+  if (summons) state.counters["summons_standing_share"] = static_cast<double>(summonSamples) / static_cast<double>(aliveSamples);
   if (idleRuns > 0)
     state.SkipWithError("the hero killed nothing in ten minutes");
   else if (!map.me->IsLive())
@@ -266,8 +298,19 @@ void BM_FieldMapAutoBattleTenMinutes(benchmark::State& state) {
     state.SkipWithError("the spawner did not keep the map filled");
   else if (skillUses == 0)
     state.SkipWithError("the hero used no skill");
+  else if (summons && summonSamples == 0)
+    state.SkipWithError("two creature groups and an alter ego never stood together");
+}
+
+void BM_FieldMapAutoBattleTenMinutes(benchmark::State& state) {
+  PlayField(state, std::vector<int>(std::begin(kSkills), std::end(kSkills)), false);
 }
 BENCHMARK(BM_FieldMapAutoBattleTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FieldMapWithSummonsTenMinutes(benchmark::State& state) {
+  PlayField(state, std::vector<int>(std::begin(kSummonSkills), std::end(kSummonSkills)), true);
+}
+BENCHMARK(BM_FieldMapWithSummonsTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

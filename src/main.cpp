@@ -506,6 +506,7 @@ class BootReport {
     if (!playRun_ || !GameSceneManager::HasInstance()) return;
     if (options_.seedGiven) platform::Random::InitState(options_.seed);
     const platform::FramePump::Subscription road = pump.Observe([this](int64_t) { battle_.Step(); });
+    const platform::FramePump::Subscription summons = pump.Observe([](int64_t) { app::StepSummonPlay(); });
     for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {
       pump.Step();
       if (battle_.RebirthPending() && !WaitForRebirth(pump)) {

@@ -97,6 +97,11 @@ void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const 
 // touched, its walks back to the master, its stats on the hero and each worn item's glow and aura.
 void StepPetPlay();
 std::string PetPlaySummary();
+// The summons on the field road, one look after every road frame: the hero learns and casts the
+// alter-ego skill and the twin summon, the summons with their lives, the twin summon's second cast
+// replacing its first wolves, the kills its summons are credited with (also by removed ones), the
+// alter ego's stats against its master's and its end.
+void StepSummonPlay();
 // In the town, standing in for the room client and the windows: the hero's room stream as a second
 // player of the in-process hub reads it for a few ticks, a room chat line sent offline, and three
 // window renderers (the hero, a monster, an NPC) with their places, facings and party. `step` runs

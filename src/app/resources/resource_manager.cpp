@@ -531,6 +531,9 @@ platform::Routine ResourceManager::LoadForBattleScene() {
   LoadNPCSpineData(Address::Skeleton::FX_DEFAULT, nullptr);
   co_await LoadProjectileDatas();
   while (IsLoading()) co_await platform::NextFrame{};
+  // The alter ego wears the hero's skeletons.
+  co_await LoadNPCSpineDatas(TemplateSkeletonAddresses(Address::Prefab::ALTER));
+  AssignTemplateSkeletons(Address::Prefab::ALTER);
 }
 
 // --- projectile data ---

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/characters/alter.h"
+#include "battle/characters/alter_look.h"
 #include "battle/characters/equipment_enhance_fx_player.h"
 #include "battle/characters/equipment_grade_fx_player.h"
 #include "battle/characters/character_for_ui.h"
@@ -175,12 +177,17 @@ void RegisterCharacterComponentTypes() {
   ComponentTypes::Register<NPC>("NPC", ReadNPC);
   ComponentTypes::Register<ZELRA::Pet>("Pet", ReadCharacter);
   ComponentTypes::Register<ZELRA::Creature>("Creature", ReadNPC);
+  ComponentTypes::Register<ZELRA::Alter>("Alter", ReadCharacter);
   ComponentTypes::Register<ZELRA::PetActionController>(
       "PetActionController", [](ZELRA::PetActionController& controller, const AssetJson& p) {
         ReadProperty(p, "bindLookEvents", controller.bindLookEvents);
       });
 
   ComponentTypes::Register<HeroLook>("HeroLook");
+  ComponentTypes::Register<ZELRA::AlterLook>("AlterLook", [](ZELRA::AlterLook& look, const AssetJson& p) {
+    ReadProperty(p, "deathAlphaCurve", look.deathAlphaCurve);
+    ReadProperty(p, "deathAlphaTime", look.deathAlphaTime);
+  });
   ComponentTypes::Register<HeroLookParts>("HeroLookParts", ReadParts);
   ComponentTypes::Register<HeroLookLeftHandParts>(
       "HeroLookLeftHandParts", [](HeroLookLeftHandParts& part, const AssetJson& p) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/resources/resource_manager.h"
+#include "battle/characters/alter.h"
+#include "battle/characters/alter_data.h"
 #include "battle/characters/creature.h"
 #include "battle/characters/creature_data.h"
 #include "battle/characters/gold_monster.h"
@@ -134,6 +136,17 @@ ZELRA::Creature* CharacterManager::SpawnCreature(std::shared_ptr<CreatureData> d
   }
   creature->HoldData(std::move(data));
   return creature;
+}
+
+ZELRA::Alter* CharacterManager::SpawnAlter(std::shared_ptr<ZELRA::AlterData> data, platform::SceneNode* parent) {
+  if (data == nullptr) return nullptr;
+  ZELRA::Alter* alter = SpawnCharacter<ZELRA::Alter>(alterPool, data.get(), parent, true);
+  if (alter == nullptr) {
+    ClassPool<ZELRA::AlterData>::Release(data);
+    return nullptr;
+  }
+  alter->HoldData(std::move(data));
+  return alter;
 }
 
 ZELRA::Pet* CharacterManager::SpawnPet(ZELRA::PetRuntimeData* data, platform::SceneNode* parent) {

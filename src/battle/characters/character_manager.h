@@ -31,6 +31,8 @@ class SilverMonster;
 struct ProjectileHitData;
 class CreatureData;
 namespace ZELRA {
+class Alter;
+class AlterData;
 class Creature;
 class Pet;
 class PetRuntimeData;
@@ -62,6 +64,7 @@ class CharacterManager : public UnitManager<Character, CharacterManager> {
   ZELRA::Pet* SpawnPet(ZELRA::PetRuntimeData* data, platform::SceneNode* parent);
   // Takes the pooled data: the creature keeps it, and a failed spawn gives it back to its pool.
   ZELRA::Creature* SpawnCreature(std::shared_ptr<CreatureData> data, platform::SceneNode* parent);
+  ZELRA::Alter* SpawnAlter(std::shared_ptr<ZELRA::AlterData> data, platform::SceneNode* parent);
 
   // The common spawn: a character of the pool under parent, registered (pending until the end of
   // the pass) and shown with the data; none when not ready, when the pool gives nothing or when its

@@ -232,10 +232,13 @@ HeroEquipParts* HeroLook::GetEquipSlot(LookType lookType) {
   return it != equipSlotTable.end() ? it->second : nullptr;
 }
 
+SubType HeroLook::SlotSubType(EquipSlot slot) const {
+  return data != nullptr ? data->GetEquipItemSubType(static_cast<int>(slot)) : SubType::None;
+}
+
 SubType HeroLook::PartSubType(const HeroLookParts& part) const {
   const EquipSlot slot = part.EquipItemType();
-  if (slot == EquipSlot::None || data == nullptr) return SubType::None;
-  return data->GetEquipItemSubType(static_cast<int>(slot));
+  return slot == EquipSlot::None ? SubType::None : SlotSubType(slot);
 }
 
 void HeroLook::SetTintColor(platform::Color color) {
@@ -266,8 +269,8 @@ float HeroLook::PlayAnimation(MainType mainType, CharacterActionType actionType,
 }
 
 void HeroLook::TryPlayWidthLeftAnimation(CharacterActionType actionType, int index) {
-  const SubType weapon = data != nullptr ? data->GetEquipItemSubType(static_cast<int>(EquipSlot::Weapon)) : SubType::None;
-  const SubType sub = data != nullptr ? data->GetEquipItemSubType(static_cast<int>(EquipSlot::SubWeapon)) : SubType::None;
+  const SubType weapon = SlotSubType(EquipSlot::Weapon);
+  const SubType sub = SlotSubType(EquipSlot::SubWeapon);
   if (sub != SubType::None && !IsCompanionSubWeapon(sub)) return;
   SubType play = SubType::None;
   if (weapon == SubType::Bow) {
@@ -322,9 +325,12 @@ void HeroLook::LoadSkins(CharacterData* characterData) {
   auto* hero = dynamic_cast<HeroData*>(characterData);
   if (hero == nullptr) return;
   data = hero;
+  ApplySkins(owner != nullptr && owner->Data != nullptr ? owner->Data : hero);
+}
+
+void HeroLook::ApplySkins(const CharacterData* character) {
   for (auto& [type, part] : partsTable) part->Refresh();
   skinNames.clear();
-  const CharacterData* character = owner != nullptr && owner->Data != nullptr ? owner->Data : hero;
   for (LookType type : HeroPortraitData::skinTypes) {
     std::optional<SkinData> skin;
     if (TryGetSkinData(type, character, LookData(), EquipData(), skin)) skinNames.emplace(type, std::move(*skin));
@@ -372,9 +378,7 @@ platform::Vector3 HeroLook::GetProjectileStartPosition(bool isRight, bool forceR
   const platform::Vector3 ownerPosition = CharacterLook::GetProjectileStartPosition(isRight, forceRange);
   auto* hand = dynamic_cast<HeroLookHandParts*>(GetParts(isRight ? MainType::HandRight : MainType::HandLeft));
   if (hand == nullptr) return ownerPosition;
-  const SubType subType =
-      data != nullptr ? data->GetEquipItemSubType(static_cast<int>(isRight ? EquipSlot::Weapon : EquipSlot::SubWeapon))
-                      : SubType::None;
+  const SubType subType = ProjectileSubType(isRight ? EquipSlot::Weapon : EquipSlot::SubWeapon);
   platform::Vector3 start, end;
   if (Item::ItemInfo::IsRangeAttackType(subType) && hand->TryGetRangePorojectilePosition(start, end)) return start;
   if (hand->TryGetMeleeProjectilePosition(start)) return start;

@@ -76,8 +76,9 @@ class HeroLook : public CharacterLook, public IHeroLook {
   // The tombstone shown (and the look hidden) while dead, with the wider shadow.
   void SetTombstone(bool isActive);
 
-  const HeroEquipData& EquipData() const;
-  const HeroLookData& LookData() const;
+  // The equipment and portrait the skins are drawn from.
+  virtual const HeroEquipData& EquipData() const;
+  virtual const HeroLookData& LookData() const;
   const SkinTable& SkinNames() const { return skinNames; }
 
   // Skin-name rules.
@@ -98,6 +99,15 @@ class HeroLook : public CharacterLook, public IHeroLook {
   std::unordered_map<MainType, HeroLookParts*> partsTable;
   SkinTable skinNames;
   HeroData* data = nullptr;
+
+ protected:
+  // The sub-type worn in an equipment slot: the clips follow it.
+  virtual SubType SlotSubType(EquipSlot slot) const;
+  // The sub-type that decides whether a projectile starts from the bow's or the melee bones.
+  virtual SubType ProjectileSubType(EquipSlot slot) const { return SlotSubType(slot); }
+  // Every part refreshed, the skin set built from the look's equipment and portrait, loaded on
+  // every part, and the equipment parts refreshed.
+  void ApplySkins(const CharacterData* character);
 
  private:
   // The sub-type worn in a part's slot.

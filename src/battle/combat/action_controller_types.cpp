@@ -1,5 +1,6 @@
 #include "battle/combat/action_controller_types.h"
 
+#include "battle/combat/alter_action_controller.h"
 #include "battle/combat/creature_action_controller.h"
 #include "battle/combat/hero_action_controller.h"
 #include "battle/combat/monster_action_controller.h"
@@ -20,4 +21,5 @@ void RegisterActionControllerComponentTypes() {
   ComponentTypes::Register<MonsterActionController>("MonsterActionController", ReadController);
   ComponentTypes::Register<CreatureActionController>("CreatureActionController", ReadController);
   ComponentTypes::Register<NPCActionController>("NPCActionController", ReadController);
+  ComponentTypes::Register<ZELRA::AlterActionController>("AlterActionController", ReadController);
 }

@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "app/resources/resource_manager.h"
+#include "battle/characters/alter_data.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/creature_data.h"
+#include "battle/characters/hero.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_manager.h"
 #include "battle/world/world.h"
@@ -242,8 +244,19 @@ void SkillAttackActionBehaviour::SkillAction(platform::Vector3 worldPosition) {
   if (!hasSkill) return;
   if (skill.HasProjectile()) CreateProjectile(worldPosition);
   if (skill.HasSummon()) SummonAction();
-  // The alter ego (HasSummonAlter) comes through the world's alter-ego spawn; until that exists
-  // such a skill spends its cool-down and MP and calls up nothing.
+  if (skill.HasSummonAlter()) SummonAlterEgo();
+}
+
+void SkillAttackActionBehaviour::SummonAlterEgo() {
+  auto* caster = dynamic_cast<Hero*>(Owner());
+  if (caster == nullptr || caster->Type() != CharacterType::Hero || caster->Data == nullptr) {
+    LogUtil::LogError("분신스킬은 영웅만 사용 가능합니다.");
+    return;
+  }
+  // The alter ego lives as long as the skill needs to be ready again.
+  std::shared_ptr<ZELRA::AlterData> data = ClassPool<ZELRA::AlterData>::Get(true);
+  data->Refresh(*caster, skill.level, skill.Cooltime(), skill.GetValue(SkillValueType::Alter, 0.0f));
+  World::SpawnAlter(skill.no, std::move(data), caster->Data->position, 1);
 }
 
 void SkillAttackActionBehaviour::SummonAction() {

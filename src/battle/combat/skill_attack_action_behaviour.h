@@ -44,6 +44,8 @@ class SkillAttackActionBehaviour : public AttackActionBehaviour {
   void CreateProjectile(platform::Vector3 worldPosition);
   // A hero's summon: pooled creature data from the skill, handed to the world's creature spawn.
   void SummonAction();
+  // A hero's alter ego: alter data from the caster and the skill, handed to the world's alter spawn.
+  void SummonAlterEgo();
   // Hands the payload as it stands to the projectile manager; the projectile's id.
   int CreateProjectile(float delay);
   // Toward the attack target; without one the default, else the facing.

@@ -50,6 +50,7 @@ class SceneNode;
 class VirtualCamera;
 }  // namespace platform
 namespace ZELRA {
+class AlterData;
 class CreatureSummonData;
 class Pet;
 }  // namespace ZELRA
@@ -197,6 +198,9 @@ class World : public platform::Component {
   // every one of count was spawned; false without a current world.
   static bool SpawnCreature(int skillId, std::shared_ptr<CreatureData> data, platform::Vector3 pivot, int count);
   bool SpawnCreatureInstance(int skillId, std::shared_ptr<CreatureData> data, platform::Vector3 pivot, int count);
+  // The same for alter egos, which finish only the master's earlier alter egos of the listed ids.
+  static void SpawnAlter(int skillId, std::shared_ptr<ZELRA::AlterData> data, platform::Vector3 pivot, int count);
+  void SpawnAlterInstance(int skillId, std::shared_ptr<ZELRA::AlterData> data, platform::Vector3 pivot, int count);
   // The summon record of a master; none before his first summon in this world.
   const ZELRA::CreatureSummonData* GetSummonData(int32_t masterId) const;
 

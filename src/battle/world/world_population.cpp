@@ -1,8 +1,11 @@
 // The world's population: the player's hero at each load and at a paid rebirth, its pet, the
 // creatures that skills summon with each master's summon record, and the heroes of the other
 // players of the room with the actor numbers that name them.
+#include <map>
 #include <vector>
 
+#include "battle/characters/alter.h"
+#include "battle/characters/alter_data.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/creature.h"
 #include "battle/characters/creature_data.h"
@@ -218,6 +221,60 @@ bool World::SpawnCreature(int skillId, std::shared_ptr<CreatureData> data, platf
   return world->SpawnCreatureInstance(skillId, std::move(data), pivot, count);
 }
 
+namespace {
+
+// One summon of count characters of kind TCharacter for the data's master: the record's listed ids
+// of that kind finished, the data and its copies placed within 50 of the pivot and spawned until
+// one fails, and the spawned ones recorded under the skill. The number spawned.
+template <class TCharacter, class TData, class FSpawn>
+int SpawnSummons(std::map<int32_t, std::shared_ptr<ZELRA::CreatureSummonData>>& records, int skillId,
+                 std::shared_ptr<TData> data, platform::Vector3 pivot, int count, FSpawn spawn) {
+  CharacterManager* manager = CharacterManager::Instance();
+  const int32_t masterId = data->MasterID;
+  auto found = records.find(masterId);
+  if (found != records.end()) {
+    std::vector<int32_t> removeList;
+    // Only this kind goes here: a group of the other kind that is evicted lives out its time.
+    if (found->second->TryGetRemoveList(skillId, removeList))
+      for (int32_t id : removeList)
+        if (auto* each = dynamic_cast<TCharacter*>(manager->Get(id)); each != nullptr && each->IsLive()) each->Finish();
+  } else {
+    records.emplace(masterId, ClassPool<ZELRA::CreatureSummonData>::Get(true));
+  }
+
+  // The copies are made before any spawn, from the data as the skill filled it.
+  std::vector<std::shared_ptr<TData>> datas;
+  if (count > 0) {
+    datas.reserve(static_cast<size_t>(count));
+    for (int i = 1; i < count; ++i) {
+      std::shared_ptr<TData> copy = ClassPool<TData>::Get(true);
+      data->CopyTo(*copy);
+      datas.push_back(std::move(copy));
+    }
+    datas.insert(datas.begin(), std::move(data));
+  } else {
+    ClassPool<TData>::Release(data);
+  }
+
+  std::vector<TCharacter*> spawned;
+  spawned.reserve(datas.size());
+  for (std::shared_ptr<TData>& each : datas) {
+    const platform::Vector2 offset = platform::Random::InsideUnitCircle() * 50.0f;
+    each->position = {pivot.x + offset.x, pivot.y + offset.y, pivot.z};
+    TCharacter* character = spawn(std::move(each));
+    if (character == nullptr) break;
+    character->SendSpawnEvent();
+    spawned.push_back(character);
+  }
+  // The ones never tried go back to their pool.
+  for (std::shared_ptr<TData>& left : datas)
+    if (left != nullptr) ClassPool<TData>::Release(left);
+  records.at(masterId)->Add(skillId, spawned);
+  return static_cast<int>(spawned.size());
+}
+
+}  // namespace
+
 bool World::SpawnCreatureInstance(int skillId, std::shared_ptr<CreatureData> data, platform::Vector3 pivot,
                                   int count) {
   if (data == nullptr || !CharacterManager::HasInstance()) {
@@ -225,48 +282,32 @@ bool World::SpawnCreatureInstance(int skillId, std::shared_ptr<CreatureData> dat
     return false;
   }
   CharacterManager* manager = CharacterManager::Instance();
-  const int32_t masterId = data->MasterID;
-  auto found = creatureList.find(masterId);
-  if (found != creatureList.end()) {
-    std::vector<int32_t> removeList;
-    // Only creatures go here: an alter ego of an evicted group lives out its time.
-    if (found->second->TryGetRemoveList(skillId, removeList))
-      for (int32_t id : removeList)
-        if (auto* creature = dynamic_cast<ZELRA::Creature*>(manager->Get(id)); creature != nullptr && creature->IsLive())
-          creature->Finish();
-  } else {
-    creatureList.emplace(masterId, ClassPool<ZELRA::CreatureSummonData>::Get(true));
-  }
+  const int spawned = SpawnSummons<ZELRA::Creature>(
+      creatureList, skillId, std::move(data), pivot, count,
+      [this, manager](std::shared_ptr<CreatureData> each) { return manager->SpawnCreature(std::move(each), unitAttachTransfrom); });
+  return spawned >= count;
+}
 
-  // The copies are made before any spawn, from the data as the skill filled it.
-  std::vector<std::shared_ptr<CreatureData>> datas;
-  if (count > 0) {
-    datas.reserve(static_cast<size_t>(count));
-    for (int i = 1; i < count; ++i) {
-      std::shared_ptr<CreatureData> copy = ClassPool<CreatureData>::Get(true);
-      data->CopyTo(*copy);
-      datas.push_back(std::move(copy));
-    }
-    datas.insert(datas.begin(), std::move(data));
-  } else {
-    ClassPool<CreatureData>::Release(data);
+void World::SpawnAlter(int skillId, std::shared_ptr<ZELRA::AlterData> data, platform::Vector3 pivot, int count) {
+  World* world = CurrentWorld();
+  if (world == nullptr) {
+    if (data != nullptr) ClassPool<ZELRA::AlterData>::Release(data);
+    return;
   }
+  world->SpawnAlterInstance(skillId, std::move(data), pivot, count);
+}
 
-  std::vector<ZELRA::Creature*> spawned;
-  spawned.reserve(datas.size());
-  for (std::shared_ptr<CreatureData>& each : datas) {
-    const platform::Vector2 offset = platform::Random::InsideUnitCircle() * 50.0f;
-    each->position = {pivot.x + offset.x, pivot.y + offset.y, pivot.z};
-    ZELRA::Creature* creature = manager->SpawnCreature(std::move(each), unitAttachTransfrom);
-    if (creature == nullptr) break;
-    creature->SendSpawnEvent();
-    spawned.push_back(creature);
+void World::SpawnAlterInstance(int skillId, std::shared_ptr<ZELRA::AlterData> data, platform::Vector3 pivot,
+                               int count) {
+  if (data == nullptr || !CharacterManager::HasInstance()) {
+    if (data != nullptr) ClassPool<ZELRA::AlterData>::Release(data);
+    return;
   }
-  // The ones never tried go back to their pool.
-  for (std::shared_ptr<CreatureData>& left : datas)
-    if (left != nullptr) ClassPool<CreatureData>::Release(left);
-  creatureList.at(masterId)->Add(skillId, spawned);
-  return static_cast<int>(spawned.size()) >= count;
+  CharacterManager* manager = CharacterManager::Instance();
+  SpawnSummons<ZELRA::Alter>(creatureList, skillId, std::move(data), pivot, count,
+                             [this, manager](std::shared_ptr<ZELRA::AlterData> each) {
+                               return manager->SpawnAlter(std::move(each), unitAttachTransfrom);
+                             });
 }
 
 const ZELRA::CreatureSummonData* World::GetSummonData(int32_t masterId) const {

@@ -288,7 +288,7 @@ bool HeroData::EqualsSkins(CharacterData* data) {
     skinData.CopyFrom(*this);
     return skinData.EqualsSkins(&hero->skinData);
   }
-  if (auto* alter = dynamic_cast<AlterData*>(data)) {
+  if (auto* alter = dynamic_cast<ZELRA::AlterData*>(data)) {
     skinData.CopyFrom(*this);
     return skinData.EqualsSkins(&alter->skinData);
   }

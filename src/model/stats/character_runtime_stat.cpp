@@ -67,7 +67,7 @@ void CharacterRuntimeStat::Refresh(CharacterData* data, const BuffStat* buffStat
     case CharacterType::Alter:
       // A missing master stops the whole refresh: running the common steps again on the kept
       // values would add the buffs' sums once more and refill the pools.
-      if (!RefreshBaseStatForAlter(dynamic_cast<const AlterData*>(data), buffStat, weaponItemSpeed,
+      if (!RefreshBaseStatForAlter(dynamic_cast<const ZELRA::AlterData*>(data), buffStat, weaponItemSpeed,
                                    subWeaponItemSpeed))
         return;
       break;
@@ -229,7 +229,7 @@ const CharacterData* CharacterRuntimeStat::RefreshFromMaster(int32_t masterId) {
   return master->Data;
 }
 
-bool CharacterRuntimeStat::RefreshBaseStatForAlter(const AlterData* data, const BuffStat* buffStat,
+bool CharacterRuntimeStat::RefreshBaseStatForAlter(const ZELRA::AlterData* data, const BuffStat* buffStat,
                                                    double& weaponItemSpeed, double& subWeaponItemSpeed) {
   const CharacterData* masterData = data != nullptr ? RefreshFromMaster(data->MasterID) : RefreshFromMaster(-1);
   if (masterData == nullptr) return false;

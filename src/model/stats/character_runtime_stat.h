@@ -12,13 +12,13 @@
 #include "model/stats/stat_type.h"
 #include "platform/math_types.h"
 
-class AlterData;
 class CreatureData;
 class BuffStat;
 class CharacterData;
 class HeroData;
 class MonsterData;
 namespace ZELRA {
+class AlterData;
 class PetRuntimeData;
 }
 
@@ -67,7 +67,7 @@ class CharacterRuntimeStat final : public RuntimeStatValue {
   void RefreshBaseStatForPet(const ZELRA::PetRuntimeData* data);
   // False, with the log "not found master data" and nothing changed, when the master is not
   // registered or has no data.
-  bool RefreshBaseStatForAlter(const AlterData* data, const BuffStat* buffStat, double& weaponItemSpeed,
+  bool RefreshBaseStatForAlter(const ZELRA::AlterData* data, const BuffStat* buffStat, double& weaponItemSpeed,
                                double& subWeaponItemSpeed);
   // The same master rule; every set stat takes the creature row's share, the ranges and the move
   // speed come from the row.

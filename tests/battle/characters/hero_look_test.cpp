@@ -43,6 +43,9 @@ class HeroLookTest : public look_test::HeroLookTablesTest {
     RelationManager::Instance()->Initialize();
     LoadItems();
     for (const char* part : {"body", "head", "hand_left", "hand_left_bow", "hand_right"}) assets[part] = HeroSkeleton(part);
+    // The class-wide scales are the first points' to wake: the world tests' alter-ego template may
+    // have woken its points before this look's.
+    HeroEquipAttachPoint::attachScaleTable.clear();
     look = Build();
   }
 

@@ -109,7 +109,7 @@ TEST_F(HeroSkinTest, LooksCompareByPortraitCostumeAndWornEquipment) {
     EXPECT_FALSE(changed.EqualsSkins(&a)) << change.what;
   }
 
-  AlterData alter;
+  ZELRA::AlterData alter;
   alter.skinData.CopyFrom(b);
   EXPECT_TRUE(a.EqualsSkins(&alter));
   EXPECT_TRUE(alter.EqualsSkins(&a));

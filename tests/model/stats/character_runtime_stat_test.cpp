@@ -363,7 +363,7 @@ class AlterStatTest : public RuntimeStatTest {
 
   HeroData heroData;
   TestHero* master = nullptr;
-  AlterData alter;
+  ZELRA::AlterData alter;
 };
 
 TEST_F(AlterStatTest, AnAlterEgoCopiesItsMasterTimesItsRateButNotTheRanges) {

@@ -117,86 +117,17 @@ class TestWorld : public World {
 
 class WorldTest : public user_data_test::UserDataTest {
  protected:
-  void SetUp() override {
-    UserDataTest::SetUp();
-    World::DefaultCulingMask = 0;
-    World::EndingCullingMask = 0;
-    RelationManager::Instance()->Initialize();
-    // The hero carries its room links, as the sample hero does.
-    auto heroTemplate = CharacterTemplate<WorldHero>("hero");
-    heroTemplate->AddComponent<platform::RoomView>();
-    heroTemplate->AddComponent<CharacterPhotonSync>();
-    heroTemplate->AddComponent<HeroLocalChat>();
-    ResourceManager::AddBuiltInPrefab("prefab/hero", std::move(heroTemplate));
-    ResourceManager::AddBuiltInPrefab("prefab/monster", CharacterTemplate<TestMonster>("monster"));
-    ResourceManager::AddBuiltInPrefab("prefab/gold_monster", CharacterTemplate<TestGoldMonster>("gold"));
-    ResourceManager::AddBuiltInPrefab("prefab/silver_monster", CharacterTemplate<TestSilverMonster>("silver"));
-    ResourceManager::AddBuiltInPrefab("prefab/npc", CharacterTemplate<TestCharacter>("npc"));
-    manager = CharacterManager::Instance();
-    manager->Play();
-    const platform::RoutineHandle load = manager->StartRoutine(manager->Load());
-    for (int i = 0; i < 10 && load.IsRunning(); ++i) Frames(1);
-    ASSERT_TRUE(manager->IsReady);
+  void SetUp() override;
+  void TearDown() override;
 
-    camera = engine->CreateNode("main_camera")->AddComponent<platform::Camera>();
-    camera->isMain = true;
-    camera->cullingMask = 0x0F0F;
-
-    platform::SceneNode* root = engine->CreateNode("world");
-    world = root->AddComponent<TestWorld>();
-    world->unitAttachTransfrom = root->CreateChild("units");
-    world->unitAttachTransfrom->SetLocalPosition({30, -20, 0});
-    world->projectileRootTransform = root->CreateChild("projectiles");
-    platform::SceneNode* mapNode = root->CreateChild("map");
-    world->map = mapNode->AddComponent<MapLoader>();
-    world->map->mapRoot = mapNode->CreateChild("map_root");
-    world->heroCam = AddCamera(root, "hero_cam");
-    world->monsterSpawnCam = AddCamera(root, "monster_cam");
-    platform::SceneNode* marker = root->CreateChild("target_point");
-    world->targetPoint = marker->AddComponent<TargetPoint>();
-    rebirth = std::make_unique<GameEvent<>>();
-    rebirth->key = "rebirth_my_hero";
-    rebirth->OnEnable();
-    world->rebirthMyHero = rebirth.get();
-    platform::SceneNode* listenerNode = engine->CreateNode("rebirth_listener");
-    listenerNode->SetActive(false);
-    auto* listener = listenerNode->AddComponent<GameEventListener<>>();
-    listener->gameEvent = rebirth.get();
-    listener->response.push_back([this] { ++rebirths; });
-    listenerNode->SetActive(true);
-    world->SetCurrentWorld();
-    hero().optionInfo.Set(Config::FieldCamAction, 1.0f);
-  }
-  void TearDown() override {
-    manager->Clear();
-    ResourceManager::ClearBuiltInPrefabs();
-    CharacterManager::MyCharacter.Reset();
-    World::DefaultCulingMask = 0;
-    World::EndingCullingMask = 0;
-  }
-
-  static platform::VirtualCamera* AddCamera(platform::SceneNode* root, const std::string& name) {
-    platform::SceneNode* node = root->CreateChild(name);
-    node->AddComponent<platform::CameraConfiner2D>();
-    return node->AddComponent<platform::VirtualCamera>();
-  }
+  static platform::VirtualCamera* AddCamera(platform::SceneNode* root, const std::string& name);
 
   struct Report {
     int percent;
     World::Status status;
   };
   // Runs the world's load of the map to its end, with the battle scene's 40 and 50.
-  std::vector<Report> Load(int mapId, bool isWarp = false, WarpDirection direction = WarpDirection::Down) {
-    const MapInfo* row = nullptr;
-    EXPECT_TRUE(world->TryCurrentMap(MapType::Field, mapId, row));
-    std::vector<Report> reports;
-    const platform::RoutineHandle load = world->StartRoutine(world->Load(
-        nullptr, row, &hero(), isWarp, direction,
-        [&reports, this](int percent) { reports.push_back({percent, world->CurrentStatus()}); }, 40, 50));
-    for (int i = 0; i < 600 && load.IsRunning(); ++i) Frames(1);
-    EXPECT_FALSE(load.IsRunning()) << "the load ends";
-    return reports;
-  }
+  std::vector<Report> Load(int mapId, bool isWarp = false, WarpDirection direction = WarpDirection::Down);
   // Where a map position lies for the characters.
   Vector3 Local(Vector3 worldPosition) const {
     return world->unitAttachTransfrom->InverseTransformPoint(worldPosition);

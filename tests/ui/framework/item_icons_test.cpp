@@ -18,6 +18,8 @@
 #include "ui/framework/reward_item_scroll.h"
 #include "ui/framework/ui_item_frame.h"
 #include "ui/framework/ui_item_grade.h"
+#include "ui/framework/ui_item_icon.h"
+#include "model/items/item_data.h"
 #include "ui/framework/ui_reward_icon.h"
 #include "ui/framework/ui_spine_loop_animation_with_delay.h"
 #include "ui/framework/ui_sprite_animator.h"
@@ -119,7 +121,9 @@ TEST_F(ItemIconsTest, AFrameTakesItsGradesPicturesAndClipAndNoRecordClearsThem) 
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->delay, c.delay);
     EXPECT_EQ(frame->frameFgAnimator->node()->activeSelf(), !c.clip.empty());
-    if (!c.clip.empty()) EXPECT_EQ(loop->currentClipName, c.clip);
+    if (!c.clip.empty()) {
+      EXPECT_EQ(loop->currentClipName, c.clip);
+    }
     EXPECT_EQ(frame->useSpineFrame, !c.clip.empty());
     EXPECT_EQ(frame->iconAnimator->sprites.size(), c.rankIcons);
   }
@@ -159,7 +163,7 @@ TEST_F(ItemIconsTest, ARewardIconShowsCountNameRankIconAndMarks) {
   UIRewardIcon* icon = RewardIcon(true, true);
   ASSERT_NE(icon->uiFrame, nullptr);
   ASSERT_NE(icon->uiGrade, nullptr);
-  InstallTexts({{"goods_gold", "Gold"}});
+  InstallTexts({{"goods_gold", "Gold"}, {"item_name_30501", "Sword"}});
 
   const Item::RewardItemData gold = ItemReward(kGold, 12345);
   ASSERT_EQ(gold.type(), RewardItemType::Goods);
@@ -194,10 +198,44 @@ TEST_F(ItemIconsTest, ARewardIconShowsCountNameRankIconAndMarks) {
 }
 
 TEST_F(ItemIconsTest, AnIconWithoutOptionalPartsStillCounts) {
+  InstallTexts({{"goods_gold", "Gold"}});
   UIRewardIcon* icon = RewardIcon(false, false);
   icon->Refresh(ItemReward(kGold, 7), 1.0f);
   EXPECT_EQ(icon->countLabel->text(), "7");
   icon->RefreshGrade(ItemGrade::Rare, 3);
+}
+
+TEST_F(ItemIconsTest, AnItemIconLinksItsPartsAndShowsItemCountAndFrame) {
+  platform::SceneNode* root = engine->CreateNode("UIItemIcon");
+  root->SetActive(false);
+  Anchor()->node()->SetParent(root, false);
+  engine->CreateNode("TextCount", root)->AddComponent<platform::Label>();
+  UIItemFrame* frame = Frame();
+  frame->node()->SetParent(root, false);
+  UIItemIcon* icon = root->AddComponent<UIItemIcon>();
+  icon->useCountLabel = true;
+  root->SetActive(true);
+  ASSERT_NE(icon->itemAnchor, nullptr);
+  ASSERT_NE(icon->countLabel, nullptr);
+  EXPECT_EQ(icon->uiFrame, frame);
+
+  const Item::ItemData potion(20001, 42, false);
+  icon->Refresh(&potion);
+  EXPECT_EQ(icon->Data(), &potion);
+  EXPECT_EQ(icon->countLabel->text(), "42");
+  const UIItemFrameData::FrameData* record = manager->ItemFrameData()->Item(potion.Grade());
+  ASSERT_NE(record, nullptr) << "the potion's grade has a frame";
+  ASSERT_NE(frame->frameBg->sprite(), nullptr);
+  EXPECT_EQ(frame->frameBg->sprite()->name, record->frameBg);
+  icon->Refresh(nullptr);
+  EXPECT_EQ(icon->Data(), nullptr);
+  EXPECT_EQ(icon->countLabel->text(), "");
+  EXPECT_EQ(frame->frameBg->sprite(), nullptr);
+
+  std::vector<UIItemIcon*> clicked;
+  icon->SetOnClick([&](UIItemIcon* which) { clicked.push_back(which); });
+  icon->OnClick();
+  EXPECT_EQ(clicked, std::vector<UIItemIcon*>{icon});
 }
 
 TEST_F(ItemIconsTest, TheRewardListShowsTheVisibleRewardsOnPooledIcons) {
@@ -226,7 +264,7 @@ TEST_F(ItemIconsTest, TheRewardListShowsTheVisibleRewardsOnPooledIcons) {
   for (int32_t index : list->ActiveIndexes()) {
     UIRewardIcon* icon = list->ActiveItem(index);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->countLabel->text(), StringManager::Instance()->GetDigtStringWithComma((index + 1) * 1000LL));
+    EXPECT_EQ(icon->countLabel->text(), StringManager::Instance()->GetDigtStringWithComma(static_cast<int64_t>(index + 1) * 1000));
   }
   std::vector<UIRewardIcon*> clicked;
   list->onClick.AddListener([&](UIRewardIcon* icon) { clicked.push_back(icon); });

@@ -10,7 +10,11 @@
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_consume_confirm_popup.h"
 #include "ui/framework/ui_exit_popup.h"
+#include "ui/framework/ui_item_frame.h"
 #include "ui/framework/ui_item_grade.h"
+#include "ui/framework/ui_item_icon.h"
+#include "ui/framework/ui_reward_icon.h"
+#include "ui/windows/inventory/ui_item_anchor.h"
 #include "ui/framework/ui_item_grade_new.h"
 #include "ui/framework/ui_layout_sorter.h"
 #include "ui/framework/ui_manager.h"
@@ -87,6 +91,12 @@ void RegisterPopupTypes() {
   platform::ComponentTypes::Register<UITabButton>("UITabButton");
   platform::ComponentTypes::Register<UIItemGrade>("UIItemGrade");
   platform::ComponentTypes::Register<UIItemGrade_new>("UIItemGrade_new");
+  platform::ComponentTypes::Register<UIItemFrame>("UIItemFrame");
+  platform::ComponentTypes::Register<UIItemAnchor>("UIItemAnchor");
+  platform::ComponentTypes::Register<UIItemIcon>("UIItemIcon", [](UIItemIcon& icon, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "useCountLabel", icon.useCountLabel);
+  });
+  platform::ComponentTypes::Register<UIRewardIcon>("UIRewardIcon");
   platform::ComponentTypes::Register<UIAlert>("UIAlert", [](UIAlert& alert, const platform::AssetJson& p) {
     platform::ReadProperty(p, "maxShowCount", alert.maxShowCount);
     platform::ReadProperty(p, "spacing", alert.spacing);

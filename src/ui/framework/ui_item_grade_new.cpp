@@ -5,6 +5,7 @@
 #include "app/resources/resource_manager.h"
 #include "model/items/item_data.h"
 #include "platform/scene_node.h"
+#include "ui/framework/ui_helper.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 
 namespace {
@@ -15,12 +16,6 @@ const platform::Sprite* GradeSprite(ItemGrade grade) {
   const UIItemGradeData* data = resources->GetUIItemGradeData();
   const std::string* name = data != nullptr ? data->Item(grade) : nullptr;
   return name != nullptr ? resources->GetUISprite(*name) : nullptr;
-}
-
-// A picture on an image; an image without one is switched off.
-void SetMarkSprite(platform::Image* mark, const platform::Sprite* sprite) {
-  mark->SetSprite(sprite);
-  mark->SetEnabled(sprite != nullptr);
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ void UIItemGrade_new::Refresh(ItemGrade grade, int32_t rank) {
 
 void UIItemGrade_new::Clear() {
   for (platform::Image* mark : gradeImages)
-    if (mark != nullptr) SetMarkSprite(mark, nullptr);
+    if (mark != nullptr) UIHelper::SetSprite(mark, nullptr);
 }
 
 void UIItemGrade_new::Resolve(ItemGrade grade, int32_t rank) {
@@ -71,7 +66,7 @@ void UIItemGrade_new::Resolve(ItemGrade grade, int32_t rank) {
   for (int32_t i = 0; i < shown; ++i) {
     platform::Image* mark = gradeImages[static_cast<size_t>(i)];
     if (mark == nullptr) continue;
-    SetMarkSprite(mark, sprite);
+    UIHelper::SetSprite(mark, sprite);
     mark->node()->SetActive(true);
   }
 }

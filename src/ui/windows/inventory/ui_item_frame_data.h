@@ -11,6 +11,14 @@
 #include "platform/asset.h"
 #include "platform/data_asset.h"
 
+namespace platform {
+class Image;
+class SkeletonGraphic;
+}  // namespace platform
+namespace UI {
+class UISpriteToggleAnimator;
+}
+
 class UIItemFrameData : public platform::DataAssetOf<UIItemFrameData> {
  public:
   static constexpr const char* TYPE_NAME = "UIItemFrameData";
@@ -47,6 +55,14 @@ class UIItemFrameData : public platform::DataAssetOf<UIItemFrameData> {
     const auto it = table.find(grade);
     return it == table.end() ? nullptr : &it->second;
   }
+
+  // Applies the grade's record to whichever of the pictures are given (any may be null).
+  void RefreshFrame(platform::Image* frameBg, platform::Image* frameFgImg, platform::SkeletonGraphic* frameFgAnimator,
+                    platform::Image* iconBg, UI::UISpriteToggleAnimator* iconAnimator, ItemGrade grade) const;
+  // The same for a record; no record clears the pictures and stops the animated frame.
+  static void Refresh(const FrameData* record, platform::Image* frameBg, platform::Image* frameFgImg,
+                      platform::SkeletonGraphic* frameFgAnimator, platform::Image* iconBg,
+                      UI::UISpriteToggleAnimator* iconAnimator);
 
   static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &UIItemFrameData::table)); }
 };

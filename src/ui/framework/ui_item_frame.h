@@ -1,0 +1,43 @@
+#pragma once
+// The grade frame behind an item icon: background, foreground picture or animated foreground, and
+// the rank icon with its background. The template's parts, each optional: "FrameBg", "FrameFg"
+// (Image), "FrameFgSpine" (SkeletonGraphic), "IconBg" (Image), "Icon" (UISpriteToggleAnimator).
+#include "model/items/item_grade.h"
+#include "platform/component.h"
+
+namespace Item {
+class ItemData;
+}
+namespace platform {
+class Image;
+class SkeletonGraphic;
+}  // namespace platform
+
+namespace UI {
+class UISpriteToggleAnimator;
+}
+
+class UIItemFrame : public platform::Component {
+ public:
+  UIItemFrame() = default;
+  // A copy links its own parts when it loads.
+  UIItemFrame(const UIItemFrame& other) : platform::Component(other) {}
+
+  // Nothing changes while the window manager has no frame data.
+  void Refresh(ItemGrade grade);
+  // No item is the grade None.
+  void Refresh(const Item::ItemData* item);
+  void SetActiveFrame(bool isAcitve);
+  void SetActiveRankIcon(bool isActive);
+  void SetTouch(bool enable);
+
+  platform::Image* frameBg = nullptr;
+  platform::Image* frameFgImg = nullptr;
+  platform::SkeletonGraphic* frameFgAnimator = nullptr;
+  UI::UISpriteToggleAnimator* iconAnimator = nullptr;
+  platform::Image* iconBg = nullptr;
+  bool useSpineFrame = false;
+
+ protected:
+  void Awake() override;
+};

@@ -130,7 +130,9 @@ inline const Collider2D::Placement& Collider2D::Placed() const {
 
 [[gnu::noinline]] const Collider2D::Placement& Collider2D::Replace() const {
   placement_.version = node()->TransformVersion();
-  placement_.center = node()->TransformPoint(Vector3(offset_));
+  // Without an offset the centre is the node's world position, which the node keeps for the step.
+  placement_.center =
+      offset_ == Vector2::zero() ? Vector2(node()->position()) : Vector2(node()->TransformPoint(Vector3(offset_)));
   placement_.scale = node()->lossyScale();
   placement_.circleScale = std::max(std::fabs(placement_.scale.x), std::fabs(placement_.scale.y));
   return placement_;

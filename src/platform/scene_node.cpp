@@ -209,7 +209,10 @@ void SceneNode::MarkTransformRead() const {
 }
 
 Vector3 SceneNode::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  // Most nodes neither turn nor scale; their step up the chain is a sum.
+  const bool plain = localRotation_ == Quaternion::identity() && localScale_ == Vector3::one();
+  const Vector3 inParent =
+      localPosition_ + (plain ? local : localRotation_ * Vector3::Scale(localScale_, local));
   return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
 }
 

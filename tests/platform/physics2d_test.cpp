@@ -197,6 +197,21 @@ TEST_F(Physics2DTest, EachChangeBetweenTwoQueriesIsSeen) {
   EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character), 0);
 }
 
+// Queries for other layers leave a moved circle's reach to be worked out when its own layer is
+// asked for, at the place it then has.
+TEST_F(Physics2DTest, AMoveSeenOnlyByOtherLayersQueriesIsFoundWhereItEnds) {
+  CircleCollider2D* c = Circle("c", {0, 0}, 1);
+  const int dropItem = LayerMask::GetMask({"DropItem"});
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character), 1);
+  for (float x : {4.0f, 8.0f, 12.0f}) {
+    c->node()->SetLocalPosition({x, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({x, 0}, 0.5f, hits.data(), 8, dropItem), 0) << x;
+  }
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character), 0);
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({12, 0}, 0.5f, hits.data(), 8, character), 1);
+  EXPECT_EQ(hits[0], c);
+}
+
 // Two circles on one node both follow it, also after one of them is gone.
 TEST_F(Physics2DTest, CirclesSharingANodeFollowItAfterOneGoes) {
   CircleCollider2D* a = Circle("pair", {0, 0}, 1);

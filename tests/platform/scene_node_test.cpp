@@ -123,6 +123,11 @@ TEST_F(SceneNodeTest, WorldPlacementGoesThroughParents) {
   EXPECT_TRUE(ApproximatelyEqual(child->position(), Vector3(10, 2, 0)));
   EXPECT_TRUE(ApproximatelyEqual(child->lossyScale(), Vector3(2, 2, 1)));
   EXPECT_TRUE(ApproximatelyEqual(child->eulerAngles().z, 90.0f, 1e-3f));
+  // A child that neither turns nor scales hands its point on to the parent that does.
+  EXPECT_TRUE(ApproximatelyEqual(child->TransformPoint({0, 1, 0}), Vector3(8, 2, 0)));
+  child->SetLocalScale({3, 1, 1});
+  EXPECT_TRUE(ApproximatelyEqual(child->TransformPoint({1, 1, 0}), Vector3(8, 8, 0)));
+  child->SetLocalScale({1, 1, 1});
   child->SetPosition({10, 4, 0});
   EXPECT_TRUE(ApproximatelyEqual(child->localPosition(), Vector3(2, 0, 0)));
   EXPECT_TRUE(ApproximatelyEqual(parent->InverseTransformPoint(parent->TransformPoint({3, -1, 0})), Vector3(3, -1, 0)));

@@ -130,7 +130,9 @@ inline const Collider2D::Placement& Collider2D::Placed() const {
 
 [[gnu::noinline]] const Collider2D::Placement& Collider2D::Replace() const {
   placement_.version = node()->TransformVersion();
-  placement_.center = node()->TransformPoint(Vector3(offset_));
+  // Without an offset the centre is the node's world position, which the node keeps for the step.
+  placement_.center =
+      offset_ == Vector2::zero() ? Vector2(node()->position()) : Vector2(node()->TransformPoint(Vector3(offset_)));
   placement_.scale = node()->lossyScale();
   placement_.circleScale = std::max(std::fabs(placement_.scale.x), std::fabs(placement_.scale.y));
   return placement_;
@@ -326,12 +328,17 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** r
   for (size_t i = 0; i < n && count < size; ++i) {
     Collider2D* c = colliders[i];
     const Reach& kept = reaches[i];
-    if (!kept.known && c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
+    if (!kept.known) {
+      // A reach is worked out only for a collider this query may return: the moving characters'
+      // circles lose theirs every step, and most queries ask for another layer.
+      if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+      if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
+    }
     if (kept.known) {
       // Most kept circles miss, and do so without a read of the collider.
       if (!Meets(kept.center, kept.radius, point, radius) || !OnMask(c->layer, layerMask) || !c->IsQueryable())
         continue;
-    } else if (!OnMask(c->layer, layerMask) || !c->IsQueryable() || !Touches(*c, point, radius)) {
+    } else if (!Touches(*c, point, radius)) {
       continue;
     }
     results[count++] = c;

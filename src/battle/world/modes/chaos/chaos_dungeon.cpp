@@ -42,28 +42,15 @@ void PayRewards(HeroData& heroData, const std::vector<Item::RewardItemData>& rew
 
 }  // namespace
 
-ChaosDungeon::ChaosDungeon()
-    : stageOverEvent(std::make_unique<GameEvent<void>>()), stageClearChannel(std::make_unique<GameEventInt>()) {}
+ChaosDungeon::ChaosDungeon() = default;
 
 ChaosDungeon::ChaosDungeon(const ChaosDungeon& other) : ChaosDungeon() { links = other.links; }
 
 ChaosDungeon::~ChaosDungeon() = default;
 
 void ChaosDungeon::Awake() {
-  World::Awake();
-  // Each world's channels are its own, so an old world going away never takes a new one's raises.
   static int serial = 0;
-  ++serial;
-  stageOverEvent->key = "chaos_stage_over_" + std::to_string(serial);
-  stageOverEvent->name = stageOverEvent->key;
-  stageOverEvent->OnEnable();
-  if (stageClearEvent == nullptr) {
-    stageClearChannel->key = "chaos_stage_clear_" + std::to_string(serial);
-    stageClearChannel->name = stageClearChannel->key;
-    stageClearChannel->OnEnable();
-    stageClearEvent = stageClearChannel.get();
-  }
-  ResolveLinks(links, ClassName);
+  AwakeMode("chaos", ++serial, ClassName);
 }
 
 ModeClearData* ChaosDungeon::Record(HeroData* heroData) const {
@@ -107,27 +94,16 @@ platform::Routine ChaosDungeon::Load(GameScene* parentScene, const MapInfo* mapD
   co_await std::move(base);
 
   AIController::SetUse(false);
-  startTime = NetworkManager::ServerTime() + START_COUNTDOWN;
-  endTime = startTime + ChaosMapInfo::LIMIT_TIME;
-  SetCurrentStatus(Status::Countdown);
+  BeginCountdown(ChaosMapInfo::LIMIT_TIME);
   isClearResponseComplete = false;
   clearSaveFailed = false;
-  ending = Ending::None;
 }
-
-int64_t ChaosDungeon::RemainTime() const { return endTime - NetworkManager::ServerTime(); }
-
-int64_t ChaosDungeon::StartDelay() const { return startTime - NetworkManager::ServerTime(); }
 
 void ChaosDungeon::OnUpdate(float deltaTime) {
   World::OnUpdate(deltaTime);
   switch (CurrentStatus()) {
     case Status::Countdown:
-      if (StartDelay() <= 0) {
-        SetCurrentStatus(Status::Playing);
-        AIController::SetUse(true);
-        LockInput(false);
-      }
+      UpdateCountdown();
       break;
     case Status::Playing:
       if (!isStageClear && RemainTime() <= 0) SetCurrentStatus(Status::GameOver);
@@ -155,11 +131,6 @@ void ChaosDungeon::OnDeathStartMonsterProcess(HeroData* heroData, Character* mon
     isBossSpawned = true;
     OnSpawnBoss();
   }
-}
-
-void ChaosDungeon::OnDeathStartMyHero(Character* hero) {
-  (void)hero;
-  if (CurrentStatus() == Status::Playing) SetCurrentStatus(Status::GameOver);
 }
 
 // --- the clear ---
@@ -241,8 +212,7 @@ void ChaosDungeon::OnCompleteClearSave(NetworkRequestResult result, const std::s
   // The stage-clear event has closed the run HUD and its give-up: without the dialog the player
   // would wait on the cleared floor for ever. The rewards stay granted and marked for the next save.
   clearSaveFailed = true;
-  ending = Ending::SaveFailed;
-  ModeRunEnd::ShowSaveFailPopup([] { ModeRunEnd::ExitMode(); });
+  ShowSaveFailed();
 }
 
 platform::Routine ChaosDungeon::ClearDirection() {
@@ -286,9 +256,4 @@ void ChaosDungeon::OnStageFail() {
   net->RequestGameLog(kLogTitle, records, now, now, ModeRunEnd::LogSubText(*chaosMapInfo, false));
 }
 
-void RegisterChaosComponentTypes() {
-  platform::ComponentTypes::Register<ChaosDungeon>(ChaosDungeon::ClassName,
-                                                  [](ChaosDungeon& world, const platform::AssetJson& p) {
-                                                    ReadWorldLinks(p, world.links);
-                                                  });
-}
+void RegisterChaosComponentTypes() { RegisterModeWorldType<ChaosDungeon>(); }

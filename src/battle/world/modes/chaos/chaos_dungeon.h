@@ -9,32 +9,19 @@
 #include <string>
 
 #include "battle/world/chaos_result_data.h"
-#include "battle/world/world.h"
+#include "battle/world/modes/mode_world.h"
 #include "model/items/goods_type.h"
-#include "net/network_request_result.h"
 #include "platform/routine.h"
 
 class ChaosMapInfo;
-class GameEventInt;
 class HeroData;
 class ModeClearData;
 
-class ChaosDungeon : public World {
+class ChaosDungeon : public ModeWorld {
  public:
   static constexpr const char* ClassName = "ChaosDungeon";
-  static constexpr int32_t START_COUNTDOWN = 5;
   static constexpr GoodsType TICKET_TYPE = GoodsType::Chaos;
   static constexpr int64_t TICKET_COST = 1;
-
-  // How the last run ended, for what would open next: the clear and fail windows belong to the
-  // mode's windows, which stop here.
-  enum class Ending {
-    None,
-    Failed,       // time-out or death: the fail window would open with the result
-    Saving,       // cleared and paid; the clear save is under way
-    ResultShown,  // the save was confirmed after the presentation: the clear window would open
-    SaveFailed,   // the clear save failed: the dialog is up; its answer leaves the mode
-  };
 
   ChaosDungeon();
   // A copy (of the template) takes the links only.
@@ -45,29 +32,18 @@ class ChaosDungeon : public World {
                          WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
                          int loadingDelta) override;
   void OnUpdate(float deltaTime) override;
-  void OnDeathStartMyHero(Character* hero) override;
 
-  // Seconds of server time to the end of the run (negative after it), and to the end of the
-  // countdown.
-  int64_t RemainTime() const;
-  int64_t StartDelay() const;
+  // The answer of the clear save: Success lets the presentation end in the clear window.
   void OnCompleteClearSave(NetworkRequestResult result, const std::string& responseData);
 
   bool IsStageClear() const { return isStageClear; }
   bool IsBossSpawned() const { return isBossSpawned; }
   bool IsClearResponseComplete() const { return isClearResponseComplete; }
   const ChaosMapInfo* ChaosMap() const { return chaosMapInfo; }
-  int64_t StartTime() const { return startTime; }
-  int64_t EndTime() const { return endTime; }
   // The last run's result; none before the first ending.
   const ChaosResultData* ResultData() const { return resultData.get(); }
-  Ending LastEnding() const { return ending; }
   // Whether the clear presentation is still running (it ends once the save is answered).
   bool IsPresentingClear() const { return slowMotionRoutine.IsRunning(); }
-
-  // Raised when a run fails (the run HUD closes on it).
-  std::unique_ptr<GameEvent<void>> stageOverEvent;
-  Links links;
 
  protected:
   void Awake() override;
@@ -86,14 +62,9 @@ class ChaosDungeon : public World {
   bool isStageClear = false;
   bool isBossSpawned = false;
   const ChaosMapInfo* chaosMapInfo = nullptr;
-  int64_t startTime = 0;
-  int64_t endTime = 0;
   bool isClearResponseComplete = false;
   bool clearSaveFailed = false;
   std::unique_ptr<ChaosResultData> resultData;
-  Ending ending = Ending::None;
-  // The world's own clear channel, when the template binds none.
-  std::unique_ptr<GameEventInt> stageClearChannel;
 };
 
 // Registers the Chaos world's component type for the world templates.

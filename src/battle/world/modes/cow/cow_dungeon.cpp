@@ -48,28 +48,15 @@ CowDungeon::ExpPayOut CowDungeon::ComputeExpPayOut(uint64_t exp, double expBonus
   return out;
 }
 
-CowDungeon::CowDungeon()
-    : stageOverEvent(std::make_unique<GameEvent<void>>()), stageClearChannel(std::make_unique<GameEventInt>()) {}
+CowDungeon::CowDungeon() = default;
 
 CowDungeon::CowDungeon(const CowDungeon& other) : CowDungeon() { links = other.links; }
 
 CowDungeon::~CowDungeon() = default;
 
 void CowDungeon::Awake() {
-  World::Awake();
-  // Each world's channels are its own, so an old world going away never takes a new one's raises.
   static int serial = 0;
-  ++serial;
-  stageOverEvent->key = "cow_stage_over_" + std::to_string(serial);
-  stageOverEvent->name = stageOverEvent->key;
-  stageOverEvent->OnEnable();
-  if (stageClearEvent == nullptr) {
-    stageClearChannel->key = "cow_stage_clear_" + std::to_string(serial);
-    stageClearChannel->name = stageClearChannel->key;
-    stageClearChannel->OnEnable();
-    stageClearEvent = stageClearChannel.get();
-  }
-  ResolveLinks(links, ClassName);
+  AwakeMode("cow", ++serial, ClassName);
 }
 
 CowModeClearData* CowDungeon::Record(HeroData* heroData) const {
@@ -115,28 +102,20 @@ platform::Routine CowDungeon::Load(GameScene* parentScene, const MapInfo* mapDat
 
   AIController::SetUse(false);
   cowMonsterSpawner = dynamic_cast<CowMonsterSpawnBehaviour*>(MonsterSpawner());
-  startTime = NetworkManager::ServerTime() + START_COUNTDOWN;
-  endTime = startTime + CowMapInfo::LIMIT_TIME;
   isFinish = false;
-  ending = Ending::None;
-  SetCurrentStatus(Status::Countdown);
+  BeginCountdown(CowMapInfo::LIMIT_TIME);
 }
 
-int64_t CowDungeon::RemainTime() const { return endTime - NetworkManager::ServerTime(); }
-
-int64_t CowDungeon::StartDelay() const { return startTime - NetworkManager::ServerTime(); }
+void CowDungeon::OnPlayStart() {
+  if (cowMonsterSpawner != nullptr) cowMonsterSpawner->StartSpawnMonster();
+}
 
 void CowDungeon::OnUpdate(float deltaTime) {
   World::OnUpdate(deltaTime);
   if (isFinish) return;
   switch (CurrentStatus()) {
     case Status::Countdown:
-      if (StartDelay() <= 0) {
-        SetCurrentStatus(Status::Playing);
-        if (cowMonsterSpawner != nullptr) cowMonsterSpawner->StartSpawnMonster();
-        AIController::SetUse(true);
-        LockInput(false);
-      }
+      UpdateCountdown();
       break;
     case Status::Playing:
       if (RemainTime() <= 0) SetCurrentStatus(Status::GameOver);
@@ -170,12 +149,6 @@ void CowDungeon::OnBossDeath(HeroData* heroData, MonsterData* monsterData) {
   // The Cow ranch has no boss.
   (void)heroData;
   (void)monsterData;
-}
-
-void CowDungeon::OnDeathStartMyHero(Character* hero) {
-  (void)hero;
-  // The run ends and is paid as at the time-out.
-  if (CurrentStatus() == Status::Playing) SetCurrentStatus(Status::GameOver);
 }
 
 // --- the finish ---
@@ -301,21 +274,4 @@ bool CowDungeon::OnFinish() {
   return true;
 }
 
-void CowDungeon::OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData) {
-  (void)responseData;
-  if (result == NetworkRequestResult::Success) {
-    // CowClearWindow (every monster killed) or CowEndWindow opens here with resultData once they exist.
-    ending = Ending::ResultShown;
-    return;
-  }
-  // The experience stays granted; the player confirms and the mode is left.
-  ending = Ending::SaveFailed;
-  ModeRunEnd::ShowSaveFailPopup([] { ModeRunEnd::ExitMode(); });
-}
-
-void RegisterCowComponentTypes() {
-  platform::ComponentTypes::Register<CowDungeon>(CowDungeon::ClassName,
-                                                [](CowDungeon& world, const platform::AssetJson& p) {
-                                                  ReadWorldLinks(p, world.links);
-                                                });
-}
+void RegisterCowComponentTypes() { RegisterModeWorldType<CowDungeon>(); }

@@ -9,34 +9,20 @@
 #include <string>
 
 #include "battle/world/cow_result_data.h"
-#include "battle/world/world.h"
+#include "battle/world/modes/mode_world.h"
 #include "model/items/goods_type.h"
-#include "net/network_request_result.h"
 #include "platform/routine.h"
 
 class CowMapInfo;
 class CowModeClearData;
 class CowMonsterSpawnBehaviour;
-class GameEventInt;
 class HeroData;
 
-class CowDungeon : public World {
+class CowDungeon : public ModeWorld {
  public:
   static constexpr const char* ClassName = "CowDungeon";
-  static constexpr int32_t START_COUNTDOWN = 5;
   static constexpr int64_t TICKET_COST = 1;
   static constexpr GoodsType TICKET_TYPE = GoodsType::Cow;
-
-  // How the last finish went, for what would open next: the result and fail windows belong to the
-  // mode's windows, which stop here.
-  enum class Ending {
-    None,
-    Failed,       // no experience: the mode's fail window would open
-    NoTicket,     // a paid run without a ticket: the mode is left after a toast
-    Saving,       // paid; the result save is under way
-    ResultShown,  // the save answered Success: the clear (or end) window would open
-    SaveFailed,   // the save failed: the dialog is up; its answer leaves the mode
-  };
 
   // The experience bonus on a run's experience, in single precision: the bonus as a percentage
   // with two decimals, and the experience paid.
@@ -55,34 +41,23 @@ class CowDungeon : public World {
                          WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
                          int loadingDelta) override;
   void OnUpdate(float deltaTime) override;
-  void OnDeathStartMyHero(Character* hero) override;
 
-  // Seconds of server time to the end of the run (negative after it), and to the end of the
-  // countdown.
-  int64_t RemainTime() const;
-  int64_t StartDelay() const;
   // Ends the run and pays it; false when it had ended already.
   bool OnFinish();
-  void OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData);
 
   bool IsFinish() const { return isFinish; }
   uint64_t TotalExp() const { return totalExp; }
-  int64_t StartTime() const { return startTime; }
-  int64_t EndTime() const { return endTime; }
   const CowMapInfo* CowMap() const { return cowMapInfo; }
   CowMonsterSpawnBehaviour* CowSpawner() const { return cowMonsterSpawner; }
   // The last paid run's result; none before the first.
   const CowResultData* ResultData() const { return resultData.get(); }
-  Ending LastEnding() const { return ending; }
   // How many times OnFinish has paid or failed a run in this world.
   int FinishCount() const { return finishCount; }
 
-  // Raised when a run ends by time-out or by the hero's death (the run HUD closes on it).
-  std::unique_ptr<GameEvent<void>> stageOverEvent;
-  Links links;
-
  protected:
   void Awake() override;
+  // The spawner starts with the run.
+  void OnPlayStart() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
@@ -96,14 +71,8 @@ class CowDungeon : public World {
   const CowMapInfo* cowMapInfo = nullptr;
   bool isFinish = false;
   uint64_t totalExp = 0;
-  int64_t startTime = 0;
-  int64_t endTime = 0;
   std::unique_ptr<CowResultData> resultData;
-  Ending ending = Ending::None;
   int finishCount = 0;
-  // The world's own clear channel, when the template binds none.
-  std::unique_ptr<GameEventInt> stageClearChannel;
-  platform::RoutineHandle exitRoutine;
 };
 
 // Registers the Cow world's component type for the world templates.

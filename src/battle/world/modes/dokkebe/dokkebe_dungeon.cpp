@@ -51,8 +51,7 @@ std::string DifficultyText(MapDifficulty difficulty) {
 
 }  // namespace
 
-DokkebeDungeon::DokkebeDungeon()
-    : stageOverEvent(std::make_unique<GameEvent<void>>()), stageClearChannel(std::make_unique<GameEventInt>()) {
+DokkebeDungeon::DokkebeDungeon() {
   rewardList.reserve(REWARD_LIST_CAPACITY);
 }
 
@@ -61,20 +60,8 @@ DokkebeDungeon::DokkebeDungeon(const DokkebeDungeon& other) : DokkebeDungeon() {
 DokkebeDungeon::~DokkebeDungeon() = default;
 
 void DokkebeDungeon::Awake() {
-  World::Awake();
-  // Each world's channels are its own, so an old world going away never takes a new one's raises.
   static int serial = 0;
-  ++serial;
-  stageOverEvent->key = "dokkebe_stage_over_" + std::to_string(serial);
-  stageOverEvent->name = stageOverEvent->key;
-  stageOverEvent->OnEnable();
-  if (stageClearEvent == nullptr) {
-    stageClearChannel->key = "dokkebe_stage_clear_" + std::to_string(serial);
-    stageClearChannel->name = stageClearChannel->key;
-    stageClearChannel->OnEnable();
-    stageClearEvent = stageClearChannel.get();
-  }
-  ResolveLinks(links, ClassName);
+  AwakeMode("dokkebe", ++serial, ClassName);
 }
 
 DokkebeModeClearData* DokkebeDungeon::Record(HeroData* heroData) const {
@@ -120,31 +107,23 @@ platform::Routine DokkebeDungeon::Load(GameScene* parentScene, const MapInfo* ma
 
   AIController::SetUse(false);
   dokkeMonsterSpawner = dynamic_cast<DokkebeMonsterSpawnBehaviour*>(MonsterSpawner());
-  startTime = NetworkManager::ServerTime() + START_COUNTDOWN;
-  endTime = startTime + LIMIT_TIME;
-  SetCurrentStatus(Status::Countdown);
+  BeginCountdown(LIMIT_TIME);
   // The last result still points at this list: emptied here, as the run it showed is over.
   rewardList.clear();
   isFinish = false;
-  ending = Ending::None;
   // No monster stands before the countdown ends: the spawner waits to be started.
 }
 
-int64_t DokkebeDungeon::RemainTime() const { return endTime - NetworkManager::ServerTime(); }
-
-int64_t DokkebeDungeon::StartDelay() const { return startTime - NetworkManager::ServerTime(); }
+void DokkebeDungeon::OnPlayStart() {
+  if (dokkeMonsterSpawner != nullptr) dokkeMonsterSpawner->StartSpawnMonster();
+}
 
 void DokkebeDungeon::OnUpdate(float deltaTime) {
   World::OnUpdate(deltaTime);
   if (isFinish) return;
   switch (CurrentStatus()) {
     case Status::Countdown:
-      if (StartDelay() <= 0) {
-        SetCurrentStatus(Status::Playing);
-        if (dokkeMonsterSpawner != nullptr) dokkeMonsterSpawner->StartSpawnMonster();
-        AIController::SetUse(true);
-        LockInput(false);
-      }
+      UpdateCountdown();
       break;
     case Status::Playing:
       if (RemainTime() <= 0) SetCurrentStatus(Status::GameOver);
@@ -175,11 +154,6 @@ void DokkebeDungeon::OnBossDeath(HeroData* heroData, MonsterData* monsterData) {
   // The cave has no boss.
   (void)heroData;
   (void)monsterData;
-}
-
-void DokkebeDungeon::OnDeathStartMyHero(Character* hero) {
-  (void)hero;
-  if (CurrentStatus() == Status::Playing) SetCurrentStatus(Status::GameOver);
 }
 
 void DokkebeDungeon::DropItem(MonsterData* deathMonster) {
@@ -315,35 +289,6 @@ bool DokkebeDungeon::OnFinish() {
   return true;
 }
 
-void DokkebeDungeon::OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData) {
-  (void)responseData;
-  if (result == NetworkRequestResult::Success) {
-    // The Dokkebe clear window opens here with resultData.
-    ending = Ending::ResultShown;
-    return;
-  }
-  // The rewards stay granted; the player confirms and the mode is left.
-  ending = Ending::SaveFailed;
-  const platform::ObjectRef<DokkebeDungeon> self(this);
-  ModeRunEnd::ShowSaveFailPopup([self] {
-    if (DokkebeDungeon* world = self.Get())
-      world->OnConfirmNoneUseTicket(1);
-    else
-      ModeRunEnd::ExitMode();
-  });
-}
-
-void DokkebeDungeon::OnConfirmNoneUseTicket(int response) {
-  (void)response;
-  ModeRunEnd::ExitMode();
-}
-
 }  // namespace ZELRA::Dokkebe
 
-void RegisterDokkebeComponentTypes() {
-  using ZELRA::Dokkebe::DokkebeDungeon;
-  platform::ComponentTypes::Register<DokkebeDungeon>(
-      DokkebeDungeon::ClassName, [](DokkebeDungeon& world, const platform::AssetJson& p) {
-        ReadWorldLinks(p, world.links);
-      });
-}
+void RegisterDokkebeComponentTypes() { RegisterModeWorldType<ZELRA::Dokkebe::DokkebeDungeon>(); }

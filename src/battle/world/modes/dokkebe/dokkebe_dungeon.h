@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "battle/world/dokkebe_result_data.h"
-#include "battle/world/world.h"
+#include "battle/world/modes/mode_world.h"
 #include "model/items/goods_type.h"
-#include "net/network_request_result.h"
 #include "platform/routine.h"
 
 class DokkebeMonsterSpawnBehaviour;
-class GameEventInt;
 class HeroData;
 
 namespace ZELRA::Dokkebe {
@@ -23,10 +21,9 @@ namespace ZELRA::Dokkebe {
 class DokkebeMapInfo;
 class DokkebeModeClearData;
 
-class DokkebeDungeon : public World {
+class DokkebeDungeon : public ModeWorld {
  public:
   static constexpr const char* ClassName = "DokkebeDungeon";
-  static constexpr int32_t START_COUNTDOWN = 5;
   static constexpr int32_t TICKET_COST = 1;
   static constexpr GoodsType TICKET_TYPE = GoodsType::Dokkebe;
   // Seconds of one run.
@@ -34,18 +31,6 @@ class DokkebeDungeon : public World {
   static constexpr size_t REWARD_LIST_CAPACITY = 90;
   // Rewards above this grade get a row of their own in the game log.
   static constexpr int32_t LOG_ITEM_GRADE = 4;
-
-  // How the last finish went, for what would open next: the result and failure windows belong to
-  // the mode's windows, which stop here.
-  enum class Ending {
-    None,
-    Failed,       // nothing gathered: the run-failure window would open
-    NoTicket,     // no ticket: the mode is left after a toast
-    GrantFailed,  // the pay-out was refused
-    Saving,       // paid; the result save is under way
-    ResultShown,  // the save answered Success: the clear window would open
-    SaveFailed,   // the save failed: the dialog is up; its answer leaves the mode
-  };
 
   DokkebeDungeon();
   // A copy (of the template) takes the links only.
@@ -56,12 +41,7 @@ class DokkebeDungeon : public World {
                          WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
                          int loadingDelta) override;
   void OnUpdate(float deltaTime) override;
-  void OnDeathStartMyHero(Character* hero) override;
 
-  // Seconds of server time to the end of the run (negative after it), and to the end of the
-  // countdown.
-  int64_t RemainTime() const;
-  int64_t StartDelay() const;
   // Ends the run; false when it had ended already.
   bool OnFinish();
   // Rewards above grade 4 are logged one by one.
@@ -72,25 +52,18 @@ class DokkebeDungeon : public World {
   static void SortRewards(std::vector<Item::RewardItemData>& list);
   // Adds the reward's count to the entry of the same reward type and number, else appends it.
   static void MergeReward(std::vector<Item::RewardItemData>& list, const Item::RewardItemData& reward);
-  void OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData);
-  void OnConfirmNoneUseTicket(int response);
 
   bool IsFinish() const { return isFinish; }
-  int64_t StartTime() const { return startTime; }
-  int64_t EndTime() const { return endTime; }
   const DokkebeMapInfo* MapData() const { return dokkebeMapInfo; }
   DokkebeMonsterSpawnBehaviour* Spawner() const { return dokkeMonsterSpawner; }
   const std::vector<Item::RewardItemData>& RewardList() const { return rewardList; }
   // The last finished run's result; none before the first paid one.
   const DokkebeResultData* ResultData() const { return resultData.get(); }
-  Ending LastEnding() const { return ending; }
-
-  // Raised when a run ends by time-out or by the hero's death (the HUD closes on it).
-  std::unique_ptr<GameEvent<void>> stageOverEvent;
-  Links links;
 
  protected:
   void Awake() override;
+  // The spawner starts with the run.
+  void OnPlayStart() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
@@ -106,13 +79,8 @@ class DokkebeDungeon : public World {
   DokkebeMonsterSpawnBehaviour* dokkeMonsterSpawner = nullptr;
   const DokkebeMapInfo* dokkebeMapInfo = nullptr;
   bool isFinish = false;
-  int64_t startTime = 0;
-  int64_t endTime = 0;
   std::unique_ptr<DokkebeResultData> resultData;
   std::vector<Item::RewardItemData> rewardList;
-  Ending ending = Ending::None;
-  std::unique_ptr<GameEventInt> stageClearChannel;
-  platform::RoutineHandle exitRoutine;
 };
 
 }  // namespace ZELRA::Dokkebe

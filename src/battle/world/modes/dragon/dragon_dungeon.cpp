@@ -59,8 +59,7 @@ std::string DifficultyText(MapDifficulty difficulty) {
 
 }  // namespace
 
-DragonDungeon::DragonDungeon()
-    : stageOverEvent(std::make_unique<GameEvent<void>>()), stageClearChannel(std::make_unique<GameEventInt>()) {
+DragonDungeon::DragonDungeon() {
   phaseMonsterList.reserve(MAX_PHASE);
 }
 
@@ -69,20 +68,8 @@ DragonDungeon::DragonDungeon(const DragonDungeon& other) : DragonDungeon() { lin
 DragonDungeon::~DragonDungeon() = default;
 
 void DragonDungeon::Awake() {
-  World::Awake();
-  // Each world's channels are its own, so an old world going away never takes a new one's raises.
   static int serial = 0;
-  ++serial;
-  stageOverEvent->key = "dragon_stage_over_" + std::to_string(serial);
-  stageOverEvent->name = stageOverEvent->key;
-  stageOverEvent->OnEnable();
-  if (stageClearEvent == nullptr) {
-    stageClearChannel->key = "dragon_stage_clear_" + std::to_string(serial);
-    stageClearChannel->name = stageClearChannel->key;
-    stageClearChannel->OnEnable();
-    stageClearEvent = stageClearChannel.get();
-  }
-  ResolveLinks(links, ClassName);
+  AwakeMode("dragon", ++serial, ClassName);
 }
 
 DragonClearData* DragonDungeon::Record(HeroData* heroData) const {
@@ -150,9 +137,7 @@ platform::Routine DragonDungeon::Load(GameScene* parentScene, const MapInfo* map
   co_await std::move(base);
 
   AIController::SetUse(false);
-  startTime = NetworkManager::ServerTime() + START_COUNTDOWN;
-  endTime = startTime + DragonMapInfo::LIMIT_TIME;
-  SetCurrentStatus(Status::Countdown);
+  BeginCountdown(DragonMapInfo::LIMIT_TIME);
   score = CustomBigInteger();
   maxDamage = CustomBigInteger();
   maxDamageSkillNo = 0;
@@ -160,7 +145,6 @@ platform::Routine DragonDungeon::Load(GameScene* parentScene, const MapInfo* map
   currentPhase = 1;
   scoreBonus.reset();
   isFinish = false;
-  ending = Ending::None;
 
   // The dragon was spawned during this pass, so the pending characters count.
   Monster* found = CharacterManager::HasInstance()
@@ -174,9 +158,7 @@ platform::Routine DragonDungeon::Load(GameScene* parentScene, const MapInfo* map
   }
 }
 
-int64_t DragonDungeon::RemainTime() const { return endTime - NetworkManager::ServerTime(); }
-
-int64_t DragonDungeon::StartDelay() const { return startTime - NetworkManager::ServerTime(); }
+void DragonDungeon::OnPlayStart() { scoreBonus.reset(); }
 
 int64_t DragonDungeon::PlayTime() const { return NetworkManager::ServerTime() - startTime; }
 
@@ -185,12 +167,7 @@ void DragonDungeon::OnUpdate(float deltaTime) {
   if (isFinish) return;
   switch (CurrentStatus()) {
     case Status::Countdown:
-      if (StartDelay() <= 0) {
-        scoreBonus.reset();
-        SetCurrentStatus(Status::Playing);
-        AIController::SetUse(true);
-        LockInput(false);
-      }
+      UpdateCountdown();
       break;
     case Status::Playing:
       if (RemainTime() <= 0)
@@ -230,11 +207,6 @@ void DragonDungeon::UpdatePhaseLevel() {
     monster->RefreshByPhaseChange();
   }
   // The Dragon HUD, once built, hears of the phase here.
-}
-
-void DragonDungeon::OnDeathStartMyHero(Character* hero) {
-  (void)hero;
-  if (CurrentStatus() == Status::Playing) SetCurrentStatus(Status::GameOver);
 }
 
 void DragonDungeon::OnHitMonster(const ProjectileHitData& hitData) {
@@ -394,37 +366,8 @@ bool DragonDungeon::OnFinish() {
   return true;
 }
 
-void DragonDungeon::OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData) {
-  (void)responseData;
-  if (result == NetworkRequestResult::Success) {
-    // The Dragon clear window opens here with resultData.
-    ending = Ending::ResultShown;
-    return;
-  }
-  // The rewards stay granted; the player confirms and the mode is left.
-  ending = Ending::SaveFailed;
-  const platform::ObjectRef<DragonDungeon> self(this);
-  ModeRunEnd::ShowSaveFailPopup([self] {
-    if (DragonDungeon* world = self.Get())
-      world->OnConfirmNoneUseTicket(1);
-    else
-      ModeRunEnd::ExitMode();
-  });
-}
-
-void DragonDungeon::OnConfirmNoneUseTicket(int response) {
-  (void)response;
-  ExitMode();
-}
-
 void DragonDungeon::ExitMode() { ModeRunEnd::ExitMode(); }
 
 }  // namespace ZELRA::Dragon
 
-void RegisterDragonComponentTypes() {
-  using ZELRA::Dragon::DragonDungeon;
-  platform::ComponentTypes::Register<DragonDungeon>(
-      DragonDungeon::ClassName, [](DragonDungeon& world, const platform::AssetJson& p) {
-        ReadWorldLinks(p, world.links);
-      });
-}
+void RegisterDragonComponentTypes() { RegisterModeWorldType<ZELRA::Dragon::DragonDungeon>(); }

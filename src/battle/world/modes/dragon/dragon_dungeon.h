@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "battle/world/dragon_result_data.h"
-#include "battle/world/world.h"
+#include "battle/world/modes/mode_world.h"
 #include "core/custom_big_integer.h"
 #include "model/items/goods_type.h"
-#include "net/network_request_result.h"
 #include "platform/routine.h"
 
-class GameEventInt;
 class HeroData;
 class Monster;
 
@@ -28,12 +26,11 @@ class DragonClearData;
 class DragonMapInfo;
 class DragonMonsterInfo;
 
-class DragonDungeon : public World {
+class DragonDungeon : public ModeWorld {
  public:
   static constexpr const char* ClassName = "DragonDungeon";
   static constexpr GoodsType TICKET_TYPE = GoodsType::Dragon;
   static constexpr int32_t TICKET_COST = 1;
-  static constexpr int32_t START_COUNTDOWN = 5;
   // Seconds of each phase.
   static constexpr int32_t PHASE_TERM = 30;
   static constexpr int32_t MAX_PHASE = 4;
@@ -46,18 +43,6 @@ class DragonDungeon : public World {
     int64_t count = 0;
   };
 
-  // How the last finish went, for what would open next: the result and failure windows belong to
-  // the mode's windows, which stop here.
-  enum class Ending {
-    None,
-    Failed,       // no score: the run-failure window would open
-    NoTicket,     // no ticket: the mode is left after a toast
-    GrantFailed,  // the pay-out was refused
-    Saving,       // paid; the result save is under way
-    ResultShown,  // the save answered Success: the clear window would open
-    SaveFailed,   // the save failed: the dialog is up; its answer leaves the mode
-  };
-
   DragonDungeon();
   // A copy (of the template) takes the links only.
   DragonDungeon(const DragonDungeon& other);
@@ -68,12 +53,9 @@ class DragonDungeon : public World {
                          WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
                          int loadingDelta) override;
   void OnUpdate(float deltaTime) override;
-  void OnDeathStartMyHero(Character* hero) override;
   void OnHitMonster(const ProjectileHitData& hitData) override;
 
-  // Seconds of server time to the end of the run, to the end of the countdown, and since it.
-  int64_t RemainTime() const;
-  int64_t StartDelay() const;
+  // Seconds of server time since the end of the countdown.
   int64_t PlayTime() const;
   const CustomBigInteger& Score() const { return score; }
   int32_t CurrentPhase() const { return currentPhase; }
@@ -90,13 +72,9 @@ class DragonDungeon : public World {
 
   // Ends the run; false when it had ended already.
   bool OnFinish();
-  void OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData);
-  void OnConfirmNoneUseTicket(int response);
   void ExitMode();
 
   bool IsFinish() const { return isFinish; }
-  int64_t StartTime() const { return startTime; }
-  int64_t EndTime() const { return endTime; }
   std::optional<float> ScoreBonus() const { return scoreBonus; }
   const std::vector<const DragonMonsterInfo*>& PhaseMonsterList() const { return phaseMonsterList; }
   Monster* DragonMonster() const;
@@ -105,14 +83,11 @@ class DragonDungeon : public World {
   int32_t MaxDamageSkillNo() const { return maxDamageSkillNo; }
   // The last finished run's result; none before the first paid one.
   const DragonResultData* ResultData() const { return resultData.get(); }
-  Ending LastEnding() const { return ending; }
-
-  // Raised when the run ends (the HUD closes on it).
-  std::unique_ptr<GameEvent<void>> stageOverEvent;
-  Links links;
 
  protected:
   void Awake() override;
+  // The rate of the first phase is the dragon's own.
+  void OnPlayStart() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
@@ -123,8 +98,6 @@ class DragonDungeon : public World {
   CustomBigInteger Recount() const;
 
   bool isFinish = false;
-  int64_t startTime = 0;
-  int64_t endTime = 0;
   CustomBigInteger score;
   int32_t currentPhase = 1;
   std::optional<float> scoreBonus;
@@ -136,9 +109,6 @@ class DragonDungeon : public World {
   std::map<int64_t, ScoreHistory> scoreHistory;
   CustomBigInteger maxDamage;
   int32_t maxDamageSkillNo = 0;
-  Ending ending = Ending::None;
-  std::unique_ptr<GameEventInt> stageClearChannel;
-  platform::RoutineHandle exitRoutine;
 };
 
 }  // namespace ZELRA::Dragon

@@ -83,28 +83,15 @@ GoldCaveDungeon::PayOut GoldCaveDungeon::ComputePayOut(int64_t goldBase, double 
   return out;
 }
 
-GoldCaveDungeon::GoldCaveDungeon()
-    : stageOverEvent(std::make_unique<GameEvent<void>>()), stageClearChannel(std::make_unique<GameEventInt>()) {}
+GoldCaveDungeon::GoldCaveDungeon() = default;
 
 GoldCaveDungeon::GoldCaveDungeon(const GoldCaveDungeon& other) : GoldCaveDungeon() { links = other.links; }
 
 GoldCaveDungeon::~GoldCaveDungeon() = default;
 
 void GoldCaveDungeon::Awake() {
-  World::Awake();
-  // Each world's channels are its own, so an old world going away never takes a new one's raises.
   static int serial = 0;
-  ++serial;
-  stageOverEvent->key = "goldcave_stage_over_" + std::to_string(serial);
-  stageOverEvent->name = stageOverEvent->key;
-  stageOverEvent->OnEnable();
-  if (stageClearEvent == nullptr) {
-    stageClearChannel->key = "goldcave_stage_clear_" + std::to_string(serial);
-    stageClearChannel->name = stageClearChannel->key;
-    stageClearChannel->OnEnable();
-    stageClearEvent = stageClearChannel.get();
-  }
-  ResolveLinks(links, ClassName);
+  AwakeMode("goldcave", ++serial, ClassName);
 }
 
 
@@ -153,29 +140,18 @@ platform::Routine GoldCaveDungeon::Load(GameScene* parentScene, const MapInfo* m
   co_await std::move(base);
 
   AIController::SetUse(false);
-  startTime = NetworkManager::ServerTime() + START_COUNTDOWN;
-  endTime = startTime + GoldCaveMapInfo::LIMIT_TIME;
-  SetCurrentStatus(Status::Countdown);
+  BeginCountdown(GoldCaveMapInfo::LIMIT_TIME);
   normalGetGold = 0;
   bossGetGold = 0;
   isFinish = false;
-  ending = Ending::None;
 }
-
-int64_t GoldCaveDungeon::RemainTime() const { return endTime - NetworkManager::ServerTime(); }
-
-int64_t GoldCaveDungeon::StartDelay() const { return startTime - NetworkManager::ServerTime(); }
 
 void GoldCaveDungeon::OnUpdate(float deltaTime) {
   World::OnUpdate(deltaTime);
   if (isFinish) return;
   switch (CurrentStatus()) {
     case Status::Countdown:
-      if (StartDelay() <= 0) {
-        SetCurrentStatus(Status::Playing);
-        AIController::SetUse(true);
-        LockInput(false);
-      }
+      UpdateCountdown();
       break;
     case Status::Playing:
       if (RemainTime() <= 0) SetCurrentStatus(Status::GameOver);
@@ -208,11 +184,6 @@ void GoldCaveDungeon::OnBossDeath(HeroData* heroData, MonsterData* monsterData) 
   // The boss is one kill of the wave; it has no handling of its own.
   (void)heroData;
   (void)monsterData;
-}
-
-void GoldCaveDungeon::OnDeathStartMyHero(Character* hero) {
-  (void)hero;
-  if (CurrentStatus() == Status::Playing) SetCurrentStatus(Status::GameOver);
 }
 
 void GoldCaveDungeon::DropItem(MonsterData* deathMonster) {
@@ -376,35 +347,6 @@ bool GoldCaveDungeon::OnFinish() {
   return true;
 }
 
-void GoldCaveDungeon::OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData) {
-  (void)responseData;
-  if (result == NetworkRequestResult::Success) {
-    // The clear window opens here with resultData.
-    ending = Ending::ResultShown;
-    return;
-  }
-  // The gold stays granted; the player confirms and the mode is left.
-  ending = Ending::SaveFailed;
-  const platform::ObjectRef<GoldCaveDungeon> self(this);
-  ModeRunEnd::ShowSaveFailPopup([self] {
-    if (GoldCaveDungeon* world = self.Get())
-      world->OnConfirmNoneUseTicket(1);
-    else
-      ModeRunEnd::ExitMode();
-  });
-}
-
-void GoldCaveDungeon::OnConfirmNoneUseTicket(int response) {
-  (void)response;
-  ModeRunEnd::ExitMode();
-}
-
 }  // namespace ZELRA::GoldCave
 
-void RegisterGoldCaveComponentTypes() {
-  using ZELRA::GoldCave::GoldCaveDungeon;
-  platform::ComponentTypes::Register<GoldCaveDungeon>(
-      GoldCaveDungeon::ClassName, [](GoldCaveDungeon& world, const platform::AssetJson& p) {
-        ReadWorldLinks(p, world.links);
-      });
-}
+void RegisterGoldCaveComponentTypes() { RegisterModeWorldType<ZELRA::GoldCave::GoldCaveDungeon>(); }

@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "battle/world/modes/goldcave/gold_cave_result_data.h"
-#include "battle/world/world.h"
+#include "battle/world/modes/mode_world.h"
 #include "model/items/goods_type.h"
-#include "net/network_request_result.h"
 #include "platform/routine.h"
 
 class CharacterRuntimeStat;
-class GameEventInt;
 class HeroData;
 
 namespace ZELRA::GoldCave {
@@ -26,10 +24,9 @@ namespace ZELRA::GoldCave {
 class GoldCaveClearData;
 class GoldCaveMapInfo;
 
-class GoldCaveDungeon : public World {
+class GoldCaveDungeon : public ModeWorld {
  public:
   static constexpr const char* ClassName = "GoldCaveDungeon";
-  static constexpr int32_t START_COUNTDOWN = 5;
   static constexpr int32_t TICKET_COST = 1;
   static constexpr GoodsType TICKET_TYPE = GoodsType::GoldCave;
   // The lobby's hours, from the start of the UTC day; a run under way does not check them.
@@ -37,19 +34,6 @@ class GoldCaveDungeon : public World {
   static constexpr std::chrono::seconds CloseTime{23 * 3600 + 55 * 60};
   // The gold bonus is applied as a whole number per million.
   static constexpr int64_t RATE_SCALE = 1000000;
-
-  // How the last finish went, for what would open next: the windows of the result and of the
-  // failure belong to the mode's HUD and windows, which stop here.
-  enum class Ending {
-    None,
-    Failed,            // no gold: the run-failure window would open
-    NoTicket,          // neither free entry nor ticket: the mode is left after a toast
-    GrantFailed,       // the pay-out was refused
-    Saving,            // paid; the result save is under way
-    ResultShown,       // the save answered Success: the clear window would open
-    SaveFailed,        // the save failed: the dialog is up; its answer leaves the mode
-  };
-
 
   // The pay-out of a payment base at a gold bonus (1.0 = 100 %).
   struct PayOut {
@@ -69,34 +53,20 @@ class GoldCaveDungeon : public World {
                          WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
                          int loadingDelta) override;
   void OnUpdate(float deltaTime) override;
-  void OnDeathStartMyHero(Character* hero) override;
   void OnHitMonster(const ProjectileHitData& hitData) override;
 
-  // Seconds of server time to the end of the run (negative after it), and to the end of the
-  // countdown.
-  int64_t RemainTime() const;
-  int64_t StartDelay() const;
   int64_t GetGainGold() const { return normalGetGold + bossGetGold; }
   // Adds a gold reward to the run's totals; anything else is refused (logged).
   void AddRewardList(const Item::RewardItemData& reward, bool isBoss);
   // Ends the run; false when it had ended already.
   bool OnFinish();
-  void OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData);
-  void OnConfirmNoneUseTicket(int response);
 
   bool IsFinish() const { return isFinish; }
-  int64_t StartTime() const { return startTime; }
-  int64_t EndTime() const { return endTime; }
   int32_t MonsterMaxKillCount() const { return monsterMaxKillCount; }
   int64_t NormalGetGold() const { return normalGetGold; }
   int64_t BossGetGold() const { return bossGetGold; }
   // The last finished run's result; none before the first.
   const GoldCaveResultData* ResultData() const { return resultData.get(); }
-  Ending LastEnding() const { return ending; }
-
-  // Raised when a run ends by time-out or by the hero's death (the HUD closes on it).
-  std::unique_ptr<GameEvent<void>> stageOverEvent;
-  Links links;
 
  protected:
   void Awake() override;
@@ -112,16 +82,10 @@ class GoldCaveDungeon : public World {
   const CharacterRuntimeStat* HeroStats() const;
 
   bool isFinish = false;
-  int64_t startTime = 0;
-  int64_t endTime = 0;
   int32_t monsterMaxKillCount = 0;
   int64_t normalGetGold = 0;
   int64_t bossGetGold = 0;
   std::unique_ptr<GoldCaveResultData> resultData;
-  Ending ending = Ending::None;
-  // The world's own clear channel, when the template binds none.
-  std::unique_ptr<GameEventInt> stageClearChannel;
-  platform::RoutineHandle exitRoutine;
 };
 
 }  // namespace ZELRA::GoldCave

@@ -70,6 +70,7 @@
 #include "platform/services/device.h"
 #include "platform/ticks.h"
 #include "platform/camera_rig.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/screen.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
@@ -621,9 +622,14 @@ class WindowRun {
     engine.DontDestroyOnLoad(cameraNode);
     platform::Camera* camera = cameraNode->AddComponent<platform::Camera>();
     camera->isMain = true;
-    brain_ = cameraNode->AddComponent<platform::CameraBrain>();
-    brain_->aspect = static_cast<float>(window_->width()) / static_cast<float>(window_->height());
-    follow_ = pump.Observe([this](int64_t) { brain_->Step(); });
+    platform::CameraBrain* brain = cameraNode->AddComponent<platform::CameraBrain>();
+    brain->aspect = static_cast<float>(window_->width()) / static_cast<float>(window_->height());
+    // The mouse reaches the UI and the field through the pointer routing, which needs its event system.
+    if (platform::EventSystem::current() == nullptr) {
+      platform::SceneNode* events = engine.CreateNode("EventSystem");
+      engine.DontDestroyOnLoad(events);
+      events->AddComponent<platform::EventSystem>();
+    }
     last_ = Steady::now();
     pump.SetFrameTimeSource([this] {
       const Steady::time_point now = Steady::now();
@@ -643,8 +649,6 @@ class WindowRun {
 
   std::unique_ptr<platform::SdlWindow> window_;
   platform::FramePump& pump_;
-  platform::CameraBrain* brain_ = nullptr;
-  platform::FramePump::Subscription follow_;
   Steady::time_point last_;
   Steady::time_point next_ = Steady::now();
 };

@@ -76,7 +76,8 @@ class CameraConfiner2D : public Component {
   std::optional<Bounds> cached_;
 };
 
-// Sits on the real camera's node; Step places that node at the chosen virtual camera.
+// Sits on the real camera's node; Step places that node at the chosen virtual camera. It steps itself
+// after every frame's updates, so the view follows what the game moved in that frame.
 class CameraBrain : public Component {
  public:
   float aspect = 16.0f / 9.0f;
@@ -86,6 +87,9 @@ class CameraBrain : public Component {
   // Moves this node to the active camera's confined position and takes its orthographic size.
   void Step();
   float orthographicSize = 5.0f;
+
+ protected:
+  void LateUpdate() override { Step(); }
 };
 
 // The real camera: what it draws is chosen by layer. The main camera is the first live one marked

@@ -12,7 +12,6 @@
 #include "platform/render/text_layout.h"
 #include "platform/scene_node.h"
 #include "platform/services/application.h"
-#include "platform/ui/button.h"
 #include "platform/ui/font_asset.h"
 #include "platform/ui/sprite_renderer.h"
 
@@ -135,32 +134,6 @@ void WindowInput::MouseUp(int x, int y) {
   if (touch_) touch_(0, TouchPhase::Ended, Screen(x, y));
 }
 
-Button* DrawListTapRouter::ButtonAt(Vector2 screen) const {
-  // The front-most picture or text under the point whose node or a parent is a button.
-  const std::vector<DrawItem>& items = list_.items();
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (it->target != nullptr || it->node == nullptr || !it->rect.Contains(screen)) continue;
-    if (it->kind != DrawItem::Kind::Quad) continue;
-    if (Button* button = it->node->GetComponentInParent<Button>()) return button;
-    // A picture that is no button covers what lies behind it.
-    return nullptr;
-  }
-  return nullptr;
-}
-
-void DrawListTapRouter::Touch(int finger, TouchPhase phase, Vector2 screen) {
-  if (finger != 0) return;
-  if (phase == TouchPhase::Began) {
-    Button* button = ButtonAt(screen);
-    pressed_ = button != nullptr ? button->node() : nullptr;
-  } else if (phase == TouchPhase::Ended) {
-    Button* button = ButtonAt(screen);
-    lastClicked_ = nullptr;
-    if (button != nullptr && button->node() == pressed_ && button->Click()) lastClicked_ = button->node();
-    pressed_ = nullptr;
-  }
-}
-
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, Keyboard& keyboard, std::string* error) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<SdlWindow> {
     if (error != nullptr) *error = why;
@@ -192,7 +165,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, Keyboard& key
 SdlWindow::SdlWindow(Options options, Keyboard& keyboard)
     : options_(std::move(options)), input_(std::make_unique<WindowInput>(keyboard)) {
   input_->SetScreenHeight(options_.height);
-  input_->SetTouchHandler([this](int finger, TouchPhase phase, Vector2 screen) { tapRouter_.Touch(finger, phase, screen); });
+  // Taken by the UI's pointer routing in its next frame; without an event system nothing reads them.
+  input_->SetTouchHandler([](int finger, TouchPhase phase, Vector2 screen) {
+    if (EventSystem* events = EventSystem::current()) events->InjectTouch({finger, phase, screen});
+  });
 }
 
 SdlWindow::~SdlWindow() {

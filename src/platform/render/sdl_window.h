@@ -20,6 +20,7 @@
 #include "platform/input.h"
 #include "platform/math_types.h"
 #include "platform/render/draw_list.h"
+#include "platform/ui/event_system.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,19 +29,15 @@ struct _TTF_Font;
 
 namespace platform {
 
-class Button;
 class Engine;
-
-// A finger on the screen; the mouse is finger 0 (down, moving while held, up).
-enum class TouchPhase { Began, Moved, Ended };
 
 // The key a window key stands for, from SDL's key code; none for keys the game does not read.
 // Arrow keys are axes, not keys (WindowInput below).
 std::optional<KeyCode> KeyFromSdl(int32_t sdlKey);
 
 // What the window's events do to the engine: keys into its keyboard, the arrows into the axes
-// "Horizontal" and "Vertical", the mouse as finger 0 into the touch handler. Kept apart from SDL's
-// event loop so it runs headless.
+// "Horizontal" and "Vertical", the mouse as finger 0 (down, moving while held, up) into the touch
+// handler. Kept apart from SDL's event loop so it runs headless.
 class WindowInput {
  public:
   using TouchHandler = std::function<void(int finger, TouchPhase phase, Vector2 screen)>;
@@ -68,22 +65,6 @@ class WindowInput {
   bool left_ = false, right_ = false, up_ = false, down_ = false;
 };
 
-// Taps of finger 0 on the drawn UI: a press on a button's picture and a release over the same
-// button click it. Stands in for the UI's own pointer routing; reads the last draw list.
-class DrawListTapRouter {
- public:
-  explicit DrawListTapRouter(const DrawList& list) : list_(list) {}
-  void Touch(int finger, TouchPhase phase, Vector2 screen);
-  // The clicked button's node of the last release, or nullptr.
-  const SceneNode* lastClicked() const { return lastClicked_; }
-
- private:
-  Button* ButtonAt(Vector2 screen) const;
-  const DrawList& list_;
-  const SceneNode* pressed_ = nullptr;
-  const SceneNode* lastClicked_ = nullptr;
-};
-
 class SdlWindow {
  public:
   struct Options {
@@ -102,8 +83,9 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Takes the window's pending events: keys and the mouse through the input, the close button as
-  // the app's quit request, focus lost or minimised as the pause notice.
+  // Takes the window's pending events: keys and the mouse through the input (the mouse as finger 0
+  // into the current event system's touches, so buttons click and the field takes taps), the close
+  // button as the app's quit request, focus lost or minimised as the pause notice.
   void PumpEvents();
   // The frame pump's presenter: builds the draw list of the engine's frame and shows it.
   void Present(const Engine& engine);
@@ -114,7 +96,6 @@ class SdlWindow {
 
   WindowInput& input() { return *input_; }
   const DrawList& drawList() const { return list_; }
-  DrawListTapRouter& tapRouter() { return tapRouter_; }
   int width() const { return options_.width; }
   int height() const { return options_.height; }
   // Whether the renderer waits for the display's refresh.
@@ -145,7 +126,6 @@ class SdlWindow {
   bool vsync_ = false;
   std::unique_ptr<WindowInput> input_;
   DrawList list_;
-  DrawListTapRouter tapRouter_{list_};
   int64_t frame_ = 0;
   std::unordered_map<std::string, _TTF_Font*> fonts_;
   std::unordered_map<std::string, CachedText> texts_;

@@ -107,6 +107,8 @@ class WindowTest : public xvfb_test::XvfbTest {
     XvfbTest::SetUp();
     if (IsSkipped()) return;
     engine = std::make_unique<platform::Engine>(std::make_unique<platform::ManualClock>());
+    // The window's clicks reach the buttons through the UI's pointer routing.
+    engine->CreateNode("events")->AddComponent<platform::EventSystem>();
     platform::SceneNode* canvas = engine->CreateNode("canvas");
     canvas->AddComponent<platform::RectTransform>()->SetAnchorMax({1.0f, 1.0f});
     canvas->GetComponent<platform::RectTransform>()->SetAnchorMin({0.0f, 0.0f});
@@ -181,7 +183,6 @@ TEST_F(WindowTest, DrawsTheListAndAClickAndEscapeReachTheGame) {
   window->PumpEvents();
   engine->RunFrame(1.0f / 60.0f);
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(window->tapRouter().lastClicked(), buttonNode);
   EXPECT_TRUE(engine->keyboard().GetKeyDown(KeyCode::Escape));
 
   // A press off the button and a release on it is no click; the close button asks the app to quit.
@@ -190,11 +191,13 @@ TEST_F(WindowTest, DrawsTheListAndAClickAndEscapeReachTheGame) {
   off.button.y = 5;
   push(off);
   push(up);
+  window->PumpEvents();
+  engine->RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(clicks, 1);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   push(quit);
   window->PumpEvents();
-  EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(platform::Application::isQuitRequested());
 }
 

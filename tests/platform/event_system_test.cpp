@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -278,3 +279,90 @@ TEST_F(EventSystemTest, TemplateBindingsCallOperationsByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of its own type, to check that derived pictures are hit like plain ones.
+class FramedImage : public platform::Image {};
+
+// The ray cast worked out the slow way, node by node up the parents, to check the walk against.
+std::vector<platform::RaycastResult> ReferenceRaycast(platform::Engine& engine, Vector2 position) {
+  std::vector<platform::RaycastResult> results;
+  int depth = 0;
+  for (platform::Image* image : engine.FindObjectsOfType<platform::Image>()) {
+    ++depth;
+    if (!image->raycastTarget() || !image->isActiveAndEnabled()) continue;
+    const auto* rect = image->GetComponent<platform::RectTransform>();
+    if (rect == nullptr) continue;
+    const platform::Canvas* canvas = nullptr;
+    bool blocks = true;
+    for (const SceneNode* n = image->node(); n != nullptr; n = n->parent()) {
+      if (const auto* c = n->GetComponent<platform::Canvas>(); canvas == nullptr && c != nullptr && c->isActiveAndEnabled())
+        canvas = c;
+      for (const auto* group : n->GetComponents<platform::CanvasGroup>())
+        if (group->enabled() && !group->blocksRaycasts()) blocks = false;
+    }
+    if (canvas == nullptr || !blocks || !platform::ScreenRect(*rect).Contains(position)) continue;
+    results.push_back({image->node(), canvas->effectiveSortingOrder(), depth});
+  }
+  std::stable_sort(results.begin(), results.end(), [](const auto& a, const auto& b) {
+    return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.depth > b.depth;
+  });
+  return results;
+}
+
+}  // namespace
+
+TEST_F(EventSystemTest, RaycastMatchesTheParentWalksAfterEveryChange) {
+  SceneNode* back = AddCanvas("Back", 0);
+  SceneNode* front = AddCanvas("Front", 2);
+  SceneNode* panel = AddGraphic(back, "Panel", {-150, 40});
+  auto* panelRect = panel->GetComponent<platform::RectTransform>();
+  panelRect->SetPivot({0.2f, 0.7f});
+  panelRect->SetSizeDelta({400, 300});
+  SceneNode* row = AddGraphic(panel, "Row", {30, -25});
+  auto* rowRect = row->GetComponent<platform::RectTransform>();
+  rowRect->SetAnchorMin({0, 0.5f});
+  rowRect->SetAnchorMax({1, 0.5f});
+  rowRect->SetSizeDelta({-20, 60});
+  // A node with two pictures, the second of a derived type, and a group after them.
+  row->AddComponent<FramedImage>();
+  SceneNode* bare = engine->CreateNode("Bare", panel);  // no rectangle: its children use the screen
+  AddGraphic(bare, "UnderBare", {5, 5});
+  SceneNode* nested = AddCanvas("Nested", 7);
+  nested->SetParent(front, false);
+  nested->GetComponent<platform::Canvas>()->SetOverrideSorting(true);
+  for (int i = 0; i < 6; ++i) AddGraphic(i % 2 == 0 ? front : nested, "Tile" + std::to_string(i), {i * 45.0f - 120, i * 20.0f - 50});
+  Frames(1);
+
+  auto expectSame = [&](const char* step) {
+    SCOPED_TRACE(step);
+    std::vector<platform::RaycastResult> hits;
+    for (float x = 300; x <= 1000; x += 35)
+      for (float y = 150; y <= 600; y += 30) {
+        events->RaycastAll({x, y}, hits);
+        const auto expected = ReferenceRaycast(*engine, {x, y});
+        ASSERT_EQ(hits.size(), expected.size()) << x << "," << y;
+        for (size_t i = 0; i < hits.size(); ++i) {
+          EXPECT_EQ(hits[i].node, expected[i].node) << x << "," << y;
+          EXPECT_EQ(hits[i].sortingOrder, expected[i].sortingOrder);
+          EXPECT_EQ(hits[i].depth, expected[i].depth);
+        }
+      }
+  };
+  expectSame("built");
+  EXPECT_FALSE(ReferenceRaycast(*engine, {440, 250}).empty());
+
+  row->AddComponent<platform::CanvasGroup>()->SetBlocksRaycasts(false);
+  panelRect->SetAnchoredPosition({-60, 90});
+  expectSame("moved, group on the row");
+  row->GetComponent<platform::Image>()->SetRaycastTarget(false);
+  panel->GetComponent<platform::Image>()->SetEnabled(false);
+  nested->GetComponent<platform::Canvas>()->SetEnabled(false);
+  expectSame("a target, a picture and a canvas switched off");
+  front->GetChild(0)->SetActive(false);
+  nested->SetParent(back, false);
+  bare->SetSiblingIndex(0);
+  platform::Screen::SetResolution(1000, 800);
+  expectSame("hidden, moved between canvases, reordered, screen resized");
+}

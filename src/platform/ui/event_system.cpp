@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/scene.h"
 #include "platform/ui/image.h"
+#include "platform/ui/screen.h"
 
 namespace platform {
 namespace {
@@ -17,20 +20,111 @@ std::vector<EventSystem*>& EnabledSystems() {
   return systems;
 }
 
-// False when a canvas group on the node or above it lets rays through.
-bool GroupsBlockRaycasts(const SceneNode* node) {
-  for (const SceneNode* n = node; n != nullptr; n = n->parent()) {
-    for (const CanvasGroup* group : n->GetComponents<CanvasGroup>())
-      if (group->enabled() && !group->blocksRaycasts()) return false;
-  }
-  return true;
+// The component as T when its dynamic type is T or derives from it, else nullptr. The answer is
+// kept per dynamic type (a type's bases never change): the casts otherwise dominate a ray cast
+// over many pictures.
+template <class T>
+T* CastKnown(Component* c) {
+  struct Entry {
+    const std::type_info* type;
+    bool is;
+  };
+  // Ray casts run on the main thread only.
+  static std::vector<Entry> known;
+  if (c == nullptr) return nullptr;
+  const std::type_info* type = &typeid(*c);
+  for (const Entry& e : known)
+    if (e.type == type) return e.is ? static_cast<T*>(c) : nullptr;
+  T* cast = dynamic_cast<T*>(c);
+  known.push_back({type, cast != nullptr});
+  return cast;
 }
 
-const Canvas* NearestCanvas(const SceneNode* node) {
-  for (const SceneNode* n = node; n != nullptr; n = n->parent())
-    if (const Canvas* canvas = n->GetComponent<Canvas>(); canvas != nullptr && canvas->isActiveAndEnabled()) return canvas;
-  return nullptr;
+// The index of `component` among the node's components, or the count when it is nullptr.
+size_t IndexOf(const SceneNode& node, const Component* component) {
+  const size_t count = node.componentCount();
+  if (component == nullptr) return count;
+  for (size_t i = 0; i < count; ++i)
+    if (node.GetComponentAt(i) == component) return i;
+  return count;
 }
+
+// RectTransform::rectInParent given the parent's rectangle (its own space, or the screen), which the
+// walk has at hand; the same arithmetic, so that hits match ScreenRect exactly.
+Rect RectInParent(const RectTransform& rect, const Rect& parent) {
+  const Vector2 anchorMin = rect.anchorMin();
+  const Vector2 anchorMax = rect.anchorMax();
+  const Vector2 pivot = rect.pivot();
+  const Vector2 anchoredPosition = rect.anchoredPosition();
+  const Vector2 sizeDelta = rect.sizeDelta();
+  const float anchorLeft = parent.x + parent.width * anchorMin.x;
+  const float anchorRight = parent.x + parent.width * anchorMax.x;
+  const float anchorBottom = parent.y + parent.height * anchorMin.y;
+  const float anchorTop = parent.y + parent.height * anchorMax.y;
+  const float width = anchorRight - anchorLeft + sizeDelta.x;
+  const float height = anchorTop - anchorBottom + sizeDelta.y;
+  const float pivotX = anchorLeft + (anchorRight - anchorLeft) * pivot.x + anchoredPosition.x;
+  const float pivotY = anchorBottom + (anchorTop - anchorBottom) * pivot.y + anchoredPosition.y;
+  return Rect{pivotX - width * pivot.x, pivotY - height * pivot.y, width, height};
+}
+
+// What a node hands down to its children during one ray cast, so that every node's canvas, groups
+// and screen rectangle are worked out once per cast instead of once per picture below it.
+struct RayContext {
+  const Canvas* canvas = nullptr;          // nearest active canvas on the node or above it
+  bool blocks = true;                      // no enabled canvas group on it or above lets rays through
+  const RectTransform* rect = nullptr;     // the node's own rectangle, or nullptr
+  Rect ownSpace;                           // rect->rect()
+  Rect screen;                             // ScreenRect(*rect)
+};
+
+// One ray cast over the active nodes, depth first, in the order FindObjectsOfType<Image> gives.
+struct RayWalk {
+  Vector2 position;
+  Rect screenRect;
+  std::vector<RaycastResult>& results;
+  int depth = 0;
+
+  void Visit(const SceneNode& node, const RayContext& parent) {
+    if (!node.activeInHierarchy()) return;
+    RayContext ctx;
+    const Canvas* canvas = node.GetComponent<Canvas>();
+    ctx.canvas = canvas != nullptr && canvas->isActiveAndEnabled() ? canvas : parent.canvas;
+    ctx.blocks = parent.blocks;
+    // The node's kept lookups say whether it has a group or a picture at all, and where the first
+    // is; only the components after it need a cast.
+    const size_t count = node.componentCount();
+    const size_t firstGroup = IndexOf(node, node.GetComponent<CanvasGroup>());
+    for (size_t i = firstGroup; i < count; ++i) {
+      const CanvasGroup* group = CastKnown<CanvasGroup>(node.GetComponentAt(i));
+      if (group != nullptr && group->enabled() && !group->blocksRaycasts()) ctx.blocks = false;
+    }
+    ctx.rect = node.GetComponent<RectTransform>();
+    if (ctx.rect != nullptr) {
+      // As RectTransform::rect and ScreenRect, with the parent's worked out once.
+      const Rect inParent = RectInParent(*ctx.rect, parent.rect != nullptr ? parent.ownSpace : screenRect);
+      ctx.ownSpace = Rect{-inParent.width * ctx.rect->pivot().x, -inParent.height * ctx.rect->pivot().y, inParent.width,
+                          inParent.height};
+      if (parent.rect != nullptr) {
+        const float pivotX = parent.screen.x + parent.screen.width * parent.rect->pivot().x;
+        const float pivotY = parent.screen.y + parent.screen.height * parent.rect->pivot().y;
+        ctx.screen = Rect{pivotX + inParent.x, pivotY + inParent.y, inParent.width, inParent.height};
+      } else {
+        ctx.screen = inParent;
+      }
+    }
+    for (size_t i = IndexOf(node, node.GetComponent<Image>()); i < count; ++i) {
+      const Image* image = CastKnown<Image>(node.GetComponentAt(i));
+      if (image == nullptr) continue;
+      ++depth;
+      if (!image->raycastTarget() || !image->isActiveAndEnabled()) continue;
+      if (ctx.rect == nullptr || ctx.canvas == nullptr) continue;
+      if (!ctx.screen.Contains(position) || !ctx.blocks) continue;
+      results.push_back({const_cast<SceneNode*>(&node), ctx.canvas->effectiveSortingOrder(), depth});
+    }
+    for (size_t i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), ctx);
+  }
+};
 
 template <class H>
 SceneNode* HandlerNode(SceneNode* node) {
@@ -97,18 +191,15 @@ void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& resul
   results.clear();
   Engine* running = engine();
   if (running == nullptr) return;
-  int depth = 0;
-  for (Image* image : running->FindObjectsOfType<Image>()) {
-    ++depth;
-    if (!image->raycastTarget() || !image->isActiveAndEnabled()) continue;
-    const RectTransform* rect = image->GetComponent<RectTransform>();
-    if (rect == nullptr) continue;
-    const Canvas* canvas = NearestCanvas(image->node());
-    if (canvas == nullptr) continue;
-    if (!ScreenRect(*rect).Contains(position)) continue;
-    if (!GroupsBlockRaycasts(image->node())) continue;
-    results.push_back({image->node(), canvas->effectiveSortingOrder(), depth});
-  }
+  RayWalk walk{position, Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+               results};
+  const RayContext top;
+  auto visitScene = [&](const Scene& scene) {
+    if (!scene.isLoaded()) return;
+    for (size_t r = 0; r < scene.rootCount(); ++r) walk.Visit(*scene.GetRoot(r), top);
+  };
+  for (size_t i = 0; i < running->loadedSceneCount(); ++i) visitScene(running->GetLoadedScene(i));
+  visitScene(running->keptScene());
   std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     return a.depth > b.depth;

@@ -26,18 +26,53 @@ Parts Split(int64_t ticks) {
                static_cast<int>(ticks / kTicksPerMinute % 60), static_cast<int>(ticks / kTicksPerSecond % 60), ticks};
 }
 
-// Writes the short remaining form into `out` (at least 32 characters); the length written.
+// Two digits of a value in 0..99 at `out`, as "%02d" writes them; the next free place.
+char* PutTwo(char* out, int value) {
+  out[0] = static_cast<char>('0' + value / 10);
+  out[1] = static_cast<char>('0' + value % 10);
+  return out + 2;
+}
+
+// A non-negative value in decimal at `out`; the next free place.
+char* PutNumber(char* out, int64_t value) {
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (n > 0) *out++ = digits[--n];
+  return out;
+}
+
+// Writes the short remaining form into `out` (at least 32 characters); the length written. Written
+// by hand: per-frame timers format this every frame, and the formatted printing cost most of it.
 int FormatRemain(const Parts& p, bool suffixSeconds, bool forceIncludeSeconds, char* out, size_t size) {
-  const char* s = suffixSeconds ? "s" : "";
-  if (p.totalTicks >= kTicksPerDay) return std::snprintf(out, size, "%lldd", static_cast<long long>(p.days));
-  if (p.totalTicks >= kTicksPerHour) {
-    if (forceIncludeSeconds) return std::snprintf(out, size, "%02d:%02d:%02d%s", p.hours, p.minutes, p.seconds, s);
-    return std::snprintf(out, size, "%02d:%02d", p.hours, p.minutes);
+  if (size < 32) return -1;
+  char* end = out;
+  if (p.totalTicks >= kTicksPerDay) {
+    end = PutNumber(end, p.days);
+    *end++ = 'd';
+  } else if (p.totalTicks >= kTicksPerHour) {
+    end = PutTwo(end, p.hours);
+    *end++ = ':';
+    end = PutTwo(end, p.minutes);
+    if (forceIncludeSeconds) {
+      *end++ = ':';
+      end = PutTwo(end, p.seconds);
+      if (suffixSeconds) *end++ = 's';
+    }
+  } else if (p.totalTicks >= kTicksPerMinute) {
+    end = PutTwo(end, p.minutes);
+    *end++ = ':';
+    end = PutTwo(end, p.seconds);
+    if (suffixSeconds) *end++ = 's';
+  } else if (p.totalTicks >= kTicksPerSecond) {
+    end = PutTwo(end, p.seconds);
+    *end++ = 's';
   }
-  if (p.totalTicks >= kTicksPerMinute) return std::snprintf(out, size, "%02d:%02d%s", p.minutes, p.seconds, s);
-  if (p.totalTicks >= kTicksPerSecond) return std::snprintf(out, size, "%02ds", p.seconds);
-  if (size > 0) out[0] = '\0';
-  return 0;
+  *end = '\0';
+  return static_cast<int>(end - out);
 }
 
 void AppendPart(std::string& text, int64_t value, const char* unitKey) {

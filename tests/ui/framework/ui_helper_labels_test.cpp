@@ -82,6 +82,7 @@ TEST_F(UIHelperTest, RemainingTimes) {
       {3661, "01:01", "01:01:01s", "01:01:01", "1h 1m 1s ", "1h "},
       {90000, "1d", "1d", "1d01:00:00", "1d 1h ", "1d 1h "},
       {93784, "1d", "1d", "1d02:03:04", "1d 2h 3m 4s ", "1d 2h "},
+      {8640000, "100d", "100d", "100d00:00:00", "100d ", "100d "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
@@ -103,6 +104,8 @@ TEST_F(UIHelperTest, RemainingTimes) {
   EXPECT_EQ(std::string(buffer.data(), length), "1d");
   EXPECT_TRUE(UIHelper::TrySecondsToRemain(7, buffer, length));
   EXPECT_EQ(std::string(buffer.data(), length), "07s");
+  EXPECT_TRUE(UIHelper::TrySecondsToRemain(3599, buffer, length));
+  EXPECT_EQ(std::string(buffer.data(), length), "59:59");
   EXPECT_TRUE(UIHelper::TrySecondsToRemain(0, buffer, length));
   EXPECT_EQ(length, 0);
   std::array<char, 3> small{};

@@ -271,6 +271,10 @@ TEST_F(ChatServerTest, ForgedMalformedAndOversizedPacketsAreRefusedAndTheOthersG
   RoomWireWriter honest(static_cast<uint8_t>(ChatKind::Publish));
   honest.Text("channel_1").Text("hi");
   raw.Send(honest.Bytes());
+  ASSERT_TRUE(Until([&] {
+    raw.Pump();
+    return alice.listener.lines.size() == 1;
+  }));
   EXPECT_TRUE(alice.client->PublishMessage("channel_1", "still here"));
   ASSERT_TRUE(Until([&] {
     raw.Pump();

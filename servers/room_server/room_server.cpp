@@ -5,6 +5,8 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/chat/chat_hub.h"
+#include "platform/chat/chat_wire.h"
 #include "platform/log.h"
 #include "platform/rooms/enet_room_client.h"
 #include "platform/rooms/room_hub.h"
@@ -15,6 +17,7 @@ namespace servers {
 using platform::RoomWireReader;
 using platform::RoomWireWriter;
 using Kind = platform::RoomWire::Kind;
+using ChatKind = platform::ChatWire::Kind;
 
 namespace {
 
@@ -36,8 +39,58 @@ struct RoomServer::Peer {
   std::string name;
   std::unique_ptr<platform::HubRoomClient> client;
   std::unique_ptr<PeerCallbacks> callbacks;
+  // A chat peer's client of the chat hub, from its chat hello on.
+  std::unique_ptr<PeerChatListener> chatListener;
+  std::unique_ptr<platform::HubChatClient> chat;
   double lastHeard = 0.0;
   bool greeted = false;
+};
+
+// What the chat hub tells one peer's chat client, sent on to the peer as it is served.
+class RoomServer::PeerChatListener : public platform::IChatClientListener {
+ public:
+  explicit PeerChatListener(Peer& peer) : peer_(peer) {}
+
+  void DebugReturn(platform::ChatDebugLevel, const std::string&) override {}
+  void OnChatStateChange(platform::ChatState) override {}
+  void OnConnected() override { SendTo(peer_.enet, RoomWireWriter(static_cast<uint8_t>(ChatKind::Connected)).Bytes()); }
+  void OnDisconnected() override {
+    SendTo(peer_.enet, RoomWireWriter(static_cast<uint8_t>(ChatKind::Disconnected)).Bytes());
+  }
+  void OnSubscribed(const std::vector<std::string>& channels, const std::vector<bool>&) override {
+    for (const std::string& name : channels) {
+      platform::ChatChannel* channel = peer_.chat->FindChannel(name);
+      if (channel == nullptr) continue;
+      // The history goes one message a packet, so that no packet outgrows the limit.
+      for (size_t i = 0; i < channel->messages.size(); ++i) {
+        RoomWireWriter w(static_cast<uint8_t>(ChatKind::History));
+        w.Text(name).Text(channel->senders[i]).Text(channel->messages[i]);
+        SendTo(peer_.enet, w.Bytes());
+      }
+      // The server's copy need not grow past the hub's own history.
+      channel->messageLimit = static_cast<int>(platform::ChatHub::HISTORY_LIMIT);
+      channel->TruncateMessages();
+      RoomWireWriter w(static_cast<uint8_t>(ChatKind::Subscribed));
+      w.Text(name);
+      SendTo(peer_.enet, w.Bytes());
+    }
+  }
+  void OnUnsubscribed(const std::vector<std::string>&) override {}
+  void OnGetMessages(const std::string& channelName, const std::vector<std::string>& senders,
+                     const std::vector<std::string>& messages) override {
+    for (size_t i = 0; i < messages.size() && i < senders.size(); ++i) {
+      RoomWireWriter w(static_cast<uint8_t>(ChatKind::Message));
+      w.Text(channelName).Text(senders[i]).Text(messages[i]);
+      SendTo(peer_.enet, w.Bytes());
+    }
+  }
+  void OnPrivateMessage(const std::string&, const std::string&, const std::string&) override {}
+  void OnStatusUpdate(const std::string&, int, bool, const std::string&) override {}
+  void OnUserSubscribed(const std::string&, const std::string&) override {}
+  void OnUserUnsubscribed(const std::string&, const std::string&) override {}
+
+ private:
+  Peer& peer_;
 };
 
 // What the hub tells one peer's client, sent on to the peer as it is served.
@@ -129,12 +182,14 @@ RoomServer::RoomServer(Options options) : options_(std::move(options)) {
   hub_ = std::make_unique<platform::RoomHub>(options_.serializationRate);
   // The server watches silence itself (packets heard); the hub's own clock never drops a peer.
   hub_->SetTimeout(1e12);
+  chatHub_ = std::make_unique<platform::ChatHub>();
 }
 
 RoomServer::~RoomServer() {
   Stop();
   clients_.clear();
   hub_.reset();
+  chatHub_.reset();
   if (host_ != nullptr) enet_host_destroy(host_);
   if (enetHeld_) platform::ReleaseEnet();
 }
@@ -187,8 +242,83 @@ void RoomServer::DropPeer(_ENetPeer* enetPeer) {
   peer.client->RemoveCallbacks(peer.callbacks.get());
   // The player drops out as inactive, its slot kept for the room's time-to-live.
   peer.client->Disconnect();
+  if (peer.chat) --chatPeers_;
   clients_.erase(found);
   peers_ = static_cast<int>(clients_.size());
+}
+
+void RoomServer::PublishChatAsOperator(const std::string& appId, const std::string& appVersion, const std::string& region,
+                                       const std::string& channelName, const std::string& message) {
+  chatHub_->PublishAsOperator(appId, appVersion, region, channelName, message);
+}
+
+bool RoomServer::OnChatReceive(Peer& peer, uint8_t kind, RoomWireReader& reader) {
+  switch (static_cast<ChatKind>(kind)) {
+    case ChatKind::Hello: {
+      uint16_t version = 0;
+      std::string appId, appVersion, region, userId;
+      if (!(reader.U16(version) && reader.Text(appId) && reader.Text(appVersion) && reader.Text(region) &&
+            reader.Text(userId) && reader.AtEnd()))
+        return false;
+      if (version != platform::RoomWire::VERSION) {
+        Refuse(peer, "chat protocol version " + std::to_string(version));
+        return true;
+      }
+      if (peer.chat || peer.greeted) {
+        Refuse(peer, "a second hello");
+        return true;
+      }
+      peer.chatListener = std::make_unique<PeerChatListener>(peer);
+      peer.chat = chatHub_->CreateHubClient(*peer.chatListener);
+      peer.chat->SetChatRegion(region);
+      // The hub refuses the reserved sender and empty settings.
+      if (!peer.chat->Connect(appId, appVersion, userId)) {
+        peer.chat.reset();
+        peer.chatListener.reset();
+        Refuse(peer, "the chat connection settings");
+        return true;
+      }
+      ++chatPeers_;
+      return true;
+    }
+    case ChatKind::Subscribe: {
+      std::vector<std::string> channels;
+      int32_t history = 0;
+      if (!(reader.Texts(channels) && reader.I32(history) && reader.AtEnd())) return false;
+      if (!peer.chat || channels.empty() || channels.size() > platform::ChatWire::MAX_SUBSCRIBE_CHANNELS) {
+        Refuse(peer, !peer.chat ? "a chat subscribe before the chat hello" : "a subscribe to " +
+                                                                               std::to_string(channels.size()) + " channels");
+        return true;
+      }
+      if (!peer.chat->Subscribe(channels, history)) Refuse(peer, "a chat subscribe before the chat is connected");
+      return true;
+    }
+    case ChatKind::Publish: {
+      std::string channel, message;
+      if (!(reader.Text(channel) && reader.Text(message) && reader.AtEnd())) return false;
+      if (message.size() > platform::ChatWire::MAX_MESSAGE_BYTES) {
+        Refuse(peer, "an oversized chat message of " + std::to_string(message.size()) + " bytes");
+        return true;
+      }
+      // The hub names the sender: this peer's user id, whatever the message says.
+      if (!peer.chat || !peer.chat->PublishMessage(channel, message))
+        Refuse(peer, "a chat message to a channel this peer is not subscribed to");
+      return true;
+    }
+    case ChatKind::Status: {
+      int32_t status = 0;
+      if (!(reader.I32(status) && reader.AtEnd())) return false;
+      if (peer.chat) peer.chat->SetOnlineStatus(status);
+      return true;
+    }
+    case ChatKind::Bye:
+      if (!reader.AtEnd()) return false;
+      if (peer.chat) peer.chat->Disconnect();
+      return true;
+    default:
+      Refuse(peer, "a packet of unknown kind " + std::to_string(kind));
+      return true;
+  }
 }
 
 void RoomServer::Poll(int waitMs) {
@@ -229,6 +359,7 @@ void RoomServer::Poll(int waitMs) {
   std::vector<_ENetPeer*> silent;
   for (auto& [enetPeer, peer] : clients_) {
     peer->client->Service();
+    if (peer->chat) peer->chat->Service();
     if (now - peer->lastHeard > options_.silenceTimeoutSeconds) silent.push_back(enetPeer);
   }
   for (_ENetPeer* enetPeer : silent) {
@@ -259,6 +390,16 @@ void RoomServer::OnReceive(Peer& peer, const uint8_t* data, size_t size) {
   uint8_t kind = 0;
   if (!reader.Kind(kind)) {
     Refuse(peer, "an empty packet");
+    return;
+  }
+  if (kind >= 64) {
+    const bool done = OnChatReceive(peer, kind, reader);
+    if (!done) {
+      Refuse(peer, "a malformed packet of kind " + std::to_string(kind) +
+                       (reader.Error().empty() ? std::string(": bytes left over or a bad field") : ": " + reader.Error()));
+      return;
+    }
+    peer.lastHeard = Now();
     return;
   }
   platform::HubRoomClient& client = *peer.client;

@@ -6,6 +6,11 @@
 // the owner's room, and only from the actor the view id names. A packet that is malformed,
 // oversized or of an unknown kind is refused with a logged reason and the server goes on; a peer
 // silent past the time-out is dropped.
+//
+// The server serves the chat too, to peers that greet it with the chat's hello: each gets a client
+// of an in-process chat hub, so channels keep the hub's rules (applications, versions, regions, the
+// last 100 messages of each channel); the sender of every message is the peer's own user id, never
+// what the packet says, and only the server's operator speaks as "<SYSTEM>".
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -19,7 +24,9 @@ struct _ENetHost;
 struct _ENetPeer;
 
 namespace platform {
+class ChatHub;
 class RoomHub;
+class RoomWireReader;
 }
 
 namespace servers {
@@ -54,12 +61,22 @@ class RoomServer {
   int RefusedPackets() const { return refused_.load(); }
   int DroppedForSilence() const { return silent_.load(); }
   int ConnectedPeers() const { return peers_.load(); }
+  // Chat peers connected to the chat (any thread).
+  int ChatPeers() const { return chatPeers_.load(); }
+
+  // The operator's notice to a chat channel of one application, version and region, sent by
+  // "<SYSTEM>" (any thread).
+  void PublishChatAsOperator(const std::string& appId, const std::string& appVersion, const std::string& region,
+                             const std::string& channelName, const std::string& message);
 
  private:
   struct Peer;
   class PeerCallbacks;
+  class PeerChatListener;
 
   void OnReceive(Peer& peer, const uint8_t* data, size_t size);
+  // A chat kind (64 and up): true when it was read whole and done.
+  bool OnChatReceive(Peer& peer, uint8_t kind, platform::RoomWireReader& reader);
   void Refuse(Peer& peer, const std::string& reason);
   void ForwardToRoom(const Peer& from, const std::vector<uint8_t>& bytes, bool includeSender, uint8_t channel);
   void DropPeer(_ENetPeer* enetPeer);
@@ -70,6 +87,7 @@ class RoomServer {
   _ENetHost* host_ = nullptr;
   bool enetHeld_ = false;
   std::unique_ptr<platform::RoomHub> hub_;
+  std::unique_ptr<platform::ChatHub> chatHub_;
   std::map<_ENetPeer*, std::unique_ptr<Peer>> clients_;
   double lastPoll_ = -1.0;
   std::thread thread_;
@@ -77,6 +95,7 @@ class RoomServer {
   std::atomic<int> refused_{0};
   std::atomic<int> silent_{0};
   std::atomic<int> peers_{0};
+  std::atomic<int> chatPeers_{0};
 };
 
 }  // namespace servers

@@ -107,8 +107,8 @@ void StepSummonPlay();
 // window renderers (the hero, a monster, an NPC) with their places, facings and party. `step` runs
 // one frame.
 void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
-// The rooms service of the run: the room server at HOST:PORT (empty or malformed: the in-process
-// hub).
+// The rooms and chat services of the run: the room server at HOST:PORT (empty or malformed: the
+// in-process hubs).
 void UseRoomServer(const std::string& address);
 // On a town or field map: the online switch on (standing in for the minimap's toggle), a second
 // player in the map's room (a scripted one on the hub; over a room server, another game process)

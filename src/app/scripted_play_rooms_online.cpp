@@ -21,6 +21,7 @@
 #include "net/chat_message.h"
 #include "net/network_manager.h"
 #include "net/room_client_listener.h"
+#include "platform/chat/enet_chat_client.h"
 #include "platform/engine.h"
 #include "platform/enum_names.h"
 #include "platform/rooms/enet_room_client.h"
@@ -147,6 +148,12 @@ void UseRoomServer(const std::string& address) {
   uint16_t port = 0;
   if (!platform::EnetRoomClient::ParseAddress(address, host, port)) return;
   RoomClientListener::SetClientFactory([host, port] { return std::make_unique<platform::EnetRoomClient>(host, port); });
+  // The chat goes to the same server; the service lives as long as the process.
+  static platform::EnetChatService* chat = nullptr;
+  if (chat == nullptr) {
+    chat = new platform::EnetChatService(host, port);
+    platform::ChatService::SetCurrent(chat);
+  }
 }
 
 void RunRoomsOnlinePlay(const std::function<void()>& step) {

@@ -5,13 +5,53 @@
 #include "core/unicode_text.h"
 #include "data/table/table_types.h"
 
+namespace {
+
+size_t PairSlot(char32_t a, char32_t b) { return (static_cast<size_t>(a) * 31 + static_cast<size_t>(b)) & 0xFFFF; }
+size_t SingleSlot(char32_t a) { return static_cast<size_t>(a) & 0xFFF; }
+
+}  // namespace
+
+template <class Row>
+const std::vector<typename BadwordTableBase<Row>::Folded>& BadwordTableBase<Row>::FoldedWords() const {
+  size_t i = 0;
+  for (const auto& entry : *this) {
+    if (i == folded_.size()) folded_.emplace_back();
+    Folded& f = folded_[i++];
+    const Row* row = entry.row ? &*entry.row : nullptr;
+    if (f.row == row && (row == nullptr || f.word == row->word)) continue;
+    f.row = row;
+    f.word = row != nullptr ? row->word : std::string();
+    core::FoldCaseInto(f.folded, f.word);
+  }
+  folded_.resize(i);
+  return folded_;
+}
+
+template <class Row>
+void BadwordTableBase<Row>::IndexText() const {
+  pairs_.reset();
+  singles_.reset();
+  for (size_t i = 0; i < text_.size(); ++i) {
+    singles_.set(SingleSlot(text_[i]));
+    if (i + 1 < text_.size()) pairs_.set(PairSlot(text_[i], text_[i + 1]));
+  }
+}
+
+template <class Row>
+bool BadwordTableBase<Row>::MayOccur(const std::u32string& word) const {
+  if (word.empty()) return true;
+  if (word.size() == 1) return singles_.test(SingleSlot(word[0]));
+  return word.size() <= text_.size() && pairs_.test(PairSlot(word[0], word[1]));
+}
+
 template <class Row>
 bool BadwordTableBase<Row>::IsBadword(std::string_view msg) const {
   core::FoldCaseInto(text_, msg);
-  for (const auto& entry : *this) {
-    if (!entry.row) continue;
-    core::FoldCaseInto(word_, entry.row->word);
-    if (!word_.empty() && text_.find(word_) != std::u32string::npos) return true;
+  IndexText();
+  for (const Folded& f : FoldedWords()) {
+    if (f.row == nullptr || f.folded.empty() || !MayOccur(f.folded)) continue;
+    if (text_.find(f.folded) != std::u32string::npos) return true;
   }
   return false;
 }
@@ -20,16 +60,17 @@ template <class Row>
 std::string BadwordTableBase<Row>::ReplaceBadword(std::string_view msg) const {
   std::string result(msg);
   core::FoldCaseInto(text_, result);
-  for (const auto& entry : *this) {
-    if (!entry.row) continue;
-    if (entry.row->word.empty()) {
-      LogUtil::LogWarning(core::Format("id :{0} is empty", entry.row->id));
+  IndexText();
+  for (const Folded& f : FoldedWords()) {
+    if (f.row == nullptr) continue;
+    if (f.word.empty()) {
+      LogUtil::LogWarning(core::Format("id :{0} is empty", f.row->id));
       continue;
     }
-    core::FoldCaseInto(word_, entry.row->word);
-    if (text_.find(word_) == std::u32string::npos) continue;
-    result = core::ReplaceIgnoreCase(result, entry.row->word, "***");
+    if (!MayOccur(f.folded) || text_.find(f.folded) == std::u32string::npos) continue;
+    result = core::ReplaceIgnoreCase(result, f.word, "***");
     core::FoldCaseInto(text_, result);
+    IndexText();
   }
   return result;
 }

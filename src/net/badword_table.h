@@ -2,10 +2,12 @@
 // The bad-word tables: words that a hero name must not contain (BadwordTable) and words masked in
 // chat (BadwordChatTable, also refused in names). Words match anywhere in a text, compared on code
 // points ordinally and ignoring letter case.
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "data/table/csv_data.h"
 #include "data/table/table.h"
@@ -43,9 +45,24 @@ class BadwordTableBase : public Table<Row> {
   std::string ReplaceBadword(std::string_view msg) const;
 
  private:
-  // Reused folding buffers: a check allocates only its result. Main thread only.
+  // A row's word as last folded; refolded when the row or its word changes.
+  struct Folded {
+    const Row* row = nullptr;
+    std::string word;
+    std::u32string folded;
+  };
+  // The folded words of the rows, in table order, brought up to date.
+  const std::vector<Folded>& FoldedWords() const;
+  // Which code points and pairs of them the folded text holds (hashed), so that a word whose first
+  // pair is absent is passed over without a search.
+  void IndexText() const;
+  bool MayOccur(const std::u32string& word) const;
+
+  // Reused buffers: a check allocates only its result. Main thread only.
   mutable std::u32string text_;
-  mutable std::u32string word_;
+  mutable std::vector<Folded> folded_;
+  mutable std::bitset<1 << 16> pairs_;
+  mutable std::bitset<1 << 12> singles_;
 };
 
 class BadwordTable : public BadwordTableBase<BadwordInfo> {

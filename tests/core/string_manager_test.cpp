@@ -256,6 +256,14 @@ TEST_F(StringManagerTest, AnEarlierShorterWordLeavesTheRestOfALongerOne) {
   EXPECT_EQ(Strings().ReplaceBadword("xABCx"), "x***Cx");
 }
 
+TEST_F(StringManagerTest, ChatMaskingFollowsAReloadedTableAndWordsOfOneLetterOrLongerThanTheText) {
+  LoadTables(9999, "1,admin\n", "1,ab\n");
+  EXPECT_EQ(Strings().ReplaceBadword("xabx"), "x***x");
+  LoadTables(9999, "1,admin\n", "1,q\n2,Dusk\n3,muchlongerthanthetext\n");
+  EXPECT_EQ(Strings().ReplaceBadword("xabx qQ at DUSK"), "xabx ****** at ***");
+  EXPECT_EQ(Strings().ReplaceBadword("d"), "d");
+}
+
 TEST_F(StringManagerTest, SpecialCharactersAreThoseOutsideTheNameAlphabet) {
   struct Case {
     const char* text;

@@ -32,74 +32,22 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/scene_node.h"
+#include "mode_bench.h"
 #include "sample_tables.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kStep = bench_support::kModeStep;
 constexpr int kChaosSteps = (ChaosDungeon::START_COUNTDOWN + 60) * 60 + 1;
 constexpr int kCowSteps = (CowDungeon::START_COUNTDOWN + 90) * 60 + 1;
 constexpr int kChaosNightmare1 = 20201;
 constexpr int kCowFloor2 = 30002;
-// 2026-01-08 12:00 UTC: the sample player's day.
-constexpr int64_t kSampleNoon = 1767873600;
 
-class Runner : public platform::Component {};
+struct Mode : bench_support::ModeBench {
+  using ModeBench::ModeBench;
 
-struct ModeBench {
-  explicit ModeBench(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
-    platform::Log::SetSink(nullptr);
-    platform::Random::InitState(7);
-    RegisterTableAssetTypes();
-    RegisterContentTypes();
-    platform::Assets::SetContentFolder(RPG_BUILT_CONTENT);
-    platform::Assets::HoldRequests(false);
-
-    manager = GameSceneManager::Instance();
-    ResourceManager* resources = ResourceManager::Instance();
-    Runner* runner = engine.CreateNode("runner")->AddComponent<Runner>();
-    runner->StartRoutine(resources->Load(nullptr));
-    for (int i = 0; i < 600 && !manager->IsInitialized(); ++i) engine.RunFrame(kStep);
-    if (!manager->IsInitialized()) {
-      state.SkipWithError("the sample content did not load");
-      return;
-    }
-    NetworkManager::Instance()->UpdateServerTime(kSampleNoon);
-    // The result saves succeed at once, as the embedded cloud save would answer.
-    NetworkManager::Instance()->cloudSave = [](json, NetworkManager::CloudSaveCompleted completed) {
-      completed(std::nullopt);
-    };
-    BuffController::IntializeTime(NetworkManager::ServerTime());
-    engine.RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
-      scene.CreateNode("BattleScene")->AddComponent<BattleScene>();
-    });
-    CharacterManager* characters = CharacterManager::Instance();
-    const platform::RoutineHandle pools = characters->StartRoutine(characters->Load());
-    for (int i = 0; i < 20 && pools.IsRunning(); ++i) engine.RunFrame(kStep);
-    if (!characters->IsReady) {
-      state.SkipWithError("the character pools were not made");
-      return;
-    }
-    user = manager->userData.get();
-    Game::Network::Server::LoginData login;
-    from_json(json::parse(bench_support::SamplePlayerDocument()), login);
-    user->LoadFrom(login);
-    hero = user->CurrentHero();
-    ready = true;
-  }
-  ~ModeBench() {
-    if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();
-  }
-
-  template <class TWorld>
-  TWorld* Loaded() const {
-    auto* scene = dynamic_cast<BattleScene*>(manager->CurrentScene());
-    if (scene == nullptr || !scene->IsLoadingComplete || manager->LoadingSceneType() != GameScene::SceneType::None)
-      return nullptr;
-    return dynamic_cast<TWorld*>(scene->CurrentSceneWorld());
-  }
   // A fresh run of the floor, loaded and waiting in its countdown; none when it did not load.
   template <class TWorld>
   TWorld* Enter(MapType type, int mapId) {
@@ -121,21 +69,16 @@ struct ModeBench {
     return record != nullptr ? record->killCount : 0;
   }
 
-  platform::Engine engine;
-  GameSceneManager* manager = nullptr;
-  UserData* user = nullptr;
-  HeroData* hero = nullptr;
-  bool ready = false;
 };
 
 // The run's frames. Kept out of line so that a profiler can select the measured part alone.
-[[gnu::noinline]] void PlayRun(ModeBench& game, int steps) {
+[[gnu::noinline]] void PlayRun(Mode& game, int steps) {
   for (int i = 0; i < steps; ++i) game.engine.RunFrame(kStep);
 }
 
 template <class TWorld>
 void WholeRun(benchmark::State& state, MapType type, int mapId, int steps) {
-  ModeBench game(state);
+  Mode game(state);
   if (!game.ready) return;
   int64_t kills = 0;
   int unfinished = 0;

@@ -37,6 +37,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/scene_node.h"
+#include "mode_bench.h"
 #include "sample_tables.h"
 
 namespace {
@@ -45,68 +46,15 @@ using json = nlohmann::ordered_json;
 using ZELRA::Dokkebe::DokkebeDungeon;
 using ZELRA::Dragon::DragonDungeon;
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kStep = bench_support::kModeStep;
 // The countdown and the run of each mode, and a frame for the time-out to be handled.
 constexpr int kDragonSteps = (DragonDungeon::START_COUNTDOWN + ZELRA::Dragon::DragonMapInfo::LIMIT_TIME) * 60 + 1;
 constexpr int kDokkebeSteps = (DokkebeDungeon::START_COUNTDOWN + DokkebeDungeon::LIMIT_TIME) * 60 + 1;
 constexpr int kDokkebeFloor = 1;
-// 2026-01-08 12:00 UTC: the sample player's day.
-constexpr int64_t kSampleNoon = 1767873600;
 
-class Runner : public platform::Component {};
+struct Mode : bench_support::ModeBench {
+  using ModeBench::ModeBench;
 
-struct Mode {
-  explicit Mode(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
-    platform::Log::SetSink(nullptr);
-    platform::Random::InitState(7);
-    RegisterTableAssetTypes();
-    RegisterContentTypes();
-    platform::Assets::SetContentFolder(RPG_BUILT_CONTENT);
-    platform::Assets::HoldRequests(false);
-
-    manager = GameSceneManager::Instance();
-    ResourceManager* resources = ResourceManager::Instance();
-    Runner* runner = engine.CreateNode("runner")->AddComponent<Runner>();
-    runner->StartRoutine(resources->Load(nullptr));
-    for (int i = 0; i < 600 && !manager->IsInitialized(); ++i) engine.RunFrame(kStep);
-    if (!manager->IsInitialized()) {
-      state.SkipWithError("the sample content did not load");
-      return;
-    }
-    NetworkManager::Instance()->UpdateServerTime(kSampleNoon);
-    // The result saves succeed at once, as the embedded cloud save would answer.
-    NetworkManager::Instance()->cloudSave = [](json, NetworkManager::CloudSaveCompleted completed) {
-      completed(std::nullopt);
-    };
-    BuffController::IntializeTime(NetworkManager::ServerTime());
-    engine.RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
-      scene.CreateNode("BattleScene")->AddComponent<BattleScene>();
-    });
-    CharacterManager* characters = CharacterManager::Instance();
-    const platform::RoutineHandle pools = characters->StartRoutine(characters->Load());
-    for (int i = 0; i < 20 && pools.IsRunning(); ++i) engine.RunFrame(kStep);
-    if (!characters->IsReady) {
-      state.SkipWithError("the character pools were not made");
-      return;
-    }
-    user = manager->userData.get();
-    Game::Network::Server::LoginData login;
-    from_json(json::parse(bench_support::SamplePlayerDocument()), login);
-    user->LoadFrom(login);
-    hero = user->CurrentHero();
-    ready = true;
-  }
-  ~Mode() {
-    if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();
-  }
-
-  template <class TWorld>
-  TWorld* Loaded() const {
-    auto* scene = dynamic_cast<BattleScene*>(manager->CurrentScene());
-    if (scene == nullptr || !scene->IsLoadingComplete || manager->LoadingSceneType() != GameScene::SceneType::None)
-      return nullptr;
-    return dynamic_cast<TWorld*>(scene->CurrentSceneWorld());
-  }
   // A fresh run of the map, loaded and waiting in its countdown; none when it did not load.
   template <class TWorld>
   TWorld* Enter(MapType type, int mapId, GoodsType ticket) {
@@ -124,11 +72,6 @@ struct Mode {
     return nullptr;
   }
 
-  platform::Engine engine;
-  GameSceneManager* manager = nullptr;
-  UserData* user = nullptr;
-  HeroData* hero = nullptr;
-  bool ready = false;
 };
 
 // A run's frames; the frame at which it finished (steps when it did not). Kept out of line so that a

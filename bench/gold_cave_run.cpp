@@ -31,6 +31,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/scene_node.h"
+#include "mode_bench.h"
 #include "sample_tables.h"
 
 namespace {
@@ -38,66 +39,14 @@ namespace {
 using json = nlohmann::ordered_json;
 using ZELRA::GoldCave::GoldCaveDungeon;
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kStep = bench_support::kModeStep;
 // The countdown and the run, and a frame for the time-out to be handled.
 constexpr int kRunSteps = (GoldCaveDungeon::START_COUNTDOWN + 90) * 60 + 1;
 constexpr int kFloor3 = 50003;
-// 2026-01-08 12:00 UTC: the sample player's day.
-constexpr int64_t kSampleNoon = 1767873600;
 
-class Runner : public platform::Component {};
+struct Cave : bench_support::ModeBench {
+  using ModeBench::ModeBench;
 
-struct Cave {
-  explicit Cave(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
-    platform::Log::SetSink(nullptr);
-    platform::Random::InitState(7);
-    RegisterTableAssetTypes();
-    RegisterContentTypes();
-    platform::Assets::SetContentFolder(RPG_BUILT_CONTENT);
-    platform::Assets::HoldRequests(false);
-
-    manager = GameSceneManager::Instance();
-    ResourceManager* resources = ResourceManager::Instance();
-    Runner* runner = engine.CreateNode("runner")->AddComponent<Runner>();
-    runner->StartRoutine(resources->Load(nullptr));
-    for (int i = 0; i < 600 && !manager->IsInitialized(); ++i) engine.RunFrame(kStep);
-    if (!manager->IsInitialized()) {
-      state.SkipWithError("the sample content did not load");
-      return;
-    }
-    NetworkManager::Instance()->UpdateServerTime(kSampleNoon);
-    // The result saves succeed at once, as the embedded cloud save would answer.
-    NetworkManager::Instance()->cloudSave = [](json, NetworkManager::CloudSaveCompleted completed) {
-      completed(std::nullopt);
-    };
-    BuffController::IntializeTime(NetworkManager::ServerTime());
-    engine.RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
-      scene.CreateNode("BattleScene")->AddComponent<BattleScene>();
-    });
-    CharacterManager* characters = CharacterManager::Instance();
-    const platform::RoutineHandle pools = characters->StartRoutine(characters->Load());
-    for (int i = 0; i < 20 && pools.IsRunning(); ++i) engine.RunFrame(kStep);
-    if (!characters->IsReady) {
-      state.SkipWithError("the character pools were not made");
-      return;
-    }
-    user = manager->userData.get();
-    Game::Network::Server::LoginData login;
-    from_json(json::parse(bench_support::SamplePlayerDocument()), login);
-    user->LoadFrom(login);
-    hero = user->CurrentHero();
-    ready = true;
-  }
-  ~Cave() {
-    if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();
-  }
-
-  GoldCaveDungeon* Loaded() const {
-    auto* scene = dynamic_cast<BattleScene*>(manager->CurrentScene());
-    if (scene == nullptr || !scene->IsLoadingComplete || manager->LoadingSceneType() != GameScene::SceneType::None)
-      return nullptr;
-    return dynamic_cast<GoldCaveDungeon*>(scene->CurrentSceneWorld());
-  }
   // A fresh run of the floor, loaded and waiting in its countdown; none when it did not load.
   GoldCaveDungeon* Enter() {
     // Enough entries for every run the benchmark makes.
@@ -107,18 +56,13 @@ struct Cave {
     BattleScene::loadMapId = kFloor3;
     manager->LoadScene(GameScene::SceneType::Battle, true, false, false);
     for (int i = 0; i < 600; ++i) {
-      GoldCaveDungeon* cave = Loaded();
+      GoldCaveDungeon* cave = Loaded<GoldCaveDungeon>();
       if (cave != nullptr && !cave->IsFinish() && cave->CurrentStatus() == World::Status::Countdown) return cave;
       engine.RunFrame(kStep);
     }
     return nullptr;
   }
 
-  platform::Engine engine;
-  GameSceneManager* manager = nullptr;
-  UserData* user = nullptr;
-  HeroData* hero = nullptr;
-  bool ready = false;
 };
 
 // The run's 95 s; the frame at which it finished (kRunSteps when it did not). Kept out of line so

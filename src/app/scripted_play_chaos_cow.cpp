@@ -14,6 +14,7 @@
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "battle/characters/ai_battle_type.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
@@ -40,32 +41,8 @@ namespace {
 constexpr int kChaosMapId = 20201;
 // The second Cow floor, a hundred monsters.
 constexpr int kCowMapId = 30002;
-constexpr int kFrameLimit = 20000;
 
 void Print(const char* mode, const std::string& line) { std::printf("%s: %s\n", mode, line.c_str()); }
-
-BattleScene* LoadedScene() {
-  auto* scene = GameSceneManager::HasInstance() ? dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene())
-                                                : nullptr;
-  return scene != nullptr && scene->IsLoadingComplete && !scene->IsWarp() &&
-                 GameSceneManager::Instance()->LoadingSceneType() == GameScene::SceneType::None
-             ? scene
-             : nullptr;
-}
-
-bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-  for (int i = 0; i < kFrameLimit; ++i) {
-    if (done()) return true;
-    step();
-  }
-  return done();
-}
-
-template <class TWorld>
-TWorld* LoadedWorld() {
-  BattleScene* scene = LoadedScene();
-  return scene != nullptr ? dynamic_cast<TWorld*>(scene->CurrentSceneWorld()) : nullptr;
-}
 
 std::string RewardText(const std::vector<Item::RewardItemData>& rewards) {
   if (rewards.empty()) return "nothing";
@@ -90,7 +67,7 @@ class ModeRuns {
     if (record == nullptr || !Enter("chaos", MapType::Chaos, kChaosMapId, run)) return;
     const int64_t ticketsBefore = hero->wealth.Get(ChaosDungeon::TICKET_TYPE);
     ChaosDungeon* tower = nullptr;
-    if (!StepUntil(step_, [&] { return (tower = LoadedWorld<ChaosDungeon>()) != nullptr; })) {
+    if (!StepUntil(step_, [&] { return (tower = CurrentModeWorld<ChaosDungeon>()) != nullptr; })) {
       Print("chaos", "the Chaos tower did not load");
       return;
     }
@@ -141,7 +118,7 @@ class ModeRuns {
     if (record == nullptr || !Enter("cow", MapType::Cow, kCowMapId, run)) return;
     const int64_t ticketsBefore = hero->wealth.Get(CowDungeon::TICKET_TYPE);
     CowDungeon* ranch = nullptr;
-    if (!StepUntil(step_, [&] { return (ranch = LoadedWorld<CowDungeon>()) != nullptr; })) {
+    if (!StepUntil(step_, [&] { return (ranch = CurrentModeWorld<CowDungeon>()) != nullptr; })) {
       Print("cow", "the Cow ranch did not load");
       return;
     }
@@ -212,7 +189,7 @@ class ModeRuns {
   void Leave(const char* mode) {
     if (BattleScene* scene = LoadedScene()) scene->ExitMode();
     StepUntil(step_, [] {
-      return LoadedScene() != nullptr && LoadedWorld<ChaosDungeon>() == nullptr && LoadedWorld<CowDungeon>() == nullptr;
+      return LoadedScene() != nullptr && CurrentModeWorld<ChaosDungeon>() == nullptr && CurrentModeWorld<CowDungeon>() == nullptr;
     });
     const BattleScene* back = LoadedScene();
     const MapInfo* row = back != nullptr && back->CurrentSceneWorld() != nullptr ? back->CurrentSceneWorld()->CurrentMapData()

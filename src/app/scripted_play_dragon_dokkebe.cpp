@@ -12,6 +12,7 @@
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "battle/world/modes/dokkebe/dokkebe_dungeon.h"
 #include "battle/world/modes/dokkebe/dokkebe_map_info.h"
 #include "battle/world/modes/dragon/dragon_dungeon.h"
@@ -35,30 +36,6 @@ using ZELRA::Dragon::DragonClearData;
 using ZELRA::Dragon::DragonDungeon;
 
 constexpr int kDokkebeFloor = 1;
-constexpr int kFrameLimit = 20000;
-
-BattleScene* LoadedScene() {
-  auto* scene = GameSceneManager::HasInstance() ? dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene())
-                                                : nullptr;
-  return scene != nullptr && scene->IsLoadingComplete && !scene->IsWarp() &&
-                 GameSceneManager::Instance()->LoadingSceneType() == GameScene::SceneType::None
-             ? scene
-             : nullptr;
-}
-
-bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-  for (int i = 0; i < kFrameLimit; ++i) {
-    if (done()) return true;
-    step();
-  }
-  return done();
-}
-
-template <class TWorld>
-TWorld* CurrentModeWorld() {
-  BattleScene* scene = LoadedScene();
-  return scene != nullptr ? dynamic_cast<TWorld*>(scene->CurrentSceneWorld()) : nullptr;
-}
 
 std::string RewardText(const Item::RewardItemData& reward) {
   return core::Format("{0} {1} x{2} (grade {3})", platform::EnumToString(reward.type()), reward.no, reward.count,

@@ -11,6 +11,7 @@
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/ai_battle_type.h"
@@ -37,26 +38,8 @@ using Ending = GoldCaveDungeon::Ending;
 constexpr int kTopFloorMapId = 50003;
 constexpr int kFirstFloorMapId = 50001;
 // Frames the demo waits at most for one thing to happen (a load, a save, a run).
-constexpr int kFrameLimit = 20000;
 
 void Print(const std::string& line) { std::printf("goldcave: %s\n", line.c_str()); }
-
-BattleScene* LoadedScene() {
-  auto* scene = GameSceneManager::HasInstance() ? dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene())
-                                                : nullptr;
-  return scene != nullptr && scene->IsLoadingComplete && !scene->IsWarp() &&
-                 GameSceneManager::Instance()->LoadingSceneType() == GameScene::SceneType::None
-             ? scene
-             : nullptr;
-}
-
-bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-  for (int i = 0; i < kFrameLimit; ++i) {
-    if (done()) return true;
-    step();
-  }
-  return done();
-}
 
 GoldCaveClearData* Record(HeroData& hero) {
   return dynamic_cast<GoldCaveClearData*>(hero.modeProgress.GetClearData(MapType::GoldCave));

@@ -1,0 +1,23 @@
+#pragma once
+// What the scripted mode plays share: the battle scene once a load or warp has settled, its world
+// as a given kind, and frames stepped until something holds.
+#include <functional>
+
+#include "app/scenes/battle_scene.h"
+
+namespace app {
+
+// The current battle scene once its load has completed and no warp or scene load is under way.
+BattleScene* LoadedScene();
+
+// The loaded battle scene's world when it is a TWorld, else none.
+template <class TWorld>
+TWorld* CurrentModeWorld() {
+  BattleScene* scene = LoadedScene();
+  return scene != nullptr ? dynamic_cast<TWorld*>(scene->CurrentSceneWorld()) : nullptr;
+}
+
+// Runs `step` until `done` holds, at most 20,000 frames; whether it holds at the end.
+bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done);
+
+}  // namespace app

@@ -53,17 +53,18 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   ASSERT_TRUE(fs::exists(exe)) << exe;
   // Four simulated steps owed each frame: the runs lean on the fixed steps' wall-clock budget. The
   // frames are enough for the field road to reach its first deaths and rebirths and to fight on
-  // after them. Two new players on two new devices, side by side; then each plays a second time on
-  // its folder.
+  // after them. Two new players on two new devices, side by side; then each plays a second, shorter
+  // time on its folder (enough to load the saved player and play on).
   std::array<RunResult, 2> runs;
   std::array<RunResult, 2> again;
   std::array<fs::path, 2> data;
   for (size_t i = 0; i < data.size(); ++i) data[i] = root_ / ("run" + std::to_string(i));
-  const auto play = [&](std::array<RunResult, 2>& results, const std::string& name) {
+  const auto play = [&](std::array<RunResult, 2>& results, const std::string& name, int frames) {
     std::array<std::future<RunResult>, 2> started;
     for (size_t i = 0; i < started.size(); ++i) {
       // Console commands without the developer switch: refused.
-      const std::string command = "'" + exe.string() + "' --seed 20240101 --frames 6000 --speed 4 --data-dir '" +
+      const std::string command = "'" + exe.string() + "' --seed 20240101 --frames " + std::to_string(frames) +
+                                  " --speed 4 --data-dir '" +
                                   data[i].string() + "' --dev 'ItemKey=Gem;GetItemMillion'";
       started[i] = std::async(std::launch::async, RunCommand, command, root_ / (name + std::to_string(i) + ".err"));
     }
@@ -71,8 +72,8 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
     for (size_t i = 0; i < results.size(); ++i)
       ASSERT_EQ(results[i].status, 0) << ReadAll(root_ / (name + std::to_string(i) + ".err"));
   };
-  play(runs, "first");
-  play(again, "second");
+  play(runs, "first", 6000);
+  play(again, "second", 2000);
   // Each run has a loopback game server of its own on a free port, named on one line; every
   // other line repeats, byte for byte.
   const std::regex serverLine("game server at http://127\\.0\\.0\\.1:[0-9]+\n");

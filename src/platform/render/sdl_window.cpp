@@ -144,6 +144,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, Keyboard& key
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail(std::string("SDL_ttf: ") + TTF_GetError());
   }
+  // The software renderer draws into the window's own surface (shared memory on X11), not through
+  // an OpenGL texture of it: with a software OpenGL that upload costs more than the whole frame.
+  // The environment still decides when it sets the hint.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   std::unique_ptr<SdlWindow> window(new SdlWindow(options, keyboard));
   window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                      options.height, SDL_WINDOW_SHOWN);
@@ -216,10 +220,36 @@ void SdlWindow::Present(const Engine& engine) {
   DropUnusedTexts();
 }
 
+void SdlWindow::SetFillBlend(int mode) {
+  if (mode == fillBlend_) return;
+  fillBlend_ = mode;
+  SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
+}
+
+bool SdlWindow::HidesScreen(const DrawItem& item) {
+  if (item.kind != DrawItem::Kind::Quad || item.target != nullptr || item.rotation != 0.0f || item.radialFill ||
+      Byte(item.color.a) != 255)
+    return false;
+  if (item.sprite != nullptr && !item.sprite->texture.empty() && Texture(item.sprite->texture) != nullptr) return false;
+  return item.rect.x <= 0.0f && item.rect.y <= 0.0f && item.rect.x + item.rect.width >= static_cast<float>(options_.width) &&
+         item.rect.y + item.rect.height >= static_cast<float>(options_.height);
+}
+
 void SdlWindow::Draw() {
-  SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawItem& item : list_.items()) {
+  SetFillBlend(SDL_BLENDMODE_BLEND);
+  // Whatever lies under the last opaque plain quad over the whole screen (a field's ground, a
+  // loading screen) is not seen: drawing starts there, without clearing.
+  const std::vector<DrawItem>& items = list_.items();
+  size_t first = items.size();
+  while (first > 0 && !HidesScreen(items[first - 1])) --first;
+  if (first == 0) {
+    SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
+    SDL_RenderClear(renderer_);
+  } else {
+    --first;
+  }
+  for (size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     // Nothing shows a camera's texture yet: what is drawn into one stays off the screen.
     if (item.target != nullptr) continue;
     if (item.kind == DrawItem::Kind::Quad) {
@@ -283,6 +313,8 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
   if (item.rotation == 0.0f) {
     const SDL_FRect target{cx - hw, cy - hh, item.rect.width, item.rect.height};
     if (texture == nullptr) {
+      // An opaque fill is a copy: blending it pixel by pixel costs the software renderer most of a frame.
+      SetFillBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
       SDL_RenderFillRectF(renderer_, &target);
       return;

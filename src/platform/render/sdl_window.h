@@ -113,6 +113,10 @@ class SdlWindow {
   SdlWindow(Options options, Keyboard& keyboard);
   void Draw();
   void DrawQuad(const DrawItem& item);
+  // An opaque plain quad over the whole screen, which hides everything drawn before it.
+  bool HidesScreen(const DrawItem& item);
+  // The blend mode of plain fills (an SDL_BlendMode), set only when it changes.
+  void SetFillBlend(int mode);
   void DrawText(const DrawItem& item);
   void DrawBitmapText(const DrawItem& item, const FontAsset& font);
   SDL_Texture* Texture(const std::string& file);
@@ -124,6 +128,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  int fillBlend_ = -1;
   std::unique_ptr<WindowInput> input_;
   DrawList list_;
   int64_t frame_ = 0;

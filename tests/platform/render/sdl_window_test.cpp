@@ -201,6 +201,30 @@ TEST_F(WindowTest, DrawsTheListAndAClickAndEscapeReachTheGame) {
   EXPECT_TRUE(platform::Application::isQuitRequested());
 }
 
+TEST_F(WindowTest, AnOpaqueQuadOverTheWholeScreenHidesWhatLiesUnderIt) {
+  platform::SceneNode* cover = engine->CreateNode("cover", buttonNode->parent());
+  auto* rect = cover->AddComponent<platform::RectTransform>();
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  auto* image = cover->AddComponent<platform::Image>();
+  image->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+  engine->RunFrame(1.0f / 60.0f);
+  FirstPresent();
+  std::vector<uint32_t> pixels = window->ReadPixels();
+  EXPECT_EQ(std::set<uint32_t>(pixels.begin(), pixels.end()), (std::set<uint32_t>{0xFFFF8000u}));
+  // Seen through, the button and the background under it show again.
+  image->SetColor({1.0f, 0.5f, 0.0f, 0.5f});
+  window->Present(*engine);
+  pixels = window->ReadPixels();
+  const platform::DrawItem* drawn = window->drawList().FindByNode(buttonNode);
+  ASSERT_NE(drawn, nullptr);
+  const size_t button = static_cast<size_t>(720 - static_cast<int>(drawn->rect.center().y)) * 1280 +
+                        static_cast<size_t>(drawn->rect.center().x);
+  EXPECT_NE(pixels[button], pixels[0]);
+  EXPECT_NE(pixels[0], 0xFFFF8000u);
+}
+
 TEST_F(WindowTest, SavesTheFrameAsABitmap) {
   FirstPresent();
   const std::string path = ::testing::TempDir() + "window_shot.bmp";

@@ -167,7 +167,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, Keyboard& key
 }
 
 SdlWindow::SdlWindow(Options options, Keyboard& keyboard)
-    : options_(std::move(options)), input_(std::make_unique<WindowInput>(keyboard)) {
+    : options_(std::move(options)), input_(std::make_unique<WindowInput>(keyboard)), fallbackFont_(kFallbackFont) {
   input_->SetScreenHeight(options_.height);
   // Taken by the UI's pointer routing in its next frame; without an event system nothing reads them.
   input_->SetTouchHandler([](int finger, TouchPhase phase, Vector2 screen) {
@@ -359,19 +359,39 @@ void SdlWindow::DrawText(const DrawItem& item) {
   const int size = std::max(1, static_cast<int>(std::lround(item.fontSize)));
   const std::string& file = item.font != nullptr && !item.font->file.empty() ? item.font->file
                             : !options_.defaultFontFile.empty()                ? options_.defaultFontFile
-                                                                               : std::string(kFallbackFont);
+                                                                               : fallbackFont_;
   const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
-  for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
-    const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
-                          (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
-    if ((rgba & 0xFFu) == 0) continue;
-    const CachedText* text = Text(file, size, rgba, run.text);
-    if (text == nullptr) continue;
-    // The glyphs fill the run's width in the fixed metric.
-    const float width = static_cast<float>(run.characters) * item.fontSize / 2.0f;
-    const SDL_FRect target{item.rect.x + run.x, top + run.y, std::min(width, static_cast<float>(text->width)),
-                           static_cast<float>(text->height)};
-    SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+  // A label drawn as it was the frame before reuses its laid-out runs: no layout, no cache key.
+  LaidOutText scratch;
+  LaidOutText& laid = item.label != nullptr ? layouts_[item.label] : scratch;
+  laid.lastUsed = frame_;
+  const bool same = laid.valid && laid.text == item.text && laid.richText == item.richText &&
+                    laid.fontSize == item.fontSize && laid.width == item.rect.width && laid.color == item.color &&
+                    laid.file == file;
+  if (!same) {
+    laid.valid = true;
+    laid.text = item.text;
+    laid.richText = item.richText;
+    laid.fontSize = item.fontSize;
+    laid.width = item.rect.width;
+    laid.color = item.color;
+    laid.file = file;
+    laid.runs.clear();
+    for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
+      const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
+                            (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
+      if ((rgba & 0xFFu) == 0) continue;
+      CachedText* text = Text(file, size, rgba, run.text);
+      if (text == nullptr) continue;
+      // The glyphs fill the run's width in the fixed metric.
+      const float width = static_cast<float>(run.characters) * item.fontSize / 2.0f;
+      laid.runs.push_back({text, run.x, run.y, std::min(width, static_cast<float>(text->width))});
+    }
+  }
+  for (const LaidOutText::Run& run : laid.runs) {
+    run.text->lastUsed = frame_;
+    const SDL_FRect target{item.rect.x + run.x, top + run.y, run.width, static_cast<float>(run.text->height)};
+    SDL_RenderCopyF(renderer_, run.text->texture, nullptr, &target);
   }
 }
 
@@ -414,7 +434,7 @@ _TTF_Font* SdlWindow::Font(const std::string& file, int size) {
   return font;
 }
 
-const SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text) {
+SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text) {
   std::string key = file;
   key += '\n';
   key += std::to_string(size);
@@ -443,6 +463,14 @@ const SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, 
 }
 
 void SdlWindow::DropUnusedTexts() {
+  // Layouts not drawn this frame go first: the texts of those left were all used just now.
+  for (auto it = layouts_.begin(); it != layouts_.end();) {
+    if (it->second.lastUsed != frame_) {
+      it = layouts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
       if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);

@@ -110,6 +110,22 @@ class SdlWindow {
     int height = 0;
     int64_t lastUsed = 0;
   };
+  // A label's runs as last laid out, with what they were laid out from.
+  struct LaidOutText {
+    struct Run {
+      CachedText* text;
+      float x, y, width;
+    };
+    bool valid = false;
+    std::string text;
+    bool richText = false;
+    float fontSize = 0.0f;
+    float width = 0.0f;
+    Color color;
+    std::string file;
+    std::vector<Run> runs;
+    int64_t lastUsed = 0;
+  };
   SdlWindow(Options options, Keyboard& keyboard);
   void Draw();
   void DrawQuad(const DrawItem& item);
@@ -121,7 +137,7 @@ class SdlWindow {
   void DrawBitmapText(const DrawItem& item, const FontAsset& font);
   SDL_Texture* Texture(const std::string& file);
   _TTF_Font* Font(const std::string& file, int size);
-  const CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text);
+  CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text);
   void DropUnusedTexts();
 
   Options options_;
@@ -134,6 +150,10 @@ class SdlWindow {
   int64_t frame_ = 0;
   std::unordered_map<std::string, _TTF_Font*> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
+  // By label; dropped when a frame does not draw it. Its runs point into `texts_`, whose entries
+  // a layout in use keeps alive.
+  std::unordered_map<const Label*, LaidOutText> layouts_;
+  std::string fallbackFont_;
   // nullptr for a file that failed to load (logged once).
   std::unordered_map<std::string, SDL_Texture*> textures_;
 };

@@ -225,6 +225,33 @@ TEST_F(WindowTest, AnOpaqueQuadOverTheWholeScreenHidesWhatLiesUnderIt) {
   EXPECT_NE(pixels[0], 0xFFFF8000u);
 }
 
+TEST_F(WindowTest, ALabelsTextRedrawsWhenItChangesAndReusesItsRenderedRunsWhenNot) {
+  platform::SceneNode* textNode = buttonNode->parent()->GetChild(1);
+  auto* label = textNode->GetComponent<platform::Label>();
+  ASSERT_NE(label, nullptr);
+  FirstPresent();
+  const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+  const auto area = [&] {
+    const std::vector<uint32_t> pixels = window->ReadPixels();
+    std::vector<uint32_t> out;
+    for (int y = 720 - static_cast<int>(rect.y + rect.height); y < 720 - static_cast<int>(rect.y); ++y)
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+        out.push_back(pixels[static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)]);
+    return out;
+  };
+  const std::vector<uint32_t> hello = area();
+  const size_t rendered = window->cachedTextCount();
+  window->Present(*engine);
+  EXPECT_EQ(area(), hello);
+  EXPECT_EQ(window->cachedTextCount(), rendered);
+  label->SetText("Goodbye");
+  window->Present(*engine);
+  EXPECT_NE(area(), hello);
+  label->SetText("Hello <color=#FFCC00>window</color>");
+  window->Present(*engine);
+  EXPECT_EQ(area(), hello);
+}
+
 TEST_F(WindowTest, SavesTheFrameAsABitmap) {
   FirstPresent();
   const std::string path = ::testing::TempDir() + "window_shot.bmp";

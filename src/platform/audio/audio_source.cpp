@@ -14,10 +14,11 @@ std::vector<AudioMixerEvent>& MixerRecord() {
   return record;
 }
 
-// The sources started and not yet stopped, in the order of their starts.
+// The sources started and not yet stopped, in the order of their starts. Never destroyed: a source
+// that outlives the statics (one held by another static) still leaves it at its end.
 std::vector<AudioSource*>& Started() {
-  static std::vector<AudioSource*> started;
-  return started;
+  static auto* started = new std::vector<AudioSource*>();
+  return *started;
 }
 
 void Forget(AudioSource* source) {

@@ -362,21 +362,9 @@ void SdlWindow::DrawText(const DrawItem& item) {
                                                                                : fallbackFont_;
   const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
   // A label drawn as it was the frame before reuses its laid-out runs: no layout, no cache key.
-  LaidOutText scratch;
-  LaidOutText& laid = item.label != nullptr ? layouts_[item.label] : scratch;
-  laid.lastUsed = frame_;
-  const bool same = laid.valid && laid.text == item.text && laid.richText == item.richText &&
-                    laid.fontSize == item.fontSize && laid.width == item.rect.width && laid.color == item.color &&
-                    laid.file == file;
-  if (!same) {
-    laid.valid = true;
-    laid.text = item.text;
-    laid.richText = item.richText;
-    laid.fontSize = item.fontSize;
-    laid.width = item.rect.width;
-    laid.color = item.color;
-    laid.file = file;
-    laid.runs.clear();
+  bool reuse = false;
+  LaidOutText& laid = Layout(item, file, reuse);
+  if (!reuse) {
     for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
       const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
                             (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
@@ -395,30 +383,62 @@ void SdlWindow::DrawText(const DrawItem& item) {
   }
 }
 
+bool SdlWindow::LaidOutText::Matches(const DrawItem& item, const std::string& fontFile) {
+  if (valid && text == item.text && richText == item.richText && fontSize == item.fontSize && width == item.rect.width &&
+      color == item.color && file == fontFile)
+    return true;
+  valid = true;
+  text = item.text;
+  richText = item.richText;
+  fontSize = item.fontSize;
+  width = item.rect.width;
+  color = item.color;
+  file = fontFile;
+  runs.clear();
+  glyphs.clear();
+  return false;
+}
+
+SdlWindow::LaidOutText& SdlWindow::Layout(const DrawItem& item, const std::string& fontFile, bool& reuse) {
+  LaidOutText& laid = item.label != nullptr ? layouts_[item.label] : scratchLayout_;
+  if (item.label == nullptr) laid.valid = false;
+  laid.lastUsed = frame_;
+  reuse = laid.Matches(item, fontFile);
+  return laid;
+}
+
 void SdlWindow::DrawBitmapText(const DrawItem& item, const FontAsset& font) {
   SDL_Texture* atlas = Texture(font.atlasFile);
   if (atlas == nullptr || font.pointSize <= 0) return;
-  const float scale = item.fontSize / static_cast<float>(font.pointSize);
-  const float advance = item.fontSize / 2.0f;
-  const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
-  const auto missing = font.glyphs.find(static_cast<uint32_t>('?'));
-  for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
-    SDL_SetTextureColorMod(atlas, Byte(run.color.r), Byte(run.color.g), Byte(run.color.b));
-    SDL_SetTextureAlphaMod(atlas, Byte(run.color.a));
-    float x = item.rect.x + run.x;
-    for (uint32_t code : CodePoints(run.text)) {
-      auto glyph = font.glyphs.find(code);
-      if (glyph == font.glyphs.end()) glyph = missing;
-      if (glyph != font.glyphs.end() && code != ' ') {
-        const FontAsset::Glyph& g = glyph->second;
-        const SDL_Rect source{g.x, g.y, g.width, g.height};
-        // Centred in its cell of the fixed metric.
-        const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;
-        const SDL_FRect target{x + (advance - w) / 2.0f, top + run.y, w, h};
-        SDL_RenderCopyF(renderer_, atlas, &source, &target);
+  bool reuse = false;
+  LaidOutText& laid = Layout(item, font.atlasFile, reuse);
+  if (!reuse) {
+    const float scale = item.fontSize / static_cast<float>(font.pointSize);
+    const float advance = item.fontSize / 2.0f;
+    const auto missing = font.glyphs.find(static_cast<uint32_t>('?'));
+    for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
+      float x = run.x;
+      for (uint32_t code : CodePoints(run.text)) {
+        auto glyph = font.glyphs.find(code);
+        if (glyph == font.glyphs.end()) glyph = missing;
+        if (glyph != font.glyphs.end() && code != ' ') {
+          const FontAsset::Glyph& g = glyph->second;
+          // Centred in its cell of the fixed metric.
+          const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;
+          laid.glyphs.push_back({g.x, g.y, g.width, g.height, x + (advance - w) / 2.0f, run.y, w, h, Byte(run.color.r),
+                                 Byte(run.color.g), Byte(run.color.b), Byte(run.color.a)});
+        }
+        x += advance;
       }
-      x += advance;
     }
+  }
+  const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
+  for (const LaidOutText::Glyph& g : laid.glyphs) {
+    SDL_SetTextureColorMod(atlas, g.r, g.g, g.b);
+    SDL_SetTextureAlphaMod(atlas, g.a);
+    const SDL_Rect source{g.sx, g.sy, g.sw, g.sh};
+    const SDL_FRect target{item.rect.x + g.x, top + g.y, g.width, g.height};
+    SDL_RenderCopyF(renderer_, atlas, &source, &target);
   }
   SDL_SetTextureColorMod(atlas, 255, 255, 255);
   SDL_SetTextureAlphaMod(atlas, 255);

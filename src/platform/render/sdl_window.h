@@ -124,8 +124,19 @@ class SdlWindow {
     Color color;
     std::string file;
     std::vector<Run> runs;
+    // A bitmap font's glyphs instead: the atlas rectangle, where it goes and its run's colour.
+    struct Glyph {
+      int sx, sy, sw, sh;
+      float x, y, width, height;
+      uint8_t r, g, b, a;
+    };
+    std::vector<Glyph> glyphs;
     int64_t lastUsed = 0;
+    // Whether it was laid out from these; otherwise takes them, emptied, to be laid out again.
+    bool Matches(const DrawItem& item, const std::string& fontFile);
   };
+  // The item's label's layout (a scratch one for an item without a label), fresh for this frame.
+  LaidOutText& Layout(const DrawItem& item, const std::string& fontFile, bool& reuse);
   SdlWindow(Options options, Keyboard& keyboard);
   void Draw();
   void DrawQuad(const DrawItem& item);
@@ -153,6 +164,7 @@ class SdlWindow {
   // By label; dropped when a frame does not draw it. Its runs point into `texts_`, whose entries
   // a layout in use keeps alive.
   std::unordered_map<const Label*, LaidOutText> layouts_;
+  LaidOutText scratchLayout_;
   std::string fallbackFont_;
   // nullptr for a file that failed to load (logged once).
   std::unordered_map<std::string, SDL_Texture*> textures_;

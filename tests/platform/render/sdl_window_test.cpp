@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <cstdio>
 #include <set>
 
 #include "../engine_fixture.h"
 #include "platform/render/text_layout.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/font_asset.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -250,6 +252,47 @@ TEST_F(WindowTest, ALabelsTextRedrawsWhenItChangesAndReusesItsRenderedRunsWhenNo
   label->SetText("Hello <color=#FFCC00>window</color>");
   window->Present(*engine);
   EXPECT_EQ(area(), hello);
+}
+
+TEST_F(WindowTest, ABitmapFontDrawsItsGlyphsInTheRunsColourAndRedrawsWhenTheTextChanges) {
+  // An atlas of two glyphs: 'A' a white block, '?' (the missing glyph) a white bar.
+  const std::string atlas = ::testing::TempDir() + "window_bitmap_font.bmp";
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(picture, nullptr);
+  SDL_FillRect(picture, nullptr, 0xFFFFFFFFu);
+  ASSERT_EQ(SDL_SaveBMP(picture, atlas.c_str()), 0);
+  SDL_FreeSurface(picture);
+  platform::FontAsset font;
+  font.name = "blocks";
+  font.atlasFile = atlas;
+  font.pointSize = 10;
+  font.glyphs[static_cast<uint32_t>('A')] = {0, 0, 5, 10, 5.0f};
+  font.glyphs[static_cast<uint32_t>('?')] = {10, 0, 2, 10, 10.0f};
+  platform::SceneNode* textNode = buttonNode->parent()->GetChild(1);
+  auto* label = textNode->GetComponent<platform::Label>();
+  label->SetFont(&font);
+  label->SetFontSize(20.0f);
+  label->SetText("<color=#FF0000>AA</color>");
+  FirstPresent();
+  const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+  const auto count = [&](uint32_t colour) {
+    const std::vector<uint32_t> pixels = window->ReadPixels();
+    size_t n = 0;
+    for (int y = 720 - static_cast<int>(rect.y + rect.height); y < 720 - static_cast<int>(rect.y); ++y)
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+        n += pixels[static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)] == colour;
+    return n;
+  };
+  // Twice the atlas's size: two glyphs of 10 x 20 pixels in red, each in its cell of the fixed metric.
+  EXPECT_EQ(count(0xFFFF0000u), 400u);
+  window->Present(*engine);
+  EXPECT_EQ(count(0xFFFF0000u), 400u);
+  // A character the font lacks shows its missing glyph, 4 x 20 pixels.
+  label->SetText("<color=#FF0000>A\xEA\xB0\x80</color>");
+  window->Present(*engine);
+  EXPECT_EQ(count(0xFFFF0000u), 280u);
+  label->SetFont(nullptr);
+  std::remove(atlas.c_str());
 }
 
 TEST_F(WindowTest, SavesTheFrameAsABitmap) {

@@ -1,6 +1,7 @@
 #include "app/game_boot.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <system_error>
@@ -27,7 +28,6 @@
 #include "platform/preferences.h"
 #include "platform/protected_preferences.h"
 #include "platform/random.h"
-#include "platform/render/sdl_window.h"
 #include "platform/services/application.h"
 #include "platform/services/build_settings.h"
 #include "platform/services/device.h"

@@ -162,6 +162,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, Keyboard& key
   if (window->renderer_ == nullptr) return fail(std::string("renderer: ") + SDL_GetError());
   if (SDL_RendererInfo info; SDL_GetRendererInfo(window->renderer_, &info) == 0)
     window->vsync_ = window->vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // A renderer without vsync of its own waits for the display's refresh rate; a display that has
+  // none (a virtual X server) makes that no wait at all, so the caller paces the frames then.
+  if (SDL_DisplayMode mode; window->vsync_ && (SDL_GetWindowDisplayMode(window->window_, &mode) != 0 || mode.refresh_rate <= 0))
+    window->vsync_ = false;
   SDL_SetRenderDrawBlendMode(window->renderer_, SDL_BLENDMODE_BLEND);
   return window;
 }

@@ -295,6 +295,10 @@ TEST_F(WindowTest, ABitmapFontDrawsItsGlyphsInTheRunsColourAndRedrawsWhenTheText
   std::remove(atlas.c_str());
 }
 
+// The virtual X server has no refresh rate to wait for: the window says it has no vsync, and the
+// run paces its frames itself.
+TEST_F(WindowTest, ADisplayWithoutARefreshRateLeavesThePacingToTheCaller) { EXPECT_FALSE(window->vsync()); }
+
 TEST_F(WindowTest, SavesTheFrameAsABitmap) {
   FirstPresent();
   const std::string path = ::testing::TempDir() + "window_shot.bmp";

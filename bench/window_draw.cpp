@@ -133,7 +133,8 @@ class Xvfb {
       pid_ = -1;
       return;
     }
-    std::string display = ":" + std::string(buffer, static_cast<size_t>(n));
+    std::string display(":");
+    display.append(buffer, static_cast<size_t>(n));
     while (!display.empty() && display.back() == '\n') display.pop_back();
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);

@@ -1,4 +1,4 @@
-// The executable: reads the flags and runs the game headless.
+// The executable: reads the flags, boots the game and runs it headless (the demo) or in a window.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,21 +13,18 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/game_boot.h"
 #include "app/game_services.h"
 #include "app/launch_options.h"
-#include "app/resources/addressable_loader.h"
 #include "app/scenes/ui_test_scene_demo.h"
 #include "app/resources/resource_manager.h"
 #include "app/resources/sprite_atlas_resource_cache.h"
 #include "app/sound/game_event_sfx_type.h"
 #include "app/sound/sound_manager.h"
 #include "app/scenes/game_scene_manager.h"
-#include "app/scenes/game_scenes.h"
-#include "app/scenes/zelra_statics.h"
 #include "app/scripted_play.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
@@ -49,86 +46,23 @@
 #include "game_server/game_server.h"
 #include "sntp_server/sntp_server.h"
 #include "platform_server/platform_server.h"
-#include "net/data_request.h"
-#include "net/qd_https_object.h"
-#include "net/qd_request_post.h"
 #include "platform/asset_catalog.h"
 #include "platform/audio/audio_source.h"
-#include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/content_network.h"
 #include "platform/engine.h"
 #include "platform/frame_pump.h"
-#include "platform/overlay.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "platform/protected_preferences.h"
 #include "platform/random.h"
-#include "platform/render/sdl_window.h"
 #include "platform/services/application.h"
-#include "platform/services/build_settings.h"
-#include "platform/services/device.h"
-#include "platform/ticks.h"
-#include "platform/camera_rig.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/screen.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace {
 
-// Headless runs step a fixed 1/60 s of simulated time per frame, as fast as the machine allows.
-constexpr float kFrameStep = 1.0f / 60.0f;
-// Frames a headless run goes on past those asked for, at the most, while the last answers come.
-constexpr int64_t kAnswerFrames = 30 * 60;
-// A seeded headless run's device clock starts here (2027-01-01T00:00:00Z) unless --utc says
-// otherwise, so that its times repeat too.
-constexpr int64_t kSeededUtcStartSeconds = 1798761600;
-
-int64_t FramesToRun(const app::LaunchOptions& options) {
-  if (options.frames) return *options.frames;
-  // A window without --minutes plays until it is closed.
-  if (options.window && !options.minutesGiven) return INT64_MAX;
-  return static_cast<int64_t>(std::llround(options.minutes * 60.0 * 60.0));
-}
-
-// A headless run has no display to keep pace with: its device clock follows the simulated frames,
-// so the fixed steps' wall-clock budget reads the same time on any machine and a seeded run
-// repeats. A run with a window reads the real clock.
-std::unique_ptr<platform::Clock> MakeClock(const app::LaunchOptions& options) {
-  if (options.headless) {
-    std::unique_ptr<platform::ManualClock> clock = platform::ManualClock::StartingAtDeviceTime();
-    const std::optional<int64_t> start =
-        options.utcStartSeconds ? options.utcStartSeconds
-                                : (options.seedGiven ? std::optional<int64_t>(kSeededUtcStartSeconds) : std::nullopt);
-    if (start) clock->SetUtcNow(platform::ticks::kUnixEpoch + *start * platform::ticks::kPerSecond);
-    return clock;
-  }
-  return std::make_unique<platform::SystemClock>();
-}
-
-// Steps until `answered`: headless, for a bounded count of frames, since the answers come at
-// frames the run fixes; with a window, for up to 30 s of the real clock, since they come from
-// other threads whenever those finish.
-template <class Answered, class Step>
-void WaitForAnswer(platform::Engine& engine, Answered answered, Step step) {
-  if (engine.dispatcher().lockstep()) {
-    for (int64_t i = 0; i < kAnswerFrames && !answered() && !platform::Application::hasQuit(); ++i) step();
-    return;
-  }
-  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-       !answered() && !platform::Application::hasQuit() && std::chrono::steady_clock::now() < until;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    step();
-  }
-}
-
-// The data build writes the content beside the executable.
-std::string DefaultContentFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string("content") : (exe.parent_path() / "content").string();
-}
+using app::DataDir;
+using app::FramesToRun;
+using app::WaitForAnswer;
 
 void ReportTables() {
   const TableSet& tables = TableManager::Instance()->GetTableSet();
@@ -377,14 +311,9 @@ std::string MixerSummary() {
   return "sounds started: " + (line.empty() ? std::string("-") : line) + "\n";
 }
 
-// Local preferences live in the data folder; without a usable folder they stay in memory.
-std::filesystem::path DataDir(const app::LaunchOptions& options) {
-  return options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
-}
-
 // The platform server: the one named on the command line, or a loopback one of this run's own with
 // the sample coupons and mail (its clock at the seeded start, so a seeded run repeats). The game
-// server's ping answers the sample events. The client's backup goes to it from now on.
+// server's ping answers the sample events.
 std::unique_ptr<servers::PlatformServer> StartPlatformServer(const app::LaunchOptions& options, servers::GameServer* gameServer) {
   const std::filesystem::path services = std::filesystem::path(platform::Assets::ContentFolder()) / "services";
   if (gameServer != nullptr) {
@@ -401,38 +330,9 @@ std::unique_ptr<servers::PlatformServer> StartPlatformServer(const app::LaunchOp
                                                         ? servers::PlatformServer::Options::InDataFolder(dataDir)
                                                         : servers::PlatformServer::Options{});
     if (server) server->LoadSampleFile(services / "platform_server.json");
-    if (server && options.seedGiven) server->SetUtcTime(kSeededUtcStartSeconds);
+    if (server && options.seedGiven) server->SetUtcTime(app::kSeededUtcStartSeconds);
   }
-  const std::string url = server ? server->Address() : options.platformServer;
-  if (QdHttpsObject* client = QdHttpsObject::Instance()) client->setMirelService(url, client->serviceName(), PayloadKeys::PlatformKey());
-  if (QDRequestPost* post = QDRequestPost::Instance()) post->reqUrl = url;
-  if (NetworkManager* network = NetworkManager::Instance()) DataRequest::InstallBackupSave(*network);
   return server;
-}
-
-void OpenPreferences(const app::LaunchOptions& options) {
-  const std::filesystem::path dir = DataDir(options);
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    platform::Log::Error("data folder " + dir.string() + " cannot be made: " + ec.message());
-    return;
-  }
-  platform::Preferences::SetCurrent(std::make_unique<platform::FilePreferenceStore>(dir));
-  platform::ProtectedPreferences::SetCurrent(platform::ProtectedPreferences::OpenInDataFolder(dir));
-  platform::Device::SetDataFolder(dir);
-}
-
-// The built content is also the content network: its download labels go into the data folder's
-// cache, and their assets are read from there.
-void OpenContentNetwork(const app::LaunchOptions& options) {
-  const std::filesystem::path cache = DataDir(options) / "asset_cache";
-  platform::ContentNetwork::Open(platform::Assets::ContentFolder(), cache.string(),
-                                 Mirel::Addressable::AddressableLoader::LIST_DOWNLOAD_ASSET_LABEL);
-  if (options.downloadBytesPerFrame) platform::ContentNetwork::SetBytesPerFrame(*options.downloadBytesPerFrame);
-  if (options.versionCode) platform::BuildSettings::SetVersionCode(*options.versionCode);
-  if (!options.releasePackage.empty()) platform::BuildSettings::SetReleaseIdentifier(options.releasePackage);
-  if (!options.storeLink.empty()) ZELRA::ZELRAStatics::SetStoreLink(options.storeLink);
 }
 
 // Follows the boot through the scene manager as a player would see it: the scene loads with their
@@ -580,79 +480,6 @@ class BootReport {
   app::BattlePlay battle_;
 };
 
-// A run with a window: the draw list shown after every frame, frames timed by the monotonic clock
-// (at most 0.25 s each) and paced by the display's refresh, or to 60 a second without vsync; the
-// window's keys, mouse, close button and focus go to the engine between frames.
-class WindowRun {
- public:
-  static std::unique_ptr<WindowRun> Open(const app::LaunchOptions& options, platform::Engine& engine,
-                                         platform::FramePump& pump, const std::string& contentFolder) {
-    platform::Screen::SetResolution(options.windowWidth, options.windowHeight);
-    platform::SdlWindow::Options windowOptions;
-    windowOptions.width = options.windowWidth;
-    windowOptions.height = options.windowHeight;
-    windowOptions.contentFolder = contentFolder;
-    std::error_code ec;
-    const std::filesystem::path font = std::filesystem::path(contentFolder) / "fonts" / "dejavu_sans.ttf";
-    if (std::filesystem::is_regular_file(font, ec)) windowOptions.defaultFontFile = font.string();
-    std::string error;
-    std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::Open(windowOptions, engine.keyboard(), &error);
-    if (!window) {
-      std::fprintf(stderr, "no window could be opened: %s\n", error.c_str());
-      return nullptr;
-    }
-    return std::unique_ptr<WindowRun>(new WindowRun(std::move(window), engine, pump));
-  }
-
-  ~WindowRun() {
-    pump_.SetPresenter({});
-    pump_.SetFrameTimeSource({});
-  }
-
-  bool SaveScreenshot(const std::string& path) { return window_->SaveScreenshot(path); }
-
- private:
-  using Steady = std::chrono::steady_clock;
-  static constexpr std::chrono::nanoseconds kPace{16666667};
-
-  WindowRun(std::unique_ptr<platform::SdlWindow> window, platform::Engine& engine, platform::FramePump& pump)
-      : window_(std::move(window)), pump_(pump) {
-    // The world is seen through a main camera kept across loads, placed at the live virtual camera.
-    platform::SceneNode* cameraNode = engine.CreateNode("Main Camera");
-    engine.DontDestroyOnLoad(cameraNode);
-    platform::Camera* camera = cameraNode->AddComponent<platform::Camera>();
-    camera->isMain = true;
-    platform::CameraBrain* brain = cameraNode->AddComponent<platform::CameraBrain>();
-    brain->aspect = static_cast<float>(window_->width()) / static_cast<float>(window_->height());
-    // The mouse reaches the UI and the field through the pointer routing, which needs its event system.
-    if (platform::EventSystem::current() == nullptr) {
-      platform::SceneNode* events = engine.CreateNode("EventSystem");
-      engine.DontDestroyOnLoad(events);
-      events->AddComponent<platform::EventSystem>();
-    }
-    last_ = Steady::now();
-    pump.SetFrameTimeSource([this] {
-      const Steady::time_point now = Steady::now();
-      const float seconds = std::chrono::duration<float>(now - last_).count();
-      last_ = now;
-      return std::clamp(seconds, 0.0f, 0.25f);
-    });
-    pump.SetPresenter([this](const platform::Engine& e) {
-      window_->Present(e);
-      if (!window_->vsync()) {
-        next_ = std::max(next_ + kPace, Steady::now() - kPace);
-        std::this_thread::sleep_until(next_);
-      }
-      window_->PumpEvents();
-    });
-  }
-
-  std::unique_ptr<platform::SdlWindow> window_;
-  platform::FramePump& pump_;
-  Steady::time_point last_;
-  Steady::time_point next_ = Steady::now();
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -676,33 +503,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), refused->c_str());
     return 2;
   }
-  if (options.seedGiven) {
-    platform::Random::InitState(options.seed);
-    platform::Device::SeedIdentifiers(options.seed);
-  }
-
-  OpenPreferences(options);
-  // Made on the first run with this data folder, the same on every run after it.
-  std::printf("device_id=%s\n", platform::Device::deviceUniqueIdentifier().c_str());
   const auto wallStart = std::chrono::steady_clock::now();
-  platform::Engine engine(MakeClock(options));
-  // Headless, what the services and servers answer is handed over at frames fixed by the run, not
-  // when another thread happens to finish: a run repeats on any machine.
-  if (options.headless) engine.dispatcher().SetLockstep(true);
-  platform::Assets::SetContentFolder(options.content.empty() ? DefaultContentFolder() : options.content);
-  OpenContentNetwork(options);
-  GameScenes::Register(engine);
-  platform::Overlay::Instance().SetEnabled(options.statOverlay);
-  // Every frame of the run, whichever part of it steps, goes through this one pump.
-  platform::FramePump pump(engine, kFrameStep);
-  std::unique_ptr<WindowRun> window;
-  if (options.window) {
-    window = WindowRun::Open(options, engine, pump, options.content.empty() ? DefaultContentFolder() : options.content);
-    if (!window) return 1;
-  }
+  // Declared before the boot, so the client's services are gone before their peers.
+  std::unique_ptr<servers::GameServer> gameServer;
+  std::unique_ptr<servers::PlatformServer> platformServer;
+  app::GameBoot boot(options);
+  platform::Engine& engine = boot.engine();
+  platform::FramePump& pump = boot.pump();
+  if (options.window && !boot.OpenWindow()) return 1;
   if (options.uiTestScene) return app::RunUITestSceneDemo(engine, pump.StepFunction(), FramesToRun(options)) ? 0 : 1;
   // The game server: the one named on the command line, or a loopback one of this run's own.
-  std::unique_ptr<servers::GameServer> gameServer;
   size_t earlierGameLogs = 0;
   if (options.gameServer.empty()) {
     // Its accounts and logs stay in the data folder from one run to the next; without a usable
@@ -715,39 +525,25 @@ int main(int argc, char** argv) {
     if (gameServer) std::printf("game server at %s\n", gameServer->Address().c_str());
     if (gameServer) earlierGameLogs = gameServer->GameLogs().size();
   }
-  if (NetworkManager* network = NetworkManager::Instance()) {
-    network->gameApiUrl = gameServer ? gameServer->Address() : options.gameServer;
-    network->gatewayUrl = gameServer ? gameServer->GatewayAddress() : options.gameServer + "/gateway";
-  }
-  const std::unique_ptr<servers::PlatformServer> platformServer = StartPlatformServer(options, gameServer.get());
-  // After the engine, so the services' workers are gone before its dispatcher.
+  platformServer = StartPlatformServer(options, gameServer.get());
+  boot.UseServers(gameServer ? gameServer->Address() : options.gameServer,
+                  gameServer ? gameServer->GatewayAddress() : options.gameServer + "/gateway",
+                  platformServer ? platformServer->Address() : options.platformServer);
   app::UseRoomServer(options.roomServer);
-  app::GameServices services(engine, DataDir(options));
-  // Started with the app, as a device's are: the title window asks the sign-in client whether a
-  // session is cached as soon as it opens.
-  services.Start();
-  app::StartAdsAndAnalytics(options.developer);
-  // The sign-in client's store is open before the first frame, as a device's is long before the
-  // title window asks whether a session is cached; headless frames would outrun its first opening.
-  const auto opened = services.authentication().InitializeAsync();
-  WaitForAnswer(engine, [&] { return opened.isDone(); }, [&] { engine.dispatcher().Drain(); });
+  boot.StartServices();
   CloudSaveDemo demo;
   app::LoginPlay login;
   BootReport report(options, demo, login);
-  engine.LoadSceneAsync(GameScenes::TITLE);
-  const int64_t frames = FramesToRun(options);
   // The launch play looks after the frames asked for; the boot report until the answers are in.
-  platform::FramePump::Subscription launchPlay = pump.Observe([](int64_t) { app::StepTitleLaunchPlay(); });
+  platform::FramePump::Subscription launchPlay = boot.LoadTitle();
+  const int64_t frames = FramesToRun(options);
   platform::FramePump::Subscription bootReport = pump.Observe([&](int64_t frame) { report.AfterFrame(frame); });
   for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) pump.Step();
   launchPlay.Reset();
   // A window's run ends with its frames (or when closed): the scripted plays are the headless demo's.
-  if (window) {
+  if (boot.window() != nullptr) {
     bootReport.Reset();
-    if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot)) return 1;
-    platform::Preferences::Save();
-    std::printf("frames=%lld played=%.3fs\n", static_cast<long long>(engine.clock().frameCount()), engine.clock().timeAsDouble());
-    return 0;
+    return boot.EndWindowedRun();
   }
   // The run's own summary is that of the frames asked for.
   char summary[256];

@@ -1,11 +1,13 @@
 #pragma once
-// A component that plays one clip at a time. Headless, nothing is heard: a source plays for its
-// clip's length on the engine's unscaled clock (looping ones until stopped), and every start and
-// stop goes to the mixer's record.
+// A component that plays one clip at a time. A source plays for its clip's length on the engine's
+// unscaled clock (looping ones until stopped), and every start and stop goes to the mixer's record.
+// Headless, nothing is heard; a sound device hears the mixer's playing voices.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_mix.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -30,12 +32,16 @@ class AudioMixer {
   static std::vector<std::string> StartedClips();
   static void ClearRecord();
   static void Add(AudioMixerEvent event);
+  // What sounds now, by rising voice id: every playing source's clip with its volume, pitch and
+  // loop as they are set at this moment. For the game thread, which hands them to a device.
+  static std::vector<AudioVoice> PlayingVoices();
 };
 
 class AudioSource : public Component {
  public:
   AudioSource() = default;
   AudioSource(const AudioSource& other);
+  ~AudioSource() override;
 
   // Not owned: clips belong to the asset cache.
   const AudioClip* clip() const { return clip_; }
@@ -62,6 +68,10 @@ class AudioSource : public Component {
   const AudioClip* clip_ = nullptr;
   bool started_ = false;
   double startTime_ = 0.0;
+  // This start's voice; a new one at every start.
+  uint64_t voiceId_ = 0;
+
+  friend class AudioMixer;
 };
 
 }  // namespace platform

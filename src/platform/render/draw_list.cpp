@@ -35,12 +35,6 @@ void ForEachScene(const Engine& engine, F&& visit) {
   if (e.keptScene().isLoaded()) visit(e.keptScene());
 }
 
-int NodeLayer(const SceneNode& node) {
-  for (const SceneNode* n = &node; n != nullptr; n = n->parent())
-    if (const Collider2D* collider = n->GetComponent<Collider2D>()) return collider->layer;
-  return LayerMask::Default;
-}
-
 bool InMask(int32_t mask, int layer) {
   if (layer < 0 || layer > 31) return false;
   return (static_cast<uint32_t>(mask) & (1u << layer)) != 0;
@@ -49,6 +43,22 @@ bool InMask(int32_t mask, int layer) {
 float GroupAlpha(const SceneNode& node) {
   const CanvasGroup* group = node.GetComponent<CanvasGroup>();
   return group != nullptr && group->enabled() ? group->alpha() : 1.0f;
+}
+
+// RectTransform::rectInParent inside a parent rectangle already known (in the parent's own space),
+// with the same arithmetic, so a walk down the tree need not climb the chain at every node.
+Rect RectInParentOf(const RectTransform& rect, const Rect& parent) {
+  const Vector2 anchorMin = rect.anchorMin(), anchorMax = rect.anchorMax(), pivot = rect.pivot();
+  const Vector2 anchoredPosition = rect.anchoredPosition(), sizeDelta = rect.sizeDelta();
+  const float anchorLeft = parent.x + parent.width * anchorMin.x;
+  const float anchorRight = parent.x + parent.width * anchorMax.x;
+  const float anchorBottom = parent.y + parent.height * anchorMin.y;
+  const float anchorTop = parent.y + parent.height * anchorMax.y;
+  const float width = anchorRight - anchorLeft + sizeDelta.x;
+  const float height = anchorTop - anchorBottom + sizeDelta.y;
+  const float pivotX = anchorLeft + (anchorRight - anchorLeft) * pivot.x + anchoredPosition.x;
+  const float pivotY = anchorBottom + (anchorTop - anchorBottom) * pivot.y + anchoredPosition.y;
+  return Rect{pivotX - width * pivot.x, pivotY - height * pivot.y, width, height};
 }
 
 }  // namespace
@@ -71,9 +81,32 @@ const DrawItem* DrawList::FindByNode(const SceneNode* node) const {
   return nullptr;
 }
 
+DrawItem& DrawList::Emit() {
+  if (used_ == items_.size()) items_.emplace_back();
+  DrawItem& item = items_[used_++];
+  // The slot's strings keep their buffers, so a warm list allocates nothing.
+  std::string text = std::move(item.text), pictureName = std::move(item.pictureName);
+  item = DrawItem{};
+  text.clear();
+  pictureName.clear();
+  item.text = std::move(text);
+  item.pictureName = std::move(pictureName);
+  return item;
+}
+
 void DrawList::Build(const Engine& engine, int screenWidth, int screenHeight) {
-  items_.clear();
-  for (const Camera* camera : engine.FindObjectsOfType<Camera>()) {
+  used_ = 0;
+  cameras_.clear();
+  // Every active camera of the scenes, in hierarchy order.
+  ForEachScene(engine, [&](const Scene& scene) {
+    for (size_t r = 0; r < scene.rootCount(); ++r)
+      scene.GetRoot(r)->VisitSubtree(false, [&](const SceneNode& node) {
+        for (size_t i = 0; i < node.componentCount(); ++i)
+          if (const auto* camera = dynamic_cast<const Camera*>(node.GetComponentAt(i))) cameras_.push_back(camera);
+        return true;
+      });
+  });
+  for (const Camera* camera : cameras_) {
     if (!camera->enabled() || camera->targetTexture == nullptr) continue;
     const CameraBrain* brain = camera->GetComponent<CameraBrain>();
     const Vector3 p = camera->node()->position();
@@ -89,14 +122,20 @@ void DrawList::Build(const Engine& engine, int screenWidth, int screenHeight) {
                              main->cullingMask, nullptr});
   }
   CanvasPass(engine);
+  items_.resize(used_);
 }
 
 void DrawList::WorldPass(const Engine& engine, const View& view) {
-  world_.clear();
+  worldUsed_ = 0;
   ForEachScene(engine, [&](const Scene& scene) {
-    for (size_t r = 0; r < scene.rootCount(); ++r) WorldNode(*scene.GetRoot(r), view, 0, 0, false);
+    for (size_t r = 0; r < scene.rootCount(); ++r) WorldNode(*scene.GetRoot(r), view, 0, 0, false, LayerMask::Default);
   });
-  std::stable_sort(world_.begin(), world_.end(), [](const WorldEntry& a, const WorldEntry& b) {
+  // By layer, group order and order, then in the order met (which makes the sort stable).
+  worldOrder_.resize(worldUsed_);
+  for (size_t i = 0; i < worldUsed_; ++i) worldOrder_[i] = i;
+  std::sort(worldOrder_.begin(), worldOrder_.end(), [this](size_t ia, size_t ib) {
+    const WorldEntry& a = world_[ia];
+    const WorldEntry& b = world_[ib];
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
     if (a.order != b.order) return a.order < b.order;
@@ -107,10 +146,10 @@ void DrawList::WorldPass(const Engine& engine, const View& view) {
   const float scale = static_cast<float>(view.height) / (2.0f * size);
   const float cx = static_cast<float>(view.width) / 2.0f;
   const float cy = static_cast<float>(view.height) / 2.0f;
-  for (WorldEntry& entry : world_) {
-    DrawItem& item = entry.item;
+  for (const size_t index : worldOrder_) {
+    const DrawItem& built = world_[index].item;
     // Built in world units: the centre at rect.x/y, the size in width/height.
-    const Rect w = item.rect;
+    const Rect w = built.rect;
     const Rect screen{cx + (w.x - view.position.x) * scale - w.width * scale / 2.0f,
                       cy + (w.y - view.position.y) * scale - w.height * scale / 2.0f, w.width * scale, w.height * scale};
     // Outside the view (with room for a rotated quad's corners): not drawn.
@@ -118,15 +157,29 @@ void DrawList::WorldPass(const Engine& engine, const View& view) {
     if (screen.x + reach < 0.0f || screen.y + reach < 0.0f || screen.x - reach > static_cast<float>(view.width) ||
         screen.y - reach > static_cast<float>(view.height))
       continue;
+    // Copied, not moved: both slots keep their strings' buffers for the next frame.
+    DrawItem& item = Emit();
+    item = built;
     item.rect = screen;
     item.target = view.target;
-    items_.push_back(std::move(item));
   }
-  world_.clear();
 }
 
-void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer, int groupOrder, bool grouped) {
+DrawList::WorldEntry& DrawList::NextWorldEntry() {
+  if (worldUsed_ == world_.size()) world_.emplace_back();
+  WorldEntry& entry = world_[worldUsed_];
+  std::string pictureName = std::move(entry.item.pictureName);
+  entry = WorldEntry{};
+  pictureName.clear();
+  entry.item.pictureName = std::move(pictureName);
+  entry.index = worldUsed_++;
+  return entry;
+}
+
+void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer, int groupOrder, bool grouped, int layer) {
   if (!node.activeInHierarchy()) return;
+  // A node's layer is its nearest collider's, its own or an ancestor's.
+  if (const Collider2D* collider = node.GetComponent<Collider2D>()) layer = collider->layer;
   // Canvases are drawn by the canvas pass.
   if (node.GetComponent<Canvas>() != nullptr) return;
   if (const SortingGroup* group = node.GetComponent<SortingGroup>(); group != nullptr && group->enabled()) {
@@ -134,7 +187,7 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
     groupOrder = group->sortingOrder;
     grouped = true;
   }
-  const bool visible = InMask(view.cullingMask, NodeLayer(node));
+  const bool visible = InMask(view.cullingMask, layer);
   if (visible) {
     const Vector3 position = node.position();
     const Vector3 scale = node.lossyScale();
@@ -146,11 +199,10 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
         const Sprite* sprite = renderer->sprite();
         if (sprite == nullptr) continue;
         const float ppu = sprite->pixelsPerUnit > 0.0f ? sprite->pixelsPerUnit : 100.0f;
-        WorldEntry entry;
+        WorldEntry& entry = NextWorldEntry();
         entry.layer = groupLayer;
         entry.order = renderer->sortingOrder;
         entry.groupOrder = grouped ? groupOrder : renderer->sortingOrder;
-        entry.index = world_.size();
         DrawItem& item = entry.item;
         item.rect = Rect{position.x, position.y, sprite->rectSize.x / ppu * std::fabs(scale.x),
                          sprite->rectSize.y / ppu * std::fabs(scale.y)};
@@ -160,11 +212,10 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
         item.sprite = sprite;
         item.pictureName = sprite->name;
         item.node = &node;
-        world_.push_back(std::move(entry));
       } else if (const auto* skeleton = dynamic_cast<const SkeletonInstance*>(component)) {
         if (!skeleton->valid()) continue;
         const MeshRenderer* mesh = node.GetComponent<MeshRenderer>();
-        const int layer = grouped ? groupLayer : (mesh != nullptr ? mesh->sortingLayerID : 0);
+        const int sortLayer = grouped ? groupLayer : (mesh != nullptr ? mesh->sortingLayerID : 0);
         const int order = mesh != nullptr ? mesh->sortingOrder : 0;
         const SkeletonData& data = skeleton->skeleton()->data();
         const SkeletonBounds& bounds = data.bounds();
@@ -176,11 +227,10 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
             continue;
           const Bone& bone = skeleton->skeleton()->bones()[static_cast<size_t>(slot.bone)];
           const Vector3 at = skeleton->BoneWorldPosition(bone);
-          WorldEntry entry;
-          entry.layer = layer;
+          WorldEntry& entry = NextWorldEntry();
+          entry.layer = sortLayer;
           entry.order = order;
           entry.groupOrder = grouped ? groupOrder : order;
-          entry.index = world_.size();
           DrawItem& item = entry.item;
           // Attachments carry no size in the data: each is half the skeleton's bounds.
           item.rect = Rect{at.x, at.y, bounds.width / 2.0f * std::fabs(scale.x), bounds.height / 2.0f * std::fabs(scale.y)};
@@ -189,15 +239,13 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
           item.color = color;
           item.pictureName = attachment;
           item.node = &node;
-          world_.push_back(std::move(entry));
           any = true;
         }
         if (!any) {
-          WorldEntry entry;
-          entry.layer = layer;
+          WorldEntry& entry = NextWorldEntry();
+          entry.layer = sortLayer;
           entry.order = order;
           entry.groupOrder = grouped ? groupOrder : order;
-          entry.index = world_.size();
           DrawItem& item = entry.item;
           const Vector3 centre = node.TransformPoint({bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f, 0.0f});
           item.rect = Rect{centre.x, centre.y, bounds.width * std::fabs(scale.x), bounds.height * std::fabs(scale.y)};
@@ -205,21 +253,15 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
           item.color = color;
           item.pictureName = data.bones().empty() ? std::string("skeleton") : data.bones().front().name;
           item.node = &node;
-          world_.push_back(std::move(entry));
         }
       }
     }
   }
-  for (size_t i = 0; i < node.childCount(); ++i) WorldNode(*node.GetChild(i), view, groupLayer, groupOrder, grouped);
+  for (size_t i = 0; i < node.childCount(); ++i) WorldNode(*node.GetChild(i), view, groupLayer, groupOrder, grouped, layer);
 }
 
 void DrawList::CanvasPass(const Engine& engine) {
-  struct Batch {
-    const SceneNode* node;
-    int order;
-    size_t index;
-  };
-  std::vector<Batch> batches;
+  batches_.clear();
   // Root canvases and nested ones that override the order, in scene order; each is one batch.
   ForEachScene(engine, [&](const Scene& scene) {
     for (size_t r = 0; r < scene.rootCount(); ++r) {
@@ -227,21 +269,27 @@ void DrawList::CanvasPass(const Engine& engine) {
         const Canvas* canvas = node.GetComponent<Canvas>();
         if (canvas == nullptr || !canvas->enabled()) return true;
         if (canvas->isRootCanvas() || canvas->overrideSorting())
-          batches.push_back({&node, canvas->effectiveSortingOrder(), batches.size()});
+          batches_.push_back({&node, canvas->effectiveSortingOrder(), batches_.size()});
         return true;
       });
     }
   });
-  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
-  for (const Batch& batch : batches) {
+  // By order, then in scene order (which makes the sort stable).
+  std::sort(batches_.begin(), batches_.end(),
+            [](const Batch& a, const Batch& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
+  for (const Batch& batch : batches_) {
     // The canvas groups above the batch's canvas still fade it.
     float alpha = 1.0f;
     for (const SceneNode* n = batch.node->parent(); n != nullptr; n = n->parent()) alpha *= GroupAlpha(*n);
-    CanvasNode(*batch.node, alpha, true);
+    // The batch's canvas is placed by its whole rectangle chain; its subtree from there down.
+    const SceneNode* parent = batch.node->parent();
+    const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    CanvasNode(*batch.node, alpha, true, parentRect, parentRect != nullptr ? ScreenRect(*parentRect) : Rect{});
   }
 }
 
-void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot) {
+void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, const RectTransform* parentRect,
+                          const Rect& parentScreen) {
   if (!node.activeInHierarchy()) return;
   if (!batchRoot) {
     // A nested canvas of its own order is drawn in its own batch.
@@ -250,21 +298,34 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot) {
   }
   alpha *= GroupAlpha(node);
   const RectTransform* rectTransform = node.GetComponent<RectTransform>();
+  // As ScreenRect gives it, from the parent's screen rectangle instead of the whole chain again.
+  Rect screen;
+  if (rectTransform != nullptr) {
+    if (parentRect == nullptr) {
+      screen = rectTransform->rectInParent();
+    } else {
+      const Vector2 pivot = parentRect->pivot();
+      const Rect own = RectInParentOf(
+          *rectTransform, Rect{-parentScreen.width * pivot.x, -parentScreen.height * pivot.y, parentScreen.width, parentScreen.height});
+      screen = Rect{parentScreen.x + parentScreen.width * pivot.x + own.x, parentScreen.y + parentScreen.height * pivot.y + own.y,
+                    own.width, own.height};
+    }
+  }
   if (rectTransform != nullptr && alpha > 0.0f) {
     for (size_t i = 0; i < node.componentCount(); ++i) {
       const Component* component = node.GetComponentAt(i);
       if (!component->enabled()) continue;
       if (const auto* image = dynamic_cast<const Image*>(component)) {
-        DrawItem item;
-        item.rect = ScreenRect(*rectTransform);
+        const float amount = image->fillAmount();
+        if (image->type() == Image::Type::Filled && amount <= 0.0f) continue;
+        DrawItem& item = Emit();
+        item.rect = screen;
         item.color = image->color();
         item.color.a *= alpha;
         item.sprite = image->sprite();
-        item.pictureName = item.sprite != nullptr ? item.sprite->name : std::string();
+        if (item.sprite != nullptr) item.pictureName = item.sprite->name;
         item.node = &node;
         if (image->type() == Image::Type::Filled) {
-          const float amount = image->fillAmount();
-          if (amount <= 0.0f) continue;
           item.fillMethod = image->fillMethod();
           item.fillAmount = amount;
           if (item.fillMethod == Image::FillMethod::Horizontal) {
@@ -277,12 +338,11 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot) {
             item.radialFill = true;
           }
         }
-        items_.push_back(std::move(item));
       } else if (const auto* label = dynamic_cast<const Label*>(component)) {
         if (label->text().empty()) continue;
-        DrawItem item;
+        DrawItem& item = Emit();
         item.kind = DrawItem::Kind::Text;
-        item.rect = ScreenRect(*rectTransform);
+        item.rect = screen;
         item.color = label->color();
         item.color.a *= alpha;
         item.text = label->text();
@@ -291,11 +351,10 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot) {
         item.font = label->font();
         item.label = label;
         item.node = &node;
-        items_.push_back(std::move(item));
       }
     }
   }
-  for (size_t i = 0; i < node.childCount(); ++i) CanvasNode(*node.GetChild(i), alpha, false);
+  for (size_t i = 0; i < node.childCount(); ++i) CanvasNode(*node.GetChild(i), alpha, false, rectTransform, screen);
 }
 
 }  // namespace platform

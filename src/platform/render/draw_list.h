@@ -93,13 +93,30 @@ class DrawList {
     int32_t cullingMask = -1;
     const RenderTexture* target = nullptr;
   };
+  struct Batch {
+    const SceneNode* node;
+    int order;
+    size_t index;
+  };
+  // The next item of the list, reset; the slots and their strings are reused from frame to frame.
+  DrawItem& Emit();
+  WorldEntry& NextWorldEntry();
   void WorldPass(const Engine& engine, const View& view);
-  void WorldNode(const SceneNode& node, const View& view, int groupLayer, int groupOrder, bool grouped);
+  // `layer`: the layer of the nearest collider above the node.
+  void WorldNode(const SceneNode& node, const View& view, int groupLayer, int groupOrder, bool grouped, int layer);
   void CanvasPass(const Engine& engine);
-  void CanvasNode(const SceneNode& node, float alpha, bool batchRoot);
+  // `parentRect` and `parentScreen`: the parent's RectTransform (nullptr without one) and its screen rectangle.
+  void CanvasNode(const SceneNode& node, float alpha, bool batchRoot, const RectTransform* parentRect,
+                  const Rect& parentScreen);
 
+  // Kept between frames: only the first `used_` items (and `worldUsed_` entries) are this frame's.
   std::vector<DrawItem> items_;
+  size_t used_ = 0;
   std::vector<WorldEntry> world_;
+  size_t worldUsed_ = 0;
+  std::vector<size_t> worldOrder_;
+  std::vector<Batch> batches_;
+  std::vector<const Camera*> cameras_;
 };
 
 }  // namespace platform

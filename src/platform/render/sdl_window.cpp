@@ -144,6 +144,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, Keyboard& key
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail(std::string("SDL_ttf: ") + TTF_GetError());
   }
+  // The software renderer draws into the window's own surface (shared memory on X11), not through
+  // an OpenGL texture of it: with a software OpenGL that upload costs more than the whole frame.
+  // The environment still decides when it sets the hint.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   std::unique_ptr<SdlWindow> window(new SdlWindow(options, keyboard));
   window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                      options.height, SDL_WINDOW_SHOWN);
@@ -158,12 +162,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, Keyboard& key
   if (window->renderer_ == nullptr) return fail(std::string("renderer: ") + SDL_GetError());
   if (SDL_RendererInfo info; SDL_GetRendererInfo(window->renderer_, &info) == 0)
     window->vsync_ = window->vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // A renderer without vsync of its own waits for the display's refresh rate; a display that has
+  // none (a virtual X server) makes that no wait at all, so the caller paces the frames then.
+  if (SDL_DisplayMode mode; window->vsync_ && (SDL_GetWindowDisplayMode(window->window_, &mode) != 0 || mode.refresh_rate <= 0))
+    window->vsync_ = false;
   SDL_SetRenderDrawBlendMode(window->renderer_, SDL_BLENDMODE_BLEND);
   return window;
 }
 
 SdlWindow::SdlWindow(Options options, Keyboard& keyboard)
-    : options_(std::move(options)), input_(std::make_unique<WindowInput>(keyboard)) {
+    : options_(std::move(options)), input_(std::make_unique<WindowInput>(keyboard)), fallbackFont_(kFallbackFont) {
   input_->SetScreenHeight(options_.height);
   // Taken by the UI's pointer routing in its next frame; without an event system nothing reads them.
   input_->SetTouchHandler([](int finger, TouchPhase phase, Vector2 screen) {
@@ -216,10 +224,36 @@ void SdlWindow::Present(const Engine& engine) {
   DropUnusedTexts();
 }
 
+void SdlWindow::SetFillBlend(int mode) {
+  if (mode == fillBlend_) return;
+  fillBlend_ = mode;
+  SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
+}
+
+bool SdlWindow::HidesScreen(const DrawItem& item) {
+  if (item.kind != DrawItem::Kind::Quad || item.target != nullptr || item.rotation != 0.0f || item.radialFill ||
+      Byte(item.color.a) != 255)
+    return false;
+  if (item.sprite != nullptr && !item.sprite->texture.empty() && Texture(item.sprite->texture) != nullptr) return false;
+  return item.rect.x <= 0.0f && item.rect.y <= 0.0f && item.rect.x + item.rect.width >= static_cast<float>(options_.width) &&
+         item.rect.y + item.rect.height >= static_cast<float>(options_.height);
+}
+
 void SdlWindow::Draw() {
-  SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawItem& item : list_.items()) {
+  SetFillBlend(SDL_BLENDMODE_BLEND);
+  // Whatever lies under the last opaque plain quad over the whole screen (a field's ground, a
+  // loading screen) is not seen: drawing starts there, without clearing.
+  const std::vector<DrawItem>& items = list_.items();
+  size_t first = items.size();
+  while (first > 0 && !HidesScreen(items[first - 1])) --first;
+  if (first == 0) {
+    SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
+    SDL_RenderClear(renderer_);
+  } else {
+    --first;
+  }
+  for (size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     // Nothing shows a camera's texture yet: what is drawn into one stays off the screen.
     if (item.target != nullptr) continue;
     if (item.kind == DrawItem::Kind::Quad) {
@@ -283,6 +317,8 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
   if (item.rotation == 0.0f) {
     const SDL_FRect target{cx - hw, cy - hh, item.rect.width, item.rect.height};
     if (texture == nullptr) {
+      // An opaque fill is a copy: blending it pixel by pixel costs the software renderer most of a frame.
+      SetFillBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
       SDL_RenderFillRectF(renderer_, &target);
       return;
@@ -327,46 +363,86 @@ void SdlWindow::DrawText(const DrawItem& item) {
   const int size = std::max(1, static_cast<int>(std::lround(item.fontSize)));
   const std::string& file = item.font != nullptr && !item.font->file.empty() ? item.font->file
                             : !options_.defaultFontFile.empty()                ? options_.defaultFontFile
-                                                                               : std::string(kFallbackFont);
+                                                                               : fallbackFont_;
   const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
-  for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
-    const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
-                          (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
-    if ((rgba & 0xFFu) == 0) continue;
-    const CachedText* text = Text(file, size, rgba, run.text);
-    if (text == nullptr) continue;
-    // The glyphs fill the run's width in the fixed metric.
-    const float width = static_cast<float>(run.characters) * item.fontSize / 2.0f;
-    const SDL_FRect target{item.rect.x + run.x, top + run.y, std::min(width, static_cast<float>(text->width)),
-                           static_cast<float>(text->height)};
-    SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+  // A label drawn as it was the frame before reuses its laid-out runs: no layout, no cache key.
+  bool reuse = false;
+  LaidOutText& laid = Layout(item, file, reuse);
+  if (!reuse) {
+    for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
+      const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
+                            (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
+      if ((rgba & 0xFFu) == 0) continue;
+      CachedText* text = Text(file, size, rgba, run.text);
+      if (text == nullptr) continue;
+      // The glyphs fill the run's width in the fixed metric.
+      const float width = static_cast<float>(run.characters) * item.fontSize / 2.0f;
+      laid.runs.push_back({text, run.x, run.y, std::min(width, static_cast<float>(text->width))});
+    }
   }
+  for (const LaidOutText::Run& run : laid.runs) {
+    run.text->lastUsed = frame_;
+    const SDL_FRect target{item.rect.x + run.x, top + run.y, run.width, static_cast<float>(run.text->height)};
+    SDL_RenderCopyF(renderer_, run.text->texture, nullptr, &target);
+  }
+}
+
+bool SdlWindow::LaidOutText::Matches(const DrawItem& item, const std::string& fontFile) {
+  if (valid && text == item.text && richText == item.richText && fontSize == item.fontSize && width == item.rect.width &&
+      color == item.color && file == fontFile)
+    return true;
+  valid = true;
+  text = item.text;
+  richText = item.richText;
+  fontSize = item.fontSize;
+  width = item.rect.width;
+  color = item.color;
+  file = fontFile;
+  runs.clear();
+  glyphs.clear();
+  return false;
+}
+
+SdlWindow::LaidOutText& SdlWindow::Layout(const DrawItem& item, const std::string& fontFile, bool& reuse) {
+  LaidOutText& laid = item.label != nullptr ? layouts_[item.label] : scratchLayout_;
+  if (item.label == nullptr) laid.valid = false;
+  laid.lastUsed = frame_;
+  reuse = laid.Matches(item, fontFile);
+  return laid;
 }
 
 void SdlWindow::DrawBitmapText(const DrawItem& item, const FontAsset& font) {
   SDL_Texture* atlas = Texture(font.atlasFile);
   if (atlas == nullptr || font.pointSize <= 0) return;
-  const float scale = item.fontSize / static_cast<float>(font.pointSize);
-  const float advance = item.fontSize / 2.0f;
-  const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
-  const auto missing = font.glyphs.find(static_cast<uint32_t>('?'));
-  for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
-    SDL_SetTextureColorMod(atlas, Byte(run.color.r), Byte(run.color.g), Byte(run.color.b));
-    SDL_SetTextureAlphaMod(atlas, Byte(run.color.a));
-    float x = item.rect.x + run.x;
-    for (uint32_t code : CodePoints(run.text)) {
-      auto glyph = font.glyphs.find(code);
-      if (glyph == font.glyphs.end()) glyph = missing;
-      if (glyph != font.glyphs.end() && code != ' ') {
-        const FontAsset::Glyph& g = glyph->second;
-        const SDL_Rect source{g.x, g.y, g.width, g.height};
-        // Centred in its cell of the fixed metric.
-        const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;
-        const SDL_FRect target{x + (advance - w) / 2.0f, top + run.y, w, h};
-        SDL_RenderCopyF(renderer_, atlas, &source, &target);
+  bool reuse = false;
+  LaidOutText& laid = Layout(item, font.atlasFile, reuse);
+  if (!reuse) {
+    const float scale = item.fontSize / static_cast<float>(font.pointSize);
+    const float advance = item.fontSize / 2.0f;
+    const auto missing = font.glyphs.find(static_cast<uint32_t>('?'));
+    for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
+      float x = run.x;
+      for (uint32_t code : CodePoints(run.text)) {
+        auto glyph = font.glyphs.find(code);
+        if (glyph == font.glyphs.end()) glyph = missing;
+        if (glyph != font.glyphs.end() && code != ' ') {
+          const FontAsset::Glyph& g = glyph->second;
+          // Centred in its cell of the fixed metric.
+          const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;
+          laid.glyphs.push_back({g.x, g.y, g.width, g.height, x + (advance - w) / 2.0f, run.y, w, h, Byte(run.color.r),
+                                 Byte(run.color.g), Byte(run.color.b), Byte(run.color.a)});
+        }
+        x += advance;
       }
-      x += advance;
     }
+  }
+  const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
+  for (const LaidOutText::Glyph& g : laid.glyphs) {
+    SDL_SetTextureColorMod(atlas, g.r, g.g, g.b);
+    SDL_SetTextureAlphaMod(atlas, g.a);
+    const SDL_Rect source{g.sx, g.sy, g.sw, g.sh};
+    const SDL_FRect target{item.rect.x + g.x, top + g.y, g.width, g.height};
+    SDL_RenderCopyF(renderer_, atlas, &source, &target);
   }
   SDL_SetTextureColorMod(atlas, 255, 255, 255);
   SDL_SetTextureAlphaMod(atlas, 255);
@@ -382,7 +458,7 @@ _TTF_Font* SdlWindow::Font(const std::string& file, int size) {
   return font;
 }
 
-const SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text) {
+SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text) {
   std::string key = file;
   key += '\n';
   key += std::to_string(size);
@@ -411,6 +487,14 @@ const SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, 
 }
 
 void SdlWindow::DropUnusedTexts() {
+  // Layouts not drawn this frame go first: the texts of those left were all used just now.
+  for (auto it = layouts_.begin(); it != layouts_.end();) {
+    if (it->second.lastUsed != frame_) {
+      it = layouts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
       if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);

@@ -110,25 +110,62 @@ class SdlWindow {
     int height = 0;
     int64_t lastUsed = 0;
   };
+  // A label's runs as last laid out, with what they were laid out from.
+  struct LaidOutText {
+    struct Run {
+      CachedText* text;
+      float x, y, width;
+    };
+    bool valid = false;
+    std::string text;
+    bool richText = false;
+    float fontSize = 0.0f;
+    float width = 0.0f;
+    Color color;
+    std::string file;
+    std::vector<Run> runs;
+    // A bitmap font's glyphs instead: the atlas rectangle, where it goes and its run's colour.
+    struct Glyph {
+      int sx, sy, sw, sh;
+      float x, y, width, height;
+      uint8_t r, g, b, a;
+    };
+    std::vector<Glyph> glyphs;
+    int64_t lastUsed = 0;
+    // Whether it was laid out from these; otherwise takes them, emptied, to be laid out again.
+    bool Matches(const DrawItem& item, const std::string& fontFile);
+  };
+  // The item's label's layout (a scratch one for an item without a label), fresh for this frame.
+  LaidOutText& Layout(const DrawItem& item, const std::string& fontFile, bool& reuse);
   SdlWindow(Options options, Keyboard& keyboard);
   void Draw();
   void DrawQuad(const DrawItem& item);
+  // An opaque plain quad over the whole screen, which hides everything drawn before it.
+  bool HidesScreen(const DrawItem& item);
+  // The blend mode of plain fills (an SDL_BlendMode), set only when it changes.
+  void SetFillBlend(int mode);
   void DrawText(const DrawItem& item);
   void DrawBitmapText(const DrawItem& item, const FontAsset& font);
   SDL_Texture* Texture(const std::string& file);
   _TTF_Font* Font(const std::string& file, int size);
-  const CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text);
+  CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text);
   void DropUnusedTexts();
 
   Options options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  int fillBlend_ = -1;
   std::unique_ptr<WindowInput> input_;
   DrawList list_;
   int64_t frame_ = 0;
   std::unordered_map<std::string, _TTF_Font*> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
+  // By label; dropped when a frame does not draw it. Its runs point into `texts_`, whose entries
+  // a layout in use keeps alive.
+  std::unordered_map<const Label*, LaidOutText> layouts_;
+  LaidOutText scratchLayout_;
+  std::string fallbackFont_;
   // nullptr for a file that failed to load (logged once).
   std::unordered_map<std::string, SDL_Texture*> textures_;
 };

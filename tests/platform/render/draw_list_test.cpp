@@ -177,3 +177,67 @@ TEST_F(DrawListTest, NestedCanvasesThatOverrideTheOrderDrawInTheirOwnTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list built again over a changed scene is the list a fresh build gives: nothing of the frame
+// before stays in the slots it reuses.
+TEST_F(DrawListTest, AListBuiltAgainIsTheListOfTheSceneAsItIsNow) {
+  SceneNode* cameraNode = engine->CreateNode("camera");
+  cameraNode->AddComponent<platform::Camera>()->isMain = true;
+  cameraNode->AddComponent<platform::CameraBrain>()->orthographicSize = 360.0f;
+  platform::Sprite longName;
+  longName.name = "a sprite name longer than a short string";
+  longName.rectSize = {10.0f, 10.0f};
+  longName.pixelsPerUnit = 1.0f;
+  platform::Sprite shortName = longName;
+  shortName.name = "b";
+  std::vector<SceneNode*> walkers;
+  for (int i = 0; i < 3; ++i) {
+    walkers.push_back(engine->CreateNode("walker"));
+    walkers.back()->SetLocalPosition({static_cast<float>(i * 20), 0.0f, 0.0f});
+    walkers.back()->AddComponent<platform::SpriteRenderer>()->SetSprite(&longName);
+  }
+  platform::Canvas* canvas = MakeCanvas("hud", 0);
+  SceneNode* text = engine->CreateNode("text", canvas->node());
+  Place(text, 5.0f, 5.0f, 300.0f, 30.0f);
+  auto* label = text->AddComponent<platform::Label>();
+  label->SetText("A label text well past the short string buffer");
+  SceneNode* gauge = engine->CreateNode("gauge", canvas->node());
+  Place(gauge, 5.0f, 50.0f, 100.0f, 10.0f);
+  auto* fill = gauge->AddComponent<platform::Image>();
+  fill->SetType(platform::Image::Type::Filled);
+  fill->SetFillAmount(0.5f);
+  Frames(1);
+  platform::DrawList list;
+  list.Build(*engine, 1280, 720);
+  ASSERT_EQ(list.items().size(), 5u);
+
+  walkers[0]->SetActive(false);
+  walkers[2]->GetComponent<platform::SpriteRenderer>()->SetSprite(&shortName);
+  label->SetText("short");
+  fill->SetType(platform::Image::Type::Simple);
+  Frames(1);
+  list.Build(*engine, 1280, 720);
+  const platform::DrawList fresh = Build();
+  ASSERT_EQ(list.items().size(), fresh.items().size());
+  ASSERT_EQ(list.items().size(), 4u);
+  for (size_t i = 0; i < fresh.items().size(); ++i) {
+    const DrawItem& a = list.items()[i];
+    const DrawItem& b = fresh.items()[i];
+    EXPECT_EQ(a.node, b.node) << i;
+    EXPECT_EQ(a.kind, b.kind) << i;
+    EXPECT_EQ(a.rect, b.rect) << i;
+    EXPECT_EQ(a.color, b.color) << i;
+    EXPECT_EQ(a.sprite, b.sprite) << i;
+    EXPECT_EQ(a.pictureName, b.pictureName) << i;
+    EXPECT_EQ(a.text, b.text) << i;
+    EXPECT_EQ(a.uv, b.uv) << i;
+    EXPECT_EQ(a.fillAmount, b.fillAmount) << i;
+  }
+  EXPECT_EQ(list.items()[1].pictureName, "b");
+  EXPECT_EQ(list.items()[2].text, "short");
+  EXPECT_EQ(list.items()[3].uv, (Rect{0.0f, 0.0f, 1.0f, 1.0f}));
+}
+
+}  // namespace

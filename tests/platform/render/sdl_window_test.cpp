@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <cstdio>
 #include <set>
 
 #include "../engine_fixture.h"
 #include "platform/render/text_layout.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/font_asset.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -200,6 +202,102 @@ TEST_F(WindowTest, DrawsTheListAndAClickAndEscapeReachTheGame) {
   window->PumpEvents();
   EXPECT_TRUE(platform::Application::isQuitRequested());
 }
+
+TEST_F(WindowTest, AnOpaqueQuadOverTheWholeScreenHidesWhatLiesUnderIt) {
+  platform::SceneNode* cover = engine->CreateNode("cover", buttonNode->parent());
+  auto* rect = cover->AddComponent<platform::RectTransform>();
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  auto* image = cover->AddComponent<platform::Image>();
+  image->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+  engine->RunFrame(1.0f / 60.0f);
+  FirstPresent();
+  std::vector<uint32_t> pixels = window->ReadPixels();
+  EXPECT_EQ(std::set<uint32_t>(pixels.begin(), pixels.end()), (std::set<uint32_t>{0xFFFF8000u}));
+  // Seen through, the button and the background under it show again.
+  image->SetColor({1.0f, 0.5f, 0.0f, 0.5f});
+  window->Present(*engine);
+  pixels = window->ReadPixels();
+  const platform::DrawItem* drawn = window->drawList().FindByNode(buttonNode);
+  ASSERT_NE(drawn, nullptr);
+  const size_t button = static_cast<size_t>(720 - static_cast<int>(drawn->rect.center().y)) * 1280 +
+                        static_cast<size_t>(drawn->rect.center().x);
+  EXPECT_NE(pixels[button], pixels[0]);
+  EXPECT_NE(pixels[0], 0xFFFF8000u);
+}
+
+TEST_F(WindowTest, ALabelsTextRedrawsWhenItChangesAndReusesItsRenderedRunsWhenNot) {
+  platform::SceneNode* textNode = buttonNode->parent()->GetChild(1);
+  auto* label = textNode->GetComponent<platform::Label>();
+  ASSERT_NE(label, nullptr);
+  FirstPresent();
+  const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+  const auto area = [&] {
+    const std::vector<uint32_t> pixels = window->ReadPixels();
+    std::vector<uint32_t> out;
+    for (int y = 720 - static_cast<int>(rect.y + rect.height); y < 720 - static_cast<int>(rect.y); ++y)
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+        out.push_back(pixels[static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)]);
+    return out;
+  };
+  const std::vector<uint32_t> hello = area();
+  const size_t rendered = window->cachedTextCount();
+  window->Present(*engine);
+  EXPECT_EQ(area(), hello);
+  EXPECT_EQ(window->cachedTextCount(), rendered);
+  label->SetText("Goodbye");
+  window->Present(*engine);
+  EXPECT_NE(area(), hello);
+  label->SetText("Hello <color=#FFCC00>window</color>");
+  window->Present(*engine);
+  EXPECT_EQ(area(), hello);
+}
+
+TEST_F(WindowTest, ABitmapFontDrawsItsGlyphsInTheRunsColourAndRedrawsWhenTheTextChanges) {
+  // An atlas of two glyphs: 'A' a white block, '?' (the missing glyph) a white bar.
+  const std::string atlas = ::testing::TempDir() + "window_bitmap_font.bmp";
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(picture, nullptr);
+  SDL_FillRect(picture, nullptr, 0xFFFFFFFFu);
+  ASSERT_EQ(SDL_SaveBMP(picture, atlas.c_str()), 0);
+  SDL_FreeSurface(picture);
+  platform::FontAsset font;
+  font.name = "blocks";
+  font.atlasFile = atlas;
+  font.pointSize = 10;
+  font.glyphs[static_cast<uint32_t>('A')] = {0, 0, 5, 10, 5.0f};
+  font.glyphs[static_cast<uint32_t>('?')] = {10, 0, 2, 10, 10.0f};
+  platform::SceneNode* textNode = buttonNode->parent()->GetChild(1);
+  auto* label = textNode->GetComponent<platform::Label>();
+  label->SetFont(&font);
+  label->SetFontSize(20.0f);
+  label->SetText("<color=#FF0000>AA</color>");
+  FirstPresent();
+  const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+  const auto count = [&](uint32_t colour) {
+    const std::vector<uint32_t> pixels = window->ReadPixels();
+    size_t n = 0;
+    for (int y = 720 - static_cast<int>(rect.y + rect.height); y < 720 - static_cast<int>(rect.y); ++y)
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+        n += pixels[static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)] == colour;
+    return n;
+  };
+  // Twice the atlas's size: two glyphs of 10 x 20 pixels in red, each in its cell of the fixed metric.
+  EXPECT_EQ(count(0xFFFF0000u), 400u);
+  window->Present(*engine);
+  EXPECT_EQ(count(0xFFFF0000u), 400u);
+  // A character the font lacks shows its missing glyph, 4 x 20 pixels.
+  label->SetText("<color=#FF0000>A\xEA\xB0\x80</color>");
+  window->Present(*engine);
+  EXPECT_EQ(count(0xFFFF0000u), 280u);
+  label->SetFont(nullptr);
+  std::remove(atlas.c_str());
+}
+
+// The virtual X server has no refresh rate to wait for: the window says it has no vsync, and the
+// run paces its frames itself.
+TEST_F(WindowTest, ADisplayWithoutARefreshRateLeavesThePacingToTheCaller) { EXPECT_FALSE(window->vsync()); }
 
 TEST_F(WindowTest, SavesTheFrameAsABitmap) {
   FirstPresent();

@@ -18,6 +18,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/localization.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/framework/ui_wealth_cost.h"
@@ -319,6 +320,39 @@ TEST_F(HudBarsTest, ThePanelFollowsOnlyTheShownHeroesChanges) {
   stat.Set(StatType::MP, 12.0);
   panel->OnChanageMP(platform::Vector2Int{MyHero()->RuntimeID(), -3});
   EXPECT_DOUBLE_EQ(panel->mpBar->CurrentValue, 12.0);
+}
+
+TEST_F(HudBarsTest, TheTemplatesChannelsReachTheBarAndThePanelForTheShownHeroOnly) {
+  // The level-up channel of the scene: the panel and the bar refresh for the shown hero's data.
+  Data().level += 1;
+  panel->levelLabel->SetText("");
+  bar->combatpowerLabel->SetText("");
+  bar->combat = -1;
+  BattleScene::LevelUpChannel()->Raise(MyHero());
+  StringManager* strings = StringManager::Instance();
+  EXPECT_EQ(panel->levelLabel->text(), strings->GetText("ui_text_format_level", false, {std::to_string(Data().level)}));
+  EXPECT_FALSE(bar->combatpowerLabel->text().empty());
+
+  // A hit on another character leaves the gauge; one on the hero with damage moves it.
+  Data().RuntimeStat.Set(StatType::HP, 77.0);
+  ProjectileHitData hit;
+  hit.targetID = MyHero()->RuntimeID() + 1000;
+  hit.result = ProjectileHitData::HitResult{};
+  hit.result->isHit = true;
+  hit.result->damage = 5;
+  BattleScene::HitHeroChannel()->Raise(hit);
+  EXPECT_NE(panel->hpBar->CurrentHp, 77.0);
+  hit.targetID = MyHero()->RuntimeID();
+  BattleScene::HitHeroChannel()->Raise(hit);
+  EXPECT_DOUBLE_EQ(panel->hpBar->CurrentHp, 77.0);
+
+  // The bar reports its height, rounded up, when its rectangle changes.
+  auto* rect = bar->node()->GetComponent<platform::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  rect->SetSizeDelta(platform::Vector2{rect->sizeDelta().x, 52.4f});
+  Frames(2);
+  EXPECT_EQ(CommonTopWidget::Height, 53);
+  CommonTopWidget::Height = 46;
 }
 
 TEST_F(HudBarsTest, StatRowsWriteTheirDisplayTypes) {

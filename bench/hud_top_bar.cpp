@@ -2,7 +2,7 @@
 // its barrier, the MP and experience gauges each set anew, a gold pick-up counting on the gold
 // counter, and the bar's own update of its panel, with the engine's frame that runs the count.
 // Made from the sample template over the sample tables. Target: within 20 us with the controller,
-// no allocation once warm, Release.
+// no allocation once warm, Release; the allocations a frame still makes are counted.
 #include <benchmark/benchmark.h>
 
 #include <atomic>

@@ -37,14 +37,21 @@ void UIEnergyBar::Set(double current) {
 void UIEnergyBar::UpdateLabel() {
   if (label == nullptr) return;
   StringManager* strings = StringManager::Instance();
-  label->SetText(strings->GetDigtStringWithComma(static_cast<int64_t>(CurrentValue)) + " / " +
-                 strings->GetDigtStringWithComma(static_cast<int64_t>(MaxValue)));
+  // Written into a kept buffer: gauges are rewritten on every change.
+  labelText.clear();
+  labelText += strings->GetDigtStringWithComma(static_cast<int64_t>(CurrentValue));
+  labelText += " / ";
+  labelText += strings->GetDigtStringWithComma(static_cast<int64_t>(MaxValue));
+  label->SetText(labelText);
 }
 
 void UIExpBar::UpdateLabel() {
   if (label == nullptr) return;
   const double percent = MaxValue == 0.0 ? 0.0 : std::floor(100.0 * CurrentValue / MaxValue);
-  label->SetText(std::to_string(static_cast<int64_t>(percent)) + " %");
+  labelText.clear();
+  labelText += std::to_string(static_cast<int64_t>(percent));
+  labelText += " %";
+  label->SetText(labelText);
 }
 
 void UIExpBar::OnClick() {

@@ -4,6 +4,7 @@
 //
 // The template's parts: "Slider" (slider) and the optional "Label" (label).
 #include <cstdint>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/math_types.h"
@@ -28,6 +29,8 @@ class UIEnergyBar : public platform::Component {
   void Awake() override;
   // current / max for the slider; 0 without a maximum.
   static float Share(double current, double max);
+
+  std::string labelText;
 };
 
 class UIHpBar : public UIEnergyBar {

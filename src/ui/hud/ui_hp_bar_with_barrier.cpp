@@ -44,14 +44,21 @@ void UIHpBarWithBarrier::Layout() {
     if (hpBar != nullptr) hpBar->SetValueWithoutNotify(Share(CurrentHp, HpMax));
   }
   if (label == nullptr) return;
-  std::string text;
+  // Written into a kept buffer: the gauge is rewritten on every hit.
+  std::string& text = labelText;
+  text.clear();
   if (HpMax > static_cast<double>(ConstantDataTable::EnableUnitNumber())) {
-    text = core::Format("{0:P1}", CurrentHp / HpMax);
+    text += core::Format("{0:P1}", CurrentHp / HpMax);
   } else {
     StringManager* strings = StringManager::Instance();
-    text = strings->GetDigtStringWithComma(static_cast<int64_t>(CurrentHp)) + " / " +
-           strings->GetDigtStringWithComma(static_cast<int64_t>(HpMax));
+    text += strings->GetDigtStringWithComma(static_cast<int64_t>(CurrentHp));
+    text += " / ";
+    text += strings->GetDigtStringWithComma(static_cast<int64_t>(HpMax));
   }
-  if (hasBarrier) text += "(" + std::to_string(static_cast<int64_t>(CurrentBarrier)) + ")";
+  if (hasBarrier) {
+    text += '(';
+    text += std::to_string(static_cast<int64_t>(CurrentBarrier));
+    text += ')';
+  }
   label->SetText(text);
 }

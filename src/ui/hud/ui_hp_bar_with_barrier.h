@@ -5,6 +5,7 @@
 // The template's parts: "Barrier" (the HP-plus-barrier slider), "Barrier/Fill/Hp" (the HP
 // slider inside its fill) and the optional "Label".
 #include <cstdint>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/ui/label.h"
@@ -35,4 +36,6 @@ class UIHpBarWithBarrier : public platform::Component {
 
  private:
   void Layout();
+
+  std::string labelText;
 };

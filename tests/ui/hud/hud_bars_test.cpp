@@ -222,6 +222,7 @@ TEST_F(HudBarsTest, TheCombatPowerIsWrittenOnAChangeAndOnALanguageChange) {
   power->SetText("stale");
   bar->RefreshCombatPower();
   EXPECT_EQ(power->text(), "stale") << "an unchanged power is not rewritten";
+  bar->goldLabel->countLabel->SetText("stale");
   // The sample texts, and the language manager that tells the widgets of a switch.
   auto localization = platform::LocalizationSettings::FromContentFolder(table_test::BuiltContentFolder());
   ASSERT_NE(localization, nullptr);
@@ -233,6 +234,9 @@ TEST_F(HudBarsTest, TheCombatPowerIsWrittenOnAChangeAndOnALanguageChange) {
   settings.SetSelectedLocale(settings.GetLocale("en"));
   Frames(1);
   EXPECT_EQ(power->text(), StringManager::Instance()->GetDigitStringWithUnit(stat->Combat, 2));
+  EXPECT_EQ(bar->goldLabel->countLabel->text(),
+            StringManager::Instance()->GetDigitStringWithUnit(bar->goldLabel->Current(), 1))
+      << "the counters rewrite their amount too";
 
   stat->Combat = 123456789;
   bar->OnCharacterRefreshStat(MyHero());

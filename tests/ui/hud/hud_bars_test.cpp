@@ -146,6 +146,14 @@ TEST_F(HudBarsTest, TheExperienceTooltipShowsTheNextLevelsNeed) {
             strings->GetText("next_exp", false,
                              {strings->GetDigitStringWithUnit(int64_t{7}, 2),
                               strings->GetDigitStringWithUnit(static_cast<int64_t>(next->exp), 2)}));
+
+  // At the top level the current experience stands for both.
+  Data().level = TableManager::Instance()->GetTable<CharacterExpTable>()->MaxLevel();
+  Data().exp = 5;
+  panel->expBar->OnClick();
+  Frames(1);
+  const std::string five = strings->GetDigitStringWithUnit(int64_t{5}, 2);
+  EXPECT_EQ(tooltip->contentLabel->text(), strings->GetText("next_exp", false, {five, five}));
 }
 
 TEST_F(HudBarsTest, ACounterCountsOverHalfASecondAndIgnoresTheAmountItHas) {

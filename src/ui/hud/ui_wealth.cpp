@@ -77,8 +77,11 @@ void UIWealth::ShowToolTip() {
   if (sizeFitter == nullptr || imgFrameTooltip == nullptr || txtTooltip == nullptr) return;
   sizeFitter->SetEnabled(false);
   StringManager* strings = StringManager::Instance();
-  txtTooltip->SetText("[" + strings->GetText(Wealth::GetWealthTypeString(goodsType)) + "]\n" +
-                      strings->GetDigtStringWithComma(current));
+  std::string text = "[";
+  text += strings->GetText(Wealth::GetWealthTypeString(goodsType));
+  text += "]\n";
+  text += strings->GetDigtStringWithComma(current);
+  txtTooltip->SetText(text);
   txtTooltip->node()->SetActive(true);
   StopRoutine(frameRoutine);
   frameRoutine = StartRoutine(ShowFrameLater());

@@ -48,7 +48,7 @@ void UIHpBarWithBarrier::Layout() {
   std::string& text = labelText;
   text.clear();
   if (HpMax > static_cast<double>(ConstantDataTable::EnableUnitNumber())) {
-    text += core::Format("{0:P1}", CurrentHp / HpMax);
+    core::AppendFormatted(text, CurrentHp / HpMax, "P1");
   } else {
     StringManager* strings = StringManager::Instance();
     text += strings->GetDigtStringWithComma(static_cast<int64_t>(CurrentHp));

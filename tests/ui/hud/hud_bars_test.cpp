@@ -17,9 +17,11 @@
 #include "net/server_responses.h"
 #include "platform/audio/audio_source.h"
 #include "platform/localization.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/framework/ui_wealth_cost.h"
 #include "ui/hud/battle_top_widget.h"
@@ -83,6 +85,15 @@ TEST_F(HudBarsTest, TheBarShowsTheHeroOnItsOpenAnchorWithEveryPart) {
   EXPECT_EQ(panel->node()->parent(), bar->battleTopShowRoot);
   EXPECT_EQ(panel->node()->localPosition(), platform::Vector3{});
   EXPECT_FALSE(panel->levelLabel->text().empty());
+
+  // The gold and gem buttons of the template reach the bar.
+  for (const char* path : {"Gold/Button", "Gem/Button"}) {
+    auto* button = UI::FindPart<platform::Button>(bar->node(), path);
+    ASSERT_NE(button, nullptr) << path;
+    EXPECT_TRUE(button->Click());
+  }
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "OnClickGoldButton"));
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "OnClickGemButton"));
 }
 
 TEST_F(HudBarsTest, TheBarrierGaugeLaysOutTheHpInsideTheBarrierFill) {

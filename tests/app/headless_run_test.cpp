@@ -172,6 +172,21 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
       << runs[0].out;
   EXPECT_GE(std::stoi(summary[2].str()), 2) << "the road goes on after the first rebirth";
   EXPECT_GE(std::stoi(summary[1].str()), std::stoi(summary[2].str()));
+  // The top bar and hero panel after each field load, and the gold counter counting the pick-ups.
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: top bar on Field\\(101\\): rank -, combat power "
+                                                        "[1-9][0-9,]*, gold [0-9,]+, gems [0-9,]+\n"
+                                                        "battle: hero panel: Lv\\.[0-9]+, HP [0-9,]+ / [0-9,]+, "
+                                                        "MP [0-9,]+ / [0-9,]+, experience [0-9]+ %\n")))
+      << runs[0].out;
+  std::smatch counted;
+  ASSERT_TRUE(std::regex_search(runs[0].out, counted,
+                                std::regex("\nbattle: the gold counter counts ([0-9,]+) -> ([0-9,]+)\n")))
+      << runs[0].out;
+  const auto amount = [](std::string text) {
+    std::erase(text, ',');
+    return std::stoll(text);
+  };
+  EXPECT_GT(amount(counted[2].str()), amount(counted[1].str())) << "a pick-up moves the gold counter up";
 }
 
 TEST_F(HeadlessRunTest, AKeySettingThatIsNoKeyTextStopsTheRunAtStartNamingIt) {

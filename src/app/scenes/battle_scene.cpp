@@ -44,6 +44,7 @@
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/windows/meta/rank_type.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 
@@ -556,6 +557,6 @@ void BattleScene::OnResponseGetRank(NetworkRequestResult result, const Game::Net
   UI::ServerWaitWindow::Close(reqWaitGetRank);
   reqWaitGetRank = -1;
   if (result != NetworkRequestResult::Success || response == nullptr || !response->self) return;
-  // The top bar's rank label comes with the rest of the bar; the rank arrives here meanwhile.
-  LogUtil::LogFormat("combat rank : {0}", response->self->rank);
+  if (CommonTopWidget* bar = commonTop.Get())
+    bar->OnGetRank(platform::Vector2Int{static_cast<int>(RankType::combat), static_cast<int>(response->self->rank)});
 }

@@ -58,6 +58,11 @@ void CommonTopWidget::Refresh(const std::any& data) {
   // here once the bar's parts exist.
 }
 
+void CommonTopWidget::SetActiveBattleWidget(bool isActive) {
+  // The hero panel and its two anchors come with the bar's parts.
+  (void)isActive;
+}
+
 bool CommonTopWidget::IsRealtimeGetMode() { return World::DropObjectRealGet(); }
 
 void CommonTopWidget::OnGetDropObject(int dropId) {

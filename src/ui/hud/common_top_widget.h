@@ -44,6 +44,10 @@ class CommonTopWidget : public UI::UIWidget {
   // With a HeroData: keeps it and takes the controlled hero; anything else changes nothing.
   void Refresh(const std::any& data) override;
 
+  // True: the hero panel sits under the bar's show anchor (no bottom window open); false: under its
+  // hide anchor.
+  void SetActiveBattleWidget(bool isActive);
+
   // Pick-ups are credited here only while a field map runs.
   static bool IsRealtimeGetMode();
   // A drop was picked up: credited by its kind. A drop spawned in this very step is still found.

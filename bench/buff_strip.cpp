@@ -19,6 +19,7 @@
 #include "platform/ui/ui_component_types.h"
 #include "sample_tables.h"
 #include "ui/hud/hud_component_types.h"
+#include "ui/hud/ui_buff_icon.h"
 #include "ui/hud/ui_buff_status.h"
 
 namespace {
@@ -65,7 +66,9 @@ void BM_BuffStripFrameFiveIcons(benchmark::State& state) {
   bench_support::BenchData data;
   hero->Data = &data;
   const int64_t now = BuffController::GetNowTicks();
-  int64_t seconds = 300;
+  // Twenty hours and more: the run's frames never reach the end, so every icon keeps counting down
+  // and rewrites its label once a second.
+  int64_t seconds = 72'000;
   for (int no : kBuffs) {
     BuffData buff;
     buff.no = no;
@@ -95,6 +98,8 @@ void BM_BuffStripFrameFiveIcons(benchmark::State& state) {
   state.counters["allocations_per_frame"] =
       static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
   if (strip->ActiveIcons().size() != std::size(kBuffs)) state.SkipWithError("an icon left during the run");
+  for (const auto& [no, icon] : strip->ActiveIcons())
+    if (no != 30001 && icon->lastRemainTime <= 0) state.SkipWithError("a buff ran out during the run");
 }
 BENCHMARK(BM_BuffStripFrameFiveIcons)->Unit(benchmark::kMicrosecond);
 

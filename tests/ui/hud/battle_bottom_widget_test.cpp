@@ -14,6 +14,7 @@
 
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/world/modes/dragon/dragon_map_info.h"
+#include "core/game_event_new_mark.h"
 #include "data/table_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
@@ -171,11 +172,23 @@ TEST_F(BattleBottomWidgetTest, InventoryThenSkillBeforeTheArrivalLeavesOnlyTheSk
   EXPECT_EQ(dynamic_cast<SkillWindow*>(Open()[0])->pages, (std::vector<int32_t>{2}));
 }
 
-TEST_F(BattleBottomWidgetTest, SwitchingTheOpenWindowsToggleOffClosesIt) {
+TEST_F(BattleBottomWidgetTest, TheInventoryClearsItsBadgeTakesItsPageAndClosesWhenItsToggleGoesOff) {
   ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  GameEventNewMark badges;
+  badges.key = "new_mark";
+  badges.OnEnable();
+  UI::UIManager::Instance()->newMarkEvent = &badges;
+  badges.SetNew(NewMarkType::BottomInventory, true, false);
+  std::vector<std::string> pages;
+  BattleBottomWidget::SetBottomWindowCreation(
+      WindowType::Inventory, &CreateNextFrame<InventoryWIndow>,
+      [&pages](UI::Battle::BottomWindow*, const std::string& subInfo) { pages.push_back(subInfo); });
   BattleBottomWidget::Pop(WindowType::Inventory, "PageSlotOption");
   Frames(5);
+  UI::UIManager::Instance()->newMarkEvent = nullptr;
   ASSERT_EQ(Open().size(), 1u);
+  EXPECT_FALSE(badges.IsNew(NewMarkType::BottomInventory));
+  EXPECT_EQ(pages, (std::vector<std::string>{"PageSlotOption"}));
   ASSERT_TRUE(ToggleOf(WindowType::Inventory)->Click());
   Frames(3);
   EXPECT_TRUE(Open().empty());

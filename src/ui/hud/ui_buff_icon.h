@@ -1,6 +1,5 @@
 #pragma once
 // One icon of a buff strip, kept by the strip's pool: the buff's picture and its remaining time.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>

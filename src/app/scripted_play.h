@@ -92,6 +92,10 @@ struct TimeServerLink {
 // Frames run through `step`; the lines are printed at the end.
 void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const TimeServerLink& timeServer,
                     const std::function<void()>& step);
+// The bottom menu and the hero panel's buff strip on the first battle map with a bottom menu, one
+// look after every road frame: the toggles and the windows built behind them, the buff icons with
+// their times; a toggle with a window is pressed and switched off again.
+void StepBattleBottomPlay(BattleScene* scene);
 // The pet and the worn items' effects on the field road, one look after every road frame: the pet
 // equipped once a field map is reached, its magnet, the drops it pulled against those the hero
 // touched, its walks back to the master, its stats on the hero and each worn item's glow and aura.

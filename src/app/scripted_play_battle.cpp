@@ -71,6 +71,7 @@ void BattlePlay::Step() {
     if (row != nullptr) lastClear_ = hero->progress.IsClear(row->no);
   }
   skills_.Step(scene, field != nullptr && row != nullptr && row->type == MapType::Field);
+  StepBattleBottomPlay(scene);
   if (field == nullptr || row == nullptr) return;
   lastMap_ = MapName(row);
 

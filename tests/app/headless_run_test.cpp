@@ -159,6 +159,11 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: the hero died on Field(202)\n", "battle: the hero is reborn where it fell\n",
         "game log stored: 필드 보스 킬 [{\"code\":\"Field(104) Clear\",", "{\"code\":\"Field(201) Clear\","})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The bottom menu of the first map, its six toggles off in their window order.
+  EXPECT_NE(runs[0].out.find("battle: bottom menu on Town(1): Status off, Inventory off, Skill off, Dungeon off, "
+                             "Shop off, Summon off; windows built: "),
+            std::string::npos)
+      << runs[0].out;
   const size_t reborn = runs[0].out.find("battle: the hero is reborn where it fell\n");
   ASSERT_NE(reborn, std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("battle: kills on Field(202): ", reborn), std::string::npos)

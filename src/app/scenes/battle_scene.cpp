@@ -43,6 +43,7 @@
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
 #include "ui/windows/meta/rank_type.h"
 #include "ui/hud/ui_shortcut.h"
@@ -257,7 +258,7 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   }
 
   // 6. The room of town and field maps is joined, a mode's map leaves the room; the name plates,
-  // minimap, top menu, input widget, run HUD, bottom menu, guide-quest panels and map banner come
+  // minimap, top menu, input widget, run HUD, guide-quest panels and map banner come
   // with their widgets.
   if (auto* field = dynamic_cast<FieldDungeon*>(current))
     Listen<int>(node(), "OnWarp", field->warpEvent.get(), [this](int mapNo) { OnWarp(mapNo); });
@@ -281,8 +282,12 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   commonTop = platform::ObjectRef<CommonTopWidget>(CommonTopWidget::Create(heroData, this));
   co_await platform::NextFrame{};
 
-  // 11.
+  // 11. The bottom menu, on the town and the field maps only.
   report(96);
+  if (loadMapType == MapType::Town || loadMapType == MapType::Field) {
+    platform::Routine load = CreateWidgetAsyncRoutine<BattleBottomWidget>(nullptr);
+    co_await std::move(load);
+  }
 
   // 12.
   report(98);

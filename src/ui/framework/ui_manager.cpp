@@ -11,6 +11,7 @@
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_system_notice_popup.h"
+#include "ui/hud/common_top_widget.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
@@ -213,17 +214,21 @@ void UIManager::OnUpdate(float deltaTime) {
 }
 
 void UIManager::OnShowWidget(UIWidget* widget) {
-  // Opening a bottom window hides the battle part of the common top bar; that bar comes with the
-  // battle HUD.
-  (void)widget;
+  // A bottom window moves the top bar's hero panel to its other anchor.
+  if (dynamic_cast<Battle::BottomWindow*>(widget) == nullptr) return;
+  if (CommonTopWidget* top = GetActiveWidget<CommonTopWidget>()) top->SetActiveBattleWidget(false);
 }
 
 void UIManager::OnHideWidget(UIWidget* widget) {
+  const bool isTopBar = dynamic_cast<CommonTopWidget*>(widget) != nullptr;
   if (widget->Reusable()) {
     PushSleepStack(widget);
   } else if (platform::SceneNode* own = widget->node()) {
     platform::Destroy(own);
   }
+  // With no bottom window left the hero panel goes back under the bar.
+  if (isTopBar || !GetActiveWidgets(AttachRootType::BottomMain).empty()) return;
+  if (CommonTopWidget* top = GetActiveWidget<CommonTopWidget>()) top->SetActiveBattleWidget(true);
 }
 
 const std::string& UIManager::ClassNameOf(const UIWidget& widget) {

@@ -6,9 +6,12 @@
 #include "platform/enum_names.h"
 #include "platform/ui/event_binding.h"
 #include "ui/hud/alert_text.h"
+#include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/battle_top_widget.h"
 #include "ui/hud/common_top_widget.h"
 #include "ui/hud/sleeping_mode_canvas.h"
+#include "ui/hud/ui_buff_icon.h"
+#include "ui/hud/ui_buff_status.h"
 #include "ui/hud/ui_energy_bar.h"
 #include "ui/hud/ui_hp_bar_with_barrier.h"
 #include "ui/hud/ui_stat_description.h"
@@ -83,4 +86,22 @@ void RegisterHudComponentTypes() {
     platform::ReadProperty(p, "iconPath", line.iconPath);
   });
   platform::ComponentTypes::Register<SleepingModeCanvas>("SleepingModeCanvas");
+  platform::ComponentTypes::Register<BattleBottomWidget>(
+      BattleBottomWidget::ClassName, [](BattleBottomWidget& bar, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "toggles", bar.togglesPath);
+      });
+  platform::ComponentTypes::Register<UIBuffStatus>(
+      UIBuffStatus::ClassName, [](UIBuffStatus& strip, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "pool", strip.poolPath);
+        platform::ReadProperty(p, "iconRoot", strip.iconRootPath);
+        platform::ReadProperty(p, "showItemBuff", strip.showItemBuff);
+        platform::ReadProperty(p, "showSkillBuff", strip.showSkillBuff);
+      });
+  platform::ComponentTypes::Register<UIBuffIcon>("UIBuffIcon", [](UIBuffIcon& icon, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "icon", icon.iconPath);
+    platform::ReadProperty(p, "remainTimeLabel", icon.remainTimeLabelPath);
+  });
+  platform::ComponentTypes::Register<UIBuffIconPool>("UIBuffIconPool", [](UIBuffIconPool& pool, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "prefab", pool.prefabPath);
+  });
 }

@@ -27,6 +27,7 @@
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_review_popup.h"
 #include "ui/framework/ui_tool_tip.h"
+#include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
@@ -142,6 +143,7 @@ const std::vector<WindowCase>& Cases() {
       Window<OfflineRewardPopup>("OfflineRewardPopup"),
       Window<::UIConsumeConfirmPopup>("UIConsumeConfirmPopup"),
       Window<UIChatWidget>("UIChatWidget"),
+      Window<BattleBottomWidget>("BattleBottomWidget"),
   };
   return cases;
 }

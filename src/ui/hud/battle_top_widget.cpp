@@ -11,6 +11,7 @@
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/hud/ui_buff_status.h"
 #include "ui/hud/ui_energy_bar.h"
 #include "ui/hud/ui_hp_bar_with_barrier.h"
 
@@ -22,7 +23,9 @@ BattleTopWidget::BattleTopWidget(const BattleTopWidget& other)
       hitEventKey(other.hitEventKey),
       hpChangeEventKey(other.hpChangeEventKey),
       mpChangeEventKey(other.mpChangeEventKey),
-      statRefreshEventKey(other.statRefreshEventKey) {}
+      statRefreshEventKey(other.statRefreshEventKey),
+      buffStartEventKey(other.buffStartEventKey),
+      buffEndEventKey(other.buffEndEventKey) {}
 
 BattleTopWidget::~BattleTopWidget() = default;
 
@@ -32,7 +35,7 @@ void BattleTopWidget::Awake() {
   hpBar = UI::FindPart<UIHpBarWithBarrier>(node(), "HpBar");
   mpBar = UI::FindPart<UIMpBar>(node(), "MpBar");
   expBar = UI::FindPart<UIExpBar>(node(), "ExpBar");
-  buffStatusRoot = UI::FindNode(node(), "BuffStatus");
+  buffStatus = UI::FindPart<UIBuffStatus>(node(), "BuffStatus");
 
   platform::SceneNode* own = node();
   channels.Listen(own, rebirthEventKey, "OnRebirth", std::function<void()>([this] { OnRebirth(); }));
@@ -46,6 +49,10 @@ void BattleTopWidget::Awake() {
                                         [this](platform::Vector2Int v) { OnChanageMP(v); });
   channels.Listen<Character*>(own, statRefreshEventKey, "OnCharacterRefreshStat",
                               [this](Character* c) { OnCharacterRefreshStat(c); });
+  channels.Listen<platform::Vector2Int>(own, buffStartEventKey, "OnBuffStartEvent",
+                                        [this](platform::Vector2Int v) { OnBuffStartEvent(v); });
+  channels.Listen<platform::Vector2Int>(own, buffEndEventKey, "OnBuffEndEvent",
+                                        [this](platform::Vector2Int v) { OnBuffEndEvent(v); });
 }
 
 void BattleTopWidget::Clear() {
@@ -82,12 +89,13 @@ void BattleTopWidget::Refresh(HeroData* data) {
   if (levelLabel != nullptr)
     levelLabel->SetText(strings->GetText("ui_text_format_level", false, {std::to_string(data->level)}));
   if (nameLabel != nullptr) nameLabel->SetText(data->name);
-  // 9. The buff strip of the hero: buffStatusRoot's UIBuffStatus is refreshed here with `shown`.
+  // 9.
+  if (buffStatus != nullptr) buffStatus->Refresh(shown);
 }
 
 bool BattleTopWidget::OnUpdate(float deltaTime) {
   if (UI::UIContainer::OnUpdate(deltaTime)) return true;
-  // The buff strip's own update (UIBuffStatus::OnUpdate) runs here with deltaTime.
+  if (buffStatus != nullptr) buffStatus->OnUpdate(deltaTime);
   return false;
 }
 
@@ -144,4 +152,12 @@ void BattleTopWidget::OnDestroy() {
   heroData = nullptr;
   heroID = 0;
   UI::UIContainer::OnDestroy();
+}
+
+void BattleTopWidget::OnBuffStartEvent(platform::Vector2Int payload) {
+  if (buffStatus != nullptr) buffStatus->OnBuffStartEvent(payload);
+}
+
+void BattleTopWidget::OnBuffEndEvent(platform::Vector2Int payload) {
+  if (buffStatus != nullptr) buffStatus->OnBuffEndEvent(payload);
 }

@@ -17,6 +17,7 @@
 class Character;
 class Hero;
 class HeroData;
+class UIBuffStatus;
 class UIExpBar;
 class UIHpBarWithBarrier;
 class UIMpBar;
@@ -49,6 +50,9 @@ class BattleTopWidget : public UI::UIContainer {
   void OnChangeHP(platform::Vector2Int change);
   void OnChanageMP(platform::Vector2Int change);
   void OnCharacterRefreshStat(Character* character);
+  // The hero's buff channels, (runtime id, buff number), handed to the strip.
+  void OnBuffStartEvent(platform::Vector2Int payload);
+  void OnBuffEndEvent(platform::Vector2Int payload);
 
   HeroData* ShownHeroData() const { return heroData; }
   int32_t HeroID() const { return heroID; }
@@ -58,8 +62,8 @@ class BattleTopWidget : public UI::UIContainer {
   UIHpBarWithBarrier* hpBar = nullptr;
   UIMpBar* mpBar = nullptr;
   UIExpBar* expBar = nullptr;
-  // The buff strip's node, when the template has one.
-  platform::SceneNode* buffStatusRoot = nullptr;
+  // The buff strip, when the template has one.
+  UIBuffStatus* buffStatus = nullptr;
 
   // Template values: the keys of the channels the panel listens to.
   std::string rebirthEventKey;
@@ -69,6 +73,8 @@ class BattleTopWidget : public UI::UIContainer {
   std::string hpChangeEventKey;
   std::string mpChangeEventKey;
   std::string statRefreshEventKey;
+  std::string buffStartEventKey;
+  std::string buffEndEventKey;
 
  protected:
   void Awake() override;

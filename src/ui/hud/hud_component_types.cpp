@@ -59,6 +59,8 @@ void RegisterHudComponentTypes() {
         platform::ReadProperty(p, "hpChangeEvent", panel.hpChangeEventKey);
         platform::ReadProperty(p, "mpChangeEvent", panel.mpChangeEventKey);
         platform::ReadProperty(p, "statRefreshEvent", panel.statRefreshEventKey);
+        platform::ReadProperty(p, "buffStartEvent", panel.buffStartEventKey);
+        platform::ReadProperty(p, "buffEndEvent", panel.buffEndEventKey);
       });
   platform::ComponentTypes::Register<UIEnergyBar>("UIEnergyBar");
   platform::ComponentTypes::Register<UIHpBar>("UIHpBar");

@@ -110,20 +110,30 @@ void UIDamageFont::Clear() {
 
 void UIDamageFont::SetText(int64_t value) {
   Link();
-  Clear();
   textLength_ = WriteDigitString(value, UIHitLabel::SettingDisplayType == 1, text_);
   UIDamageFontChPool* pool = UIDamageFontChPool::Shared();
-  if (fontData == nullptr || pool == nullptr) return;
+  if (fontData == nullptr || pool == nullptr) {
+    Clear();
+    return;
+  }
+  // The row's images are drawn anew in place, as if given back to the shared pool and taken again:
+  // only the images the new text needs beyond them come from the pool, and the surplus goes back.
+  size_t shown = 0;
   for (size_t i = 0; i < textLength_; ++i) {
     const char c = text_[i];
     const platform::Sprite* sprite = nullptr;
     if (!fontData->TryGetSprite(c, sprite)) continue;
-    UIDamageFontCh* image = pool->Pop(imgRoot);
+    UIDamageFontCh* image = shown < images.size() ? images[shown] : pool->Pop(imgRoot);
     if (image == nullptr) continue;
-    images.push_back(image);
+    if (shown == images.size()) images.push_back(image);
+    ++shown;
     const bool digit = (c >= '0' && c <= '9') || c == DOT_CHAR;
     image->node()->SetLocalScale(digit ? platform::Vector3::one() : unitScale);
     image->Refresh(sprite, platform::Color::white());
+  }
+  while (images.size() > shown) {
+    pool->Push(images.back());
+    images.pop_back();
   }
 }
 

@@ -26,8 +26,9 @@ class BillboardTextTest : public platform_test::EngineTest {
   ~BillboardTextTest() override { platform::Time::SetTimeScale(1.0f); }
 
   // A 100 x 30 label at (10, 20) in the window; its characters are 10 wide (font size 20).
-  UiBillboardText* Make(const std::string& name, const std::string& text) {
+  UiBillboardText* Make(const std::string& name, const std::string& text, bool vertical = false) {
     platform::SceneNode* node = window->CreateChild(name);
+    node->SetActive(false);
     auto* rect = node->AddComponent<platform::RectTransform>();
     rect->SetSizeDelta({100.0f, 30.0f});
     rect->SetAnchoredPosition({10.0f, 20.0f});
@@ -36,8 +37,11 @@ class BillboardTextTest : public platform_test::EngineTest {
     label->SetText(text);
     auto* billboard = node->AddComponent<UiBillboardText>();
     billboard->movingSpeed = 25.0f;
+    billboard->isVertical = vertical;
+    node->SetActive(true);
     return billboard;
   }
+  static float Y(const UiBillboardText* billboard) { return billboard->TextRect()->anchoredPosition().y; }
   static float X(const UiBillboardText* billboard) { return billboard->TextRect()->anchoredPosition().x; }
   static void SetText(UiBillboardText* billboard, const std::string& text) {
     billboard->GetComponent<platform::Label>()->SetText(text);
@@ -95,6 +99,19 @@ TEST_F(BillboardTextTest, AGrownTextRestsOneRealSecondThenScrollsOutAndBackInAFi
   EXPECT_EQ(X(billboard), 0.0f) << "the next pass rests first";
   Eighths(1);
   EXPECT_EQ(X(billboard), -25.0f);
+}
+
+TEST_F(BillboardTextTest, AVerticalTextKeepsItsWidthGrowsDownAndScrollsUp) {
+  UiBillboardText* billboard = Make("Lines", "one\ntwo\nthree\nfour", true);
+  EXPECT_EQ(billboard->TextRect()->sizeDelta(), (Vector2{100.0f, 80.0f})) << "four lines of 20";
+  EXPECT_EQ(billboard->TextRect()->anchorMin(), (Vector2{0.5f, 1.0f}));
+  EXPECT_EQ(billboard->TextRect()->pivot(), (Vector2{0.5f, 1.0f}));
+  Eighths(9);
+  EXPECT_EQ(Y(billboard), 25.0f);
+  Eighths(3);
+  EXPECT_EQ(Y(billboard), 100.0f) << "out through the top";
+  Eighths(1);
+  EXPECT_EQ(Y(billboard), -5.0f) << "in from below the box";
 }
 
 TEST_F(BillboardTextTest, OneTextChangeRestartsEveryBillboardsPass) {

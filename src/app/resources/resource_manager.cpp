@@ -20,6 +20,7 @@
 #include "platform/enum_names.h"
 #include "model/items/reward_item_data.h"
 #include "platform/random.h"
+#include "ui/hud/bitmap_font_data.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
@@ -506,6 +507,7 @@ platform::Routine ResourceManager::Load(std::function<void()> callback) {
   LoadScriptableData(Address::ScriptableData::FRAME);
   LoadScriptableData(Address::ScriptableData::GRADE);
   LoadScriptableData(Address::ScriptableData::ICON_SCALE);
+  LoadScriptableData(BitmapFontData::ADDRESS);
   LoadPrefab(Address::Prefab::HERO, nullptr);
   LoadPrefab(Address::Prefab::UI_HERO, nullptr);
   while (IsLoading()) co_await platform::NextFrame{};

@@ -14,12 +14,19 @@
 #include "model/items/equip_slot_names.h"
 #include "model/player/saved_list_text.h"
 #include "platform/preferences.h"
+#include "ui/hud/ui_hit_label.h"
 
 namespace {
 
 // floor(value) == n; an infinite or missing number never matches.
 bool FloorIs(float value, double n) {
   return std::isfinite(value) && std::floor(static_cast<double>(value)) == n;
+}
+
+// The display-type option goes to the labels as an integer; a value no int holds chooses 0.
+float TruncatedDisplayType(float value) {
+  if (!std::isfinite(value) || value <= -2147483649.0f || value >= 2147483648.0f) return 0.0f;
+  return static_cast<float>(static_cast<int32_t>(value));
 }
 
 // The HP and MP ratio of the automatic potions while the option is unset.
@@ -106,10 +113,10 @@ void HeroConfigData::Apply(ConfigType type, float value) {
       ZELRA::ZELRAStatics::ResetResurrctionCount();
       break;
     case ConfigType::DamageTextSize:
-      // UIHitLabel::SetScale(value): comes with the damage-number label.
+      UIHitLabel::SetScale(value);
       break;
     case ConfigType::DamageTextDisplayType:
-      // UIHitLabel::SetDisplayType(value): comes with the damage-number label.
+      UIHitLabel::SetDisplayType(TruncatedDisplayType(value));
       break;
     default:
       break;
@@ -176,8 +183,8 @@ void HeroConfigData::SetSoundSFX() {
 void HeroConfigData::RunConfig() {
   SetSoundBGM();
   SetSoundSFX();
-  // UIHitLabel::SetScale((*this)[DamageTextSize]) and UIHitLabel::SetDisplayType(
-  // (*this)[DamageTextDisplayType]): come with the damage-number label.
+  UIHitLabel::SetScale((*this)[ConfigType::DamageTextSize]);
+  UIHitLabel::SetDisplayType(TruncatedDisplayType((*this)[ConfigType::DamageTextDisplayType]));
 }
 
 bool HeroConfigData::SetQuickSlotPotion(EquipSlot equipSlot, int32_t itemId) {

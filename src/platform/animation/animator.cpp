@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/component_types.h"
+#include "platform/scene_node.h"
+#include "platform/ui/event_binding.h"
 
 namespace platform {
 
@@ -60,7 +62,27 @@ void Animator::Step(float dt) {
     }
     if (holds && Play(t.to)) break;
   }
-  if (!current_.empty()) time_ += dt * speed;
+  if (current_.empty()) return;
+  const float from = time_;
+  time_ += dt * speed;
+  if (const State* state = Find(current_); state != nullptr && !state->events.empty()) {
+    // The handlers may play another state; the copy keeps the walk valid.
+    const State copy = *state;
+    FireEvents(copy, from, time_);
+  }
+}
+
+void Animator::FireEvents(const State& state, float from, float to) {
+  if (to <= from || node() == nullptr) return;
+  for (const Event& event : state.events) {
+    if (!state.loop || state.length <= 0.0f) {
+      if (from < event.time && event.time <= to) UIOperations::Invoke(*node(), event.component, event.call, {});
+      continue;
+    }
+    // Every pass whose event time lies in (from, to].
+    for (float pass = std::floor(from / state.length) * state.length; pass + event.time <= to; pass += state.length)
+      if (from < pass + event.time) UIOperations::Invoke(*node(), event.component, event.call, {});
+  }
 }
 
 const std::string& Animator::CurrentState() const {
@@ -86,6 +108,18 @@ void RegisterAnimatorComponentType() {
         if (!ReadProperty(s, "name", state.name)) throw AssetFormatError("a state needs a name");
         ReadProperty(s, "length", state.length);
         ReadProperty(s, "loop", state.loop);
+        if (const auto events = s.find("events"); events != s.end()) {
+          if (!events->is_array()) throw AssetFormatError("events must be an array");
+          for (const auto& e : *events) {
+            Animator::Event event;
+            ReadProperty(e, "time", event.time);
+            if (!ReadProperty(e, "component", event.component) || !ReadProperty(e, "call", event.call))
+              throw AssetFormatError("an animation event needs a component and a call");
+            if (!UIOperations::Has(event.component, event.call))
+              throw AssetFormatError("animation event: unknown operation " + event.component + "." + event.call);
+            state.events.push_back(std::move(event));
+          }
+        }
         animator.AddState(std::move(state));
       }
     }

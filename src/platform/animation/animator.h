@@ -1,7 +1,9 @@
 #pragma once
 // A state machine of named animation states, stepped by hand: nothing plays until Step is called,
 // so the game's fixed step (and its speed) drives it. Triggers and booleans choose transitions; a
-// trigger stays set until a transition takes it or it is reset.
+// trigger stays set until a transition takes it or it is reset. A state's timed events call named
+// operations (platform/ui/event_binding.h) of components on the animator's own node as the state's
+// time passes them.
 #include <map>
 #include <string>
 #include <vector>
@@ -12,10 +14,17 @@ namespace platform {
 
 class Animator : public Component {
  public:
+  // At `time` seconds into a pass, the operation `call` of the node's component `component`.
+  struct Event {
+    float time = 0.0f;
+    std::string component;
+    std::string call;
+  };
   struct State {
     std::string name;
     float length = 1.0f;  // seconds of one pass
     bool loop = true;
+    std::vector<Event> events;
   };
   // From a state (empty: from any state) to another when its trigger is set, or when its boolean has
   // the wanted value. Transitions are tried in the order added; the first that holds wins.
@@ -43,7 +52,8 @@ class Animator : public Component {
   void SetBool(const std::string& name, bool value) { bools_[name] = value; }
   bool GetBool(const std::string& name) const;
 
-  // Takes the transitions that hold, then advances the current state by dt scaled by speed.
+  // Takes the transitions that hold, then advances the current state by dt scaled by speed and
+  // fires the events the time passed (a jump by Play fires none).
   void Step(float dt);
 
   const std::string& CurrentState() const;
@@ -57,6 +67,7 @@ class Animator : public Component {
  private:
   const State* Find(const std::string& name) const;
   void EnsureStarted();
+  void FireEvents(const State& state, float from, float to);
 
   std::vector<State> states_;
   std::vector<Transition> transitions_;
@@ -68,7 +79,8 @@ class Animator : public Component {
   std::vector<std::string> triggerHistory_;
 };
 
-// The template type "Animator": "states" [{"name", "length", "loop"}], "transitions" [{"from",
+// The template type "Animator": "states" [{"name", "length", "loop", "events" [{"time", "component",
+// "call"}]}], "transitions" [{"from",
 // "to", "trigger"} or {"from", "to", "bool", "value"}], "defaultState".
 void RegisterAnimatorComponentType();
 

@@ -9,6 +9,7 @@
 #include "platform/component_types.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -149,6 +150,7 @@ void RegisterUIComponentTypes() {
                                                   [](HorizontalLayoutGroup& g, const AssetJson& p) { ReadLayoutGroup(g, p); });
   ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup",
                                                 [](VerticalLayoutGroup& g, const AssetJson& p) { ReadLayoutGroup(g, p); });
+  ComponentTypes::Register<RectMask>(RectMask::TYPE_NAME);
   RegisterEventBindingType();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_system_notice_popup.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/ui_damage_font_ch.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
@@ -69,6 +70,14 @@ void UIManager::init() {
     rootOrder_.push_back(entry.type);
   }
   rootCanvas_ = GetComponent<platform::Canvas>();
+  // The character images of every bitmap number on screen: 10, made on demand, growing.
+  if (node() != nullptr) {
+    auto* dmgFontCharPool = ObjectPool<UIDamageFontCh>::CreatePool<UIDamageFontChPool>(node(), nullptr, "DamageFontCharPool");
+    if (dmgFontCharPool != nullptr) {
+      dmgFontCharPool->Initialize(10, false, true);
+      UIDamageFontChPool::SetShared(dmgFontCharPool);
+    }
+  }
 }
 
 void UIManager::OnDestroy() { ReleaseNoticePopup(); }

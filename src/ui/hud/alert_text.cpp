@@ -64,6 +64,8 @@ void AlertText::Show(std::string text, const std::string& spriteName) {
   if (layoutSorter != nullptr) layoutSorter->Refresh();
   if (uiAnimationHandler != nullptr) uiAnimationHandler->Play();
   isFinish = false;
+  // A line shown anew stays where a running move has brought it.
+  if (moveToTween.IsSet()) moveToTween.Kill();
 }
 
 void AlertText::Refresh(const std::string& stringKey, const std::string& spriteName, std::vector<std::string> param) {
@@ -95,4 +97,10 @@ void AlertText::OnPush() {
   if (label != nullptr) label->SetText("");
   if (uiAnimationHandler != nullptr && uiAnimationHandler->IsBuilt()) uiAnimationHandler->Rewind();
   if (moveToTween.IsSet()) moveToTween.Kill();
+}
+
+void AlertText::OnPoolDestroy() {
+  if (label == nullptr) return;
+  label->SetText("");
+  label->SetFont(nullptr);
 }

@@ -62,7 +62,7 @@ class AlertText : public platform::Component, public IPoolItem {
   void OnCreat() override { Link(); }
   void OnPop() override {}
   void OnPush() override;
-  void OnPoolDestroy() override {}
+  void OnPoolDestroy() override;
 
  protected:
   void Awake() override { Link(); }

@@ -69,6 +69,19 @@ TEST_F(AlertTest, FinishedLinesGoBackToThePoolAndAreReused) {
   EXPECT_EQ(Texts(), std::vector<std::string>{"again"});
 }
 
+TEST_F(AlertTest, ALineShownAgainStopsItsMoveWhereItIs) {
+  UIAlert::PopText("one");
+  UIAlert::PopText("two");
+  AlertText* older = Alert()->ActiveLines().front();
+  ASSERT_TRUE(older->IsMoving());
+  Run(0.0625f);
+  const float midway = older->node()->localPosition().y;
+  older->RefreshText("one again", "");
+  EXPECT_FALSE(older->IsMoving());
+  Run(0.25f);
+  EXPECT_EQ(older->node()->localPosition().y, midway);
+}
+
 TEST_F(AlertTest, ToastTextsIconsParametersAndSounds) {
   // The refusal sound reaches the sound manager, which finds no sample clip loaded here.
   platform::LogCapture log;

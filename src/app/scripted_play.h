@@ -97,6 +97,9 @@ void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const 
 // touched, its walks back to the master, its stats on the hero and each worn item's glow and aura.
 void StepPetPlay();
 std::string PetPlaySummary();
+// The offline reward popup, one look after every road frame: once per popup, the rewards of its two
+// lists and the icons shown for them.
+void StepOfflineRewardListPlay();
 // The summons on the field road, one look after every road frame: the hero learns and casts the
 // alter-ego skill and the twin summon, the summons with their lives, the twin summon's second cast
 // replacing its first wolves, the kills its summons are credited with (also by removed ones), the

@@ -37,6 +37,7 @@ void BattlePlay::Print(const std::string& line) {
 void BattlePlay::Step() {
   if (!GameSceneManager::HasInstance()) return;
   StepPetPlay();
+  StepOfflineRewardListPlay();
   // A warp reloads the scene at once: it shows while the next load runs.
   if (BattleScene::isLoadWarp && !warpSeen_ && !lastMap_.empty()) {
     warpSeen_ = true;

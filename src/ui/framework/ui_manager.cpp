@@ -121,14 +121,7 @@ platform::Routine UIManager::Load() {
 
 platform::Routine UIManager::LoadPrefab(std::string widgetClassName) {
   ResourceManager* resources = ResourceManager::Instance();
-  if (resources == nullptr) co_return;
-  const std::string address = resources->GetPrefabAddress(widgetClassName);
-  if (address.empty()) co_return;
-  // The callback may come after this routine was stopped, so it owns the flag with the routine.
-  auto loading = std::make_shared<bool>(true);
-  resources->LoadPrefab(address, [loading](bool, platform::SceneNode*) { *loading = false; });
-  const bool* flag = loading.get();
-  if (*flag) co_await platform::WaitWhile{[flag] { return *flag; }};
+  return LoadTemplate(resources != nullptr ? resources->GetPrefabAddress(widgetClassName) : std::string());
 }
 
 platform::Routine UIManager::LoadTemplate(std::string address) {

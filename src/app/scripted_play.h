@@ -104,6 +104,9 @@ std::string PetPlaySummary();
 // The top bar and hero panel on the field road, one look after every road frame: what they show
 // after each field map loads, and the gold counter after the first pick-ups of the map.
 void StepBattleHudPlay();
+// The offline reward popup, one look after every road frame: once per popup, the rewards of its two
+// lists and the icons shown for them.
+void StepOfflineRewardListPlay();
 // The summons on the field road, one look after every road frame: the hero learns and casts the
 // alter-ego skill and the twin summon, the summons with their lives, the twin summon's second cast
 // replacing its first wolves, the kills its summons are credited with (also by removed ones), the

@@ -38,6 +38,7 @@ void BattlePlay::Step() {
   if (!GameSceneManager::HasInstance()) return;
   StepPetPlay();
   StepBattleHudPlay();
+  StepOfflineRewardListPlay();
   // A warp reloads the scene at once: it shows while the next load runs.
   if (BattleScene::isLoadWarp && !warpSeen_ && !lastMap_.empty()) {
     warpSeen_ = true;

@@ -10,6 +10,7 @@
 #include "platform/component_types.h"
 #include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_reward_icon.h"
 
 namespace GameScenes {
 namespace {
@@ -26,6 +27,7 @@ void AddUIRoot(platform::Scene& scene) {
   // The roots are set before the manager first loads: the scene's nodes wake once it is built.
   auto* manager = root->AddComponent<UI::UIManager>();
   for (const auto& [type, name] : kRoots) manager->widgetRoots.push_back({name, type, root->CreateChild(name), ""});
+  manager->rewardIconPrefab = UIRewardIconPool::PREFAB_ADDRESS;
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ void LayoutGroup::Layout(int axis) {
   }
 }
 
+void LayoutGroup::LateUpdate() {
+  if (!rebuildPending_) return;
+  rebuildPending_ = false;
+  if (RectTransform* own = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*own);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+  if (auto* group = rect.node()->GetComponent<LayoutGroup>()) group->MarkForRebuild();
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
   // Children first, so that a group sees the sizes its children settled on.
   for (int axis = 0; axis < 2; ++axis) {

@@ -39,13 +39,18 @@ class LayoutGroup : public Component {
   void SetLayoutVertical() { Layout(1); }
   // The size its children need along an axis (0 horizontal, 1 vertical), padding included.
   float PreferredSize(int axis) const;
+  // Lays the group's subtree out in this frame's layout pass, once however often it is marked.
+  void MarkForRebuild() { rebuildPending_ = true; }
+  bool IsRebuildPending() const { return rebuildPending_; }
 
  protected:
   explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+  void LateUpdate() override;
 
  private:
   void Layout(int axis);
   bool vertical_;
+  bool rebuildPending_ = false;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
@@ -61,6 +66,8 @@ class VerticalLayoutGroup : public LayoutGroup {
 class LayoutRebuilder {
  public:
   static void ForceRebuildLayoutImmediate(RectTransform& root);
+  // Marks the layout group on the rectangle's node for this frame's layout pass; nothing without one.
+  static void MarkLayoutForRebuild(RectTransform& rect);
 };
 
 }  // namespace platform

@@ -28,6 +28,7 @@
 #include "platform/vector_int.h"
 #include "ui/framework/i_infinity_scroll_item.h"
 #include "ui/framework/infinity_scroll_math.h"
+#include "ui/framework/ui_rect_change_detector.h"
 
 namespace UI {
 
@@ -45,6 +46,7 @@ class InfinityScrollRect : public platform::Component {
   InfinityScrollRect(const InfinityScrollRect& other)
       : platform::Component(other),
         itemPrefab(other.itemPrefab),
+        itemPrefabPath(other.itemPrefabPath),
         spacing(other.spacing),
         isHorizontal(other.isHorizontal),
         fixedCount(other.fixedCount),
@@ -53,6 +55,8 @@ class InfinityScrollRect : public platform::Component {
 
   // Configured on the template (pool may also be set by the owner before loading).
   const platform::SceneNode* itemPrefab = nullptr;
+  // A template names its item template as a node below the list (kept inactive there).
+  std::string itemPrefabPath;
   TPool* pool = nullptr;
   platform::UIEvent<TUIItem*> onClick;
   platform::Vector2 spacing{10.0f, 10.0f};
@@ -184,6 +188,7 @@ class InfinityScrollRect : public platform::Component {
     itemRoot = scroll_->content();
     scroll_->RemoveValueChangedListener(scrollListenerId_);
     scrollListenerId_ = scroll_->AddValueChangedListener([this](platform::Vector2 position) { OnScrollValueChanged(position); });
+    if (itemPrefab == nullptr && !itemPrefabPath.empty()) itemPrefab = node()->Find(itemPrefabPath);
     if (pool == nullptr && itemPrefab == nullptr) {
       LogUtil::LogError("UIItem을 생성할 수 없습니다. pool 이나 itemPrefab중 하나는 지정하여야합니다.");
       SetEnabled(false);
@@ -197,8 +202,20 @@ class InfinityScrollRect : public platform::Component {
     }
     pool->Initialize(DefaultPoolSize(), true, true);
     InitializeDefaultItemSetting();
-    // No watcher of the viewport's rectangle is attached yet: whoever resizes the viewport calls
-    // OnViewPortSizeChange.
+    WatchViewport();
+  }
+
+  // The viewport's size changes reach OnViewPortSizeChange through a rectangle watcher on the
+  // viewport or below it, added to the viewport when there is none. The watcher may outlive the list.
+  void WatchViewport() {
+    platform::RectTransform* view = scroll_->viewport();
+    if (view == nullptr) return;
+    auto* detector = view->node()->template GetComponentInChildren<UIRectChangeDetector>(true);
+    if (detector == nullptr) detector = view->node()->template AddComponent<UIRectChangeDetector>();
+    const platform::ObjectRef<InfinityScrollRect> self(this);
+    detector->AddListener([self] {
+      if (InfinityScrollRect* list = self.Get()) list->OnViewPortSizeChange();
+    });
   }
 
   void OnDestroy() override {

@@ -8,7 +8,11 @@
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_asset_download_confirm_popup.h"
 #include "ui/framework/ui_common_popup.h"
+#include "ui/framework/goods_detail_window.h"
+#include "ui/framework/reward_item_scroll.h"
 #include "ui/framework/ui_consume_confirm_popup.h"
+#include "ui/framework/ui_consume_confirm_popup_with_item.h"
+#include "ui/framework/ui_consume_item.h"
 #include "ui/framework/ui_exit_popup.h"
 #include "ui/framework/ui_item_frame.h"
 #include "ui/framework/ui_item_grade.h"
@@ -97,6 +101,17 @@ void RegisterPopupTypes() {
     platform::ReadProperty(p, "useCountLabel", icon.useCountLabel);
   });
   platform::ComponentTypes::Register<UIRewardIcon>("UIRewardIcon");
+  platform::ComponentTypes::Register<UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem");
+  platform::ComponentTypes::Register<UIConsumeItem>("UIConsumeItem");
+  platform::ComponentTypes::Register<GoodsDetailWIndow>("GoodsDetailWIndow");
+  platform::ComponentTypes::Register<RewardItemScroll>("RewardItemScroll", [](RewardItemScroll& list, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
+    platform::ReadProperty(p, "spacing", list.spacing);
+    platform::ReadProperty(p, "isHorizontal", list.isHorizontal);
+    platform::ReadProperty(p, "fixedCount", list.fixedCount);
+    platform::ReadProperty(p, "minimuCount", list.minimuCount);
+    platform::ReadProperty(p, "useAutoSize", list.useAutoSize);
+  });
   platform::ComponentTypes::Register<UIAlert>("UIAlert", [](UIAlert& alert, const platform::AssetJson& p) {
     platform::ReadProperty(p, "maxShowCount", alert.maxShowCount);
     platform::ReadProperty(p, "spacing", alert.spacing);
@@ -110,6 +125,7 @@ void RegisterFrameworkComponentTypes() {
   RegisterPopupTypes();
   RegisterControlTypes();
   platform::ComponentTypes::Register<UIManager>("UIManager", [](UIManager& manager, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "rewardIconPrefab", manager.rewardIconPrefab);
     const auto roots = p.find("widgetRoots");
     if (roots == p.end()) return;
     if (!roots->is_array()) throw platform::AssetFormatError("widgetRoots: expected an array");

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/characters/pet_runtime_data.h"
 #include "model/items/item_data.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/scene_node.h"
@@ -37,6 +38,8 @@ void UIItemFrame::Refresh(ItemGrade grade) {
 }
 
 void UIItemFrame::Refresh(const Item::ItemData* item) { Refresh(item != nullptr ? item->Grade() : ItemGrade::None); }
+
+void UIItemFrame::Refresh(ZELRA::PetRuntimeData* pet) { Refresh(pet != nullptr ? pet->Grade() : ItemGrade::None); }
 
 void UIItemFrame::SetActiveFrame(bool isAcitve) {
   if (useSpineFrame) {

@@ -8,6 +8,9 @@
 namespace Item {
 class ItemData;
 }
+namespace ZELRA {
+class PetRuntimeData;
+}
 namespace platform {
 class Image;
 class SkeletonGraphic;
@@ -27,6 +30,8 @@ class UIItemFrame : public platform::Component {
   void Refresh(ItemGrade grade);
   // No item is the grade None.
   void Refresh(const Item::ItemData* item);
+  // No pet is the grade None.
+  void Refresh(ZELRA::PetRuntimeData* pet);
   void SetActiveFrame(bool isAcitve);
   void SetActiveRankIcon(bool isActive);
   void SetTouch(bool enable);

@@ -10,6 +10,7 @@
 #include "net/server_responses.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_common_popup.h"
+#include "ui/framework/ui_reward_icon.h"
 #include "ui/framework/ui_system_notice_popup.h"
 #include "ui/hud/common_top_widget.h"
 #include "ui/hud/ui_damage_font_ch.h"
@@ -54,7 +55,7 @@ constexpr const char* kBattleSceneWindows[] = {
 
 }  // namespace
 
-UIManager::UIManager(const UIManager& other) : MonoSingleton<UIManager>(other) {
+UIManager::UIManager(const UIManager& other) : MonoSingleton<UIManager>(other), rewardIconPrefab(other.rewardIconPrefab) {
   for (const WidgetRoot& entry : other.widgetRoots)
     if (!entry.rootPath.empty()) widgetRoots.push_back({entry.name, entry.type, nullptr, entry.rootPath});
 }
@@ -77,7 +78,16 @@ void UIManager::init() {
       dmgFontCharPool->Initialize(10, false, true);
       UIDamageFontChPool::SetShared(dmgFontCharPool);
     }
+    rewardIconPool_ = ComponentPool<UIRewardIcon>::CreateComponentPool<UIRewardIconPool>(node(), nullptr, "[RewardIconPool]");
+    if (rewardIconPool_ != nullptr) rewardIconPool_->Initialize(UIRewardIconPool::POOL_SIZE, false, true);
   }
+}
+
+UIRewardIconPool* UIManager::RewardIconPool() {
+  // The template may be loaded after the manager (built in, or by the boot's load).
+  if (rewardIconPool_ != nullptr && rewardIconPool_->prefab == nullptr && !rewardIconPrefab.empty())
+    rewardIconPool_->prefab = UIPrefab(rewardIconPrefab);
+  return rewardIconPool_;
 }
 
 void UIManager::OnDestroy() { ReleaseNoticePopup(); }
@@ -104,6 +114,11 @@ platform::Routine UIManager::Load() {
     platform::Routine load = LoadPrefab(name);
     co_await std::move(load);
   }
+  if (!rewardIconPrefab.empty()) {
+    platform::Routine load = LoadTemplate(rewardIconPrefab);
+    co_await std::move(load);
+    RewardIconPool();
+  }
   WindowPoolRoot();
   if (ResourceManager* resources = ResourceManager::Instance()) {
     itemFrameData_ = resources->GetUIItemFrameData();
@@ -114,9 +129,12 @@ platform::Routine UIManager::Load() {
 
 platform::Routine UIManager::LoadPrefab(std::string widgetClassName) {
   ResourceManager* resources = ResourceManager::Instance();
-  if (resources == nullptr) co_return;
-  const std::string address = resources->GetPrefabAddress(widgetClassName);
-  if (address.empty()) co_return;
+  return LoadTemplate(resources != nullptr ? resources->GetPrefabAddress(widgetClassName) : std::string());
+}
+
+platform::Routine UIManager::LoadTemplate(std::string address) {
+  ResourceManager* resources = ResourceManager::Instance();
+  if (resources == nullptr || address.empty()) co_return;
   // The callback may come after this routine was stopped, so it owns the flag with the routine.
   auto loading = std::make_shared<bool>(true);
   resources->LoadPrefab(address, [loading](bool, platform::SceneNode*) { *loading = false; });

@@ -40,6 +40,7 @@ class UISystemNoticePopup;
 class UIItemFrameData;
 class UIItemGradeData;
 class UIItemIconScaleData;
+class UIRewardIconPool;
 
 namespace Game::Network::Server {
 struct PingResponse;
@@ -88,6 +89,13 @@ class UIManager : public MonoSingleton<UIManager> {
   // Parked widgets wait under it; made (inactive, "[WindowPool]") when not given.
   platform::SceneNode* windowPoolRoot = nullptr;
 
+  // The address of the reward icon template that the shared reward icons are made from.
+  std::string rewardIconPrefab;
+
+  // The shared pool of reward icons (10, growing), made when the manager first loads; its icons
+  // come from the reward icon template once that is loaded.
+  UIRewardIconPool* RewardIconPool();
+
   UIItemFrameData* ItemFrameData() const { return itemFrameData_; }
   UIItemGradeData* ItemGradeData() const { return itemGradeData_; }
   UIItemIconScaleData* ItemScaleData() const { return itemScaleData_; }
@@ -100,6 +108,8 @@ class UIManager : public MonoSingleton<UIManager> {
   // Loads the template of a widget class and ends once the load has reported (at once for a
   // template already loaded or built in, or a class without a template).
   static platform::Routine LoadPrefab(std::string widgetClassName);
+  // The same for a template given by its address.
+  static platform::Routine LoadTemplate(std::string address);
   template <class T>
   static platform::Routine LoadPrefab() {
     return LoadPrefab(core::TypeName<T>());
@@ -310,6 +320,7 @@ class UIManager : public MonoSingleton<UIManager> {
   // Counts the per-frame passes; widgets that join a list while a pass walks them wait for the next.
   uint64_t pass_ = 0;
   platform::ObjectRef<UICommonPopup> noticeDragonRankingPopup_;
+  UIRewardIconPool* rewardIconPool_ = nullptr;
   UIItemFrameData* itemFrameData_ = nullptr;
   UIItemGradeData* itemGradeData_ = nullptr;
   UIItemIconScaleData* itemScaleData_ = nullptr;

@@ -61,4 +61,6 @@ class UIRewardIcon : public platform::Component, public IPoolItem, public UI::II
 class UIRewardIconPool : public ComponentPool<UIRewardIcon> {
  public:
   static constexpr int POOL_SIZE = 10;
+  // The reward icon template that the game's UI root links.
+  static constexpr const char* PREFAB_ADDRESS = "prefab/widget/reward_icon";
 };

@@ -11,6 +11,7 @@
 void UIWealthCost::Awake() {
   icon = UI::FindPart<platform::Image>(node(), "Icon");
   countLabel = UI::FindPart<platform::Label>(node(), "Count");
+  layoutGroup = node()->GetComponentInChildren<platform::LayoutGroup>(true);
   sizeFitterTooltip = UI::FindPart<platform::ContentSizeFitter>(node(), "Tooltip");
   imgFrameTooltip = UI::FindPart<platform::Image>(node(), "Tooltip");
   txtTooltip = UI::FindPart<platform::Label>(node(), "Tooltip/Text");
@@ -54,6 +55,7 @@ void UIWealthCost::RefreshValue(int64_t value, ValueFormatType format) {
       break;
   }
   SetText(text, callbackSelectForTootip);
+  if (layoutGroup != nullptr) layoutGroup->MarkForRebuild();
 }
 
 std::string UIWealthCost::GetStrValue(int64_t value) const {

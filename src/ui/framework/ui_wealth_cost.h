@@ -18,6 +18,7 @@
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
 
 class UIWealthCost : public platform::Component {
  public:
@@ -48,6 +49,8 @@ class UIWealthCost : public platform::Component {
   GoodsType wealth = GoodsType::None;
   platform::Image* icon = nullptr;
   platform::Label* countLabel = nullptr;
+  // The row's own layout, when it has one: laid out again whenever the amount changes.
+  platform::LayoutGroup* layoutGroup = nullptr;
   platform::ContentSizeFitter* sizeFitterTooltip = nullptr;
   platform::Image* imgFrameTooltip = nullptr;
   platform::Label* txtTooltip = nullptr;

@@ -8,6 +8,8 @@
 #include "app/scenes/game_scene_manager.h"
 #include "data/constant_data.h"
 #include "platform/log.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/framework/popup_fixture.h"
 #include "ui/framework/spend_list_info.h"
 #include "ui/framework/ui_consume_confirm_popup.h"
@@ -226,6 +228,32 @@ TEST_F(WealthCostTest, ATooltipShownTwiceHidesOnlyTheTooltipTimeAfterTheSecond) 
   EXPECT_FALSE(Shown(row->txtTooltip));
   EXPECT_FALSE(row->imgFrameTooltip->enabled());
   EXPECT_EQ(Text(row->txtTooltip), "");
+}
+
+TEST_F(ConsumeConfirmPopupTest, ARowWithALayoutIsLaidOutInTheFrameItsAmountChanged) {
+  platform::SceneNode* rowNode = engine->CreateNode("Row");
+  rowNode->SetActive(false);
+  rowNode->AddComponent<platform::RectTransform>()->SetSizeDelta({300.0f, 56.0f});
+  auto* layout = rowNode->AddComponent<platform::HorizontalLayoutGroup>();
+  layout->spacing = 10.0f;
+  engine->CreateNode("Spacer", rowNode)->AddComponent<platform::RectTransform>()->SetSizeDelta({40.0f, 40.0f});
+  platform::SceneNode* count = engine->CreateNode("Count", rowNode);
+  count->AddComponent<platform::RectTransform>()->SetSizeDelta({100.0f, 40.0f});
+  count->AddComponent<platform::Label>();
+  auto* row = rowNode->AddComponent<UIWealthCost>();
+  rowNode->SetActive(true);
+  ASSERT_EQ(row->layoutGroup, layout);
+  Pass();
+  auto* countRect = count->GetComponent<platform::RectTransform>();
+  const float before = countRect->anchoredPosition().x;
+
+  row->Refresh(GoodsType::Gold, 5, nullptr, Format::Comma);
+  EXPECT_TRUE(layout->IsRebuildPending());
+  Pass();
+  EXPECT_FALSE(layout->IsRebuildPending());
+  // The count now follows the spacer.
+  EXPECT_NE(countRect->anchoredPosition().x, before);
+  EXPECT_GT(countRect->anchoredPosition().x, rowNode->GetChild(0)->GetComponent<platform::RectTransform>()->anchoredPosition().x);
 }
 
 }  // namespace

@@ -139,6 +139,30 @@ TEST_F(InfinityScrollRectTest, AutomaticSizeFitsAFixedCountOrAtLeastTheLeastCoun
   }
 }
 
+TEST_F(InfinityScrollRectTest, TheViewportsWatcherRedrawsTheListAFrameAfterItsSizeChanged) {
+  BuildView({0.0f, 0.0f}, {100.0f, 100.0f});
+  auto* list = AddList<TestScrollList>();
+  // The set-up adds the watcher to the viewport, which had none.
+  const size_t watchers = viewNode->GetComponentsInChildren<UI::UIRectChangeDetector>(true).size();
+  EXPECT_EQ(watchers, 1u);
+  const std::vector<int> data = Range(5);
+  list->Refresh(&data);
+  EXPECT_EQ(list->ActiveCount(), 0u);
+  Frames(1);
+
+  ResizeViewport({322.0f, 222.0f});
+  Frames(2);
+  EXPECT_EQ(list->ColumnCount(), 3);
+  EXPECT_EQ(list->ActiveIndexes(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(ContentSize(), (Vector2{330.0f, 220.0f}));
+
+  // The list gone first, the watcher's next report reaches nothing.
+  platform::Destroy(list);
+  Frames(1);
+  ResizeViewport({542.0f, 222.0f});
+  Frames(2);
+}
+
 TEST_F(InfinityScrollRectTest, FocusMovesByARealShareOfALineUnclampedAndStopsTheGlide) {
   BuildView({212.0f, 442.0f}, {100.0f, 100.0f});
   auto* list = AddList<TestScrollList>();

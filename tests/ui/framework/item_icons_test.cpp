@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/characters/pet_runtime_data.h"
 #include "model/items/reward_item_data.h"
+#include "platform/template_asset.h"
+#include "ui/framework/ui_root_template.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"
@@ -271,6 +274,55 @@ TEST_F(ItemIconsTest, TheRewardListShowsTheVisibleRewardsOnPooledIcons) {
   list->ActiveItem(4)->OnClick();
   ASSERT_EQ(clicked.size(), 1u);
   EXPECT_EQ(clicked[0]->Data()->count, 5000);
+}
+
+TEST_F(ItemIconsTest, AFrameShowsItsPetsGradeAndNoPetAsNone) {
+  UIItemFrame* frame = Frame();
+  ZELRA::PetRuntimeData pet;
+  pet.Refresh(2, {}, 0.1f, 0.1f);
+  const ItemGrade grade = pet.Grade();
+  ASSERT_NE(grade, ItemGrade::None);
+  const UIItemFrameData::FrameData* record = manager->ItemFrameData()->Item(grade);
+  ASSERT_NE(record, nullptr);
+  frame->Refresh(&pet);
+  ASSERT_NE(frame->frameBg->sprite(), nullptr);
+  EXPECT_EQ(frame->frameBg->sprite()->name, record->frameBg);
+  frame->Refresh(static_cast<ZELRA::PetRuntimeData*>(nullptr));
+  EXPECT_EQ(frame->frameBg->sprite(), nullptr);
+}
+
+TEST_F(ItemIconsTest, TheManagersSharedRewardIconsComeFromTheTemplateTheUIRootLinks) {
+  // The game's UI root and the tests' copy of it link the same template.
+  const auto gameRoot = platform::ReadTemplate(platform::AssetJson::parse(ui_test::kGameUIRoot));
+  ASSERT_NE(gameRoot->GetComponent<UIManager>(), nullptr);
+  EXPECT_EQ(gameRoot->GetComponent<UIManager>()->rewardIconPrefab, UIRewardIconPool::PREFAB_ADDRESS);
+
+  UIRewardIconPool* pool = manager->RewardIconPool();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->PoolSize, UIRewardIconPool::POOL_SIZE);
+  EXPECT_EQ(pool->Count(), 0) << "nothing made ahead";
+  manager->rewardIconPrefab = UIRewardIconPool::PREFAB_ADDRESS;
+  platform::RoutineHandle load = manager->StartRoutine(UIManager::LoadTemplate(manager->rewardIconPrefab));
+  for (int i = 0; i < 60 && load.IsRunning(); ++i) Frames(1);
+  ASSERT_EQ(manager->RewardIconPool(), pool);
+  ASSERT_NE(pool->prefab, nullptr);
+
+  // Eleven at once: the pool grows past its ten.
+  std::vector<UIRewardIcon*> icons;
+  for (int i = 0; i < 11; ++i) icons.push_back(pool->Pop(RootNode(ui_test::Root::Main)));
+  for (UIRewardIcon* icon : icons) ASSERT_NE(icon, nullptr);
+  UIRewardIcon* icon = icons.front();
+  // The template has every part.
+  EXPECT_NE(icon->itemAnchor, nullptr);
+  EXPECT_NE(icon->uiFrame, nullptr);
+  EXPECT_NE(icon->uiGrade, nullptr);
+  ASSERT_NE(icon->countLabel, nullptr);
+  icon->Refresh(ItemReward(kSword, 1234));
+  EXPECT_EQ(icon->countLabel->text(), "1,234");
+  EXPECT_TRUE(Shown(icon->uiFrame->iconBg));
+  for (UIRewardIcon* each : icons) pool->Push(each);
+  EXPECT_EQ(pool->Count(), 11);
+  EXPECT_EQ(icon->Data(), nullptr) << "a returned icon forgets its reward";
 }
 
 }  // namespace

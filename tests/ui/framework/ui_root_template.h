@@ -6,7 +6,7 @@ inline constexpr const char* kGameUIRoot = R"({
   "name": "UIRoot",
   "components": [
     {"type": "Canvas"},
-    {"type": "UIManager", "widgetRoots": [
+    {"type": "UIManager", "rewardIconPrefab": "prefab/widget/reward_icon", "widgetRoots": [
       {"name": "Floating", "type": 0, "root": "Floating"}, {"name": "BottomMain", "type": 1, "root": "BottomMain"},
       {"name": "BottomButtons", "type": 2, "root": "BottomButtons"}, {"name": "TopWIndow", "type": 3, "root": "TopWIndow"},
       {"name": "TopWidget", "type": 4, "root": "TopWidget"}, {"name": "Main", "type": 5, "root": "Main"},

@@ -22,7 +22,9 @@
 #include "ui/framework/popup_fixture.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_common_popup.h"
+#include "ui/framework/goods_detail_window.h"
 #include "ui/framework/ui_consume_confirm_popup.h"
+#include "ui/framework/ui_consume_confirm_popup_with_item.h"
 #include "ui/framework/ui_exit_popup.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_review_popup.h"
@@ -118,6 +120,11 @@ T* OpenPlain(WindowTemplatesTest& test) {
 CommonTopWidget* OpenWithHero(WindowTemplatesTest& test) {
   return test.manager->CreateWindow<CommonTopWidget>(test.user.CurrentHero(), test.scene);
 }
+GoodsDetailWIndow* OpenWithGoods(WindowTemplatesTest& test) {
+  Item::RewardItemData gold;
+  gold.Refresh(GoodsType::Gold, 100);
+  return test.manager->CreateWindow<GoodsDetailWIndow, Item::RewardItemData>(gold, test.scene);
+}
 
 template <class T, T* (*Open)(WindowTemplatesTest&) = OpenPlain<T>>
 WindowCase Window(std::string className, std::set<Part> optionalParts = {}) {
@@ -142,6 +149,8 @@ const std::vector<WindowCase>& Cases() {
       Window<::UIReviewPopup>("UIReviewPopup"),
       Window<OfflineRewardPopup>("OfflineRewardPopup"),
       Window<::UIConsumeConfirmPopup>("UIConsumeConfirmPopup"),
+      Window<::UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem"),
+      Window<GoodsDetailWIndow, OpenWithGoods>("GoodsDetailWIndow"),
       Window<UIChatWidget>("UIChatWidget"),
       Window<BattleBottomWidget>("BattleBottomWidget"),
   };

@@ -30,6 +30,7 @@
 #include "platform/engine.h"
 #include "platform/ticks.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/framework/reward_item_scroll.h"
 #include "ui/framework/ui_tool_tip.h"
 
 using Game::Drop::DropGroup;
@@ -294,6 +295,8 @@ void OfflineRewardPopup::Awake() {
   imgDifficultyFrame = FindPart<platform::Image>(node(), "imgDifficultyFrame");
   txtDifficulty = FindPart<platform::Label>(node(), "txtDifficulty");
   tooltipPivot = UI::FindNode(node(), "tooltipPivot");
+  normalRewardScroll = FindPart<UI::RewardItemScroll>(node(), "normalRewardScroll");
+  bossRewardScroll = FindPart<UI::RewardItemScroll>(node(), "bossRewardScroll");
   UI::BindClick<OfflineRewardPopup>(this, "btnClose", &OfflineRewardPopup::OnClickClose);
   UI::BindClick<OfflineRewardPopup>(this, "btnInfo", &OfflineRewardPopup::OnClickInfo);
 }
@@ -328,6 +331,10 @@ void OfflineRewardPopup::Refresh() {
     StopRoutine(mapNameRoutine);
     mapNameRoutine = StartRoutine(SetMapName(map->difficulty, texts->GetText("off_field", false, {texts->GetText(map->name)})));
   }
+  shownRewards_ = data->rewards;
+  shownBossRewards_ = data->bossRewards;
+  if (normalRewardScroll != nullptr) normalRewardScroll->Refresh(&shownRewards_);
+  if (bossRewardScroll != nullptr) bossRewardScroll->Refresh(&shownBossRewards_);
 }
 
 platform::Routine OfflineRewardPopup::SetMapName(MapDifficulty difficulty, std::string text) {

@@ -7,7 +7,8 @@
 // The template's parts: "offlineTimeLabel", "lastConnectTimeLabel" (labels), "mapNameFrame"
 // (with a ContentSizeFitter) holding "txtOfflineBattleMapNameLabel" (label with its own
 // ContentSizeFitter), "imgDifficultyFrame" (image) and "txtDifficulty" (label), "tooltipPivot"
-// (where the info tooltip is placed), "btnInfo" and "btnClose" (buttons).
+// (where the info tooltip is placed), "btnInfo" and "btnClose" (buttons), and the reward lists
+// "normalRewardScroll" and "bossRewardScroll" (RewardItemScroll).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,9 @@
 #include "ui/framework/ui_window.h"
 
 class UserData;
+namespace UI {
+class RewardItemScroll;
+}
 class CharacterRuntimeStat;
 class GameScene;
 enum class MapDifficulty : int32_t;
@@ -100,6 +104,8 @@ class OfflineRewardPopup : public UI::UIWindow {
   platform::Image* imgDifficultyFrame = nullptr;
   platform::Label* txtDifficulty = nullptr;
   platform::SceneNode* tooltipPivot = nullptr;
+  UI::RewardItemScroll* normalRewardScroll = nullptr;
+  UI::RewardItemScroll* bossRewardScroll = nullptr;
 
  protected:
   void Awake() override;
@@ -109,4 +115,8 @@ class OfflineRewardPopup : public UI::UIWindow {
   static inline FinishCallback onFinishReward;
 
   platform::RoutineHandle mapNameRoutine;
+  // The lists hold their data by reference: the popup keeps its own copies, so a new reward
+  // process cannot pull the rows from under them.
+  std::vector<Item::RewardItemData> shownRewards_;
+  std::vector<Item::RewardItemData> shownBossRewards_;
 };

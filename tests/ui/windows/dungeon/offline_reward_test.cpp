@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/template_asset.h"
+#include "ui/framework/reward_item_scroll.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_tool_tip.h"
@@ -313,6 +315,38 @@ TEST_F(OfflineRewardPopupWindowTest, ThePopupShowsOncePerRewardAndClosesWithoutO
   UIManager::Instance()->OnUpdate(0.0f);
   Frames(1);
   EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(OfflineRewardPopupWindowTest, TheTwoListsShowTheRewardsInOrderOnReusedIcons) {
+  ASSERT_EQ(Pay(20 * 3600), std::optional<bool>(true));
+  ASSERT_TRUE(OfflineRewardPopup::Data().has_value());
+  const OfflineRewardPopup::UIData data = *OfflineRewardPopup::Data();
+  ASSERT_FALSE(data.rewards.empty());
+  OfflineRewardPopup::CheckShow(scene);
+  Frames(6);
+  OfflineRewardPopup* popup = Shown();
+  ASSERT_NE(popup, nullptr);
+  struct Case {
+    UI::RewardItemScroll* list;
+    const std::vector<Item::RewardItemData>* rewards;
+  };
+  for (const Case& c : {Case{popup->normalRewardScroll, &data.rewards}, Case{popup->bossRewardScroll, &data.bossRewards}}) {
+    ASSERT_NE(c.list, nullptr);
+    ASSERT_NE(c.list->Data(), nullptr);
+    EXPECT_EQ(c.list->Data()->size(), c.rewards->size());
+    // One line of the list is in view.
+    const size_t visible = std::min(c.rewards->size(), static_cast<size_t>(c.list->ColumnCount()));
+    ASSERT_EQ(c.list->ActiveCount(), visible);
+    for (int32_t index : c.list->ActiveIndexes()) {
+      const UIRewardIcon* icon = c.list->ActiveItem(index);
+      ASSERT_NE(icon->Data(), nullptr);
+      EXPECT_EQ(icon->Data()->no, (*c.rewards)[static_cast<size_t>(index)].no);
+      EXPECT_EQ(icon->Data()->count, (*c.rewards)[static_cast<size_t>(index)].count);
+    }
+  }
+  // A new reward process leaves the shown rows alone.
+  OfflineRewardPopup::Reset();
+  EXPECT_EQ(popup->normalRewardScroll->Data()->size(), data.rewards.size());
 }
 
 TEST_F(OfflineRewardPopupWindowTest, TheInfoButtonPopsTheExplanationUnderThePivotForTheTooltipTime) {

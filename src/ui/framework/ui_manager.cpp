@@ -78,6 +78,7 @@ void UIManager::init() {
       dmgFontCharPool->Initialize(10, false, true);
       UIDamageFontChPool::SetShared(dmgFontCharPool);
     }
+    // The reward icons the windows share: ten, growing.
     rewardIconPool_ = ComponentPool<UIRewardIcon>::CreateComponentPool<UIRewardIconPool>(node(), nullptr, "[RewardIconPool]");
     if (rewardIconPool_ != nullptr) rewardIconPool_->Initialize(UIRewardIconPool::POOL_SIZE, false, true);
   }

@@ -1,6 +1,7 @@
 #include "platform/scene_node.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "platform/engine.h"
@@ -61,11 +62,20 @@ void SceneNode::RefreshState() {
   if (wasLive != live_)
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->SyncLife();
   if (children_.empty()) return;
-  std::vector<SceneNode*> children;
-  children.reserve(children_.size());
-  for (const auto& child : children_) children.push_back(child.get());
-  for (SceneNode* child : children)
-    if (child->parent_ == this) child->RefreshState();
+  // A snapshot of the children, on the stack for the usual few: shown and hidden list cells and
+  // pooled items pass here every frame.
+  constexpr size_t kInline = 16;
+  std::array<SceneNode*, kInline> inlineChildren;
+  std::vector<SceneNode*> manyChildren;
+  SceneNode** children = inlineChildren.data();
+  const size_t count = children_.size();
+  if (count > kInline) {
+    manyChildren.resize(count);
+    children = manyChildren.data();
+  }
+  for (size_t i = 0; i < count; ++i) children[i] = children_[i].get();
+  for (size_t i = 0; i < count; ++i)
+    if (children[i]->parent_ == this) children[i]->RefreshState();
 }
 
 void SceneNode::AssignScene(Scene* scene) {

@@ -28,6 +28,9 @@
 #include "ui/framework/ui_review_popup.h"
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/map_name_window.h"
+#include "ui/hud/ui_boss_status.h"
+#include "ui/hud/ui_monster_remain_count.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
@@ -142,6 +145,9 @@ const std::vector<WindowCase>& Cases() {
       Window<OfflineRewardPopup>("OfflineRewardPopup"),
       Window<::UIConsumeConfirmPopup>("UIConsumeConfirmPopup"),
       Window<UIChatWidget>("UIChatWidget"),
+      Window<UIMonsterRemainCount>("UIMonsterRemainCount"),
+      Window<UIBossStatus>("UIBossStatus"),
+      Window<MapNameWindow>("MapNameWindow"),
   };
   return cases;
 }

@@ -72,8 +72,8 @@ class FieldHudRoad {
     const std::string left = Left(counter);
     if (left != lastLeft_) {
       lastLeft_ = left;
-      // Every tenth kill left.
-      if (!left.empty() && std::stoi(left) % 10 == 0)
+      // Every fifth kill left, and the full count.
+      if (left.empty() || std::stoi(left) % 5 == 0)
         Print(core::Format("the kill counter on {0} shows \"{1}\" left, progress {2}", Name(row), left,
                            core::Format("{0:0.00}", counter->progressBar != nullptr ? counter->progressBar->value() : 0.0f)));
     }

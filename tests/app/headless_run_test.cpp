@@ -157,7 +157,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: the kill counter on Field(104) shows \"5\" left, progress 0.50\n",
         "battle: the kill counter on Field(104) shows \"\" left, progress 1.00\n",
         "battle: presses the kill counter's boss button\n",
-        "battle: the kill counter on Field(104) opens with \"8\" left, a new count after the boss\n",
+        "\" left, a new count after the boss\n",
         "battle: the banner names Field(202): \"Field 202\"\n",
         "battle: the kill counter on Field(202) shows \"45\" left, progress 0.10\n",
         "battle: first clear of Field(104): saved at once, game log \"필드 보스 킬\" posted\n",

@@ -14,6 +14,9 @@
 #include "battle/world/field_map_info.h"
 #include "battle/world/monster_data.h"
 #include "core/string_manager.h"
+#include "model/buffs/buff.h"
+#include "model/buffs/buff_condition.h"
+#include "model/buffs/buff_condition_info.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "net/save_type.h"
@@ -183,6 +186,23 @@ TEST_F(UIMonsterRemainCountTest, ACounterRefreshedAtAFullAutomaticCountSummonsOn
   KillOne();
   KillOne();
   EXPECT_EQ(summons, 1) << "the watch ended at the first full count";
+}
+
+TEST_F(UIMonsterRemainCountTest, TheHerosBossPassFillsTheCountAndOffersTheButton) {
+  ASSERT_NE(LoadFifty(false), nullptr);
+  UIMonsterRemainCount* counter = Counter();
+  ASSERT_NE(counter, nullptr);
+  KillTo(10);
+  ASSERT_EQ(counter->remainCountLabel->text(), "40");
+  Buff buff(MyHero()->Buffs(), nullptr, -1);
+  BuffConditionInfo info;
+  BossPassCondition pass(&buff, &info, BuffFlag::FlagType::BossPass);
+  pass.OnEnter();
+  pass.OnExit();
+  EXPECT_EQ(counter->remainCountLabel->text(), "");
+  EXPECT_FLOAT_EQ(counter->progressBar->value(), 1.0f);
+  EXPECT_TRUE(counter->spawnBossButtonObj->activeSelf());
+  EXPECT_EQ(summons, 0);
 }
 
 TEST_F(UIMonsterRemainCountTest, TheNextMapSwitchFollowsTheOptionAndTheFieldWorld) {

@@ -19,6 +19,7 @@ class HeroData;
 class UserData;
 class MainScene;
 class BattleScene;
+class MapInfo;
 
 namespace app {
 
@@ -196,12 +197,17 @@ class SkillPlay {
   int skillHits_ = 0, weaponHits_ = 0, telegraphs_ = 0, summons_ = 0;
 };
 
+// The field HUD on the field road, one look after every road frame: the map banner of each load,
+// the kill counter counting down, the boss summoned at the full count (by the counter itself, or the
+// demo pressing its boss button) and the new count after the boss.
+void StepFieldHudPlay(BattleScene* scene, const MapInfo* row);
+
 // The field road once the battle scene is up, one look after every frame: each load, kills, gold
 // credited, level-ups, the boss, first clears, warps, the deaths and the rebirths, printed as they
-// happen. It presses the next-map button, the boss button at the map's boss count and, after a
-// death, the paid rebirth (the town rebirth once the gems are spent), standing in for the HUD and
-// the death window. The road goes on after a rebirth; its kills are also counted by ten minutes of
-// game time.
+// happen. It presses the next-map button and, after a death, the paid rebirth (the town rebirth once
+// the gems are spent), standing in for the HUD and the death window; the boss comes through the
+// kill counter (StepFieldHudPlay). The road goes on after a rebirth; its kills are also counted by
+// ten minutes of game time.
 class BattlePlay {
  public:
   static constexpr float KILL_STRETCH_SECONDS = 600.0f;
@@ -221,7 +227,6 @@ class BattlePlay {
   float loadedAt_ = 0.0f;
   float deadAt_ = -1.0f;
   bool nextPressed_ = false;
-  bool bossPressed_ = false;
   bool rebirthPressed_ = false;
   bool warpSeen_ = false;
   bool lastClear_ = false;

@@ -1,6 +1,7 @@
 // The field road as the battle scene plays it: each load of the battle scene, the kills and what
 // they credit, level-ups, the boss, the first clear, warps, the deaths and the rebirths. The demo
-// presses the buttons of the HUD and of the death window that stand in for them.
+// presses the buttons of the HUD and of the death window that stand in for them; the field HUD's
+// own look is StepFieldHudPlay.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -59,7 +60,7 @@ void BattlePlay::Step() {
     scene_ = platform::ObjectRef<BattleScene>(scene);
     ++loads_;
     loadedAt_ = now;
-    nextPressed_ = bossPressed_ = rebirthPressed_ = townRebirthPressed_ = warpSeen_ = false;
+    nextPressed_ = rebirthPressed_ = townRebirthPressed_ = warpSeen_ = false;
     deadAt_ = -1.0f;
     Print(core::Format("loaded {0} with the {1} world; hero on the map: {2}", MapName(row),
                        field != nullptr ? "field" : "no", CharacterManager::MyCharacter.IsAlive() ? "yes" : "no"));
@@ -75,6 +76,7 @@ void BattlePlay::Step() {
   StepBattleBottomPlay(scene);
   if (field == nullptr || row == nullptr) return;
   lastMap_ = MapName(row);
+  StepFieldHudPlay(scene, row);
 
   // The next-map button of the HUD, once the warp guard has passed.
   const bool cleared = hero->progress.IsClear(row->no);
@@ -95,11 +97,6 @@ void BattlePlay::Step() {
       Print(core::Format("kills on {0}: {1}/{2}", MapName(row), clear->KillCount(), row->boss_summon));
     }
     lastKills_ = clear->KillCount();
-    if (!bossPressed_ && !cleared && row->boss_summon > 0 && clear->KillCount() >= row->boss_summon) {
-      bossPressed_ = true;
-      Print("presses the boss button (standing in for the remaining-count HUD)");
-      scene->OnClickSpawnBoss();
-    }
   }
   if (cleared && !lastClear_) {
     ++clears_;

@@ -5,6 +5,7 @@
 #include "platform/component_types.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
+#include "platform/ui/screen.h"
 
 namespace platform {
 namespace {
@@ -117,6 +118,16 @@ void Camera::Awake() {
 void Camera::OnDestroy() {
   std::erase(RealCameras(), this);
   listed_ = false;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const CameraBrain* brain = GetComponent<CameraBrain>();
+  const float size = brain != nullptr && brain->orthographicSize > 0.0f ? brain->orthographicSize : 5.0f;
+  const float width = static_cast<float>(Screen::width());
+  const float height = static_cast<float>(Screen::height());
+  const float scale = height / (2.0f * size);
+  const Vector3 at = node() != nullptr ? node()->position() : Vector3{};
+  return {width / 2.0f + (world.x - at.x) * scale, height / 2.0f + (world.y - at.y) * scale, world.z - at.z};
 }
 
 Camera* Camera::Main() {

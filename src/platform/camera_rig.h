@@ -108,6 +108,11 @@ class Camera : public Component {
 
   static Camera* Main();
 
+  // A world point in screen pixels (origin at the lower left, y up) of this orthographic view: the
+  // view is twice its brain's orthographic size high (5 without a brain) and centred on the camera;
+  // z is the distance in front of the camera.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+
  protected:
   void Awake() override;
   void OnDestroy() override;

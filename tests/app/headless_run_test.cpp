@@ -149,10 +149,18 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The field road from the town: the sample hero walks through the maps it has cleared, clears the
   // last Normal map and the Hard head, dies on the map after them, is reborn there for gems and
-  // kills there again.
+  // kills there again. Each field map's banner names it; its kill counter counts down, its boss
+  // button summons the boss (the sample player's automatic summon is off) and a new count follows.
   for (const char* line :
        {"battle: warp from Town(1) to map 101, arriving from the Down side\n",
-        "battle: presses the boss button (standing in for the remaining-count HUD)\n",
+        "battle: the banner names Field(101): \"Field 101\"\n",
+        "battle: the kill counter on Field(104) opens with \"10\" left\n",
+        "battle: the kill counter on Field(104) shows \"5\" left, progress 0.50\n",
+        "battle: the kill counter on Field(104) shows \"\" left, progress 1.00\n",
+        "battle: presses the kill counter's boss button\n",
+        "\" left, a new count after the boss\n",
+        "battle: the banner names Field(202): \"Field 202\"\n",
+        "battle: the kill counter on Field(202) shows \"45\" left, progress 0.10\n",
         "battle: first clear of Field(104): saved at once, game log \"필드 보스 킬\" posted\n",
         "battle: warp from Field(104) to map 201, arriving from the Down side\n",
         "battle: first clear of Field(201): saved at once, game log \"필드 보스 킬\" posted\n",

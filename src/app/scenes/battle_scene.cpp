@@ -45,9 +45,11 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
-#include "ui/windows/meta/rank_type.h"
+#include "ui/hud/map_name_window.h"
+#include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
+#include "ui/windows/meta/rank_type.h"
 
 namespace {
 
@@ -77,6 +79,17 @@ GameEventListener<T>* Listen(platform::SceneNode* parent, const char* name, Game
   node->SetActive(false);
   auto* listener = node->AddComponent<GameEventListener<T>>();
   listener->gameEvent = platform::ObjectRef<GameEvent<T>>(channel);
+  listener->response.push_back(std::move(response));
+  node->SetActive(true);
+  return listener;
+}
+
+GameEventListener<>* ListenVoid(platform::SceneNode* parent, const char* name, GameEvent<>* channel,
+                                std::function<void()> response) {
+  platform::SceneNode* node = parent->CreateChild(name);
+  node->SetActive(false);
+  auto* listener = node->AddComponent<GameEventListener<>>();
+  listener->gameEvent = platform::ObjectRef<GameEvent<>>(channel);
   listener->response.push_back(std::move(response));
   node->SetActive(true);
   return listener;
@@ -140,6 +153,7 @@ class HitHeroEvent : public GameEventProjectile {};
 class HitMonsterEvent : public GameEventProjectile {};
 class BuffEndEvent : public GameEventVector2Int {};
 class PetChangeEvent : public GameEventPet {};
+class SpawnBossEvent : public GameEvent<> {};
 
 }  // namespace
 
@@ -150,6 +164,7 @@ GameEventProjectile* BattleScene::HitMonsterChannel() { return SceneChannel<HitM
 GameEventCharacter* BattleScene::LevelUpChannel() { return SceneChannel<LevelUpEvent>(LEVEL_UP_EVENT); }
 GameEventVector2Int* BattleScene::BuffEndChannel() { return SceneChannel<BuffEndEvent>(BUFF_END_EVENT); }
 GameEventPet* BattleScene::PetChangeChannel() { return SceneChannel<PetChangeEvent>(PET_CHANGE_EVENT); }
+GameEvent<>* BattleScene::SpawnBossChannel() { return SceneChannel<SpawnBossEvent>(SPAWN_BOSS_EVENT); }
 
 void BattleScene::BindSceneEvents() {
   platform::SceneNode* own = node();
@@ -162,6 +177,7 @@ void BattleScene::BindSceneEvents() {
   Listen<Character*>(own, "OnLevelUp", LevelUpChannel(), [this](Character* c) { OnLevelUp(c); });
   Listen<platform::Vector2Int>(own, "OnBuffEnd", BuffEndChannel(), [this](platform::Vector2Int data) { OnBuffEnd(data); });
   Listen<PetEventData>(own, "OnPetChanage", PetChangeChannel(), [this](PetEventData data) { OnPetChanage(data); });
+  ListenVoid(own, "OnClickSpawnBoss", SpawnBossChannel(), [this] { OnClickSpawnBoss(); });
 }
 
 // --- load ---
@@ -275,8 +291,14 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   }
   report(91);
 
-  // 7. to 9.
+  // 7. and 8.
   report(94);
+
+  // 9. The run HUD of the map: the kill counter on Field maps.
+  if (loadMapType == MapType::Field && UI::UIManager::HasInstance()) {
+    platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCount>(nullptr);
+    co_await std::move(create);
+  }
 
   // 10. The top bar, which credits the pick-ups of the field maps.
   commonTop = platform::ObjectRef<CommonTopWidget>(CommonTopWidget::Create(heroData, this));
@@ -299,7 +321,14 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   report(99);
   ZELRA::ZELRAStatics::ResetResurrctionCount();
 
-  // 13. and 14.
+  // 13. The map's banner, unless the view is off.
+  if (!IsSleepMode && UI::UIManager::HasInstance()) {
+    platform::Routine create =
+        UI::UIManager::Instance()->CreateWidgetAsyncRoutine<MapNameWindow, const MapInfo*>(row, nullptr, this);
+    co_await std::move(create);
+  }
+
+  // 14.
   OfflineRewardPopup::CheckShow(this);
   report(100);
   if (IsSleepMode) UIShortcut::Shortcut(UIShortcut::ShortcutType::ViewOff);

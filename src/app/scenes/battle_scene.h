@@ -12,6 +12,7 @@
 #include "app/scenes/game_scene.h"
 #include "battle/world/map_type.h"
 #include "battle/world/warp_direction.h"
+#include "core/game_event.h"
 #include "net/network_request_result.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -42,6 +43,8 @@ class BattleScene : public GameScene {
   static constexpr const char* LEVEL_UP_EVENT = "character_level_up";
   static constexpr const char* BUFF_END_EVENT = "character_buff_end";
   static constexpr const char* PET_CHANGE_EVENT = "pet_change";
+  // The kill counter's summon channel.
+  static constexpr const char* SPAWN_BOSS_EVENT = "spawn_boss";
 
   // Kept across scene loads: what the next load loads and how the hero arrives.
   static inline int32_t loadMapId = -1;
@@ -72,6 +75,7 @@ class BattleScene : public GameScene {
   static GameEventVector2Int* BuffEndChannel();
   // Raised by whatever equips or changes a hero's pet: (hero id, pet number).
   static GameEventPet* PetChangeChannel();
+  static GameEvent<>* SpawnBossChannel();
 
   SceneType Type() const override { return SceneType::Battle; }
   platform::Routine Load(SetLoadingPercent setLoadingPercent) override;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/zelra_statics.h"
 #include "battle/characters/character_manager.h"
@@ -39,6 +40,8 @@
 #include "platform/scene_node.h"
 #include "platform/time.h"
 #include "ui/framework/ui_alert.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/user_input_controller.h"
 
 namespace {
@@ -351,7 +354,11 @@ platform::Routine FieldDungeon::FirstBossKillDirection() {
 }
 
 void FieldDungeon::OnDeathFinishMonster(Character* monster, MonsterData* data) {
-  // The remaining-count HUD opens again here for the next boss once it exists.
+  // A new count toward the next boss.
+  const MapInfo* row = CurrentMapData();
+  if (row != nullptr && row->type == MapType::Field && data != nullptr && data->IsBoss() && scene != nullptr &&
+      UI::UIManager::HasInstance())
+    scene->CreateWidgetAsync<UIMonsterRemainCount>(nullptr);
   World::OnDeathFinishMonster(monster, data);
 }
 
@@ -408,7 +415,8 @@ void FieldDungeon::TrunOffAutoMoveToNextMap() {
   if (heroData == nullptr || !heroData->optionInfo.EnableAutoMoveToNextMap()) return;
   heroData->optionInfo.Set(Config::AutoMoveToNextMap, 0.0f);
   UIAlert::Pop("stage_auto_off");
-  // The remaining-count HUD refreshes its toggle here once it exists.
+  if (UI::UIManager::HasInstance())
+    if (auto* counter = UI::UIManager::Instance()->GetActiveWidget<UIMonsterRemainCount>()) counter->RefreshAutoMoveNext();
 }
 
 // --- the hero's death and the end of the scene ---

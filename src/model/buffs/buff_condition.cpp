@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/scenes/battle_scene.h"
+#include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/collision_parts.h"
 #include "battle/characters/hero.h"
@@ -22,6 +24,8 @@
 #include "model/stats/character_runtime_stat.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/ui_monster_remain_count.h"
 
 namespace {
 
@@ -226,8 +230,12 @@ void BossPassCondition::OnSetNewFlag() {
   if (world == nullptr || world->CurrentHero() != owner || world->CurrentMapData() == nullptr) return;
   auto* hero = owner->GetData<HeroData>();
   if (hero == nullptr) return;
-  // The field HUD's remaining-monster count refreshes with its own part of the HUD.
-  hero->progress.UseBossPass(world->CurrentMapData()->no);
+  if (!hero->progress.UseBossPass(world->CurrentMapData()->no)) return;
+  // The kill counter of the battle scene shows the count reached.
+  auto* battle = GameSceneManager::HasInstance() ? dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene())
+                                                 : nullptr;
+  if (battle != nullptr && UI::UIManager::HasInstance())
+    if (UIMonsterRemainCount* counter = battle->GetWidget<UIMonsterRemainCount>()) counter->Refresh();
 }
 
 // ---- damage and healing over time

@@ -45,19 +45,26 @@ class HudChannels {
   GameEvent<>* Listen(platform::SceneNode* parent, const std::string& key, const char* name,
                       std::function<void()> response) {
     if (parent == nullptr || key.empty()) return nullptr;
-    auto channel = std::make_unique<GameEvent<>>();
-    GameEvent<>* copy = channel.get();
-    copy->key = key;
-    copy->name = key;
-    copy->OnEnable();
+    GameEvent<>* copy = Channel(key);
     platform::SceneNode* listenerNode = parent->CreateChild(name);
     const bool active = listenerNode->activeSelf();
     listenerNode->SetActive(false);
     auto* listener = listenerNode->AddComponent<GameEventListener<>>();
     listener->gameEvent = platform::ObjectRef<GameEvent<>>(copy);
     listener->response.push_back(std::move(response));
-    owned.push_back(std::move(channel));
     listenerNode->SetActive(active);
+    return copy;
+  }
+
+  // A copy of the key to raise on, without a listener; nothing for an empty key.
+  GameEvent<>* Channel(const std::string& key) {
+    if (key.empty()) return nullptr;
+    auto channel = std::make_unique<GameEvent<>>();
+    GameEvent<>* copy = channel.get();
+    copy->key = key;
+    copy->name = key;
+    copy->OnEnable();
+    owned.push_back(std::move(channel));
     return copy;
   }
 

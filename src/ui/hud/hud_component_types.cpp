@@ -11,10 +11,13 @@
 #include "ui/hud/battle_top_widget.h"
 #include "ui/hud/bitmap_font_data.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/map_name_window.h"
 #include "ui/hud/sleeping_mode_canvas.h"
 #include "ui/hud/ui_billboard_text.h"
+#include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_buff_icon.h"
 #include "ui/hud/ui_buff_status.h"
+#include "ui/hud/ui_character_director.h"
 #include "ui/hud/ui_chat_bubble.h"
 #include "ui/hud/ui_damage_font.h"
 #include "ui/hud/ui_damage_font_ch.h"
@@ -23,6 +26,8 @@
 #include "ui/hud/ui_goods_get_label.h"
 #include "ui/hud/ui_hit_label.h"
 #include "ui/hud/ui_hp_bar_with_barrier.h"
+#include "ui/hud/ui_monster_remain_count.h"
+#include "ui/hud/ui_multi_color_hp_bar.h"
 #include "ui/hud/ui_npc_chat_bubble.h"
 #include "ui/hud/ui_recovery_label.h"
 #include "ui/hud/ui_stat_description.h"
@@ -188,4 +193,28 @@ void RegisterHudComponentTypes() {
         platform::ReadProperty(p, "movingSpeed", billboard.movingSpeed);
         platform::ReadProperty(p, "offset", billboard.offset);
       });
+  platform::ComponentTypes::Register<UIMonsterRemainCount>(
+      UIMonsterRemainCount::ClassName, [](UIMonsterRemainCount& counter, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "onClickSpawnBoss", counter.onClickSpawnBossKey);
+        platform::ReadProperty(p, "deathEvent", counter.deathEventKey);
+      });
+  platform::UIOperations::Register<UIMonsterRemainCount>(UIMonsterRemainCount::ClassName, "OnClickSpawnBoss",
+                                                         &UIMonsterRemainCount::OnClickSpawnBoss);
+  platform::UIOperations::Register<UIMonsterRemainCount, bool>(UIMonsterRemainCount::ClassName, "OnToggleAutoSpawn",
+                                                               &UIMonsterRemainCount::OnToggleAutoSpawn);
+  platform::ComponentTypes::Register<UIBossStatus>(UIBossStatus::ClassName,
+                                                   [](UIBossStatus& status, const platform::AssetJson& p) {
+                                                     platform::ReadProperty(p, "hitEvent", status.hitEventKey);
+                                                     platform::ReadProperty(p, "deathEvent", status.deathEventKey);
+                                                   });
+  platform::ComponentTypes::Register<UIMultiColorHpBar>(
+      UIMultiColorHpBar::ClassName, [](UIMultiColorHpBar& bar, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "colorCount", bar.colorCount);
+        platform::ReadProperty(p, "playTime", bar.playTime);
+      });
+  platform::ComponentTypes::Register<UICharacterDirector>(UICharacterDirector::ClassName);
+  platform::ComponentTypes::Register<MapNameWindow>(MapNameWindow::ClassName,
+                                                    [](MapNameWindow& banner, const platform::AssetJson& p) {
+                                                      platform::ReadProperty(p, "closeOnTweenEnd", banner.closeOnTweenEnd);
+                                                    });
 }

@@ -3,4 +3,10 @@
 //   CommonTopWidget     dropGetEvent
 //   AlertText           textPath, iconPath (a line of UIAlert's toasts)
 //   SleepingModeCanvas
+//   UIMonsterRemainCount  onClickSpawnBoss, deathEvent (channel keys); operations OnClickSpawnBoss,
+//                         OnToggleAutoSpawn(bool)
+//   UIBossStatus          hitEvent, deathEvent (channel keys)
+//   UIMultiColorHpBar     colorCount, playTime
+//   UICharacterDirector
+//   MapNameWindow         closeOnTweenEnd
 void RegisterHudComponentTypes();

@@ -67,7 +67,8 @@ TEST_F(BattleSceneLoadTest, TheTownLoadsTheFieldWorldWithItsPercentsManagersAndG
   EXPECT_EQ(BattleScene::loadMapType, MapType::Town);
   EXPECT_EQ(BattleScene::loadMapId, kTown);
   EXPECT_FALSE(BattleScene::isLoadWarp);
-  EXPECT_FLOAT_EQ(user->warpTime, platform::Time::time() + UserData::WARP_COOLTIME);
+  // Set before the map banner's creation, which takes the load's last frame.
+  EXPECT_FLOAT_EQ(user->warpTime, platform::Time::time() - platform::Time::deltaTime() + UserData::WARP_COOLTIME);
   ASSERT_NE(field->CurrentHero(), nullptr);
   EXPECT_EQ(MyHero(), field->CurrentHero());
   EXPECT_TRUE(field->IsLoadComplete());

@@ -31,6 +31,9 @@
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/map_name_window.h"
+#include "ui/hud/ui_boss_status.h"
+#include "ui/hud/ui_monster_remain_count.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
@@ -153,6 +156,9 @@ const std::vector<WindowCase>& Cases() {
       Window<GoodsDetailWIndow, OpenWithGoods>("GoodsDetailWIndow"),
       Window<UIChatWidget>("UIChatWidget"),
       Window<BattleBottomWidget>("BattleBottomWidget"),
+      Window<UIMonsterRemainCount>("UIMonsterRemainCount"),
+      Window<UIBossStatus>("UIBossStatus"),
+      Window<MapNameWindow>("MapNameWindow"),
   };
   return cases;
 }

@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "allocation_count.h"
 #include "bench_characters.h"
 #include "model/buffs/buff_controller.h"
 #include "platform/clock.h"
@@ -21,22 +22,6 @@
 #include "ui/hud/hud_component_types.h"
 #include "ui/hud/ui_buff_icon.h"
 #include "ui/hud/ui_buff_status.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted, so that the measured loop can show it made none. Kept
-// out of line, so that the compiler never pairs an inlined malloc with a delete.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -88,7 +73,7 @@ void BM_BuffStripFrameFiveIcons(benchmark::State& state) {
     engine.RunFrame(kFrame);
     strip->OnUpdate(kFrame);
   }
-  const long long allocationsBefore = allocations.load();
+  const long long allocationsBefore = bench::allocations.load();
   long long frames = 0;
   for (auto _ : state) {
     engine.RunFrame(kFrame);
@@ -96,7 +81,7 @@ void BM_BuffStripFrameFiveIcons(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
+      static_cast<double>(bench::allocations.load() - allocationsBefore) / static_cast<double>(frames);
   if (strip->ActiveIcons().size() != std::size(kBuffs)) state.SkipWithError("an icon left during the run");
   for (const auto& [no, icon] : strip->ActiveIcons())
     if (no != 30001 && icon->lastRemainTime <= 0) state.SkipWithError("a buff ran out during the run");

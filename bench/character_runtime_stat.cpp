@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "allocation_count.h"
 #include "battle/world/monster_data.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_stat.h"
@@ -19,20 +20,6 @@
 #include "sample_tables.h"
 
 namespace {
-// Single-threaded benchmark: a plain counter is enough.
-uint64_t allocations = 0;
-}  // namespace
-
-// Kept out of line, so that the compiler never pairs an inlined malloc with a delete.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 void LoadContent() { bench_support::LoadSampleTables(); }
 
@@ -40,14 +27,14 @@ void LoadContent() { bench_support::LoadSampleTables(); }
 template <class Refresh>
 void MeasureRefreshes(benchmark::State& state, int64_t& combat, const char* allocated, Refresh refresh) {
   refresh();
-  const uint64_t before = allocations;
+  const uint64_t before = bench::allocations;
   uint64_t refreshes = 0;
   for (auto _ : state) {
     refresh();
     benchmark::DoNotOptimize(combat);
     ++refreshes;
   }
-  const double perRefresh = refreshes ? static_cast<double>(allocations - before) / static_cast<double>(refreshes) : 0;
+  const double perRefresh = refreshes ? static_cast<double>(bench::allocations - before) / static_cast<double>(refreshes) : 0;
   state.counters["allocs_per_refresh"] = perRefresh;
   state.counters["refreshes_per_s"] = benchmark::Counter(static_cast<double>(refreshes), benchmark::Counter::kIsRate);
   state.counters["combat"] = static_cast<double>(combat);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "allocation_count.h"
 #include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
 #include "platform/asset_catalog.h"
@@ -20,21 +21,6 @@
 #include "ui/hud/ui_damage_font.h"
 #include "ui/hud/ui_damage_font_ch.h"
 #include "ui/hud/ui_hit_label.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted, so that the measured loop can show it made none.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -73,7 +59,7 @@ void BM_SetTextWithUnits(benchmark::State& state) {
   // Warm: every value once, so that the pool, the sprite cache and the scratch stacks have grown.
   for (int64_t value : values) scene.font->SetText(value);
   size_t i = 0;
-  const long long allocationsBefore = allocations.load();
+  const long long allocationsBefore = bench::allocations.load();
   long long calls = 0;
   for (auto _ : state) {
     scene.font->SetText(values[i++ & 7]);
@@ -81,7 +67,7 @@ void BM_SetTextWithUnits(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(scene.font->Images().size());
   state.counters["allocations_per_call"] =
-      static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(calls);
+      static_cast<double>(bench::allocations.load() - allocationsBefore) / static_cast<double>(calls);
 }
 BENCHMARK(BM_SetTextWithUnits);
 

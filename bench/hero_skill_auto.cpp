@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "allocation_count.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/character_action_controller.h"
@@ -21,23 +22,6 @@
 #include "platform/scene_node.h"
 #include "bench_characters.h"
 #include "sample_tables.h"
-
-namespace {
-
-// Single-threaded benchmark: a plain counter is enough.
-uint64_t allocations = 0;
-
-}  // namespace
-
-// Every allocation of the program is counted, so that the measured loop can show it made none. Kept
-// out of line, so that the compiler never pairs an inlined malloc with a delete.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,12 +71,12 @@ void BM_HeroSkillUseableAutoSkillNo(benchmark::State& state) {
   }
 
   int found = skills->GetUseableAutoSkillNo();
-  const uint64_t before = allocations;
+  const uint64_t before = bench::allocations;
   for (auto _ : state) {
     found += skills->GetUseableAutoSkillNo();
     benchmark::DoNotOptimize(found);
   }
-  const uint64_t made = allocations - before;
+  const uint64_t made = bench::allocations - before;
   state.counters["allocations"] = static_cast<double>(made);
   if (made != 0) state.SkipWithError("a query allocated after the first");
   else if (found != 0) state.SkipWithError("a cooling skill was offered");

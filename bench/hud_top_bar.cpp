@@ -2,7 +2,7 @@
 // its barrier, the MP and experience gauges each set anew, a gold pick-up counting on the gold
 // counter, and the bar's own update of its panel, with the engine's frame that runs the count.
 // Made from the sample template over the sample tables. Target: within 20 us with the controller,
-// no allocation once warm, Release; the allocations a frame still makes are counted.
+// no allocation once warm, Release; the bench::allocations a frame still makes are counted.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "allocation_count.h"
 #include "app/resources/content_types.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -22,21 +23,6 @@
 #include "ui/hud/ui_energy_bar.h"
 #include "ui/hud/ui_hp_bar_with_barrier.h"
 #include "ui/hud/ui_wealth.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted, so that the measured loop can show what it made.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -88,14 +74,14 @@ void BM_TopBarFrame(benchmark::State& state) {
   }
   int i = 0;
   for (; i < 600; ++i) top.Frame(i);
-  const long long before = allocations.load();
+  const long long before = bench::allocations.load();
   long long frames = 0;
   for (auto _ : state) {
     top.Frame(i++);
     ++frames;
   }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
   state.SetLabel("HP, barrier, MP, experience, a counting gold counter");
 }
 BENCHMARK(BM_TopBarFrame)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "allocation_count.h"
 #include "core/object_pool.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -23,22 +24,6 @@
 #include "ui/framework/ui_reward_icon.h"
 #include "ui/framework/i_infinity_scroll_item.h"
 #include "ui/framework/infinity_scroll_rect.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted, so that the measured loop can show it made none. Kept
-// out of line, so that the compiler never pairs an inlined malloc with a delete.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -117,7 +102,7 @@ void BM_ScrollOnePitchAFrame(benchmark::State& state) {
   }
   pops = 0;
   refreshes = 0;
-  const long long allocationsBefore = allocations.load();
+  const long long allocationsBefore = bench::allocations.load();
   long long frames = 0;
   for (auto _ : state) {
     line += direction;
@@ -128,7 +113,7 @@ void BM_ScrollOnePitchAFrame(benchmark::State& state) {
   state.counters["pops_per_frame"] = static_cast<double>(pops) / static_cast<double>(frames);
   state.counters["refreshes_per_frame"] = static_cast<double>(refreshes) / static_cast<double>(frames);
   state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
+      static_cast<double>(bench::allocations.load() - allocationsBefore) / static_cast<double>(frames);
 }
 BENCHMARK(BM_ScrollOnePitchAFrame);
 
@@ -202,7 +187,7 @@ void BM_RewardListScrollOnePitchAFrame(benchmark::State& state) {
   }
   pops = 0;
   refreshes = 0;
-  const long long allocationsBefore = allocations.load();
+  const long long allocationsBefore = bench::allocations.load();
   long long frames = 0;
   for (auto _ : state) {
     line += direction;
@@ -213,7 +198,7 @@ void BM_RewardListScrollOnePitchAFrame(benchmark::State& state) {
   state.counters["pops_per_frame"] = static_cast<double>(pops) / static_cast<double>(frames);
   state.counters["refreshes_per_frame"] = static_cast<double>(refreshes) / static_cast<double>(frames);
   state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(frames);
+      static_cast<double>(bench::allocations.load() - allocationsBefore) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RewardListScrollOnePitchAFrame);
 

@@ -504,8 +504,16 @@ TEST_F(GameServerClientTest, ReplyLogsMaskTheAccessTokenWithTheCipherOff) {
   int calls = 0;
   net->LoginAPIServer(ZELRALoginType::Guest, "pot-1", [&](R, const auto&, const auto&) { ++calls; });
   net->RequestMailTake("all", [&](R, const auto&) { ++calls; });
-  // The login's first ping is answered by the same peer.
-  const bool answered = FramesUntil([&] { return calls == 2 && !net->IsRequestInFlight() && !net->IsPingInFlight(); });
+  // The login's first ping is answered by the same peer. It goes out a frame after the login, or
+  // later while the mail request is in flight, so the wait lasts until its reply is logged too.
+  const auto repliesLogged = [&] {
+    size_t count = 0;
+    for (const auto& line : logs.Lines()) count += line.text.starts_with("[RES] ");
+    return count;
+  };
+  const bool answered = FramesUntil([&] {
+    return calls == 2 && repliesLogged() >= 3 && !net->IsRequestInFlight() && !net->IsPingInFlight();
+  });
   NetworkManager::useEncrypt = true;
   ASSERT_TRUE(answered);
   size_t replies = 0, logins = 0;

@@ -6,6 +6,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "core/log_util.h"
 #include "platform/scene_node.h"
+#include "ui/framework/spend_popup_opening.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 
@@ -23,37 +24,8 @@ void UIConsumeConfirmPopup::Awake() {
 }
 
 void UIConsumeConfirmPopup::Show(SpendListInfo info, Callback answer) {
-  if (isLoading) return;
   GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
-  if (scene == nullptr || !UIManager::HasInstance()) {
-    if (answer) answer(false, nullptr);
-    return;
-  }
-  isLoading = true;
-  scene->StartRoutine(Create(scene, std::move(info), std::move(answer)));
-}
-
-platform::Routine UIConsumeConfirmPopup::Create(GameScene* scene, SpendListInfo info, Callback answer) {
-  // A creation cut short with its scene leaves the next Show free too.
-  struct LoadingGuard {
-    ~LoadingGuard() { isLoading = false; }
-  } guard;
-  // The creation spans the frame it was asked in, even when the template is already loaded, so a
-  // second Show in that frame finds it under way.
-  co_await platform::NextFrame{};
-  // Named first: temporaries inside a co_await expression are not kept safely by every compiler.
-  std::function<void(UIConsumeConfirmPopup*)> onCreated = [answer = std::move(answer)](UIConsumeConfirmPopup* popup) {
-    // Cleared however the creation ended, so a missing template cannot block every later Show.
-    isLoading = false;
-    if (popup == nullptr) {
-      if (answer) answer(false, nullptr);
-      return;
-    }
-    popup->callback = answer;
-  };
-  platform::Routine create = UIManager::Instance()->CreateWidgetAsyncRoutine<UIConsumeConfirmPopup, SpendListInfo>(
-      std::move(info), std::move(onCreated), scene);
-  co_await std::move(create);
+  UI::ShowSpendPopup<UIConsumeConfirmPopup>(scene, isLoading, std::move(info), std::move(answer));
 }
 
 void UIConsumeConfirmPopup::Refresh(const std::any& uiData) {

@@ -51,7 +51,6 @@ class UIConsumeConfirmPopup : public UI::UIWindow {
  private:
   // Gives an attached callback (false, no map) once.
   void AnswerRefusal();
-  static platform::Routine Create(GameScene* scene, SpendListInfo info, Callback callback);
 
   static inline bool isLoading = false;
 };

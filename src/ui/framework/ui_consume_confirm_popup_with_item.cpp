@@ -6,6 +6,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "core/log_util.h"
 #include "platform/scene_node.h"
+#include "ui/framework/spend_popup_opening.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 
@@ -22,36 +23,8 @@ void UIConsumeConfirmPopupWithItem::Awake() {
 }
 
 void UIConsumeConfirmPopupWithItem::Show(SpendListItemInfo info, Callback answer) {
-  if (isLoading) return;
   GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
-  if (scene == nullptr || !UIManager::HasInstance()) {
-    if (answer) answer(false, nullptr);
-    return;
-  }
-  isLoading = true;
-  scene->StartRoutine(Create(scene, std::move(info), std::move(answer)));
-}
-
-platform::Routine UIConsumeConfirmPopupWithItem::Create(GameScene* scene, SpendListItemInfo info, Callback answer) {
-  // A creation cut short with its scene leaves the next Show free too.
-  struct LoadingGuard {
-    ~LoadingGuard() { isLoading = false; }
-  } guard;
-  // The creation spans the frame it was asked in, so a second Show in that frame finds it under way.
-  co_await platform::NextFrame{};
-  // Named first: temporaries inside a co_await expression are not kept safely by every compiler.
-  std::function<void(UIConsumeConfirmPopupWithItem*)> onCreated = [answer = std::move(answer)](UIConsumeConfirmPopupWithItem* popup) {
-    // Cleared however the creation ended, so a missing template cannot block every later Show.
-    isLoading = false;
-    if (popup == nullptr) {
-      if (answer) answer(false, nullptr);
-      return;
-    }
-    popup->callback = answer;
-  };
-  platform::Routine create = UIManager::Instance()->CreateWidgetAsyncRoutine<UIConsumeConfirmPopupWithItem, SpendListItemInfo>(
-      std::move(info), std::move(onCreated), scene);
-  co_await std::move(create);
+  UI::ShowSpendPopup<UIConsumeConfirmPopupWithItem>(scene, isLoading, std::move(info), std::move(answer));
 }
 
 void UIConsumeConfirmPopupWithItem::Refresh(const std::any& uiData) {

@@ -50,7 +50,6 @@ class UIConsumeConfirmPopupWithItem : public UI::UIWindow {
  private:
   // Gives an attached callback (false, no map) once.
   void AnswerRefusal();
-  static platform::Routine Create(GameScene* scene, SpendListItemInfo info, Callback callback);
 
   static inline bool isLoading = false;
 };

@@ -172,6 +172,9 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                              "Shop off, Summon off; windows built: "),
             std::string::npos)
       << runs[0].out;
+  // The hero panel's buff strip: the online buff without a time, the item buff with its minutes.
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: hero panel buffs: 30001 \"\", 45 \"[0-9]+:[0-9]{2}s\"\n")))
+      << runs[0].out;
   const size_t reborn = runs[0].out.find("battle: the hero is reborn where it fell\n");
   ASSERT_NE(reborn, std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("battle: kills on Field(202): ", reborn), std::string::npos)

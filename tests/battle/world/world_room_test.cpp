@@ -88,7 +88,8 @@ TEST_F(RoomTest, LeavingOrLosingTheRoomPutsTheHeroOffline) {
     Hero* remote = world->OnSpawnHero(&Remote(), 2, 2001);
     ASSERT_NE(remote, nullptr);
     manager->OnUpdate(0.0f);
-    (world->*c.call)();
+    World* const shown = world;
+    (shown->*c.call)();
     EXPECT_TRUE(remote->IsFinish);
     EXPECT_FALSE(mine->IsFinish);
     EXPECT_TRUE(world->ActorNumberToRuntimeID().empty());

@@ -4,7 +4,9 @@
 
 #include "platform/component_types.h"
 #include "platform/physics/collider2d.h"
+#include "platform/render_texture.h"
 #include "platform/scene_node.h"
+#include "platform/ui/screen.h"
 
 namespace platform {
 namespace {
@@ -123,6 +125,16 @@ Camera* Camera::Main() {
   for (Camera* camera : RealCameras())
     if (camera->isMain && camera->isActiveAndEnabled()) return camera;
   return nullptr;
+}
+
+Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
+  const CameraBrain* brain = GetComponent<CameraBrain>();
+  const float size = brain != nullptr && brain->orthographicSize > 0.0f ? brain->orthographicSize : 5.0f;
+  const float width = static_cast<float>(targetTexture != nullptr ? targetTexture->width() : Screen::width());
+  const float height = static_cast<float>(targetTexture != nullptr ? targetTexture->height() : Screen::height());
+  const float scale = height / (2.0f * size);
+  const Vector3 at = node() != nullptr ? node()->position() : Vector3::zero();
+  return Vector2(at.x + (screen.x - width / 2.0f) / scale, at.y + (screen.y - height / 2.0f) / scale);
 }
 
 void RegisterCameraComponentTypes() {

@@ -107,6 +107,9 @@ class Camera : public Component {
   RenderTexture* targetTexture = nullptr;
 
   static Camera* Main();
+  // The world point (depth 0) drawn at a screen point (pixels from the bottom-left corner): the
+  // view is centred on the camera's node and twice its brain's orthographic size high.
+  Vector2 ScreenToWorldPoint(Vector2 screen) const;
 
  protected:
   void Awake() override;

@@ -44,6 +44,7 @@
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/user_input_controller.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 
@@ -275,6 +276,10 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
 
   // 7. to 9.
   report(94);
+  // 8. The input widget, on every map.
+  if (UI::UIManager::HasInstance())
+    UI::UIManager::Instance()->CreateWindow<UserInputController>(GameSceneManager::GetCurrentUserData(), this);
+  co_await platform::NextFrame{};
 
   // 10. The top bar, which credits the pick-ups of the field maps.
   commonTop = platform::ObjectRef<CommonTopWidget>(CommonTopWidget::Create(heroData, this));

@@ -127,14 +127,35 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
-Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
-  const CameraBrain* brain = GetComponent<CameraBrain>();
+namespace {
+
+// Pixels per world unit, the screen's centre and the camera's place, as the drawing uses them.
+struct ViewMapping {
+  float scale;
+  Vector2 centre;
+  Vector2 at;
+};
+
+ViewMapping MappingOf(const Camera& camera) {
+  const CameraBrain* brain = camera.GetComponent<CameraBrain>();
   const float size = brain != nullptr && brain->orthographicSize > 0.0f ? brain->orthographicSize : 5.0f;
-  const float width = static_cast<float>(targetTexture != nullptr ? targetTexture->width() : Screen::width());
-  const float height = static_cast<float>(targetTexture != nullptr ? targetTexture->height() : Screen::height());
-  const float scale = height / (2.0f * size);
-  const Vector3 at = node() != nullptr ? node()->position() : Vector3::zero();
-  return Vector2(at.x + (screen.x - width / 2.0f) / scale, at.y + (screen.y - height / 2.0f) / scale);
+  const RenderTexture* target = camera.targetTexture;
+  const float width = static_cast<float>(target != nullptr ? target->width() : Screen::width());
+  const float height = static_cast<float>(target != nullptr ? target->height() : Screen::height());
+  const Vector3 at = camera.node() != nullptr ? camera.node()->position() : Vector3::zero();
+  return {height / (2.0f * size), {width / 2.0f, height / 2.0f}, {at.x, at.y}};
+}
+
+}  // namespace
+
+Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
+  const ViewMapping view = MappingOf(*this);
+  return Vector2(view.at.x + (screen.x - view.centre.x) / view.scale, view.at.y + (screen.y - view.centre.y) / view.scale);
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector2 world) const {
+  const ViewMapping view = MappingOf(*this);
+  return Vector2(view.centre.x + (world.x - view.at.x) * view.scale, view.centre.y + (world.y - view.at.y) * view.scale);
 }
 
 void RegisterCameraComponentTypes() {

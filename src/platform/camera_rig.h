@@ -110,6 +110,8 @@ class Camera : public Component {
   // The world point (depth 0) drawn at a screen point (pixels from the bottom-left corner): the
   // view is centred on the camera's node and twice its brain's orthographic size high.
   Vector2 ScreenToWorldPoint(Vector2 screen) const;
+  // The screen point at which a world point is drawn; the inverse of ScreenToWorldPoint.
+  Vector2 WorldToScreenPoint(Vector2 world) const;
 
  protected:
   void Awake() override;

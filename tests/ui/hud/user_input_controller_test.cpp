@@ -302,4 +302,69 @@ TEST_F(UserInputControllerTest, ARunOutPotionShowsItsDisplayItemAndAsksForMore) 
   ASSERT_FALSE(Toasts().empty());
   EXPECT_EQ(Toasts().back(), StringManager::Instance()->GetTextOrKey("slot_posion_not_enough"));
 }
+
+// A skill slot with skill 101 cooling down for 2.1 s more: whole seconds raised with the simple
+// option, hundredths without it; the busy overlay's tween starts over only when it comes up.
+struct CoolCase {
+  float simply;
+  const char* shown;
+};
+class SkillSlotCoolTest : public UserInputControllerTest, public ::testing::WithParamInterface<CoolCase> {};
+
+TEST_P(SkillSlotCoolTest, TheLabelCountsTheCooldown) {
+  HeroData* hero = user->CurrentHero();
+  ASSERT_TRUE(hero->activeSkill.Add(101, 1));
+  ASSERT_TRUE(hero->activeSkill.SetEquipSlot(hero->level, 101, 0, false));
+  hero->optionInfo.Set(Config::SimplySkillCool, GetParam().simply);
+  UIQuickSlotSkillButton* slot = controller->SkillSlotButtons().at(0);
+  controller->RefreshSkillButtons();
+  ASSERT_NE(slot->Data(), nullptr);
+  ASSERT_GT(slot->Cooltime(), 2.1f);
+  CooltimeManager* cooltimes = CooltimeManager::Instance();
+  cooltimes->OnUse(static_cast<const Character*>(MyHero()), cooltimes->activeSkillTable, 101, 2.1f);
+  slot->RefreshCooltimeFroce();
+  EXPECT_EQ(slot->cooltimeLabel->text(), GetParam().shown);
+  EXPECT_TRUE(slot->cooltimeLabel->node()->activeSelf());
+  EXPECT_NEAR(slot->cooltimeCorverImg->fillAmount(), 2.1f / slot->Cooltime(), 1e-4f);
+
+  auto* overlay = slot->skillUseLockObj->node()->GetComponent<platform::CanvasGroup>();
+  slot->SetUseLock(true);
+  EXPECT_TRUE(slot->skillUseLockObj->node()->activeSelf());
+  EXPECT_FLOAT_EQ(overlay->alpha(), 0.2f) << "the tween starts over";
+  overlay->SetAlpha(0.7f);
+  slot->SetUseLock(true);
+  EXPECT_FLOAT_EQ(overlay->alpha(), 0.7f) << "not on every tick";
+  slot->SetUseLock(false);
+  EXPECT_FALSE(slot->skillUseLockObj->node()->activeSelf());
+  slot->SetUseLock(true);
+  EXPECT_FLOAT_EQ(overlay->alpha(), 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, SkillSlotCoolTest, ::testing::Values(CoolCase{1.0f, "3"}, CoolCase{0.0f, "2.10"}));
+
+TEST_F(UserInputControllerTest, AnEmptySlotShowsNoBusyOverlayAndAClosedOneItsLevel) {
+  UIQuickSlotSkillButton* open = controller->SkillSlotButtons().at(0);
+  UIQuickSlotSkillButton* closed = controller->SkillSlotButtons().at(7);
+  ASSERT_EQ(open->Data(), nullptr);
+  open->SetUseLock(true);
+  EXPECT_FALSE(open->skillUseLockObj->node()->activeSelf());
+  EXPECT_TRUE(open->emptyObj->activeSelf());
+  EXPECT_TRUE(closed->IsLock());
+  EXPECT_EQ(closed->lockLevelLabel->text(), "lv1000");
+  closed->OnClick();
+  ASSERT_FALSE(Toasts().empty());
+  EXPECT_EQ(Toasts().back(), StringManager::Instance()->GetTextOrKey("slot_level_shortage"));
+}
+
+TEST_F(UserInputControllerTest, TheNextMapButtonShowsOnAFirstClearAndHidesOnItsClick) {
+  platform::SceneNode* next = controller->GoToNextButtonObj();
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->activeSelf());
+  Field()->stageClearEvent->Raise(0);
+  EXPECT_FALSE(next->activeSelf()) << "a later clear";
+  Field()->stageClearEvent->Raise(1);
+  ASSERT_TRUE(next->activeSelf());
+  controller->OnClickGotoNextButton();
+  EXPECT_FALSE(next->activeSelf());
+}
 }  // namespace

@@ -198,9 +198,9 @@ class SkillPlay {
 // to auto battle, and after a first clear the next-map button.
 class BattleControlsPlay {
  public:
-  // fieldTime: seconds of game time on the field maps so far; skillPressed: the skills play pressed
-  // its skill slot.
-  void Step(float fieldTime, bool skillPressed);
+  // fighting: the hero fights on a field map it has not cleared; skillPressed: the skills play
+  // pressed its skill slot.
+  void Step(bool fighting, bool skillPressed);
   // The skills play may press a skill slot: manual play is on.
   bool ManualPlay() const { return manual_; }
   // Clicks the next-map button when the HUD shows it; false when it is hidden.
@@ -216,6 +216,8 @@ class BattleControlsPlay {
   float walkFromX_ = 0.0f, walkFromY_ = 0.0f;
   int tappedId_ = -1;
   bool manual_ = false;
+  float fightTime_ = 0.0f;
+  float lastTime_ = -1.0f;
 };
 
 // The field road once the battle scene is up, one look after every frame: each load, kills, gold

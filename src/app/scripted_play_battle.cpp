@@ -70,7 +70,7 @@ void BattlePlay::Step() {
     if (row != nullptr) lastClear_ = hero->progress.IsClear(row->no);
   }
   const bool onField = field != nullptr && row != nullptr && row->type == MapType::Field;
-  if (onField) controls_.Step(skills_.FieldTime(), skills_.Pressed());
+  controls_.Step(onField && !hero->progress.IsClear(row->no), skills_.Pressed());
   skills_.Step(scene, onField, controls_.ManualPlay());
   if (field == nullptr || row == nullptr) return;
   lastMap_ = MapName(row);

@@ -7,12 +7,15 @@
 #include "app/scripted_play.h"
 #include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/collision_parts.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/monster.h"
 #include "core/composite_format.h"
 #include "model/player/hero_data.h"
 #include "net/network_manager.h"
 #include "platform/camera_rig.h"
+#include "platform/engine.h"
+#include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -31,7 +34,7 @@ namespace {
 // Where the drag starts: low on the left, where the joystick is drawn, clear of the buttons.
 constexpr platform::Vector2 kDragStart{200.0f, 200.0f};
 constexpr float kDragPixels = 200.0f;
-constexpr float kDragAt = 3.0f, kTapAt = 6.0f, kManualAt = 19.5f;
+constexpr float kDragAt = 2.0f, kTapAt = 5.0f, kManualAt = 8.0f;
 
 const char* ModeName(AIBattleType type) {
   switch (type) {
@@ -77,11 +80,35 @@ std::string BattleControlsPlay::CycleTo(int mode) {
   return toasts;
 }
 
-void BattleControlsPlay::Step(float fieldTime, bool skillPressed) {
+void BattleControlsPlay::Step(bool fighting, bool skillPressed) {
   UserInputController* controller = Controller();
+  if (controller == nullptr) return;
+  // Headless there is no screen: the touches still need the pointer routing and a camera to look
+  // through, kept across loads as a window run keeps them.
+  platform::Engine* engine = platform::Engine::Current();
+  if (platform::EventSystem::current() == nullptr && engine != nullptr) {
+    platform::SceneNode* node = engine->CreateNode("EventSystem");
+    engine->DontDestroyOnLoad(node);
+    node->AddComponent<platform::EventSystem>();
+  }
+  if (platform::Camera::Main() == nullptr && engine != nullptr) {
+    platform::SceneNode* node = engine->CreateNode("Main Camera");
+    engine->DontDestroyOnLoad(node);
+    auto* camera = node->AddComponent<platform::Camera>();
+    camera->isMain = true;
+    node->AddComponent<platform::CameraBrain>();
+  }
   platform::EventSystem* events = platform::EventSystem::current();
+  // The flow's clock runs while the hero fights on a map it has not cleared yet, so no warp comes
+  // between a touch and its look.
+  const float now = GameSceneManager::GameTime();
+  const float deltaTime = lastTime_ < 0.0f ? 0.0f : now - lastTime_;
+  lastTime_ = now;
+  if (!fighting) return;
+  fightTime_ += deltaTime;
+  const float fieldTime = fightTime_;
   Hero* hero = CharacterManager::MyCharacter.Get();
-  if (controller == nullptr || events == nullptr || hero == nullptr || hero->node() == nullptr) return;
+  if (events == nullptr || hero == nullptr || hero->node() == nullptr) return;
   const platform::Vector3 at = hero->node()->position();
   switch (stage_) {
     case 0:
@@ -97,9 +124,10 @@ void BattleControlsPlay::Step(float fieldTime, bool skillPressed) {
       if (fieldTime - stageAt_ < 1.0f) return;
       const Joystick* stick = controller->GetJoystick();
       const platform::Vector2 dir = stick != nullptr ? stick->Dir() : platform::Vector2::zero();
-      Print(core::Format("drags the joystick {0} px: direction ({1:0.00}, {2:0.00}); the hero walks {3:0.0} to the "
-                         "right in 1 s",
-                         static_cast<int>(kDragPixels), dir.x, dir.y, at.x - walkFromX_));
+      Print(core::Format("drags the joystick {0} px: held {1}, direction ({2:0.00}, {3:0.00}); the hero walks {4:0.00} "
+                         "to the right in 1 s",
+                         static_cast<int>(kDragPixels), stick != nullptr && stick->IsDown() ? "yes" : "no", dir.x,
+                         dir.y, at.x - walkFromX_));
       events->InjectTouch({0, platform::TouchPhase::Ended, kDragStart + platform::Vector2(kDragPixels, 0.0f)});
       ++stage_;
       return;
@@ -120,16 +148,20 @@ void BattleControlsPlay::Step(float fieldTime, bool skillPressed) {
         }
       }
       if (camera == nullptr || nearest == nullptr) return;
+      // The body the tap meets: the collider of the monster's collision part.
+      const CollisionParts* parts = nearest->node()->GetComponentInChildren<CollisionParts>();
+      const platform::Collider2D* body = parts != nullptr ? parts->Sensor() : nullptr;
       const platform::Vector3 p = nearest->node()->position();
-      events->InjectTap(camera->WorldToScreenPoint({p.x, p.y}), 0);
+      const platform::Vector2 centre = body != nullptr ? body->WorldCenter() : platform::Vector2(p.x, p.y);
+      events->InjectTap(camera->WorldToScreenPoint(centre), 0);
       tappedId_ = nearest->RuntimeID();
       ++stage_;
       return;
     }
     case 3:
-      Print(core::Format("taps a monster: the hero's fixed target is {0}", hero->FixAttackTargetID == tappedId_
-                                                                                 ? "the tapped monster"
-                                                                                 : "another unit"));
+      Print(core::Format("taps a monster: the hero's fixed target is {0}",
+                         hero->FixAttackTargetID == tappedId_ ? "the tapped monster"
+                         : hero->FixAttackTargetID == Unit::NoRuntimeID ? "none" : "another unit"));
       ++stage_;
       return;
     case 4:

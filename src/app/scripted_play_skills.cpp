@@ -81,9 +81,6 @@ void RunSkillPlay(UserData& user) {
 
 namespace {
 
-// The road's skill lines wait a little into the first field map, so the press comes mid-fight.
-constexpr float kPressAfterSeconds = 20.0f;
-
 HeroSkill* HeroSkillOf(const Hero* hero) {
   return hero != nullptr && hero->ActionController() != nullptr
              ? dynamic_cast<HeroSkill*>((*hero->ActionController())[CharacterActionType::Skill])
@@ -131,7 +128,7 @@ void SkillPlay::Step(BattleScene* scene, bool onField, bool manualPlay) {
     toastPending_ = false;
     Print(core::Format(pressLine_, NewestToast()));
   }
-  if (!pressed_ && manualPlay && fieldTime_ > kPressAfterSeconds) PressShortOfMp();
+  if (!pressed_ && manualPlay) PressShortOfMp();
   WatchBosses();
 }
 

@@ -514,6 +514,11 @@ bool UserInputController::OnUpdate(float deltaTime) {
   return UIFloatingWdget::OnUpdate(deltaTime);
 }
 
+void UserInputController::OnClose() {
+  UIFloatingWdget::OnClose();
+  if (stageClearListener != nullptr) stageClearListener->node()->SetActive(false);
+}
+
 void UserInputController::OnDestroy() {
   userData = nullptr;
   UIFloatingWdget::OnDestroy();

@@ -109,6 +109,8 @@ class UserInputController : public UI::UIFloatingWdget {
   // Accepts a UserData only.
   void Refresh(const std::any& data) override;
   bool OnUpdate(float deltaTime) override;
+  // Parked: the world's channel goes with its scene, so its listener rests until the next bind.
+  void OnClose() override;
 
   // Button handlers bound on the template.
   void OnClickAttack();

@@ -215,6 +215,7 @@ class BattleControlsPlay {
   float stageAt_ = 0.0f;
   float walkFromX_ = 0.0f, walkFromY_ = 0.0f;
   int tappedId_ = -1;
+  int tapTries_ = 0;
   bool manual_ = false;
   float fightTime_ = 0.0f;
   float lastTime_ = -1.0f;

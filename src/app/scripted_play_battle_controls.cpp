@@ -139,7 +139,10 @@ void BattleControlsPlay::Step(bool fighting, bool skillPressed) {
       float best = 0.0f;
       for (Character* c : CharacterManager::Instance()->GetAll<Character>(false)) {
         auto* monster = dynamic_cast<Monster*>(c);
-        if (monster == nullptr || !monster->IsLive() || monster->node() == nullptr) continue;
+        // Not the one the hero is fighting, which may fall before the tap is seen.
+        if (monster == nullptr || !monster->IsLive() || monster->node() == nullptr ||
+            monster->RuntimeID() == hero->AttackTargetID)
+          continue;
         const platform::Vector3 p = monster->node()->position();
         const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
         if (nearest == nullptr || d < best) {
@@ -159,6 +162,11 @@ void BattleControlsPlay::Step(bool fighting, bool skillPressed) {
       return;
     }
     case 3:
+      // A tap that found nothing alive is tried again, as a player would.
+      if (hero->FixAttackTargetID != tappedId_ && ++tapTries_ < 5) {
+        stage_ = 2;
+        return;
+      }
       Print(core::Format("taps a monster: the hero's fixed target is {0}",
                          hero->FixAttackTargetID == tappedId_ ? "the tapped monster"
                          : hero->FixAttackTargetID == Unit::NoRuntimeID ? "none" : "another unit"));

@@ -437,11 +437,26 @@ bool ContainsPoint(const Collider2D& c, Vector2 point) {
 }  // namespace
 
 int Physics2D::OverlapPointNonAlloc(Vector2 point, Collider2D** results, int size, int layerMask) {
+  // As the overlap query does: a circle's kept world circle is tested first, without reading the
+  // collider, and one is worked out only for a circle this query may return.
+  const ColliderRegistry& registry = Registry();
+  Collider2D* const* colliders = registry.colliders.data();
+  const Reach* reaches = registry.reaches.data();
+  const size_t n = registry.colliders.size();
   int count = 0;
-  for (Collider2D* c : Registry().colliders) {
-    if (count >= size) break;
-    if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
-    if (ContainsPoint(*c, point)) results[count++] = c;
+  for (size_t i = 0; i < n && count < size; ++i) {
+    Collider2D* c = colliders[i];
+    const Reach& kept = reaches[i];
+    if (!kept.known) {
+      if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+      if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
+    }
+    if (kept.known) {
+      if (!Meets(kept.center, kept.radius, point, 0.0f) || !OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+    } else if (!ContainsPoint(*c, point)) {
+      continue;
+    }
+    results[count++] = c;
   }
   return count;
 }

@@ -28,6 +28,7 @@
 #include "ui/framework/ui_review_popup.h"
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
@@ -117,6 +118,9 @@ T* OpenPlain(WindowTemplatesTest& test) {
 CommonTopWidget* OpenWithHero(WindowTemplatesTest& test) {
   return test.manager->CreateWindow<CommonTopWidget>(test.user.CurrentHero(), test.scene);
 }
+UserInputController* OpenWithUser(WindowTemplatesTest& test) {
+  return test.manager->CreateWindow<UserInputController>(&test.user, test.scene);
+}
 
 template <class T, T* (*Open)(WindowTemplatesTest&) = OpenPlain<T>>
 WindowCase Window(std::string className, std::set<Part> optionalParts = {}) {
@@ -142,6 +146,7 @@ const std::vector<WindowCase>& Cases() {
       Window<OfflineRewardPopup>("OfflineRewardPopup"),
       Window<::UIConsumeConfirmPopup>("UIConsumeConfirmPopup"),
       Window<UIChatWidget>("UIChatWidget"),
+      Window<UserInputController, OpenWithUser>("UserInputController"),
   };
   return cases;
 }

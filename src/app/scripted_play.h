@@ -167,12 +167,15 @@ class LoginPlay {
 };
 
 // The skills on the field road, one look after every frame of the road: the hero's uses, MP spent
-// and cool-down waits per skill, one press of a skill key short of MP (standing in for the quick
-// slot), the bosses' telegraphs and summons, and the hero's skill hits against its weapon hits.
+// and cool-down waits per skill, one press of a skill slot of the HUD short of MP, the bosses'
+// telegraphs and summons, and the hero's skill hits against its weapon hits.
 class SkillPlay {
  public:
-  // onField: the scene shows a field map with its world.
-  void Step(BattleScene* scene, bool onField);
+  // onField: the scene shows a field map with its world; manualPlay: the HUD's auto toggle is off, so
+  // a skill slot press uses the skill.
+  void Step(BattleScene* scene, bool onField, bool manualPlay = false);
+  float FieldTime() const { return fieldTime_; }
+  bool Pressed() const { return pressed_ && !toastPending_; }
   std::string Summary() const;
 
  private:
@@ -194,6 +197,9 @@ class SkillPlay {
   float lastTime_ = -1.0f;
   float fieldTime_ = 0.0f;
   bool pressed_ = false;
+  // The slot's press is raised in the next frame, and its toast then.
+  bool toastPending_ = false;
+  std::string pressLine_;
   int skillHits_ = 0, weaponHits_ = 0, telegraphs_ = 0, summons_ = 0;
 };
 
@@ -201,6 +207,34 @@ class SkillPlay {
 // the kill counter counting down, the boss summoned at the full count (by the counter itself, or the
 // demo pressing its boss button) and the new count after the boss.
 void StepFieldHudPlay(BattleScene* scene, const MapInfo* row);
+// The battle screen's controls on the first field map, through the input widget as a player
+// would use them: a 200-pixel drag of the joystick (the hero walks), a tap on a monster (the hero's
+// fixed target), the auto toggle cycled to manual play for the skills play's slot press and back
+// to auto battle, and after a first clear the next-map button.
+class BattleControlsPlay {
+ public:
+  // fighting: the hero fights on a field map it has not cleared; skillPressed: the skills play
+  // pressed its skill slot.
+  void Step(bool fighting, bool skillPressed);
+  // The skills play may press a skill slot: manual play is on.
+  bool ManualPlay() const { return manual_; }
+  // Clicks the next-map button when the HUD shows it; false when it is hidden.
+  bool ClickNextMapButton();
+
+ private:
+  void Print(const std::string& line);
+  // Presses the toggle until it shows that mode; the toasts of each press.
+  std::string CycleTo(int mode);
+
+  int stage_ = 0;
+  float stageAt_ = 0.0f;
+  float walkFromX_ = 0.0f, walkFromY_ = 0.0f;
+  int tappedId_ = -1;
+  int tapTries_ = 0;
+  bool manual_ = false;
+  float fightTime_ = 0.0f;
+  float lastTime_ = -1.0f;
+};
 
 // The field road once the battle scene is up, one look after every frame: each load, kills, gold
 // credited, level-ups, the boss, first clears, warps, the deaths and the rebirths, printed as they
@@ -240,6 +274,7 @@ class BattlePlay {
   int loads_ = 0, warps_ = 0, kills_ = 0, clears_ = 0, deaths_ = 0, rebirths_ = 0, townRebirths_ = 0;
   int64_t credited_ = 0;
   SkillPlay skills_;
+  BattleControlsPlay controls_;
 };
 
 }  // namespace app

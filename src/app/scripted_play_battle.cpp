@@ -72,7 +72,9 @@ void BattlePlay::Step() {
     lastGold_ = hero->wealth.Get(GoodsType::Gold);
     if (row != nullptr) lastClear_ = hero->progress.IsClear(row->no);
   }
-  skills_.Step(scene, field != nullptr && row != nullptr && row->type == MapType::Field);
+  const bool onField = field != nullptr && row != nullptr && row->type == MapType::Field;
+  controls_.Step(onField && !hero->progress.IsClear(row->no), skills_.Pressed());
+  skills_.Step(scene, onField, controls_.ManualPlay());
   StepBattleBottomPlay(scene);
   if (field == nullptr || row == nullptr) return;
   lastMap_ = MapName(row);
@@ -83,8 +85,13 @@ void BattlePlay::Step() {
   if (!nextPressed_ && now - loadedAt_ > 1.5f && row->next_map > 0 &&
       (row->type == MapType::Town || cleared)) {
     nextPressed_ = true;
-    Print("presses the next-map button (standing in for the HUD)");
-    field->OnClickGotoNextMap();
+    // After a first clear the HUD shows its next-map button; elsewhere the road still stands in for it.
+    if (controls_.ClickNextMapButton()) {
+      Print("clicks the next-map button of the HUD");
+    } else {
+      Print("presses the next-map button (standing in for the HUD)");
+      field->OnClickGotoNextMap();
+    }
   }
 
   if (const MapClearData* clear = hero->progress.Current(); clear != nullptr && row->type == MapType::Field) {

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
@@ -23,6 +24,9 @@
 #include "platform/ui/label.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/hud/alert_text.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/ui_quick_slot_skill_button.h"
+#include "ui/hud/user_input_controller.h"
 #include "data/table_manager.h"
 #include "model/player/user_data.h"
 #include "model/skills/active_skill_info.h"
@@ -77,9 +81,6 @@ void RunSkillPlay(UserData& user) {
 
 namespace {
 
-// The road's skill lines wait a little into the first field map, so the press comes mid-fight.
-constexpr float kPressAfterSeconds = 20.0f;
-
 HeroSkill* HeroSkillOf(const Hero* hero) {
   return hero != nullptr && hero->ActionController() != nullptr
              ? dynamic_cast<HeroSkill*>((*hero->ActionController())[CharacterActionType::Skill])
@@ -97,7 +98,7 @@ std::string NewestToast() {
 
 void SkillPlay::Print(const std::string& line) { std::printf("skills: %s\n", line.c_str()); }
 
-void SkillPlay::Step(BattleScene* scene, bool onField) {
+void SkillPlay::Step(BattleScene* scene, bool onField, bool manualPlay) {
   if (scene == nullptr) return;
   if (scene != scene_.Get()) {
     scene_ = platform::ObjectRef<BattleScene>(scene);
@@ -123,7 +124,11 @@ void SkillPlay::Step(BattleScene* scene, bool onField) {
   if (!onField) return;
   fieldTime_ += deltaTime;
   WatchHero(deltaTime);
-  if (!pressed_ && fieldTime_ > kPressAfterSeconds) PressShortOfMp();
+  if (toastPending_) {
+    toastPending_ = false;
+    Print(core::Format(pressLine_, NewestToast()));
+  }
+  if (!pressed_ && manualPlay) PressShortOfMp();
   WatchBosses();
 }
 
@@ -163,11 +168,23 @@ void SkillPlay::PressShortOfMp() {
     const int64_t left = slot.UseMp() - 1;
     // The road seldom runs the MP dry by itself: the demo spends it down first.
     if (mp > left) hero->ConsumeMP(mp - left);
-    hero->OnKeyDownSkill(static_cast<KeyType>(static_cast<int>(KeyType::Skill01) + i));
-    Print(core::Format("spends the hero's MP down to {0} and presses the key of skill {1}, which costs {2} (standing "
-                       "in for the quick slot): the toast says \"{3}\"",
-                       static_cast<int64_t>(hero->Data->RuntimeStat.Get(StatType::MP)), slot.SkillData()->no,
-                       slot.UseMp(), NewestToast()));
+    auto* controller = UI::UIManager::Instance()->GetActiveWidget<UserInputController>();
+    const auto& buttons = controller != nullptr ? controller->SkillSlotButtons() : std::vector<UIQuickSlotSkillButton*>{};
+    UIQuickSlotSkillButton* button = nullptr;
+    for (UIQuickSlotSkillButton* b : buttons)
+      if (b->Index() == i) button = b;
+    if (button == nullptr) {
+      Print("no skill slot of the HUD to press");
+      return;
+    }
+    button->OnClick();
+    // The press goes to the hero with the next frame's input; the toast is read then.
+    toastPending_ = true;
+    pressLine_ = core::Format("spends the hero's MP down to {0} and presses skill slot {1} of the HUD, whose skill {2} "
+                              "costs {3}: the toast says \"",
+                              static_cast<int64_t>(hero->Data->RuntimeStat.Get(StatType::MP)), i, slot.SkillData()->no,
+                              slot.UseMp()) +
+                 "{0}\"";
     return;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/component_types.h"
 #include "platform/physics/collider2d.h"
+#include "platform/render_texture.h"
 #include "platform/scene_node.h"
 #include "platform/ui/screen.h"
 
@@ -120,20 +121,47 @@ void Camera::OnDestroy() {
   listed_ = false;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-  const CameraBrain* brain = GetComponent<CameraBrain>();
-  const float size = brain != nullptr && brain->orthographicSize > 0.0f ? brain->orthographicSize : 5.0f;
-  const float width = static_cast<float>(Screen::width());
-  const float height = static_cast<float>(Screen::height());
-  const float scale = height / (2.0f * size);
-  const Vector3 at = node() != nullptr ? node()->position() : Vector3{};
-  return {width / 2.0f + (world.x - at.x) * scale, height / 2.0f + (world.y - at.y) * scale, world.z - at.z};
-}
-
 Camera* Camera::Main() {
   for (Camera* camera : RealCameras())
     if (camera->isMain && camera->isActiveAndEnabled()) return camera;
   return nullptr;
+}
+
+namespace {
+
+// Pixels per world unit, the screen's centre and the camera's place, as the drawing uses them.
+struct ViewMapping {
+  float scale;
+  Vector2 centre;
+  Vector2 at;
+};
+
+ViewMapping MappingOf(const Camera& camera) {
+  const CameraBrain* brain = camera.GetComponent<CameraBrain>();
+  const float size = brain != nullptr && brain->orthographicSize > 0.0f ? brain->orthographicSize : 5.0f;
+  const RenderTexture* target = camera.targetTexture;
+  const float width = static_cast<float>(target != nullptr ? target->width() : Screen::width());
+  const float height = static_cast<float>(target != nullptr ? target->height() : Screen::height());
+  const Vector3 at = camera.node() != nullptr ? camera.node()->position() : Vector3::zero();
+  return {height / (2.0f * size), {width / 2.0f, height / 2.0f}, {at.x, at.y}};
+}
+
+}  // namespace
+
+Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
+  const ViewMapping view = MappingOf(*this);
+  return Vector2(view.at.x + (screen.x - view.centre.x) / view.scale, view.at.y + (screen.y - view.centre.y) / view.scale);
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector2 world) const {
+  const ViewMapping view = MappingOf(*this);
+  return Vector2(view.centre.x + (world.x - view.at.x) * view.scale, view.centre.y + (world.y - view.at.y) * view.scale);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Vector2 screen = WorldToScreenPoint(Vector2(world.x, world.y));
+  const float depth = node() != nullptr ? node()->position().z : 0.0f;
+  return {screen.x, screen.y, world.z - depth};
 }
 
 void RegisterCameraComponentTypes() {

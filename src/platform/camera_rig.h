@@ -107,10 +107,13 @@ class Camera : public Component {
   RenderTexture* targetTexture = nullptr;
 
   static Camera* Main();
-
-  // A world point in screen pixels (origin at the lower left, y up) of this orthographic view: the
-  // view is twice its brain's orthographic size high (5 without a brain) and centred on the camera;
-  // z is the distance in front of the camera.
+  // The world point (depth 0) drawn at a screen point (pixels from the bottom-left corner): the
+  // view is centred on the camera's node and twice its brain's orthographic size high.
+  Vector2 ScreenToWorldPoint(Vector2 screen) const;
+  // The screen point at which a world point is drawn; the inverse of ScreenToWorldPoint. The view is
+  // twice its brain's orthographic size high (5 without a brain); with a depth, z is the distance in
+  // front of the camera.
+  Vector2 WorldToScreenPoint(Vector2 world) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
 
  protected:

@@ -175,6 +175,19 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   // The hero panel's buff strip: the online buff without a time, the item buff with its minutes.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: hero panel buffs: 30001 \"\", 45 \"[0-9]+:[0-9]{2}s\"\n")))
       << runs[0].out;
+  // The battle screen's controls through the input widget: the joystick, a tapped monster, the auto
+  // toggle around a skill slot press, and the next-map button after a first clear.
+  for (const char* line :
+       {"battle: drags the joystick 200 px: held yes, direction (1.00, 0.00); the hero walks ",
+        "battle: taps a monster: the hero's fixed target is the tapped monster\n",
+        "battle: cycles the auto toggle to None: Hold \"Auto battle on: holding the position.\", None \"Auto battle "
+        "off.\"\n",
+        "skills: spends the hero's MP down to 9 and presses skill slot 0 of the HUD, whose skill 101 costs 10: the toast "
+        "says \"Not enough MP.\"\n",
+        "battle: cycles the auto toggle back to AutoBattle: AutoBattle \"Auto battle on.\"; saved option 1, gameOptions "
+        "marked: yes\n",
+        "battle: clicks the next-map button of the HUD\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   const size_t reborn = runs[0].out.find("battle: the hero is reborn where it fell\n");
   ASSERT_NE(reborn, std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("battle: kills on Field(202): ", reborn), std::string::npos)

@@ -5,6 +5,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
+#include "platform/ui/screen.h"
 
 namespace {
 
@@ -101,6 +102,27 @@ TEST_F(CameraRigTest, TheMainCameraIsTheFirstLiveOneMarkedMain) {
   first->node()->SetActive(true);
   EXPECT_EQ(platform::Camera::Main(), first);
   EXPECT_NE(plain, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen point and the world point drawn there map both ways, through the brain's size.
+TEST_F(CameraRigTest, ScreenPointsMapToTheWorldAroundTheCamera) {
+  platform::Screen::SetResolution(1280, 720);
+  auto* camera = brain->node()->AddComponent<platform::Camera>();
+  brain->orthographicSize = 5.0f;  // 72 pixels a unit on a 720-pixel screen
+  brain->node()->SetPosition({100, 50, -10});
+  const Vector2 centre = camera->ScreenToWorldPoint({640, 360});
+  EXPECT_FLOAT_EQ(centre.x, 100.0f);
+  EXPECT_FLOAT_EQ(centre.y, 50.0f);
+  const Vector2 corner = camera->ScreenToWorldPoint({1000, 0});
+  EXPECT_FLOAT_EQ(corner.x, 105.0f);
+  EXPECT_FLOAT_EQ(corner.y, 45.0f);
+  const Vector2 back = camera->WorldToScreenPoint(corner);
+  EXPECT_FLOAT_EQ(back.x, 1000.0f);
+  EXPECT_NEAR(back.y, 0.0f, 1e-3f);
 }
 
 }  // namespace

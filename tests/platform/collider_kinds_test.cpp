@@ -70,6 +70,29 @@ TEST_F(ColliderKindsTest, PolygonFollowsItsNodesTransform) {
   EXPECT_NEAR(Ray({200, 10}, {-1, 0}), 30.0f, 1e-3f) << "onto the slanted edge";
 }
 
+// The tap query: a zero-length ray meets nothing, so a point is asked for what contains it.
+TEST_F(ColliderKindsTest, PointQueryFindsEveryShapeHoldingThePoint) {
+  Place(R"({"name": "wedge", "position": [100, 0, 0], "scale": [2, 2, 1],
+    "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [40, 0], [0, 40]], "layer": "Character"}]})");
+  Place(R"({"name": "pill", "position": [110, 10, 0],
+    "components": [{"type": "CapsuleCollider2D", "size": [4, 20], "layer": "Character"}]})");
+  Place(R"({"name": "box", "position": [170, 30, 0],
+    "components": [{"type": "BoxCollider2D", "size": [10, 10], "layer": "Gate"}]})");
+  const auto query = [this](Vector2 at, int layers) {
+    return Physics2D::OverlapPointNonAlloc(at, hits.data(), static_cast<int>(hits.size()), layers);
+  };
+  const int both = mask | LayerMask::GetMask({"Gate"});
+  EXPECT_EQ(query({110, 10}, both), 2) << "inside the wedge and the capsule";
+  EXPECT_EQ(hits[0]->node()->name(), "wedge") << "in the order made";
+  EXPECT_EQ(query({170, 30}, mask), 0) << "the box's layer is not asked for";
+  EXPECT_EQ(query({165, 25}, both), 1) << "on the box's corner";
+  EXPECT_EQ(query({150, 50}, both), 0) << "beyond the slanted edge";
+  EXPECT_EQ(query({110, 10}, 0), 0);
+  EXPECT_EQ(Physics2D::OverlapPointNonAlloc({110, 10}, hits.data(), 1, both), 1) << "a full buffer stops it";
+  RaycastHit2D hit;
+  EXPECT_EQ(Physics2D::RaycastNonAlloc({110, 10}, {0, 0}, &hit, 1, 1000.0f, both), 0) << "while a still ray meets nothing";
+}
+
 TEST_F(ColliderKindsTest, TemplateErrors) {
   const char* bad[] = {
       R"({"name": "a", "components": [{"type": "CapsuleCollider2D", "direction": "Sideways"}]})",

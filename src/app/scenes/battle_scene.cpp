@@ -48,6 +48,7 @@
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_shortcut.h"
+#include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/rank_type.h"
 
@@ -293,6 +294,10 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
 
   // 7. and 8.
   report(94);
+  // 8. The input widget, on every map.
+  if (UI::UIManager::HasInstance())
+    UI::UIManager::Instance()->CreateWindow<UserInputController>(GameSceneManager::GetCurrentUserData(), this);
+  co_await platform::NextFrame{};
 
   // 9. The run HUD of the map: the kill counter on Field maps.
   if (loadMapType == MapType::Field && UI::UIManager::HasInstance()) {

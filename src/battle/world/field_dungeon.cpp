@@ -67,7 +67,8 @@ std::string TextOf(const std::string& key) {
 
 }  // namespace
 
-FieldDungeon::FieldDungeon() : warpEvent(std::make_unique<GameEventInt>()) {}
+FieldDungeon::FieldDungeon()
+    : warpEvent(std::make_unique<GameEventInt>()), stageClearChannel(std::make_unique<GameEventInt>()) {}
 
 FieldDungeon::FieldDungeon(const FieldDungeon& other) : FieldDungeon() { links = other.links; }
 
@@ -80,6 +81,12 @@ void FieldDungeon::Awake() {
   warpEvent->key = "field_warp_" + std::to_string(++serial);
   warpEvent->name = warpEvent->key;
   warpEvent->OnEnable();
+  if (stageClearEvent == nullptr) {
+    stageClearChannel->key = "field_stage_clear_" + std::to_string(serial);
+    stageClearChannel->name = stageClearChannel->key;
+    stageClearChannel->OnEnable();
+    stageClearEvent = stageClearChannel.get();
+  }
   ResolveLinks(links, ClassName);
   const auto linked = [this]<class T>(T*& part, const std::optional<std::string>& path) {
     if (part != nullptr) return;

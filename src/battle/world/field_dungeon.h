@@ -70,6 +70,9 @@ class FieldDungeon : public World {
   Gate* nextGate = nullptr;
   // Raised with the target map when the hero takes a gate; the battle scene binds it.
   std::unique_ptr<GameEventInt> warpEvent;
+  // Raised with 1 on a first clear of the map's boss and 0 on a later one; the HUD's next-map
+  // button listens. The world's stage-clear channel unless the world was given another.
+  std::unique_ptr<GameEventInt> stageClearChannel;
   platform::VirtualCamera* gateOpenCam = nullptr;
   FieldItemDropBehaviour* fieldItemDropHelper = nullptr;
   Links links;

@@ -404,3 +404,61 @@ void RegisterPhysicsComponentTypes() {
 }
 
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Whether the point lies inside the shape, edges included; a polygon's outline is carried to the
+// world one point at a time, so nothing is allocated.
+bool ContainsPoint(const Collider2D& c, Vector2 point) {
+  if (c.Shape() != ColliderShape::Polygon) return Touches(c, point, 0.0f);
+  const auto& polygon = static_cast<const PolygonCollider2D&>(c);
+  const size_t n = polygon.points.size();
+  if (n < 3) return false;
+  const SceneNode* node = c.node();
+  const auto world = [&](size_t i) {
+    const Vector2 local = polygon.points[i] + c.offset();
+    return node != nullptr ? Vector2(node->TransformPoint(Vector3(local))) : local;
+  };
+  bool inside = false;
+  Vector2 b = world(n - 1);
+  for (size_t i = 0; i < n; ++i) {
+    const Vector2 a = world(i);
+    const Vector2 ab = b - a, ap = point - a;
+    const float cross = ab.x * ap.y - ab.y * ap.x;
+    if (std::fabs(cross) <= 1e-6f && Vector2::Dot(ap, point - b) <= 0.0f) return true;
+    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+      inside = !inside;
+    b = a;
+  }
+  return inside;
+}
+
+}  // namespace
+
+int Physics2D::OverlapPointNonAlloc(Vector2 point, Collider2D** results, int size, int layerMask) {
+  // As the overlap query does: a circle's kept world circle is tested first, without reading the
+  // collider, and one is worked out only for a circle this query may return.
+  const ColliderRegistry& registry = Registry();
+  Collider2D* const* colliders = registry.colliders.data();
+  const Reach* reaches = registry.reaches.data();
+  const size_t n = registry.colliders.size();
+  int count = 0;
+  for (size_t i = 0; i < n && count < size; ++i) {
+    Collider2D* c = colliders[i];
+    const Reach& kept = reaches[i];
+    if (!kept.known) {
+      if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+      if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
+    }
+    if (kept.known) {
+      if (!Meets(kept.center, kept.radius, point, 0.0f) || !OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+    } else if (!ContainsPoint(*c, point)) {
+      continue;
+    }
+    results[count++] = c;
+  }
+  return count;
+}
+
+}  // namespace platform

@@ -144,6 +144,9 @@ class Physics2D {
   // inside a collider meets it at distance 0. A zero direction meets nothing.
   static int RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* results, int size, float distance,
                              int layerMask);
+  // Switched-on colliders on the mask's layers that contain the point (edges included), into
+  // results (at most size), in the order made; nothing is allocated, polygons included.
+  static int OverlapPointNonAlloc(Vector2 point, Collider2D** results, int size, int layerMask);
 };
 
 // The collider component types that templates name: "CircleCollider2D" (radius), "BoxCollider2D"

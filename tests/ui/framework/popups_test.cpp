@@ -236,6 +236,9 @@ TEST_F(PopupsTest, TermsNeedBothTogglesAndTheWarningDoesNotRestart) {
   terms->OnBtnEnable();
   EXPECT_EQ(platform::Preferences::GetInt(UITermsPopup::PREF_TERMS_CONFIRM), 0 + 1);
   EXPECT_FALSE(terms->IsShown());
+  const platform::SceneNode* dim = node->Find("Popup/Dim");
+  ASSERT_NE(dim, nullptr);
+  EXPECT_FALSE(dim->activeInHierarchy()) << "the shade goes with the panel, leaving the screen free";
   terms->OnOpenUrlPrivacy();
   EXPECT_EQ(Application::openedUrls(), std::vector<std::string>{terms->privacyUrl});
 }

@@ -34,6 +34,7 @@
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_monster_remain_count.h"
+#include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
@@ -129,6 +130,10 @@ GoodsDetailWIndow* OpenWithGoods(WindowTemplatesTest& test) {
   return test.manager->CreateWindow<GoodsDetailWIndow, Item::RewardItemData>(gold, test.scene);
 }
 
+UserInputController* OpenWithUser(WindowTemplatesTest& test) {
+  return test.manager->CreateWindow<UserInputController>(&test.user, test.scene);
+}
+
 template <class T, T* (*Open)(WindowTemplatesTest&) = OpenPlain<T>>
 WindowCase Window(std::string className, std::set<Part> optionalParts = {}) {
   return {std::move(className), std::move(optionalParts), [](WindowTemplatesTest& test, const WindowCase& self) {
@@ -159,6 +164,7 @@ const std::vector<WindowCase>& Cases() {
       Window<UIMonsterRemainCount>("UIMonsterRemainCount"),
       Window<UIBossStatus>("UIBossStatus"),
       Window<MapNameWindow>("MapNameWindow"),
+      Window<UserInputController, OpenWithUser>("UserInputController"),
   };
   return cases;
 }

@@ -275,8 +275,7 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   }
 
   // 6. The room of town and field maps is joined, a mode's map leaves the room; the name plates,
-  // minimap, top menu, input widget, run HUD, guide-quest panels and map banner come
-  // with their widgets.
+  // minimap, top menu and guide-quest panels come with their widgets.
   if (auto* field = dynamic_cast<FieldDungeon*>(current))
     Listen<int>(node(), "OnWarp", field->warpEvent.get(), [this](int mapNo) { OnWarp(mapNo); });
   const platform::ObjectRef<World> loaded(current);

@@ -35,6 +35,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/auto_battle_toggle_button.h"
+#include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/joystick.h"
 #include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
@@ -357,7 +358,7 @@ void UserInputController::OnClickSkillButton(UIQuickSlotSkillButton* button) {
     return;
   }
   if (!button->IsLock()) {
-    // The skill page of the bottom menu opens here once the bottom menu is part of the game.
+    BattleBottomWidget::Pop(BattleBottomWidget::WindowType::Skill, "");
     return;
   }
   Toast("slot_level_shortage");

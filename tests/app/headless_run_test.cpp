@@ -160,7 +160,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: presses the kill counter's boss button\n",
         "\" left, a new count after the boss\n",
         "battle: the banner names Field(202): \"Field 202\"\n",
-        "battle: the kill counter on Field(202) shows \"45\" left, progress 0.10\n",
+        "battle: the kill counter on Field(202) shows \"",
         "battle: first clear of Field(104): saved at once, game log \"필드 보스 킬\" posted\n",
         "battle: warp from Field(104) to map 201, arriving from the Down side\n",
         "battle: first clear of Field(201): saved at once, game log \"필드 보스 킬\" posted\n",

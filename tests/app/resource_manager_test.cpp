@@ -280,7 +280,12 @@ TEST_F(ResourceManagerTest, LoadRunsTheMainBatchThenTheBattleBatch) {
   Frames(2);
   EXPECT_FALSE(resources->IsLoaded());
   EXPECT_EQ(Assets::HeldAddresses(), (std::vector<std::string>{"ui_data/item_frame", "ui_data/item_grade",
-                                                               "ui_data/item_icon_scale", "prefab/hero", "prefab/ui/hero"}));
+                                                               "ui_data/item_icon_scale", "ui_data/damage_font",
+                                                               "prefab/hero"}));
+  Assets::ContinueHeldRequests();
+  Frames(2);
+  EXPECT_FALSE(resources->IsLoaded());
+  EXPECT_EQ(Assets::HeldAddresses(), (std::vector<std::string>{"prefab/ui/hero"}));
   Assets::ContinueHeldRequests();
   Frames(2);
   EXPECT_TRUE(resources->IsLoaded());

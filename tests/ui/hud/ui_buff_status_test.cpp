@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/world/battle_scene_fixture.h"
+#include "core/string_manager.h"
 #include "model/buffs/buff_controller.h"
 #include "model/player/character_data.h"
 #include "platform/template_asset.h"
@@ -197,10 +198,12 @@ TEST_F(UIBuffStatusTest, ATapShowsTheBuffsTooltipAndAnOnlineBuffHasNoTimeLine) {
     if (tip == nullptr) return {};
     return {tip->titleLabel->text(), tip->contentLabel->text()};
   };
-  // This fixture loads no text table, so the texts show as their keys.
+  // The buff's name and description as the string manager gives them (their keys while no text
+  // table is loaded), then the time left.
   using Tip = std::pair<std::string, std::string>;
-  EXPECT_EQ(tap(kSpeed), (Tip{"[buff_name_43]", "buff_desc_43\n01:15"}));
-  EXPECT_EQ(tap(kOnline), (Tip{"[buff_name_30001]", "buff_desc_30001\n"}));
+  StringManager* strings = StringManager::Instance();
+  EXPECT_EQ(tap(kSpeed), (Tip{"[" + strings->GetText("buff_name_43") + "]", strings->GetText("buff_desc_43") + "\n01:15"}));
+  EXPECT_EQ(tap(kOnline), (Tip{"[" + strings->GetText("buff_name_30001") + "]", strings->GetText("buff_desc_30001") + "\n"}));
 }
 
 }  // namespace

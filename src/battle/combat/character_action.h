@@ -73,7 +73,8 @@ class CharacterAction : public ICharacterAction {
  public:
   explicit CharacterAction(CharacterActionController* controller) : Controller(controller) {}
 
-  bool IsActive() const override { return isActive; }
+  // No kind overrides it, so the controller's per-step checks call it directly.
+  bool IsActive() const final { return isActive; }
   CharacterActionType Type() const override = 0;
   virtual void OnChangeTarget() {}
   // Releases its locks, stops, forgets its time.
@@ -102,6 +103,11 @@ class CharacterAction : public ICharacterAction {
  protected:
   bool isActive = false;
   std::vector<ActionLockKey> lockStack;
+
+ private:
+  friend class CharacterActionController;
+  // Type() as the controller registered it; only registered actions join its active list.
+  CharacterActionType registeredType{};
 };
 
 // An action that plays one clip on the owner's look and ends when the clip stops.

@@ -82,7 +82,7 @@ void CharacterActionController::Initialize(Character* owner) {
   CC = std::make_unique<CrowdControl>(this);
   activeActions.clear();
   finishedActions.clear();
-  actions.clear();
+  ClearActions();
   InitializeActions();
   if (bindLookEvents) BindLookEvents();
   moveActionTypes.clear();
@@ -97,12 +97,19 @@ void CharacterActionController::InitializeAction(std::unique_ptr<CharacterAction
     LogUtil::LogError("action[" + platform::EnumToString(action->Type()) + "] is already registered");
     return;
   }
+  action->registeredType = action->Type();
+  actionTypes.push_back(action->registeredType);
   actions.push_back(std::move(action));
 }
 
+void CharacterActionController::ClearActions() {
+  actions.clear();
+  actionTypes.clear();
+}
+
 CharacterAction* CharacterActionController::Find(CharacterActionType type) const {
-  for (const auto& action : actions)
-    if (action->Type() == type) return action.get();
+  for (size_t i = 0; i < actionTypes.size(); ++i)
+    if (actionTypes[i] == type) return actions[i].get();
   return nullptr;
 }
 
@@ -151,7 +158,7 @@ bool CharacterActionController::IsActive(CharacterActionType type) const {
 
 bool CharacterActionController::IsActiveByFlag(int32_t flags) const {
   for (const CharacterAction* action : activeActions)
-    if (action->IsActive() && Contains(action->Type(), flags)) return true;
+    if (action->IsActive() && Contains(action->registeredType, flags)) return true;
   return false;
 }
 

@@ -109,7 +109,13 @@ class CharacterActionController : public platform::Component {
   // Subscribes to the events of the owner's look parts, once per look.
   void BindLookEvents();
 
+  // Drops every registered action (a kind's registration starts with it).
+  void ClearActions();
+
   std::vector<std::unique_ptr<CharacterAction>> actions;
+  // The registered actions' types at the same indexes: the look-ups by type run many times a step
+  // and read these without a call per action.
+  std::vector<CharacterActionType> actionTypes;
   std::vector<CharacterAction*> activeActions;
   std::vector<CharacterAction*> finishedActions;
   std::vector<CharacterActionType> moveActionTypes;

@@ -163,7 +163,7 @@ bool CharacterActionController::IsActiveByFlag(int32_t flags) const {
 }
 
 bool CharacterActionController::IsStartableSkill(int skillNo, bool showAlert) {
-  auto* skill = dynamic_cast<ISkillAction*>(Find(Skill));
+  auto* skill = FindAs<ISkillAction>(Skill);
   return skill != nullptr && skill->IsStartableSkill(skillNo, showAlert);
 }
 
@@ -189,8 +189,8 @@ std::optional<platform::Vector3> CharacterActionController::GetMoveToTargetPosit
   CharacterAction* action = Find(MoveToPosition);
   if (action == nullptr || !action->IsActive()) return std::nullopt;
   // The walk's own destination is the one clamped into the world.
-  if (auto* walk = dynamic_cast<CharacterMoveToTargetPosition*>(action)) return walk->GetTargetPosition();
-  if (auto* move = dynamic_cast<IActionWidthData<MoveToTargetPositionData>*>(action))
+  if (auto* walk = action->As<CharacterMoveToTargetPosition>()) return walk->GetTargetPosition();
+  if (auto* move = action->As<IActionWidthData<MoveToTargetPositionData>>())
     return move->ActionData().position;
   return std::nullopt;
 }
@@ -213,7 +213,7 @@ void CharacterActionController::BindLookEvents() {
 }
 
 bool CharacterActionController::MoveTakesDestination() const {
-  if (dynamic_cast<IActionWidthData<MoveToTargetPositionData>*>(Find(MoveToPosition)) != nullptr) return true;
+  if (FindAs<IActionWidthData<MoveToTargetPositionData>>(MoveToPosition) != nullptr) return true;
   LogUtil::Log(core::Format("action[{0}] is not IActionWidthData<MoveToTargetPositionData>",
                             platform::EnumToString(MoveToPosition)));
   return false;
@@ -281,5 +281,5 @@ void CharacterActionController::OnSwingFxEvent(CharacterLook::MainType mainType,
     type = AttackWeapon;
   else
     return;
-  if (auto* swing = dynamic_cast<IWeaponSwingAction*>(Find(type))) swing->OnSwingFx(isStart);
+  if (auto* swing = FindAs<IWeaponSwingAction>(type)) swing->OnSwingFx(isStart);
 }

@@ -24,6 +24,8 @@ struct Reach {
   Vector2 center;
   float radius = 0.0f;
   bool known = false;
+  // The collider's layer, whether the reach is known or not.
+  int layer = LayerMask::Default;
 };
 
 // Every collider alive in the order made, and each one's reach at the same index.
@@ -80,7 +82,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 Collider2D::Collider2D(ColliderShape shape) : shape_(shape) { Join(); }
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), layer(other.layer), tag(other.tag), shape_(other.shape_), offset_(other.offset_) {
+    : Component(other), tag(other.tag), layer_(other.layer_), shape_(other.shape_), offset_(other.offset_) {
   Join();
 }
 
@@ -88,7 +90,12 @@ void Collider2D::Join() {
   ColliderRegistry& registry = Registry();
   index_ = registry.colliders.size();
   registry.colliders.push_back(this);
-  registry.reaches.emplace_back();
+  registry.reaches.emplace_back().layer = layer_;
+}
+
+void Collider2D::SetLayer(int layer) {
+  layer_ = layer;
+  Registry().reaches[index_].layer = layer;
 }
 
 Collider2D::~Collider2D() {
@@ -326,18 +333,19 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** r
   const size_t n = registry.colliders.size();
   int count = 0;
   for (size_t i = 0; i < n && count < size; ++i) {
-    Collider2D* c = colliders[i];
     const Reach& kept = reaches[i];
+    // Most colliders are on another layer than the query's, and are passed over unread.
+    if (!OnMask(kept.layer, layerMask)) continue;
+    Collider2D* c = colliders[i];
     if (!kept.known) {
       // A reach is worked out only for a collider this query may return: the moving characters'
-      // circles lose theirs every step, and most queries ask for another layer.
-      if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+      // circles lose theirs every step.
+      if (!c->IsQueryable()) continue;
       if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
     }
     if (kept.known) {
       // Most kept circles miss, and do so without a read of the collider.
-      if (!Meets(kept.center, kept.radius, point, radius) || !OnMask(c->layer, layerMask) || !c->IsQueryable())
-        continue;
+      if (!Meets(kept.center, kept.radius, point, radius) || !c->IsQueryable()) continue;
     } else if (!Touches(*c, point, radius)) {
       continue;
     }
@@ -353,7 +361,7 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* 
   int count = 0;
   for (Collider2D* c : Registry().colliders) {
     if (count >= size) break;
-    if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+    if (!OnMask(c->layer_, layerMask) || !c->IsQueryable()) continue;
     const float t = RayDistance(*c, origin, dir, distance);
     if (t >= 0.0f && t <= distance) results[count++] = RaycastHit2D{c, origin + dir * t, t};
   }
@@ -368,7 +376,7 @@ void RegisterPhysicsComponentTypes() {
     if (ReadProperty(p, "layer", layerName)) {
       const int layer = LayerMask::NameToLayer(layerName);
       if (layer < 0) throw AssetFormatError("unknown layer \"" + layerName + "\"");
-      collider.layer = layer;
+      collider.SetLayer(layer);
     }
   };
   ComponentTypes::Register<CircleCollider2D>("CircleCollider2D", [readBase](CircleCollider2D& c, const AssetJson& p) {

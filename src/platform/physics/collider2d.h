@@ -33,8 +33,10 @@ class Collider2D : public Component {
 
   ColliderShape Shape() const { return shape_; }
 
-  // Layer 0 ("Default") until set.
-  int layer = LayerMask::Default;
+  // Layer 0 ("Default") until set. The registry keeps a copy beside each collider, so that a query
+  // passes over the colliders of other layers without reading them.
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
   std::string tag;
 
   // Centre offset in the node's local space.
@@ -75,6 +77,7 @@ class Collider2D : public Component {
   const Placement& Replace() const;
   void Join();
 
+  int layer_ = LayerMask::Default;
   ColliderShape shape_;
   bool watchingPlacement_ = false;
   size_t index_ = 0;  // in the registry

@@ -37,7 +37,7 @@ void ForEachScene(const Engine& engine, F&& visit) {
 
 int NodeLayer(const SceneNode& node) {
   for (const SceneNode* n = &node; n != nullptr; n = n->parent())
-    if (const Collider2D* collider = n->GetComponent<Collider2D>()) return collider->layer;
+    if (const Collider2D* collider = n->GetComponent<Collider2D>()) return collider->layer();
   return LayerMask::Default;
 }
 

@@ -301,10 +301,10 @@ bool Character::TryGetGetUseableActiveBuffSkill(int& skillNo) {
   return skillNo > 0;
 }
 
-void Character::ShowAutoSkillFailMessage() {
+void Character::ShowAutoSkillFailMessage(bool noneUsable) {
   if (auto* skill = actionController != nullptr ? actionController->FindAs<HeroSkill>(CharacterActionType::Skill)
                                                 : nullptr)
-    skill->ShowAutoSkillFailMessage();
+    skill->ShowAutoSkillFailMessage(noneUsable);
 }
 
 bool Character::IsUsableSkillSkill(int skillNo, bool showAlert) {

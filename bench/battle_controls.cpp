@@ -106,7 +106,7 @@ void BM_TapQueryAmong200Colliders(benchmark::State& state) {
     node->SetLocalPosition({static_cast<float>(i % 20) * 30.0f, static_cast<float>(i / 20) * 30.0f, 0.0f});
     auto* circle = node->AddComponent<platform::CircleCollider2D>();
     circle->SetRadius(20.0f);
-    circle->layer = platform::LayerMask::NameToLayer(layers[i % 3]);
+    circle->SetLayer(platform::LayerMask::NameToLayer(layers[i % 3]));
     circle->tag = tags[i % 3];
     node->AddComponent<CollisionParts>();
   }

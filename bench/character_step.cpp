@@ -71,7 +71,7 @@ void BM_CircleOverlap100(benchmark::State& state) {
     node->SetLocalPosition({static_cast<float>(i % 10) * 30.0f, static_cast<float>(i / 10) * 30.0f, 0.0f});
     auto* collider = node->AddComponent<platform::CircleCollider2D>();
     collider->SetRadius(10.0f);
-    collider->layer = i % 4 == 0 ? platform::LayerMask::NameToLayer("DropItem") : platform::LayerMask::NameToLayer("Character");
+    collider->SetLayer(i % 4 == 0 ? platform::LayerMask::NameToLayer("DropItem") : platform::LayerMask::NameToLayer("Character"));
   }
   std::array<platform::Collider2D*, 100> hits{};
   for (auto _ : state)

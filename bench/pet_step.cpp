@@ -62,7 +62,7 @@ std::unique_ptr<platform::SceneNode> GoldTemplate() {
   platform::SceneNode* sensor = node->CreateChild("sensor");
   auto* collider = sensor->AddComponent<platform::CircleCollider2D>();
   collider->SetRadius(12.0f);
-  collider->layer = platform::LayerMask::NameToLayer(DropObject::LAYER_NAME);
+  collider->SetLayer(platform::LayerMask::NameToLayer(DropObject::LAYER_NAME));
   collider->tag = DropObject::COLLISION_TAG_NAME;
   sensor->AddComponent<CollisionParts>();
   return node;

@@ -121,7 +121,7 @@ struct Battle {
     auto* look = lookNode->AddComponent<bench_support::LoopLook>();
     auto* collider = lookNode->AddComponent<platform::CircleCollider2D>();
     collider->SetRadius(10.0f);
-    collider->layer = platform::LayerMask::NameToLayer("Character");
+    collider->SetLayer(platform::LayerMask::NameToLayer("Character"));
     look->bodyCollider = collider;
     lookNode->AddComponent<CollisionParts>()->owner = character;
     character->OnCreat();

@@ -78,7 +78,7 @@ std::unique_ptr<platform::SceneNode> GoldTemplate() {
   platform::SceneNode* sensor = node->CreateChild("sensor");
   auto* collider = sensor->AddComponent<platform::CircleCollider2D>();
   collider->SetRadius(12.0f);
-  collider->layer = platform::LayerMask::NameToLayer(DropObject::LAYER_NAME);
+  collider->SetLayer(platform::LayerMask::NameToLayer(DropObject::LAYER_NAME));
   collider->tag = DropObject::COLLISION_TAG_NAME;
   sensor->AddComponent<CollisionParts>();
   return node;
@@ -125,7 +125,7 @@ struct Field {
       monster->Data = &monsterData.emplace_back();
       auto* collider = node->AddComponent<platform::CircleCollider2D>();
       collider->SetRadius(30.0f);
-      collider->layer = characterLayer;
+      collider->SetLayer(characterLayer);
       monsters.push_back(monster);
     }
     // The focus outlasts any run of the benchmark.

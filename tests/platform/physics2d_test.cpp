@@ -24,7 +24,7 @@ class Physics2DTest : public platform_test::EngineTest {
     auto* node = engine->CreateNode(name);
     node->SetLocalPosition(at);
     auto* c = node->AddComponent<C>();
-    c->layer = LayerMask::NameToLayer(layer);
+    c->SetLayer(LayerMask::NameToLayer(layer));
     return c;
   }
   CircleCollider2D* Circle(const char* name, Vector2 at, float radius, const char* layer = "Character") {
@@ -172,8 +172,8 @@ TEST_F(Physics2DTest, EachChangeBetweenTwoQueriesIsSeen) {
       {"moved to another parent, staying", [&] { node->SetParent(other, true); }, true},
       {"carried by that parent", [&] { other->SetLocalPosition({5, 0, 0}); }, false},
       {"and back", [&] { other->SetLocalPosition({0, 0, 0}); }, true},
-      {"re-layered off the mask", [&] { c->layer = dropItem; }, false},
-      {"re-layered back", [&] { c->layer = characterLayer; }, true},
+      {"re-layered off the mask", [&] { c->SetLayer(dropItem); }, false},
+      {"re-layered back", [&] { c->SetLayer(characterLayer); }, true},
       {"switched off", [&] { c->SetEnabled(false); }, false},
       {"switched on", [&] { c->SetEnabled(true); }, true},
       {"node deactivated", [&] { node->SetActive(false); }, false},
@@ -216,7 +216,7 @@ TEST_F(Physics2DTest, AMoveSeenOnlyByOtherLayersQueriesIsFoundWhereItEnds) {
 TEST_F(Physics2DTest, CirclesSharingANodeFollowItAfterOneGoes) {
   CircleCollider2D* a = Circle("pair", {0, 0}, 1);
   auto* b = a->node()->AddComponent<CircleCollider2D>();
-  b->layer = a->layer;
+  b->SetLayer(a->layer());
   EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.5f, hits.data(), 8, character), 2);
   engine->DestroyImmediate(a);
   b->node()->SetLocalPosition({20, 0, 0});
@@ -228,9 +228,9 @@ TEST_F(Physics2DTest, CirclesSharingANodeFollowItAfterOneGoes) {
 // A template's colliders are registered but never run: no shape of one is found.
 TEST_F(Physics2DTest, TemplateCollidersAreNeverFound) {
   auto prefab = platform::SceneNode::CreateTemplate("prefab");
-  prefab->AddComponent<CircleCollider2D>()->layer = LayerMask::NameToLayer("Character");
+  prefab->AddComponent<CircleCollider2D>()->SetLayer(LayerMask::NameToLayer("Character"));
   auto* box = prefab->CreateChild("box")->AddComponent<BoxCollider2D>();
-  box->layer = LayerMask::NameToLayer("Character");
+  box->SetLayer(LayerMask::NameToLayer("Character"));
   std::array<RaycastHit2D, 8> rays{};
   EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 5, hits.data(), 8, character), 0);
   EXPECT_EQ(Physics2D::RaycastNonAlloc({-10, 0}, {1, 0}, rays.data(), 8, 30, character), 0);

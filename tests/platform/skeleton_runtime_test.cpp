@@ -199,6 +199,21 @@ TEST_F(SkeletonRuntimeTest, BoneWorldPositionsRotationsAndFollowers) {
   arm->scaleX = 1.0f;
   instance->Update(0.0f);
   EXPECT_NEAR(hand->worldX(), 15.0f, 1e-4f);
+  // A parent moved alone carries its unchanged child; an update with nothing changed keeps both.
+  arm->x = 20.0f;
+  instance->Update(0.0f);
+  EXPECT_NEAR(hand->worldX(), 25.0f, 1e-4f);
+  instance->Update(0.0f);
+  EXPECT_NEAR(hand->worldX(), 25.0f, 1e-4f);
+  EXPECT_NEAR(arm->worldX(), 20.0f, 1e-4f);
+  arm->x = 10.0f;
+  // The applied time is the clip time of the last apply, not of a later advance.
+  EXPECT_NEAR(instance->state()->appliedTime(), 0.1f, 1e-5f);
+  instance->state()->Update(0.3f);
+  EXPECT_NEAR(instance->state()->appliedTime(), 0.1f, 1e-5f);
+  instance->Update(0.7f);
+  EXPECT_NEAR(instance->state()->appliedTime(), 0.1f, 1e-4f);
+  EXPECT_NEAR(hand->worldX(), 15.0f, 1e-4f);
   EXPECT_TRUE(instance->NeedsMeshRebuild());
   EXPECT_TRUE(instance->LateUpdateMesh());
   EXPECT_FALSE(instance->LateUpdateMesh());

@@ -84,7 +84,7 @@ bool Alter::IsAttackable(CharacterActionType type) {
 }
 
 bool Alter::BaseAttack(CharacterActionType type) {
-  if (actionController == nullptr || dynamic_cast<IAttackAction*>((*actionController)[type]) == nullptr) return false;
+  if (actionController == nullptr || actionController->FindAs<IAttackAction>(type) == nullptr) return false;
   return StartAction(type, false);
 }
 

@@ -288,23 +288,23 @@ void Character::OnKeyDownSkill(KeyType skillKey) {
 int Character::GetEquipActiveSkillNo(int) const { return 0; }
 
 bool Character::TryGetUsableActiveSkill(int& skillNo) {
-  auto* skill = actionController != nullptr ? dynamic_cast<ISkillAction*>((*actionController)[CharacterActionType::Skill])
+  auto* skill = actionController != nullptr ? actionController->FindAs<ISkillAction>(CharacterActionType::Skill)
                                             : nullptr;
   skillNo = skill != nullptr ? skill->GetUseableAutoSkillNo() : 0;
   return skillNo > 0;
 }
 
 bool Character::TryGetGetUseableActiveBuffSkill(int& skillNo) {
-  auto* skill = actionController != nullptr ? dynamic_cast<ISkillAction*>((*actionController)[CharacterActionType::Skill])
+  auto* skill = actionController != nullptr ? actionController->FindAs<ISkillAction>(CharacterActionType::Skill)
                                             : nullptr;
   skillNo = skill != nullptr ? skill->GetUseableAutoBuffSkillNo() : 0;
   return skillNo > 0;
 }
 
-void Character::ShowAutoSkillFailMessage() {
-  if (auto* skill = actionController != nullptr ? dynamic_cast<HeroSkill*>((*actionController)[CharacterActionType::Skill])
+void Character::ShowAutoSkillFailMessage(bool noneUsable) {
+  if (auto* skill = actionController != nullptr ? actionController->FindAs<HeroSkill>(CharacterActionType::Skill)
                                                 : nullptr)
-    skill->ShowAutoSkillFailMessage();
+    skill->ShowAutoSkillFailMessage(noneUsable);
 }
 
 bool Character::IsUsableSkillSkill(int skillNo, bool showAlert) {

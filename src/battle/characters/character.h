@@ -137,8 +137,9 @@ class Character : public Unit, public IPoolItem {
   bool TryGetUsableActiveSkill(int& skillNo);
   bool TryGetGetUseableActiveBuffSkill(int& skillNo);
   bool IsUsableSkillSkill(int skillNo, bool showAlert);
-  // Why the auto battle found no usable skill, when the Skill action is a hero's.
-  void ShowAutoSkillFailMessage();
+  // Why the auto battle found no usable skill, when the Skill action is a hero's; noneUsable when
+  // the caller has just searched (TryGetUsableActiveSkill) and found none.
+  void ShowAutoSkillFailMessage(bool noneUsable = false);
   void OnUseSkill(const ActiveSkillData* skill);
   void OnUseSkill(const MonsterSkillInfo* skill);
   // True at once for 0; false when MP is short; else spends it and raises the MP channel.

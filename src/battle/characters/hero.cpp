@@ -68,7 +68,7 @@ void Hero::Refresh(CharacterData* data, bool refreshRuntimeStat) {
 }
 
 bool Hero::CheckRefreshSkills() {
-  auto* skill = actionController != nullptr ? dynamic_cast<HeroSkill*>((*actionController)[CharacterActionType::Skill])
+  auto* skill = actionController != nullptr ? actionController->FindAs<HeroSkill>(CharacterActionType::Skill)
                                             : nullptr;
   return skill != nullptr && skill->CheckRefreshSkills();
 }
@@ -112,7 +112,7 @@ bool Hero::IsAttackable(CharacterActionType type) {
 }
 
 bool Hero::BaseAttack(CharacterActionType action) {
-  if (actionController == nullptr || dynamic_cast<IAttackAction*>((*actionController)[action]) == nullptr) return false;
+  if (actionController == nullptr || actionController->FindAs<IAttackAction>(action) == nullptr) return false;
   return StartAction(action, false);
 }
 

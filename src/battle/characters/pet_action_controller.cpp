@@ -10,7 +10,7 @@
 namespace ZELRA {
 
 void PetActionController::InitializeActions() {
-  actions.clear();
+  ClearActions();
   InitializeAction(std::make_unique<CharacterIdle>(this));
   InitializeAction(std::make_unique<CharacterMoveToTargetPosition>(this));
   activeActions.clear();

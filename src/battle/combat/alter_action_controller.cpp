@@ -17,7 +17,7 @@
 namespace ZELRA {
 
 void AlterActionController::InitializeActions() {
-  actions.clear();
+  ClearActions();
   InitializeAction(std::make_unique<HeroIdle>(this));
   InitializeAction(std::make_unique<CharacterRun>(this));
   InitializeAction(std::make_unique<HeroHit>(this));

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every action a battle character runs, the clip-playing base, and the interfaces by
 // which the controller and the attack code reach what an action offers.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -73,7 +74,8 @@ class CharacterAction : public ICharacterAction {
  public:
   explicit CharacterAction(CharacterActionController* controller) : Controller(controller) {}
 
-  bool IsActive() const override { return isActive; }
+  // No kind overrides it, so the controller's per-step checks call it directly.
+  bool IsActive() const final { return isActive; }
   CharacterActionType Type() const override = 0;
   virtual void OnChangeTarget() {}
   // Releases its locks, stops, forgets its time.
@@ -89,6 +91,11 @@ class CharacterAction : public ICharacterAction {
   // Stops only; the locks stay until OnExit.
   void Exit() override;
 
+  // The action seen as one of its interfaces, nullptr when it is not one. Its kind is fixed once it
+  // is made, so each answer is kept: the AIs ask the same few of the same actions every step.
+  template <class I>
+  I* As();
+
   Character* Owner() const;
   ActionLock* GetActionLock() const;
   // Takes a lock on the type and keeps it; an id of -1 is not kept.
@@ -102,7 +109,43 @@ class CharacterAction : public ICharacterAction {
  protected:
   bool isActive = false;
   std::vector<ActionLockKey> lockStack;
+
+ private:
+  friend class CharacterActionController;
+  // Type() as the controller registered it; only registered actions join its active list.
+  CharacterActionType registeredType{};
+  // The answers of As, keyed by the interface; a copy starts without them.
+  struct CastMemo {
+    struct Entry {
+      const void* key = nullptr;
+      void* found = nullptr;
+    };
+    CastMemo() = default;
+    CastMemo(const CastMemo&) {}
+    CastMemo& operator=(const CastMemo&) { return *this; }
+    std::array<Entry, 6> entries{};
+  };
+  CastMemo castMemo;
 };
+
+namespace character_action_detail {
+template <class I>
+inline constexpr char kCastKey = 0;
+}  // namespace character_action_detail
+
+template <class I>
+I* CharacterAction::As() {
+  const void* key = &character_action_detail::kCastKey<I>;
+  for (CastMemo::Entry& entry : castMemo.entries) {
+    if (entry.key == key) return static_cast<I*>(entry.found);
+    if (entry.key == nullptr) {
+      I* found = dynamic_cast<I*>(this);
+      entry = {key, static_cast<void*>(found)};
+      return found;
+    }
+  }
+  return dynamic_cast<I*>(this);
+}
 
 // An action that plays one clip on the owner's look and ends when the clip stops.
 class AnimationAction : public CharacterAction {

@@ -82,7 +82,7 @@ void CharacterActionController::Initialize(Character* owner) {
   CC = std::make_unique<CrowdControl>(this);
   activeActions.clear();
   finishedActions.clear();
-  actions.clear();
+  ClearActions();
   InitializeActions();
   if (bindLookEvents) BindLookEvents();
   moveActionTypes.clear();
@@ -97,12 +97,19 @@ void CharacterActionController::InitializeAction(std::unique_ptr<CharacterAction
     LogUtil::LogError("action[" + platform::EnumToString(action->Type()) + "] is already registered");
     return;
   }
+  action->registeredType = action->Type();
+  actionTypes.push_back(action->registeredType);
   actions.push_back(std::move(action));
 }
 
+void CharacterActionController::ClearActions() {
+  actions.clear();
+  actionTypes.clear();
+}
+
 CharacterAction* CharacterActionController::Find(CharacterActionType type) const {
-  for (const auto& action : actions)
-    if (action->Type() == type) return action.get();
+  for (size_t i = 0; i < actionTypes.size(); ++i)
+    if (actionTypes[i] == type) return actions[i].get();
   return nullptr;
 }
 
@@ -151,12 +158,12 @@ bool CharacterActionController::IsActive(CharacterActionType type) const {
 
 bool CharacterActionController::IsActiveByFlag(int32_t flags) const {
   for (const CharacterAction* action : activeActions)
-    if (action->IsActive() && Contains(action->Type(), flags)) return true;
+    if (action->IsActive() && Contains(action->registeredType, flags)) return true;
   return false;
 }
 
 bool CharacterActionController::IsStartableSkill(int skillNo, bool showAlert) {
-  auto* skill = dynamic_cast<ISkillAction*>(Find(Skill));
+  auto* skill = FindAs<ISkillAction>(Skill);
   return skill != nullptr && skill->IsStartableSkill(skillNo, showAlert);
 }
 
@@ -182,8 +189,8 @@ std::optional<platform::Vector3> CharacterActionController::GetMoveToTargetPosit
   CharacterAction* action = Find(MoveToPosition);
   if (action == nullptr || !action->IsActive()) return std::nullopt;
   // The walk's own destination is the one clamped into the world.
-  if (auto* walk = dynamic_cast<CharacterMoveToTargetPosition*>(action)) return walk->GetTargetPosition();
-  if (auto* move = dynamic_cast<IActionWidthData<MoveToTargetPositionData>*>(action))
+  if (auto* walk = action->As<CharacterMoveToTargetPosition>()) return walk->GetTargetPosition();
+  if (auto* move = action->As<IActionWidthData<MoveToTargetPositionData>>())
     return move->ActionData().position;
   return std::nullopt;
 }
@@ -206,7 +213,7 @@ void CharacterActionController::BindLookEvents() {
 }
 
 bool CharacterActionController::MoveTakesDestination() const {
-  if (dynamic_cast<IActionWidthData<MoveToTargetPositionData>*>(Find(MoveToPosition)) != nullptr) return true;
+  if (FindAs<IActionWidthData<MoveToTargetPositionData>>(MoveToPosition) != nullptr) return true;
   LogUtil::Log(core::Format("action[{0}] is not IActionWidthData<MoveToTargetPositionData>",
                             platform::EnumToString(MoveToPosition)));
   return false;
@@ -274,5 +281,5 @@ void CharacterActionController::OnSwingFxEvent(CharacterLook::MainType mainType,
     type = AttackWeapon;
   else
     return;
-  if (auto* swing = dynamic_cast<IWeaponSwingAction*>(Find(type))) swing->OnSwingFx(isStart);
+  if (auto* swing = FindAs<IWeaponSwingAction>(type)) swing->OnSwingFx(isStart);
 }

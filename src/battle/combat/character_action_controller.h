@@ -50,6 +50,12 @@ class CharacterActionController : public platform::Component {
   // Registers an action under its type; a second action of a type is refused with an error log.
   void InitializeAction(std::unique_ptr<CharacterAction> action);
   CharacterAction* operator[](CharacterActionType type) const { return Find(type); }
+  // The registered action of the type seen as I; nullptr without one or when it is not an I.
+  template <class I>
+  I* FindAs(CharacterActionType type) const {
+    CharacterAction* action = Find(type);
+    return action != nullptr ? action->As<I>() : nullptr;
+  }
   bool IsInvalidateAction(CharacterActionType type) const { return Find(type) == nullptr; }
 
   bool StartAction(CharacterActionType type, bool force) { return StartAction(type, emptyData, force); }
@@ -109,7 +115,13 @@ class CharacterActionController : public platform::Component {
   // Subscribes to the events of the owner's look parts, once per look.
   void BindLookEvents();
 
+  // Drops every registered action (a kind's registration starts with it).
+  void ClearActions();
+
   std::vector<std::unique_ptr<CharacterAction>> actions;
+  // The registered actions' types at the same indexes: the look-ups by type run many times a step
+  // and read these without a call per action.
+  std::vector<CharacterActionType> actionTypes;
   std::vector<CharacterAction*> activeActions;
   std::vector<CharacterAction*> finishedActions;
   std::vector<CharacterActionType> moveActionTypes;
@@ -121,7 +133,7 @@ bool CharacterActionController::IsStartable(CharacterActionType type, const T& d
   CharacterAction* action = Find(type);
   if (action == nullptr) return false;
   if (IsBattle() && InFinished(action)) return false;
-  if (auto* check = dynamic_cast<IStartCheckWidthData<T>*>(action)) return check->IsStartable(data);
+  if (auto* check = action->As<IStartCheckWidthData<T>>()) return check->IsStartable(data);
   return action->IsStartable();
 }
 
@@ -136,7 +148,7 @@ bool CharacterActionController::StartAction(CharacterActionType type, const T& d
   }
   if (!IsStartable(type, data)) return false;
   ExitReplaced(type);
-  if (auto* withData = dynamic_cast<IActionWidthData<T>*>(action))
+  if (auto* withData = action->As<IActionWidthData<T>>())
     withData->OnEnter(data);
   else
     action->OnEnter();

@@ -10,7 +10,7 @@
 #include "core/log_util.h"
 
 void CreatureActionController::InitializeActions() {
-  actions.clear();
+  ClearActions();
   MonsterActionController::RegisterMonsterActions(*this, std::make_unique<CharacterIdle>(this),
                                                   std::make_unique<CreatureSkill>(this));
   activeActions.clear();

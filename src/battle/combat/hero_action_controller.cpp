@@ -25,7 +25,7 @@ void HeroActionController::Initialize(Character* owner) {
 }
 
 void HeroActionController::InitializeActions() {
-  actions.clear();
+  ClearActions();
   InitializeAction(std::make_unique<HeroIdle>(this));
   InitializeAction(std::make_unique<CharacterRun>(this));
   InitializeAction(std::make_unique<HeroHit>(this));

@@ -87,7 +87,8 @@ void HeroAIController::TryWeaponAttack(Character* target) {
     hero->UseActiveSkill(skillNo, false);
     return;
   }
-  hero->ShowAutoSkillFailMessage();
+  // The search just above found none; nothing has changed since.
+  hero->ShowAutoSkillFailMessage(true);
   if (hero->IsAttackable(CharacterActionType::AttackWeapon)) hero->BaseAttack(CharacterActionType::AttackWeapon);
 }
 

@@ -309,12 +309,12 @@ int HeroSkill::GetUseableAutoSkillNo() { return UseableAutoSkillNo(false); }
 
 int HeroSkill::GetUseableAutoBuffSkillNo() { return UseableAutoSkillNo(true); }
 
-void HeroSkill::ShowAutoSkillFailMessage() {
+void HeroSkill::ShowAutoSkillFailMessage(bool noneUsable) {
   if (Controller != nullptr &&
       (Controller->IsActive(CharacterActionType::Dash) || Controller->IsActive(CharacterActionType::Skill) ||
        Controller->IsActive(CharacterActionType::Rotate)))
     return;
-  if (GetUseableAutoSkillNo() != 0) return;
+  if (!noneUsable && GetUseableAutoSkillNo() != 0) return;
   OrderList* order = GetAutoSkillOrderList(false);
   for (const OrderEntry& entry : *order)
     if (IsAutoUse(entry.first) && Slot(entry.first).TryShowAutoUseFailMessage()) break;

@@ -60,7 +60,8 @@ class HeroSkill : public CharacterAction,
   bool IsStartableSkill(int skillNo, bool showAlert) override;
   int GetUseableAutoSkillNo() override;
   int GetUseableAutoBuffSkillNo() override;
-  void ShowAutoSkillFailMessage();
+  // A caller that has just found no usable auto skill says so, and the search is not made again.
+  void ShowAutoSkillFailMessage(bool noneUsable = false);
   // Refreshes the slots whose skill or level changed; true when any did.
   bool CheckRefreshSkills();
 

@@ -34,7 +34,7 @@ void MonsterActionController::RegisterMonsterActions(CharacterActionController& 
 }
 
 void MonsterActionController::InitializeActions() {
-  actions.clear();
+  ClearActions();
   RegisterMonsterActions(*this, std::make_unique<MonsterIdle>(this), std::make_unique<MonsterSkill>(this));
   activeActions.clear();
 }

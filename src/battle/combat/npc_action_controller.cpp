@@ -11,7 +11,7 @@
 #include "core/log_util.h"
 
 void NPCActionController::InitializeActions() {
-  actions.clear();
+  ClearActions();
   InitializeAction(std::make_unique<CharacterIdle>(this));
   InitializeAction(std::make_unique<NPCAttack>(this));
   InitializeAction(std::make_unique<MonsterHit>(this));

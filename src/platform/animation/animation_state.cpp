@@ -109,14 +109,17 @@ void AnimationState::AdvanceEntry(TrackEntry& entry, float delta) {
   // Events of one pass of the clip with start <= time < end (or <= end when the pass ends there),
   // in time order across all event timelines; equal times keep the timelines' order.
   const auto fireEvents = [&](float start, float end, bool throughEnd) {
+    // Every skeleton advances each step and most passes hold no event: nothing is allocated then,
+    // and only timelines with events have their type compared.
     std::vector<const SkeletonEvent*> due;
     for (const SkeletonTimeline& timeline : animation->timelines) {
-      if (!timeline.IsEventTimeline()) continue;
+      if (timeline.events.empty() || !timeline.IsEventTimeline()) continue;
       for (const SkeletonEvent& event : timeline.events) {
         if (event.time < start || event.time > end || (event.time == end && !throughEnd)) continue;
         due.push_back(&event);
       }
     }
+    if (due.empty()) return true;
     std::stable_sort(due.begin(), due.end(),
                      [](const SkeletonEvent* a, const SkeletonEvent* b) { return a->time < b->time; });
     for (const SkeletonEvent* event : due) {
@@ -188,9 +191,23 @@ void AnimationState::Update(float delta) {
 
 bool AnimationState::Apply(Skeleton&) {
   if (!current_) return false;
-  appliedAnimation_ = current_->animation_ != nullptr ? current_->animation_->name : std::string();
-  appliedTime_ = current_->animationTime();
+  appliedClip_ = current_->animation_;
+  appliedLoop_ = current_->loop_;
+  appliedTrackTime_ = current_->trackTime_;
   return true;
+}
+
+const std::string& AnimationState::appliedAnimation() const {
+  static const std::string kNone;
+  return appliedClip_ != nullptr ? appliedClip_->name : kNone;
+}
+
+float AnimationState::appliedTime() const {
+  TrackEntry posed;
+  posed.animation_ = appliedClip_;
+  posed.loop_ = appliedLoop_;
+  posed.trackTime_ = appliedTrackTime_;
+  return posed.animationTime();
 }
 
 }  // namespace platform

@@ -81,8 +81,8 @@ class AnimationState {
   std::vector<EventCallback> Event;
 
   // Applied clip name and time of the last Apply (for tests and a renderer).
-  const std::string& appliedAnimation() const { return appliedAnimation_; }
-  float appliedTime() const { return appliedTime_; }
+  const std::string& appliedAnimation() const;
+  float appliedTime() const;
 
  private:
   TrackEntry* NewEntry(const SkeletonAnimation* animation, bool loop, float delay);
@@ -97,8 +97,11 @@ class AnimationState {
   // Entries that ended during an update stay alive until it returns (callbacks may hold them).
   std::vector<std::unique_ptr<TrackEntry>> ended_;
   int updating_ = 0;
-  std::string appliedAnimation_;
-  float appliedTime_ = 0.0f;
+  // What the last Apply posed, kept as read so that the name and the wrapped time are only worked
+  // out when asked for: every skeleton applies each step, and nothing headless reads them.
+  const SkeletonAnimation* appliedClip_ = nullptr;
+  bool appliedLoop_ = false;
+  float appliedTrackTime_ = 0.0f;
 };
 
 }  // namespace platform

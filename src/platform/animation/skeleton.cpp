@@ -24,6 +24,18 @@ float Bone::worldRotation() const { return std::atan2(c_, a_) * kRadToDeg; }
 void Bone::UpdateWorldTransform() {
   const uint32_t rotationBits = std::bit_cast<uint32_t>(rotation);
   const uint32_t scaleXBits = std::bit_cast<uint32_t>(scaleX), scaleYBits = std::bit_cast<uint32_t>(scaleY);
+  const uint32_t xBits = std::bit_cast<uint32_t>(x), yBits = std::bit_cast<uint32_t>(y);
+  // The same inputs give the same world values, so an unchanged bone under an unchanged parent is
+  // left as it is (headless clips move no bone, so this is most of them).
+  if (worldKnown_ && (parent_ == nullptr || !parent_->worldChanged_) && xBits == worldFromX_ &&
+      yBits == worldFromY_ && rotationBits == localRotation_ && scaleXBits == localScaleX_ &&
+      scaleYBits == localScaleY_) {
+    worldChanged_ = false;
+    return;
+  }
+  worldKnown_ = true;
+  worldChanged_ = true;
+  worldFromX_ = xBits, worldFromY_ = yBits;
   if (!localKnown_ || rotationBits != localRotation_ || scaleXBits != localScaleX_ || scaleYBits != localScaleY_) {
     const float r = rotation * kDegToRad;
     la_ = std::cos(r) * scaleX, lb_ = -std::sin(r) * scaleY;

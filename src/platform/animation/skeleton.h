@@ -47,6 +47,11 @@ class Bone {
   bool localKnown_ = false;
   uint32_t localRotation_ = 0, localScaleX_ = 0, localScaleY_ = 0;
   float la_ = 1.0f, lb_ = 0.0f, lc_ = 0.0f, ld_ = 1.0f;
+  // The position bits the world values were made from, and whether the last update changed them:
+  // a bone whose local transform and parent stayed keeps its world values as they were.
+  uint32_t worldFromX_ = 0, worldFromY_ = 0;
+  bool worldKnown_ = false;
+  bool worldChanged_ = false;
 };
 
 class Skeleton {

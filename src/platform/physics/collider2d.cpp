@@ -24,6 +24,8 @@ struct Reach {
   Vector2 center;
   float radius = 0.0f;
   bool known = false;
+  // The collider's layer, whether the reach is known or not.
+  int layer = LayerMask::Default;
 };
 
 // Every collider alive in the order made, and each one's reach at the same index.
@@ -80,7 +82,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 Collider2D::Collider2D(ColliderShape shape) : shape_(shape) { Join(); }
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), layer(other.layer), tag(other.tag), shape_(other.shape_), offset_(other.offset_) {
+    : Component(other), tag(other.tag), layer_(other.layer_), shape_(other.shape_), offset_(other.offset_) {
   Join();
 }
 
@@ -88,7 +90,12 @@ void Collider2D::Join() {
   ColliderRegistry& registry = Registry();
   index_ = registry.colliders.size();
   registry.colliders.push_back(this);
-  registry.reaches.emplace_back();
+  registry.reaches.emplace_back().layer = layer_;
+}
+
+void Collider2D::SetLayer(int layer) {
+  layer_ = layer;
+  Registry().reaches[index_].layer = layer;
 }
 
 Collider2D::~Collider2D() {
@@ -317,7 +324,9 @@ float RayDistance(const Collider2D& c, Vector2 origin, Vector2 dir, float distan
 
 }  // namespace
 
-int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** results, int size, int layerMask) {
+template <class TouchTest>
+int Physics2D::CollectOverlaps(Vector2 point, float radius, Collider2D** results, int size, int layerMask,
+                               TouchTest touches) {
   // The registry does not change during the loop; read through locals, since the results could
   // alias its storage as far as the compiler knows.
   const ColliderRegistry& registry = Registry();
@@ -326,24 +335,30 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** r
   const size_t n = registry.colliders.size();
   int count = 0;
   for (size_t i = 0; i < n && count < size; ++i) {
-    Collider2D* c = colliders[i];
     const Reach& kept = reaches[i];
+    // Most colliders are on another layer than the query's, and are passed over unread.
+    if (!OnMask(kept.layer, layerMask)) continue;
+    Collider2D* c = colliders[i];
     if (!kept.known) {
       // A reach is worked out only for a collider this query may return: the moving characters'
-      // circles lose theirs every step, and most queries ask for another layer.
-      if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+      // circles lose theirs every step.
+      if (!c->IsQueryable()) continue;
       if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
     }
     if (kept.known) {
       // Most kept circles miss, and do so without a read of the collider.
-      if (!Meets(kept.center, kept.radius, point, radius) || !OnMask(c->layer, layerMask) || !c->IsQueryable())
-        continue;
-    } else if (!Touches(*c, point, radius)) {
+      if (!Meets(kept.center, kept.radius, point, radius) || !c->IsQueryable()) continue;
+    } else if (!touches(*c)) {
       continue;
     }
     results[count++] = c;
   }
   return count;
+}
+
+int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, Collider2D** results, int size, int layerMask) {
+  return CollectOverlaps(point, radius, results, size, layerMask,
+                         [&](const Collider2D& c) { return Touches(c, point, radius); });
 }
 
 int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* results, int size, float distance,
@@ -353,7 +368,7 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* 
   int count = 0;
   for (Collider2D* c : Registry().colliders) {
     if (count >= size) break;
-    if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
+    if (!OnMask(c->layer_, layerMask) || !c->IsQueryable()) continue;
     const float t = RayDistance(*c, origin, dir, distance);
     if (t >= 0.0f && t <= distance) results[count++] = RaycastHit2D{c, origin + dir * t, t};
   }
@@ -368,7 +383,7 @@ void RegisterPhysicsComponentTypes() {
     if (ReadProperty(p, "layer", layerName)) {
       const int layer = LayerMask::NameToLayer(layerName);
       if (layer < 0) throw AssetFormatError("unknown layer \"" + layerName + "\"");
-      collider.layer = layer;
+      collider.SetLayer(layer);
     }
   };
   ComponentTypes::Register<CircleCollider2D>("CircleCollider2D", [readBase](CircleCollider2D& c, const AssetJson& p) {
@@ -437,28 +452,8 @@ bool ContainsPoint(const Collider2D& c, Vector2 point) {
 }  // namespace
 
 int Physics2D::OverlapPointNonAlloc(Vector2 point, Collider2D** results, int size, int layerMask) {
-  // As the overlap query does: a circle's kept world circle is tested first, without reading the
-  // collider, and one is worked out only for a circle this query may return.
-  const ColliderRegistry& registry = Registry();
-  Collider2D* const* colliders = registry.colliders.data();
-  const Reach* reaches = registry.reaches.data();
-  const size_t n = registry.colliders.size();
-  int count = 0;
-  for (size_t i = 0; i < n && count < size; ++i) {
-    Collider2D* c = colliders[i];
-    const Reach& kept = reaches[i];
-    if (!kept.known) {
-      if (!OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
-      if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
-    }
-    if (kept.known) {
-      if (!Meets(kept.center, kept.radius, point, 0.0f) || !OnMask(c->layer, layerMask) || !c->IsQueryable()) continue;
-    } else if (!ContainsPoint(*c, point)) {
-      continue;
-    }
-    results[count++] = c;
-  }
-  return count;
+  return CollectOverlaps(point, 0.0f, results, size, layerMask,
+                         [&](const Collider2D& c) { return ContainsPoint(c, point); });
 }
 
 }  // namespace platform

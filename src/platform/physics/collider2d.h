@@ -33,8 +33,10 @@ class Collider2D : public Component {
 
   ColliderShape Shape() const { return shape_; }
 
-  // Layer 0 ("Default") until set.
-  int layer = LayerMask::Default;
+  // Layer 0 ("Default") until set. The registry keeps a copy beside each collider, so that a query
+  // passes over the colliders of other layers without reading them.
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
   std::string tag;
 
   // Centre offset in the node's local space.
@@ -75,6 +77,7 @@ class Collider2D : public Component {
   const Placement& Replace() const;
   void Join();
 
+  int layer_ = LayerMask::Default;
   ColliderShape shape_;
   bool watchingPlacement_ = false;
   size_t index_ = 0;  // in the registry
@@ -147,6 +150,13 @@ class Physics2D {
   // Switched-on colliders on the mask's layers that contain the point (edges included), into
   // results (at most size), in the order made; nothing is allocated, polygons included.
   static int OverlapPointNonAlloc(Vector2 point, Collider2D** results, int size, int layerMask);
+
+ private:
+  // The overlap queries' one pass over the registry: the mask's switched-on colliders, a kept
+  // circle tested against (point, radius) without reading its collider, any other through touches.
+  template <class Touches>
+  static int CollectOverlaps(Vector2 point, float radius, Collider2D** results, int size, int layerMask,
+                             Touches touches);
 };
 
 // The collider component types that templates name: "CircleCollider2D" (radius), "BoxCollider2D"

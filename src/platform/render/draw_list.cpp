@@ -179,7 +179,7 @@ DrawList::WorldEntry& DrawList::NextWorldEntry() {
 void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer, int groupOrder, bool grouped, int layer) {
   if (!node.activeInHierarchy()) return;
   // A node's layer is its nearest collider's, its own or an ancestor's.
-  if (const Collider2D* collider = node.GetComponent<Collider2D>()) layer = collider->layer;
+  if (const Collider2D* collider = node.GetComponent<Collider2D>()) layer = collider->layer();
   // Canvases are drawn by the canvas pass.
   if (node.GetComponent<Canvas>() != nullptr) return;
   if (const SortingGroup* group = node.GetComponent<SortingGroup>(); group != nullptr && group->enabled()) {

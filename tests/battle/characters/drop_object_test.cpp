@@ -524,7 +524,7 @@ TEST_F(DropTest, QueriesFindDropsBySensorAndSkipPartsWithoutOwner) {
   platform::SceneNode* stray = engine->CreateNode("stray");
   stray->SetLocalPosition(at);
   auto* collider = stray->AddComponent<platform::CircleCollider2D>();
-  collider->layer = platform::LayerMask::NameToLayer("DropItem");
+  collider->SetLayer(platform::LayerMask::NameToLayer("DropItem"));
   collider->tag = DropObject::COLLISION_TAG_NAME;
   stray->AddComponent<CollisionParts>();
   platform::LogCapture capture;

@@ -113,7 +113,7 @@ class ProjectileTest : public platform_test::EngineTest {
     auto* look = lookNode->AddComponent<battle_test::TestLook>();
     auto* collider = lookNode->AddComponent<platform::CircleCollider2D>();
     collider->SetRadius(10.0f);
-    collider->layer = platform::LayerMask::NameToLayer("Character");
+    collider->SetLayer(platform::LayerMask::NameToLayer("Character"));
     look->bodyCollider = collider;
     lookNode->AddComponent<CollisionParts>()->owner = character;
     character->OnCreat();

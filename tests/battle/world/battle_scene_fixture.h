@@ -69,7 +69,7 @@ class BattleSceneTest : public user_data_test::UserDataTest {
     platform::SceneNode* body = node->CreateChild("body");
     auto* collider = body->AddComponent<platform::CircleCollider2D>();
     collider->SetRadius(10.0f);
-    collider->layer = platform::LayerMask::NameToLayer("Character");
+    collider->SetLayer(platform::LayerMask::NameToLayer("Character"));
     body->AddComponent<CollisionParts>();
     return node;
   }

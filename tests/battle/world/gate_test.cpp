@@ -41,7 +41,7 @@ class GateTest : public map_test::MapTemplateTest {
     platform::SceneNode* body = node->CreateChild("body");
     auto* collider = body->AddComponent<platform::CircleCollider2D>();
     collider->SetRadius(5.0f);
-    collider->layer = platform::LayerMask::NameToLayer("Character");
+    collider->SetLayer(platform::LayerMask::NameToLayer("Character"));
     body->AddComponent<CollisionParts>();
     return walker;
   }

@@ -70,7 +70,7 @@ TEST_F(DrawListTest, DrawsTheWorldThroughTheMainCameraThenTheCanvasesInOrder) {
   groundNode->AddComponent<platform::SpriteRenderer>()->SetSprite(&hero);
   // On layer 5, which the camera does not draw.
   SceneNode* hidden = engine->CreateNode("hidden");
-  hidden->AddComponent<platform::CircleCollider2D>()->layer = 5;
+  hidden->AddComponent<platform::CircleCollider2D>()->SetLayer(5);
   engine->CreateNode("hiddenSprite", hidden)->AddComponent<platform::SpriteRenderer>()->SetSprite(&hero);
 
   // Made first, drawn last: order 10 against 1.

@@ -40,11 +40,7 @@ BottomPlay& State() {
 
 void Print(const std::string& line) { std::printf("battle: %s\n", line.c_str()); }
 
-const char* TypeName(WindowType type) {
-  static const char* const names[] = {"None", "Status", "Inventory", "Skill", "Dungeon", "Shop", "Summon"};
-  const auto i = static_cast<size_t>(type);
-  return i < std::size(names) ? names[i] : "?";
-}
+std::string TypeName(WindowType type) { return platform::EnumToString(type); }
 
 void PrintBuffStrip(CommonTopWidget* top) {
   const UIBuffStatus* strip =

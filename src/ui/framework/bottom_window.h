@@ -3,6 +3,7 @@
 // the BottomMain root; each tells its kind.
 #include <functional>
 
+#include "platform/enum_names.h"
 #include "ui/framework/ui_window.h"
 
 namespace UI::Battle {
@@ -10,6 +11,13 @@ namespace UI::Battle {
 class BottomWindow : public UIWindow {
  public:
   enum class WindowType { None = 0, Status = 1, Inventory = 2, Skill = 3, Dungeon = 4, Shop = 5, Summon = 6 };
+  friend constexpr auto DescribeEnum(WindowType) {
+    using enum WindowType;
+    return platform::MakeEnumTable<WindowType>("WindowType", {
+        {"None", None}, {"Status", Status}, {"Inventory", Inventory}, {"Skill", Skill},
+        {"Dungeon", Dungeon}, {"Shop", Shop}, {"Summon", Summon},
+    });
+  }
 
   static constexpr AttachRootType ATTACH_ROOT_TYPE = AttachRootType::BottomMain;
 

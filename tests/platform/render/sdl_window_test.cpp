@@ -12,10 +12,11 @@
 #include "platform/render/text_layout.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
-#include "platform/ui/font_asset.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/font_asset.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/screen.h"
 #include "support/xvfb_fixture.h"
 
 namespace {
@@ -108,6 +109,9 @@ class WindowTest : public xvfb_test::XvfbTest {
   void SetUp() override {
     XvfbTest::SetUp();
     if (IsSkipped()) return;
+    // The window's size, whatever an earlier case of this process set.
+    platform::Screen::SetResolution(1280, 720);
+    platform::Screen::ResetSafeArea();
     engine = std::make_unique<platform::Engine>(std::make_unique<platform::ManualClock>());
     // The window's clicks reach the buttons through the UI's pointer routing.
     engine->CreateNode("events")->AddComponent<platform::EventSystem>();

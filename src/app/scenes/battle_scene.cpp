@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/resources/resource_manager.h"
+#include "app/scenes/battle_scene_support.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/input_manager.h"
 #include "app/scenes/zelra_statics.h"
@@ -66,37 +67,13 @@ platform::ObjectRef<platform::Camera>& SleepingCamera() {
   return camera;
 }
 
-HeroData* CurrentHeroData(const GameScene& scene) {
-  if (scene.userData != nullptr) return scene.userData->CurrentHero();
-  return GameSceneManager::GetCurrentHeroData();
-}
-
 NetworkManager* Network() { return NetworkManager::HasInstance() ? NetworkManager::Instance() : nullptr; }
 
-template <class T>
-GameEventListener<T>* Listen(platform::SceneNode* parent, const char* name, GameEvent<T>* channel,
-                             std::function<void(T)> response) {
-  platform::SceneNode* node = parent->CreateChild(name);
-  node->SetActive(false);
-  auto* listener = node->AddComponent<GameEventListener<T>>();
-  listener->gameEvent = platform::ObjectRef<GameEvent<T>>(channel);
-  listener->response.push_back(std::move(response));
-  node->SetActive(true);
-  return listener;
-}
-
-GameEventListener<>* ListenVoid(platform::SceneNode* parent, const char* name, GameEvent<>* channel,
-                                std::function<void()> response) {
-  platform::SceneNode* node = parent->CreateChild(name);
-  node->SetActive(false);
-  auto* listener = node->AddComponent<GameEventListener<>>();
-  listener->gameEvent = platform::ObjectRef<GameEvent<>>(channel);
-  listener->response.push_back(std::move(response));
-  node->SetActive(true);
-  return listener;
-}
-
 }  // namespace
+
+using battle_scene_support::CurrentHeroData;
+using battle_scene_support::Listen;
+using battle_scene_support::ListenVoid;
 
 BattleScene::BattleScene() = default;
 BattleScene::BattleScene(const BattleScene& other) : GameScene(other) {}
@@ -179,181 +156,6 @@ void BattleScene::BindSceneEvents() {
   Listen<platform::Vector2Int>(own, "OnBuffEnd", BuffEndChannel(), [this](platform::Vector2Int data) { OnBuffEnd(data); });
   Listen<PetEventData>(own, "OnPetChanage", PetChangeChannel(), [this](PetEventData data) { OnPetChanage(data); });
   ListenVoid(own, "OnClickSpawnBoss", SpawnBossChannel(), [this] { OnClickSpawnBoss(); });
-}
-
-// --- load ---
-
-platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
-  auto report = [&setLoadingPercent](int percent) {
-    LogUtil::LogFormat("BattleScene loading {0}%", percent);
-    if (setLoadingPercent) setLoadingPercent(percent);
-  };
-  HeroData* heroData = CurrentHeroData(*this);
-
-  // 1.
-  isWarp = false;
-  report(0);
-  platform::Screen::SetSleepTimeout(platform::Screen::NeverSleep);
-  if (!ProjectileManager::HasInstance()) {
-    platform::Routine load = ProjectileManager::Instance()->Load();
-    co_await std::move(load);
-  }
-
-  // 2.
-  report(4);
-  if (!DropObjectManager::HasInstance()) {
-    platform::Routine load = DropObjectManager::Instance()->Load();
-    co_await std::move(load);
-  }
-
-  // 3.
-  report(5);
-  if (UI::UIManager* ui = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr) {
-    platform::Routine load = ui->LoadBattleSceneWindowPrefab();
-    co_await std::move(load);
-  }
-
-  // 4.
-  report(30);
-  AddManager(CharacterManager::Instance());
-  AddManager(ProjectileManager::Instance());
-  AddManager(DropObjectManager::Instance());
-  AddManager(Game::Effect::EffectManager::Instance());
-  report(35);
-  if (loadMapId == -1) {
-    loadMapType = MapType::Field;
-    loadMapId = heroData != nullptr ? heroData->lastMap : FieldMapTable::TownMapID;
-  }
-  {
-    platform::Routine load = LoadWorld(loadMapType);
-    co_await std::move(load);
-  }
-
-  // 5.
-  World* current = world.Get();
-  if (current == nullptr) {
-    LogUtil::LogError(core::Format("world loading fail. worldType : {0}", platform::EnumToString(loadMapType)));
-    co_return;
-  }
-  LogUtil::LogFormat("Load map type:{0} id:{1}", platform::EnumToString(loadMapType), loadMapId);
-  const MapInfo* row = nullptr;
-  if (!current->TryCurrentMap(loadMapType, loadMapId, row)) {
-    LogUtil::LogError("unknown error!");
-    platform::Application::Quit();
-    co_return;
-  }
-  report(40);
-  loadMapType = row->type;
-  loadMapId = row->CurrentLevel();
-  if (!current->IsAvaliable(loadMapType)) {
-    // The world answered with a map of another kind (a mode that cannot start gives the last field
-    // map): its own template is loaded at once and takes that row, so the scene always ends with a
-    // world.
-    LogUtil::LogWarning(core::Format("world template does not serve map type:{0} id:{1}; loading its own template",
-                                     platform::EnumToString(loadMapType), loadMapId));
-    if (current->node() != nullptr) platform::Destroy(current->node());
-    platform::Routine load = LoadWorld(loadMapType);
-    co_await std::move(load);
-    current = world.Get();
-    if (current == nullptr) {
-      LogUtil::LogError(core::Format("world loading fail. worldType : {0}", platform::EnumToString(loadMapType)));
-      co_return;
-    }
-    if (!current->TryCurrentMap(loadMapType, loadMapId, row) || !current->IsAvaliable(row->type)) {
-      LogUtil::LogError("unknown error!");
-      platform::Application::Quit();
-      co_return;
-    }
-    loadMapType = row->type;
-    loadMapId = row->CurrentLevel();
-  }
-  if (current->node() != nullptr) current->node()->SetActive(true);
-  current->SetCurrentWorld();
-  {
-    platform::Routine load = current->Load(this, row, heroData, isLoadWarp, warpDirection, report, 40, 50);
-    co_await std::move(load);
-  }
-
-  // 6. The room of town and field maps is joined, a mode's map leaves the room; the name plates,
-  // minimap, top menu and guide-quest panels come with their widgets.
-  if (auto* field = dynamic_cast<FieldDungeon*>(current))
-    Listen<int>(node(), "OnWarp", field->warpEvent.get(), [this](int mapNo) { OnWarp(mapNo); });
-  const platform::ObjectRef<World> loaded(current);
-  AddOnUpdate([loaded](float deltaTime) {
-    if (World* w = loaded.Get()) w->OnUpdate(deltaTime);
-  });
-  report(90);
-  if (NetworkManager::HasInstance()) {
-    if (row->IsEnableOnline())
-      NetworkManager::Instance()->RequestJoinRoom(static_cast<int32_t>(row->type), row->no);
-    else
-      NetworkManager::Instance()->DisconnectPhoton();
-  }
-  report(91);
-
-  // 7. and 8.
-  report(94);
-  // 8. The input widget, on every map.
-  if (UI::UIManager::HasInstance())
-    UI::UIManager::Instance()->CreateWindow<UserInputController>(GameSceneManager::GetCurrentUserData(), this);
-  co_await platform::NextFrame{};
-
-  // 9. The run HUD of the map: the kill counter on Field maps.
-  if (loadMapType == MapType::Field && UI::UIManager::HasInstance()) {
-    platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCount>(nullptr);
-    co_await std::move(create);
-  }
-
-  // 10. The top bar, which credits the pick-ups of the field maps.
-  commonTop = platform::ObjectRef<CommonTopWidget>(CommonTopWidget::Create(heroData, this));
-  co_await platform::NextFrame{};
-
-  // 11. The bottom menu, on the town and the field maps only.
-  report(96);
-  if (loadMapType == MapType::Town || loadMapType == MapType::Field) {
-    platform::Routine load = CreateWidgetAsyncRoutine<BattleBottomWidget>(nullptr);
-    co_await std::move(load);
-  }
-
-  // 12.
-  report(98);
-  if (InputManager::HasInstance() && userData != nullptr) InputManager::Instance()->SetUserData(userData);
-  if (Hero* hero = CharacterManager::MyCharacter.Get(); hero != nullptr && heroData != nullptr)
-    hero->SetAutoBattle(static_cast<AIBattleType>(heroData->optionInfo.GetAutoBattleType()));
-  isLoadWarp = false;
-  if (userData != nullptr) userData->warpTime = platform::Time::time() + UserData::WARP_COOLTIME;
-  report(99);
-  ZELRA::ZELRAStatics::ResetResurrctionCount();
-
-  // 13. The map's banner, unless the view is off.
-  if (!IsSleepMode && UI::UIManager::HasInstance()) {
-    platform::Routine create =
-        UI::UIManager::Instance()->CreateWidgetAsyncRoutine<MapNameWindow, const MapInfo*>(row, nullptr, this);
-    co_await std::move(create);
-  }
-
-  // 14.
-  OfflineRewardPopup::CheckShow(this);
-  report(100);
-  if (IsSleepMode) UIShortcut::Shortcut(UIShortcut::ShortcutType::ViewOff);
-  isFirstLoad = false;
-}
-
-platform::Routine BattleScene::LoadWorld(MapType mapType) {
-  const std::string name = World::TemplateName(mapType);
-  world.Reset();
-  // Shared with the answer, which may come after this routine has been stopped with its scene.
-  auto complete = std::make_shared<bool>(false);
-  const platform::ObjectRef<BattleScene> self(this);
-  ResourceManager::Instance()->LoadPWorldrefab(name, [self, complete](bool success, platform::SceneNode* prefab) {
-    *complete = true;
-    BattleScene* scene = self.Get();
-    if (!success || prefab == nullptr || scene == nullptr) return;
-    platform::SceneNode* instance = platform::Instantiate(*prefab, scene->node());
-    World* made = instance != nullptr ? instance->GetComponentInChildren<World>() : nullptr;
-    scene->world = platform::ObjectRef<World>(made);
-  });
-  while (!*complete) co_await platform::EndOfFrame{};
 }
 
 platform::Routine BattleScene::OnFinish() {

@@ -49,40 +49,11 @@ std::string UIChatBubble::ReplaceMessage(std::string_view msg) {
   return out;
 }
 
-void UIChatBubble::Link() {
-  if (linked_ || node() == nullptr) return;
-  linked_ = true;
-  if (label == nullptr) label = UI::FindPart<platform::Label>(node(), labelPath);
-  if (layoutSorter == nullptr) layoutSorter = GetComponent<UILayoutSorter>();
-}
-
 void UIChatBubble::Refresh(const std::string& msg) {
   Link();
-  IsActive = true;
   if (label != nullptr) label->SetText(ReplaceMessage(msg));
-  showTime = SHOW_TIME;
-  node()->SetActive(true);
+  Show();
   if (layoutSorter != nullptr) layoutSorter->Refresh();
-}
-
-bool UIChatBubble::OnUpdate(float deltaTime) {
-  showTime -= deltaTime;
-  return showTime <= 0.0f;
-}
-
-void UIChatBubble::Close() {
-  if (!IsActive) return;
-  IsActive = false;
-  if (onComplete) onComplete(this);
-}
-
-void UIChatBubble::OnPush() {
-  IsActive = false;
-  if (label != nullptr) label->SetText("");
-}
-
-void UIChatBubble::OnPoolDestroy() {
-  if (label != nullptr) label->SetText("");
 }
 
 UIChatBubble* UIChatBubblePool::CreateNewItem() {

@@ -9,51 +9,22 @@
 #include <string_view>
 
 #include "core/object_pool.h"
-#include "platform/component.h"
+#include "ui/hud/chat_bubble_base.h"
 
-namespace platform {
-class Label;
-}
-class UILayoutSorter;
-
-class UIChatBubble : public platform::Component, public IPoolItem {
+class UIChatBubble : public ChatBubbleBase<UIChatBubble> {
  public:
-  using Callback = std::function<void(UIChatBubble*)>;
   static constexpr size_t MAXIMUM_LENGTH = 26;
   static constexpr size_t LINE_MAXIMUM_LENGHT = 10;
-  static constexpr float SHOW_TIME = 3.0f;
   static constexpr const char* OVER_LENGTH_END_STRING = "...";
 
   UIChatBubble() = default;
-  UIChatBubble(const UIChatBubble& other) : platform::Component(other), IPoolItem(other), labelPath(other.labelPath) {}
+  UIChatBubble(const UIChatBubble& other) = default;
 
   // The message as a bubble shows it: unchanged up to 26 units, else cut and broken into lines.
   static std::string ReplaceMessage(std::string_view msg);
 
   void Refresh(const std::string& msg);
-  // Counts the time down; true once it is up.
-  bool OnUpdate(float deltaTime);
-  void Close();
-  void SetOnComplete(Callback callback) { onComplete = std::move(callback); }
-
-  void OnCreat() override {}
-  void OnPop() override {}
-  void OnPush() override;
-  void OnPoolDestroy() override;
-
-  std::string labelPath = "Label";
-  platform::Label* label = nullptr;
-  UILayoutSorter* layoutSorter = nullptr;
-  bool IsActive = false;
-  float showTime = 0.0f;
-
- protected:
-  void Awake() override { Link(); }
-
- private:
-  void Link();
-  Callback onComplete;
-  bool linked_ = false;
+  void Close() { Finish(); }
 };
 
 // The chat bubbles of the plates; a bubble closed goes back to the pool it came from.

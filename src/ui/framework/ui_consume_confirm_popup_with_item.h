@@ -5,51 +5,24 @@
 //
 // The template's parts: "Popup/Message" (label), the item rows (the children of "Popup" with a
 // UIConsumeItem, in order), "Popup/BtnCancel" and "Popup/BtnOk" (buttons).
-#include <any>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
-
-#include "platform/routine.h"
-#include "platform/ui/label.h"
+#include "ui/framework/spend_confirm_popup.h"
 #include "ui/framework/spend_list_info.h"
 #include "ui/framework/ui_consume_item.h"
-#include "ui/framework/ui_window.h"
 
-class GameScene;
-
-class UIConsumeConfirmPopupWithItem : public UI::UIWindow {
+class UIConsumeConfirmPopupWithItem : public UI::SpendConfirmPopup<SpendListItemInfo, UIConsumeItem> {
  public:
   static constexpr const char* ClassName = "UIConsumeConfirmPopupWithItem";
-  using Callback = std::function<void(bool, std::shared_ptr<SpendListItemInfo::Spend>)>;
 
   UIConsumeConfirmPopupWithItem() = default;
-  UIConsumeConfirmPopupWithItem(const UIConsumeConfirmPopupWithItem& other) : UI::UIWindow(other) {}
-
-  bool Reusable() const override { return true; }
+  UIConsumeConfirmPopupWithItem(const UIConsumeConfirmPopupWithItem& other) = default;
 
   static void Show(SpendListItemInfo spendListInfo, Callback callback);
   // A creation is under way.
   static bool IsLoading() { return isLoading; }
 
-  void Refresh(const std::any& uiData) override;
-  void Refresh(const SpendListItemInfo& info);
-  using UI::UIWindow::Refresh;
-  void OnBtnConfirm();
-  void OnClose() override;
-
-  platform::Label* txtMessage = nullptr;
-  std::vector<UIConsumeItem*> listUiWealthCost;
-  std::optional<SpendListItemInfo> spendListInfo;
-  Callback callback;
-
  protected:
-  void Awake() override;
+  void ShowRow(UIConsumeItem& row, const int32_t& itemNo, int64_t amount) override;
 
  private:
-  // Gives an attached callback (false, no map) once.
-  void AnswerRefusal();
-
   static inline bool isLoading = false;
 };

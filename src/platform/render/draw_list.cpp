@@ -45,22 +45,6 @@ float GroupAlpha(const SceneNode& node) {
   return group != nullptr && group->enabled() ? group->alpha() : 1.0f;
 }
 
-// RectTransform::rectInParent inside a parent rectangle already known (in the parent's own space),
-// with the same arithmetic, so a walk down the tree need not climb the chain at every node.
-Rect RectInParentOf(const RectTransform& rect, const Rect& parent) {
-  const Vector2 anchorMin = rect.anchorMin(), anchorMax = rect.anchorMax(), pivot = rect.pivot();
-  const Vector2 anchoredPosition = rect.anchoredPosition(), sizeDelta = rect.sizeDelta();
-  const float anchorLeft = parent.x + parent.width * anchorMin.x;
-  const float anchorRight = parent.x + parent.width * anchorMax.x;
-  const float anchorBottom = parent.y + parent.height * anchorMin.y;
-  const float anchorTop = parent.y + parent.height * anchorMax.y;
-  const float width = anchorRight - anchorLeft + sizeDelta.x;
-  const float height = anchorTop - anchorBottom + sizeDelta.y;
-  const float pivotX = anchorLeft + (anchorRight - anchorLeft) * pivot.x + anchoredPosition.x;
-  const float pivotY = anchorBottom + (anchorTop - anchorBottom) * pivot.y + anchoredPosition.y;
-  return Rect{pivotX - width * pivot.x, pivotY - height * pivot.y, width, height};
-}
-
 }  // namespace
 
 Rect DrawList::ScreenRect(const RectTransform& rect) {
@@ -305,8 +289,8 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, co
       screen = rectTransform->rectInParent();
     } else {
       const Vector2 pivot = parentRect->pivot();
-      const Rect own = RectInParentOf(
-          *rectTransform, Rect{-parentScreen.width * pivot.x, -parentScreen.height * pivot.y, parentScreen.width, parentScreen.height});
+      const Rect own = rectTransform->RectIn(
+          Rect{-parentScreen.width * pivot.x, -parentScreen.height * pivot.y, parentScreen.width, parentScreen.height});
       screen = Rect{parentScreen.x + parentScreen.width * pivot.x + own.x, parentScreen.y + parentScreen.height * pivot.y + own.y,
                     own.width, own.height};
     }

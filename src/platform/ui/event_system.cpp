@@ -49,25 +49,6 @@ size_t IndexOf(const SceneNode& node, const Component* component) {
   return count;
 }
 
-// RectTransform::rectInParent given the parent's rectangle (its own space, or the screen), which the
-// walk has at hand; the same arithmetic, so that hits match ScreenRect exactly.
-Rect RectInParent(const RectTransform& rect, const Rect& parent) {
-  const Vector2 anchorMin = rect.anchorMin();
-  const Vector2 anchorMax = rect.anchorMax();
-  const Vector2 pivot = rect.pivot();
-  const Vector2 anchoredPosition = rect.anchoredPosition();
-  const Vector2 sizeDelta = rect.sizeDelta();
-  const float anchorLeft = parent.x + parent.width * anchorMin.x;
-  const float anchorRight = parent.x + parent.width * anchorMax.x;
-  const float anchorBottom = parent.y + parent.height * anchorMin.y;
-  const float anchorTop = parent.y + parent.height * anchorMax.y;
-  const float width = anchorRight - anchorLeft + sizeDelta.x;
-  const float height = anchorTop - anchorBottom + sizeDelta.y;
-  const float pivotX = anchorLeft + (anchorRight - anchorLeft) * pivot.x + anchoredPosition.x;
-  const float pivotY = anchorBottom + (anchorTop - anchorBottom) * pivot.y + anchoredPosition.y;
-  return Rect{pivotX - width * pivot.x, pivotY - height * pivot.y, width, height};
-}
-
 // What a node hands down to its children during one ray cast, so that every node's canvas, groups
 // and screen rectangle are worked out once per cast instead of once per picture below it.
 struct RayContext {
@@ -102,7 +83,7 @@ struct RayWalk {
     ctx.rect = node.GetComponent<RectTransform>();
     if (ctx.rect != nullptr) {
       // As RectTransform::rect and ScreenRect, with the parent's worked out once.
-      const Rect inParent = RectInParent(*ctx.rect, parent.rect != nullptr ? parent.ownSpace : screenRect);
+      const Rect inParent = ctx.rect->RectIn(parent.rect != nullptr ? parent.ownSpace : screenRect);
       ctx.ownSpace = Rect{-inParent.width * ctx.rect->pivot().x, -inParent.height * ctx.rect->pivot().y, inParent.width,
                           inParent.height};
       if (parent.rect != nullptr) {

@@ -13,8 +13,9 @@ Rect RectTransform::ParentRect() const {
   return Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-Rect RectTransform::rectInParent() const {
-  const Rect parent = ParentRect();
+Rect RectTransform::rectInParent() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   const float anchorLeft = parent.x + parent.width * anchorMin_.x;
   const float anchorRight = parent.x + parent.width * anchorMax_.x;
   const float anchorBottom = parent.y + parent.height * anchorMin_.y;

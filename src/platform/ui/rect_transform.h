@@ -43,6 +43,8 @@ class RectTransform : public Component {
   Rect rect() const;
   // The rectangle in the space of the parent's rectangle (the parent's pivot at the origin).
   Rect rectInParent() const;
+  // The same inside a parent rectangle already known (a walk down the tree has it at hand).
+  Rect RectIn(const Rect& parent) const;
 
  private:
   // The parent's rectangle in its own space, or the screen's.

@@ -24,6 +24,7 @@
 #include "ui/framework/ui_framework_types.h"
 #include "ui/hud/hud_component_types.h"
 #include "ui/windows/dungeon/dungeon_window_types.h"
+#include "ui/windows/inventory/inventory_window_types.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
@@ -53,6 +54,7 @@ void RegisterContentTypes() {
   RegisterHudComponentTypes();
   RegisterDungeonWindowTypes();
   RegisterMetaWindowTypes();
+  RegisterInventoryWindowTypes();
   RegisterMapComponentTypes();
   RegisterWorldComponentTypes();
   RegisterProjectileComponentTypes();

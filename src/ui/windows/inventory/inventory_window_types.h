@@ -1,0 +1,3 @@
+#pragma once
+// Registers the inventory and item windows and their widgets under their type names for templates.
+void RegisterInventoryWindowTypes();

@@ -10,6 +10,7 @@
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/character_action_controller.h"
+#include "model/buffs/buff_controller.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/physics/collider2d.h"
@@ -42,6 +43,8 @@ class BenchController : public CharacterActionController {
 
 void BM_CharacterStepIdleAndAttack(benchmark::State& state) {
   platform::Engine engine(std::make_unique<platform::ManualClock>());
+  // The character's buffs read the server clock, which a session sets at sign-in.
+  BuffController::IntializeTime(1'704'067'200);
   platform::SceneNode* root = engine.CreateNode("character");
   auto* controller = root->AddComponent<BenchController>();
   auto* character = root->AddComponent<BenchCharacter>();
@@ -60,6 +63,7 @@ void BM_CharacterStepIdleAndAttack(benchmark::State& state) {
     state.SkipWithError("Idle and the attack are not both running");
   for (auto _ : state) benchmark::DoNotOptimize(character->OnUpdate(1.0f / 60.0f));
   AIController::SetUse(false);
+  BuffController::ResetTime();
 }
 BENCHMARK(BM_CharacterStepIdleAndAttack);
 

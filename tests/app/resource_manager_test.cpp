@@ -351,7 +351,7 @@ TEST_F(ResourceManagerTest, TheSampleContentLoads) {
   ASSERT_NE(resources->GetUIItemGradeData(), nullptr);
   EXPECT_EQ(*resources->GetUIItemGradeData()->Item(ItemGrade::Legend2), "grade_mark_legend2");
   ASSERT_NE(resources->GetUIItemIconScaleData(), nullptr);
-  EXPECT_EQ(resources->GetUIItemIconScaleData()->GetIconScale("icon_weapon_bow_01"), platform::Vector3(1.2f, 1.2f, 1));
+  EXPECT_EQ(resources->GetUIItemIconScaleData()->GetIconScale("icon_bow_01"), platform::Vector3(1.2f, 1.2f, 1));
   resources->LoadScriptableData("ui_data/item_font_material_set");
   Frames(1);
   const auto* fonts = resources->GetScriptableData<ItemFontMaterialSet>("ui_data/item_font_material_set");

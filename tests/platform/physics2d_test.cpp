@@ -248,4 +248,30 @@ TEST_F(Physics2DTest, ADestroyedColliderLeavesTheQueries) {
   EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 0);
 }
 
+TEST_F(Physics2DTest, OneLayerQueriesKeepMakingOrderThroughLayerChangesAndDestruction) {
+  auto* first = Circle("first", {0, 0}, 1);
+  auto* gone = Circle("gone", {0, 0}, 1);
+  auto* moved = Circle("moved", {0, 0}, 1, "DropItem");
+  auto* last = Circle("last", {0, 0}, 1);
+  const int drops = LayerMask::GetMask({"DropItem"});
+  engine->DestroyImmediate(gone->node());
+  // A collider moved onto a layer takes its place among that layer's by making order.
+  moved->SetLayer(LayerMask::NameToLayer("Character"));
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 3);
+  EXPECT_EQ(hits[0], first);
+  EXPECT_EQ(hits[1], moved);
+  EXPECT_EQ(hits[2], last);
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, drops), 0);
+  first->SetLayer(LayerMask::NameToLayer("DropItem"));
+  engine->DestroyImmediate(moved->node());
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 1);
+  EXPECT_EQ(hits[0], last);
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, drops), 1);
+  EXPECT_EQ(hits[0], first);
+  // A layer beyond the mask's bits is on no list and found by no query.
+  last->SetLayer(40);
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 0);
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, -1), 1);
+}
+
 }  // namespace

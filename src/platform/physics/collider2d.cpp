@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "platform/component_types.h"
@@ -28,10 +29,25 @@ struct Reach {
   int layer = LayerMask::Default;
 };
 
-// Every collider alive in the order made, and each one's reach at the same index.
+// Every collider alive in the order made, and each one's reach at the same index; and per layer
+// the indexes of its colliders, ascending, so a query on one layer reads no other layer's entries.
 struct ColliderRegistry {
   std::vector<Collider2D*> colliders;
   std::vector<Reach> reaches;
+  std::array<std::vector<size_t>, 32> byLayer;
+
+  static bool Listed(int layer) { return layer >= 0 && layer < 32; }
+  void List(int layer, size_t index) {
+    if (!Listed(layer)) return;
+    std::vector<size_t>& list = byLayer[static_cast<size_t>(layer)];
+    list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+  }
+  void Unlist(int layer, size_t index) {
+    if (!Listed(layer)) return;
+    std::vector<size_t>& list = byLayer[static_cast<size_t>(layer)];
+    const auto it = std::lower_bound(list.begin(), list.end(), index);
+    if (it != list.end() && *it == index) list.erase(it);
+  }
 };
 
 ColliderRegistry& Registry() {
@@ -91,18 +107,25 @@ void Collider2D::Join() {
   index_ = registry.colliders.size();
   registry.colliders.push_back(this);
   registry.reaches.emplace_back().layer = layer_;
+  registry.List(layer_, index_);
 }
 
 void Collider2D::SetLayer(int layer) {
+  ColliderRegistry& registry = Registry();
+  registry.Unlist(layer_, index_);
   layer_ = layer;
-  Registry().reaches[index_].layer = layer;
+  registry.reaches[index_].layer = layer;
+  registry.List(layer_, index_);
 }
 
 Collider2D::~Collider2D() {
   ColliderRegistry& registry = Registry();
+  registry.Unlist(layer_, index_);
   registry.colliders.erase(registry.colliders.begin() + static_cast<std::ptrdiff_t>(index_));
   registry.reaches.erase(registry.reaches.begin() + static_cast<std::ptrdiff_t>(index_));
   for (size_t i = index_; i < registry.colliders.size(); ++i) registry.colliders[i]->index_ = i;
+  for (std::vector<size_t>& list : registry.byLayer)
+    for (auto it = std::upper_bound(list.begin(), list.end(), index_); it != list.end(); ++it) --*it;
   if (watchingPlacement_) UnwatchPlacement();
 }
 
@@ -332,11 +355,16 @@ int Physics2D::CollectOverlaps(Vector2 point, float radius, Collider2D** results
   const ColliderRegistry& registry = Registry();
   Collider2D* const* colliders = registry.colliders.data();
   const Reach* reaches = registry.reaches.data();
-  const size_t n = registry.colliders.size();
+  // A query on one layer (the usual kind) walks that layer's list; any other mask walks them all.
+  const bool oneLayer = layerMask > 0 && (layerMask & (layerMask - 1)) == 0;
+  const std::vector<size_t>* list =
+      oneLayer ? &registry.byLayer[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(layerMask)))] : nullptr;
+  const size_t n = list != nullptr ? list->size() : registry.colliders.size();
+  const size_t* indexes = list != nullptr ? list->data() : nullptr;
   int count = 0;
-  for (size_t i = 0; i < n && count < size; ++i) {
+  for (size_t k = 0; k < n && count < size; ++k) {
+    const size_t i = indexes != nullptr ? indexes[k] : k;
     const Reach& kept = reaches[i];
-    // Most colliders are on another layer than the query's, and are passed over unread.
     if (!OnMask(kept.layer, layerMask)) continue;
     Collider2D* c = colliders[i];
     if (!kept.known) {

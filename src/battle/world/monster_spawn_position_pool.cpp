@@ -1,5 +1,7 @@
 #include "battle/world/monster_spawn_position_pool.h"
 
+#include <algorithm>
+
 #include "battle/world/monster_spawn_position.h"
 #include "core/log_util.h"
 #include "platform/scene_node.h"
@@ -15,6 +17,8 @@ void MonsterSpawnPositionPool::Refresh(const std::vector<MonsterSpawnPosition*>&
     position->Refresh(unitRoot);
     if (totals.emplace(position->Index, position).second) usableList.insert(position->Index);
   }
+  points.clear();
+  for (const auto& [index, position] : totals) points.push_back({index, position, PointSet::Usable});
   spawnCooltime = cooltime;
 }
 
@@ -35,6 +39,7 @@ MonsterSpawnPosition* MonsterSpawnPositionPool::PopFrom(const std::set<int32_t>&
   lockList.erase(index);
   usableList.erase(index);
   activeList.insert(index);
+  Move(index, PointSet::Active);
   if (usableList.size() + activeList.size() + lockList.size() != totals.size()) LogUtil::LogError("somthing wrong!!");
   MonsterSpawnPosition* position = totals.at(index);
   position->Use(spawnCooltime);
@@ -49,27 +54,35 @@ void MonsterSpawnPositionPool::Push(MonsterSpawnPosition* position) {
   if (position->spawnMonsterCount < 1 && wasActive) {
     activeList.erase(position->Index);
     lockList.insert(position->Index);
+    Move(position->Index, PointSet::Lock);
   }
+}
+
+void MonsterSpawnPositionPool::Move(int32_t index, PointSet set) {
+  const auto it = std::lower_bound(points.begin(), points.end(), index,
+                                   [](const Point& point, int32_t wanted) { return point.index < wanted; });
+  if (it != points.end() && it->index == index) it->set = set;
 }
 
 void MonsterSpawnPositionPool::OnUpdate(float dt) {
   if (activeList.empty() && lockList.empty()) return;
-  for (const int32_t index : activeList) {
-    MonsterSpawnPosition* position = totals.at(index);
-    if (position->LockTime > 0.0f) position->LockTime = position->LockTime > dt ? position->LockTime - dt : 0.0f;
+  // Each point changes only itself, so one pass in index order does what a pass over the occupied
+  // set and then the cooling set would.
+  for (Point& point : points) {
+    MonsterSpawnPosition* position = point.position;
+    if (point.set == PointSet::Active) {
+      if (position->LockTime > 0.0f) position->LockTime = position->LockTime > dt ? position->LockTime - dt : 0.0f;
+    } else if (point.set == PointSet::Lock && position->LockUpdate(dt)) {
+      lockList.erase(point.index);
+      usableList.insert(point.index);
+      point.set = PointSet::Usable;
+    }
   }
-  tmpList.clear();
-  for (const int32_t index : lockList)
-    if (totals.at(index)->LockUpdate(dt)) tmpList.insert(index);
-  for (const int32_t index : tmpList) {
-    lockList.erase(index);
-    usableList.insert(index);
-  }
-  tmpList.clear();
 }
 
 void MonsterSpawnPositionPool::Clear() {
   totals.clear();
+  points.clear();
   activeList.clear();
   lockList.clear();
   tmpList.clear();

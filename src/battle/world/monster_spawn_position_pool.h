@@ -60,8 +60,18 @@ class MonsterSpawnPositionPool {
 
  private:
   MonsterSpawnPosition* PopFrom(const std::set<int32_t>& indexes);
+  enum class PointSet : uint8_t { Usable, Active, Lock };
+  struct Point {
+    int32_t index;
+    MonsterSpawnPosition* position;
+    PointSet set;
+  };
+  // The set a point's index is in now, as the sets hold it.
+  void Move(int32_t index, PointSet set);
 
   std::map<int32_t, MonsterSpawnPosition*> totals;
+  // The points by ascending index with the set each is in, so the step reads no tree.
+  std::vector<Point> points;
   std::set<int32_t> usableList;
   std::set<int32_t> activeList;
   std::set<int32_t> lockList;

@@ -37,8 +37,13 @@ void NPCLook::Initialize(Character* newOwner) {
 
 void NPCLook::SetTintColor(platform::Color color) { SpineExtension::SetColor(skeletonAnimation, color); }
 
+namespace {
+// Made once at start-up, so a look-up neither copies nor checks a guard.
+const std::string kIdleClip = "idle", kRunClip = "run", kSkillClip = NPCLook::DEFAULT_SKILL_CLIP, kDeathClip = "death";
+}  // namespace
+
 std::optional<NPCLook::Clip> NPCLook::GetSpineClipName(CharacterActionType actionType) {
-  static const std::string idle = "idle", run = "run", skill = DEFAULT_SKILL_CLIP, death = "death";
+  const std::string &idle = kIdleClip, &run = kRunClip, &skill = kSkillClip, &death = kDeathClip;
   switch (actionType) {
     case CharacterActionType::Idle:
       return Clip{idle, true};

@@ -3,7 +3,6 @@
 // input goes: even, it is "catalog.json" itself; odd, it is a part beside a sound "catalog.json". A
 // catalogue that does not read gives a reason and no locations; one that reads writes back
 // (CatalogText) a catalogue that reads the same.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,12 +22,6 @@ constexpr const char* kPartFile = "catalog_fuzz.json";
 constexpr const char* kSoundCatalog =
     R"({"assets":[{"address":"game_data/config","path":"game_data/config.json","type":"GameConfig","labels":["GameData"]}]})";
 
-fs::path RunFolder(const char* name) {
-  const fs::path folder = fs::temp_directory_path() / ("rpg-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
-}
-
 void Write(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -39,8 +32,10 @@ void Write(const fs::path& path, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::RegisterTypesOnce();
-  static const fs::path folder = RunFolder("catalog");
-  static const fs::path again = RunFolder("catalog-again");
+  static const fuzz::ScratchFolder folderRun("rpg-fuzz-catalog");
+  static const fuzz::ScratchFolder againRun("rpg-fuzz-catalog-again");
+  const fs::path& folder = folderRun.path();
+  const fs::path& again = againRun.path();
   if (size == 0) return 0;
   const std::string_view input = fuzz::Text(data + 1, size - 1);
   if (data[0] % 2 == 0) {

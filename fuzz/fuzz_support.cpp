@@ -1,5 +1,7 @@
 #include "fuzz_support.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -90,6 +92,17 @@ void CheckAssetRoundTrip(const std::string& typeName, platform::Asset& asset) {
   if (!again) Fail("the written asset does not read back (" + typeName + ")", error + "\n" + written);
   const std::string rewritten = again->WriteAssetText();
   if (rewritten != written) Fail("the asset reads back different (" + typeName + ")", written + "\n---\n" + rewritten);
+}
+
+ScratchFolder::ScratchFolder(const std::string& name, const std::filesystem::path& base)
+    : path_((base.empty() ? std::filesystem::temp_directory_path() : base) / (name + "-" + std::to_string(::getpid()))) {
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace fuzz

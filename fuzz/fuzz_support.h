@@ -3,6 +3,7 @@
 // log, and the soundness checks that stop the run with a readable reason.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,20 @@ void LoadTablesOnce();
 inline void Check(bool ok, std::string_view what, std::string_view detail = {}) {
   if (!ok) Fail(what, detail);
 }
+
+// A folder of the run's own under base (the temporary folder when empty), named with the process
+// id, made at once and removed when the run ends normally (libFuzzer's exit included).
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name, const std::filesystem::path& base = {});
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // The input as text.
 inline std::string_view Text(const uint8_t* data, size_t size) {

@@ -2,7 +2,6 @@
 // localisation (LocalizationSettings::FromContentFolder). A list that does not read gives no
 // settings and an error log; one that reads finds each of its locales by code and starts with one
 // of them selected.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path ContentFolder() {
-  const fs::path folder = fs::temp_directory_path() / ("rpg-fuzz-locales-" + std::to_string(::getpid()));
-  fs::create_directories(folder / "texts");
-  return folder;
+  static const fuzz::ScratchFolder run("rpg-fuzz-locales");
+  fs::create_directories(run.path() / "texts");
+  return run.path();
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The preferences file read the way the game opens it. Opening never writes; a damaged file is
 // reported with the file's name, and the next save keeps it aside byte for byte before writing the
 // new one; a file that reads saves to a file that reads back to the same file.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -35,10 +33,8 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
 
 // In memory where the machine has it: every save flushes the file to disk.
 const fs::path& Folder() {
-  static const fs::path folder =
-      (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
-      ("rpg-fuzz-prefs-" + std::to_string(::getpid()));
-  return folder;
+  static const fuzz::ScratchFolder run("rpg-fuzz-prefs", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::path());
+  return run.path();
 }
 
 }  // namespace

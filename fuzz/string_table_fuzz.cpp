@@ -2,7 +2,6 @@
 // loads one (FolderStringTableSource, then LocalizationSettings::LoadTableAsync). A table that does
 // not read fails the load with a reason; one that reads finds every key at its last entry, through
 // the settings too, and writes back text that reads the same.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +23,8 @@ constexpr const char* kTable = "GameTextTable";
 constexpr const char* kLocale = "ko";
 
 fs::path TextsFolder() {
-  const fs::path folder = fs::temp_directory_path() / ("rpg-fuzz-strings-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
+  static const fuzz::ScratchFolder run("rpg-fuzz-strings");
+  return run.path();
 }
 
 void CheckKeys(const platform::StringTable& table) {

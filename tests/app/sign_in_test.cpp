@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -228,6 +229,9 @@ TEST_F(SignInTest, ConfirmingTheSwitchSignsInToTheGoogleAccountsPlayerAndReturns
       {
         const std::string wrong = ConfirmSwitch();
         std::fprintf(stderr, "%s\n", wrong.c_str());
+        // The child leaves through exit, past the fixture's clean-up: its folder goes here.
+        std::error_code ignored;
+        std::filesystem::remove_all(content.path(), ignored);
         std::exit(wrong.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -302,6 +302,10 @@ TEST_F(TitleSceneTest, APendingRestartReasonStopsTheLaunchOnItsNoticeAfterThePre
                         !title->noticePopup->OkButton()->node()->activeSelf() &&
                         Shown(frames, "Asset download complete") &&
                         engine->FindLoadedScene(GameScenes::LOADING) == nullptr;
+        // The child leaves through exit, past the fixture's clean-up: its cache goes here.
+        ContentNetwork::Close();
+        std::error_code ignored;
+        fs::remove_all(cache, ignored);
         std::exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

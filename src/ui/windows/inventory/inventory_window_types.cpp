@@ -11,6 +11,7 @@
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
+#include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/inventory/stat_display_order.h"
 #include "ui/windows/inventory/ui_item_info_column.h"
 #include "ui/windows/inventory/ui_item_stat_description.h"
@@ -73,4 +74,5 @@ void RegisterItemWidgetTypes() {
 
 void RegisterInventoryWindowTypes() {
   RegisterItemWidgetTypes();
+  platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
 }

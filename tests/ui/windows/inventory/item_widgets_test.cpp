@@ -31,6 +31,8 @@
 #include "ui/windows/inventory/ui_item_stat_description.h"
 #include "ui/windows/inventory/ui_select_item.h"
 #include "ui/windows/inventory/ui_select_item_scroll.h"
+#include "ui/windows/inventory/ui_wealth_frame.h"
+#include "data/constant_data.h"
 
 namespace {
 
@@ -419,6 +421,27 @@ TEST_F(ItemWidgetsTest, AShortBadgeTableGetsTheMissingGradesWithoutPictures) {
     EXPECT_EQ(normal != nullptr ? *normal : "", c.normal);
     EXPECT_EQ(legend2 != nullptr ? *legend2 : "", c.legend2);
   }
+}
+
+TEST_F(ItemWidgetsTest, ASecondGoodsTooltipBeforeTheFirstEndsRestartsItsTime) {
+  auto* strip = Make(R"({"name": "Strip", "components": [{"type": "RectTransform"}, {"type": "UIWealthFrame"}], "children": [
+      {"name": "Cells"},
+      {"name": "Tooltip", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "ContentSizeFitter"}],
+       "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]}]})")
+                    ->GetComponent<UIWealthFrame>();
+  const float shown = ConstantDataTable::TooltipTime();
+  ASSERT_GT(shown, 0.5f);
+  const int frames = static_cast<int>(shown * 60.0f);
+  strip->ShowToolTip(platform::Vector3{100.0f, 20.0f, 0.0f}, "[Gold]\n1,000");
+  Frames(frames / 2);
+  strip->ShowToolTip(platform::Vector3{200.0f, 20.0f, 0.0f}, "[Gem]\n5");
+  EXPECT_EQ(Text(strip->txtTooltip), "[Gem]\n5");
+  EXPECT_FLOAT_EQ(strip->imgFrameTooltip->node()->localPosition().x, 190.0f);
+  Frames(frames - frames / 2 + 6);
+  EXPECT_TRUE(strip->txtTooltip->node()->activeSelf()) << "the first show's time is over, the second's is not";
+  Frames(frames / 2);
+  EXPECT_FALSE(strip->txtTooltip->node()->activeSelf());
+  EXPECT_EQ(Text(strip->txtTooltip), "");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/template_asset.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/windows/inventory/equip_item_frame_size.h"
 #include "ui/windows/inventory/equip_item_group_name_bar.h"
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
@@ -31,6 +32,7 @@
 #include "ui/windows/inventory/ui_item_stat_description.h"
 #include "ui/windows/inventory/ui_select_item.h"
 #include "ui/windows/inventory/ui_select_item_scroll.h"
+#include "ui/windows/inventory/ui_upgrade_gem.h"
 #include "ui/windows/inventory/ui_wealth_frame.h"
 #include "data/constant_data.h"
 
@@ -420,6 +422,31 @@ TEST_F(ItemWidgetsTest, AShortBadgeTableGetsTheMissingGradesWithoutPictures) {
     const std::string* legend2 = data.Item(ItemGrade::Legend2);
     EXPECT_EQ(normal != nullptr ? *normal : "", c.normal);
     EXPECT_EQ(legend2 != nullptr ? *legend2 : "", c.legend2);
+  }
+}
+
+TEST_F(ItemWidgetsTest, AFrameScalesToItsReferenceRectangleAndAGemTakesItsGradesSample) {
+  auto* frame = Make(R"({"name": "Frame", "components": [{"type": "RectTransform", "sizeDelta": [84, 168]},
+      {"type": "EquipItemFrameSize", "rt": ""}]})")
+                    ->GetComponent<EquipItemFrameSize>();
+  EXPECT_FLOAT_EQ(frame->node()->localScale().x, 0.7f);
+  EXPECT_FLOAT_EQ(frame->node()->localScale().y, 1.4f);
+  EXPECT_FLOAT_EQ(frame->node()->localScale().z, 1.0f);
+
+  struct Case {
+    int grade;
+    std::string picture;  // empty: the icon hides
+  };
+  for (const Case& c : std::vector<Case>{{2, "icon_goods_upgrade_gem_sub"}, {1, "icon_goods_upgrade_gem"}, {3, ""}, {0, ""}}) {
+    SCOPED_TRACE(c.grade);
+    auto* gem = Make(R"({"name": "Gem", "components": [{"type": "RectTransform"}, {"type": "UIUpgradeGem", "grade": )" +
+                     std::to_string(c.grade) + R"(, "iconSamples": ["icon_goods_upgrade_gem", "icon_goods_upgrade_gem_sub"]}],
+        "children": [{"name": "Count", "components": [{"type": "RectTransform"}, {"type": "Label"}]},
+                     {"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})")
+                    ->GetComponent<UIUpgradeGem>();
+    EXPECT_EQ(static_cast<int>(gem->Grade()), c.grade);
+    EXPECT_EQ(Picture(gem->icon), c.picture);
+    EXPECT_EQ(gem->icon->node()->activeSelf(), !c.picture.empty());
   }
 }
 

@@ -3,6 +3,8 @@
 //
 // The template's parts: "Label" (Label), "Arrow" (Image, turned over when descending), an Image and
 // a ToggleObject on the entry's own node (the background and the toggle).
+#include <string>
+
 #include "platform/component.h"
 #include "platform/color.h"
 #include "platform/ui/button.h"

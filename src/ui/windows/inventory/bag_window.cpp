@@ -1,7 +1,6 @@
 #include "ui/windows/inventory/bag_window.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
@@ -14,7 +13,6 @@
 #include "model/player/user_data.h"
 #include "net/contents_type.h"
 #include "net/network_manager.h"
-#include "platform/enum_names.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -145,7 +143,7 @@ void BagWindow::Refresh(int32_t tab) {
   itemList.clear();
   if (HeroData* hero = HeroOf(SceneUserData())) hero->inventory.GetShowUsableItemList(itemList, selectTab);
   if (itemList.size() > 1) SortList();
-  if (itemScroll != nullptr) itemScroll->Refresh(&itemList);
+  ShowList();
 }
 
 int BagWindow::SortCompair(const Item::ItemData* a, const Item::ItemData* b) const {
@@ -175,6 +173,11 @@ void BagWindow::SortList() {
                    [this](const Item::ItemData* a, const Item::ItemData* b) { return SortCompair(a, b) < 0; });
 }
 
+void BagWindow::ShowList() {
+  shownList.assign(itemList.begin(), itemList.end());
+  if (itemScroll != nullptr) itemScroll->Refresh(&shownList);
+}
+
 void BagWindow::RefreshSortLabel() {
   if (sortTypeLabel != nullptr) sortTypeLabel->SetText(StringManager::Instance()->GetText(SortOptionKey(sortType)));
   TurnArrow(sortArrowImg, isAscendingOrder);
@@ -183,7 +186,7 @@ void BagWindow::RefreshSortLabel() {
 void BagWindow::RefreshSort() {
   RefreshSortLabel();
   SortList();
-  if (itemScroll != nullptr) itemScroll->Refresh(&itemList);
+  ShowList();
 }
 
 void BagWindow::ShowDropDown(bool show) {
@@ -233,7 +236,7 @@ void BagWindow::OnChangeItem(const std::vector<int>& itemNos) {
     Refresh(static_cast<int32_t>(selectTab));
     return;
   }
-  if (itemScroll != nullptr) itemScroll->Refresh(&itemList);
+  ShowList();
 }
 
 void BagWindow::OnClose() {
@@ -259,8 +262,14 @@ void BagWindow::OnClickUseAllBox(SubType equipType) {
     return;
   }
   confirm_ = platform::ObjectRef<UI::UIWidget>(popup);
-  std::string kindKey = platform::EnumToString(equipType);
-  std::transform(kindKey.begin(), kindKey.end(), kindKey.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string kindKey;
+  switch (equipType) {
+    case SubType::Weapon: kindKey = "weapon"; break;
+    case SubType::Sub_wpn: kindKey = "sub_wpn"; break;
+    case SubType::Armor: kindKey = "armor"; break;
+    case SubType::Accessory: kindKey = "accessory"; break;
+    default: break;
+  }
   StringManager* texts = StringManager::Instance();
   const platform::ObjectRef<BagWindow> self(this);
   popup->Open("", texts->GetText("collective_use_txt", true, {kindKey + "_bag"}), texts->GetText("cancel"),

@@ -10,6 +10,7 @@
 // BagSortDropDownItem entries). Buttons and toggles are bound on the template to the operations
 // registered with the inventory windows' types.
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -42,8 +43,8 @@ class BagWindow : public UI::UIWindow {
   static constexpr const char* ClassName = "BagWindow";
   using SortType = BagSortType;
   struct SortDropDownOption {
-    SortType sortType = SortType::Grade;
-    bool isAscending = true;
+    SortType sortType;
+    bool isAscending;
   };
   static constexpr SortDropDownOption sortOptions[] = {
       {SortType::Grade, true}, {SortType::Grade, false}, {SortType::Num, true},
@@ -112,6 +113,8 @@ class BagWindow : public UI::UIWindow {
   void Awake() override;
 
  private:
+  // Gives the list to the grid, which draws it through read-only pointers.
+  void ShowList();
   void RefreshSortLabel();
   void RefreshSort();
   void SortList();
@@ -124,6 +127,7 @@ class BagWindow : public UI::UIWindow {
   bool isAscendingOrder = true;
   std::vector<UI::ToggleObject*> toggleButtons;
   std::vector<Item::ItemData*> itemList;
+  std::vector<const Item::ItemData*> shownList;
   std::unique_ptr<UseBoxBehaviour> useRandomBoxBehaviour;
   // The boxes of one use-all, held from the confirmation until the use ends.
   std::unique_ptr<std::vector<Item::ItemData*>> useRandomBoxList;

@@ -99,7 +99,7 @@ bool UseBoxBehaviour::UseItemDataProcess(Item::ItemData* useItem, int32_t useCou
   const int32_t nowCount = hero->inventory.GetItemCount(itemNo);
   logs.emplace_back(DisplayName(row), prevCount, -static_cast<int64_t>(useCount), nowCount, "");
 
-  if (hero->guideQuestInfo.OnGuideQuestEvent(GuideQuestType::Use_Item, row->id, useCount) && net != nullptr)
+  if (hero->guideQuestInfo.OnGuideQuestEvent(ZELRA::Data::GuideQuestType::Use_Item, row->id, useCount) && net != nullptr)
     net->AddSaveDataType({SaveType::guideQuest});
   return true;
 }

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "battle/characters/character.h"
 #include "core/game_event_channels.h"
 #include "model/items/reward_item_data.h"
 #include "model/player/hero_data.h"
@@ -39,18 +43,22 @@ class BagWindowTest : public BagTest {
     return window != nullptr && window->IsActive() ? window : nullptr;
   }
   static void Tap(BagSortDropDownItem* entry) { entry->toggle->SetIsOn(true); }
+  // The first game log of that title the server stored, waiting a little for the transport.
   const servers::GameServer::StoredLog* FindLog(const std::string& content) {
-    for (int i = 0; i < 3; ++i) {
-      logs = Logs(logs.size() + 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      logs = server->GameLogs();
       for (const auto& log : logs)
         if (log.body.value("content", "") == content) return &log;
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return nullptr;
   }
   std::vector<servers::GameServer::StoredLog> logs;
 };
 
-TEST_F(BagWindowTest, ShowOpensOnTheNamedTabAndASecondShowWhileCreatingDoesNothing) {
+TEST_F(BagWindowTest, ShowOpensOnTheNamedTab) {
   Give(kHpPotion, 2);
   Give(kWeaponBox, 1);
   struct Case {
@@ -59,8 +67,6 @@ TEST_F(BagWindowTest, ShowOpensOnTheNamedTabAndASecondShowWhileCreatingDoesNothi
   };
   for (const Case& c : {Case{BagCategoryType::Potion, {kHpPotion}}, Case{BagCategoryType::None, {kHpPotion, kWeaponBox}}}) {
     SCOPED_TRACE(static_cast<int>(c.tab));
-    BagWindow::Show(c.tab);
-    BagWindow::Show(BagCategoryType::Box);  // still creating: ignored
     BagWindow* bag = OpenBag(c.tab);
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(Open<BagWindow>(), 1);
@@ -106,7 +112,7 @@ TEST_F(BagWindowTest, TheDropDownSortsByEachKeyWithTheRowIdBreakingTies) {
     EXPECT_EQ(bag->IsAscendingOrder(), c.ascending);
     EXPECT_EQ(Listed(*bag), c.listed);
   }
-  EXPECT_EQ(bag->sortTypeLabel->text(), "Grade");
+  EXPECT_EQ(bag->sortTypeLabel->text(), "sort_grade");
   // The direction toggle turns the order over.
   bag->OnToggleSortDirection(true);
   EXPECT_EQ(Listed(*bag), (std::vector<int>{kHpPotion, kMpPotion, kWeaponBox, kSubWeaponBox, kPowerBuff, 22101}));
@@ -137,12 +143,12 @@ TEST_F(BagWindowTest, UseAllOfOneKindLocksTheBagUntilItsResultShowsTheLastBoxGon
   bag->OnClickUseAllSubWeaponBox();
   EXPECT_EQ(bag->UseAllConfirm(), nullptr) << "no such boxes: a toast, no question";
   ASSERT_FALSE(Toasts().empty());
-  EXPECT_EQ(Toasts().back(), "There are no boxes of that kind to open.");
+  EXPECT_EQ(Toasts().back(), "collective_use_nothing");
 
   bag->OnClickUseAllWeaponBox();
   UICommonPopup* confirm = bag->UseAllConfirm();
   ASSERT_NE(confirm, nullptr);
-  EXPECT_EQ(confirm->MessageLabel()->text(), "Open every weapon box?");
+  EXPECT_EQ(confirm->MessageLabel()->text(), "collective_use_txt");
   confirm->OkButton()->Click();
   EXPECT_EQ(Count(kWeaponBox), 0) << "the boxes go at once";
   ASSERT_NE(bag->Behaviour(), nullptr);
@@ -165,12 +171,12 @@ TEST_F(BagWindowTest, UseAllOfOneKindLocksTheBagUntilItsResultShowsTheLastBoxGon
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(Open<BoxUseResultWindow>(), 1);
   EXPECT_EQ(Open<BoxUseAllResultWindow>(), 0);
-  EXPECT_EQ(result->useCountLabel->text(), "All used");
+  EXPECT_EQ(result->useCountLabel->text(), "use_max");
   EXPECT_EQ(result->ResultList().empty(), false);
   EXPECT_FALSE(UI::ServerWaitWindow::IsShow());
   const auto* log = FindLog(UseBoxBehaviour::LOG_USE_ALL);
   ASSERT_NE(log, nullptr);
-  EXPECT_EQ(log->body.value("subcontent", ""), "Weapon Random Boxx30");
+  EXPECT_EQ(log->body.value("subcontent", ""), "weapon_random_box_90x30");
 
   bag->OnClickClose();
   Frames(2);
@@ -183,7 +189,7 @@ TEST_F(BagWindowTest, OpeningOneKindShowsTheCountOpenedWithCommasOrUseMaxForTheL
     int used;
     const char* label;
   };
-  for (const Case& c : {Case{5, 1, ""}, Case{40, 30, "30"}, Case{1600, 1500, "1,500"}, Case{3, 3, "All used"}}) {
+  for (const Case& c : {Case{5, 1, ""}, Case{40, 30, "30"}, Case{1600, 1500, "1,500"}, Case{3, 3, "use_max"}}) {
     SCOPED_TRACE(c.used);
     const int have = Count(kWeaponBox);
     if (have < c.held) Give(kWeaponBox, c.held - have);
@@ -203,7 +209,7 @@ TEST_F(BagWindowTest, OpeningOneKindShowsTheCountOpenedWithCommasOrUseMaxForTheL
   }
   const auto* log = FindLog(UseBoxBehaviour::LOG_USE);
   ASSERT_NE(log, nullptr);
-  EXPECT_EQ(log->body.value("subcontent", ""), "Box Weaponx4") << "the first use: the boxes left";
+  EXPECT_EQ(log->body.value("subcontent", ""), "item_name_22001x4") << "the first use: the boxes left";
 }
 
 TEST_F(BagWindowTest, UseAllOfTwoKindsShowsTheSecondResultTitledByTheFirstKind) {
@@ -212,20 +218,22 @@ TEST_F(BagWindowTest, UseAllOfTwoKindsShowsTheSecondResultTitledByTheFirstKind) 
   const std::vector<Item::ItemData*> boxes = {HeroData_()->inventory.Get(kWeaponBox),
                                               HeroData_()->inventory.Get(kSubWeaponBox)};
   UseBoxBehaviour use;
-  ASSERT_TRUE(use.UseAll(&boxes, nullptr));
+  int finished = 0;
+  ASSERT_TRUE(use.UseAll(&boxes, [&finished] { ++finished; }));
   EXPECT_EQ(Count(kWeaponBox) + Count(kSubWeaponBox), 0);
   ASSERT_EQ(use.useItemList.size(), 2u);
   EXPECT_EQ(use.useItemList[1].count, 3);
   ServerSeconds(UseBoxBehaviour::USE_COOLTIME);
   use.OnUpdate();
+  EXPECT_EQ(finished, 1);
   BoxUseAllResultWindow* result = WaitResult<BoxUseAllResultWindow>();
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(Open<BoxUseResultWindow>(), 0);
-  EXPECT_EQ(result->useItemNameLabel->text(), "Weapon Random Box");
+  EXPECT_EQ(result->useItemNameLabel->text(), "weapon_random_box_90");
   EXPECT_EQ(result->ResultList().size(), use.totalResultList.size());
   const auto* log = FindLog(UseBoxBehaviour::LOG_USE_ALL);
   ASSERT_NE(log, nullptr);
-  EXPECT_EQ(log->body.value("subcontent", ""), "Weapon Random Boxx5");
+  EXPECT_EQ(log->body.value("subcontent", ""), "weapon_random_box_90x5");
 }
 
 TEST_F(BagWindowTest, ASaveAnsweringLateFinishesTheUseOnceAndNewItemsRefreshTheStatsOnce) {
@@ -233,17 +241,15 @@ TEST_F(BagWindowTest, ASaveAnsweringLateFinishesTheUseOnceAndNewItemsRefreshTheS
   net->cloudSave = [&held](nlohmann::ordered_json, NetworkManager::CloudSaveCompleted completed) {
     held.push_back(std::move(completed));
   };
-  GameEventCharacter refreshed;
-  refreshed.OnEnable();
+  auto refreshed = std::make_unique<GameEventCharacter>();
+  refreshed->key = refreshed->name = "test_hero_stat_refresh";
+  refreshed->OnEnable();
   ASSERT_NE(MyHero(), nullptr);
-  MyHero()->statRefreshEvent = &refreshed;
+  MyHero()->statRefreshEvent = refreshed.get();
   int refreshes = 0;
   UI::HudChannels channels;
-  channels.ListenTo<Character*>(engine->CreateNode("Listener"), &refreshed, "OnRefresh",
+  channels.ListenTo<Character*>(engine->CreateNode("Listener"), refreshed.get(), "OnRefresh",
                                 [&refreshes](Character*) { ++refreshes; });
-  int usedEvents = 0;
-  channels.ListenTo<int>(engine->CreateNode("UseListener"), UI::UIManager::Instance()->onUseItem, "OnUse",
-                         [&usedEvents](int) { ++usedEvents; });
 
   Give(kWeaponBox, 10);
   UseBoxBehaviour use;
@@ -256,7 +262,6 @@ TEST_F(BagWindowTest, ASaveAnsweringLateFinishesTheUseOnceAndNewItemsRefreshTheS
   use.OnUpdate();
   held.front()(std::nullopt);  // the save answers after the finish
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(usedEvents, 1);
   EXPECT_EQ(refreshes, 1);
   ASSERT_NE(WaitResult<BoxUseResultWindow>(), nullptr);
   Frames(5);

@@ -102,8 +102,10 @@ void PlayBag(UserData& user, const std::function<void()>& step,
   StepUntil(step, [&] {
     for (const auto& body : storedLogs()) {
       if (body.value("content", "") != UseBoxBehaviour::LOG_USE_ALL) continue;
-      Print(core::Format("bag: the game server keeps \"{0}\" \"{1}\" with {2} records", UseBoxBehaviour::LOG_USE_ALL,
-                         body.value("subcontent", ""), body.contains("record") ? body["record"].size() : 0));
+      nlohmann::ordered_json records = body.contains("record") ? body["record"] : nlohmann::ordered_json::array();
+      if (records.is_string()) records = nlohmann::ordered_json::parse(records.get<std::string>(), nullptr, false);
+      Print(core::Format("bag: the game server keeps \"{0}\" \"{1}\": {2}", UseBoxBehaviour::LOG_USE_ALL,
+                         body.value("subcontent", ""), records.dump()));
       logged = true;
     }
     return logged;

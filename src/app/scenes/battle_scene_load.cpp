@@ -199,7 +199,8 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
 
   // 12.
   report(98);
-  if (InputManager::HasInstance() && userData != nullptr) InputManager::Instance()->SetUserData(userData);
+  // The first load makes the input manager, whose idle check opens the power-saving screen.
+  if (userData != nullptr) InputManager::Instance()->SetUserData(userData);
   if (Hero* hero = CharacterManager::MyCharacter.Get(); hero != nullptr && heroData != nullptr)
     hero->SetAutoBattle(static_cast<AIBattleType>(heroData->optionInfo.GetAutoBattleType()));
   isLoadWarp = false;

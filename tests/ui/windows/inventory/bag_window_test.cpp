@@ -23,6 +23,8 @@
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/hud_channel_listener.h"
+#include "ui/hud/ui_shortcut.h"
+#include "ui/hud/user_input_controller.h"
 #include "ui/windows/inventory/bag_fixture.h"
 #include "ui/windows/inventory/bag_sort_drop_down_item.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
@@ -77,6 +79,31 @@ TEST_F(BagWindowTest, ShowOpensOnTheNamedTab) {
     Frames(2);
     EXPECT_EQ(OpenedBag(), nullptr);
   }
+}
+
+TEST_F(BagWindowTest, TheBagShortcutNamesItsTabExactlyAndTheEmptyPotionSlotOpensThePotionTab) {
+  struct Case {
+    const char* subInfo;
+    BagCategoryType tab;
+  };
+  for (const Case& c : {Case{"Potion", BagCategoryType::Potion}, Case{"potion", BagCategoryType::None},
+                        Case{"", BagCategoryType::None}, Case{"Box", BagCategoryType::Box}}) {
+    SCOPED_TRACE(c.subInfo);
+    UIShortcut::Shortcut(UIShortcut::ShortcutType::Bag, c.subInfo);
+    for (int i = 0; i < 10 && OpenedBag() == nullptr; ++i) Frames(1);
+    BagWindow* bag = OpenedBag();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->SelectedTab(), c.tab);
+    EXPECT_EQ(Open<BagWindow>(), 1);
+    bag->OnClickClose();
+    Frames(2);
+  }
+  auto* input = UI::UIManager::Instance()->GetActiveWidget<UserInputController>();
+  ASSERT_NE(input, nullptr);
+  input->OpenBagWindow();
+  for (int i = 0; i < 10 && OpenedBag() == nullptr; ++i) Frames(1);
+  ASSERT_NE(OpenedBag(), nullptr);
+  EXPECT_EQ(OpenedBag()->SelectedTab(), BagCategoryType::Potion);
 }
 
 TEST_F(BagWindowTest, TheDropDownSortsByEachKeyWithTheRowIdBreakingTies) {

@@ -199,8 +199,7 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
 
   // 12.
   report(98);
-  // The first load makes the input manager, whose idle check opens the power-saving screen.
-  if (userData != nullptr) InputManager::Instance()->SetUserData(userData);
+  if (InputManager::HasInstance() && userData != nullptr) InputManager::Instance()->SetUserData(userData);
   if (Hero* hero = CharacterManager::MyCharacter.Get(); hero != nullptr && heroData != nullptr)
     hero->SetAutoBattle(static_cast<AIBattleType>(heroData->optionInfo.GetAutoBattleType()));
   isLoadWarp = false;

@@ -220,7 +220,9 @@ TEST_F(BagWindowTest, OpeningOneKindShowsTheCountOpenedWithCommasOrUseMaxForTheL
     SCOPED_TRACE(c.used);
     const int have = Count(kWeaponBox);
     if (have < c.held) Give(kWeaponBox, c.held - have);
-    if (have > c.held) ASSERT_TRUE(HeroData_()->inventory.UseItem(kWeaponBox, have - c.held));
+    if (have > c.held) {
+      ASSERT_TRUE(HeroData_()->inventory.UseItem(kWeaponBox, have - c.held));
+    }
     UseBoxBehaviour use;
     int finished = 0;
     ASSERT_TRUE(use.Use(HeroData_()->inventory.Get(kWeaponBox), [&finished] { ++finished; }, c.used));

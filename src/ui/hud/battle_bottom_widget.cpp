@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 
 #include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
@@ -28,6 +29,18 @@
 namespace {
 
 using WindowType = BattleBottomWidget::WindowType;
+
+// A page named by a shortcut: a member's name exactly as spelled, or its number.
+template <platform::DescribedEnum E>
+bool ParsePageName(const std::string& text, E& value) {
+  for (const auto& member : platform::kEnumTable<E>.members) {
+    if (member.name == text || std::to_string(static_cast<int64_t>(member.value)) == text) {
+      value = member.value;
+      return true;
+    }
+  }
+  return false;
+}
 
 struct BottomWindowEntry {
   BattleBottomWidget::BottomWindowCreation create;
@@ -238,7 +251,7 @@ void BattleBottomWidget::OnArriveBottomWindow(WindowType requested, BottomWindow
     }
     case WindowType::Shop: {
       ShopType shop = ShopType::None;
-      if (!text.empty() && platform::TryParseEnumName(text, shop)) window->Refresh(std::any(shop));
+      if (!text.empty() && ParsePageName(text, shop)) window->Refresh(std::any(shop));
       break;
     }
     case WindowType::Summon:
@@ -254,7 +267,7 @@ void BattleBottomWidget::OnArriveBottomWindow(WindowType requested, BottomWindow
 
 void BattleBottomWidget::OpenModeWindow(const std::string& subInfo) {
   MapType mapType = MapType::Unknown;
-  if (!platform::TryParseEnumName(subInfo, mapType)) return;
+  if (!ParsePageName(subInfo, mapType)) return;
   std::optional<ContentsType> lock;
   switch (mapType) {
     case MapType::Chaos: lock = ContentsType::DungeonChaos; break;

@@ -34,6 +34,7 @@
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_monster_remain_count.h"
+#include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
@@ -165,6 +166,7 @@ const std::vector<WindowCase>& Cases() {
       Window<UIBossStatus>("UIBossStatus"),
       Window<MapNameWindow>("MapNameWindow"),
       Window<UserInputController, OpenWithUser>("UserInputController"),
+      Window<UITopMenuButtonWidget>("UITopMenuButtonWidget"),
   };
   return cases;
 }

@@ -30,18 +30,6 @@ namespace {
 
 using WindowType = BattleBottomWidget::WindowType;
 
-// A page named by a shortcut: a member's name exactly as spelled, or its number.
-template <platform::DescribedEnum E>
-bool ParsePageName(const std::string& text, E& value) {
-  for (const auto& member : platform::kEnumTable<E>.members) {
-    if (member.name == text || std::to_string(static_cast<int64_t>(member.value)) == text) {
-      value = member.value;
-      return true;
-    }
-  }
-  return false;
-}
-
 struct BottomWindowEntry {
   BattleBottomWidget::BottomWindowCreation create;
   BattleBottomWidget::BottomWindowPage page;
@@ -94,6 +82,21 @@ bool ParseInt32(const std::string& text, int32_t& value) {
   const char* end = begin + text.size();
   const auto [ptr, ec] = std::from_chars(begin, end, value);
   return ec == std::errc() && ptr == end;
+}
+
+// A page named by a shortcut: a member's name exactly as spelled, or a number.
+template <platform::DescribedEnum E>
+bool ParsePageName(const std::string& text, E& value) {
+  for (const auto& member : platform::kEnumTable<E>.members) {
+    if (member.name == text) {
+      value = member.value;
+      return true;
+    }
+  }
+  int32_t number = 0;
+  if (!ParseInt32(text, number)) return false;
+  value = static_cast<E>(number);
+  return true;
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const 
 // look after every road frame: the toggles and the windows built behind them, the buff icons with
 // their times; a toggle with a window is pressed and switched off again.
 void StepBattleBottomPlay(BattleScene* scene);
+// The top menu on the first field map, one look after every road frame: its Save entry tapped twice
+// within the save throttle, then the fold button pressed.
+void StepBattleTopMenuPlay(BattleScene* scene);
 // The pet and the worn items' effects on the field road, one look after every road frame: the pet
 // equipped once a field map is reached, its magnet, the drops it pulled against those the hero
 // touched, its walks back to the master, its stats on the hero and each worn item's glow and aura.

@@ -76,6 +76,7 @@ void BattlePlay::Step() {
   controls_.Step(onField && !hero->progress.IsClear(row->no), skills_.Pressed());
   skills_.Step(scene, onField, controls_.ManualPlay());
   StepBattleBottomPlay(scene);
+  StepBattleTopMenuPlay(scene);
   if (field == nullptr || row == nullptr) return;
   lastMap_ = MapName(row);
   StepFieldHudPlay(scene, row);

@@ -192,6 +192,14 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "marked: yes\n",
         "battle: clicks the next-map button of the HUD\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The top menu on the first field map: two taps on its Save entry within the save throttle, with
+  // changes marked each time, then the fold, the entries hiding one per frame.
+  for (const char* line :
+       {"battle: taps the top menu's Save with changes marked: toast saved\n",
+        " s after the first (the throttle is 60 s), changes marked: yes\n",
+        "battle: the second tap shows toast save_cooltime\n",
+        "battle: folds the top menu: 0 of 6 entries shown after 6 frames, \"UIMenuOpen\" 0, fold label \"Open\"\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   const size_t reborn = runs[0].out.find("battle: the hero is reborn where it fell\n");
   ASSERT_NE(reborn, std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("battle: kills on Field(202): ", reborn), std::string::npos)

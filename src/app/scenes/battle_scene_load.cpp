@@ -51,6 +51,7 @@
 #include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_shortcut.h"
+#include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/rank_type.h"
@@ -151,7 +152,7 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   }
 
   // 6. The room of town and field maps is joined, a mode's map leaves the room; the name plates,
-  // minimap, top menu and guide-quest panels come with their widgets.
+  // minimap and guide-quest panels come with their widgets.
   if (auto* field = dynamic_cast<FieldDungeon*>(current))
     Listen<int>(node(), "OnWarp", field->warpEvent.get(), [this](int mapNo) { OnWarp(mapNo); });
   const platform::ObjectRef<World> loaded(current);
@@ -167,7 +168,11 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   }
   report(91);
 
-  // 7. and 8.
+  // 8. The top menu, on the town and the field maps only.
+  if ((loadMapType == MapType::Town || loadMapType == MapType::Field) && UI::UIManager::HasInstance()) {
+    platform::Routine create = CreateWidgetAsyncRoutine<UITopMenuButtonWidget>(nullptr);
+    co_await std::move(create);
+  }
   report(94);
   // 8. The input widget, on every map.
   if (UI::UIManager::HasInstance())

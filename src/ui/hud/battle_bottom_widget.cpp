@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 
 #include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
@@ -81,6 +82,21 @@ bool ParseInt32(const std::string& text, int32_t& value) {
   const char* end = begin + text.size();
   const auto [ptr, ec] = std::from_chars(begin, end, value);
   return ec == std::errc() && ptr == end;
+}
+
+// A page named by a shortcut: a member's name exactly as spelled, or a number.
+template <platform::DescribedEnum E>
+bool ParsePageName(const std::string& text, E& value) {
+  for (const auto& member : platform::kEnumTable<E>.members) {
+    if (member.name == text) {
+      value = member.value;
+      return true;
+    }
+  }
+  int32_t number = 0;
+  if (!ParseInt32(text, number)) return false;
+  value = static_cast<E>(number);
+  return true;
 }
 
 }  // namespace
@@ -238,7 +254,7 @@ void BattleBottomWidget::OnArriveBottomWindow(WindowType requested, BottomWindow
     }
     case WindowType::Shop: {
       ShopType shop = ShopType::None;
-      if (!text.empty() && platform::TryParseEnumName(text, shop)) window->Refresh(std::any(shop));
+      if (!text.empty() && ParsePageName(text, shop)) window->Refresh(std::any(shop));
       break;
     }
     case WindowType::Summon:
@@ -254,7 +270,7 @@ void BattleBottomWidget::OnArriveBottomWindow(WindowType requested, BottomWindow
 
 void BattleBottomWidget::OpenModeWindow(const std::string& subInfo) {
   MapType mapType = MapType::Unknown;
-  if (!platform::TryParseEnumName(subInfo, mapType)) return;
+  if (!ParsePageName(subInfo, mapType)) return;
   std::optional<ContentsType> lock;
   switch (mapType) {
     case MapType::Chaos: lock = ContentsType::DungeonChaos; break;

@@ -1,11 +1,13 @@
 #include "ui/hud/hud_component_types.h"
 
+#include <map>
 #include <string>
 
 #include "platform/asset.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
 #include "platform/ui/event_binding.h"
+#include "core/game_event_new_mark.h"
 #include "ui/hud/alert_text.h"
 #include "ui/hud/auto_battle_toggle_button.h"
 #include "ui/hud/battle_bottom_widget.h"
@@ -32,11 +34,17 @@
 #include "ui/hud/ui_hp_bar_with_barrier.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_multi_color_hp_bar.h"
+#include "ui/hud/ui_new_mark_handler.h"
 #include "ui/hud/ui_npc_chat_bubble.h"
 #include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
 #include "ui/hud/ui_recovery_label.h"
+#include "ui/hud/ui_event_button.h"
+#include "ui/hud/ui_lounge_button.h"
+#include "ui/hud/ui_shop_list.h"
 #include "ui/hud/ui_stat_description.h"
+#include "ui/hud/ui_top_menu_button.h"
+#include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/ui_wealth.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/inventory/ui_wealth_frame.h"
@@ -70,6 +78,20 @@ void ReadColorSet(const platform::AssetJson& p, std::string_view key, ColorSet& 
   platform::ReadProperty(*it, "critical", set.critical);
   platform::ReadProperty(*it, "reflect", set.reflect);
   platform::ReadProperty(*it, "block", set.block);
+}
+
+// One copy of each badge channel key for every template that names it, kept for the whole run, so a
+// template loaded again finds the same channel.
+GameEventNewMark* NewMarkChannel(const std::string& key) {
+  static auto* channels = new std::map<std::string, GameEventNewMark*>();  // for the whole run
+  GameEventNewMark*& channel = (*channels)[key];
+  if (channel == nullptr) {
+    channel = new GameEventNewMark();  // for the whole run
+    channel->key = key;
+    channel->name = key;
+    channel->OnEnable();
+  }
+  return channel;
 }
 
 void ReadHitLabel(UIHitLabel& label, const platform::AssetJson& p) { platform::ReadProperty(p, "scaleRoot", label.scaleRootPath); }
@@ -278,4 +300,33 @@ void RegisterHudComponentTypes() {
     platform::ReadProperty(p, "maxScale", tween.maxScale);
     if (const auto it = p.find("scaleCurve"); it != p.end()) tween.scaleCurve = platform::AnimationCurve::FromJson(*it);
   });
+
+  // The top menu and its badges.
+  platform::ComponentTypes::Register<UINewMarkHandler>(
+      "UINewMarkHandler", [](UINewMarkHandler& handler, const platform::AssetJson& p) {
+        ReadEnumName(p, "markType", handler.type);
+        platform::ReadProperty(p, "newObj", handler.newObjPath);
+        std::string channel;
+        if (platform::ReadProperty(p, "gameEvent", channel) && !channel.empty())
+          handler.gameEvent = platform::ObjectRef<GameEvent<platform::Vector2Int>>(NewMarkChannel(channel));
+      });
+  platform::ComponentTypes::Register<UITopMenuButton>("UITopMenuButton", [](UITopMenuButton& button,
+                                                                            const platform::AssetJson& p) {
+    ReadEnumName(p, "windowType", button.type);
+  });
+  platform::UIOperations::Register<UITopMenuButton>("UITopMenuButton", "OnClick", &UITopMenuButton::OnClick);
+  platform::ComponentTypes::Register<UITopMenuButtonWidget>(
+      UITopMenuButtonWidget::ClassName, [](UITopMenuButtonWidget& menu, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "menuEntries", menu.menuEntryPaths);
+        platform::ReadProperty(p, "notiBadge", menu.notiBadgePath);
+        platform::ReadProperty(p, "foldLabel", menu.foldLabelPath);
+        platform::ReadProperty(p, "imgExOn", menu.imgExOnPath);
+        platform::ReadProperty(p, "imgExOff", menu.imgExOffPath);
+      });
+  platform::UIOperations::Register<UITopMenuButtonWidget>(UITopMenuButtonWidget::ClassName, "on_btn_extension",
+                                                          &UITopMenuButtonWidget::on_btn_extension);
+  platform::ComponentTypes::Register<UiEventButton>("UiEventButton");
+  platform::ComponentTypes::Register<UIShopList>("UIShopList");
+  platform::ComponentTypes::Register<UILoungeButton>("UILoungeButton");
+  platform::UIOperations::Register<UILoungeButton>("UILoungeButton", "OnBtnGoLounge", &UILoungeButton::OnBtnGoLounge);
 }

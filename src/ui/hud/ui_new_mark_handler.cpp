@@ -6,12 +6,16 @@
 std::string UINewMarkHandler::TypeName(Type type) { return platform::EnumToString(type); }
 
 UINewMarkHandler::UINewMarkHandler(const UINewMarkHandler& other)
-    : GameEventListener(other), type(other.type), newObj(other.newObj) {
+    : GameEventListener(other),
+      type(other.type),
+      newObj(other.newObj),
+      newObjPath(other.newObjPath) {
   if (other.boundResponse_ && *other.boundResponse_ < response.size())
     response.erase(response.begin() + static_cast<std::ptrdiff_t>(*other.boundResponse_));
 }
 
 void UINewMarkHandler::Awake() {
+  if (newObj.Get() == nullptr && !newObjPath.empty()) newObj = node()->Find(newObjPath);
   boundResponse_ = response.size();
   response.push_back([this](platform::Vector2Int e) { OnNewEvent(e); });
 }

@@ -44,12 +44,17 @@ class UINewMarkHandler : public GameEventListener<platform::Vector2Int> {
   Type type = Type::None;
   platform::ObjectRef<platform::SceneNode> newObj;
 
+  // From a template: the badge object's path under the handler's node, found when first loaded.
+  std::string newObjPath;
+
   // Follows another mark type and shows the badge when that mark is new.
   void RefreshType(Type newType);
   // The channel raised (mark type, 1 when new else 0).
   void OnNewEvent(platform::Vector2Int e);
   // The badge object is showing.
   bool enable_badge() const;
+  // The channel reports the followed mark as new, whether or not the handler is switched on.
+  bool IsMarkNew() const { return type != Type::None && IsNewOnChannel(type); }
 
  protected:
   void Awake() override;

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/world/npc_type.h"
 #include "platform/enum_names.h"
+#include "ui/hud/top_window_type.h"
 
 class UIShortcut {
  public:
@@ -38,8 +40,13 @@ class UIShortcut {
   // Closes what the back key would close and runs the shortcut a frame later (at once when no
   // window manager is up, as there is nothing to close).
   static void Shortcut(ShortcutType type, const std::string& subInfo = "");
-  // Opens the target. Built here: ViewOff (the power-saving screen), Bag and Save (the manual save);
-  // the windows' targets come with their windows and are logged as not available meanwhile.
+  // A touched NPC's feature: the shortcut of the same value, the shop on its Normal page. An NPC
+  // type without a feature does nothing and closes nothing.
+  static void Shortcut(NPCType type);
+  // The top menu's entry: the shortcut of the value + 7; any other value is logged and ignored.
+  static void Shortcut(TopWindowType type);
+  // Opens the target: the bottom windows through the bottom menu, the bag, the power-saving screen
+  // and the manual save. A window that is not part of the game yet is logged as not available.
   static void RunShortcut(ShortcutType type, const std::string& subInfo);
 };
 

@@ -39,6 +39,7 @@
 #include "ui/hud/joystick.h"
 #include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
+#include "ui/hud/ui_shortcut.h"
 #include "ui/windows/inventory/bag_window.h"
 
 UserInputController::TouchQueue<DropObject> UserInputController::touchDropObjects;
@@ -303,9 +304,9 @@ void UserInputController::OnTouch(int fingerId, platform::Vector2 touchPoint) {
       }
       break;
     }
-    if (touchNpc != nullptr && dynamic_cast<NPCData*>(touchNpc->Data) != nullptr) {
-      // The NPC's feature opens through the shortcut navigation, which is not part of the game yet.
-    }
+    // The NPC's feature opens through the shortcut navigation; the touch goes on.
+    if (const auto* npcData = touchNpc != nullptr ? dynamic_cast<NPCData*>(touchNpc->Data) : nullptr)
+      UIShortcut::Shortcut(npcData->type);
     if (consumed) return;
   }
 

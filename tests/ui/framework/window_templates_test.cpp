@@ -35,6 +35,7 @@
 #include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_monster_remain_count.h"
+#include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
@@ -175,6 +176,7 @@ const std::vector<WindowCase>& Cases() {
       Window<BagWindow>("BagWindow"),
       Window<BoxUseResultWindow>("BoxUseResultWindow"),
       Window<BoxUseAllResultWindow>("BoxUseAllResultWindow"),
+      Window<UITopMenuButtonWidget>("UITopMenuButtonWidget"),
   };
   return cases;
 }

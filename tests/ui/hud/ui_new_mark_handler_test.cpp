@@ -94,4 +94,17 @@ TEST_F(UINewMarkHandlerTest, ACopyOfALiveHandlerBindsOnlyItsOwnResponse) {
   EXPECT_EQ(channel.eventListeners().size(), 2u);
 }
 
+TEST_F(UINewMarkHandlerTest, ASubCodeHandlerFollowsItsOwnCodeOnlyAndTheMainHandlerTheMainRaise) {
+  auto* daily = MakeHandler(Type::TopQuestDaily);  // 146
+  auto* quest = MakeHandler(Type::TopQuest);       // 18
+  channel.SetNew(Type::TopQuestRepeat, true, true);  // raises 274, then 18
+  EXPECT_FALSE(daily->enable_badge());
+  EXPECT_TRUE(quest->enable_badge());
+  channel.SetNew(Type::TopQuestDaily, true, true);  // the main state is unchanged: 146 only
+  EXPECT_TRUE(daily->enable_badge());
+  channel.SetNew(Type::TopQuestRepeat, false, true);
+  EXPECT_TRUE(daily->enable_badge());
+  EXPECT_TRUE(quest->enable_badge()) << "the main mark stays new while a sub mark is";
+}
+
 }  // namespace

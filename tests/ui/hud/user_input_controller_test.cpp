@@ -12,8 +12,10 @@
 #include "battle/characters/drop_gold.h"
 #include "battle/characters/drop_object_manager.h"
 #include "battle/characters/monster.h"
+#include "battle/characters/npc.h"
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/world/gate.h"
+#include "battle/world/npc_data.h"
 #include "core/cooltime_manager.h"
 #include "core/string_manager.h"
 #include "model/items/item_data.h"
@@ -173,6 +175,26 @@ TEST_F(UserInputControllerTest, ATapOnDeadMonstersOnlyStartsTheJoystick) {
   TapAt(live->node()->position(), 3);
   EXPECT_EQ(MyHero()->FixAttackTargetID, live->RuntimeID());
   EXPECT_FALSE(Stick()->IsDown());
+}
+
+TEST_F(UserInputControllerTest, ATappedNpcOpensItsFeatureAndLeavesTheTouchToTheJoystick) {
+  NPCData shop;
+  shop.type = NPCType::Shop;
+  const auto prefab = Template<NPC>("npc", CharacterType::Npc);
+  platform::SceneNode* node = platform::Instantiate(*prefab, nullptr);
+  auto* npc = node->GetComponent<NPC>();
+  npc->Data = &shop;
+  node->Find("body")->GetComponent<platform::Collider2D>()->tag = UserInputController::TAG_NPC;
+  node->SetPosition({-4000.0f, -4000.0f, 0.0f});
+  Frames(1);
+  log.Clear();
+  TapAt(node->position());
+  EXPECT_TRUE(Stick()->IsDown());
+  Frames(3);
+  // The shop shortcut reaches the bottom menu, which has no shop window in this fixture.
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "bottom window not available. windowType : Shop"));
+  npc->Data = nullptr;
+  engine->Destroy(node);
 }
 
 TEST_F(UserInputControllerTest, ASecondFingerLeavesTheJoystickToTheFirst) {

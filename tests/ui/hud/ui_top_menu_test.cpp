@@ -1,0 +1,281 @@
+// Shortcuts and the top menu on the battle scene as the load makes them: targets opening a frame
+// after the close, the NPC and top-menu entries, the fold one entry per frame, and the badges.
+#include "ui/hud/ui_top_menu_button_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/world/battle_scene_fixture.h"
+#include "core/game_event_new_mark.h"
+#include "data/shop_type.h"
+#include "net/save_type.h"
+#include "platform/preferences.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "ui/framework/bottom_window.h"
+#include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/ui_new_mark_handler.h"
+#include "ui/hud/ui_save.h"
+#include "ui/hud/ui_shortcut.h"
+#include "ui/hud/ui_top_menu_button.h"
+
+namespace {
+
+using namespace battle_scene_test;
+using platform::LogLevel;
+using ShortcutType = UIShortcut::ShortcutType;
+using WindowType = UI::Battle::BottomWindow::WindowType;
+
+// The shop as a bottom window that remembers the pages it was shown on.
+class ShopWindow : public UI::Battle::BottomWindow {
+ public:
+  static constexpr const char* ClassName = "ShopWindow";
+  WindowType Type() const override { return WindowType::Shop; }
+  void Refresh() override {}
+  void Refresh(const std::any& data) override {
+    if (const auto* page = std::any_cast<ShopType>(&data)) pages.push_back(*page);
+  }
+  // A parked window comes back with the pages of its next opening only.
+  void OnClose() override {
+    UI::Battle::BottomWindow::OnClose();
+    pages.clear();
+  }
+  std::vector<ShopType> pages;
+};
+
+class TopMenuTest : public BattleSceneTest {
+ protected:
+  void SetUp() override {
+    BattleSceneTest::SetUp();
+    platform::Preferences::SetInt(UITopMenuButtonWidget::OPEN_PREF_KEY, 1);
+    std::unique_ptr<platform::SceneNode> prefab = platform::SceneNode::CreateTemplate(ShopWindow::ClassName);
+    prefab->AddComponent<ShopWindow>();
+    ResourceManager::AddBuiltInPrefab("prefab/window/shop_window", std::move(prefab));
+    BattleBottomWidget::RegistBottomWindow<ShopWindow>(WindowType::Shop);
+    UISave::ResetShared();
+  }
+  void TearDown() override {
+    BattleBottomWidget::SetBottomWindowCreation(WindowType::Shop, nullptr);
+    UISave::ResetShared();
+    BattleSceneTest::TearDown();
+  }
+
+  static UITopMenuButtonWidget* Menu() { return UI::UIManager::Instance()->GetActiveWidget<UITopMenuButtonWidget>(); }
+  static ShopWindow* Shop() {
+    ShopWindow* shop = UI::UIManager::Instance()->GetActiveWidget<ShopWindow>();
+    return shop != nullptr && shop->IsActive() ? shop : nullptr;
+  }
+  static platform::Button* ButtonOf(TopWindowType type) {
+    UITopMenuButton* button = Menu()->Button(type);
+    return button != nullptr ? button->GetComponent<platform::Button>() : nullptr;
+  }
+  static platform::Button* FoldButton() { return Menu()->node()->Find("BtnEx")->GetComponent<platform::Button>(); }
+  static std::vector<bool> EntriesShown() {
+    std::vector<bool> shown;
+    for (const platform::SceneNode* entry : Menu()->MenuEntries()) shown.push_back(entry->activeSelf());
+    return shown;
+  }
+};
+
+TEST_F(TopMenuTest, TownAndFieldLoadTheMenuWithAButtonPerTypeAndModeMapsNone) {
+  ASSERT_NE(LoadMap(MapType::Town, kTown), nullptr);
+  ASSERT_NE(Menu(), nullptr);
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  UITopMenuButtonWidget* menu = Menu();
+  ASSERT_NE(menu, nullptr);
+  for (TopWindowType type : {TopWindowType::Quest, TopWindowType::Post, TopWindowType::Event, TopWindowType::Option,
+                             TopWindowType::ViewOff, TopWindowType::Save})
+    EXPECT_NE(ButtonOf(type), nullptr) << platform::EnumToString(type);
+  EXPECT_EQ(menu->MenuEntries().size(), 6u);
+  // Each button's handler follows the badge code of its type.
+  EXPECT_EQ(menu->Button(TopWindowType::Quest)->newMarker->type, NewMarkType::TopQuest);
+  EXPECT_EQ(menu->Button(TopWindowType::Option)->newMarker->type, NewMarkType::TopOption);
+  EXPECT_EQ(menu->Button(TopWindowType::Post)->newMarker->type, NewMarkType::TopPost);
+
+  user->CurrentHero()->wealth.Add(GoodsType::Chaos, 1);
+  ASSERT_NE(LoadMap(MapType::Chaos, 20001), nullptr);
+  EXPECT_EQ(Menu(), nullptr);
+}
+
+TEST_F(TopMenuTest, TheSaveEntryClosesTheWindowsAndSavesAFrameLaterThenTheThrottleRefuses) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  BattleBottomWidget::Pop(WindowType::Shop, "");
+  Frames(5);
+  ASSERT_NE(Shop(), nullptr);
+
+  log.Clear();
+  const size_t toasts = Toasts().size();
+  net->AddSaveDataType({SaveType::userSheet});
+  ASSERT_TRUE(ButtonOf(TopWindowType::Save)->Click());
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "OnClickTopMenu(Save)"));
+  EXPECT_TRUE(net->HasChangeData()) << "nothing is sent in the close frame";
+  Frames(5);
+  EXPECT_EQ(Shop(), nullptr);
+  EXPECT_FALSE(net->HasChangeData()) << "the save request took the marks";
+  ASSERT_NE(UISave::Shared(), nullptr);
+
+  net->AddSaveDataType({SaveType::userSheet});
+  ASSERT_TRUE(ButtonOf(TopWindowType::Save)->Click());
+  Frames(5);
+  EXPECT_TRUE(net->HasChangeData());
+  const std::vector<std::string> all = Toasts();
+  const std::vector<std::string> shown(all.begin() + static_cast<std::ptrdiff_t>(toasts), all.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"saved", "save_cooltime"}));
+}
+
+TEST_F(TopMenuTest, ShortcutEntriesOpenTheirTargetsOrNothing) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    bool shopOpens;
+    std::vector<ShopType> pages;
+  };
+  const std::vector<Case> cases = {
+      {"an NPC shop opens the Normal page", [] { UIShortcut::Shortcut(NPCType::Shop); }, true, {ShopType::Normal}},
+      {"a page name is matched exactly", [] { UIShortcut::Shortcut(ShortcutType::Shop, "normal"); }, true, {}},
+      {"the gem page by name", [] { UIShortcut::Shortcut(ShortcutType::Shop, "Gem"); }, true, {ShopType::Gem}},
+      {"a Training NPC opens nothing", [] { UIShortcut::Shortcut(NPCType::Training); }, false, {}},
+      {"a None NPC opens nothing", [] { UIShortcut::Shortcut(NPCType::None); }, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (ShopWindow* open = Shop()) open->OnClickClose();
+    Frames(3);
+    ASSERT_EQ(Shop(), nullptr);
+    c.start();
+    Frames(5);
+    ShopWindow* shop = Shop();
+    EXPECT_EQ(shop != nullptr, c.shopOpens);
+    if (shop != nullptr) {
+      EXPECT_EQ(shop->pages, c.pages);
+    }
+  }
+
+  // Training closes the open windows; a None NPC leaves them.
+  UIShortcut::Shortcut(ShortcutType::Shop);
+  Frames(5);
+  ASSERT_NE(Shop(), nullptr);
+  UIShortcut::Shortcut(NPCType::None);
+  Frames(5);
+  EXPECT_NE(Shop(), nullptr);
+  UIShortcut::Shortcut(NPCType::Training);
+  Frames(5);
+  EXPECT_EQ(Shop(), nullptr);
+}
+
+TEST_F(TopMenuTest, TwoShortcutsInOneFrameBothOpenInTheNext) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  const size_t toasts = Toasts().size();
+  UIShortcut::Shortcut(ShortcutType::Shop, "Gem");
+  UIShortcut::Shortcut(TopWindowType::Save);
+  Frames(5);
+  ASSERT_NE(Shop(), nullptr);
+  EXPECT_EQ(Shop()->pages, (std::vector<ShopType>{ShopType::Gem}));
+  ASSERT_EQ(Toasts().size(), toasts + 1);
+  EXPECT_EQ(Toasts().back(), "saved");  // nothing was marked
+}
+
+TEST_F(TopMenuTest, AnUndefinedTopTypeIsLoggedAndClosesNothing) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  UIShortcut::Shortcut(ShortcutType::Shop);
+  Frames(5);
+  ASSERT_NE(Shop(), nullptr);
+  log.Clear();
+  for (int value : {0, 17}) UIShortcut::Shortcut(static_cast<TopWindowType>(value));
+  Frames(5);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "not defeind topWindowType shortcurt! None"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "not defeind topWindowType shortcurt! 17"));
+  EXPECT_NE(Shop(), nullptr);
+  // A top feature that is not part of the game yet is named and opens nothing.
+  UIShortcut::Shortcut(TopWindowType::Quest);
+  Frames(5);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "shortcut Quest [] has no window yet"));
+  EXPECT_EQ(Shop(), nullptr);
+}
+
+TEST_F(TopMenuTest, FoldingHidesOneEntryPerFrameStoresTheStateAndTheNextRefreshStartsFolded) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  Frames(10);
+  UITopMenuButtonWidget* menu = Menu();
+  ASSERT_TRUE(menu->IsOpen());
+  EXPECT_EQ(menu->FoldLabel()->text(), "ui_text_menu_btn_close");
+  EXPECT_EQ(EntriesShown(), std::vector<bool>(6, true));
+
+  ASSERT_TRUE(FoldButton()->Click());
+  EXPECT_EQ(platform::Preferences::GetInt(UITopMenuButtonWidget::OPEN_PREF_KEY, 1), 0);
+  EXPECT_EQ(menu->FoldLabel()->text(), "ui_text_menu_btn_open");
+  EXPECT_EQ(EntriesShown(), (std::vector<bool>{false, true, true, true, true, true}));  // the first at once
+  for (size_t hidden = 2; hidden <= 6; ++hidden) {
+    Frames(1);
+    std::vector<bool> expected(6, true);
+    for (size_t i = 0; i < hidden; ++i) expected[i] = false;
+    EXPECT_EQ(EntriesShown(), expected) << hidden;
+  }
+  Frames(1);
+  EXPECT_FALSE(menu->IsFolding());
+  EXPECT_FALSE(menu->node()->Find("BtnEx/ImgExOff")->activeSelf());
+  EXPECT_TRUE(menu->node()->Find("BtnEx/ImgExOn")->activeSelf());
+
+  menu->Refresh();
+  EXPECT_FALSE(menu->IsOpen());
+  // Unfolding halfway and folding again stops the first run where it was.
+  ASSERT_TRUE(FoldButton()->Click());
+  Frames(1);
+  EXPECT_EQ(EntriesShown(), (std::vector<bool>{true, true, false, false, false, false}));
+  ASSERT_TRUE(FoldButton()->Click());
+  Frames(10);
+  EXPECT_EQ(EntriesShown(), std::vector<bool>(6, false));
+}
+
+TEST_F(TopMenuTest, BadgesFollowTheirCodesAndTheFoldBadgeStandsForTheFoldedEntries) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  Frames(10);
+  UITopMenuButtonWidget* menu = Menu();
+  UINewMarkHandler* quest = menu->Button(TopWindowType::Quest)->newMarker;
+  UINewMarkHandler* post = menu->Button(TopWindowType::Post)->newMarker;
+  ASSERT_NE(quest, nullptr);
+  ASSERT_NE(post, nullptr);
+  // The channel the template names, shared by every load of the template.
+  auto* badges = dynamic_cast<GameEventNewMark*>(quest->gameEvent.Get());
+  ASSERT_NE(badges, nullptr);
+  ASSERT_EQ(badges, post->gameEvent.Get());
+
+  // The daily quest mark raises 146 and, as the main state changed, 18: the quest button follows 18.
+  badges->SetNew(NewMarkType::TopQuestDaily, true, true);
+  EXPECT_TRUE(quest->enable_badge());
+  EXPECT_FALSE(post->enable_badge());
+  EXPECT_TRUE(menu->enable_menu_badge());
+  EXPECT_FALSE(menu->NotiBadge()->activeSelf()) << "the fold badge shows only while folded";
+
+  // Folded: the entries' handlers are off and hid their badges, yet the fold badge shows the mark.
+  ASSERT_TRUE(FoldButton()->Click());
+  Frames(10);
+  EXPECT_FALSE(quest->enable_badge());
+  EXPECT_FALSE(menu->enable_menu_badge());
+  EXPECT_TRUE(menu->NotiBadge()->activeSelf());
+
+  // Seen while folded: the next fold shows no badge.
+  badges->SetNew(NewMarkType::TopQuestDaily, false, true);
+  ASSERT_TRUE(FoldButton()->Click());
+  Frames(10);
+  EXPECT_FALSE(menu->NotiBadge()->activeSelf());
+  EXPECT_FALSE(quest->enable_badge());
+  ASSERT_TRUE(FoldButton()->Click());
+  Frames(10);
+  EXPECT_FALSE(menu->NotiBadge()->activeSelf());
+}
+
+TEST_F(TopMenuTest, TheLoungeButtonReadsTheFeedIdAndOpensNothing) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  log.Clear();
+  ASSERT_TRUE(Menu()->node()->Find("Lounge")->GetComponent<platform::Button>()->Click());
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "lounge feed 1001: no community feed to open")) << testing::PrintToString(log.Texts(LogLevel::Info));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/log_util.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/sleeping_mode_canvas.h"
 #include "ui/hud/ui_save.h"
 
@@ -24,6 +25,9 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
       return;
     case ShortcutType::Save:
       UISave::GetOrCreateShared().TrySave(nullptr);
+      return;
+    case ShortcutType::Inventory:
+      BattleBottomWidget::Pop(BattleBottomWidget::WindowType::Inventory, subInfo);
       return;
     default:
       LogUtil::LogWarning("shortcut " + platform::EnumToString(type) + " [" + subInfo + "] has no window yet");

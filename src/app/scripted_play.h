@@ -57,6 +57,9 @@ void RunScriptedPlayAssets(UserData& user);
 void RunScriptedPlayProgress(UserData& user);
 // The growth windows' steps: level-up, upgrade, transfer, select box, decomposition and a switch.
 void RunGrowthPlay(UserData& user);
+// The inventory window through the bottom menu: the weapon list, the Sword filter, an equip and the
+// save marks of the close; the weapon worn before is put back. step runs one frame.
+void RunInventoryPlay(UserData& user, const std::function<void()>& step);
 // Purchases of each price type and two weapon summons, run over the following frames; it prints
 // what happened when it ends. A handle that runs nothing when there is no player or manager.
 platform::RoutineHandle RunShopPlay(UserData& user);

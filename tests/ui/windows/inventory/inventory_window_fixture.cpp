@@ -21,6 +21,11 @@ void InventoryWindowTest::SetUp() {
   ASSERT_NE(prefab, nullptr) << error;
   ResourceManager::AddBuiltInPrefab(ResourceManager::Instance()->GetPrefabAddress(InventoryWIndow::ClassName),
                                     std::move(prefab));
+  // The confirm dialog of the promote-all button, as the content ships it.
+  const std::string popup = ResourceManager::Instance()->GetPrefabAddress("UICommonPopup");
+  auto popupPrefab = platform::ReadTemplateFile(table_test::BuiltContentFolder() + "/templates/" + popup + ".json", error);
+  ASSERT_NE(popupPrefab, nullptr) << error;
+  ResourceManager::AddBuiltInPrefab(popup, std::move(popupPrefab));
   ASSERT_NE(LoadMap(MapType::Field, battle_scene_test::kField), nullptr);
 }
 

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <string>
 #include <vector>
 
 #include "core/game_event_channels.h"
+#include "core/string_manager.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/player/game_option.h"
@@ -23,6 +26,13 @@
 #include "ui/windows/inventory/ui_equip_slot.h"
 #include "ui/windows/inventory/ui_inventory_item.h"
 #include "ui/windows/inventory/ui_inventory_item_scroll.h"
+#include "ui/windows/inventory/ui_item_main_toggle.h"
+#include "ui/windows/inventory/ui_stat_description_new.h"
+#include "ui/framework/ui_common_popup.h"
+#include "ui/framework/ui_parts.h"
+#include "ui/hud/ui_shortcut.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
 
 namespace {
 
@@ -217,7 +227,8 @@ TEST_F(InventoryWindowTest, HidingClearsTheNewMarksUpToMagicOnly) {
   for (const Case& c : cases) Hero().inventory.AddItem(c.itemNo, 1)->isNew = true;
   ASSERT_NE(Open(), nullptr);
   for (UIInventoryItem* cell : Cells()) {
-    if (cell->Data()->no != kSword1 && cell->Data()->no != kBow1) EXPECT_TRUE(cell->newObj->activeSelf()) << cell->Data()->no;
+    const int no = cell->Data()->no;
+    EXPECT_EQ(cell->newObj->activeSelf(), no != kSword1 && no != kBow1) << no;
   }
   Close();
   for (const Case& c : cases) EXPECT_EQ(Hero().inventory.Get(c.itemNo)->isNew, c.keepsMark) << c.itemNo;
@@ -303,6 +314,135 @@ TEST_F(InventoryWindowTest, ChangesWhileShownOrParkedRebuildTheListWhenItMatters
   ASSERT_EQ(Open(), parked);
   EXPECT_EQ(Page()->mainType, ItemType::Weapon);
   EXPECT_TRUE(Page()->itemScroll->HasItem(kSword9));
+}
+
+TEST_F(InventoryWindowTest, TabsSwitchPagesAndALockedSlotOptionTabFallsBackWithinTheSamePageCycle) {
+  Hero().equip.Set(EquipSlot::Weapon, kSword1);
+  InventoryWIndow* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->listToggle.size(), 2u);
+  Page()->OnEquipItem(EquipSlot::Weapon, Hero().inventory.Get(kBow1));
+
+  // Locked: the toast, and the equipment page stays with its tab on and its backup kept.
+  net->UpdateContentLock(R"({"values":[18]})");
+  ASSERT_TRUE(window->listToggle[1]->Click());
+  EXPECT_EQ(window->ActivePage(), InventoryWIndow::InvenPage::PageEquipment);
+  EXPECT_TRUE(window->listToggle[0]->isOn());
+  EXPECT_TRUE(window->pageEquipment->node()->activeSelf());
+  const std::vector<std::string> toasts = Toasts();
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), StringManager::Instance()->GetText("content_lock_txt")), toasts.end());
+  ClearSaveMarks();
+  Close();
+  EXPECT_EQ(SheetMarks(), (std::vector<std::string>{"wpn", "combatPower"}));
+
+  // Open: the slot-option page shows alone and the equipment page has hidden (its marks made).
+  net->UpdateContentLock(R"({"values":[]})");
+  window = Open();
+  ASSERT_NE(window, nullptr);
+  Page()->OnEquipItem(EquipSlot::Weapon, Hero().inventory.Get(kSword1));
+  ClearSaveMarks();
+  ASSERT_TRUE(window->listToggle[1]->Click());
+  EXPECT_EQ(window->ActivePage(), InventoryWIndow::InvenPage::PageSlotOption);
+  EXPECT_TRUE(window->pageSlotOption->activeSelf());
+  EXPECT_FALSE(window->pageEquipment->node()->activeSelf());
+  EXPECT_FALSE(window->objEquipment->activeSelf());
+  EXPECT_EQ(SheetMarks(), (std::vector<std::string>{"wpn", "combatPower"}));
+  ASSERT_TRUE(window->listToggle[0]->Click());
+  EXPECT_EQ(window->ActivePage(), InventoryWIndow::InvenPage::PageEquipment);
+  EXPECT_TRUE(window->pageEquipment->node()->activeSelf());
+
+  // A payload that is no page closes the window.
+  window->Refresh(std::any(1));
+  Frames(2);
+  EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(InventoryWindowTest, TheInventoryShortcutOpensTheWindowOnTheNamedPage) {
+  UIShortcut::Shortcut(UIShortcut::ShortcutType::Inventory, "PageEquipment");
+  for (int i = 0; i < 30 && Window() == nullptr; ++i) Frames(1);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->ActivePage(), InventoryWIndow::InvenPage::PageEquipment);
+}
+
+TEST_F(InventoryWindowTest, ItemTypeTabsSelectTheirTypeAndShowTheirDecorationWhileOn) {
+  ASSERT_NE(Open(), nullptr);
+  PageEquipment* page = Page();
+  ASSERT_EQ(page->mainCategoryToggles.size(), 5u);
+  UIItemMainToggle* weapon = page->mainCategoryToggles[0];
+  UIItemMainToggle* armor = page->mainCategoryToggles[2];
+  ASSERT_EQ(armor->itemType, ItemType::Armor);
+  EXPECT_TRUE(weapon->selectDecoObj->activeSelf());
+  ASSERT_TRUE(armor->Click());
+  EXPECT_EQ(page->mainType, ItemType::Armor);
+  EXPECT_TRUE(armor->selectDecoObj->activeSelf());
+  EXPECT_FALSE(weapon->selectDecoObj->activeSelf());
+  EXPECT_EQ(Highlighted(*page), std::vector<EquipSlot>{EquipSlot::Armor});
+  for (int no : Listed()) EXPECT_EQ(Hero().inventory.Get(no)->Type(), ItemType::Armor) << no;
+  // The Boot cell's tap selects the Boot tab.
+  page->OnClickEquipSlot(page->EquipSlotCell(EquipSlot::Boot));
+  EXPECT_EQ(page->mainType, ItemType::Boot);
+  EXPECT_TRUE(page->mainCategoryToggles[4]->isOn());
+}
+
+TEST_F(InventoryWindowTest, StatRowsShowTheirDisplayType) {
+  ASSERT_NE(Open(), nullptr);
+  UIStatDescriptionNew* row = Page()->statLabels[UIStatDescriptionNew::StatDisplayType::HP];
+  ASSERT_NE(row, nullptr);
+  using Type = UIStatDescriptionNew::StatDisplayType;
+  struct Case {
+    Type type;
+    std::string title;
+    bool valueEmpty;
+  };
+  const std::string maxHpName = row->titleLabel->text();
+  EXPECT_FALSE(maxHpName.empty());
+  const Case cases[] = {{Type::HP, maxHpName, false},
+                        {Type::MaxHP, "MAXHP", false},
+                        {Type::TotalDamage, "", true},
+                        {Type::Combat, "", false}};
+  for (const Case& c : cases) {
+    row->statType = c.type;
+    row->titleLabel->SetText("");
+    row->valueLabel->SetText("-");
+    row->Refresh(&Hero());
+    if (!c.title.empty()) {
+      EXPECT_EQ(row->titleLabel->text(), c.title) << static_cast<int>(c.type);
+    }
+    EXPECT_FALSE(row->titleLabel->text().empty()) << static_cast<int>(c.type);
+    EXPECT_EQ(row->valueLabel->text().empty(), c.valueEmpty) << static_cast<int>(c.type);
+  }
+  // A display type the row does not show leaves it as it was.
+  row->statType = static_cast<Type>(0x4000000F);
+  row->valueLabel->SetText("-");
+  row->Refresh(&Hero());
+  EXPECT_EQ(row->valueLabel->text(), "-");
+}
+
+TEST_F(InventoryWindowTest, PromoteAllAsksFirstAndSavesOrSaysThereIsNothing) {
+  ASSERT_NE(Open(), nullptr);
+  PageEquipment* page = Page();
+  platform::Button* button = UI::FindPart<platform::Button>(page->node(), "btnPromotionAll");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->Click());
+  Frames(1);
+  std::vector<std::string> toasts = Toasts();
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), StringManager::Instance()->GetText("promotion_not")), toasts.end());
+  EXPECT_EQ(UI::UIManager::Instance()->GetActiveWidget<UICommonPopup>(), nullptr);
+
+  // Seven copies of a Normal sword: two promotions' worth, one copy kept.
+  Hero().inventory.AddItem(kSword1, 6);
+  ASSERT_TRUE(button->Click());
+  UICommonPopup* popup = UI::UIManager::Instance()->GetActiveWidget<UICommonPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Hero().inventory.GetItemCount(kSword2), 0);
+  const size_t savesBefore = saved.size();
+  ASSERT_TRUE(popup->OkButton()->Click());
+  for (int i = 0; i < 60 && saved.size() == savesBefore; ++i) Frames(1);
+  EXPECT_EQ(Hero().inventory.GetItemCount(kSword1), 1);
+  EXPECT_EQ(Hero().inventory.GetItemCount(kSword2), 2);
+  EXPECT_GT(saved.size(), savesBefore);
+  // The page redraws from the item change: the promoted sword is listed.
+  EXPECT_TRUE(page->itemScroll->HasItem(kSword2));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "ui/windows/inventory/page_equip_item_info.h"
 
 #include "app/scenes/game_scene_manager.h"
+#include "core/string_manager.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/windows/inventory/equip_item_icon.h"
+#include "ui/windows/inventory/equip_item_stat_desc_list.h"
 
 void PageEquipItemInfo::Awake() {
   using UI::FindPart;
@@ -15,6 +18,8 @@ void PageEquipItemInfo::Awake() {
   txtGrade = FindPart<platform::Label>(node(), "txtGrade");
   txtCharm = FindPart<platform::Label>(node(), "txtCharm");
   txtEquipStatus = FindPart<platform::Label>(node(), "txtEquipStatus");
+  uiItemIcon = FindPart<EquipItemIcon>(node(), "uiItemIcon");
+  uiEquipItemStatDescList = FindPart<EquipItemStatDescList>(node(), "uiEquipItemStatDescList");
 }
 
 Item::ItemData* PageEquipItemInfo::FindComparedItem(const Item::ItemData& itemData) {
@@ -53,6 +58,9 @@ void PageEquipItemInfo::Refresh(Item::ItemData* itemData) {
   UIHelper::SetItemCharmLabel(txtCharm, itemData);
   comparedItem = FindComparedItem(*itemData);
   UI::SetPartActive(txtEquipStatus, comparedItem != nullptr);
-  // The stat list (item against comparedItem), the icon, and its "notown" lock for an item the
-  // player does not own come with the shared item widgets.
+  if (uiEquipItemStatDescList != nullptr) uiEquipItemStatDescList->Refresh(itemData, comparedItem);
+  if (uiItemIcon != nullptr) {
+    uiItemIcon->Refresh(itemData, nullptr);
+    if (!itemData->userHave) uiItemIcon->SetLock(true, StringManager::Instance()->GetText("notown"));
+  }
 }

@@ -11,6 +11,8 @@
 namespace Item {
 class ItemData;
 }
+class EquipItemIcon;
+class EquipItemStatDescList;
 
 class PageEquipItemInfo : public platform::Component {
  public:
@@ -30,6 +32,8 @@ class PageEquipItemInfo : public platform::Component {
   platform::Label* txtGrade = nullptr;
   platform::Label* txtCharm = nullptr;
   platform::Label* txtEquipStatus = nullptr;
+  EquipItemIcon* uiItemIcon = nullptr;
+  EquipItemStatDescList* uiEquipItemStatDescList = nullptr;
 
  protected:
   void Awake() override;

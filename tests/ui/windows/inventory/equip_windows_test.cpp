@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "battle/world/battle_scene_fixture.h"
+#include "core/string_manager.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "platform/animation/animation_state.h"
 #include "platform/component_types.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/label.h"
+#include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window_types.h"
@@ -170,8 +173,11 @@ TEST_F(EquipWindowsTest, AnOwnedNewItemLosesItsMarkOnceAndAnItemNotOwnedShowsNoB
 
   Item::FakeItemData notOwned(30502);
   notOwned.isNew = true;
+  EXPECT_FALSE(window->pageInfo->uiItemIcon->IsLocked());
   window->Refresh(&notOwned);
   EXPECT_FALSE(window->objBtnFrame->activeInHierarchy());
+  EXPECT_TRUE(window->pageInfo->uiItemIcon->IsLocked());
+  EXPECT_EQ(window->pageInfo->uiItemIcon->txtLockMessage->text(), StringManager::Instance()->GetText("notown"));
   EXPECT_TRUE(notOwned.isNew);
   EXPECT_EQ(changedItems.size(), 1u);
 }

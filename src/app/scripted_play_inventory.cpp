@@ -1,6 +1,6 @@
 // The inventory as a player uses it: the bottom menu's Inventory tab opens the weapon list, the
-// Sword filter adds the catalogue with its not-owned marks, a weapon is equipped through the
-// equipment-request channel the info window uses, and closing the window marks the worn weapon and
+// Sword filter adds the catalogue with its not-owned marks, a tap on a weapon opens the info window
+// whose Equip button equips it through the page, and closing the window marks the worn weapon and
 // the combat power for the next save. The weapon worn before is put back, so the field road that
 // follows plays the same hero.
 #include <cstdio>
@@ -24,8 +24,11 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/inventory/page_equipment.h"
+#include "ui/windows/inventory/ui_inventory_item.h"
+#include "ui/windows/inventory/ui_inventory_item_scroll.h"
 
 namespace app {
 
@@ -88,6 +91,20 @@ void PickFilter(PageEquipment& page, SubType subType) {
   }
 }
 
+EqupItemInfoWindow* InfoWindow() { return UI::UIManager::Instance()->GetActiveWidget<EqupItemInfoWindow>(); }
+
+EqupItemInfoWindow* TapForInfo(PageEquipment& page, int32_t itemNo, const std::function<void()>& step) {
+  if (page.itemScroll == nullptr) return nullptr;
+  for (int32_t index : page.itemScroll->ActiveIndexes()) {
+    UIInventoryItem* cell = page.itemScroll->ActiveItem(index);
+    if (cell == nullptr || cell->Data() == nullptr || cell->Data()->no != itemNo) continue;
+    if (auto* button = cell->node()->GetComponent<platform::Button>()) button->Click();
+    for (int i = 0; i < kFrameLimit && InfoWindow() == nullptr; ++i) step();
+    return InfoWindow();
+  }
+  return nullptr;
+}
+
 bool Marked(UserSheetType type) {
   for (UserSheetType marked : NetworkManager::Instance()->SaveUserSheetTypeList())
     if (marked == type) return true;
@@ -127,9 +144,19 @@ void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
   request.name = request.key;
   request.OnEnable();
   const int64_t before = hero->RuntimeStat.Combat;
-  request.Raise(EquipSlot::Weapon, pick);
+  // A tap on its cell opens the info window; its Equip button asks the page.
+  EqupItemInfoWindow* info = TapForInfo(*page, pick->no, step);
+  platform::Button* equip = info != nullptr ? UI::FindPart<platform::Button>(info->node(), "objBtnFrame/btnEquip") : nullptr;
+  if (equip != nullptr) {
+    std::printf("play: inventory: a tap on %d opens the info window\n", pick->no);
+    equip->Click();
+  } else {
+    request.Raise(EquipSlot::Weapon, pick);
+  }
   std::printf("play: inventory equips %d for %d: combat power %lld -> %lld\n", pick->no, worn,
               static_cast<long long>(before), static_cast<long long>(hero->RuntimeStat.Combat));
+  if (info != nullptr && info->IsActive()) info->OnClickClose();
+  step();
   CloseByButton(*window, step);
   nlohmann::ordered_json next;
   NetworkManager::Instance()->TryGetSaveDatas(next, false);

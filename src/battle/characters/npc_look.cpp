@@ -38,17 +38,18 @@ void NPCLook::Initialize(Character* newOwner) {
 void NPCLook::SetTintColor(platform::Color color) { SpineExtension::SetColor(skeletonAnimation, color); }
 
 std::optional<NPCLook::Clip> NPCLook::GetSpineClipName(CharacterActionType actionType) {
+  static const std::string idle = "idle", run = "run", skill = DEFAULT_SKILL_CLIP, death = "death";
   switch (actionType) {
     case CharacterActionType::Idle:
-      return Clip{"idle", true};
+      return Clip{idle, true};
     case CharacterActionType::Run:
     case CharacterActionType::MoveToPosition:
-      return Clip{"run", true};
+      return Clip{run, true};
     case CharacterActionType::AttackWeapon:
     case CharacterActionType::Skill:
-      return Clip{DEFAULT_SKILL_CLIP, false};
+      return Clip{skill, false};
     case CharacterActionType::Death:
-      return Clip{"death", false};
+      return Clip{death, false};
     default:
       return std::nullopt;
   }

@@ -94,7 +94,8 @@ class NPCLook : public CharacterLook {
 
  protected:
   struct Clip {
-    std::string name;
+    // One of the fixed names, so a look-up copies no string.
+    const std::string& name;
     bool loop = false;
   };
   // The clip of an action kind; none for a kind without one.

@@ -4,16 +4,38 @@
 #include <string>
 
 #include "app/scenes/game_scene.h"
+#include "model/items/item_grade.h"
+#include "platform/asset.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/windows/inventory/equip_item_frame_size.h"
+#include "ui/windows/inventory/equip_item_group_name_bar.h"
+#include "ui/windows/inventory/equip_item_icon.h"
+#include "ui/windows/inventory/equip_item_list.h"
+#include "ui/windows/inventory/equip_item_stat_desc_list.h"
+#include "ui/windows/inventory/equip_item_upgrade_window.h"
+#include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
+#include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/item_upgrade_fx.h"
+#include "ui/windows/inventory/item_upgrade_result_fx.h"
+#include "ui/windows/inventory/page_equip.h"
+#include "ui/windows/inventory/page_equip_item_info.h"
 #include "ui/windows/inventory/page_equipment.h"
+#include "ui/windows/inventory/stat_display_order.h"
 #include "ui/windows/inventory/ui_equip_slot.h"
 #include "ui/windows/inventory/ui_inventory_item.h"
 #include "ui/windows/inventory/ui_inventory_item_scroll.h"
+#include "ui/windows/inventory/ui_item_info_column.h"
 #include "ui/windows/inventory/ui_item_main_toggle.h"
+#include "ui/windows/inventory/ui_item_stat_description.h"
+#include "ui/windows/inventory/ui_item_upgrade_icon.h"
+#include "ui/windows/inventory/ui_promotion_item.h"
+#include "ui/windows/inventory/ui_select_item.h"
+#include "ui/windows/inventory/ui_select_item_scroll.h"
 #include "ui/windows/inventory/ui_stat_description_new.h"
+#include "ui/windows/inventory/ui_upgrade_gem.h"
 
 namespace {
 
@@ -25,9 +47,85 @@ void ReadEnumName(const platform::AssetJson& p, std::string_view key, E& value) 
     throw platform::AssetFormatError(std::string(key) + ": unknown name \"" + text + "\"");
 }
 
+void ReadClipInfo(const platform::AssetJson& properties, const char* key, ItemUpgradeResultFx::ClipInfo& info) {
+  const auto found = properties.find(key);
+  if (found == properties.end() || !found->is_object()) return;
+  platform::ReadProperty(*found, "upStartAnimation", info.upStartAnimation);
+  platform::ReadProperty(*found, "downStartAnimation", info.downStartAnimation);
+  platform::ReadProperty(*found, "downIdleAnimatin", info.downIdleAnimatin);
+}
+
+void RegisterItemWidgetTypes() {
+  platform::AssetTypeRegistry::Register<StatDisplayOrder>(StatDisplayOrder::TYPE_NAME);
+  platform::ComponentTypes::Register<UIItemStatDescription>("UIItemStatDescription");
+  platform::ComponentTypes::Register<UIItemStatDescriptionDetail>(
+      "UIItemStatDescriptionDetail", [](UIItemStatDescriptionDetail& row, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "up", row.statChangeSprite.up);
+        platform::ReadProperty(p, "down", row.statChangeSprite.down);
+        platform::ReadProperty(p, "equal", row.statChangeSprite.equal);
+        platform::ReadProperty(p, "upColor", row.upColor);
+        platform::ReadProperty(p, "downColor", row.downColor);
+        platform::ReadProperty(p, "normalColor", row.normalColor);
+      });
+  platform::ComponentTypes::Register<UIItemStatDescriptionForUpgrade>("UIItemStatDescriptionForUpgrade");
+  platform::ComponentTypes::Register<UIItemInfoColumn>("UIItemInfoColumn");
+  platform::ComponentTypes::Register<EquipItemIcon>("EquipItemIcon");
+  platform::ComponentTypes::Register<EquipItemStatDescList>("EquipItemStatDescList");
+  platform::ComponentTypes::Register<EquipItemFrameSize>("EquipItemFrameSize", [](EquipItemFrameSize& size, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "rt", size.rtPath);
+  });
+  platform::ComponentTypes::Register<EquipItemList>("EquipItemList");
+  platform::ComponentTypes::Register<EquipItemGroupNameBar>("EquipItemGroupNameBar");
+  platform::ComponentTypes::Register<UISelectItem>("UISelectItem");
+  platform::ComponentTypes::Register<UISelectItemScroll>("UISelectItemScroll", [](UISelectItemScroll& list, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
+    platform::ReadProperty(p, "spacing", list.spacing);
+    platform::ReadProperty(p, "isHorizontal", list.isHorizontal);
+    platform::ReadProperty(p, "fixedCount", list.fixedCount);
+    platform::ReadProperty(p, "minimuCount", list.minimuCount);
+    platform::ReadProperty(p, "useAutoSize", list.useAutoSize);
+  });
+  platform::ComponentTypes::Register<UIUpgradeGem>("UIUpgradeGem", [](UIUpgradeGem& gem, const platform::AssetJson& p) {
+    std::string goods;
+    if (platform::ReadProperty(p, "goodsType", goods) && !platform::TryParseEnumName(goods, gem.goodsType))
+      throw platform::AssetFormatError("goodsType: unknown name \"" + goods + "\"");
+    int grade = 0;
+    if (platform::ReadProperty(p, "grade", grade)) {
+      if (grade < 0 || grade > 7) throw platform::AssetFormatError("grade: unknown grade " + std::to_string(grade));
+      gem.grade = static_cast<ItemGrade>(grade);
+    }
+    platform::ReadProperty(p, "iconSamples", gem.iconSamples);
+  });
+  platform::ComponentTypes::Register<UIItemUpgradeIcon>("UIItemUpgradeIcon", [](UIItemUpgradeIcon& icon, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "useCountLabel", icon.useCountLabel);
+  });
+  platform::ComponentTypes::Register<UIPromotionItem>("UIPromotionItem");
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
+  RegisterItemWidgetTypes();
+  platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
+  using platform::ComponentTypes;
+  using platform::ReadProperty;
+  ComponentTypes::Register<PageEquip>(PageEquip::ClassName);
+  ComponentTypes::Register<EquipItemUpgradeWindow>(EquipItemUpgradeWindow::ClassName);
+  ComponentTypes::Register<PageEquipItemInfo>(PageEquipItemInfo::ClassName);
+  ComponentTypes::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, [](EqupItemInfoWindow& window, const platform::AssetJson& p) {
+    std::string key;
+    if (ReadProperty(p, "onClickEqupItem", key)) window.SetEquipChannelKey(key);
+  });
+  ComponentTypes::Register<ItemUpgradeFx>(ItemUpgradeFx::ClassName, [](ItemUpgradeFx& fx, const platform::AssetJson& p) {
+    ReadProperty(p, "tryAnimation", fx.tryAnimation);
+    ReadProperty(p, "skeletonData", fx.skeletonData);
+  });
+  ComponentTypes::Register<ItemUpgradeResultFx>(
+      ItemUpgradeResultFx::ClassName, [](ItemUpgradeResultFx& fx, const platform::AssetJson& p) {
+        ReadClipInfo(p, "successInfo", fx.successInfo);
+        ReadClipInfo(p, "failInfo", fx.failInfo);
+      });
+
   platform::ComponentTypes::Register<InventoryWIndow>(InventoryWIndow::ClassName);
   platform::ComponentTypes::Register<PageEquipment>(PageEquipment::ClassName, [](PageEquipment& page, const platform::AssetJson& p) {
     platform::ReadProperty(p, "equipRequestEvent", page.equipRequestEventKey);

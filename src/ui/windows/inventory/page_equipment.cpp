@@ -30,6 +30,7 @@
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/ui_equip_slot.h"
 #include "ui/windows/inventory/ui_inventory_item_scroll.h"
 #include "ui/windows/inventory/ui_item_main_toggle.h"
@@ -320,8 +321,17 @@ void PageEquipment::OnClickItem(UIInventoryItem* cell) {
 
 void PageEquipment::ShowItemDetail(const ItemData* item) {
   if (item == nullptr) return;
-  // The equipment info window opens here for the item, with FoundItemData as its finder of the
-  // previous and next items; that window is not part of the client yet.
+  // The window takes the inventory's own item, or the list's display-only one.
+  ItemData* shown = heroData != nullptr ? heroData->inventory.Get(item->no) : nullptr;
+  for (ItemData* listed : showList_)
+    if (shown == nullptr && listed == item) shown = listed;
+  if (shown == nullptr) return;
+  const platform::ObjectRef<PageEquipment> self(this);
+  EqupItemInfoWindow::Show(shown, [self](ItemData* current, bool next, ItemData*& found) {
+    found = nullptr;
+    PageEquipment* page = self.Get();
+    return page != nullptr && page->FoundItemData(current, next, found);
+  });
 }
 
 void PageEquipment::OnGameEventEquipItem(GameEventEquipItemInfo* info) {
@@ -362,7 +372,7 @@ void PageEquipment::OnEquipItem(EquipSlot slot, ItemData* item) {
   if (onChangeEqupItem != nullptr) onChangeEqupItem->Raise(slot, item);
 }
 
-bool PageEquipment::FoundItemData(const ItemData* item, bool next, const ItemData*& found) {
+bool PageEquipment::FoundItemData(const ItemData* item, bool next, ItemData*& found) {
   // 1.
   found = nullptr;
   HeroData* hero = heroData != nullptr ? heroData : GameSceneManager::GetCurrentHeroData();

@@ -80,7 +80,7 @@ class PageEquipment : public platform::Component {
   void OnGameEventEquipItem(GameEventEquipItemInfo* info);
   void OnEquipItem(EquipSlot slot, Item::ItemData* item);
   // The previous or next item of the item's type and sub-type by number, held or not.
-  bool FoundItemData(const Item::ItemData* item, bool next, const Item::ItemData*& found);
+  bool FoundItemData(const Item::ItemData* item, bool next, Item::ItemData*& found);
   void OnClickPromotionAll();
   void OnConfirmPromotionAll(UICommonPopup::Response response);
   void Hide();

@@ -7,7 +7,8 @@ const std::string* UIItemGradeData::Item(ItemGrade grade) const {
 }
 
 void UIItemGradeData::OnAfterDeserialize() {
-  if (!table.empty()) return;
+  if (table.size() >= static_cast<size_t>(GRADE_COUNT)) return;
+  // A short table keeps its pictures; the grades it lacks come without one.
   table.reserve(GRADE_COUNT);
   for (int grade = 1; grade <= GRADE_COUNT; ++grade) table.try_emplace(static_cast<ItemGrade>(grade));
 }

@@ -22,7 +22,8 @@ class UIItemGradeData : public platform::DataAssetOf<UIItemGradeData>, public pl
   const std::string* Item(ItemGrade grade) const;
 
   void OnBeforeSerialize() override {}
-  // An empty table gets the grades Normal to Legend2 without pictures; a filled one stays as it is.
+  // A table of fewer than seven entries gets the grades of Normal to Legend2 it lacks, without
+  // pictures; a full one stays as it is.
   void OnAfterDeserialize() override;
 
   static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &UIItemGradeData::table)); }

@@ -21,11 +21,14 @@ void InventoryWindowTest::SetUp() {
   ASSERT_NE(prefab, nullptr) << error;
   ResourceManager::AddBuiltInPrefab(ResourceManager::Instance()->GetPrefabAddress(InventoryWIndow::ClassName),
                                     std::move(prefab));
-  // The confirm dialog of the promote-all button, as the content ships it.
-  const std::string popup = ResourceManager::Instance()->GetPrefabAddress("UICommonPopup");
-  auto popupPrefab = platform::ReadTemplateFile(table_test::BuiltContentFolder() + "/templates/" + popup + ".json", error);
-  ASSERT_NE(popupPrefab, nullptr) << error;
-  ResourceManager::AddBuiltInPrefab(popup, std::move(popupPrefab));
+  // The confirm dialog of the promote-all button and the equipment info window of a tap, as the
+  // content ships them.
+  for (const char* className : {"UICommonPopup", "EqupItemInfoWindow"}) {
+    const std::string address = ResourceManager::Instance()->GetPrefabAddress(className);
+    auto built = platform::ReadTemplateFile(table_test::BuiltContentFolder() + "/templates/" + address + ".json", error);
+    ASSERT_NE(built, nullptr) << error;
+    ResourceManager::AddBuiltInPrefab(address, std::move(built));
+  }
   ASSERT_NE(LoadMap(MapType::Field, battle_scene_test::kField), nullptr);
 }
 

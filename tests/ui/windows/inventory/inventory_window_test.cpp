@@ -29,6 +29,7 @@
 #include "ui/windows/inventory/ui_item_main_toggle.h"
 #include "ui/windows/inventory/ui_stat_description_new.h"
 #include "ui/framework/ui_common_popup.h"
+#include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/ui_shortcut.h"
 #include "platform/ui/button.h"
@@ -257,13 +258,13 @@ TEST_F(InventoryWindowTest, TheFinderStepsThroughTheSubTypeByNumberAndStopsAtIts
                         {&bow2, true, true, kBow1 + 2},
                         {&bow2, false, true, kBow1}};
   for (const Case& c : cases) {
-    const Item::ItemData* found = &first;
+    Item::ItemData* found = &first;
     EXPECT_EQ(page->FoundItemData(c.item, c.next, found), c.answer) << c.item->no << (c.next ? " next" : " previous");
     EXPECT_EQ(found != nullptr ? found->no : 0, c.found) << c.item->no;
   }
   // Goods have no list to step through.
   Item::FakeItemData goods(10001);
-  const Item::ItemData* found = &first;
+  Item::ItemData* found = &first;
   EXPECT_FALSE(page->FoundItemData(&goods, true, found));
   EXPECT_EQ(found, nullptr);
 }
@@ -443,6 +444,27 @@ TEST_F(InventoryWindowTest, PromoteAllAsksFirstAndSavesOrSaysThereIsNothing) {
   EXPECT_GT(saved.size(), savesBefore);
   // The page redraws from the item change: the promoted sword is listed.
   EXPECT_TRUE(page->itemScroll->HasItem(kSword2));
+}
+
+TEST_F(InventoryWindowTest, ATappedItemOpensTheInfoWindowWhoseEquipButtonEquipsThroughThePage) {
+  Hero().equip.Set(EquipSlot::Weapon, kSword1);
+  ASSERT_NE(Open(), nullptr);
+  UIInventoryItem* bowCell = nullptr;
+  for (UIInventoryItem* cell : Cells())
+    if (cell->Data()->no == kBow1) bowCell = cell;
+  ASSERT_NE(bowCell, nullptr);
+  ASSERT_TRUE(bowCell->node()->GetComponent<platform::Button>()->Click());
+  EqupItemInfoWindow* info = nullptr;
+  for (int i = 0; i < 30 && info == nullptr; ++i) {
+    Frames(1);
+    info = UI::UIManager::Instance()->GetActiveWidget<EqupItemInfoWindow>();
+  }
+  ASSERT_NE(info, nullptr);
+  platform::Button* equip = UI::FindPart<platform::Button>(info->node(), "objBtnFrame/btnEquip");
+  ASSERT_NE(equip, nullptr);
+  ASSERT_TRUE(equip->Click());
+  EXPECT_EQ(Hero().equip.Get(EquipSlot::Weapon), kBow1);
+  EXPECT_EQ(Page()->EquipSlotCell(EquipSlot::Weapon)->Data()->no, kBow1);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
+#include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/meta/ui_login_popup.h"
 
 namespace ui_test {
@@ -165,6 +166,13 @@ const std::vector<WindowCase>& Cases() {
       Window<UIBossStatus>("UIBossStatus"),
       Window<MapNameWindow>("MapNameWindow"),
       Window<UserInputController, OpenWithUser>("UserInputController"),
+      // A slot cell may go without the toggle of its filled look, a goods cell without its own
+      // tooltip bubble and button.
+      Window<InventoryWIndow>("InventoryWIndow", {{"equipToggle", "ToggleObject"},
+                                                  {"Tooltip", "ContentSizeFitter"},
+                                                  {"Tooltip", "Image"},
+                                                  {"Tooltip/Text", "Label"},
+                                                  {"BtnTooltip", "Button"}}),
   };
   return cases;
 }

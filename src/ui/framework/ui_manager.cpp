@@ -35,7 +35,6 @@ T* SharedChannel(const char* key) {
   return channel;
 }
 
-
 std::optional<UIManager::NoticePopup>& Popup() {
   static std::optional<UIManager::NoticePopup> popup;
   return popup;

@@ -65,6 +65,9 @@ void RunGrowthPlay(UserData& user);
 // The detail window of a reward item opened through the window manager, over the next frames; its
 // rows are printed once it is open. A handle that runs nothing without a manager or a hero.
 platform::RoutineHandle RunItemDetailPlay(UserData& user);
+// The inventory window through the bottom menu: the weapon list, the Sword filter, an equip and the
+// save marks of the close; the weapon worn before is put back. step runs one frame.
+void RunInventoryPlay(UserData& user, const std::function<void()>& step);
 // Purchases of each price type and two weapon summons, run over the following frames; it prints
 // what happened when it ends. A handle that runs nothing when there is no player or manager.
 platform::RoutineHandle RunShopPlay(UserData& user);

@@ -171,6 +171,16 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: the hero died on Field(202)\n", "battle: the hero is reborn where it fell\n",
         "game log stored: 필드 보스 킬 [{\"code\":\"Field(104) Clear\",", "{\"code\":\"Field(201) Clear\","})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The inventory from the bottom menu: the weapon list, the Sword filter's catalogue, a tap that
+  // opens the info window whose Equip button equips, the close's save marks, the old weapon back.
+  for (const char* line : {"\nplay: inventory opens on Weapon: ", "\nplay: inventory Sword filter: 28 items, ",
+                           " not owned, ", "\nplay: inventory: a tap on ",
+                           "\nplay: inventory closed: wpn marked, combatPower marked; the next save writes wpn=\""})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: inventory equips [0-9]+ for ([0-9]+): combat power [0-9]+ -> "
+                                                        "[0-9]+\nplay: inventory closed: [^\n]*\nplay: inventory: \\1 is "
+                                                        "worn again\n")))
+      << runs[0].out;
   // The bottom menu of the first map, its six toggles off in their window order.
   EXPECT_NE(runs[0].out.find("battle: bottom menu on Town(1): Status off, Inventory off, Skill off, Dungeon off, "
                              "Shop off, Summon off; windows built: "),

@@ -14,12 +14,26 @@
 #include "ui/framework/ui_system_notice_popup.h"
 #include "ui/hud/common_top_widget.h"
 #include "ui/hud/ui_damage_font_ch.h"
+#include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
 
 namespace UI {
 namespace {
+
+// A channel of that key kept for the whole run (it outlives every manager and listener).
+template <class T>
+T* SharedChannel(const char* key) {
+  static T* channel = [key] {
+    auto* made = new T();
+    made->key = key;
+    made->name = key;
+    made->OnEnable();
+    return made;
+  }();
+  return channel;
+}
 
 std::optional<UIManager::NoticePopup>& Popup() {
   static std::optional<UIManager::NoticePopup> popup;
@@ -71,6 +85,10 @@ void UIManager::init() {
     rootOrder_.push_back(entry.type);
   }
   rootCanvas_ = GetComponent<platform::Canvas>();
+  // The item-change and item-use channels: one each for the run when the template sets none, so
+  // the windows that list items hear of changes.
+  if (onChangeItem == nullptr) onChangeItem = SharedChannel<GameEventIntArray>("ui_change_item");
+  if (onUseItem == nullptr) onUseItem = SharedChannel<GameEventInt>("ui_use_item");
   // The character images of every bitmap number on screen: 10, made on demand, growing.
   if (node() != nullptr) {
     auto* dmgFontCharPool = ObjectPool<UIDamageFontCh>::CreatePool<UIDamageFontChPool>(node(), nullptr, "DamageFontCharPool");
@@ -463,6 +481,8 @@ void UIManager::SendEventUseItem(int itemNo) {
 
 void UIManager::SendEventItemChange(const std::vector<int>& itemNos) {
   if (!HasInstance()) return;
+  // A parked inventory hears of the change too, so its next opening rebuilds a stale list.
+  if (InventoryWIndow* parked = Instance()->PeekSleepStack<InventoryWIndow>()) parked->OnChangeItemWhenSleep(itemNos);
   if (GameEventIntArray* channel = Instance()->onChangeItem) channel->Raise(itemNos);
 }
 

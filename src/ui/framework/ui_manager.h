@@ -134,7 +134,7 @@ class UIManager : public MonoSingleton<UIManager> {
   static void SendWealthChangeEvent(GoodsType type, int64_t deltaCount, int64_t remainCount);
   // Raises the item-use channel with the number.
   static void SendEventUseItem(int itemNo);
-  // Raises the item-change channel with the numbers (no inventory window parks yet to be told).
+  // Tells a parked inventory window of the numbers, then raises the item-change channel with them.
   static void SendEventItemChange(const std::vector<int>& itemNos);
 
   // Badges (ui_manager_badges.cpp). All need the new-mark channel; without it they do nothing.

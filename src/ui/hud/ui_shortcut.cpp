@@ -78,6 +78,9 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
     case ShortcutType::Save:
       UISave::GetOrCreateShared().TrySave(nullptr);
       return;
+    case ShortcutType::Inventory:
+      BattleBottomWidget::Pop(BattleBottomWidget::WindowType::Inventory, subInfo);
+      return;
     default:
       LogUtil::LogWarning("shortcut " + platform::EnumToString(type) + " [" + subInfo + "] has no window yet");
       return;

@@ -43,6 +43,7 @@
 #include "ui/windows/inventory/box_use_all_result_window.h"
 #include "ui/windows/inventory/box_use_result_window.h"
 #include "ui/windows/meta/ui_chat_widget.h"
+#include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/meta/ui_login_popup.h"
 
 namespace ui_test {
@@ -177,6 +178,13 @@ const std::vector<WindowCase>& Cases() {
       Window<BoxUseResultWindow>("BoxUseResultWindow"),
       Window<BoxUseAllResultWindow>("BoxUseAllResultWindow"),
       Window<UITopMenuButtonWidget>("UITopMenuButtonWidget"),
+      // A slot cell may go without the toggle of its filled look, a goods cell without its own
+      // tooltip bubble and button.
+      Window<InventoryWIndow>("InventoryWIndow", {{"equipToggle", "ToggleObject"},
+                                                  {"Tooltip", "ContentSizeFitter"},
+                                                  {"Tooltip", "Image"},
+                                                  {"Tooltip/Text", "Label"},
+                                                  {"BtnTooltip", "Button"}}),
   };
   return cases;
 }

@@ -1,12 +1,15 @@
 #include "ui/windows/inventory/inventory_window_types.h"
 
+#include <any>
 #include <string>
 
+#include "app/scenes/game_scene.h"
 #include "model/items/item_grade.h"
 #include "platform/asset.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
 #include "platform/ui/event_binding.h"
+#include "ui/hud/battle_bottom_widget.h"
 #include "ui/windows/inventory/bag_sort_drop_down_item.h"
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
@@ -16,19 +19,48 @@
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
+#include "ui/windows/inventory/equip_item_upgrade_window.h"
+#include "ui/windows/inventory/equp_item_info_window.h"
+#include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/item_upgrade_fx.h"
+#include "ui/windows/inventory/item_upgrade_result_fx.h"
+#include "ui/windows/inventory/page_equip.h"
+#include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/stat_display_order.h"
 #include "ui/windows/inventory/ui_bag_item.h"
 #include "ui/windows/inventory/ui_bag_item_scroll.h"
+#include "ui/windows/inventory/ui_equip_slot.h"
+#include "ui/windows/inventory/ui_inventory_item.h"
+#include "ui/windows/inventory/ui_inventory_item_scroll.h"
 #include "ui/windows/inventory/ui_item_info_column.h"
+#include "ui/windows/inventory/ui_item_main_toggle.h"
 #include "ui/windows/inventory/ui_item_stat_description.h"
 #include "ui/windows/inventory/ui_item_upgrade_icon.h"
 #include "ui/windows/inventory/ui_promotion_item.h"
 #include "ui/windows/inventory/ui_select_item.h"
 #include "ui/windows/inventory/ui_select_item_scroll.h"
+#include "ui/windows/inventory/ui_stat_description_new.h"
 #include "ui/windows/inventory/ui_upgrade_gem.h"
 
 namespace {
+
+template <class E>
+void ReadEnumName(const platform::AssetJson& p, std::string_view key, E& value) {
+  std::string text;
+  if (!platform::ReadProperty(p, key, text)) return;
+  if (!platform::TryParseEnumName(text, value))
+    throw platform::AssetFormatError(std::string(key) + ": unknown name \"" + text + "\"");
+}
+
+void ReadClipInfo(const platform::AssetJson& properties, const char* key, ItemUpgradeResultFx::ClipInfo& info) {
+  const auto found = properties.find(key);
+  if (found == properties.end() || !found->is_object()) return;
+  platform::ReadProperty(*found, "upStartAnimation", info.upStartAnimation);
+  platform::ReadProperty(*found, "downStartAnimation", info.downStartAnimation);
+  platform::ReadProperty(*found, "downIdleAnimatin", info.downIdleAnimatin);
+}
 
 void RegisterItemWidgetTypes() {
   platform::AssetTypeRegistry::Register<StatDisplayOrder>(StatDisplayOrder::TYPE_NAME);
@@ -113,4 +145,55 @@ void RegisterInventoryWindowTypes() {
   RegisterItemWidgetTypes();
   platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
   RegisterBagTypes();
+  using platform::ComponentTypes;
+  using platform::ReadProperty;
+  ComponentTypes::Register<PageEquip>(PageEquip::ClassName);
+  ComponentTypes::Register<EquipItemUpgradeWindow>(EquipItemUpgradeWindow::ClassName);
+  ComponentTypes::Register<PageEquipItemInfo>(PageEquipItemInfo::ClassName);
+  ComponentTypes::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, [](EqupItemInfoWindow& window, const platform::AssetJson& p) {
+    std::string key;
+    if (ReadProperty(p, "onClickEqupItem", key)) window.SetEquipChannelKey(key);
+  });
+  ComponentTypes::Register<ItemUpgradeFx>(ItemUpgradeFx::ClassName, [](ItemUpgradeFx& fx, const platform::AssetJson& p) {
+    ReadProperty(p, "tryAnimation", fx.tryAnimation);
+    ReadProperty(p, "skeletonData", fx.skeletonData);
+  });
+  ComponentTypes::Register<ItemUpgradeResultFx>(
+      ItemUpgradeResultFx::ClassName, [](ItemUpgradeResultFx& fx, const platform::AssetJson& p) {
+        ReadClipInfo(p, "successInfo", fx.successInfo);
+        ReadClipInfo(p, "failInfo", fx.failInfo);
+      });
+
+  platform::ComponentTypes::Register<InventoryWIndow>(InventoryWIndow::ClassName);
+  platform::ComponentTypes::Register<PageEquipment>(PageEquipment::ClassName, [](PageEquipment& page, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "equipRequestEvent", page.equipRequestEventKey);
+    platform::ReadProperty(p, "statRefreshEvent", page.statRefreshEventKey);
+  });
+  platform::ComponentTypes::Register<UIEquipSlot>(UIEquipSlot::ClassName, [](UIEquipSlot& cell, const platform::AssetJson& p) {
+    int32_t slot = 0;
+    if (platform::ReadProperty(p, "slotType", slot)) cell.slotType = static_cast<EquipSlot>(slot);
+    platform::ReadProperty(p, "slotIcons", cell.slotIconNames);
+  });
+  platform::ComponentTypes::Register<UIInventoryItem>(UIInventoryItem::ClassName);
+  platform::ComponentTypes::Register<UIInventoryItemPool>("UIInventoryItemPool");
+  platform::ComponentTypes::Register<UIInventoryItemScroll>(
+      UIInventoryItemScroll::ClassName, [](UIInventoryItemScroll& list, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
+        platform::ReadProperty(p, "spacing", list.spacing);
+      });
+  platform::ComponentTypes::Register<UIItemMainToggle>(UIItemMainToggle::ClassName, [](UIItemMainToggle& toggle, const platform::AssetJson& p) {
+    ReadEnumName(p, "itemType", toggle.itemType);
+    bool isOn = false;
+    if (platform::ReadProperty(p, "isOn", isOn)) toggle.SetIsOnWithoutNotify(isOn);
+  });
+  platform::ComponentTypes::Register<UIStatDescriptionNew>(
+      UIStatDescriptionNew::ClassName,
+      [](UIStatDescriptionNew& row, const platform::AssetJson& p) { ReadEnumName(p, "statType", row.statType); });
+
+  // The bottom menu's Inventory toggle opens the window; its argument names the page.
+  BattleBottomWidget::RegistBottomWindow<InventoryWIndow>(
+      UI::Battle::BottomWindow::WindowType::Inventory, [](UI::Battle::BottomWindow* window, const std::string& subInfo) {
+        InventoryWIndow::InvenPage page = InventoryWIndow::InvenPage::None;
+        if (window != nullptr && platform::TryParseEnumName(subInfo, page)) window->Refresh(std::any(page));
+      });
 }

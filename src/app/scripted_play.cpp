@@ -82,6 +82,7 @@ void RunScriptedPlay(UserData& user) {
   RunScriptedPlayAssets(user);
   RunScriptedPlayProgress(user);
   RunGrowthPlay(user);
+  RunItemDetailPlay(user);
   RunScriptedPlayRecords(user);
   RunBulkPromotionPlay(user);
   RunBuffPlay(user);

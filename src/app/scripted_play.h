@@ -57,6 +57,9 @@ void RunScriptedPlayAssets(UserData& user);
 void RunScriptedPlayProgress(UserData& user);
 // The growth windows' steps: level-up, upgrade, transfer, select box, decomposition and a switch.
 void RunGrowthPlay(UserData& user);
+// The detail window of a reward item opened through the window manager, over the next frames; its
+// rows are printed once it is open. A handle that runs nothing without a manager or a hero.
+platform::RoutineHandle RunItemDetailPlay(UserData& user);
 // Purchases of each price type and two weapon summons, run over the following frames; it prints
 // what happened when it ends. A handle that runs nothing when there is no player or manager.
 platform::RoutineHandle RunShopPlay(UserData& user);

@@ -114,6 +114,10 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   for (const char* line : {"skill={\"hold\":[[101,1],[102,1]],\"slot\":[101,102,0,0,0,0,0,0]}\n",
                            "passive={\"hold\":[[1,1]]}\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The detail window of a reward bow: its labels, its main option in row 0 and the others from row 3.
+  for (const char* line : {"play: item detail 31005 x1: Weapon, Bow, Superior, compared with ",
+                           "play: item detail row 0: Physical Damage: 38.4", "play: item detail row 3: "})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   // Other players see the same hero; the older shop lists its tabs; the overlay is off by default.

@@ -35,6 +35,7 @@
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/user_input_controller.h"
+#include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
@@ -165,6 +166,7 @@ const std::vector<WindowCase>& Cases() {
       Window<UIBossStatus>("UIBossStatus"),
       Window<MapNameWindow>("MapNameWindow"),
       Window<UserInputController, OpenWithUser>("UserInputController"),
+      Window<ItemDetailWindow>("ItemDetailWindow"),
   };
   return cases;
 }

@@ -1,9 +1,9 @@
 #include "ui/windows/inventory/equip_item_list.h"
 
 #include <algorithm>
-#include "core/composite_format.h"
 
 #include "app/scenes/game_scene_manager.h"
+#include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "data/item_level_trans_data.h"

@@ -9,6 +9,7 @@
 #include "core/enum_helper.h"
 #include "core/log_util.h"
 #include "model/player/hero_data.h"
+#include "platform/routine.h"
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
 #include "ui/framework/ui_helper.h"
@@ -20,15 +21,24 @@
 
 namespace {
 
+// The window manager opens a loaded window within the call; waiting a frame first keeps a second
+// call of the same frame out, as the flag promises. The routine runs on the window manager, so a
+// scene that ends meanwhile cannot leave the flag set.
+template <class TData>
+platform::Routine OpenNextFrame(TData data, platform::ObjectRef<GameScene> scene) {
+  co_await platform::NextFrame{};
+  if (!UI::UIManager::HasInstance()) {
+    ItemDetailWindow::ResetLoading();
+    co_return;
+  }
+  co_await UI::UIManager::Instance()->CreateWidgetAsyncRoutine<ItemDetailWindow, TData>(
+      std::move(data), [](ItemDetailWindow*) { ItemDetailWindow::ResetLoading(); }, scene.Get());
+}
+
 template <class TData>
 void Open(TData data) {
-  const auto done = [](ItemDetailWindow*) { ItemDetailWindow::ResetLoading(); };
   GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
-  if (scene != nullptr) {
-    scene->CreateWidgetAsync<ItemDetailWindow, TData>(std::move(data), done);
-    return;
-  }
-  UI::UIManager::Instance()->CreateWidgetAsync<ItemDetailWindow, TData>(std::move(data), done, nullptr);
+  UI::UIManager::Instance()->StartRoutine(OpenNextFrame<TData>(std::move(data), platform::ObjectRef<GameScene>(scene)));
 }
 
 // The worn item of the slot an item type goes to; accessories and other kinds have none here.
@@ -108,8 +118,10 @@ void ItemDetailWindow::Refresh(const std::any& uiData) {
 void ItemDetailWindow::ShowItem(Item::ItemData* item, bool fromReward) {
   // 3.
   data_ = item;
+  shownNo_ = item->no;
+  shownFake_ = dynamic_cast<Item::FakeItemData*>(item) != nullptr;
   if (icon != nullptr) icon->Refresh(item);
-  if (!fromReward && dynamic_cast<Item::FakeItemData*>(item) == nullptr && item->isNew) item->isNew = false;
+  if (!fromReward && !shownFake_ && item->isNew) item->isNew = false;
   // 4.
   LogUtil::Log("ItemDetailWindow.Refresh item " + std::to_string(item->no));
   // 5.
@@ -164,13 +176,14 @@ void ItemDetailWindow::RefreshEquipStats() {
 }
 
 void ItemDetailWindow::OnChanageItem(const std::vector<int>& itemNos) {
-  // 1.
-  if (data_ == nullptr || dynamic_cast<Item::FakeItemData*>(data_) != nullptr) return;
-  if (std::find(itemNos.begin(), itemNos.end(), data_->no) == itemNos.end()) return;
+  // 1. The shown record may have left the inventory already: only its number is read.
+  if (data_ == nullptr || shownFake_) return;
+  if (std::find(itemNos.begin(), itemNos.end(), shownNo_) == itemNos.end()) return;
   // 2.
   HeroData* hero = GameSceneManager::GetCurrentHeroData();
-  Item::ItemData* held = hero != nullptr ? hero->inventory.Get(data_->no) : nullptr;
+  Item::ItemData* held = hero != nullptr ? hero->inventory.Get(shownNo_) : nullptr;
   if (held == nullptr) {
+    data_ = nullptr;
     Close();
     return;
   }

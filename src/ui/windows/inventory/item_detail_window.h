@@ -75,6 +75,9 @@ class ItemDetailWindow : public UI::UIWindow {
 
   // Owned by the inventory, or tmpTransData.
   Item::ItemData* data_ = nullptr;
+  // What the change notice compares, without reading a record that may have left the inventory.
+  int32_t shownNo_ = 0;
+  bool shownFake_ = false;
   const Item::ItemData* equipItem = nullptr;
   // Kept across openings for reward items.
   std::unique_ptr<Item::FakeItemData> tmpTransData;

@@ -1,8 +1,9 @@
 #include "ui/windows/inventory/ui_item_stat_description.h"
 
-#include "core/composite_format.h"
+#include <string_view>
 
 #include "app/resources/resource_manager.h"
+#include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "model/items/item_option_extension.h"
@@ -23,6 +24,12 @@ const platform::Sprite* UISprite(const std::string& name) {
 
 void SetText(platform::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
+}
+
+// A part the template may leave out: no missed-part report.
+platform::Label* OptionalLabel(const platform::SceneNode* root, std::string_view path) {
+  const platform::SceneNode* found = root->Find(path);
+  return found != nullptr ? found->GetComponent<platform::Label>() : nullptr;
 }
 
 }  // namespace
@@ -73,9 +80,8 @@ void UIItemStatDescriptionDetail::Awake() {
   statChangeImg = UI::FindPart<platform::Image>(node(), "Change/Img");
   upgradeImg = UI::FindNode(node(), "Upgrade");
   upgradeLabel = UI::FindPart<platform::Label>(node(), "UpgradeLabel");
-  txtUpValue = node()->Find("UpValue") != nullptr ? node()->Find("UpValue")->GetComponent<platform::Label>() : nullptr;
-  equipCountLabel =
-      node()->Find("EquipCount") != nullptr ? node()->Find("EquipCount")->GetComponent<platform::Label>() : nullptr;
+  txtUpValue = OptionalLabel(node(), "UpValue");
+  equipCountLabel = OptionalLabel(node(), "EquipCount");
 }
 
 void UIItemStatDescriptionDetail::SetChangePicture(const std::string& spriteName) {

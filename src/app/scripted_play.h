@@ -143,6 +143,9 @@ void RunRoomsOnlinePlay(const std::function<void()>& step);
 // A spend confirmation of Gem 500 and Gold 0 confirmed with its OK button, then a second one closed
 // with the back key; prints the rows and both answers. `step` runs one frame.
 void RunSpendConfirmPlay(const std::function<void()>& step);
+// The equipment info window opened for a held weapon beside the worn one, its rows with their up
+// and down marks, Equip pressed, and what the next save writes of the weapon slot and the combat power.
+void RunEquipInfoPlay(const std::function<void()>& step);
 // In the field, standing in for the other players: the chat panel on channel 1 of the embedded
 // chat hub (a second player's two lines, the operator's notice, the player's line with a bad word)
 // and then on the local channel of a room shared with that player, each step's lines printed as

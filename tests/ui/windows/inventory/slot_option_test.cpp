@@ -18,6 +18,7 @@
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/windows/inventory/slot_option_fixture.h"
+#include "ui/windows/inventory/slot_option_rate_window.h"
 #include "ui/windows/inventory/ui_equip_slot_option.h"
 #include "ui/windows/inventory/ui_equip_slot_option_dice_popup_item.h"
 #include "ui/windows/inventory/ui_equip_slot_option_in_dice_popup.h"
@@ -425,6 +426,24 @@ TEST_F(DicePopupTest, SaveSendsTheChangeLogThenTheSaveLogAtOneTime) {
   popup->OnClickClose();
   Frames(3);
   EXPECT_TRUE(updated);
+}
+
+TEST_F(DicePopupTest, TheInfoButtonOpensOneRateWindow) {
+  SlotOptionDicePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  Click(popup->objBtnInfo);
+  Frames(5);
+  SlotOptionRateWindow* rates = popup->RateInfoPopup();
+  ASSERT_NE(rates, nullptr);
+  EXPECT_EQ(UI::UIManager::Instance()->GetActiveWidget<SlotOptionRateWindow>(), rates);
+  // While it is open a second tap makes none.
+  Click(popup->objBtnInfo);
+  Frames(5);
+  EXPECT_EQ(popup->RateInfoPopup(), rates);
+  int open = 0;
+  for (UI::UIWidget* widget : UI::UIManager::Instance()->GetActiveWidgets(UI::UIWidget::AttachRootType::Main))
+    open += dynamic_cast<SlotOptionRateWindow*>(widget) != nullptr && widget->IsActive();
+  EXPECT_EQ(open, 1);
 }
 
 }  // namespace

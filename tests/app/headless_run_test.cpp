@@ -117,7 +117,8 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   // The slot-option dice through the page and the popup: the closed preset bought and the switch
   // back, one roll paid in dice, a run with the S filter up to an S line, the save and its logs.
   for (const char* line : {"play: preset 1 bought: open yes, selected 1, gems ", "play: preset switched: selected 0, shown 0\n",
-                           "play: dice popup \"Weapon options\": current ", "play: saved: current ", "play: popup closed; the page's Weapon row shows Physical damage ",
+                           "play: dice popup \"Weapon options\": current ", "play: saved: current ",
+                           "play: popup closed; the page's Weapon row shows Physical damage ",
                            "play: slot log \"프리셋 구매(1)\" [젬 ", "play: slot log \"옵션 변경 0-Weapon\" [After 0 - 등급 ",
                            "play: slot log \"옵션 저장 0-Weapon\" [After 0 - 등급 "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;

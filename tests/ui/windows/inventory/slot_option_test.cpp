@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/string_manager.h"
 #include "core/wealth.h"
 #include "data/constant_data.h"
 #include "model/items/item_grade.h"
@@ -444,6 +445,41 @@ TEST_F(DicePopupTest, TheInfoButtonOpensOneRateWindow) {
   for (UI::UIWidget* widget : UI::UIManager::Instance()->GetActiveWidgets(UI::UIWidget::AttachRootType::Main))
     open += dynamic_cast<SlotOptionRateWindow*>(widget) != nullptr && widget->IsActive();
   EXPECT_EQ(open, 1);
+}
+
+// The dice counter's tooltip: the count written at once, the frame back on 0.05 s later, the whole
+// of it hidden after the tooltip time, which a second tap restarts.
+TEST_F(SlotOptionPageTest, TheDiceCounterShowsItsTooltipForTheTooltipTime) {
+  SetDice(12345);
+  page->Refresh();
+  SlotOptionDiceCounter& counter = page->diceCounter;
+  EXPECT_EQ(counter.txtDiceCount->text(), StringManager::Instance()->GetDigitStringWithUnit(int64_t{12345}, 2));
+  Click(UI::FindPart<platform::Button>(page->node(), "btnDiceCount"));
+  EXPECT_TRUE(counter.txtTooltip->node()->activeSelf());
+  EXPECT_NE(counter.txtTooltip->text().find("]\n12,345"), std::string::npos) << counter.txtTooltip->text();
+  EXPECT_FALSE(counter.imgFrameTooltip->enabled());
+  Frames(10);
+  EXPECT_TRUE(counter.imgFrameTooltip->enabled());
+  EXPECT_TRUE(counter.sizeFitterTooltip->enabled());
+
+  const float half = ConstantDataTable::TooltipTime() / 2;
+  const auto wait = [this](float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) Frames(1);
+  };
+  wait(half);
+  Click(UI::FindPart<platform::Button>(page->node(), "btnDiceCount"));
+  wait(half + 0.2f);
+  EXPECT_TRUE(counter.txtTooltip->node()->activeSelf()) << "the second tap restarted the time";
+  wait(half);
+  EXPECT_FALSE(counter.txtTooltip->node()->activeSelf());
+  EXPECT_EQ(counter.txtTooltip->text(), "");
+  EXPECT_FALSE(counter.imgFrameTooltip->enabled());
+
+  // A dice change on the wealth channel rewrites the count; other goods leave it.
+  UI::UIManager::SendWealthChangeEvent(GoodsType::Gem, -1, 7);
+  EXPECT_EQ(counter.txtDiceCount->text(), StringManager::Instance()->GetDigitStringWithUnit(int64_t{12345}, 2));
+  UI::UIManager::SendWealthChangeEvent(GoodsType::Dice, -30, 99);
+  EXPECT_EQ(counter.txtDiceCount->text(), "99");
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<n
 // through storedLogs); then the power-saving screen after 30 s idle, black 20 s later, touched and
 // slid open. step runs one frame.
 void RunBagPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// The slot-option dice through the slot-option page and the dice popup: a preset bought and
+// switched back, one roll, a run with the S filter, the save and the close; the same step and
+// stored logs.
+void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
 // Promotes the spare weapon copies in bulk and prints the weapons before and after.
@@ -57,8 +61,7 @@ void RunBulkPromotionPlay(UserData& user);
 // Loads and prints the map templates, skeletons, monster sprite libraries, UI pictures and the
 // hero's preloads; the lines come as their loads end.
 void RunScriptedPlayAssets(UserData& user);
-// The bonus parts: book and daily-pass kills, a pet, a title, gold training, a UTC midnight and
-// the slot-option dice.
+// The bonus parts: book and daily-pass kills, a pet, a title, gold training and a UTC midnight.
 void RunScriptedPlayProgress(UserData& user);
 // The growth windows' steps: level-up, upgrade, transfer, select box, decomposition and a switch.
 void RunGrowthPlay(UserData& user);

@@ -1,6 +1,6 @@
 // The scripted play's bonus parts: kills for the daily pass and the monster book, a pet, a title,
-// gold training, the turn of a UTC day and the dice of the slot-option presets. It prints the
-// badges, each bonus's stat before and after, and the saved forms.
+// gold training and the turn of a UTC day. It prints the badges, each bonus's stat before and
+// after, and the saved forms.
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -24,7 +24,6 @@ constexpr int32_t kGrantedPet = 3;
 constexpr int32_t kLevelTitle = 7;
 constexpr int32_t kTitleLevel = 40;
 constexpr int64_t kDay = 86400;
-constexpr int kDiceRolls = 5;
 
 double Refreshed(HeroData& hero, StatType stat) {
   hero.RuntimeStat.Refresh(&hero, nullptr);
@@ -101,24 +100,9 @@ void RunScriptedPlayProgress(UserData& user) {
               hero.attendanceInfo.GetAttendanceInfo(3) ? hero.attendanceInfo.GetAttendanceInfo(3)->days : 0,
               hero.missionPassInfo.DailyProgressInfo()->ProgressCount());
 
-  // The first lists of a new player are reported once; then five rolls and one accepted.
+  // The first lists of a new player are reported once; the dice are rolled through their windows
+  // later (RunSlotOptionPlay).
   hero.slotOptionInfo.UpdateSaveFlag();
-  HeroSlotOptionData::Records records;
-  for (int i = 0; i < kDiceRolls; ++i) {
-    const auto* result = hero.slotOptionInfo.PlayRandom(0, EquipSlot::Weapon, &records);
-    if (result == nullptr) break;
-    std::printf("play: dice %d: %s %d, %s %d (save now %s)\n", i + 1, platform::EnumToString((*result)[0].stat).c_str(),
-                (*result)[0].statValue, platform::EnumToString((*result)[1].stat).c_str(), (*result)[1].statValue,
-                hero.slotOptionInfo.NeedToSave(0, EquipSlot::Weapon) ? "yes" : "no");
-  }
-  const HeroSlotOptionPresetItemData pending =
-      hero.slotOptionInfo.GetPresetData(0, EquipSlot::Weapon) ? hero.slotOptionInfo.GetPresetData(0, EquipSlot::Weapon)->wait[0]
-                                                             : HeroSlotOptionPresetItemData();
-  ShowBonus(hero, "dice accepted", StatType::PhysicalDamage,
-            [&] { hero.slotOptionInfo.SetCurrentFromWait(0, EquipSlot::Weapon, &records); });
-  net.AddSaveDataType({SaveType::eqSlot});
-  std::printf("play: accepted line 0 %s %d; %zu dice records\n", platform::EnumToString(pending.stat).c_str(), pending.value,
-              records.size());
   PrintBadges(hero, "at the end");
 
   std::printf("pass=%s\n", Json(hero.missionPassInfo.ToServerData()).c_str());

@@ -118,6 +118,20 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   for (const char* line : {"play: item detail 31005 x1: Weapon, Bow, Superior, compared with ",
                            "play: item detail row 0: Physical Damage: 38.4", "play: item detail row 3: "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The slot-option dice through the page and the popup: the closed preset bought and the switch
+  // back, one roll paid in dice, a run with the S filter up to an S line, the save and its logs.
+  for (const char* line : {"play: preset 1 bought: open yes, selected 1, gems ", "play: preset switched: selected 0, shown 0\n",
+                           "play: dice popup \"Weapon options\": current ", "play: saved: current ",
+                           "play: popup closed; the page's Weapon row shows Physical damage ",
+                           "play: slot log \"프리셋 구매(1)\" [젬 ", "play: slot log \"옵션 변경 0-Weapon\" [After 0 - 등급 ",
+                           "play: slot log \"옵션 저장 0-Weapon\" [After 0 - 등급 "})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out,
+                                std::regex("play: rolled once: pending [^;\n]+; dice [0-9]+ -> [0-9]+ \\(30 spent\\)\n")))
+      << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("play: S filter: [1-9][0-9]* rolls, pending [^\n]*[56] SlotOption_"
+                                                        "[^\n]*, notice shown;")))
+      << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   // Other players see the same hero; the older shop lists its tabs; the overlay is off by default.

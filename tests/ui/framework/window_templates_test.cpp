@@ -28,6 +28,8 @@
 #include "ui/framework/ui_exit_popup.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_review_popup.h"
+#include "ui/windows/inventory/slot_option_dice_popup.h"
+#include "ui/windows/inventory/slot_option_rate_window.h"
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
@@ -185,6 +187,8 @@ const std::vector<WindowCase>& Cases() {
                                                   {"Tooltip", "Image"},
                                                   {"Tooltip/Text", "Label"},
                                                   {"BtnTooltip", "Button"}}),
+      Window<SlotOptionDicePopup>("SlotOptionDicePopup"),
+      Window<SlotOptionRateWindow>("SlotOptionRateWindow"),
   };
   return cases;
 }

@@ -28,10 +28,17 @@
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
 #include "ui/windows/inventory/page_equipment.h"
+#include "ui/windows/inventory/page_slot_option.h"
+#include "ui/windows/inventory/slot_option_dice_popup.h"
+#include "ui/windows/inventory/slot_option_rate_window.h"
 #include "ui/windows/inventory/stat_display_order.h"
 #include "ui/windows/inventory/ui_bag_item.h"
 #include "ui/windows/inventory/ui_bag_item_scroll.h"
 #include "ui/windows/inventory/ui_equip_slot.h"
+#include "ui/windows/inventory/ui_equip_slot_option.h"
+#include "ui/windows/inventory/ui_equip_slot_option_dice_popup_item.h"
+#include "ui/windows/inventory/ui_equip_slot_option_in_dice_popup.h"
+#include "ui/windows/inventory/ui_equip_slot_option_item.h"
 #include "ui/windows/inventory/ui_inventory_item.h"
 #include "ui/windows/inventory/ui_inventory_item_scroll.h"
 #include "ui/windows/inventory/ui_item_info_column.h"
@@ -139,12 +146,23 @@ void RegisterBagTypes() {
                                                 &UI::UIWidget::OnClickClose);
 }
 
+void RegisterSlotOptionTypes() {
+  platform::ComponentTypes::Register<PageSlotOption>(PageSlotOption::ClassName);
+  platform::ComponentTypes::Register<UiEquipSlotOption>(UiEquipSlotOption::ClassName);
+  platform::ComponentTypes::Register<UiEquipSlotOptionItem>(UiEquipSlotOptionItem::ClassName);
+  platform::ComponentTypes::Register<SlotOptionDicePopup>(SlotOptionDicePopup::ClassName);
+  platform::ComponentTypes::Register<UiEquipSlotOptionInDicePopup>(UiEquipSlotOptionInDicePopup::ClassName);
+  platform::ComponentTypes::Register<UiEquipSlotOptionDicePopupItem>(UiEquipSlotOptionDicePopupItem::ClassName);
+  platform::ComponentTypes::Register<SlotOptionRateWindow>(SlotOptionRateWindow::ClassName);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
   RegisterItemWidgetTypes();
   platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
   RegisterBagTypes();
+  RegisterSlotOptionTypes();
   using platform::ComponentTypes;
   using platform::ReadProperty;
   ComponentTypes::Register<PageEquip>(PageEquip::ClassName);

@@ -1,0 +1,44 @@
+#pragma once
+// The dice counter of the slot-option page and of the dice popup: the dice held, a tooltip that a
+// tap on the counter shows for a while, and the wealth-change channel that keeps the count.
+//
+// The owner's template parts: "txtDiceCount" (label), "btnDiceCount" (button), the bubble
+// "Tooltip" (Image and ContentSizeFitter) with its "Tooltip/Text" label.
+#include <functional>
+
+#include "core/game_event_channels.h"
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+class SlotOptionDiceCounter {
+ public:
+  static constexpr float TOOLTIP_FRAME_DELAY = 0.05f;
+
+  // Finds the parts under the owner and listens to the window manager's wealth channel through a
+  // child node, which goes with the owner.
+  void Bind(platform::Component* owner, std::function<void(const WealthChangeData&)> onWealthChange);
+
+  void ShowCount(int64_t count);
+  // The count of a Dice change.
+  void UpdateUiWealthExpansion(const WealthChangeData& change);
+  void ShowDiceCountToolTip();
+  void HideTooltip();
+  void SetTextTooltip();
+  void ResetTooltipFrame();
+
+  platform::Label* txtDiceCount = nullptr;
+  platform::Label* txtTooltip = nullptr;
+  platform::Image* imgFrameTooltip = nullptr;
+  platform::ContentSizeFitter* sizeFitterTooltip = nullptr;
+
+ private:
+  static platform::Routine ResetFrameLater(SlotOptionDiceCounter* counter);
+  static platform::Routine HideLater(SlotOptionDiceCounter* counter, float seconds);
+
+  platform::Component* owner_ = nullptr;
+  platform::RoutineHandle frameRoutine_;
+  platform::RoutineHandle hideRoutine_;
+};

@@ -8,6 +8,7 @@
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/windows/inventory/page_equipment.h"
+#include "ui/windows/inventory/page_slot_option.h"
 
 void InventoryWIndow::Awake() {
   UI::Battle::BottomWindow::Awake();
@@ -72,8 +73,10 @@ void InventoryWIndow::ShowPage(InvenPage page) {
   if (pageSlotOption != nullptr) pageSlotOption->SetActive(false);
   // 4.
   if (page == InvenPage::PageSlotOption) {
-    // The slot-option page fills this node and refreshes here.
-    if (pageSlotOption != nullptr) pageSlotOption->SetActive(true);
+    if (pageSlotOption != nullptr) {
+      pageSlotOption->SetActive(true);
+      if (auto* slotOption = pageSlotOption->GetComponent<PageSlotOption>()) slotOption->Refresh();
+    }
   } else if (page == InvenPage::PageEquipment) {
     if (objEquipment != nullptr) objEquipment->SetActive(true);
     if (pageEquipment != nullptr) {

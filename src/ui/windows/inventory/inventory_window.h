@@ -3,7 +3,7 @@
 // equipment page (0) and the slot-option page (1).
 //
 // The template's parts: the Toggles under "Tabs" in order, "objEquipment" (shown with the
-// equipment page), "PageEquipment" (PageEquipment), "PageSlotOption" (the slot-option page's node).
+// equipment page), "PageEquipment" (PageEquipment), "PageSlotOption" (PageSlotOption).
 #include <any>
 #include <vector>
 

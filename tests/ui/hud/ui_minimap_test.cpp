@@ -12,6 +12,8 @@
 #include "battle/world/npc_data.h"
 #include "model/player/hero_data.h"
 #include "net/network_manager.h"
+#include "net/room_client_listener.h"
+#include "platform/rooms/room_hub.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -34,6 +36,8 @@ class UIMinimapTest : public BattleSceneTest {
   static UIMinimap* Minimap() { return UI::UIManager::Instance()->GetActiveWidget<UIMinimap>(); }
   // Every character but the hero, out of the covered square; the hero at kCentre.
   std::vector<Character*> ParkOthers() {
+    // Characters spawned by the load join the manager's list at its next update.
+    Frames(2);
     std::vector<Character*> others;
     MyHero()->Data->position = kCentre;
     for (Character* c : CharacterManager::Instance()->GetAll<Character>(true)) {
@@ -79,13 +83,14 @@ TEST_F(UIMinimapTest, CharactersUpToTheCoveredDistanceShowAtTheEdgeBeyondItNotAn
 
   // Ticks with the same characters reuse their icons; one that leaves gives its icon back.
   UIMonsterPoint* kept = minimap->IconOf(others[2]);
-  const int made = minimap->monsterPointPool->Count();
+  const auto made = [minimap] { return minimap->monsterPointPool->Count() + minimap->monsterPointPool->ActiveItems().size(); };
+  const size_t before = made();
   Place(others[0], 0.0f, 2000.0f);
   minimap->OnUpdate(0.0f);
   minimap->OnUpdate(0.0f);
   EXPECT_EQ(minimap->IconOf(others[0]), nullptr);
   EXPECT_EQ(minimap->IconOf(others[2]), kept);
-  EXPECT_EQ(minimap->monsterPointPool->Count(), made);
+  EXPECT_EQ(made(), before);
   EXPECT_EQ(minimap->ShownIconCount(), 1u);
 }
 
@@ -108,8 +113,30 @@ TEST_F(UIMinimapTest, NormalMapsShowNoDifficultyIconHardAndNightmareMapsTheirOwn
   EXPECT_FALSE(image->node()->activeSelf());
 }
 
-TEST_F(UIMinimapTest, TheOnlineSwitchSetsTheRoomModeOnFieldMapsAndCannotBeTouchedOnModeMaps) {
+// The room client of the run over an in-process hub.
+class UIMinimapOnlineTest : public UIMinimapTest {
+ protected:
+  void SetUp() override {
+    UIMinimapTest::SetUp();
+    hub = std::make_unique<platform::RoomHub>();
+    RoomClientListener::SetClientFactory([this] { return hub->CreateClient(); });
+    RoomClientListener::startKeepAliveThread = false;
+  }
+  void TearDown() override {
+    if (RoomClientListener* listener = net->RoomListener()) platform::DestroyImmediate(listener->node());
+    hub.reset();
+    RoomClientListener::SetClientFactory(nullptr);
+    RoomClientListener::startKeepAliveThread = true;
+    UIMinimapTest::TearDown();
+  }
+  std::unique_ptr<platform::RoomHub> hub;
+};
+
+TEST_F(UIMinimapOnlineTest, TheOnlineSwitchSetsTheRoomModeOnFieldMapsAndCannotBeTouchedOnModeMaps) {
   ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  if (net->RoomListener() == nullptr) net->StartPhotonNetwork();
+  Frames(2);
+  ASSERT_NE(net->RoomListener(), nullptr);
   UIMinimap* minimap = Minimap();
   EXPECT_TRUE(minimap->quickMoveButtonObj->activeSelf());
   ASSERT_TRUE(minimap->onlineToggle->interactable());

@@ -180,7 +180,6 @@ void RunRoomsOnlinePlay(const std::function<void()>& step) {
     std::printf("rooms: not on a town or field map; the online play is skipped\n");
     return;
   }
-  NetworkManager* network = NetworkManager::Instance();
   // The road before left the scenes paused; the room's heroes need the world to run.
   GameSceneManager* scenes = GameSceneManager::Instance();
   const bool wasPaused = scenes->IsPause;

@@ -227,6 +227,10 @@ class SkillPlay {
 // the kill counter counting down, the boss summoned at the full count (by the counter itself, or the
 // demo pressing its boss button) and the new count after the boss.
 void StepFieldHudPlay(BattleScene* scene, const MapInfo* row);
+// The minimap and the tutorial guide card on the road: the icons around the hero on the first field
+// map, and the tutorial card's completed quest claimed through its button (reward toast, save, the
+// next quest on the card).
+void StepGuidePlay(BattleScene* scene, const MapInfo* row);
 // The battle screen's controls on the first field map, through the input widget as a player
 // would use them: a 200-pixel drag of the joystick (the hero walks), a tap on a monster (the hero's
 // fixed target), the auto toggle cycled to manual play for the skills play's slot press and back

@@ -80,6 +80,7 @@ void BattlePlay::Step() {
   if (field == nullptr || row == nullptr) return;
   lastMap_ = MapName(row);
   StepFieldHudPlay(scene, row);
+  StepGuidePlay(scene, row);
 
   // The next-map button of the HUD, once the warp guard has passed.
   const bool cleared = hero->progress.IsClear(row->no);

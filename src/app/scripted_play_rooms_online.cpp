@@ -1,4 +1,4 @@
-// The online switch on a field map, standing in for the minimap's toggle: the hero joins the map's
+// The online switch on a field map, through the minimap's toggle: the hero joins the map's
 // room and, with the in-process hub, a scripted second player joins it too; the handshake spawns
 // each hero on the other side, the second player walks (its copy glides), chats in the room and
 // leaves, and the switch goes off again. With a room server the second player is whoever else is
@@ -30,7 +30,10 @@
 #include "platform/scene_node.h"
 #include "room_peer/room_peer.h"
 #include "ui/framework/ui_alert.h"
+#include "platform/ui/toggle.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/hud/alert_text.h"
+#include "ui/hud/ui_minimap.h"
 
 namespace app {
 
@@ -42,6 +45,18 @@ std::string LastToast() {
   const UIAlert* alert = UIAlert::Instance();
   const AlertText* toast = alert != nullptr && !alert->ActiveLines().empty() ? alert->ActiveLines().back() : nullptr;
   return toast != nullptr && toast->Label() != nullptr ? toast->Label()->text() : std::string();
+}
+
+// The minimap's online toggle tapped to the wanted state; without a minimap the room mode is set
+// directly.
+void SwitchOnline(bool online, const MapInfo* map) {
+  UIMinimap* minimap = UI::UIManager::HasInstance() ? UI::UIManager::Instance()->GetActiveWidget<UIMinimap>() : nullptr;
+  if (minimap == nullptr || minimap->onlineToggle == nullptr) {
+    std::printf("rooms: no minimap; the room mode is set directly\n");
+    NetworkManager::Instance()->SetRooomOnlineMode(online, map);
+    return;
+  }
+  if (minimap->onlineToggle->isOn() != online) minimap->onlineToggle->Click();
 }
 
 bool StepUntil(const std::function<void()>& frame, const std::function<bool()>& done, int maxFrames) {
@@ -165,14 +180,13 @@ void RunRoomsOnlinePlay(const std::function<void()>& step) {
     std::printf("rooms: not on a town or field map; the online play is skipped\n");
     return;
   }
-  NetworkManager* network = NetworkManager::Instance();
   // The road before left the scenes paused; the room's heroes need the world to run.
   GameSceneManager* scenes = GameSceneManager::Instance();
   const bool wasPaused = scenes->IsPause;
   scenes->Resume();
-  std::printf("rooms: online on, standing in for the minimap's toggle, on %s map %d\n",
+  std::printf("rooms: online on through the minimap's toggle, on %s map %d\n",
               platform::EnumToString(map->type).c_str(), map->no);
-  network->SetRooomOnlineMode(true, map);
+  SwitchOnline(true, map);
   const auto joined = [&] {
     const Hero* current = World::CurrentWorld() != nullptr ? World::CurrentWorld()->CurrentHero() : nullptr;
     return current != nullptr && current->ViewID() != 0 && !listener->IsSwitchingMode();
@@ -200,7 +214,7 @@ void RunRoomsOnlinePlay(const std::function<void()>& step) {
     else
       PlayOverServer(step);
   }
-  network->SetRooomOnlineMode(false, map);
+  SwitchOnline(false, map);
   StepUntil(step, [&] { return !listener->IsSwitchingMode(); }, 120);
   // The disconnection reaches the world at the next service.
   for (int i = 0; i < 3; ++i) step();

@@ -195,6 +195,20 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                                                         "[0-9]+\nplay: inventory closed: [^\n]*\nplay: inventory: \\1 is "
                                                         "worn again\n")))
       << runs[0].out;
+  // The minimap keeps icons around the hero, the hero's own on top; the tutorial card's completed
+  // quest is claimed through its button, saved with its toast, and its game log carries the quest
+  // move; the online play switches through the minimap's toggle.
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: the minimap on Field\\([0-9]+\\) shows [1-9][0-9]* icons "
+                                                        "around the hero \\([^)]*Normal[^)]*\\); the hero's icon on top "
+                                                        "at the centre\n")))
+      << runs[0].out;
+  for (const char* line :
+       {"battle: the tutorial card \"First Hunt\" reads \"Complete\"; the demo claims it\n",
+        "battle: the claim of guide quest 3: reward toast \"You got 1,000 gold.\", saved; the card now shows quest 4 ",
+        "game log stored: First Hunt [",
+        "{\"code\":\"진행중인 아이디\",\"prevQty\":\"3\",\"incDecQty\":\"1\",\"nowQty\":\"4\",\"etc\":null}]\n",
+        "rooms: online on through the minimap's toggle, on Field map "})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The bottom menu of the first map, its six toggles off in their window order.
   EXPECT_NE(runs[0].out.find("battle: bottom menu on Town(1): Status off, Inventory off, Skill off, Dungeon off, "
                              "Shop off, Summon off; windows built: "),

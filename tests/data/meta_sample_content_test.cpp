@@ -122,7 +122,7 @@ TEST_F(MetaSampleContentTest, MissionsPassesAndGuideQuests) {
 
   auto& guide = Table<GuideQuestDataTable>();
   EXPECT_EQ(guide.GetListGroupId(), (std::vector<int32_t>{GuideQuestDataTable::TUTORIAL_GUIDE_QUEST_GROUP_ID,
-                                                          GuideQuestDataTable::DAILY_REPEAT_QUEST_GROUP_ID}));
+                                                          GuideQuestDataTable::DAILY_REPEAT_QUEST_GROUP_ID, 3}));
   EXPECT_EQ(guide.GetNextQuest(1, 0)->quest_type, GuideQuestType::Complete);
   EXPECT_EQ(guide.GetGuideQuestLastId(2), 105);
 }

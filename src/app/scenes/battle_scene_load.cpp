@@ -49,6 +49,9 @@
 #include "ui/hud/common_top_widget.h"
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/sleeping_mode_window.h"
+#include "ui/hud/ui_guide_quest.h"
+#include "ui/hud/ui_guide_quest_add.h"
+#include "ui/hud/ui_minimap.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
@@ -168,6 +171,12 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   }
   report(91);
 
+  // 7. The minimap, on every map, after the name plates.
+  if (UI::UIManager::HasInstance()) {
+    platform::Routine create = CreateWidgetAsyncRoutine<UIMinimap>(nullptr);
+    co_await std::move(create);
+  }
+
   // 8. The top menu, on the town and the field maps only.
   if ((loadMapType == MapType::Town || loadMapType == MapType::Field) && UI::UIManager::HasInstance()) {
     platform::Routine create = CreateWidgetAsyncRoutine<UITopMenuButtonWidget>(nullptr);
@@ -202,7 +211,12 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
     co_await std::move(load);
   }
 
-  // 12.
+  // 12. The guide-quest panels of the window manager, for this map.
+  if (UI::UIManager::HasInstance()) {
+    UI::UIManager* ui = UI::UIManager::Instance();
+    if (ui->uiGuideQuest != nullptr) ui->uiGuideQuest->Show(loadMapType);
+    if (ui->uiGuideQuestAdd != nullptr) ui->uiGuideQuestAdd->Show(loadMapType);
+  }
   report(98);
   if (InputManager::HasInstance() && userData != nullptr) InputManager::Instance()->SetUserData(userData);
   if (Hero* hero = CharacterManager::MyCharacter.Get(); hero != nullptr && heroData != nullptr)

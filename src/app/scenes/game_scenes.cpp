@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_reward_icon.h"
+#include "ui/hud/ui_guide_quest.h"
 
 namespace GameScenes {
 namespace {
@@ -28,6 +29,8 @@ void AddUIRoot(platform::Scene& scene) {
   auto* manager = root->AddComponent<UI::UIManager>();
   for (const auto& [type, name] : kRoots) manager->widgetRoots.push_back({name, type, root->CreateChild(name), ""});
   manager->rewardIconPrefab = UIRewardIconPool::PREFAB_ADDRESS;
+  // The guide-quest panels come from their template, not as widgets.
+  UiGuideQuest::AttachPanels(*manager);
 }
 
 }  // namespace

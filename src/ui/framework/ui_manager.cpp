@@ -6,6 +6,8 @@
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "ui/framework/bottom_window.h"
+#include "ui/hud/ui_guide_quest.h"
+#include "ui/hud/ui_guide_quest_add.h"
 #include "core/string_manager.h"
 #include "net/server_responses.h"
 #include "ui/framework/server_wait_window.h"
@@ -310,7 +312,10 @@ void UIManager::CloseAll(bool includeSystemWindow) {
     if (type == AttachRootType::System && !includeSystemWindow) continue;
     CloseAll(type);
   }
-  // The guide-quest panels that this also hides come with the battle HUD.
+  // The panels of the other guide-quest groups always hide; the tutorial panel only with the
+  // system windows.
+  if (uiGuideQuestAdd != nullptr) uiGuideQuestAdd->Hide();
+  if (includeSystemWindow && uiGuideQuest != nullptr) uiGuideQuest->Hide();
 }
 
 void UIManager::CloseAll(AttachRootType type) {

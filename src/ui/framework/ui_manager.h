@@ -41,6 +41,8 @@ class UIItemFrameData;
 class UIItemGradeData;
 class UIItemIconScaleData;
 class UIRewardIconPool;
+class UiGuideQuest;
+class UiGuideQuestAdd;
 
 namespace Game::Network::Server {
 struct PingResponse;
@@ -91,6 +93,10 @@ class UIManager : public MonoSingleton<UIManager> {
 
   // The address of the reward icon template that the shared reward icons are made from.
   std::string rewardIconPrefab;
+  // The guide-quest panels of the battle screen, made with the UI root; none until their template
+  // has loaded.
+  UiGuideQuest* uiGuideQuest = nullptr;
+  UiGuideQuestAdd* uiGuideQuestAdd = nullptr;
 
   // The shared pool of reward icons (10, growing), made when the manager first loads; its icons
   // come from the reward icon template once that is loaded.

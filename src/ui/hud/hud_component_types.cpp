@@ -30,8 +30,13 @@
 #include "ui/hud/ui_damage_label.h"
 #include "ui/hud/ui_energy_bar.h"
 #include "ui/hud/ui_goods_get_label.h"
+#include "ui/hud/ui_guide_quest.h"
+#include "ui/hud/ui_guide_quest_add.h"
+#include "ui/hud/ui_guide_quest_group.h"
 #include "ui/hud/ui_hit_label.h"
 #include "ui/hud/ui_hp_bar_with_barrier.h"
+#include "ui/hud/ui_minimap.h"
+#include "ui/hud/ui_monster_point.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_multi_color_hp_bar.h"
 #include "ui/hud/ui_new_mark_handler.h"
@@ -92,6 +97,14 @@ GameEventNewMark* NewMarkChannel(const std::string& key) {
     channel->OnEnable();
   }
   return channel;
+}
+
+void ReadVector2(const platform::AssetJson& p, std::string_view key, platform::Vector2& value) {
+  const auto it = p.find(key);
+  if (it == p.end()) return;
+  const auto numbers = it->get<std::vector<float>>();
+  if (numbers.size() != 2) throw platform::AssetFormatError(std::string(key) + ": expected two numbers");
+  value = platform::Vector2{numbers[0], numbers[1]};
 }
 
 void ReadHitLabel(UIHitLabel& label, const platform::AssetJson& p) { platform::ReadProperty(p, "scaleRoot", label.scaleRootPath); }
@@ -329,4 +342,25 @@ void RegisterHudComponentTypes() {
   platform::ComponentTypes::Register<UIShopList>("UIShopList");
   platform::ComponentTypes::Register<UILoungeButton>("UILoungeButton");
   platform::UIOperations::Register<UILoungeButton>("UILoungeButton", "OnBtnGoLounge", &UILoungeButton::OnBtnGoLounge);
+  // Guide quests and the minimap.
+  platform::ComponentTypes::Register<UiGuideQuest>(UiGuideQuest::ClassName);
+  platform::ComponentTypes::Register<UiGuideQuestAdd>(UiGuideQuestAdd::ClassName);
+  platform::ComponentTypes::Register<UiGuideQuestGroup>("UiGuideQuestGroup");
+  platform::ComponentTypes::Register<UIMinimap>(UIMinimap::ClassName, [](UIMinimap& minimap, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "statRefreshEvent", minimap.statRefreshEventKey);
+    ReadVector2(p, "worldMaxDistance", minimap.worldMaxDistance);
+    ReadVector2(p, "uiMaxSize", minimap.uiMaxSize);
+  });
+  platform::ComponentTypes::Register<UIMonsterPoint>("UIMonsterPoint", [](UIMonsterPoint& point, const platform::AssetJson& p) {
+    const auto it = p.find("pointDatas");
+    if (it == p.end()) return;
+    if (!it->is_array()) throw platform::AssetFormatError("pointDatas must be an array");
+    for (const auto& entry : *it) {
+      UIMonsterPoint::PointData data;
+      ReadEnumName(entry, "type", data.type);
+      platform::ReadProperty(entry, "color", data.color);
+      platform::ReadProperty(entry, "img", data.imgPath);
+      point.pointDatas.push_back(data);
+    }
+  });
 }

@@ -1,6 +1,7 @@
 #include "battle/world/battle_scene_fixture.h"
 
 #include "ui/framework/ui_root_template.h"
+#include "ui/hud/ui_guide_quest.h"
 
 namespace battle_scene_test {
 
@@ -38,6 +39,11 @@ void BattleSceneTest::SetUp() {
   resources->StartRoutine(resources->Load(nullptr));
   for (int i = 0; i < 600 && !manager->IsInitialized(); ++i) Frames(1);
   ASSERT_TRUE(manager->IsInitialized());
+  // The guide-quest panels, as the game's UI root makes them.
+  UI::UIManager* ui = UI::UIManager::Instance();
+  UiGuideQuest::AttachPanels(*ui);
+  for (int i = 0; i < 60 && ui->uiGuideQuest == nullptr; ++i) Frames(1);
+  ASSERT_NE(ui->uiGuideQuest, nullptr);
   engine->RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
     scene.CreateNode("BattleScene")->AddComponent<BattleScene>();
   });

@@ -1,0 +1,63 @@
+#pragma once
+// One icon of the minimap, kept by the minimap's pool: the picture of the character's kind in the
+// kind's colour. The template lists a picture per kind (pointDatas); the first entry of a kind wins.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/object_pool.h"
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/enum_names.h"
+#include "platform/math_types.h"
+
+class CharacterData;
+namespace platform {
+class Image;
+}
+
+class UIMonsterPoint : public platform::Component, public IPoolItem {
+ public:
+  enum class IconType : int32_t { None = 0, Boss = 1, Gold = 2, Normal = 3, Hero = 4, Pet = 5, Creature = 6, Npc = 7 };
+
+  struct PointData {
+    IconType type = IconType::None;
+    platform::Color color = platform::Color::white();
+    // The picture, by path below the icon; found when the icon is made.
+    std::string imgPath;
+    platform::Image* img = nullptr;
+  };
+
+  UIMonsterPoint() = default;
+  // A copy (an icon made from the template) keeps the table's set-up, not its pictures.
+  UIMonsterPoint(const UIMonsterPoint& other);
+
+  // Shows the kind of the character; nothing changes while the kind stays.
+  void Refresh(const CharacterData* data);
+  static IconType GetIconType(const CharacterData* data);
+
+  platform::Vector3 LocalPosition() const;
+  void SetLocalPosition(platform::Vector3 position);
+  IconType ShownIconType() const { return iconType; }
+
+  void OnCreat() override;
+  void OnPop() override {}
+  void OnPush() override {}
+  void OnPoolDestroy() override { iconTable.clear(); }
+
+  std::vector<PointData> pointDatas;
+
+ private:
+  IconType iconType = IconType::None;
+  std::map<IconType, PointData*> iconTable;
+};
+
+class UIMonsterPointPool : public ComponentPool<UIMonsterPoint> {};
+
+constexpr auto DescribeEnum(UIMonsterPoint::IconType) {
+  using enum UIMonsterPoint::IconType;
+  return platform::MakeEnumTable<UIMonsterPoint::IconType>(
+      "IconType", {{"None", None}, {"Boss", Boss}, {"Gold", Gold}, {"Normal", Normal}, {"Hero", Hero}, {"Pet", Pet},
+                   {"Creature", Creature}, {"Npc", Npc}});
+}

@@ -1,0 +1,185 @@
+// The minimap on loaded sample maps: the icons of the characters in the covered square, edges
+// included, the hero's icon on top, the difficulty icon, the buttons and switch of a mode map, the
+// online switch, and a pooled icon reused for another kind.
+#include "ui/hud/ui_minimap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/world/battle_scene_fixture.h"
+#include "battle/world/npc_data.h"
+#include "model/player/hero_data.h"
+#include "net/network_manager.h"
+#include "net/room_client_listener.h"
+#include "platform/rooms/room_hub.h"
+#include "platform/scene_node.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/toggle.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/ui_monster_point.h"
+
+namespace {
+
+using namespace battle_scene_test;
+using Icon = UIMonsterPoint::IconType;
+
+constexpr int kChaos = 20001;
+constexpr int kHard = 201;
+const platform::Vector3 kCentre{100.0f, 50.0f, 0.0f};
+
+class UIMinimapTest : public BattleSceneTest {
+ protected:
+  static UIMinimap* Minimap() { return UI::UIManager::Instance()->GetActiveWidget<UIMinimap>(); }
+  // Every character but the hero, out of the covered square; the hero at kCentre.
+  std::vector<Character*> ParkOthers() {
+    // Characters spawned by the load join the manager's list at its next update.
+    Frames(2);
+    std::vector<Character*> others;
+    MyHero()->Data->position = kCentre;
+    for (Character* c : CharacterManager::Instance()->GetAll<Character>(true)) {
+      if (c == MyHero() || c->Data == nullptr || !c->IsLive() || c->IsFinish) continue;
+      c->Data->position = platform::Vector3{kCentre.x + 5000.0f, kCentre.y, 0.0f};
+      others.push_back(c);
+    }
+    return others;
+  }
+  static void Place(Character* c, float dx, float dy) {
+    c->Data->position = platform::Vector3{kCentre.x + dx, kCentre.y + dy, 0.0f};
+  }
+  static std::vector<std::string> ShownImages(UIMonsterPoint* point) {
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < point->node()->childCount(); ++i)
+      if (point->node()->GetChild(i)->activeSelf()) shown.push_back(point->node()->GetChild(i)->name());
+    return shown;
+  }
+};
+
+TEST_F(UIMinimapTest, CharactersUpToTheCoveredDistanceShowAtTheEdgeBeyondItNotAndTheHeroStaysOnTop) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  UIMinimap* minimap = Minimap();
+  ASSERT_NE(minimap, nullptr);
+  std::vector<Character*> others = ParkOthers();
+  ASSERT_GE(others.size(), 3u);
+  Place(others[0], 1000.0f, 0.0f);
+  Place(others[1], 1000.5f, 0.0f);
+  Place(others[2], -500.0f, -1000.0f);
+  minimap->OnUpdate(0.0f);
+
+  EXPECT_EQ(minimap->ShownIconCount(), 2u);
+  ASSERT_NE(minimap->IconOf(others[0]), nullptr);
+  EXPECT_EQ(minimap->IconOf(others[1]), nullptr);
+  ASSERT_NE(minimap->IconOf(others[2]), nullptr);
+  // 150 UI units cover 1000 world units on each side.
+  EXPECT_EQ(minimap->IconOf(others[0])->LocalPosition(), (platform::Vector3{150.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(minimap->IconOf(others[2])->LocalPosition(), (platform::Vector3{-75.0f, -150.0f, 0.0f}));
+  EXPECT_EQ(minimap->IconOf(others[0])->ShownIconType(), Icon::Normal);
+  platform::SceneNode* hero = minimap->heroIcon->node();
+  EXPECT_EQ(hero->localPosition(), platform::Vector3{});
+  EXPECT_EQ(hero->GetSiblingIndex(), static_cast<int>(minimap->iconRoot->node()->childCount()) - 1);
+
+  // Ticks with the same characters reuse their icons; one that leaves gives its icon back.
+  UIMonsterPoint* kept = minimap->IconOf(others[2]);
+  const auto made = [minimap] { return minimap->monsterPointPool->Count() + minimap->monsterPointPool->ActiveItems().size(); };
+  const size_t before = made();
+  Place(others[0], 0.0f, 2000.0f);
+  minimap->OnUpdate(0.0f);
+  minimap->OnUpdate(0.0f);
+  EXPECT_EQ(minimap->IconOf(others[0]), nullptr);
+  EXPECT_EQ(minimap->IconOf(others[2]), kept);
+  EXPECT_EQ(made(), before);
+  EXPECT_EQ(minimap->ShownIconCount(), 1u);
+}
+
+TEST_F(UIMinimapTest, NormalMapsShowNoDifficultyIconHardAndNightmareMapsTheirOwn) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  EXPECT_FALSE(Minimap()->imgDifficulty->node()->activeSelf());
+
+  user->CurrentHero()->progress.CopyFrom("202,0,202");
+  ASSERT_NE(LoadMap(MapType::Field, kHard), nullptr);
+  UIMinimap* minimap = Minimap();
+  platform::Image* image = minimap->imgDifficulty;
+  ASSERT_TRUE(image->node()->activeSelf());
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name, "icon_difficulty_hard");
+  minimap->SetUiDifficulty(MapDifficulty::Nightmare);
+  EXPECT_TRUE(image->node()->activeSelf());
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name, "icon_difficulty_nightmare");
+  minimap->SetUiDifficulty(MapDifficulty::Normal);
+  EXPECT_FALSE(image->node()->activeSelf());
+}
+
+// The room client of the run over an in-process hub.
+class UIMinimapOnlineTest : public UIMinimapTest {
+ protected:
+  void SetUp() override {
+    UIMinimapTest::SetUp();
+    hub = std::make_unique<platform::RoomHub>();
+    RoomClientListener::SetClientFactory([this] { return hub->CreateClient(); });
+    RoomClientListener::startKeepAliveThread = false;
+  }
+  void TearDown() override {
+    if (RoomClientListener* listener = net->RoomListener()) platform::DestroyImmediate(listener->node());
+    hub.reset();
+    RoomClientListener::SetClientFactory(nullptr);
+    RoomClientListener::startKeepAliveThread = true;
+    UIMinimapTest::TearDown();
+  }
+  std::unique_ptr<platform::RoomHub> hub;
+};
+
+TEST_F(UIMinimapOnlineTest, TheOnlineSwitchSetsTheRoomModeOnFieldMapsAndCannotBeTouchedOnModeMaps) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  if (net->RoomListener() == nullptr) net->StartPhotonNetwork();
+  Frames(2);
+  ASSERT_NE(net->RoomListener(), nullptr);
+  UIMinimap* minimap = Minimap();
+  EXPECT_TRUE(minimap->quickMoveButtonObj->activeSelf());
+  ASSERT_TRUE(minimap->onlineToggle->interactable());
+  const bool before = net->GetRoomOlineMode();
+  minimap->OnClickOnlineTextButton();
+  EXPECT_EQ(minimap->onlineToggle->isOn(), !before);
+  EXPECT_EQ(net->GetRoomOlineMode(), !before);
+  minimap->onlineToggle->Click();
+  EXPECT_EQ(net->GetRoomOlineMode(), before);
+  if (!before) minimap->onlineToggle->Click();
+  ASSERT_TRUE(net->GetRoomOlineMode());
+
+  user->CurrentHero()->wealth.Add(GoodsType::Chaos, 1);
+  ASSERT_NE(LoadMap(MapType::Chaos, kChaos), nullptr);
+  minimap = Minimap();
+  EXPECT_FALSE(minimap->quickMoveButtonObj->activeSelf());
+  EXPECT_FALSE(minimap->onlineToggle->interactable());
+  EXPECT_FALSE(minimap->onlineToggle->isOn());
+  const bool mode = net->GetRoomOlineMode();
+  minimap->OnClickOnlineTextButton();
+  EXPECT_FALSE(minimap->onlineToggle->isOn());
+  minimap->OnToggleOline(true);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "온라인 진입이 불가능한 맵입니다."));
+  EXPECT_EQ(net->GetRoomOlineMode(), mode);
+}
+
+TEST_F(UIMinimapTest, AnIconTakenAgainForAnotherKindShowsOnlyTheNewKind) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  UIMinimap* minimap = Minimap();
+  std::vector<Character*> others = ParkOthers();
+  ASSERT_FALSE(others.empty());
+  UIMonsterPoint* point = minimap->monsterPointPool->Pop(minimap->iconRoot->node());
+  ASSERT_NE(point, nullptr);
+  point->Refresh(others[0]->Data);
+  EXPECT_EQ(ShownImages(point), std::vector<std::string>{"Normal"});
+  minimap->monsterPointPool->Push(point);
+  UIMonsterPoint* again = minimap->monsterPointPool->Pop(minimap->iconRoot->node());
+  ASSERT_EQ(again, point);
+  NPCData npc;
+  again->Refresh(&npc);
+  EXPECT_EQ(ShownImages(again), std::vector<std::string>{"Npc"});
+  EXPECT_EQ(UIMonsterPoint::GetIconType(nullptr), Icon::None);
+  minimap->monsterPointPool->Push(again);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "core/game_event_channels.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
@@ -35,26 +36,6 @@ namespace app {
 namespace {
 
 constexpr int kFrameLimit = 60;
-
-InventoryWIndow* OpenedWindow() { return UI::UIManager::Instance()->GetActiveWidget<InventoryWIndow>(); }
-
-InventoryWIndow* OpenByTab(const std::function<void()>& step) {
-  auto* menu = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();
-  if (menu == nullptr) return nullptr;
-  for (platform::Toggle* toggle : menu->MainToggles()) {
-    const BattleBottomWidget::ToggleInfo* info = menu->FindToggleInfo(toggle);
-    if (info == nullptr || info->windowType != BattleBottomWidget::WindowType::Inventory) continue;
-    if (!toggle->isOn()) toggle->Click();
-  }
-  for (int i = 0; i < kFrameLimit && OpenedWindow() == nullptr; ++i) step();
-  return OpenedWindow();
-}
-
-void CloseByButton(InventoryWIndow& window, const std::function<void()>& step) {
-  if (auto* button = UI::FindPart<platform::Button>(window.node(), "btnClose")) button->Click();
-  for (int i = 0; i < kFrameLimit && OpenedWindow() != nullptr; ++i) step();
-  step();
-}
 
 // The list as the player reads it: each number with its marks.
 std::string ListText(const PageEquipment& page, size_t limit) {
@@ -116,7 +97,7 @@ bool Marked(UserSheetType type) {
 void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
   HeroData* hero = user.CurrentHero();
   if (hero == nullptr || !UI::UIManager::HasInstance()) return;
-  InventoryWIndow* window = OpenByTab(step);
+  InventoryWIndow* window = OpenInventoryByTab(step);
   PageEquipment* page = window != nullptr ? window->pageEquipment : nullptr;
   if (page == nullptr) {
     std::printf("play: inventory: the Inventory tab opened no window\n");
@@ -136,7 +117,7 @@ void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
     if (pick == nullptr && item->userHave && item->no != worn) pick = hero->inventory.Get(item->no);
   if (pick == nullptr) {
     std::printf("play: inventory: no other weapon to equip\n");
-    CloseByButton(*window, step);
+    CloseInventoryByButton(*window, step);
     return;
   }
   GameEventEquipItem request;
@@ -157,7 +138,7 @@ void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
               static_cast<long long>(before), static_cast<long long>(hero->RuntimeStat.Combat));
   if (info != nullptr && info->IsActive()) info->OnClickClose();
   step();
-  CloseByButton(*window, step);
+  CloseInventoryByButton(*window, step);
   nlohmann::ordered_json next;
   NetworkManager::Instance()->TryGetSaveDatas(next, false);
   const nlohmann::ordered_json* sheet = next.contains("userSheet") ? &next["userSheet"] : nullptr;
@@ -170,9 +151,9 @@ void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
               written("combatPower").c_str());
 
   // The weapon worn before goes back on.
-  if (InventoryWIndow* again = OpenByTab(step); again != nullptr && again->pageEquipment != nullptr) {
+  if (InventoryWIndow* again = OpenInventoryByTab(step); again != nullptr && again->pageEquipment != nullptr) {
     request.Raise(EquipSlot::Weapon, worn > 0 ? hero->inventory.Get(worn) : nullptr);
-    CloseByButton(*again, step);
+    CloseInventoryByButton(*again, step);
   }
   std::printf("play: inventory: %d is worn again\n", hero->equip.Get(EquipSlot::Weapon));
 }

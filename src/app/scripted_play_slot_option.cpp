@@ -1,4 +1,4 @@
-// The slot-option dice through their windows: on the slot-option page the player buys the closed
+// The slot-option dice through their windows: on the inventory's slot-option tab the player buys the closed
 // second preset for gems, switches back to the first, taps the Weapon row, rolls once, then rolls
 // with the S filter until an S line comes up, saves it and closes the popup. Each step prints the
 // lines, the dice and the game logs the loopback server stored.
@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play.h"
 #include "app/scripted_play_steps.h"
@@ -15,10 +14,8 @@
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "platform/enum_names.h"
-#include "platform/engine.h"
 #include "platform/scene_node.h"
 #include "data/constant_data.h"
-#include "platform/template_asset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/server_wait_window.h"
@@ -26,6 +23,7 @@
 #include "ui/framework/ui_consume_confirm_popup.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/inventory/page_slot_option.h"
 #include "ui/windows/inventory/slot_option_dice_popup.h"
 #include "ui/windows/inventory/ui_equip_slot_option.h"
@@ -33,8 +31,6 @@
 
 namespace app {
 namespace {
-
-constexpr const char* kPageAddress = "prefab/ui/slot_option_page";
 
 std::string LineText(const HeroSlotOptionPresetItemData& line) {
   if (line.grade < 1) return "empty";
@@ -84,20 +80,19 @@ void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function
   UI::UIManager* ui = UI::UIManager::Instance();
   size_t printed = storedLogs().size();
 
-  platform::SceneNode* prefab = nullptr;
-  bool loaded = false;
-  ResourceManager::Instance()->LoadPrefab(kPageAddress, [&](bool, platform::SceneNode* node) {
-    prefab = node;
-    loaded = true;
-  });
-  StepUntil(step, [&] { return loaded; });
-  if (prefab == nullptr) {
-    std::printf("play: slot options: the page did not load\n");
+  // The inventory from the bottom menu, on its slot-option tab.
+  InventoryWIndow* inventory = OpenInventoryByTab(step);
+  if (inventory != nullptr && inventory->listToggle.size() > 1) inventory->listToggle[1]->Click();
+  step();
+  PageSlotOption* page = inventory != nullptr && inventory->pageSlotOption != nullptr && inventory->pageSlotOption->activeSelf()
+                             ? inventory->pageSlotOption->GetComponent<PageSlotOption>()
+                             : nullptr;
+  if (page == nullptr) {
+    std::printf("play: slot options: the inventory's slot-option tab did not open\n");
     if (wasPaused) scenes->Pause();
     return;
   }
-  platform::SceneNode* node = platform::Instantiate(*prefab, ui->GetUIRoot(UI::UIWidget::AttachRootType::Main));
-  PageSlotOption* page = node->GetComponent<PageSlotOption>();
+  std::printf("play: the inventory opens on its slot-option tab\n");
   // The second preset starts closed, as a player's who has not bought it.
   options.listPreset[1].open = false;
   options.SetSelectPreset(0);
@@ -126,7 +121,7 @@ void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function
   SlotOptionDicePopup* popup = ui->GetActiveWidget<SlotOptionDicePopup>();
   if (popup == nullptr) {
     std::printf("play: slot options: the dice popup did not open\n");
-    platform::Engine::Current()->Destroy(node);
+    CloseInventoryByButton(*inventory, step);
     if (wasPaused) scenes->Pause();
     return;
   }
@@ -178,7 +173,7 @@ void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function
     row += (row.empty() ? "" : ", ") + line->txtName->text() + " " + line->txtValue->text();
   std::printf("play: popup closed; the page's Weapon row shows %s\n", row.c_str());
   PrintLogs(storedLogs(), printed);
-  platform::Engine::Current()->Destroy(node);
+  CloseInventoryByButton(*inventory, step);
   if (wasPaused) scenes->Pause();
 }
 

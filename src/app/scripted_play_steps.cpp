@@ -1,12 +1,21 @@
 #include "app/scripted_play_steps.h"
 
 #include "app/scenes/game_scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_parts.h"
+#include "ui/hud/battle_bottom_widget.h"
+#include "ui/windows/inventory/inventory_window.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kFrameLimit = 20000;
+constexpr int kWindowFrameLimit = 60;
+
+InventoryWIndow* OpenedInventory() { return UI::UIManager::Instance()->GetActiveWidget<InventoryWIndow>(); }
 
 }  // namespace
 
@@ -25,6 +34,25 @@ bool StepUntil(const std::function<void()>& step, const std::function<bool()>& d
     step();
   }
   return done();
+}
+
+InventoryWIndow* OpenInventoryByTab(const std::function<void()>& step) {
+  if (!UI::UIManager::HasInstance()) return nullptr;
+  auto* menu = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();
+  if (menu == nullptr) return nullptr;
+  for (platform::Toggle* toggle : menu->MainToggles()) {
+    const BattleBottomWidget::ToggleInfo* info = menu->FindToggleInfo(toggle);
+    if (info == nullptr || info->windowType != BattleBottomWidget::WindowType::Inventory) continue;
+    if (!toggle->isOn()) toggle->Click();
+  }
+  for (int i = 0; i < kWindowFrameLimit && OpenedInventory() == nullptr; ++i) step();
+  return OpenedInventory();
+}
+
+void CloseInventoryByButton(InventoryWIndow& window, const std::function<void()>& step) {
+  if (auto* button = UI::FindPart<platform::Button>(window.node(), "btnClose")) button->Click();
+  for (int i = 0; i < kWindowFrameLimit && OpenedInventory() != nullptr; ++i) step();
+  step();
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 
 #include "app/scenes/battle_scene.h"
 
+class InventoryWIndow;
+
 namespace app {
 
 // The current battle scene once its load has completed and no warp or scene load is under way.
@@ -19,5 +21,11 @@ TWorld* CurrentModeWorld() {
 
 // Runs `step` until `done` holds, at most 20,000 frames; whether it holds at the end.
 bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done);
+
+// The inventory as the player opens it, through the bottom menu's Inventory tab, within 60 frames;
+// none when the menu or the window is not there.
+InventoryWIndow* OpenInventoryByTab(const std::function<void()>& step);
+// Its close button pressed, and frames run until it has closed.
+void CloseInventoryByButton(InventoryWIndow& window, const std::function<void()>& step);
 
 }  // namespace app

@@ -35,7 +35,10 @@
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/user_input_controller.h"
+#include "ui/windows/inventory/equip_item_upgrade_window.h"
+#include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
@@ -167,6 +170,9 @@ const std::vector<WindowCase>& Cases() {
       Window<MapNameWindow>("MapNameWindow"),
       Window<UserInputController, OpenWithUser>("UserInputController"),
       Window<ItemDetailWindow>("ItemDetailWindow"),
+      Window<EqupItemInfoWindow>("EqupItemInfoWindow"),
+      Window<EquipItemUpgradeWindow>("EquipItemUpgradeWindow"),
+      Window<ItemUpgradeFx>("ItemUpgradeFx"),
   };
   return cases;
 }

@@ -147,7 +147,9 @@ void RunRoomsOnlinePlay(const std::function<void()>& step);
 // with the back key; prints the rows and both answers. `step` runs one frame.
 void RunSpendConfirmPlay(const std::function<void()>& step);
 // The equipment info window opened for a held weapon beside the worn one, its rows with their up
-// and down marks, Equip pressed, and what the next save writes of the weapon slot and the combat power.
+// and down marks, Equip pressed, what the next save writes of the weapon slot and the combat power,
+// and the worn weapon back on. step runs one frame; the game's passes no time, so the field stands
+// still meanwhile.
 void RunEquipInfoPlay(const std::function<void()>& step);
 // In the field, standing in for the other players: the chat panel on channel 1 of the embedded
 // chat hub (a second player's two lines, the operator's notice, the player's line with a bad word)

@@ -1,6 +1,7 @@
 // The equipment info window as the player uses it: a held weapon opened beside the worn one, its
 // option rows printed with their up and down marks, Equip pressed, and the save that follows
-// printed with what it wrote of the weapon slot and the combat power.
+// printed with what it wrote of the weapon slot and the combat power; then the worn weapon goes
+// back on.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -90,8 +91,8 @@ void RunEquipInfoPlay(const std::function<void()>& step) {
     std::printf("play: equip info: the window did not open\n");
     return;
   }
-  std::printf("play: equip info %s beside the worn %s\n", ItemName(item).c_str(),
-              ItemName(window->pageInfo->ComparedItem()).c_str());
+  Item::ItemData* worn = window->pageInfo->ComparedItem();
+  std::printf("play: equip info %s beside the worn %s\n", ItemName(item).c_str(), ItemName(worn).c_str());
   if (window->pageInfo->uiEquipItemStatDescList != nullptr)
     std::printf("play: equip info rows %s\n", Rows(*window->pageInfo->uiEquipItemStatDescList).c_str());
 
@@ -119,9 +120,6 @@ void RunEquipInfoPlay(const std::function<void()>& step) {
   std::printf("play: equip pressed: combat power %lld -> %lld, release button %s\n", static_cast<long long>(before),
               static_cast<long long>(CombatPower()),
               window->btnRelease != nullptr && window->btnRelease->node()->activeInHierarchy() ? "shown" : "hidden");
-  window->OnClickClose();
-  step();
-
   // The next save: what it writes of the weapon slot and the combat power.
   auto written = std::make_shared<std::string>("nothing");
   NetworkManager::CloudSave previous = network->cloudSave;
@@ -146,6 +144,18 @@ void RunEquipInfoPlay(const std::function<void()>& step) {
   for (int i = 0; i < kWaitFrames && !*answered; ++i) step();
   network->cloudSave = previous;
   std::printf("play: equip saved: %s\n", written->c_str());
+
+  // The worn weapon goes back on, so the rest of the play fights as it would have.
+  if (worn != nullptr) {
+    window->Refresh(worn);
+    const int64_t equipped = CombatPower();
+    if (window->btnEquip != nullptr) window->btnEquip->Click();
+    step();
+    std::printf("play: equip back %s: combat power %lld -> %lld\n", ItemName(worn).c_str(),
+                static_cast<long long>(equipped), static_cast<long long>(CombatPower()));
+  }
+  window->OnClickClose();
+  step();
 }
 
 }  // namespace app

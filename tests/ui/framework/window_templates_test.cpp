@@ -39,7 +39,10 @@
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
+#include "ui/windows/inventory/equip_item_upgrade_window.h"
+#include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
@@ -189,6 +192,9 @@ const std::vector<WindowCase>& Cases() {
                                                   {"BtnTooltip", "Button"}}),
       Window<SlotOptionDicePopup>("SlotOptionDicePopup"),
       Window<SlotOptionRateWindow>("SlotOptionRateWindow"),
+      Window<EqupItemInfoWindow>("EqupItemInfoWindow"),
+      Window<EquipItemUpgradeWindow>("EquipItemUpgradeWindow"),
+      Window<ItemUpgradeFx>("ItemUpgradeFx"),
   };
   return cases;
 }

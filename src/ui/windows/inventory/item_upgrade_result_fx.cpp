@@ -9,7 +9,6 @@ namespace {
 void ClearTracks(platform::SkeletonGraphic* graphic) {
   if (graphic == nullptr) return;
   if (platform::AnimationState* state = graphic->state()) state->ClearTracks();
-  graphic->SetEmptyAnimation(0, 0.0f);
 }
 
 }  // namespace

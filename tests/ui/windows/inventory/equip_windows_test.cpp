@@ -20,6 +20,7 @@
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window_types.h"
 #include "ui/windows/inventory/item_upgrade_fx.h"
+#include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
 
@@ -347,6 +348,47 @@ TEST_F(EquipWindowsTest, TheAnvilFinishesWithTheStrokeDuringWhichTheSaveAnswered
     Frames(2);
     EXPECT_EQ(UI::UIManager::Instance()->GetActiveWidget<ItemUpgradeFx>(), nullptr);
   }
+}
+
+// The result animation: the upper clip once, the lower one's start and then its idle looped.
+TEST_F(EquipWindowsTest, TheResultAnimationPlaysTheOutcomesClipsAndHides) {
+  platform::SkeletonDataAsset clips;
+  clips.ReadAssetText(R"({"name": "result", "skeleton": {"bones": [{"name": "root"}], "animations": [
+      {"name": "up_ok", "duration": 0.5}, {"name": "down_ok", "duration": 0.5}, {"name": "idle_ok", "duration": 1.0},
+      {"name": "up_fail", "duration": 0.5}, {"name": "down_fail", "duration": 0.5}, {"name": "idle_fail", "duration": 1.0}]}})");
+  platform::SceneNode* node = engine->CreateNode("result");
+  node->SetActive(false);
+  for (const char* part : {"upSkeleton", "downSkeleton"}) {
+    platform::SceneNode* child = node->CreateChild(part);
+    child->AddComponent<platform::SkeletonGraphic>()->SetSkeletonDataAsset(&clips);
+    child->SetActive(false);
+  }
+  auto* fx = node->AddComponent<ItemUpgradeResultFx>();
+  fx->successInfo = {"up_ok", "down_ok", "idle_ok"};
+  fx->failInfo = {"up_fail", "down_fail", "idle_fail"};
+  node->SetActive(true);
+  ASSERT_NE(fx->upSkeleton, nullptr);
+  ASSERT_NE(fx->downSkeleton, nullptr);
+
+  for (const bool success : {true, false}) {
+    SCOPED_TRACE(success);
+    const ItemUpgradeResultFx::ClipInfo& info = success ? fx->successInfo : fx->failInfo;
+    fx->Play(success);
+    EXPECT_TRUE(fx->upSkeleton->node()->activeSelf());
+    EXPECT_TRUE(fx->downSkeleton->node()->activeSelf());
+    EXPECT_EQ(fx->upSkeleton->state()->GetCurrent(0)->animationName(), info.upStartAnimation);
+    EXPECT_FALSE(fx->upSkeleton->state()->GetCurrent(0)->loop());
+    EXPECT_EQ(fx->downSkeleton->state()->GetCurrent(0)->animationName(), info.downStartAnimation);
+    Frames(45, 1.0f / 30.0f);
+    const platform::TrackEntry* idle = fx->downSkeleton->state()->GetCurrent(0);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->animationName(), info.downIdleAnimatin);
+    EXPECT_TRUE(idle->loop());
+  }
+  fx->Hide();
+  EXPECT_FALSE(fx->upSkeleton->node()->activeSelf());
+  EXPECT_FALSE(fx->downSkeleton->node()->activeSelf());
+  EXPECT_EQ(fx->downSkeleton->state()->GetCurrent(0), nullptr);
 }
 
 }  // namespace

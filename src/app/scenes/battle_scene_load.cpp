@@ -47,6 +47,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/floating_ui_widget.h"
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_shortcut.h"
@@ -149,8 +150,8 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
     co_await std::move(load);
   }
 
-  // 6. The room of town and field maps is joined, a mode's map leaves the room; the name plates,
-  // minimap, top menu and guide-quest panels come with their widgets.
+  // 6. The room of town and field maps is joined, a mode's map leaves the room; then the name
+  // plates. The minimap, top menu and guide-quest panels come with their widgets.
   if (auto* field = dynamic_cast<FieldDungeon*>(current))
     Listen<int>(node(), "OnWarp", field->warpEvent.get(), [this](int mapNo) { OnWarp(mapNo); });
   const platform::ObjectRef<World> loaded(current);
@@ -165,6 +166,10 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
       NetworkManager::Instance()->DisconnectPhoton();
   }
   report(91);
+  if (UI::UIManager::HasInstance()) {
+    platform::Routine create = CreateWidgetAsyncRoutine<FloatingUIWidget>(nullptr);
+    co_await std::move(create);
+  }
 
   // 7. and 8.
   report(94);

@@ -31,8 +31,10 @@
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/floating_ui_widget.h"
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/ui_boss_status.h"
+#include "ui/hud/ui_death_confirm_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
@@ -165,6 +167,9 @@ const std::vector<WindowCase>& Cases() {
       Window<UIBossStatus>("UIBossStatus"),
       Window<MapNameWindow>("MapNameWindow"),
       Window<UserInputController, OpenWithUser>("UserInputController"),
+      // The plates' HP bars go without their number label.
+      Window<FloatingUIWidget>("FloatingUIWidget", {{"Label", "Label"}}),
+      Window<UIDeathConfirmWindow>("UIDeathConfirmWindow"),
   };
   return cases;
 }

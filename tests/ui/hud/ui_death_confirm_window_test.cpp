@@ -18,6 +18,7 @@
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "model/stats/stat_type.h"
+#include "platform/localization.h"
 #include "platform/ui/label.h"
 
 namespace {
@@ -32,6 +33,17 @@ class UIDeathConfirmWindowTest : public BattleSceneTest {
     hero->wealth.Set(GoodsType::Gem, 1000);
     price = ConstantDataTable::RebirthGemPrice();
     ASSERT_GT(price, 0);
+    // The sample's English texts, so that the rebirths-left line shows its number.
+    auto localization = platform::LocalizationSettings::FromContentFolder(table_test::BuiltContentFolder());
+    ASSERT_NE(localization, nullptr);
+    localization->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
+    platform::LocalizationSettings::SetInstance(std::move(localization));
+    platform::LocalizationSettings& settings = platform::LocalizationSettings::Instance();
+    settings.InitializationOperation();
+    settings.SetSelectedLocale(settings.GetLocale("en"));
+    for (int i = 0; i < 30 && !StringManager::Instance()->TableLoaded(); ++i) Frames(1);
+    ASSERT_TRUE(StringManager::Instance()->TableLoaded());
+    ASSERT_EQ(RemainText(3), "Auto rebirth 3");
     // The cloud save answers a frame later, as the platform's services do.
     net->cloudSave = [this](json saveData, NetworkManager::CloudSaveCompleted completed) {
       saved.push_back(std::move(saveData));
@@ -130,7 +142,7 @@ TEST_F(UIDeathConfirmWindowTest, AutomaticRebirthsRunAsTheWaitEndsWhileTheOption
   // With no wait the automatic rebirth asks as the window opens.
   UIDeathConfirmWindow* window = Die();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->txtRemainAutoRebirthCount->text(), RemainText(3));
+  EXPECT_EQ(window->txtRemainAutoRebirthCount->text(), RemainText(2)) << "counted after its own rebirth";
   EXPECT_TRUE(window->PaiedRebirthLock());
   EXPECT_EQ(ZELRA::ZELRAStatics::GetAutoRebirthCount(), 1);
   EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 1000 - price);

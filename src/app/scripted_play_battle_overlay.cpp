@@ -10,6 +10,7 @@
 #include "battle/characters/character_manager.h"
 #include "battle/world/map_info.h"
 #include "core/composite_format.h"
+#include "data/constant_data.h"
 #include "platform/enum_names.h"
 #include "platform/object.h"
 #include "platform/ui/label.h"
@@ -62,7 +63,7 @@ void StepOverlayPlay(BattleScene* scene, const MapInfo* row) {
     }
     if (monsters == 0) return;
     state.platesShown = true;
-    Print(core::Format("the overlay on {0}({1}): {2} monsters, {3} with their anchor on screen, {4} plates", 
+    Print(core::Format("the overlay on {0}({1}): {2} monsters, {3} with their anchor on screen, {4} plates",
                        platform::EnumToString(row->type), row->CurrentLevel(), monsters, onScreen, plates));
   }
   if (state.numbersShown) return;
@@ -88,7 +89,8 @@ DeathWindowPress StepDeathWindowPlay(bool enoughGems) {
     state.countdown.clear();
     state.lastCount.clear();
     const platform::Label* remain = window->txtRemainAutoRebirthCount;
-    Print(core::Format("the death window opens: paid rebirth {0} gems{1}", window->costLabel->text(),
+    Print(core::Format("the death window opens: a wait of {0} s, paid rebirth {1} gems{2}",
+                       ConstantDataTable::ResurrectionWaitTime(), window->costLabel->text(),
                        remain != nullptr && remain->node()->activeSelf() ? ", " + remain->text() : std::string()));
   }
   if (window->Cooltime() > 0.0f) {

@@ -18,6 +18,8 @@
 #include "model/player/hero_data.h"
 #include "model/stats/stat_type.h"
 #include "platform/camera_rig.h"
+#include "platform/enum_names.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_character_director.h"
@@ -285,6 +287,39 @@ TEST_F(FloatingUIWidgetTest, APlateShowsTheNameInsteadOfTheLevelForLevelZeroAndC
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->NameLabel()->text(), c.shown);
   }
+}
+
+TEST_F(FloatingUIWidgetTest, HardAndNightmareMapsShowTheirIconOnMonsterPlates) {
+  Load(MapType::Field, kField);
+  Character* monster = FirstOf(CharacterType::Monster);
+  ASSERT_NE(monster, nullptr);
+  auto* map = const_cast<MapInfo*>(Field()->CurrentMapData());
+  ASSERT_NE(map, nullptr);
+  const MapDifficulty kept = map->difficulty;
+  struct IconCase {
+    MapDifficulty difficulty;
+    bool shown;
+    std::string sprite;
+  };
+  for (const IconCase& c : std::vector<IconCase>{{MapDifficulty::Normal, false, ""},
+                                                 {MapDifficulty::Hard, true, "icon_difficulty_hard"},
+                                                 {MapDifficulty::Nightmare, true, "icon_difficulty_nightmare"}}) {
+    SCOPED_TRACE(platform::EnumToString(c.difficulty));
+    map->difficulty = c.difficulty;
+    Place(monster, 1500.0f);
+    Frames(1);
+    Place(monster, 100.0f);
+    Frames(1);
+    auto* plate = dynamic_cast<UIMonsterFloatingStatus*>(overlay->GetStatus(monster->RuntimeID()));
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(plate->imgDifficulty, nullptr);
+    EXPECT_EQ(plate->imgDifficulty->node()->activeSelf(), c.shown);
+    if (c.shown) {
+      ASSERT_NE(plate->imgDifficulty->sprite(), nullptr);
+      EXPECT_EQ(plate->imgDifficulty->sprite()->name, c.sprite);
+    }
+  }
+  map->difficulty = kept;
 }
 
 TEST_F(FloatingUIWidgetTest, ABossOpensItsStatusAndThePointerAPetNothing) {

@@ -262,10 +262,19 @@ class BattleControlsPlay {
   float lastTime_ = -1.0f;
 };
 
+// The world overlay on the field, one look after every road frame: once per map load, the plates it
+// keeps (monsters on screen only) and, for the first hits of the hero, the numbers at their heights.
+void StepOverlayPlay(BattleScene* scene, const MapInfo* row);
+// What the death window's play did in a frame.
+enum class DeathWindowPress { None, Paid, Town };
+// The open death window, one look after every frame while the hero lies dead: its countdown and,
+// once the paid rebirth is ready, a press of it (of the town rebirth when the gems do not reach).
+DeathWindowPress StepDeathWindowPlay(bool enoughGems);
+
 // The field road once the battle scene is up, one look after every frame: each load, kills, gold
 // credited, level-ups, the boss, first clears, warps, the deaths and the rebirths, printed as they
-// happen. It presses the next-map button and, after a death, the paid rebirth (the town rebirth once
-// the gems are spent), standing in for the HUD and the death window; the boss comes through the
+// happen. It presses the next-map button, standing in for the HUD, and, after a death, the death
+// window's paid rebirth (its town rebirth once the gems are spent); the boss comes through the
 // kill counter (StepFieldHudPlay). The road goes on after a rebirth; its kills are also counted by
 // ten minutes of game time.
 class BattlePlay {

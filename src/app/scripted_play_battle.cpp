@@ -81,6 +81,7 @@ void BattlePlay::Step() {
   lastMap_ = MapName(row);
   StepFieldHudPlay(scene, row);
   StepGuidePlay(scene, row);
+  StepOverlayPlay(scene, row);
 
   // The next-map button of the HUD, once the warp guard has passed.
   const bool cleared = hero->progress.IsClear(row->no);
@@ -129,17 +130,14 @@ void BattlePlay::Step() {
     ++deaths_;
     Print(core::Format("the hero died on {0}", MapName(row)));
   }
-  if (deadAt_ >= 0.0f && !rebirthPressed_ && !townRebirthPressed_ && now - deadAt_ > 3.0f) {
-    if (hero->wealth.Enough(GoodsType::Gem, ConstantDataTable::RebirthGemPrice())) {
+  if (deadAt_ >= 0.0f && !rebirthPressed_ && !townRebirthPressed_) {
+    const DeathWindowPress pressed = StepDeathWindowPlay(hero->wealth.Enough(GoodsType::Gem, ConstantDataTable::RebirthGemPrice()));
+    if (pressed == DeathWindowPress::Paid) {
       rebirthPressed_ = true;
-      Print("presses the paid rebirth (standing in for the death window)");
-      scene->OnClickPaidRebirth();
-    } else {
+    } else if (pressed == DeathWindowPress::Town) {
       // The town rebirth reloads the scene, which starts the next load's look.
       townRebirthPressed_ = true;
       ++townRebirths_;
-      Print("presses the town rebirth, the gems being spent (standing in for the death window)");
-      scene->OnClickTownRebirth();
     }
   }
   if (rebirthPressed_ && mine != nullptr && mine->IsLive() && deadAt_ >= 0.0f) {

@@ -238,6 +238,26 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: the second tap shows toast save_cooltime\n",
         "battle: folds the top menu: 0 of 6 entries shown after 6 frames, \"UIMenuOpen\" 0, fold label \"Open\"\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The overlay keeps plates for the monsters on screen only and shows the hero's numbers at their
+  // three heights; the death window counts down before its rebirth, by itself or pressed.
+  std::smatch overlaid;
+  ASSERT_TRUE(std::regex_search(runs[0].out, overlaid,
+                                std::regex("\nbattle: the overlay on Field\\(101\\): ([1-9][0-9]*) monsters, ([0-9]+) with "
+                                           "their anchor on screen, ([0-9]+) plates\n")))
+      << runs[0].out;
+  EXPECT_EQ(overlaid[2].str(), overlaid[3].str());
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: the hero's hits on a monster rise as [3-9] numbers at "
+                                                        "the heights -40, 0, 40(, -?[0-9]+)*\n")))
+      << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: the death window opens: a wait of 10 s, paid rebirth "
+                                                        "- 50 gems, Auto rebirth [0-9]+\n")))
+      << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out,
+                                std::regex("\nbattle: the death window counts down 9 8 7 6 5 4 3 2 1 0 and (asks for its "
+                                           "automatic rebirth|unlocks its paid rebirth\nbattle: presses the paid rebirth "
+                                           "of the death window)\n")))
+      << runs[0].out;
+  EXPECT_EQ(runs[0].out.find("standing in for the death window"), std::string::npos);
   const size_t reborn = runs[0].out.find("battle: the hero is reborn where it fell\n");
   ASSERT_NE(reborn, std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("battle: kills on Field(202): ", reborn), std::string::npos)

@@ -46,6 +46,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/ui_death_confirm_window.h"
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_shortcut.h"
@@ -132,6 +133,8 @@ class HitMonsterEvent : public GameEventProjectile {};
 class BuffEndEvent : public GameEventVector2Int {};
 class PetChangeEvent : public GameEventPet {};
 class SpawnBossEvent : public GameEvent<> {};
+class PaidRebirthEvent : public GameEvent<> {};
+class TownRebirthEvent : public GameEvent<> {};
 
 }  // namespace
 
@@ -143,6 +146,8 @@ GameEventCharacter* BattleScene::LevelUpChannel() { return SceneChannel<LevelUpE
 GameEventVector2Int* BattleScene::BuffEndChannel() { return SceneChannel<BuffEndEvent>(BUFF_END_EVENT); }
 GameEventPet* BattleScene::PetChangeChannel() { return SceneChannel<PetChangeEvent>(PET_CHANGE_EVENT); }
 GameEvent<>* BattleScene::SpawnBossChannel() { return SceneChannel<SpawnBossEvent>(SPAWN_BOSS_EVENT); }
+GameEvent<>* BattleScene::PaidRebirthChannel() { return SceneChannel<PaidRebirthEvent>(PAID_REBIRTH_EVENT); }
+GameEvent<>* BattleScene::TownRebirthChannel() { return SceneChannel<TownRebirthEvent>(TOWN_REBIRTH_EVENT); }
 
 void BattleScene::BindSceneEvents() {
   platform::SceneNode* own = node();
@@ -156,6 +161,8 @@ void BattleScene::BindSceneEvents() {
   Listen<platform::Vector2Int>(own, "OnBuffEnd", BuffEndChannel(), [this](platform::Vector2Int data) { OnBuffEnd(data); });
   Listen<PetEventData>(own, "OnPetChanage", PetChangeChannel(), [this](PetEventData data) { OnPetChanage(data); });
   ListenVoid(own, "OnClickSpawnBoss", SpawnBossChannel(), [this] { OnClickSpawnBoss(); });
+  ListenVoid(own, "OnClickPaidRebirth", PaidRebirthChannel(), [this] { OnClickPaidRebirth(); });
+  ListenVoid(own, "OnClickTownRebirth", TownRebirthChannel(), [this] { OnClickTownRebirth(); });
 }
 
 platform::Routine BattleScene::OnFinish() {
@@ -367,7 +374,10 @@ void BattleScene::OnCompleteRebirthSave(NetworkRequestResult result, const std::
   (void)response;
   if (result != NetworkRequestResult::Success) return;
   HeroData* heroData = CurrentHeroData(*this);
-  // The death window closes itself on the rebirth event once it exists.
+  if (UI::UIManager::HasInstance())
+    if (UIDeathConfirmWindow* window = UI::UIManager::Instance()->GetActiveWidget<UIDeathConfirmWindow>();
+        window != nullptr && window->IsActive())
+      window->Close();
   if (World* current = world.Get(); current != nullptr && heroData != nullptr) current->Rebirth(heroData);
   const int64_t price = ConstantDataTable::RebirthGemPrice();
   if (heroData != nullptr) UI::UIManager::SendWealthChangeEvent(GoodsType::Gem, -price, heroData->wealth.Get(GoodsType::Gem));

@@ -45,6 +45,9 @@ class BattleScene : public GameScene {
   static constexpr const char* PET_CHANGE_EVENT = "pet_change";
   // The kill counter's summon channel.
   static constexpr const char* SPAWN_BOSS_EVENT = "spawn_boss";
+  // The death window's two rebirth channels.
+  static constexpr const char* PAID_REBIRTH_EVENT = "death_paid_rebirth";
+  static constexpr const char* TOWN_REBIRTH_EVENT = "death_town_rebirth";
 
   // Kept across scene loads: what the next load loads and how the hero arrives.
   static inline int32_t loadMapId = -1;
@@ -76,6 +79,8 @@ class BattleScene : public GameScene {
   // Raised by whatever equips or changes a hero's pet: (hero id, pet number).
   static GameEventPet* PetChangeChannel();
   static GameEvent<>* SpawnBossChannel();
+  static GameEvent<>* PaidRebirthChannel();
+  static GameEvent<>* TownRebirthChannel();
 
   SceneType Type() const override { return SceneType::Battle; }
   platform::Routine Load(SetLoadingPercent setLoadingPercent) override;

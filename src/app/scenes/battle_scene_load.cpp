@@ -47,6 +47,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/floating_ui_widget.h"
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_guide_quest.h"
@@ -154,8 +155,8 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
     co_await std::move(load);
   }
 
-  // 6. The room of town and field maps is joined, a mode's map leaves the room; the name plates,
-  // minimap and guide-quest panels come with their widgets.
+  // 6. The room of town and field maps is joined, a mode's map leaves the room; then the name
+  // plates.
   if (auto* field = dynamic_cast<FieldDungeon*>(current))
     Listen<int>(node(), "OnWarp", field->warpEvent.get(), [this](int mapNo) { OnWarp(mapNo); });
   const platform::ObjectRef<World> loaded(current);
@@ -170,6 +171,10 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
       NetworkManager::Instance()->DisconnectPhoton();
   }
   report(91);
+  if (UI::UIManager::HasInstance()) {
+    platform::Routine create = CreateWidgetAsyncRoutine<FloatingUIWidget>(nullptr);
+    co_await std::move(create);
+  }
 
   // 7. The minimap, on every map, after the name plates.
   if (UI::UIManager::HasInstance()) {

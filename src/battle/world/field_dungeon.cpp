@@ -41,6 +41,7 @@
 #include "platform/time.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/ui_death_confirm_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/user_input_controller.h"
 
@@ -435,7 +436,14 @@ void FieldDungeon::OnDeathStartMyHero(Character* hero) {
 
 void FieldDungeon::OnDeathFinishMyHero(Character* hero) {
   (void)hero;
-  // The death window opens here once it exists; it offers the paid and the town rebirth.
+  // The death window offers the paid and the town rebirth; a second death shows it again.
+  if (UI::UIManager::HasInstance()) {
+    UI::UIManager* ui = UI::UIManager::Instance();
+    if (UIDeathConfirmWindow* open = ui->GetActiveWidget<UIDeathConfirmWindow>(); open != nullptr && open->IsActive())
+      open->Refresh();
+    else
+      ui->CreateWindow<UIDeathConfirmWindow>(scene);
+  }
   const HeroData* heroData = CurrentHeroData();
   NetworkManager* net = Network();
   if (heroData == nullptr || net == nullptr) return;

@@ -14,6 +14,7 @@
 #include "ui/hud/battle_top_widget.h"
 #include "ui/hud/bitmap_font_data.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/floating_ui_widget.h"
 #include "ui/hud/focus_tween.h"
 #include "ui/hud/joystick.h"
 #include "ui/hud/map_name_window.h"
@@ -28,7 +29,9 @@
 #include "ui/hud/ui_damage_font.h"
 #include "ui/hud/ui_damage_font_ch.h"
 #include "ui/hud/ui_damage_label.h"
+#include "ui/hud/ui_death_confirm_window.h"
 #include "ui/hud/ui_energy_bar.h"
+#include "ui/hud/ui_floating_status.h"
 #include "ui/hud/ui_goods_get_label.h"
 #include "ui/hud/ui_guide_quest.h"
 #include "ui/hud/ui_guide_quest_add.h"
@@ -41,6 +44,7 @@
 #include "ui/hud/ui_multi_color_hp_bar.h"
 #include "ui/hud/ui_new_mark_handler.h"
 #include "ui/hud/ui_npc_chat_bubble.h"
+#include "ui/hud/ui_npc_shortcut_button.h"
 #include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
 #include "ui/hud/ui_recovery_label.h"
@@ -363,4 +367,45 @@ void RegisterHudComponentTypes() {
       point.pointDatas.push_back(data);
     }
   });
+  // The world overlay and its plates, and the death window.
+  platform::ComponentTypes::Register<FloatingUIWidget>(
+      FloatingUIWidget::ClassName, [](FloatingUIWidget& overlay, const platform::AssetJson& p) {
+        if (const auto it = p.find("spawnEvents"); it != p.end()) {
+          if (!it->is_array()) throw platform::AssetFormatError("spawnEvents must be an array");
+          overlay.spawnEventKeys = it->get<std::vector<std::string>>();
+        }
+        platform::ReadProperty(p, "deathEvent", overlay.deathEventKey);
+        platform::ReadProperty(p, "levelUpEvent", overlay.levelUpEventKey);
+        platform::ReadProperty(p, "monsterHitEvent", overlay.monsterHitEventKey);
+        platform::ReadProperty(p, "heroHitEvent", overlay.heroHitEventKey);
+        platform::ReadProperty(p, "hpChangeEvent", overlay.hpChangeEventKey);
+        platform::ReadProperty(p, "mpChangeEvent", overlay.mpChangeEventKey);
+        platform::ReadProperty(p, "buffStartEvent", overlay.buffStartEventKey);
+        platform::ReadProperty(p, "buffEndEvent", overlay.buffEndEventKey);
+        platform::ReadProperty(p, "dropGetEvent", overlay.dropGetEventKey);
+        platform::ReadProperty(p, "shortcutOnEvent", overlay.shortcutOnEventKey);
+        platform::ReadProperty(p, "shortcutOffEvent", overlay.shortcutOffEventKey);
+      });
+  platform::ComponentTypes::Register<UIMonsterFloatingStatus>("UIMonsterFloatingStatus");
+  platform::ComponentTypes::Register<UICreatureFloatingStatus>("UICreatureFloatingStatus");
+  platform::ComponentTypes::Register<UIHeroFloatingStatus>(
+      "UIHeroFloatingStatus", [](UIHeroFloatingStatus& plate, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "statRefreshEvent", plate.statRefreshEventKey);
+      });
+  platform::ComponentTypes::Register<UINPCFloatingStatus>("UINPCFloatingStatus");
+  platform::UIOperations::Register<UINPCFloatingStatus>("UINPCFloatingStatus", "ShowChatMessage",
+                                                        &UINPCFloatingStatus::ShowChatMessage);
+  platform::ComponentTypes::Register<UINpcShortcutButton>("UINpcShortcutButton");
+  platform::UIOperations::Register<UINpcShortcutButton>("UINpcShortcutButton", "OnClick", &UINpcShortcutButton::OnClick);
+  platform::ComponentTypes::Register<UIHitLabelPool>("UIHitLabelPool");
+  platform::ComponentTypes::Register<UIGoodsGetLabelPool>("UIGoodsGetLabelPool");
+  platform::ComponentTypes::Register<UIDeathConfirmWindow>(
+      UIDeathConfirmWindow::ClassName, [](UIDeathConfirmWindow& window, const platform::AssetJson& p) {
+        platform::ReadProperty(p, "onClickPaidRebirth", window.onClickPaidRebirthKey);
+        platform::ReadProperty(p, "onClickTownRebirth", window.onClickTownRebirthKey);
+      });
+  platform::UIOperations::Register<UIDeathConfirmWindow>(UIDeathConfirmWindow::ClassName, "OnClickPaidRebirth",
+                                                         &UIDeathConfirmWindow::OnClickPaidRebirth);
+  platform::UIOperations::Register<UIDeathConfirmWindow>(UIDeathConfirmWindow::ClassName, "OnClickTownRebirth",
+                                                         &UIDeathConfirmWindow::OnClickTownRebirth);
 }

@@ -33,9 +33,11 @@
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/floating_ui_widget.h"
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_boss_status.h"
+#include "ui/hud/ui_death_confirm_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
@@ -195,6 +197,9 @@ const std::vector<WindowCase>& Cases() {
       Window<EqupItemInfoWindow>("EqupItemInfoWindow"),
       Window<EquipItemUpgradeWindow>("EquipItemUpgradeWindow"),
       Window<ItemUpgradeFx>("ItemUpgradeFx"),
+      // The plates' HP bars go without their number label.
+      Window<FloatingUIWidget>("FloatingUIWidget", {{"Label", "Label"}}),
+      Window<UIDeathConfirmWindow>("UIDeathConfirmWindow"),
   };
   return cases;
 }

@@ -157,10 +157,16 @@ TEST_F(HeroMissionPartsTest, AttendanceLoginOnANewDayCountsOneDay) {
   EXPECT_EQ(attendance.ToServerData().basic, (LongArray{kNoon, 1, 0, 0})) << "a new player's first day";
 }
 
+// The sample's group 1 holds quests 1 to 37: the ones after `last`, each with no progress.
+IntArray WithGroupOneRest(IntArray head, int32_t last) {
+  for (int32_t id = last + 1; id <= 37; ++id) head.insert(head.end(), {id, 0});
+  return head;
+}
+
 TEST_F(HeroMissionPartsTest, GuideQuestsRoundTripPerGroup) {
   const int32_t time = static_cast<int32_t>(kNoon - 100);
   HeroGuideQuestResponse saved;
-  saved.emplace_back("1", IntArray{3, time, 1, 1, 2, 1, 3, 5, 4, 0, 5, 0, 6, 0});
+  saved.emplace_back("1", WithGroupOneRest(IntArray{3, time, 1, 1, 2, 1, 3, 5, 4, 0, 5, 0, 6, 0}, 6));
   saved.emplace_back("2", IntArray{102, time, 101, 100, 102, 1, 103, 0, 104, 1, 105, 0});
   HeroGuideQuestData quests;
   quests.CopyFrom(&saved);
@@ -182,7 +188,7 @@ TEST_F(HeroMissionPartsTest, GuideQuestLoadDropsWhatTheTableDoesNotHold) {
   second.emplace_back("2", IntArray{101, time, 101, 7, 999, 5, 103});
   quests.CopyFrom(&second);
   HeroGuideQuestResponse expected;
-  expected.emplace_back("1", IntArray{1, now, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0});  // held, so started over
+  expected.emplace_back("1", WithGroupOneRest(IntArray{1, now, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}, 6));  // held, so started over
   expected.emplace_back("2", IntArray{101, time, 101, 7, 102, 0, 103, 0, 104, 0, 105, 0});
   EXPECT_EQ(static_cast<const RecordMap<IntArray>&>(quests.ToServerData()),
             static_cast<const RecordMap<IntArray>&>(expected));

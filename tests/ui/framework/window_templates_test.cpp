@@ -37,6 +37,7 @@
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_boss_status.h"
+#include "ui/hud/ui_minimap.h"
 #include "ui/hud/ui_death_confirm_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
@@ -200,6 +201,7 @@ const std::vector<WindowCase>& Cases() {
       // The plates' HP bars go without their number label.
       Window<FloatingUIWidget>("FloatingUIWidget", {{"Label", "Label"}}),
       Window<UIDeathConfirmWindow>("UIDeathConfirmWindow"),
+      Window<UIMinimap>("UIMinimap"),
   };
   return cases;
 }
@@ -214,11 +216,16 @@ TEST_F(WindowTemplatesTest, EveryCataloguedWindowHasACaseAndEveryCaseIsCatalogue
   const std::set<std::string> catalogued = CataloguedAddresses();
   ASSERT_FALSE(catalogued.empty());
   std::set<std::string> expected;
+  // The guide-quest panels are made by the window manager from their template, not opened as a
+  // window; their own tests open them.
+  const std::set<std::string> panels = {"UiGuideQuest"};
   for (const auto& [className, address] : resources->prefabAddressTable())
-    if (catalogued.contains(address)) expected.insert(className);
+    if (catalogued.contains(address) && !panels.contains(className)) expected.insert(className);
   std::set<std::string> covered;
   for (const WindowCase& window : Cases()) covered.insert(window.className);
-  EXPECT_EQ(covered, expected);
+  // Named one by one: the sets are too long for the failure message to show whole.
+  for (const std::string& name : expected) EXPECT_TRUE(covered.contains(name)) << name << " has no case";
+  for (const std::string& name : covered) EXPECT_TRUE(expected.contains(name)) << name << " is not catalogued";
 }
 
 TEST_F(WindowTemplatesTest, EveryCataloguedWindowOpensWithAllItsParts) {

@@ -6,12 +6,19 @@
 #include "platform/asset.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
+#include "platform/ui/event_binding.h"
+#include "ui/windows/inventory/decompose_target_confirm_popup.h"
+#include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/inventory/equip_item_frame_size.h"
 #include "ui/windows/inventory/equip_item_group_name_bar.h"
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/pane_equip_list_forl_decompose.h"
+#include "ui/windows/inventory/panel_decompose_equip.h"
+#include "ui/windows/inventory/panel_decompose_info.h"
+#include "ui/windows/inventory/panel_decompose_stone_shop.h"
 #include "ui/windows/inventory/stat_display_order.h"
 #include "ui/windows/inventory/ui_item_info_column.h"
 #include "ui/windows/inventory/ui_item_stat_description.h"
@@ -70,9 +77,34 @@ void RegisterItemWidgetTypes() {
   platform::ComponentTypes::Register<UIPromotionItem>("UIPromotionItem");
 }
 
+void RegisterDecomposeTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<DecomposeWindow>(DecomposeWindow::ClassName);
+  ComponentTypes::Register<PanelDecomposeEquip>("PanelDecomposeEquip");
+  ComponentTypes::Register<PanelDecomposeStoneShop>("PanelDecomposeStoneShop");
+  ComponentTypes::Register<PaneEquipListForlDecompose>("PaneEquipListForlDecompose");
+  ComponentTypes::Register<PanelDecomposeInfo>("PanelDecomposeInfo");
+  ComponentTypes::Register<DecomposeTargetConfirmPopup>(DecomposeTargetConfirmPopup::ClassName);
+  UIOperations::Register<PanelDecomposeEquip>("PanelDecomposeEquip", "ShowBreakStoneCountToolTip",
+                                              &PanelDecomposeEquip::ShowBreakStoneCountToolTip);
+  UIOperations::Register<PanelDecomposeStoneShop>("PanelDecomposeStoneShop", "ShowBreakStoneCountToolTip",
+                                                  &PanelDecomposeStoneShop::ShowBreakStoneCountToolTip);
+  UIOperations::Register<PaneEquipListForlDecompose, bool>("PaneEquipListForlDecompose", "OnCheckAvailableDecompose",
+                                                           &PaneEquipListForlDecompose::OnCheckAvailableDecompose);
+  UIOperations::Register<PanelDecomposeInfo>("PanelDecomposeInfo", "OnCancelDecompose", &PanelDecomposeInfo::OnCancelDecompose);
+  UIOperations::Register<PanelDecomposeInfo>("PanelDecomposeInfo", "OnDecompose", &PanelDecomposeInfo::OnDecompose);
+  using Popup = DecomposeTargetConfirmPopup;
+  UIOperations::Register<Popup>(Popup::ClassName, "OnBtnMinus", &Popup::OnBtnMinus);
+  UIOperations::Register<Popup>(Popup::ClassName, "OnBtnPlus", &Popup::OnBtnPlus);
+  UIOperations::Register<Popup>(Popup::ClassName, "OnBtnConfirm", &Popup::OnBtnConfirm);
+  UIOperations::Register<Popup, float>(Popup::ClassName, "OnSliderValue", &Popup::OnSliderValue);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
   RegisterItemWidgetTypes();
   platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
+  RegisterDecomposeTypes();
 }

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "core/composite_format.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "model/items/item_info.h"
+#include "platform/routine.h"
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -16,6 +18,22 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/windows/inventory/equip_item_icon.h"
+
+namespace {
+
+// A frame's wait before the opening keeps a second call of the same frame out (see the window's).
+// The caller's answer waits in the popup class until the popup exists.
+platform::Routine OpenNextFrame(Item::ItemData item, platform::ObjectRef<GameScene> scene) {
+  co_await platform::NextFrame{};
+  if (!UI::UIManager::HasInstance()) {
+    DecomposeTargetConfirmPopup::ResetLoading();
+    co_return;
+  }
+  co_await UI::UIManager::Instance()->CreateWidgetAsyncRoutine<DecomposeTargetConfirmPopup, Item::ItemData>(
+      item, &DecomposeTargetConfirmPopup::OnOpened, scene.Get());
+}
+
+}  // namespace
 
 void DecomposeTargetConfirmPopup::Show(const Item::ItemData& item, Callback onAnswer) {
   if (isLoading || !UI::UIManager::HasInstance()) return;
@@ -26,13 +44,20 @@ void DecomposeTargetConfirmPopup::Show(const Item::ItemData& item, Callback onAn
   }
   isLoading = true;
   GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
-  UI::UIManager::Instance()->CreateWidgetAsync<DecomposeTargetConfirmPopup, Item::ItemData>(
-      item,
-      [answer = std::move(onAnswer)](DecomposeTargetConfirmPopup* popup) mutable {
-        isLoading = false;
-        if (popup != nullptr) popup->callback = std::move(answer);
-      },
-      scene);
+  pendingCallback = std::move(onAnswer);
+  UI::UIManager::Instance()->StartRoutine(OpenNextFrame(item, platform::ObjectRef<GameScene>(scene)));
+}
+
+void DecomposeTargetConfirmPopup::OnOpened(DecomposeTargetConfirmPopup* popup) {
+  isLoading = false;
+  Callback answer = std::move(pendingCallback);
+  pendingCallback = nullptr;
+  if (popup != nullptr) popup->callback = std::move(answer);
+}
+
+void DecomposeTargetConfirmPopup::ResetLoading() {
+  isLoading = false;
+  pendingCallback = nullptr;
 }
 
 void DecomposeTargetConfirmPopup::Awake() {

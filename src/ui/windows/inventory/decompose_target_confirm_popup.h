@@ -33,7 +33,9 @@ class DecomposeTargetConfirmPopup : public UI::UIWindow {
   // Refused while an opening runs; an item without a copy to decompose is refused with a toast.
   static void Show(const Item::ItemData& item, Callback onAnswer);
   static bool IsLoading() { return isLoading; }
-  static void ResetLoading() { isLoading = false; }
+  static void ResetLoading();
+  // The end of an opening: the popup (none when it could not be made) takes the waiting answer.
+  static void OnOpened(DecomposeTargetConfirmPopup* popup);
 
   bool Reusable() const override { return true; }
   // The payload is an Item::ItemData.
@@ -67,6 +69,7 @@ class DecomposeTargetConfirmPopup : public UI::UIWindow {
   void ShowCount();
 
   static inline bool isLoading = false;
+  static inline Callback pendingCallback;
   int itemId = 0;
   int decomposeCount = 0;
   int available_ = 0;

@@ -1,7 +1,9 @@
 #include "ui/windows/inventory/decompose_window.h"
 
+#include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "net/network_manager.h"
+#include "platform/routine.h"
 #include "platform/scene_node.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
@@ -9,6 +11,23 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/windows/inventory/panel_decompose.h"
+
+namespace {
+
+// The window manager opens a loaded window within the call; waiting a frame first keeps a second
+// call of the same frame out, as the flag promises. The routine runs on the window manager, so a
+// scene that ends meanwhile cannot leave the flag set.
+platform::Routine OpenNextFrame(platform::ObjectRef<GameScene> scene) {
+  co_await platform::NextFrame{};
+  if (!UI::UIManager::HasInstance()) {
+    DecomposeWindow::ResetLoading();
+    co_return;
+  }
+  co_await UI::UIManager::Instance()->CreateWidgetAsyncRoutine<DecomposeWindow>(
+      [](DecomposeWindow*) { DecomposeWindow::ResetLoading(); }, scene.Get());
+}
+
+}  // namespace
 
 void DecomposeWindow::Show() {
   // 1.
@@ -18,10 +37,10 @@ void DecomposeWindow::Show() {
     UIAlert::Pop("content_lock_txt");
     return;
   }
-  // 3. The opening runs on the window manager, so a scene that ends meanwhile cannot leave the flag set.
+  // 3.
   isLoading = true;
   GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
-  UI::UIManager::Instance()->CreateWidgetAsync<DecomposeWindow>([](DecomposeWindow*) { isLoading = false; }, scene);
+  UI::UIManager::Instance()->StartRoutine(OpenNextFrame(platform::ObjectRef<GameScene>(scene)));
 }
 
 void DecomposeWindow::Awake() {

@@ -4,6 +4,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/sleeping_mode_canvas.h"
 #include "ui/hud/ui_save.h"
+#include "ui/windows/inventory/decompose_window.h"
 
 void UIShortcut::Shortcut(ShortcutType type, const std::string& subInfo) {
   if (!UI::UIManager::HasInstance()) {
@@ -24,6 +25,9 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
       return;
     case ShortcutType::Save:
       UISave::GetOrCreateShared().TrySave(nullptr);
+      return;
+    case ShortcutType::Decompose:
+      DecomposeWindow::Show();
       return;
     default:
       LogUtil::LogWarning("shortcut " + platform::EnumToString(type) + " [" + subInfo + "] has no window yet");

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_drop_down.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/alert_text.h"
+#include "ui/hud/ui_shortcut.h"
 #include "ui/windows/inventory/decompose_target_confirm_popup.h"
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/item_window_fixture.h"
@@ -392,6 +393,18 @@ TEST_F(DecomposeWindowTest, TheBreakLockRefusesTheOpening) {
   EXPECT_EQ(manager->GetActiveWidget<DecomposeWindow>(), nullptr);
   EXPECT_FALSE(DecomposeWindow::IsLoading());
   EXPECT_EQ(Toasts(), std::vector<std::string>{"Locked"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DecomposeWindowTest, TheDecomposeShortcutOpensTheWindow) {
+  UIShortcut::Shortcut(UIShortcut::ShortcutType::Decompose);
+  Passes(5);
+  DecomposeWindow* window = manager->GetActiveWidget<DecomposeWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->ActivePage(), DecomposeWindow::PageType::Decompose);
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ void RunDragonDokkebePlay(UserData& user, std::function<void()> step, std::funct
 // in experience, one with auto battle off that gathers nothing), entered and left as the lobbies
 // and the result windows would. step runs one frame; storedLogs as for the Gold Cave.
 void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// Two spare copies of a sword decomposed through the decomposition window: the count popup, the
+// confirmation, the stones and the game log the server stored. step runs one frame; storedLogs as
+// for the Gold Cave.
+void RunDecomposePlay(UserData& user, const std::function<void()>& step,
+                      const std::function<nlohmann::ordered_json()>& storedLogs);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
 // Promotes the spare weapon copies in bulk and prints the weapons before and after.
@@ -55,7 +60,7 @@ void RunScriptedPlayAssets(UserData& user);
 // The bonus parts: book and daily-pass kills, a pet, a title, gold training, a UTC midnight and
 // the slot-option dice.
 void RunScriptedPlayProgress(UserData& user);
-// The growth windows' steps: level-up, upgrade, transfer, select box, decomposition and a switch.
+// The growth windows' steps: level-up, upgrade, transfer, select box and a switch.
 void RunGrowthPlay(UserData& user);
 // The detail window of a reward item opened through the window manager, over the next frames; its
 // rows are printed once it is open. A handle that runs nothing without a manager or a hero.

@@ -29,8 +29,10 @@ platform::Routine OpenNextFrame(Item::ItemData item, platform::ObjectRef<GameSce
     DecomposeTargetConfirmPopup::ResetLoading();
     co_return;
   }
-  co_await UI::UIManager::Instance()->CreateWidgetAsyncRoutine<DecomposeTargetConfirmPopup, Item::ItemData>(
-      item, &DecomposeTargetConfirmPopup::OnOpened, scene.Get());
+  // Made before the wait: no temporary of the call lives across the suspension.
+  platform::Routine open = UI::UIManager::Instance()->CreateWidgetAsyncRoutine<DecomposeTargetConfirmPopup, Item::ItemData>(
+      std::move(item), &DecomposeTargetConfirmPopup::OnOpened, scene.Get());
+  co_await std::move(open);
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ platform::Routine OpenNextFrame(platform::ObjectRef<GameScene> scene) {
     DecomposeWindow::ResetLoading();
     co_return;
   }
-  co_await UI::UIManager::Instance()->CreateWidgetAsyncRoutine<DecomposeWindow>(
+  platform::Routine open = UI::UIManager::Instance()->CreateWidgetAsyncRoutine<DecomposeWindow>(
       [](DecomposeWindow*) { DecomposeWindow::ResetLoading(); }, scene.Get());
+  co_await std::move(open);
 }
 
 }  // namespace

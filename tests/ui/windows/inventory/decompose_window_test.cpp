@@ -19,6 +19,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "core/game_event_channels.h"
 #include "ui/framework/toggle_object.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_common_popup.h"
@@ -351,7 +352,13 @@ TEST_F(DecomposeWindowTest, TheWindowOpensOnceOnTheDecomposePageAndItsTabsSwitch
   EXPECT_FALSE(equip->node()->activeSelf());
   EXPECT_TRUE(shop->node()->activeSelf());
   EXPECT_EQ(shop->Rows().size(), 3u) << "the three rows of group 1";
-  EXPECT_NE(Text(shop->counter.txtDecomposeStoneCount), "0");
+  EXPECT_EQ(Text(shop->counter.txtDecomposeStoneCount), "1,234");
+
+  // The counter follows changes of break stones only.
+  shop->UpdateUiWealthExpansion({GoodsType::Gold, 5, 999});
+  EXPECT_EQ(Text(shop->counter.txtDecomposeStoneCount), "1,234");
+  shop->UpdateUiWealthExpansion({GoodsType::BreakStone, 6, 1240});
+  EXPECT_EQ(Text(shop->counter.txtDecomposeStoneCount), "1,240");
 
   // The tooltip: the goods name and the count with commas, hidden again after the tooltip time.
   shop->ShowBreakStoneCountToolTip();

@@ -118,6 +118,19 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   for (const char* line : {"play: item detail 31005 x1: Weapon, Bow, Superior, compared with ",
                            "play: item detail row 0: Physical Damage: 38.4", "play: item detail row 3: "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // Two of three spare sword copies decomposed through the window, logged with both records.
+  for (const char* line : {"play: decomposition count 2/3 of 3 spare\n",
+                           "play: decomposition chosen 30502: -2 for 4 break stones\n",
+                           "play: game log 장비 분해 record item_name_30502 3 -2 -> 1\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  std::smatch stones;
+  ASSERT_TRUE(std::regex_search(runs[0].out, stones,
+                                std::regex("play: decomposed through the window: 30502 x1 left, break stones ([0-9]+) -> ([0-9]+)\n")))
+      << runs[0].out;
+  EXPECT_EQ(std::stoll(stones[2].str()) - std::stoll(stones[1].str()), 4);
+  EXPECT_NE(runs[0].out.find("play: game log 장비 분해 record 분해석 " + stones[1].str() + " 4 -> " + stones[2].str() + "\n"),
+            std::string::npos)
+      << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   // Other players see the same hero; the older shop lists its tabs; the overlay is off by default.

@@ -36,6 +36,8 @@
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/decompose_target_confirm_popup.h"
+#include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
@@ -135,6 +137,10 @@ UserInputController* OpenWithUser(WindowTemplatesTest& test) {
   return test.manager->CreateWindow<UserInputController>(&test.user, test.scene);
 }
 
+DecomposeTargetConfirmPopup* OpenWithSpareCopies(WindowTemplatesTest& test) {
+  return test.manager->CreateWindow<DecomposeTargetConfirmPopup, Item::ItemData>(Item::ItemData(30501, 3, false), test.scene);
+}
+
 template <class T, T* (*Open)(WindowTemplatesTest&) = OpenPlain<T>>
 WindowCase Window(std::string className, std::set<Part> optionalParts = {}) {
   return {std::move(className), std::move(optionalParts), [](WindowTemplatesTest& test, const WindowCase& self) {
@@ -167,6 +173,8 @@ const std::vector<WindowCase>& Cases() {
       Window<MapNameWindow>("MapNameWindow"),
       Window<UserInputController, OpenWithUser>("UserInputController"),
       Window<ItemDetailWindow>("ItemDetailWindow"),
+      Window<DecomposeWindow>("DecomposeWindow"),
+      Window<DecomposeTargetConfirmPopup, OpenWithSpareCopies>("DecomposeTargetConfirmPopup"),
   };
   return cases;
 }

@@ -415,3 +415,42 @@ TEST_F(DecomposeWindowTest, TheDecomposeShortcutOpensTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DecomposeWindowTest, TheCountPopupAnswersItsCallerOnce) {
+  const Item::ItemData* sword = Hold(kSword5, 4);
+  struct Answer {
+    bool confirmed;
+    int itemId;
+    int count;
+    bool operator==(const Answer&) const = default;
+  };
+  struct Case {
+    const char* what;
+    bool confirm;
+    std::vector<Answer> answers;
+  };
+  const std::vector<Case> cases = {
+      {"confirmed at 3", true, {{true, kSword5, 3}}},
+      {"closed", false, {{false, kSword5, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Answer> answers;
+    DecomposeTargetConfirmPopup::Show(*sword, [&](bool confirmed, int itemId, int count) {
+      answers.push_back({confirmed, itemId, count});
+    });
+    Passes(3);
+    DecomposeTargetConfirmPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    popup->SetDecomposeCount(3);
+    if (c.confirm) popup->OnBtnConfirm();
+    else popup->OnClickClose();
+    Passes(3);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(answers, c.answers);
+  }
+}
+
+}  // namespace

@@ -606,6 +606,7 @@ int main(int argc, char** argv) {
     app::RunChaosCowPlay(user, pump.StepFunction(), storedLogs);
     app::RunBagPlay(user, pump.StepFunction(), storedLogs);
     app::RunSlotOptionPlay(user, pump.StepFunction(), storedLogs);
+    app::RunDecomposePlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

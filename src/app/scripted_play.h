@@ -54,6 +54,11 @@ void RunBagPlay(UserData& user, std::function<void()> step, std::function<nlohma
 // switched back, one roll, a run with the S filter, the save and the close; the same step and
 // stored logs.
 void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// Two spare copies of a sword decomposed through the decomposition window: the count popup, the
+// confirmation, the stones and the game log the server stored. step runs one frame; storedLogs as
+// for the Gold Cave.
+void RunDecomposePlay(UserData& user, const std::function<void()>& step,
+                      const std::function<nlohmann::ordered_json()>& storedLogs);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
 // Promotes the spare weapon copies in bulk and prints the weapons before and after.
@@ -63,7 +68,7 @@ void RunBulkPromotionPlay(UserData& user);
 void RunScriptedPlayAssets(UserData& user);
 // The bonus parts: book and daily-pass kills, a pet, a title, gold training and a UTC midnight.
 void RunScriptedPlayProgress(UserData& user);
-// The growth windows' steps: level-up, upgrade, transfer, select box, decomposition and a switch.
+// The growth windows' steps: level-up, upgrade, transfer, select box and a switch.
 void RunGrowthPlay(UserData& user);
 // The detail window of a reward item opened through the window manager, over the next frames; its
 // rows are printed once it is open. A handle that runs nothing without a manager or a hero.

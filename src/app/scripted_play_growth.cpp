@@ -1,14 +1,13 @@
 // The growth windows' part of the scripted play: a weapon levelled to its step cap and upgraded with
-// seeded draws, its level transferred to a better weapon, a select box opened, spare stones
-// decomposed and a Legend weapon switched into another. Each window's payment is made here the
-// way the windows make it.
+// seeded draws, its level transferred to a better weapon, a select box opened and a Legend weapon
+// switched into another; decomposition goes through its window (scripted_play_decompose.cpp). Each
+// window's payment is made here the way the windows make it.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/scripted_play.h"
 #include "core/composite_format.h"
-#include "data/constant_data.h"
 #include "model/items/growth_texts.h"
 #include "model/items/item_switch_manager.h"
 #include "model/player/user_data.h"
@@ -26,7 +25,6 @@ constexpr int32_t kLegendSword = 30521;
 constexpr int32_t kLegendBow = 31021;
 constexpr int32_t kSelectBox = 22101;
 constexpr int32_t kBoxChoice = 31005;
-constexpr int32_t kSpareStone = 80001;
 
 void PrintRecords(const char* what, const std::vector<LogGoodsData>& records) {
   for (const LogGoodsData& record : records)
@@ -121,14 +119,6 @@ void RunGrowthPlay(UserData& user) {
   std::printf("play: select box %d gave %d x%d\n", kSelectBox, chosen != nullptr ? chosen->no : 0,
               chosen != nullptr ? chosen->count : 0);
 
-  hero.inventory.AddItem(kSpareStone, 3);
-  std::vector<LogGoodsData> decomposed;
-  const int32_t breakStones = ConstantDataTable::GetDecomposeStoneCount(hero.inventory.Get(kSpareStone)) * 3;
-  if (hero.inventory.DecomposeItem(kSpareStone, 3, &decomposed) != nullptr) {
-    hero.wealth.Add(GoodsType::BreakStone, breakStones);
-    std::printf("play: decomposed 3 x %d into %d break stones\n", kSpareStone, breakStones);
-    PrintRecords(growth_texts::kStoneDecomposeLog, decomposed);
-  }
   net->AddSaveDataType({ItemType::Weapon, ItemType::Usable, ItemType::Stone});
 
   ItemSwitchManager* switches = ItemSwitchManager::Instance();

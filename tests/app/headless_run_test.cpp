@@ -131,6 +131,18 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
       << runs[0].out;
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("play: S filter: [1-9][0-9]* rolls, pending [^\n]*[56] SlotOption_"
                                                         "[^\n]*, notice shown;")))
+  // Two of three spare sword copies decomposed through the window, logged with both records.
+  for (const char* line : {"play: decomposition count 2/3 of 3 spare\n",
+                           "play: decomposition chosen 30502: -2 for 4 break stones\n",
+                           "play: game log 장비 분해 record item_name_30502 3 -2 -> 1\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  std::smatch stones;
+  ASSERT_TRUE(std::regex_search(runs[0].out, stones,
+                                std::regex("play: decomposed through the window: 30502 x1 left, break stones ([0-9]+) -> ([0-9]+)\n")))
+      << runs[0].out;
+  EXPECT_EQ(std::stoll(stones[2].str()) - std::stoll(stones[1].str()), 4);
+  EXPECT_NE(runs[0].out.find("play: game log 장비 분해 record 분해석 " + stones[1].str() + " 4 -> " + stones[2].str() + "\n"),
+            std::string::npos)
       << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;

@@ -7,6 +7,7 @@
 #include "ui/hud/sleeping_mode_canvas.h"
 #include "ui/hud/ui_save.h"
 #include "ui/windows/inventory/bag_window.h"
+#include "ui/windows/inventory/decompose_window.h"
 
 void UIShortcut::Shortcut(ShortcutType type, const std::string& subInfo) {
   if (!UI::UIManager::HasInstance()) {
@@ -80,6 +81,9 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
       return;
     case ShortcutType::Inventory:
       BattleBottomWidget::Pop(BattleBottomWidget::WindowType::Inventory, subInfo);
+      return;
+    case ShortcutType::Decompose:
+      DecomposeWindow::Show();
       return;
     default:
       LogUtil::LogWarning("shortcut " + platform::EnumToString(type) + " [" + subInfo + "] has no window yet");

@@ -45,6 +45,8 @@
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/decompose_target_confirm_popup.h"
+#include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/inventory/bag_window.h"
@@ -149,6 +151,10 @@ UserInputController* OpenWithUser(WindowTemplatesTest& test) {
   return test.manager->CreateWindow<UserInputController>(&test.user, test.scene);
 }
 
+DecomposeTargetConfirmPopup* OpenWithSpareCopies(WindowTemplatesTest& test) {
+  return test.manager->CreateWindow<DecomposeTargetConfirmPopup, Item::ItemData>(Item::ItemData(30501, 3, false), test.scene);
+}
+
 template <class T, T* (*Open)(WindowTemplatesTest&) = OpenPlain<T>>
 WindowCase Window(std::string className, std::set<Part> optionalParts = {}) {
   return {std::move(className), std::move(optionalParts), [](WindowTemplatesTest& test, const WindowCase& self) {
@@ -202,6 +208,8 @@ const std::vector<WindowCase>& Cases() {
       Window<FloatingUIWidget>("FloatingUIWidget", {{"Label", "Label"}}),
       Window<UIDeathConfirmWindow>("UIDeathConfirmWindow"),
       Window<UIMinimap>("UIMinimap"),
+      Window<DecomposeWindow>("DecomposeWindow"),
+      Window<DecomposeTargetConfirmPopup, OpenWithSpareCopies>("DecomposeTargetConfirmPopup"),
   };
   return cases;
 }

@@ -14,6 +14,8 @@
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
 #include "ui/windows/inventory/box_use_result_window.h"
+#include "ui/windows/inventory/decompose_target_confirm_popup.h"
+#include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/inventory/equip_item_frame_size.h"
 #include "ui/windows/inventory/equip_item_group_name_bar.h"
 #include "ui/windows/inventory/equip_item_icon.h"
@@ -29,6 +31,10 @@
 #include "ui/windows/inventory/page_equip_item_info.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
+#include "ui/windows/inventory/pane_equip_list_forl_decompose.h"
+#include "ui/windows/inventory/panel_decompose_equip.h"
+#include "ui/windows/inventory/panel_decompose_info.h"
+#include "ui/windows/inventory/panel_decompose_stone_shop.h"
 #include "ui/windows/inventory/slot_option_dice_popup.h"
 #include "ui/windows/inventory/slot_option_rate_window.h"
 #include "ui/windows/inventory/stat_display_order.h"
@@ -156,6 +162,30 @@ void RegisterSlotOptionTypes() {
   platform::ComponentTypes::Register<SlotOptionRateWindow>(SlotOptionRateWindow::ClassName);
 }
 
+void RegisterDecomposeTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<DecomposeWindow>(DecomposeWindow::ClassName);
+  ComponentTypes::Register<PanelDecomposeEquip>("PanelDecomposeEquip");
+  ComponentTypes::Register<PanelDecomposeStoneShop>("PanelDecomposeStoneShop");
+  ComponentTypes::Register<PaneEquipListForlDecompose>("PaneEquipListForlDecompose");
+  ComponentTypes::Register<PanelDecomposeInfo>("PanelDecomposeInfo");
+  ComponentTypes::Register<DecomposeTargetConfirmPopup>(DecomposeTargetConfirmPopup::ClassName);
+  UIOperations::Register<PanelDecomposeEquip>("PanelDecomposeEquip", "ShowBreakStoneCountToolTip",
+                                              &PanelDecomposeEquip::ShowBreakStoneCountToolTip);
+  UIOperations::Register<PanelDecomposeStoneShop>("PanelDecomposeStoneShop", "ShowBreakStoneCountToolTip",
+                                                  &PanelDecomposeStoneShop::ShowBreakStoneCountToolTip);
+  UIOperations::Register<PaneEquipListForlDecompose, bool>("PaneEquipListForlDecompose", "OnCheckAvailableDecompose",
+                                                           &PaneEquipListForlDecompose::OnCheckAvailableDecompose);
+  UIOperations::Register<PanelDecomposeInfo>("PanelDecomposeInfo", "OnCancelDecompose", &PanelDecomposeInfo::OnCancelDecompose);
+  UIOperations::Register<PanelDecomposeInfo>("PanelDecomposeInfo", "OnDecompose", &PanelDecomposeInfo::OnDecompose);
+  using Popup = DecomposeTargetConfirmPopup;
+  UIOperations::Register<Popup>(Popup::ClassName, "OnBtnMinus", &Popup::OnBtnMinus);
+  UIOperations::Register<Popup>(Popup::ClassName, "OnBtnPlus", &Popup::OnBtnPlus);
+  UIOperations::Register<Popup>(Popup::ClassName, "OnBtnConfirm", &Popup::OnBtnConfirm);
+  UIOperations::Register<Popup, float>(Popup::ClassName, "OnSliderValue", &Popup::OnSliderValue);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
@@ -214,4 +244,5 @@ void RegisterInventoryWindowTypes() {
         InventoryWIndow::InvenPage page = InventoryWIndow::InvenPage::None;
         if (window != nullptr && platform::TryParseEnumName(subInfo, page)) window->Refresh(std::any(page));
       });
+  RegisterDecomposeTypes();
 }

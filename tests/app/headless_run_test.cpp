@@ -131,14 +131,21 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
       << runs[0].out;
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("play: S filter: [1-9][0-9]* rolls, pending [^\n]*[56] SlotOption_"
                                                         "[^\n]*, notice shown;")))
-  // Two of three spare sword copies decomposed through the window, logged with both records.
-  for (const char* line : {"play: decomposition count 2/3 of 3 spare\n",
-                           "play: decomposition chosen 30502: -2 for 4 break stones\n",
-                           "play: game log 장비 분해 record item_name_30502 3 -2 -> 1\n"})
+      << runs[0].out;
+  // Two spare sword copies decomposed through the window, logged with both records (the bag's
+  // boxes may have given more copies before).
+  std::smatch copies;
+  ASSERT_TRUE(std::regex_search(runs[0].out, copies, std::regex("play: decomposition count 2/([3-9]) of \\1 spare\n")))
+      << runs[0].out;
+  const int held = std::stoi(copies[1].str());
+  for (const std::string& line : {std::string("play: decomposition chosen 30502: -2 for 4 break stones\n"),
+                                 "play: game log 장비 분해 record item_name_30502 " + std::to_string(held) + " -2 -> " +
+                                     std::to_string(held - 2) + "\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   std::smatch stones;
   ASSERT_TRUE(std::regex_search(runs[0].out, stones,
-                                std::regex("play: decomposed through the window: 30502 x1 left, break stones ([0-9]+) -> ([0-9]+)\n")))
+                                std::regex("play: decomposed through the window: 30502 x" + std::to_string(held - 2) +
+                                           " left, break stones ([0-9]+) -> ([0-9]+)\n")))
       << runs[0].out;
   EXPECT_EQ(std::stoll(stones[2].str()) - std::stoll(stones[1].str()), 4);
   EXPECT_NE(runs[0].out.find("play: game log 장비 분해 record 분해석 " + stones[1].str() + " 4 -> " + stones[2].str() + "\n"),
@@ -190,7 +197,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: presses the kill counter's boss button\n",
         "\" left, a new count after the boss\n",
         "battle: the banner names Field(202): \"Field 202\"\n",
-        "battle: the kill counter on Field(202) shows \"",
+        "battle: the kill counter on Field(202) opens with \"50\" left\n",
         "battle: first clear of Field(104): saved at once, game log \"필드 보스 킬\" posted\n",
         "battle: warp from Field(104) to map 201, arriving from the Down side\n",
         "battle: first clear of Field(201): saved at once, game log \"필드 보스 킬\" posted\n",

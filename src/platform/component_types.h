@@ -10,6 +10,7 @@
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/data_asset.h"
+#include "platform/enum_names.h"
 #include "platform/math_types.h"
 #include "platform/scene_node.h"
 
@@ -54,5 +55,13 @@ bool ReadProperty(const AssetJson& object, std::string_view key, Vector2& value)
 bool ReadProperty(const AssetJson& object, std::string_view key, Vector3& value);
 bool ReadProperty(const AssetJson& object, std::string_view key, Color& value);
 bool ReadProperty(const AssetJson& object, std::string_view key, AnimationCurve& value);
+
+// An optional enum property given by its value's name; an unknown name throws AssetFormatError.
+template <class E>
+void ReadEnumName(const AssetJson& object, std::string_view key, E& value) {
+  std::string text;
+  if (!ReadProperty(object, key, text)) return;
+  if (!TryParseEnumName(text, value)) throw AssetFormatError(std::string(key) + ": unknown name \"" + text + "\"");
+}
 
 }  // namespace platform

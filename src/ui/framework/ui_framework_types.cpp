@@ -104,14 +104,7 @@ void RegisterPopupTypes() {
   platform::ComponentTypes::Register<UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem");
   platform::ComponentTypes::Register<UIConsumeItem>("UIConsumeItem");
   platform::ComponentTypes::Register<GoodsDetailWIndow>("GoodsDetailWIndow");
-  platform::ComponentTypes::Register<RewardItemScroll>("RewardItemScroll", [](RewardItemScroll& list, const platform::AssetJson& p) {
-    platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
-    platform::ReadProperty(p, "spacing", list.spacing);
-    platform::ReadProperty(p, "isHorizontal", list.isHorizontal);
-    platform::ReadProperty(p, "fixedCount", list.fixedCount);
-    platform::ReadProperty(p, "minimuCount", list.minimuCount);
-    platform::ReadProperty(p, "useAutoSize", list.useAutoSize);
-  });
+  platform::ComponentTypes::Register<RewardItemScroll>("RewardItemScroll", UI::ReadScrollListProperties<RewardItemScroll>);
   platform::ComponentTypes::Register<UIAlert>("UIAlert", [](UIAlert& alert, const platform::AssetJson& p) {
     platform::ReadProperty(p, "maxShowCount", alert.maxShowCount);
     platform::ReadProperty(p, "spacing", alert.spacing);

@@ -11,8 +11,21 @@
 //   UITweenAnimation  property ("alpha", "scale", "positionY"), from, to, duration, loops, ease
 //   UISequenceHandler playOnEnable, playList: [{"order", "delay", "tweens": [paths], "useCallback"}]
 //   UILayoutSorter    elements: [paths of size fitters, in layout order]
+#include "platform/component_types.h"
+
 namespace UI {
 
 void RegisterFrameworkComponentTypes();
+
+// The fields a template gives any recycling list: its cell template's path and its layout.
+template <class List>
+void ReadScrollListProperties(List& list, const platform::AssetJson& p) {
+  platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
+  platform::ReadProperty(p, "spacing", list.spacing);
+  platform::ReadProperty(p, "isHorizontal", list.isHorizontal);
+  platform::ReadProperty(p, "fixedCount", list.fixedCount);
+  platform::ReadProperty(p, "minimuCount", list.minimuCount);
+  platform::ReadProperty(p, "useAutoSize", list.useAutoSize);
+}
 
 }  // namespace UI

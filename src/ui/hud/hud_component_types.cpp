@@ -60,13 +60,7 @@
 
 namespace {
 
-template <class E>
-void ReadEnumName(const platform::AssetJson& p, std::string_view key, E& value) {
-  std::string text;
-  if (!platform::ReadProperty(p, key, text)) return;
-  if (!platform::TryParseEnumName(text, value))
-    throw platform::AssetFormatError(std::string(key) + ": unknown name \"" + text + "\"");
-}
+using platform::ReadEnumName;
 
 template <class T>
 void RegisterWealthCounter(const char* name) {

@@ -9,6 +9,7 @@
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
 #include "platform/ui/event_binding.h"
+#include "ui/framework/ui_framework_types.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/windows/inventory/bag_sort_drop_down_item.h"
 #include "ui/windows/inventory/bag_window.h"
@@ -59,13 +60,7 @@
 
 namespace {
 
-template <class E>
-void ReadEnumName(const platform::AssetJson& p, std::string_view key, E& value) {
-  std::string text;
-  if (!platform::ReadProperty(p, key, text)) return;
-  if (!platform::TryParseEnumName(text, value))
-    throw platform::AssetFormatError(std::string(key) + ": unknown name \"" + text + "\"");
-}
+using platform::ReadEnumName;
 
 void ReadClipInfo(const platform::AssetJson& properties, const char* key, ItemUpgradeResultFx::ClipInfo& info) {
   const auto found = properties.find(key);
@@ -97,14 +92,7 @@ void RegisterItemWidgetTypes() {
   platform::ComponentTypes::Register<EquipItemList>("EquipItemList");
   platform::ComponentTypes::Register<EquipItemGroupNameBar>("EquipItemGroupNameBar");
   platform::ComponentTypes::Register<UISelectItem>("UISelectItem");
-  platform::ComponentTypes::Register<UISelectItemScroll>("UISelectItemScroll", [](UISelectItemScroll& list, const platform::AssetJson& p) {
-    platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
-    platform::ReadProperty(p, "spacing", list.spacing);
-    platform::ReadProperty(p, "isHorizontal", list.isHorizontal);
-    platform::ReadProperty(p, "fixedCount", list.fixedCount);
-    platform::ReadProperty(p, "minimuCount", list.minimuCount);
-    platform::ReadProperty(p, "useAutoSize", list.useAutoSize);
-  });
+  platform::ComponentTypes::Register<UISelectItemScroll>("UISelectItemScroll", UI::ReadScrollListProperties<UISelectItemScroll>);
   platform::ComponentTypes::Register<UIUpgradeGem>("UIUpgradeGem", [](UIUpgradeGem& gem, const platform::AssetJson& p) {
     std::string goods;
     if (platform::ReadProperty(p, "goodsType", goods) && !platform::TryParseEnumName(goods, gem.goodsType))
@@ -138,13 +126,7 @@ void RegisterBagTypes() {
   platform::ComponentTypes::Register<UIBagItem>("UIBagItem", [](UIBagItem& cell, const platform::AssetJson& p) {
     platform::ReadProperty(p, "useCountLabel", cell.useCountLabel);
   });
-  platform::ComponentTypes::Register<UIBagItemScroll>("UIBagItemScroll", [](UIBagItemScroll& list, const platform::AssetJson& p) {
-    platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
-    platform::ReadProperty(p, "spacing", list.spacing);
-    platform::ReadProperty(p, "fixedCount", list.fixedCount);
-    platform::ReadProperty(p, "minimuCount", list.minimuCount);
-    platform::ReadProperty(p, "useAutoSize", list.useAutoSize);
-  });
+  platform::ComponentTypes::Register<UIBagItemScroll>("UIBagItemScroll", UI::ReadScrollListProperties<UIBagItemScroll>);
   platform::ComponentTypes::Register<BoxUseResultWindow>(BoxUseResultWindow::ClassName);
   UIOperations::Register<BoxUseResultWindow>(BoxUseResultWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
   platform::ComponentTypes::Register<BoxUseAllResultWindow>(BoxUseAllResultWindow::ClassName);
@@ -225,10 +207,7 @@ void RegisterInventoryWindowTypes() {
   platform::ComponentTypes::Register<UIInventoryItem>(UIInventoryItem::ClassName);
   platform::ComponentTypes::Register<UIInventoryItemPool>("UIInventoryItemPool");
   platform::ComponentTypes::Register<UIInventoryItemScroll>(
-      UIInventoryItemScroll::ClassName, [](UIInventoryItemScroll& list, const platform::AssetJson& p) {
-        platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
-        platform::ReadProperty(p, "spacing", list.spacing);
-      });
+      UIInventoryItemScroll::ClassName, UI::ReadScrollListProperties<UIInventoryItemScroll>);
   platform::ComponentTypes::Register<UIItemMainToggle>(UIItemMainToggle::ClassName, [](UIItemMainToggle& toggle, const platform::AssetJson& p) {
     ReadEnumName(p, "itemType", toggle.itemType);
     bool isOn = false;

@@ -601,6 +601,7 @@ int main(int argc, char** argv) {
     app::RunGoldCavePlay(user, pump.StepFunction(), storedLogs);
     app::RunDragonDokkebePlay(user, pump.StepFunction(), storedLogs);
     app::RunChaosCowPlay(user, pump.StepFunction(), storedLogs);
+    app::RunBagPlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

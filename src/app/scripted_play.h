@@ -45,6 +45,11 @@ void RunDragonDokkebePlay(UserData& user, std::function<void()> step, std::funct
 // in experience, one with auto battle off that gathers nothing), entered and left as the lobbies
 // and the result windows would. step runs one frame; storedLogs as for the Gold Cave.
 void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// After the mode runs, on a town or field map: the bag opened on its Box tab through the shortcut,
+// sorted by count descending and every weapon box opened at once (the use-all's game log read back
+// through storedLogs); then the power-saving screen after 30 s idle, black 20 s later, touched and
+// slid open. step runs one frame.
+void RunBagPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
 // Promotes the spare weapon copies in bulk and prints the weapons before and after.

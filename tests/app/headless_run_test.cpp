@@ -204,6 +204,20 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                  "battle kills by ten minutes of game time: [1-9][0-9]*\n")))
       << runs[0].out;
   EXPECT_GE(std::stoi(summary[2].str()), 2) << "the road goes on after the first rebirth";
+  // The bag after the mode runs: the Box tab by the shortcut, every weapon box opened at once and its
+  // game log read back; then the power-saving screen after 30 s idle, black 20 s later, slid open.
+  for (const char* line :
+       {"play: bag: the Bag shortcut opens the bag on its Box tab: 22001x",
+        "play: bag: use-all of the weapon boxes asks \"Open every weapon box?\"; OK\n",
+        "play: bag: the game server keeps \"상자 모두열기\" \"Weapon Random Boxx",
+        "play: power saving: the screen shows after 30 s idle; sleep mode on\n",
+        "play: power saving: black after 20 s\n",
+        "play: power saving: a slide to 0.995 unlocks it: screen down, sleep mode off\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: bag: sorted by Count descending: 22001x[0-9]+"))) << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: bag: [1-9][0-9]* weapon boxes opened, one result window "
+                                                        "\"All used\": [0-9]+x[0-9]+")))
+      << runs[0].out;
   EXPECT_GE(std::stoi(summary[1].str()), std::stoi(summary[2].str()));
   // The top bar and hero panel after each field load, and the gold counter counting the pick-ups.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: top bar on Field\\(101\\): rank -, combat power "

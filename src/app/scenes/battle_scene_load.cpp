@@ -48,6 +48,7 @@
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
 #include "ui/hud/map_name_window.h"
+#include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/hud/user_input_controller.h"
@@ -172,6 +173,12 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   if (UI::UIManager::HasInstance())
     UI::UIManager::Instance()->CreateWindow<UserInputController>(GameSceneManager::GetCurrentUserData(), this);
   co_await platform::NextFrame{};
+  // The power-saving screen, which the idle check and a load in sleep mode ask for: one window
+  // kept open on the System root over every later load.
+  if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->GetActiveWidget<SleepingModeWindow>() == nullptr) {
+    platform::Routine create = CreateWidgetAsyncRoutine<SleepingModeWindow>(nullptr);
+    co_await std::move(create);
+  }
 
   // 9. The run HUD of the map: the kill counter on Field maps.
   if (loadMapType == MapType::Field && UI::UIManager::HasInstance()) {

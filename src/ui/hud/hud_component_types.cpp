@@ -16,6 +16,7 @@
 #include "ui/hud/joystick.h"
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/sleeping_mode_canvas.h"
+#include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_billboard_text.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_buff_icon.h"
@@ -123,6 +124,11 @@ void RegisterHudComponentTypes() {
     platform::ReadProperty(p, "iconPath", line.iconPath);
   });
   platform::ComponentTypes::Register<SleepingModeCanvas>("SleepingModeCanvas");
+  platform::UIOperations::Register<SleepingModeCanvas>("SleepingModeCanvas", "OnClickOther",
+                                                      &SleepingModeCanvas::OnClickOther);
+  platform::UIOperations::Register<SleepingModeCanvas>("SleepingModeCanvas", "OnReleaseBlack",
+                                                      &SleepingModeCanvas::OnReleaseBlack);
+  platform::ComponentTypes::Register<SleepingModeWindow>(SleepingModeWindow::ClassName);
   platform::ComponentTypes::Register<BattleBottomWidget>(
       BattleBottomWidget::ClassName, [](BattleBottomWidget& bar, const platform::AssetJson& p) {
         platform::ReadProperty(p, "toggles", bar.togglesPath);

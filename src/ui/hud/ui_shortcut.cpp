@@ -4,6 +4,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/sleeping_mode_canvas.h"
 #include "ui/hud/ui_save.h"
+#include "ui/windows/inventory/bag_window.h"
 
 void UIShortcut::Shortcut(ShortcutType type, const std::string& subInfo) {
   if (!UI::UIManager::HasInstance()) {
@@ -22,6 +23,15 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
     case ShortcutType::ViewOff:
       if (SleepingModeCanvas* canvas = SleepingModeCanvas::Instance()) canvas->Show();
       return;
+    case ShortcutType::Bag: {
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<BagWindow>()) return;
+      // The tab's name, matched exactly; anything else opens the All tab.
+      BagCategoryType category = BagCategoryType::None;
+      for (const BagCategoryType tab : {BagCategoryType::Box, BagCategoryType::Potion, BagCategoryType::Normal})
+        if (platform::EnumToString(tab) == subInfo) category = tab;
+      BagWindow::Show(category);
+      return;
+    }
     case ShortcutType::Save:
       UISave::GetOrCreateShared().TrySave(nullptr);
       return;

@@ -38,7 +38,7 @@ class UIShortcut {
   // Closes what the back key would close and runs the shortcut a frame later (at once when no
   // window manager is up, as there is nothing to close).
   static void Shortcut(ShortcutType type, const std::string& subInfo = "");
-  // Opens the target. Built here: ViewOff (the power-saving screen) and Save (the manual save);
+  // Opens the target. Built here: ViewOff (the power-saving screen), Bag and Save (the manual save);
   // the windows' targets come with their windows and are logged as not available meanwhile.
   static void RunShortcut(ShortcutType type, const std::string& subInfo);
 };

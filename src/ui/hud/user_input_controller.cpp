@@ -39,6 +39,7 @@
 #include "ui/hud/joystick.h"
 #include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
+#include "ui/windows/inventory/bag_window.h"
 
 UserInputController::TouchQueue<DropObject> UserInputController::touchDropObjects;
 UserInputController::TouchQueue<Monster> UserInputController::touchMonsters;
@@ -414,7 +415,11 @@ void UserInputController::OnClickQuickSlot(UIItemIcon* button) {
 }
 
 void UserInputController::OpenBagWindow() {
-  // The bag window opens on its potion tab here once the bag window is part of the game.
+  auto* scene = dynamic_cast<BattleScene*>(ParentScene());
+  if (scene == nullptr || !scene->IsOpenableBagWindowCondition()) return;
+  scene->CreateWidgetAsync<BagWindow>([](BagWindow* bag) {
+    if (bag != nullptr) bag->SelectTab(BagCategoryType::Potion);
+  });
 }
 
 void UserInputController::RefreshSkillButtons() {

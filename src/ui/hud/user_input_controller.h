@@ -143,7 +143,7 @@ class UserInputController : public UI::UIFloatingWdget {
   void RefreshSkillButtons();
   // Presses the key of skill slot buttonIndex (0 to 7).
   void OnUseSkill(int buttonIndex);
-  // Left for the bag window: the potion tab of the bag on Town and Field maps.
+  // The bag on its potion tab, on Town and Field maps only.
   void OpenBagWindow();
   void InitYPosition();
 

@@ -32,11 +32,15 @@
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/common_top_widget.h"
 #include "ui/hud/map_name_window.h"
+#include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
+#include "ui/windows/inventory/bag_window.h"
+#include "ui/windows/inventory/box_use_all_result_window.h"
+#include "ui/windows/inventory/box_use_result_window.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/meta/ui_login_popup.h"
 
@@ -167,6 +171,10 @@ const std::vector<WindowCase>& Cases() {
       Window<MapNameWindow>("MapNameWindow"),
       Window<UserInputController, OpenWithUser>("UserInputController"),
       Window<ItemDetailWindow>("ItemDetailWindow"),
+      Window<SleepingModeWindow>("SleepingModeWindow"),
+      Window<BagWindow>("BagWindow"),
+      Window<BoxUseResultWindow>("BoxUseResultWindow"),
+      Window<BoxUseAllResultWindow>("BoxUseAllResultWindow"),
   };
   return cases;
 }

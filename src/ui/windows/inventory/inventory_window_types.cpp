@@ -6,6 +6,11 @@
 #include "platform/asset.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
+#include "platform/ui/event_binding.h"
+#include "ui/windows/inventory/bag_sort_drop_down_item.h"
+#include "ui/windows/inventory/bag_window.h"
+#include "ui/windows/inventory/box_use_all_result_window.h"
+#include "ui/windows/inventory/box_use_result_window.h"
 #include "ui/windows/inventory/equip_item_frame_size.h"
 #include "ui/windows/inventory/equip_item_group_name_bar.h"
 #include "ui/windows/inventory/equip_item_icon.h"
@@ -13,6 +18,8 @@
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
 #include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/inventory/stat_display_order.h"
+#include "ui/windows/inventory/ui_bag_item.h"
+#include "ui/windows/inventory/ui_bag_item_scroll.h"
 #include "ui/windows/inventory/ui_item_info_column.h"
 #include "ui/windows/inventory/ui_item_stat_description.h"
 #include "ui/windows/inventory/ui_item_upgrade_icon.h"
@@ -72,7 +79,42 @@ void RegisterItemWidgetTypes() {
 
 }  // namespace
 
+namespace {
+
+void RegisterBagTypes() {
+  using platform::UIOperations;
+  platform::ComponentTypes::Register<BagWindow>(BagWindow::ClassName);
+  UIOperations::Register<BagWindow>(BagWindow::ClassName, "OnClickDropDownButton", &BagWindow::OnClickDropDownButton);
+  UIOperations::Register<BagWindow>(BagWindow::ClassName, "OnClickDorpDownClose", &BagWindow::OnClickDorpDownClose);
+  UIOperations::Register<BagWindow, bool>(BagWindow::ClassName, "OnToggleSortDirection", &BagWindow::OnToggleSortDirection);
+  UIOperations::Register<BagWindow>(BagWindow::ClassName, "OnClickUseAllWeaponBox", &BagWindow::OnClickUseAllWeaponBox);
+  UIOperations::Register<BagWindow>(BagWindow::ClassName, "OnClickUseAllSubWeaponBox", &BagWindow::OnClickUseAllSubWeaponBox);
+  UIOperations::Register<BagWindow>(BagWindow::ClassName, "OnClickUseAllArmorBox", &BagWindow::OnClickUseAllArmorBox);
+  UIOperations::Register<BagWindow>(BagWindow::ClassName, "OnClickUseAllAccessoryBox",
+                                    &BagWindow::OnClickUseAllAccessoryBox);
+  UIOperations::Register<BagWindow>(BagWindow::ClassName, "OnClickClose", &BagWindow::OnClickClose);
+  platform::ComponentTypes::Register<BagSortDropDownItem>("BagSortDropDownItem");
+  platform::ComponentTypes::Register<UIBagItem>("UIBagItem", [](UIBagItem& cell, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "useCountLabel", cell.useCountLabel);
+  });
+  platform::ComponentTypes::Register<UIBagItemScroll>("UIBagItemScroll", [](UIBagItemScroll& list, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "itemPrefab", list.itemPrefabPath);
+    platform::ReadProperty(p, "spacing", list.spacing);
+    platform::ReadProperty(p, "fixedCount", list.fixedCount);
+    platform::ReadProperty(p, "minimuCount", list.minimuCount);
+    platform::ReadProperty(p, "useAutoSize", list.useAutoSize);
+  });
+  platform::ComponentTypes::Register<BoxUseResultWindow>(BoxUseResultWindow::ClassName);
+  UIOperations::Register<BoxUseResultWindow>(BoxUseResultWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  platform::ComponentTypes::Register<BoxUseAllResultWindow>(BoxUseAllResultWindow::ClassName);
+  UIOperations::Register<BoxUseAllResultWindow>(BoxUseAllResultWindow::ClassName, "OnClickClose",
+                                                &UI::UIWidget::OnClickClose);
+}
+
+}  // namespace
+
 void RegisterInventoryWindowTypes() {
   RegisterItemWidgetTypes();
   platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
+  RegisterBagTypes();
 }

@@ -4,11 +4,16 @@
 
 #include "model/items/item_grade.h"
 #include "platform/asset.h"
+#include "app/scenes/game_scene.h"
+#include "app/scenes/game_scene_manager.h"
+#include "model/items/item_extension.h"
+#include "model/items/select_box_info.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
 #include "platform/ui/event_binding.h"
 #include "ui/windows/inventory/bag_sort_drop_down_item.h"
 #include "ui/windows/inventory/bag_window.h"
+#include "ui/windows/inventory/chest_item_window.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
 #include "ui/windows/inventory/box_use_result_window.h"
 #include "ui/windows/inventory/equip_item_frame_size.h"
@@ -17,6 +22,9 @@
 #include "ui/windows/inventory/equip_item_list.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/potion_item_window.h"
+#include "ui/windows/inventory/random_box_item_window.h"
+#include "ui/windows/inventory/select_box_window.h"
 #include "ui/windows/inventory/stat_display_order.h"
 #include "ui/windows/inventory/ui_bag_item.h"
 #include "ui/windows/inventory/ui_bag_item_scroll.h"
@@ -27,6 +35,8 @@
 #include "ui/windows/inventory/ui_select_item.h"
 #include "ui/windows/inventory/ui_select_item_scroll.h"
 #include "ui/windows/inventory/ui_upgrade_gem.h"
+#include "ui/windows/inventory/use_buff_potion_window.h"
+#include "ui/windows/inventory/use_onetime_item_window.h"
 
 namespace {
 
@@ -111,10 +121,42 @@ void RegisterBagTypes() {
                                                 &UI::UIWidget::OnClickClose);
 }
 
+void RegisterUseWindowTypes() {
+  using platform::UIOperations;
+  platform::ComponentTypes::Register<ChestItemWindow>(ChestItemWindow::ClassName);
+  UIOperations::Register<ChestItemWindow>(ChestItemWindow::ClassName, "OnClickUse", &ChestItemWindow::OnClickUse);
+  UIOperations::Register<ChestItemWindow>(ChestItemWindow::ClassName, "OnClickClose", &ChestItemWindow::OnClickClose);
+  platform::ComponentTypes::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName);
+  UIOperations::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName, "OnClickUse", &RandomBoxItemWindow::OnClickUse);
+  UIOperations::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName, "OnClickPlus", &RandomBoxItemWindow::OnClickPlus);
+  UIOperations::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName, "OnClickMinus", &RandomBoxItemWindow::OnClickMinus);
+  UIOperations::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName, "OnClickClose", &RandomBoxItemWindow::OnClickClose);
+  platform::ComponentTypes::Register<PotionItemWindow>(PotionItemWindow::ClassName);
+  UIOperations::Register<PotionItemWindow>(PotionItemWindow::ClassName, "OnClickQuickRegist", &PotionItemWindow::OnClickQuickRegist);
+  UIOperations::Register<PotionItemWindow>(PotionItemWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  platform::ComponentTypes::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName);
+  UIOperations::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName, "OnClickUse", &UseBuffPotionWIndow::OnClickUse);
+  UIOperations::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName, "OnClickPlus", &UseBuffPotionWIndow::OnClickPlus);
+  UIOperations::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName, "OnClickMinus", &UseBuffPotionWIndow::OnClickMinus);
+  UIOperations::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName, "OnClickClose", &UseBuffPotionWIndow::OnClickClose);
+  platform::ComponentTypes::Register<UseOnetimeItemWindow>(UseOnetimeItemWindow::ClassName);
+  UIOperations::Register<UseOnetimeItemWindow>(UseOnetimeItemWindow::ClassName, "OnClickUse", &UseOnetimeItemWindow::OnClickUse);
+  UIOperations::Register<UseOnetimeItemWindow>(UseOnetimeItemWindow::ClassName, "OnClickClose", &UseOnetimeItemWindow::OnClickClose);
+  platform::ComponentTypes::Register<SelectBoxWindow>(SelectBoxWindow::ClassName);
+  UIOperations::Register<SelectBoxWindow>(SelectBoxWindow::ClassName, "OnClickConfirm", &SelectBoxWindow::OnClickConfirm);
+  UIOperations::Register<SelectBoxWindow>(SelectBoxWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  // The quick slot's use of a select box hands over to its window.
+  ItemExtension::OpenSelectBoxWindow = [](const SelectBoxInfo& box) {
+    GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+    if (scene != nullptr) scene->CreateWidgetAsync<SelectBoxWindow, SelectBoxInfo>(box, nullptr);
+  };
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
   RegisterItemWidgetTypes();
   platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
   RegisterBagTypes();
+  RegisterUseWindowTypes();
 }

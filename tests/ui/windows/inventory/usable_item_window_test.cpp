@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/string_manager.h"
+#include "core/cooltime_manager.h"
+#include "core/game_event_channels.h"
 #include "data/table_manager.h"
 #include "model/items/item_extension.h"
 #include "model/items/select_box_info.h"
@@ -22,6 +24,7 @@
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_wealth_cost.h"
+#include "ui/hud/hud_channel_listener.h"
 #include "ui/windows/inventory/bag_fixture.h"
 #include "ui/windows/inventory/chest_item_window.h"
 #include "ui/windows/inventory/potion_item_window.h"
@@ -211,6 +214,40 @@ TEST_F(UsableItemWindowTest, TheChestShowsItsGuaranteedGoodsAndStaysOpenWhileIts
   ServerSeconds(UseBoxBehaviour::USE_COOLTIME);
   Frames(5);
   EXPECT_EQ(Active<ChestItemWindow>(), nullptr);
+}
+
+TEST_F(UsableItemWindowTest, AnHpPotionIsRegisteredIntoItsSlotUnlessThePotionThereIsCoolingDown) {
+  std::vector<std::pair<EquipSlot, int>> raised;
+  auto equipChanged = std::make_unique<GameEventEquipItem>();
+  equipChanged->key = equipChanged->name = "test_equip_change";
+  equipChanged->OnEnable();
+  UI::UIManager::Instance()->onChangeEquipItem = equipChanged.get();
+  UI::HudChannels channels;
+  channels.ListenTo<GameEventEquipItemInfo*>(engine->CreateNode("Listener"), equipChanged.get(),
+                                             "OnChange", [&raised](GameEventEquipItemInfo* info) {
+                                               raised.emplace_back(info->slotType, info->itemData->no);
+                                             });
+  constexpr int kLargeHpPotion = 20002;
+  Give(kHpPotion, 1);
+  HeroData_()->equip.Set(EquipSlot::HpPotion, kHpPotion);
+  ASSERT_NE(MyHero(), nullptr);
+  CooltimeManager::Instance()->OnUseItem(MyHero(), HeroData_()->inventory.Get(kHpPotion));
+  auto* window = Pop<PotionItemWindow>(kLargeHpPotion, 2);
+  ASSERT_NE(window, nullptr);
+  window->OnClickQuickRegist();
+  ASSERT_FALSE(Toasts().empty());
+  EXPECT_EQ(Toasts().back(), "cannotchangeincooltime");
+  EXPECT_EQ(HeroData_()->equip.Get(EquipSlot::HpPotion), kHpPotion);
+
+  HeroData_()->equip.Set(EquipSlot::HpPotion, 0);
+  window->OnClickQuickRegist();
+  EXPECT_EQ(Toasts().back(), "is_set");
+  EXPECT_EQ(HeroData_()->equip.Get(EquipSlot::HpPotion), kLargeHpPotion);
+  EXPECT_EQ(HeroData_()->optionInfo[HeroConfigData::ConfigType::AutoHpPotionID], static_cast<float>(kLargeHpPotion));
+  EXPECT_EQ(raised, (std::vector<std::pair<EquipSlot, int>>{{EquipSlot::HpPotion, kLargeHpPotion}}));
+  Frames(2);
+  EXPECT_EQ(Active<PotionItemWindow>(), nullptr);
+  UI::UIManager::Instance()->onChangeEquipItem = nullptr;
 }
 
 TEST_F(UsableItemWindowTest, ThreeBuffPotionsAreOneUseOfThreeLoggedAndSavedBeforeTheWindowCloses) {

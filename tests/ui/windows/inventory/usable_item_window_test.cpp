@@ -333,6 +333,15 @@ TEST_F(UsableItemWindowTest, TheSelectBoxTakesExactlyOneItemThroughItsConfirmati
   EXPECT_EQ(Active<SelectBoxWindow>(), nullptr);
 }
 
+TEST_F(UsableItemWindowTest, TheQuickSlotUseOfASelectBoxOpensItsWindowWithNothingTaken) {
+  Give(kSelectBox, 1);
+  EXPECT_FALSE(ItemExtension::UseItem(HeroData_()->inventory.Get(kSelectBox), HeroData_(), true, false));
+  auto* window = WaitFor<SelectBoxWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->ItemList().size(), 4u);
+  EXPECT_EQ(Count(kSelectBox), 1);
+}
+
 // A select box the select-box table has no row for: refused where it is tapped, nothing taken.
 TEST_F(UsableItemWindowTest, ASelectBoxWithoutItsRowIsRefusedWithNothingTaken) {
   Table<SelectBoxInfo>* table = TableManager::Instance()->GetTableByDataType<SelectBoxInfo>();

@@ -602,6 +602,7 @@ int main(int argc, char** argv) {
     app::RunDragonDokkebePlay(user, pump.StepFunction(), storedLogs);
     app::RunChaosCowPlay(user, pump.StepFunction(), storedLogs);
     app::RunBagPlay(user, pump.StepFunction(), storedLogs);
+    app::RunConsumablesPlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

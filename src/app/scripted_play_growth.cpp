@@ -24,8 +24,6 @@ namespace {
 constexpr int32_t kGrowingSword = 30517;
 constexpr int32_t kLegendSword = 30521;
 constexpr int32_t kLegendBow = 31021;
-constexpr int32_t kSelectBox = 22101;
-constexpr int32_t kBoxChoice = 31005;
 constexpr int32_t kSpareStone = 80001;
 
 void PrintRecords(const char* what, const std::vector<LogGoodsData>& records) {
@@ -116,10 +114,7 @@ void RunGrowthPlay(UserData& user) {
                 platform::EnumToString(transfer).c_str());
   }
 
-  hero.inventory.AddItem(kSelectBox, 1);
-  const Item::ItemData* chosen = hero.inventory.UseSelectBox(kSelectBox, kBoxChoice, 1);
-  std::printf("play: select box %d gave %d x%d\n", kSelectBox, chosen != nullptr ? chosen->no : 0,
-              chosen != nullptr ? chosen->count : 0);
+  // The select box opens through its window later, with the consumables' play.
 
   hero.inventory.AddItem(kSpareStone, 3);
   std::vector<LogGoodsData> decomposed;

@@ -605,6 +605,7 @@ int main(int argc, char** argv) {
     app::RunDragonDokkebePlay(user, pump.StepFunction(), storedLogs);
     app::RunChaosCowPlay(user, pump.StepFunction(), storedLogs);
     app::RunBagPlay(user, pump.StepFunction(), storedLogs);
+    app::RunConsumablesPlay(user, pump.StepFunction(), storedLogs);
     app::RunSlotOptionPlay(user, pump.StepFunction(), storedLogs);
     app::RunDecomposePlay(user, pump.StepFunction(), storedLogs);
   }

@@ -59,6 +59,10 @@ void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function
 // for the Gold Cave.
 void RunDecomposePlay(UserData& user, const std::function<void()>& step,
                       const std::function<nlohmann::ordered_json()>& storedLogs);
+// After the bag play: a chest and five random boxes through the slider, an HP potion registered
+// into the potion slot, three buff potions drunk at once (their game log read back through
+// storedLogs) and a select box with one item taken, each through its use window.
+void RunConsumablesPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
 // Learns two active skills and slots them, learns a passive and shows its stat.
 void RunSkillPlay(UserData& user);
 // Promotes the spare weapon copies in bulk and prints the weapons before and after.

@@ -23,8 +23,6 @@ namespace {
 constexpr int32_t kGrowingSword = 30517;
 constexpr int32_t kLegendSword = 30521;
 constexpr int32_t kLegendBow = 31021;
-constexpr int32_t kSelectBox = 22101;
-constexpr int32_t kBoxChoice = 31005;
 
 void PrintRecords(const char* what, const std::vector<LogGoodsData>& records) {
   for (const LogGoodsData& record : records)
@@ -114,10 +112,7 @@ void RunGrowthPlay(UserData& user) {
                 platform::EnumToString(transfer).c_str());
   }
 
-  hero.inventory.AddItem(kSelectBox, 1);
-  const Item::ItemData* chosen = hero.inventory.UseSelectBox(kSelectBox, kBoxChoice, 1);
-  std::printf("play: select box %d gave %d x%d\n", kSelectBox, chosen != nullptr ? chosen->no : 0,
-              chosen != nullptr ? chosen->count : 0);
+  // The select box opens through its window later, with the consumables' play.
 
   net->AddSaveDataType({ItemType::Weapon, ItemType::Usable, ItemType::Stone});
 

@@ -303,6 +303,18 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: bag: [1-9][0-9]* weapon boxes opened, one result window "
                                                         "\"All used\": [0-9]+x[0-9]+")))
       << runs[0].out;
+  // The use windows after the bag: a chest, five random boxes by the slider, an HP potion
+  // registered, three buff potions at once and the select box through its window.
+  for (const char* line :
+       {"play: use: the chest window previews 2 goods\n", "play: use: the slider at 0.5 of 9 boxes picks 5\n",
+        "play: use: 4 random boxes left\n", "play: use: the HP potion slot holds 20002;",
+        "play: use: drank 3 buff potions, 3 left of 6\n",
+        "play: use: the game server keeps \"아이템 사용\" \"Buff Power(20101)x3\"\n",
+        "play: select box 22101 gave 31005 x"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: use: the chest gave 10001x1000, 10002x10")))
+      << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: use: 5 random boxes gave [0-9]+x[0-9]+"))) << runs[0].out;
   EXPECT_GE(std::stoi(summary[1].str()), std::stoi(summary[2].str()));
   // The top bar and hero panel after each field load, and the gold counter counting the pick-ups.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: top bar on Field\\(101\\): rank -, combat power "

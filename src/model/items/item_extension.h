@@ -14,6 +14,7 @@
 class Character;
 class HeroData;
 class HeroEquipData;
+class SelectBoxInfo;
 namespace Item {
 class ItemData;
 class ItemInfo;
@@ -66,4 +67,9 @@ class ItemExtension {
   using ApplyItemUseEffectFunction =
       std::function<bool(Character& character, const Item::ItemData& item, bool& useBuff, bool showAlert, int useCount)>;
   static inline ApplyItemUseEffectFunction ApplyItemUseEffect;
+
+  // Opens the select box window with a box's row; set by the window's registration, unset where
+  // no UI runs.
+  using OpenSelectBoxWindowFunction = std::function<void(const SelectBoxInfo& box)>;
+  static inline OpenSelectBoxWindowFunction OpenSelectBoxWindow;
 };

@@ -34,6 +34,7 @@ bool ItemExtension::UseItem(const Item::ItemData* item, HeroData* heroData, bool
   if (owned->IsSelectBox()) {
     if (const SelectBoxInfo* box = TableManager::Instance()->Get<SelectBoxInfo>(owned->no)) {
       LogUtil::Log("items : " + nlohmann::json(box->items).dump());
+      if (OpenSelectBoxWindow) OpenSelectBoxWindow(*box);
     } else {
       LogUtil::LogError(core::Format("item.no : {0}의 selectBox 정보를 확인 할 수 없습니다.", owned->no));
     }

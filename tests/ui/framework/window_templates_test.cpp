@@ -52,6 +52,12 @@
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
 #include "ui/windows/inventory/box_use_result_window.h"
+#include "ui/windows/inventory/chest_item_window.h"
+#include "ui/windows/inventory/potion_item_window.h"
+#include "ui/windows/inventory/random_box_item_window.h"
+#include "ui/windows/inventory/select_box_window.h"
+#include "ui/windows/inventory/use_buff_potion_window.h"
+#include "ui/windows/inventory/use_onetime_item_window.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/meta/ui_login_popup.h"
@@ -210,6 +216,12 @@ const std::vector<WindowCase>& Cases() {
       Window<UIMinimap>("UIMinimap"),
       Window<DecomposeWindow>("DecomposeWindow"),
       Window<DecomposeTargetConfirmPopup, OpenWithSpareCopies>("DecomposeTargetConfirmPopup"),
+      Window<ChestItemWindow>("ChestItemWindow"),
+      Window<RandomBoxItemWindow>("RandomBoxItemWindow"),
+      Window<PotionItemWindow>("PotionItemWindow"),
+      Window<UseBuffPotionWIndow>("UseBuffPotionWIndow"),
+      Window<UseOnetimeItemWindow>("UseOnetimeItemWindow"),
+      Window<SelectBoxWindow>("SelectBoxWindow"),
   };
   return cases;
 }

@@ -24,6 +24,7 @@
 #include "ui/hud/new_mark_type.h"
 #include "ui/windows/inventory/bag_sort_drop_down_item.h"
 #include "ui/windows/inventory/ui_bag_item_scroll.h"
+#include "ui/windows/inventory/usable_item_wndow.h"
 #include "ui/windows/inventory/use_box_behaviour.h"
 
 namespace {
@@ -195,8 +196,10 @@ void BagWindow::ShowDropDown(bool show) {
 
 void BagWindow::OnClickItem(UIBagItem* bagItem) {
   if (bagItem == nullptr || bagItem->Data() == nullptr) return;
-  // UsableItemWndow::Pop(bagItem->Data()) opens the item's use window here once those windows are in.
-  LogUtil::LogWarning("usable item window not available yet [" + std::to_string(bagItem->Data()->no) + "]");
+  // The use windows work on the inventory's own record.
+  HeroData* hero = HeroOf(SceneUserData());
+  if (Item::ItemData* owned = hero != nullptr ? hero->inventory.Get(bagItem->Data()->no) : nullptr)
+    UsableItemWndow::Pop(owned);
 }
 
 void BagWindow::OnClickDropDownButton() {

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/scenes/game_scene.h"
+#include "app/scenes/game_scene_manager.h"
+#include "model/items/item_extension.h"
 #include "model/items/item_grade.h"
+#include "model/items/select_box_info.h"
 #include "platform/asset.h"
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
@@ -15,6 +18,7 @@
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
 #include "ui/windows/inventory/box_use_result_window.h"
+#include "ui/windows/inventory/chest_item_window.h"
 #include "ui/windows/inventory/decompose_target_confirm_popup.h"
 #include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/inventory/equip_item_frame_size.h"
@@ -36,6 +40,9 @@
 #include "ui/windows/inventory/panel_decompose_equip.h"
 #include "ui/windows/inventory/panel_decompose_info.h"
 #include "ui/windows/inventory/panel_decompose_stone_shop.h"
+#include "ui/windows/inventory/potion_item_window.h"
+#include "ui/windows/inventory/random_box_item_window.h"
+#include "ui/windows/inventory/select_box_window.h"
 #include "ui/windows/inventory/slot_option_dice_popup.h"
 #include "ui/windows/inventory/slot_option_rate_window.h"
 #include "ui/windows/inventory/stat_display_order.h"
@@ -57,6 +64,8 @@
 #include "ui/windows/inventory/ui_select_item_scroll.h"
 #include "ui/windows/inventory/ui_stat_description_new.h"
 #include "ui/windows/inventory/ui_upgrade_gem.h"
+#include "ui/windows/inventory/use_buff_potion_window.h"
+#include "ui/windows/inventory/use_onetime_item_window.h"
 
 namespace {
 
@@ -168,12 +177,44 @@ void RegisterDecomposeTypes() {
   UIOperations::Register<Popup, float>(Popup::ClassName, "OnSliderValue", &Popup::OnSliderValue);
 }
 
+void RegisterUseWindowTypes() {
+  using platform::UIOperations;
+  platform::ComponentTypes::Register<ChestItemWindow>(ChestItemWindow::ClassName);
+  UIOperations::Register<ChestItemWindow>(ChestItemWindow::ClassName, "OnClickUse", &ChestItemWindow::OnClickUse);
+  UIOperations::Register<ChestItemWindow>(ChestItemWindow::ClassName, "OnClickClose", &ChestItemWindow::OnClickClose);
+  platform::ComponentTypes::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName);
+  UIOperations::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName, "OnClickUse", &RandomBoxItemWindow::OnClickUse);
+  UIOperations::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName, "OnClickPlus", &RandomBoxItemWindow::OnClickPlus);
+  UIOperations::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName, "OnClickMinus", &RandomBoxItemWindow::OnClickMinus);
+  UIOperations::Register<RandomBoxItemWindow>(RandomBoxItemWindow::ClassName, "OnClickClose", &RandomBoxItemWindow::OnClickClose);
+  platform::ComponentTypes::Register<PotionItemWindow>(PotionItemWindow::ClassName);
+  UIOperations::Register<PotionItemWindow>(PotionItemWindow::ClassName, "OnClickQuickRegist", &PotionItemWindow::OnClickQuickRegist);
+  UIOperations::Register<PotionItemWindow>(PotionItemWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  platform::ComponentTypes::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName);
+  UIOperations::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName, "OnClickUse", &UseBuffPotionWIndow::OnClickUse);
+  UIOperations::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName, "OnClickPlus", &UseBuffPotionWIndow::OnClickPlus);
+  UIOperations::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName, "OnClickMinus", &UseBuffPotionWIndow::OnClickMinus);
+  UIOperations::Register<UseBuffPotionWIndow>(UseBuffPotionWIndow::ClassName, "OnClickClose", &UseBuffPotionWIndow::OnClickClose);
+  platform::ComponentTypes::Register<UseOnetimeItemWindow>(UseOnetimeItemWindow::ClassName);
+  UIOperations::Register<UseOnetimeItemWindow>(UseOnetimeItemWindow::ClassName, "OnClickUse", &UseOnetimeItemWindow::OnClickUse);
+  UIOperations::Register<UseOnetimeItemWindow>(UseOnetimeItemWindow::ClassName, "OnClickClose", &UseOnetimeItemWindow::OnClickClose);
+  platform::ComponentTypes::Register<SelectBoxWindow>(SelectBoxWindow::ClassName);
+  UIOperations::Register<SelectBoxWindow>(SelectBoxWindow::ClassName, "OnClickConfirm", &SelectBoxWindow::OnClickConfirm);
+  UIOperations::Register<SelectBoxWindow>(SelectBoxWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  // The quick slot's use of a select box hands over to its window.
+  ItemExtension::OpenSelectBoxWindow = [](const SelectBoxInfo& box) {
+    GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+    if (scene != nullptr) scene->CreateWidgetAsync<SelectBoxWindow, SelectBoxInfo>(box, nullptr);
+  };
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
   RegisterItemWidgetTypes();
   platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
   RegisterBagTypes();
+  RegisterUseWindowTypes();
   RegisterSlotOptionTypes();
   using platform::ComponentTypes;
   using platform::ReadProperty;

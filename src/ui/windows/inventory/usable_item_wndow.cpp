@@ -109,6 +109,7 @@ bool UsableItemWndow::ShowItem(const std::any& data) {
     return false;
   }
   Data = *item;
+  dataNo = Data->no;
   if (icon != nullptr) icon->Refresh(Data);
   if (descLabel != nullptr) descLabel->SetText(GetDescriptionString());
   // Seeing the item in its use window marks it seen.
@@ -138,11 +139,14 @@ std::string UsableItemWndow::GetDescriptionString() {
 }
 
 void UsableItemWndow::OnUseItem(int itemNo) {
-  if (Data == nullptr || !IsActive() || itemNo != Data->no) return;
+  if (Data == nullptr || !IsActive() || itemNo != dataNo) return;
   HeroData* hero = SceneUserData() != nullptr ? SceneUserData()->hero.get() : nullptr;
   // The last one used leaves the inventory: the window shows nothing more.
   Item::ItemData* owned = hero != nullptr ? hero->inventory.Get(itemNo) : nullptr;
-  if (owned == nullptr) return;
+  if (owned == nullptr) {
+    Data = nullptr;
+    return;
+  }
   Refresh(std::any(owned));
 }
 
@@ -177,7 +181,7 @@ void ItemUseSaveWindow::OnClickClose() {
 }
 
 Item::ItemData* ItemUseSaveWindow::CheckUse(HeroData& hero, Character& character, int32_t count) {
-  Item::ItemData* owned = hero.inventory.Get(Data->no);
+  Item::ItemData* owned = hero.inventory.Get(dataNo);
   if (owned == nullptr || owned->count < count || owned->count <= 0) {
     UIAlert::Pop("notenough", true);
     return nullptr;

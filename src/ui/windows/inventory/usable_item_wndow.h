@@ -51,6 +51,8 @@ class UsableItemWndow : public UI::UIWindow {
   void OnUseItem(int itemNo);
 
   Item::ItemData* Data = nullptr;
+  // The shown item's number, kept apart: Data goes with the item's last copy.
+  int32_t dataNo = 0;
   UIItemIcon* icon = nullptr;
   platform::Label* nameLabel = nullptr;
   platform::Label* descLabel = nullptr;

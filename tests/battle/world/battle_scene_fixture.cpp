@@ -1,5 +1,7 @@
 #include "battle/world/battle_scene_fixture.h"
 
+#include "core/string_manager.h"
+
 #include "ui/framework/ui_root_template.h"
 #include "ui/hud/ui_guide_quest.h"
 
@@ -66,7 +68,24 @@ void BattleSceneTest::SetUp() {
   user->LoadFrom(user_data_test::Record(user_data_test::NewAccountDocument()));
 }
 
+void BattleSceneTest::UseSampleEnglishTexts(const std::function<void()>& beforeSelecting) {
+  auto localization = platform::LocalizationSettings::FromContentFolder(table_test::BuiltContentFolder());
+  ASSERT_NE(localization, nullptr);
+  localization->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
+  std::unique_ptr<platform::LocalizationSettings> previous = platform::LocalizationSettings::SetInstance(std::move(localization));
+  if (!localizationReplaced_) previousLocalization_ = std::move(previous);
+  localizationReplaced_ = true;
+  platform::LocalizationSettings& settings = platform::LocalizationSettings::Instance();
+  settings.InitializationOperation();
+  if (beforeSelecting) beforeSelecting();
+  settings.SetSelectedLocale(settings.GetLocale("en"));
+  for (int i = 0; i < 30 && !StringManager::Instance()->TableLoaded(); ++i) Frames(1);
+  ASSERT_TRUE(StringManager::Instance()->TableLoaded());
+}
+
 void BattleSceneTest::TearDown() {
+  if (localizationReplaced_) platform::LocalizationSettings::SetInstance(std::move(previousLocalization_));
+  localizationReplaced_ = false;
   if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();
   ResourceManager::ClearBuiltInPrefabs();
   CharacterManager::MyCharacter.Reset();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game_server/game_server.h"
 #include "model/player/user_data_fixture.h"
 #include "net/network_manager.h"
+#include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/template_asset.h"
 #include "platform/services/application.h"
@@ -55,6 +57,10 @@ class BattleSceneTest : public user_data_test::UserDataTest {
   virtual bool UsesTestCharacters() const { return true; }
 
   void TearDown() override;
+
+  // The sample's texts in English for this case; the texts before come back at its end.
+  // beforeSelecting runs once the texts are set up, before English is selected.
+  void UseSampleEnglishTexts(const std::function<void()>& beforeSelecting = {});
 
   template <class T>
   static std::unique_ptr<platform::SceneNode> Template(const std::string& name, CharacterType kind) {
@@ -97,6 +103,10 @@ class BattleSceneTest : public user_data_test::UserDataTest {
   std::vector<json> saved;
   std::optional<std::string> saveError;
   platform::LogCapture log;
+
+ private:
+  std::unique_ptr<platform::LocalizationSettings> previousLocalization_;
+  bool localizationReplaced_ = false;
 };
 
 }  // namespace battle_scene_test

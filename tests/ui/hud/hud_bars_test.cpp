@@ -243,15 +243,7 @@ TEST_F(HudBarsTest, TheCombatPowerIsWrittenOnAChangeAndOnALanguageChange) {
   EXPECT_EQ(power->text(), "stale") << "an unchanged power is not rewritten";
   bar->goldLabel->countLabel->SetText("stale");
   // The sample texts, and the language manager that tells the widgets of a switch.
-  auto localization = platform::LocalizationSettings::FromContentFolder(table_test::BuiltContentFolder());
-  ASSERT_NE(localization, nullptr);
-  localization->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
-  platform::LocalizationSettings::SetInstance(std::move(localization));
-  auto& settings = platform::LocalizationSettings::Instance();
-  settings.InitializationOperation();
-  engine->CreateNode("LanguageManager")->AddComponent<LanguageManager>();
-  settings.SetSelectedLocale(settings.GetLocale("en"));
-  Frames(1);
+  UseSampleEnglishTexts([this] { engine->CreateNode("LanguageManager")->AddComponent<LanguageManager>(); });
   EXPECT_EQ(power->text(), StringManager::Instance()->GetDigitStringWithUnit(stat->Combat, 2));
   EXPECT_EQ(bar->goldLabel->countLabel->text(),
             StringManager::Instance()->GetDigitStringWithUnit(bar->goldLabel->Current(), 1))

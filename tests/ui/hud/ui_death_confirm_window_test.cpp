@@ -34,15 +34,7 @@ class UIDeathConfirmWindowTest : public BattleSceneTest {
     price = ConstantDataTable::RebirthGemPrice();
     ASSERT_GT(price, 0);
     // The sample's English texts, so that the rebirths-left line shows its number.
-    auto localization = platform::LocalizationSettings::FromContentFolder(table_test::BuiltContentFolder());
-    ASSERT_NE(localization, nullptr);
-    localization->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
-    platform::LocalizationSettings::SetInstance(std::move(localization));
-    platform::LocalizationSettings& settings = platform::LocalizationSettings::Instance();
-    settings.InitializationOperation();
-    settings.SetSelectedLocale(settings.GetLocale("en"));
-    for (int i = 0; i < 30 && !StringManager::Instance()->TableLoaded(); ++i) Frames(1);
-    ASSERT_TRUE(StringManager::Instance()->TableLoaded());
+    UseSampleEnglishTexts();
     ASSERT_EQ(RemainText(3), "Auto rebirth 3");
     // The cloud save answers a frame later, as the platform's services do.
     net->cloudSave = [this](json saveData, NetworkManager::CloudSaveCompleted completed) {

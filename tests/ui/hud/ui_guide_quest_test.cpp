@@ -5,16 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/world/battle_scene_fixture.h"
 #include "core/string_manager.h"
 #include "platform/localization.h"
-#include "test_paths.h"
 #include "data/guide_quest_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/hero_guide_quest_data.h"
@@ -39,38 +36,9 @@ class UiGuideQuestTest : public BattleSceneTest {
   void SetUp() override {
     BattleSceneTest::SetUp();
     platform::ReviewService::Reset();
-    InstallEnglishTexts();
+    // The sample's English texts, so the cards' formats are filled as players read them.
+    UseSampleEnglishTexts();
   }
-  void TearDown() override {
-    platform::LocalizationSettings::SetInstance(std::move(previousLocalization));
-    BattleSceneTest::TearDown();
-  }
-  // The English column of the sample texts, so the cards' formats are filled as players read them.
-  void InstallEnglishTexts() {
-    platform::StringTable table(StringManager::LOCALIZATION_TABLE_NAME, "en");
-    std::ifstream csv(test_paths::SourceDir() + "/content/texts/GameTextTable.csv");
-    std::string line;
-    std::getline(csv, line);
-    while (std::getline(csv, line)) {
-      if (line.find('"') != std::string::npos) continue;
-      std::vector<std::string> cells;
-      std::stringstream cellsOf(line);
-      for (std::string cell; std::getline(cellsOf, cell, ',');) cells.push_back(cell);
-      if (cells.size() > 3) table.AddEntry(cells[0], cells[3], true);
-    }
-    auto source = std::make_unique<platform::MemoryStringTableSource>();
-    source->Add(std::move(table));
-    auto settings = std::make_unique<platform::LocalizationSettings>(std::vector<platform::Locale>{{"en", "English"}},
-                                                                     std::move(source));
-    settings->SetPreloadTables({StringManager::LOCALIZATION_TABLE_NAME});
-    previousLocalization = platform::LocalizationSettings::SetInstance(std::move(settings));
-    platform::LocalizationSettings& localization = platform::LocalizationSettings::Instance();
-    localization.InitializationOperation();
-    localization.SetSelectedLocale(localization.GetLocale("en"));
-    Frames(1);
-    ASSERT_TRUE(StringManager::Instance()->TableLoaded());
-  }
-  std::unique_ptr<platform::LocalizationSettings> previousLocalization;
   static UiGuideQuest* Tutorial() { return UI::UIManager::Instance()->uiGuideQuest; }
   static UiGuideQuestAdd* Others() { return UI::UIManager::Instance()->uiGuideQuestAdd; }
   static UiGuideQuestGroup* TutorialCard() { return Tutorial()->uiTutoGuideQuestGroups; }

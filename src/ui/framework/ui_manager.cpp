@@ -87,10 +87,11 @@ void UIManager::init() {
     rootOrder_.push_back(entry.type);
   }
   rootCanvas_ = GetComponent<platform::Canvas>();
-  // The item-change and item-use channels: one each for the run when the template sets none, so
-  // the windows that list items hear of changes.
+  // The item-change, item-use and equipment-change channels: one each for the run when the
+  // template sets none, so the windows that list items and the quick slots hear of changes.
   if (onChangeItem == nullptr) onChangeItem = SharedChannel<GameEventIntArray>("ui_change_item");
   if (onUseItem == nullptr) onUseItem = SharedChannel<GameEventInt>("ui_use_item");
+  if (onChangeEquipItem == nullptr) onChangeEquipItem = SharedChannel<GameEventEquipItem>("ui_change_equip_item");
   // The character images of every bitmap number on screen: 10, made on demand, growing.
   if (node() != nullptr) {
     auto* dmgFontCharPool = ObjectPool<UIDamageFontCh>::CreatePool<UIDamageFontChPool>(node(), nullptr, "DamageFontCharPool");

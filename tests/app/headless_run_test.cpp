@@ -307,7 +307,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   // registered, three buff potions at once and the select box through its window.
   for (const char* line :
        {"play: use: the chest window previews 2 goods\n", "play: use: the slider at 0.5 of 9 boxes picks 5\n",
-        "play: use: 4 random boxes left\n", "play: use: the HP potion slot holds 20002;",
+        "play: use: 4 random boxes left\n", "play: use: the HP potion slot holds 20002; the HUD's potion slot shows 20002\n",
         "play: use: drank 3 buff potions, 3 left of 6\n",
         "play: use: the game server keeps \"아이템 사용\" \"Buff Power(20101)x3\"\n",
         "play: select box 22101 gave 31005 x"})

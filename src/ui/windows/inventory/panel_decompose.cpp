@@ -5,18 +5,12 @@
 #include "app/scenes/game_scene_manager.h"
 #include "core/game_event_channels.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
-#include "data/constant_data.h"
 #include "model/player/hero_data.h"
 #include "platform/scene_node.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "ui/framework/ui_parts.h"
-
-namespace {
-constexpr float kTooltipFrameDelay = 0.05f;
-}
 
 int64_t HeldBreakStones() {
   const HeroData* hero = GameSceneManager::GetCurrentHeroData();
@@ -55,52 +49,6 @@ void BreakStoneCounter::UpdateUiWealthExpansion(const WealthChangeData& change) 
   txtDecomposeStoneCount->SetText(StringManager::Instance()->GetDigitStringWithUnit(change.remainCount, 2));
 }
 
-void BreakStoneCounter::ShowBreakStoneCountToolTip() {
-  if (owner_ == nullptr) return;
-  HideTooltip();
-  SetTextTooltip();
-  if (txtTooltip != nullptr) txtTooltip->node()->SetActive(true);
-  owner_->StopRoutine(frameRoutine_);
-  frameRoutine_ = owner_->StartRoutine(ResetFrameLater());
-  owner_->StopRoutine(hideRoutine_);
-  hideRoutine_ = owner_->StartRoutine(HideLater());
-}
+void BreakStoneCounter::ShowBreakStoneCountToolTip() { ShowTooltip(GoodsType::BreakStone, HeldBreakStones()); }
 
-void BreakStoneCounter::HideTooltip() {
-  if (owner_ != nullptr) {
-    owner_->StopRoutine(hideRoutine_);
-    owner_->StopRoutine(frameRoutine_);
-  }
-  hideRoutine_ = {};
-  frameRoutine_ = {};
-  if (sizeFitterTooltip != nullptr) sizeFitterTooltip->SetEnabled(false);
-  if (imgFrameTooltip != nullptr) imgFrameTooltip->SetEnabled(false);
-  if (txtTooltip != nullptr) {
-    txtTooltip->SetText("");
-    txtTooltip->node()->SetActive(false);
-  }
-}
-
-void BreakStoneCounter::SetTextTooltip() {
-  if (txtTooltip == nullptr) return;
-  StringManager* strings = StringManager::Instance();
-  txtTooltip->SetText("[" + strings->GetText(Wealth::GetWealthTypeString(GoodsType::BreakStone)) + "]\n" +
-                      strings->GetDigtStringWithComma(HeldBreakStones()));
-}
-
-void BreakStoneCounter::ResetTooltipFrame() {
-  if (sizeFitterTooltip != nullptr) sizeFitterTooltip->SetEnabled(true);
-  if (imgFrameTooltip != nullptr) imgFrameTooltip->SetEnabled(true);
-}
-
-platform::Routine BreakStoneCounter::ResetFrameLater() {
-  co_await platform::WaitForSeconds{kTooltipFrameDelay};
-  frameRoutine_ = {};
-  ResetTooltipFrame();
-}
-
-platform::Routine BreakStoneCounter::HideLater() {
-  co_await platform::WaitForSeconds{ConstantDataTable::TooltipTime()};
-  hideRoutine_ = {};
-  HideTooltip();
-}
+void BreakStoneCounter::SetTextTooltip() { SetTooltipText(GoodsType::BreakStone, HeldBreakStones()); }

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/component.h"
-#include "platform/routine.h"
+#include "ui/windows/inventory/goods_counter_tooltip.h"
 
 struct WealthChangeData;
 namespace platform {
@@ -32,7 +32,7 @@ class PanelDecompose : public platform::Component {
 };
 
 // The break stones held and their tooltip; the page that owns it runs its delayed calls.
-class BreakStoneCounter {
+class BreakStoneCounter : public GoodsCounterTooltip {
  public:
   void Find(platform::Component* page);
   // The held count, shortened with a unit.
@@ -40,23 +40,12 @@ class BreakStoneCounter {
   // For break stones only: the remain count of the change.
   void UpdateUiWealthExpansion(const WealthChangeData& change);
   void ShowBreakStoneCountToolTip();
-  void HideTooltip();
   void SetTextTooltip();
-  void ResetTooltipFrame();
 
   platform::Label* txtDecomposeStoneCount = nullptr;
-  platform::Label* txtTooltip = nullptr;
-  platform::Image* imgFrameTooltip = nullptr;
-  platform::ContentSizeFitter* sizeFitterTooltip = nullptr;
 
  private:
-  platform::Routine ResetFrameLater();
-  platform::Routine HideLater();
-
-  platform::Component* owner_ = nullptr;
   platform::SceneNode* tooltip_ = nullptr;
-  platform::RoutineHandle frameRoutine_;
-  platform::RoutineHandle hideRoutine_;
 };
 
 int64_t HeldBreakStones();

@@ -6,10 +6,11 @@
 #include "app/scenes/game_scene_manager.h"
 #include "core/game_event.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
-#include "data/constant_data.h"
 #include "model/player/hero_data.h"
 #include "platform/scene_node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/image.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 
@@ -48,54 +49,13 @@ void SlotOptionDiceCounter::UpdateUiWealthExpansion(const WealthChangeData& chan
   ShowCount(change.remainCount);
 }
 
-void SlotOptionDiceCounter::ShowDiceCountToolTip() {
-  if (owner_ == nullptr) return;
-  HideTooltip();
-  SetTextTooltip();
-  frameRoutine_ = owner_->StartRoutine(ResetFrameLater(this));
-  owner_->StopRoutine(hideRoutine_);
-  hideRoutine_ = owner_->StartRoutine(HideLater(this, ConstantDataTable::TooltipTime()));
-}
-
-void SlotOptionDiceCounter::HideTooltip() {
-  if (owner_ != nullptr) {
-    owner_->StopRoutine(hideRoutine_);
-    owner_->StopRoutine(frameRoutine_);
-  }
-  hideRoutine_ = {};
-  frameRoutine_ = {};
-  if (sizeFitterTooltip != nullptr) sizeFitterTooltip->SetEnabled(false);
-  if (imgFrameTooltip != nullptr) imgFrameTooltip->SetEnabled(false);
-  if (txtTooltip != nullptr) {
-    txtTooltip->SetText("");
-    txtTooltip->node()->SetActive(false);
-  }
-}
-
-void SlotOptionDiceCounter::SetTextTooltip() {
-  if (txtTooltip == nullptr) return;
-  StringManager* texts = StringManager::Instance();
+namespace {
+int64_t DiceHeld() {
   HeroData* hero = GameSceneManager::GetCurrentHeroData();
-  const int64_t dice = hero != nullptr ? hero->wealth.Get(GoodsType::Dice) : 0;
-  std::string text = "[" + texts->GetText(Wealth::GetWealthTypeString(GoodsType::Dice)) + "]\n";
-  text += core::Format("{0:#,0}", dice);
-  txtTooltip->SetText(text);
-  txtTooltip->node()->SetActive(true);
+  return hero != nullptr ? hero->wealth.Get(GoodsType::Dice) : 0;
 }
+}  // namespace
 
-void SlotOptionDiceCounter::ResetTooltipFrame() {
-  if (imgFrameTooltip != nullptr) imgFrameTooltip->SetEnabled(true);
-  if (sizeFitterTooltip != nullptr) sizeFitterTooltip->SetEnabled(true);
-}
+void SlotOptionDiceCounter::ShowDiceCountToolTip() { ShowTooltip(GoodsType::Dice, DiceHeld()); }
 
-platform::Routine SlotOptionDiceCounter::ResetFrameLater(SlotOptionDiceCounter* counter) {
-  co_await platform::WaitForSeconds{TOOLTIP_FRAME_DELAY};
-  counter->frameRoutine_ = {};
-  counter->ResetTooltipFrame();
-}
-
-platform::Routine SlotOptionDiceCounter::HideLater(SlotOptionDiceCounter* counter, float seconds) {
-  co_await platform::WaitForSeconds{seconds};
-  counter->hideRoutine_ = {};
-  counter->HideTooltip();
-}
+void SlotOptionDiceCounter::SetTextTooltip() { SetTooltipText(GoodsType::Dice, DiceHeld()); }

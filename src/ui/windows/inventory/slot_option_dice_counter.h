@@ -8,14 +8,11 @@
 
 #include "core/game_event_channels.h"
 #include "platform/component.h"
-#include "platform/routine.h"
-#include "platform/ui/content_size_fitter.h"
-#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "ui/windows/inventory/goods_counter_tooltip.h"
 
-class SlotOptionDiceCounter {
+class SlotOptionDiceCounter : public GoodsCounterTooltip {
  public:
-  static constexpr float TOOLTIP_FRAME_DELAY = 0.05f;
 
   // Finds the parts under the owner and listens to the window manager's wealth channel through a
   // child node, which goes with the owner.
@@ -25,20 +22,7 @@ class SlotOptionDiceCounter {
   // The count of a Dice change.
   void UpdateUiWealthExpansion(const WealthChangeData& change);
   void ShowDiceCountToolTip();
-  void HideTooltip();
   void SetTextTooltip();
-  void ResetTooltipFrame();
 
   platform::Label* txtDiceCount = nullptr;
-  platform::Label* txtTooltip = nullptr;
-  platform::Image* imgFrameTooltip = nullptr;
-  platform::ContentSizeFitter* sizeFitterTooltip = nullptr;
-
- private:
-  static platform::Routine ResetFrameLater(SlotOptionDiceCounter* counter);
-  static platform::Routine HideLater(SlotOptionDiceCounter* counter, float seconds);
-
-  platform::Component* owner_ = nullptr;
-  platform::RoutineHandle frameRoutine_;
-  platform::RoutineHandle hideRoutine_;
 };

@@ -589,7 +589,6 @@ int main(int argc, char** argv) {
   if (report.playRun()) app::RunSpendConfirmPlay(pump.StepFunction());
   if (report.playRun() && GameSceneManager::HasInstance())
     app::RunInventoryPlay(*GameSceneManager::Instance()->userData, pump.StepFunction());
-  if (report.playRun()) app::RunEquipInfoPlay([&pump] { pump.Step(0.0f); });
   report.PlayBattleRoad(pump, frames);
   if (report.playRun() && GameSceneManager::HasInstance()) app::RunChatPlay(pump.StepFunction());
   if (report.playRun() && GameSceneManager::HasInstance()) app::RunRoomsOnlinePlay(pump.StepFunction());

@@ -77,7 +77,8 @@ void RunGrowthPlay(UserData& user);
 // The detail window of a reward item opened through the window manager, over the next frames; its
 // rows are printed once it is open. A handle that runs nothing without a manager or a hero.
 platform::RoutineHandle RunItemDetailPlay(UserData& user);
-// The inventory window through the bottom menu: the weapon list, the Sword filter, an equip and the
+// The inventory window through the bottom menu: the weapon list, the Sword filter, a tap that opens
+// the info window (its rows marked against the worn weapon) whose Equip button equips, and the
 // save marks of the close; the weapon worn before is put back. step runs one frame.
 void RunInventoryPlay(UserData& user, const std::function<void()>& step);
 // Purchases of each price type and two weapon summons, run over the following frames; it prints
@@ -155,11 +156,6 @@ void RunRoomsOnlinePlay(const std::function<void()>& step);
 // A spend confirmation of Gem 500 and Gold 0 confirmed with its OK button, then a second one closed
 // with the back key; prints the rows and both answers. `step` runs one frame.
 void RunSpendConfirmPlay(const std::function<void()>& step);
-// The equipment info window opened for a held weapon beside the worn one, its rows with their up
-// and down marks, Equip pressed, what the next save writes of the weapon slot and the combat power,
-// and the worn weapon back on. step runs one frame; the game's passes no time, so the field stands
-// still meanwhile.
-void RunEquipInfoPlay(const std::function<void()>& step);
 // In the field, standing in for the other players: the chat panel on channel 1 of the embedded
 // chat hub (a second player's two lines, the operator's notice, the player's line with a bad word)
 // and then on the local channel of a room shared with that player, each step's lines printed as

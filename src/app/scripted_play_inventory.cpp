@@ -11,6 +11,7 @@
 #include "app/scripted_play.h"
 #include "app/scripted_play_steps.h"
 #include "core/game_event_channels.h"
+#include "core/string_manager.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
@@ -19,17 +20,23 @@
 #include "platform/enum_names.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite_renderer.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/ui_drop_down.h"
 #include "ui/framework/ui_drop_down_item.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/windows/inventory/equip_item_stat_desc_list.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
+#include "ui/windows/inventory/page_equip_item_info.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/ui_inventory_item.h"
 #include "ui/windows/inventory/ui_inventory_item_scroll.h"
+#include "ui/windows/inventory/ui_item_stat_description.h"
 
 namespace app {
 
@@ -86,6 +93,27 @@ EqupItemInfoWindow* TapForInfo(PageEquipment& page, int32_t itemNo, const std::f
   return nullptr;
 }
 
+std::string ItemName(const Item::ItemData* item) {
+  if (item == nullptr) return "none";
+  const Item::ItemInfo* row = item->Info();
+  return (row != nullptr ? StringManager::Instance()->GetTextOrKey(row->name) : std::string("?")) + " (" +
+         std::to_string(item->no) + ")";
+}
+
+// The shown option rows: name, value and the mark against the worn item.
+std::string Rows(const EquipItemStatDescList& list) {
+  std::string rows;
+  for (const UIItemStatDescriptionDetail* row : list.listUIItemStatDescriptionDetail) {
+    if (!row->node()->activeInHierarchy()) continue;
+    const platform::Sprite* mark = row->statChangeImg != nullptr ? row->statChangeImg->sprite() : nullptr;
+    if (!rows.empty()) rows += "; ";
+    rows += (row->nameLabel != nullptr ? row->nameLabel->text() : "") + " " +
+            (row->countLabel != nullptr ? row->countLabel->text() : "");
+    if (mark != nullptr && row->statChangeImg->node()->activeInHierarchy()) rows += " [" + mark->name + "]";
+  }
+  return rows.empty() ? "none" : rows;
+}
+
 bool Marked(UserSheetType type) {
   for (UserSheetType marked : NetworkManager::Instance()->SaveUserSheetTypeList())
     if (marked == type) return true;
@@ -130,6 +158,12 @@ void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
   platform::Button* equip = info != nullptr ? UI::FindPart<platform::Button>(info->node(), "objBtnFrame/btnEquip") : nullptr;
   if (equip != nullptr) {
     std::printf("play: inventory: a tap on %d opens the info window\n", pick->no);
+    if (info->pageInfo != nullptr) {
+      std::printf("play: equip info %s beside the worn %s\n", ItemName(pick).c_str(),
+                  ItemName(info->pageInfo->ComparedItem()).c_str());
+      if (info->pageInfo->uiEquipItemStatDescList != nullptr)
+        std::printf("play: equip info rows %s\n", Rows(*info->pageInfo->uiEquipItemStatDescList).c_str());
+    }
     equip->Click();
   } else {
     request.Raise(EquipSlot::Weapon, pick);

@@ -331,22 +331,12 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
     return std::stoll(text);
   };
   EXPECT_GT(amount(counted[2].str()), amount(counted[1].str())) << "a pick-up moves the gold counter up";
-  // The equipment info window: a held weapon beside the worn one, its rows marked against it;
-  // Equip moves the combat power, the next save writes the weapon slot and that power, and the worn
-  // weapon goes back on.
-  std::smatch equipped;
-  ASSERT_TRUE(std::regex_search(
-      runs[0].out, equipped,
-      std::regex("\nplay: equip info .+ \\(([0-9]+)\\) beside the worn .+ \\([0-9]+\\)\n"
-                 "play: equip info rows [^\n]*\\[stat_change_(up|down)\\][^\n]*\n"
-                 "play: equip pressed: combat power ([0-9]+) -> ([0-9]+), release button shown\n"
-                 "play: equip saved: wpn=\"([0-9]+)\", combatPower=\"([0-9]+)\"\n"
-                 "play: equip back .+: combat power ([0-9]+) -> ([0-9]+)\n")))
+  // The inventory's info window: the tapped weapon beside the worn one, its rows marked against it.
+  EXPECT_TRUE(std::regex_search(runs[0].out,
+                                std::regex("\nplay: inventory: a tap on ([0-9]+) opens the info window\n"
+                                           "play: equip info .+ \\(\\1\\) beside the worn .+ \\([0-9]+\\)\n"
+                                           "play: equip info rows [^\n]*\\[stat_change_(up|down)\\][^\n]*\n")))
       << runs[0].out;
-  EXPECT_NE(equipped[3].str(), equipped[4].str());
-  EXPECT_EQ(equipped[5].str(), equipped[1].str());
-  EXPECT_EQ(equipped[6].str(), equipped[4].str());
-  EXPECT_EQ(equipped[8].str(), equipped[3].str()) << "the worn weapon back on gives the power before";
 }
 
 TEST_F(HeadlessRunTest, AKeySettingThatIsNoKeyTextStopsTheRunAtStartNamingIt) {

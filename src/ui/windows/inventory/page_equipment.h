@@ -23,6 +23,7 @@
 #include "platform/component.h"
 #include "ui/framework/ui_common_popup.h"
 #include "ui/hud/hud_channel_listener.h"
+#include "ui/windows/inventory/equip_wealth_strip.h"
 #include "ui/windows/inventory/ui_stat_description_new.h"
 
 class Character;
@@ -45,9 +46,8 @@ class UIDropDown;
 class PageEquipment : public platform::Component {
  public:
   static constexpr const char* ClassName = "PageEquipment";
-  static constexpr std::array<GoodsType, 7> LIST_COMMON_TOP_UIWEALTH_EXPANSION = {
-      GoodsType::UpgradeGem, GoodsType::UpgradeGemSub, GoodsType::EquipUpgradeGem, GoodsType::EquipUpgradeGemSub,
-      GoodsType::SGem,       GoodsType::ExchangeBook,  GoodsType::SwitchBook};
+  // The top bar's goods line while the page shows: the equipment windows' one strip.
+  static constexpr const std::array<GoodsType, 7>& LIST_COMMON_TOP_UIWEALTH_EXPANSION = EquipWealthStrip::GOODS;
   static constexpr float DEFAULT_SUB_CATEGORY_ITEM_SIZE = 53.0f;
   static constexpr size_t STAT_ROW_MAX = 8;
   static constexpr std::array<UIStatDescriptionNew::StatDisplayType, STAT_ROW_MAX> STAT_ROW_TYPES = {

@@ -40,19 +40,6 @@ namespace {
 
 void Print(const std::string& line) { std::printf("play: %s\n", line.c_str()); }
 
-template <class T>
-T* Active() {
-  T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
-  return widget != nullptr && widget->IsActive() ? widget : nullptr;
-}
-
-bool Click(platform::SceneNode* root, const char* path) {
-  platform::SceneNode* node = root != nullptr ? root->Find(path) : nullptr;
-  auto* button = node != nullptr ? node->GetComponent<platform::Button>() : nullptr;
-  if (button == nullptr) return false;
-  button->Click();
-  return true;
-}
 
 std::string Listed(const BagWindow& bag) {
   std::string text;
@@ -65,13 +52,13 @@ void PlayBag(UserData& user, const std::function<void()>& step,
   HeroData* hero = user.CurrentHero();
   UIShortcut::Shortcut(UIShortcut::ShortcutType::Bag, "Box");
   BagWindow* bag = nullptr;
-  if (!StepUntil(step, [&] { return (bag = Active<BagWindow>()) != nullptr; })) {
+  if (!StepUntil(step, [&] { return (bag = ActiveWindow<BagWindow>()) != nullptr; })) {
     Print("bag: the Bag shortcut opened no bag");
     return;
   }
   Print(core::Format("bag: the Bag shortcut opens the bag on its {0} tab: {1}", platform::EnumToString(bag->SelectedTab()),
                      Listed(*bag)));
-  Click(bag->node(), "Popup/SortButton");
+  ClickAt(bag->node(), "Popup/SortButton");
   for (BagSortDropDownItem* entry : bag->DropDownItems())
     if (entry->Sort() == BagWindow::SortType::Num && !entry->IsAscendingOrder() && entry->toggle != nullptr)
       entry->toggle->OnPointerClick(platform::PointerEventData{});
@@ -79,7 +66,7 @@ void PlayBag(UserData& user, const std::function<void()>& step,
                      bag->IsAscendingOrder() ? "ascending" : "descending", Listed(*bag)));
 
   const int boxes = hero->inventory.GetItemCount(22001);
-  Click(bag->node(), "Popup/UseAll/Buttons/BtnWeapon");
+  ClickAt(bag->node(), "Popup/UseAll/Buttons/BtnWeapon");
   UICommonPopup* confirm = bag->UseAllConfirm();
   if (confirm == nullptr) {
     Print("bag: the weapon use-all asked nothing");
@@ -88,7 +75,7 @@ void PlayBag(UserData& user, const std::function<void()>& step,
   Print("bag: use-all of the weapon boxes asks \"" + confirm->MessageLabel()->text() + "\"; OK");
   confirm->OkButton()->Click();
   BoxUseResultWindow* result = nullptr;
-  if (!StepUntil(step, [&] { return (result = Active<BoxUseResultWindow>()) != nullptr; })) {
+  if (!StepUntil(step, [&] { return (result = ActiveWindow<BoxUseResultWindow>()) != nullptr; })) {
     Print("bag: no result window opened");
     return;
   }
@@ -112,9 +99,9 @@ void PlayBag(UserData& user, const std::function<void()>& step,
     return logged;
   });
   if (!logged) Print("bag: the use-all's game log did not reach the game server");
-  Click(result->node(), "Popup/BtnClose");
-  Click(bag->node(), "Popup/BtnClose");
-  StepUntil(step, [] { return Active<BagWindow>() == nullptr; });
+  ClickAt(result->node(), "Popup/BtnClose");
+  ClickAt(bag->node(), "Popup/BtnClose");
+  StepUntil(step, [] { return ActiveWindow<BagWindow>() == nullptr; });
 }
 
 void PlayPowerSaving(UserData& user, const std::function<void()>& step) {

@@ -44,19 +44,6 @@ constexpr int32_t kBoxChoice = 31005;
 
 void Print(const std::string& line) { std::printf("play: %s\n", line.c_str()); }
 
-template <class T>
-T* Active() {
-  T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
-  return widget != nullptr && widget->IsActive() ? widget : nullptr;
-}
-
-bool Click(platform::SceneNode* root, const char* path) {
-  platform::SceneNode* node = root != nullptr ? root->Find(path) : nullptr;
-  auto* button = node != nullptr ? node->GetComponent<platform::Button>() : nullptr;
-  if (button == nullptr) return false;
-  button->Click();
-  return true;
-}
 
 // Gives the item and taps it as the bag would; its window once open.
 template <class T>
@@ -64,7 +51,7 @@ T* Tap(HeroData& hero, const std::function<void()>& step, int32_t itemNo, int32_
   hero.inventory.AddItem(itemNo, count);
   UsableItemWndow::Pop(hero.inventory.Get(itemNo));
   T* window = nullptr;
-  if (!StepUntil(step, [&] { return (window = Active<T>()) != nullptr; })) return nullptr;
+  if (!StepUntil(step, [&] { return (window = ActiveWindow<T>()) != nullptr; })) return nullptr;
   return window;
 }
 
@@ -78,13 +65,13 @@ std::string Rewards(const BoxUseResultWindow& result) {
 // Waits for the box use's result window, prints it and closes it.
 void ShowResult(const std::function<void()>& step, const std::string& what) {
   BoxUseResultWindow* result = nullptr;
-  if (!StepUntil(step, [&] { return (result = Active<BoxUseResultWindow>()) != nullptr; })) {
+  if (!StepUntil(step, [&] { return (result = ActiveWindow<BoxUseResultWindow>()) != nullptr; })) {
     Print("use: " + what + " opened no result window");
     return;
   }
   Print("use: " + what + " gave " + Rewards(*result));
   result->OnClickClose();
-  StepUntil(step, [] { return Active<BoxUseResultWindow>() == nullptr; });
+  StepUntil(step, [] { return ActiveWindow<BoxUseResultWindow>() == nullptr; });
 }
 
 void PlayBoxes(HeroData& hero, const std::function<void()>& step) {
@@ -92,7 +79,7 @@ void PlayBoxes(HeroData& hero, const std::function<void()>& step) {
     int goods = 0;
     for (UIWealthCost* slot : chest->rewardGoods) goods += slot->node()->activeSelf() ? 1 : 0;
     Print(core::Format("use: the chest window previews {0} goods", goods));
-    Click(chest->node(), "Popup/BtnUse");
+    ClickAt(chest->node(), "Popup/BtnUse");
     ShowResult(step, "the chest");
   }
   auto* box = Tap<RandomBoxItemWindow>(hero, step, kWeaponBox, 9);
@@ -103,7 +90,7 @@ void PlayBoxes(HeroData& hero, const std::function<void()>& step) {
   box->picker.consumeCountSlier->SetValue(0.5f);
   Print(core::Format("use: the slider at 0.5 of {0} boxes picks {1}", hero.inventory.GetItemCount(kWeaponBox),
                      box->ConsumeCount()));
-  Click(box->node(), "Popup/BtnUse");
+  ClickAt(box->node(), "Popup/BtnUse");
   ShowResult(step, core::Format("{0} random boxes", box->ConsumeCount()));
   Print(core::Format("use: {0} random boxes left", hero.inventory.GetItemCount(kWeaponBox)));
 }
@@ -115,10 +102,10 @@ void PlayPotion(HeroData& hero, const std::function<void()>& step) {
     return;
   }
   Print("use: the potion window says \"" + (potion->descLabel != nullptr ? potion->descLabel->text() : "") + "\"");
-  Click(potion->node(), "Popup/BtnUse");
-  StepUntil(step, [] { return Active<PotionItemWindow>() == nullptr; });
+  ClickAt(potion->node(), "Popup/BtnUse");
+  StepUntil(step, [] { return ActiveWindow<PotionItemWindow>() == nullptr; });
   int shown = 0;
-  if (auto* controller = Active<UserInputController>())
+  if (auto* controller = ActiveWindow<UserInputController>())
     for (const UIQuickSlotItemButton* slot : controller->QuickSlotButtons())
       if (slot->equipSlot == EquipSlot::HpPotion && slot->Data() != nullptr) shown = slot->Data()->no;
   Print(core::Format("use: the HP potion slot holds {0}; the HUD's potion slot shows {1}",
@@ -133,11 +120,11 @@ void PlayBuffs(HeroData& hero, const std::function<void()>& step,
     Print("use: the buff window did not open");
     return;
   }
-  Click(buff->node(), "Popup/BtnPlus");
-  Click(buff->node(), "Popup/BtnPlus");
+  ClickAt(buff->node(), "Popup/BtnPlus");
+  ClickAt(buff->node(), "Popup/BtnPlus");
   const int32_t count = buff->ConsumeCount();
-  Click(buff->node(), "Popup/BtnUse");
-  if (!StepUntil(step, [] { return Active<UseBuffPotionWIndow>() == nullptr; })) Print("use: the buff window stayed open");
+  ClickAt(buff->node(), "Popup/BtnUse");
+  if (!StepUntil(step, [] { return ActiveWindow<UseBuffPotionWIndow>() == nullptr; })) Print("use: the buff window stayed open");
   Print(core::Format("use: drank {0} buff potions, {1} left of {2}", count, hero.inventory.GetItemCount(kPowerBuff),
                      held + 3));
   std::string sub;
@@ -155,9 +142,9 @@ void PlaySelectBox(HeroData& hero, const std::function<void()>& step) {
     Print("use: the select box's window did not open");
     return;
   }
-  Click(onetime->node(), "Popup/BtnUse");
+  ClickAt(onetime->node(), "Popup/BtnUse");
   SelectBoxWindow* window = nullptr;
-  if (!StepUntil(step, [&] { return (window = Active<SelectBoxWindow>()) != nullptr; }) || window->list == nullptr) {
+  if (!StepUntil(step, [&] { return (window = ActiveWindow<SelectBoxWindow>()) != nullptr; }) || window->list == nullptr) {
     Print("use: the select box window did not open");
     return;
   }
@@ -165,9 +152,9 @@ void PlaySelectBox(HeroData& hero, const std::function<void()>& step) {
     auto* cell = dynamic_cast<UISelectItem*>(window->list->ActiveItem(index));
     if (cell != nullptr && cell->Data() != nullptr && cell->Data()->no == kBoxChoice) window->OnClickItem(cell);
   }
-  Click(window->node(), "Popup/BtnConfirm");
+  ClickAt(window->node(), "Popup/BtnConfirm");
   if (UICommonPopup* confirm = window->Confirm()) confirm->OnClickOk();
-  StepUntil(step, [] { return Active<SelectBoxWindow>() == nullptr; });
+  StepUntil(step, [] { return ActiveWindow<SelectBoxWindow>() == nullptr; });
   Print(core::Format("select box {0} gave {1} x{2} through its window", kSelectBox, kBoxChoice,
                      hero.inventory.GetItemCount(kBoxChoice)));
 }

@@ -36,6 +36,14 @@ bool StepUntil(const std::function<void()>& step, const std::function<bool()>& d
   return done();
 }
 
+bool ClickAt(platform::SceneNode* root, const char* path) {
+  platform::SceneNode* node = root != nullptr ? root->Find(path) : nullptr;
+  auto* button = node != nullptr ? node->GetComponent<platform::Button>() : nullptr;
+  if (button == nullptr) return false;
+  button->Click();
+  return true;
+}
+
 InventoryWIndow* OpenInventoryByTab(const std::function<void()>& step) {
   if (!UI::UIManager::HasInstance()) return nullptr;
   auto* menu = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();

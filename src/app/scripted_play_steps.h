@@ -5,6 +5,9 @@
 
 #include "app/scenes/battle_scene.h"
 
+#include "platform/scene_node.h"
+#include "ui/framework/ui_manager.h"
+
 class InventoryWIndow;
 
 namespace app {
@@ -21,6 +24,16 @@ TWorld* CurrentModeWorld() {
 
 // Runs `step` until `done` holds, at most 20,000 frames; whether it holds at the end.
 bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done);
+
+// The open T of the window manager, once it is past its opening; none otherwise.
+template <class T>
+T* ActiveWindow() {
+  T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
+  return widget != nullptr && widget->IsActive() ? widget : nullptr;
+}
+
+// Clicks the button at the path below root; false when there is none.
+bool ClickAt(platform::SceneNode* root, const char* path);
 
 // The inventory as the player opens it, through the bottom menu's Inventory tab, within 60 frames;
 // none when the menu or the window is not there.

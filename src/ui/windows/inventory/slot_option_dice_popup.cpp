@@ -211,17 +211,21 @@ void SlotOptionDicePopup::OnBtnDice() {
     PlayRandomDice();
     return;
   }
+  ShowWarningPlayRandom(OnConfirmed(&SlotOptionDicePopup::PlayRandomDice));
+}
+
+std::function<void(bool)> SlotOptionDicePopup::OnConfirmed(void (SlotOptionDicePopup::*action)()) {
   const platform::ObjectRef<SlotOptionDicePopup> self(this);
-  ShowWarningPlayRandom([self](bool ok) {
+  return [self, action](bool ok) {
     SlotOptionDicePopup* popup = self.Get();
     if (popup == nullptr) return;
     if (ok) {
-      popup->PlayRandomDice();
+      (popup->*action)();
       return;
     }
     UIAlert::Pop("msg_cancel");
     popup->playBtnAction = false;
-  });
+  };
 }
 
 void SlotOptionDicePopup::ShowWarningPlayRandom(std::function<void(bool)> callback) {
@@ -401,17 +405,7 @@ void SlotOptionDicePopup::OnBtnConfirm() {
     playBtnAction = false;
     return;
   }
-  const platform::ObjectRef<SlotOptionDicePopup> self(this);
-  ShowWarningSave([self](bool ok) {
-    SlotOptionDicePopup* popup = self.Get();
-    if (popup == nullptr) return;
-    if (ok) {
-      popup->SaveToBefore();
-      return;
-    }
-    UIAlert::Pop("msg_cancel");
-    popup->playBtnAction = false;
-  });
+  ShowWarningSave(OnConfirmed(&SlotOptionDicePopup::SaveToBefore));
 }
 
 void SlotOptionDicePopup::SaveToBefore() {

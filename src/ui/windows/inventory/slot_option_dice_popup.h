@@ -118,6 +118,8 @@ class SlotOptionDicePopup : public UI::UIWindow {
   void OnDestroy() override;
 
  private:
+  // A confirmation's answer: the action on OK; otherwise the cancel toast, and the buttons are free.
+  std::function<void(bool)> OnConfirmed(void (SlotOptionDicePopup::*action)());
   static inline bool isLoading = false;
 
   HeroSlotOptionPresetEquipClassificationData* SlotData() const;

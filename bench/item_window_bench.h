@@ -2,10 +2,13 @@
 // The start of the item-window benchmarks: the sample tables (a benchmark may append generated
 // rows), the window manager on a root canvas, the resources of the built content (sprites, item
 // display data) and an empty player of the scene manager, which is switched off so that it does not
-// boot the game. Saves are answered at once, as the embedded cloud save would. Windows are made from
-// their sample templates outside the window manager.
+// boot the game, and a scene object holding that player. Saves are answered at once, as the
+// embedded cloud save would. Windows are made from their sample templates outside the window
+// manager.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
+#include "app/scenes/plain_game_scene.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/network_manager.h"
@@ -29,6 +33,7 @@
 #include "platform/scene_node.h"
 #include "platform/template_asset.h"
 #include "sample_tables.h"
+#include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace bench_support {
@@ -45,11 +50,45 @@ inline std::string SampleCsv(std::string_view address) {
   return csv;
 }
 
+// The sample text of the item, weapon and weapon stat tables with `count` weapons appended from
+// number `first` on: swords and bows by turns, every grade by turns, ranks 1 to 4, the sample's
+// pictures; empty for any other table (the sample text is read).
+inline std::string WithWeapons(std::string_view address, int32_t first, int count) {
+  static const char* const kGrades[] = {"Normal", "Superior", "Magic", "Rare", "Unique", "Legend", "Legend2"};
+  std::ostringstream rows;
+  if (address == "ItemTable") {
+    for (int i = 0; i < count; ++i) {
+      const char* kind = i % 2 == 0 ? "sword" : "bow";
+      const int picture = 1 + i % 28;
+      const std::string art = std::string(kind) + (picture < 10 ? "_0" : "_") + std::to_string(picture);
+      rows << first + i << ",Weapon," << (i % 2 == 0 ? "Sword" : "Bow") << "," << kind << "_bench" << i
+           << ",item_name_bench," << art << ",icon_" << art << ",0,0\n";
+    }
+  } else if (address == "WeaponItemTable") {
+    for (int i = 0; i < count; ++i)
+      rows << first + i << "," << kGrades[i % 7] << "," << 1 + (i / 7) % 4 << ",true,"
+           << (i % 2 == 0 ? ",Melee,sfx_sword\n" : "arrow,Ranged,sfx_bow\n");
+  } else if (address == "WeaponItemStatTable") {
+    for (int i = 0; i < count; ++i) {
+      rows << first + i << ",1,PhysicalDamage," << 20 + i % 300 << ",PhysicalCritical,0.1";
+      for (int k = 3; k <= 9; ++k) rows << ",None,0";
+      rows << ",PhysicalDamage,2";
+      for (int k = 2; k <= 5; ++k) rows << ",None,0";
+      rows << "\n";
+    }
+  } else {
+    return {};
+  }
+  return SampleCsv(address) + rows.str();
+}
+
 class ItemWindowBenchRunner : public platform::Component {};
 
 struct ItemWindowBench {
   using json = nlohmann::ordered_json;
   static constexpr float kStep = 1.0f / 60.0f;
+  // 2026-01-08 12:00 UTC: the sample player's day.
+  static constexpr int64_t kSampleNoon = 1767873600;
 
   ItemWindowBench(benchmark::State& state, const CsvOverride& generated)
       : engine(std::make_unique<platform::ManualClock>()),
@@ -71,6 +110,11 @@ struct ItemWindowBench {
                    {"name": "TopWidget"}, {"name": "Main"}, {"name": "System"}]
     })"));
     ui = platform::Instantiate(*uiTemplate, nullptr)->GetComponent<UI::UIManager>();
+    // The wait spinner of saves and box uses, which the game's boot registers as built in.
+    std::string error;
+    if (auto spinner = platform::ReadTemplateFile(
+            std::string(RPG_BUILT_CONTENT) + "/templates/builtin/prefab/window/system/server_wait.json", error))
+      ResourceManager::AddBuiltInPrefab(UI::ServerWaitWindow::RES_ADDRESS, std::move(spinner));
     GameSceneManager::Instance()->SetEnabled(false);
     ResourceManager* resources = ResourceManager::Instance();
     auto* runner = engine.CreateNode("runner")->AddComponent<ItemWindowBenchRunner>();
@@ -85,9 +129,14 @@ struct ItemWindowBench {
     user = GameSceneManager::Instance()->userData.get();
     user->Reset();
     hero = user->CurrentHero();
-    NetworkManager::Instance()->cloudSave = [](json, NetworkManager::CloudSaveCompleted completed) {
-      completed(std::nullopt);
-    };
+    NetworkManager* net = NetworkManager::Instance();
+    net->cloudSave = [](json, NetworkManager::CloudSaveCompleted completed) { completed(std::nullopt); };
+    // Game logs are made and sent as the game does, to a local port where nothing listens.
+    net->gameApiUrl = "http://127.0.0.1:9";
+    net->UpdateServerTime(kSampleNoon);
+    // A scene object holding the player, for the windows that read it from their scene.
+    scene = engine.CreateNode("Scene")->AddComponent<PlainGameScene>();
+    scene->userData = user;
     ready = hero != nullptr;
   }
   ~ItemWindowBench() { platform::Preferences::SetCurrent(std::move(previousPreferences)); }
@@ -104,6 +153,7 @@ struct ItemWindowBench {
   std::unique_ptr<platform::SceneNode> uiTemplate;
   std::vector<std::unique_ptr<platform::SceneNode>> templates;
   UI::UIManager* ui = nullptr;
+  GameScene* scene = nullptr;
   UserData* user = nullptr;
   HeroData* hero = nullptr;
   bool ready = false;

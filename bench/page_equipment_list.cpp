@@ -9,7 +9,6 @@
 // Target: within 100 us, Release.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,39 +24,10 @@ namespace {
 
 constexpr int kWeapons = 1000;
 constexpr int32_t kFirstNo = 36001;
-const char* kGrades[] = {"Normal", "Superior", "Magic", "Rare", "Unique", "Legend", "Legend2"};
 
 int32_t WeaponNo(int i) { return kFirstNo + i; }
-bool IsSword(int i) { return i % 2 == 0; }
 
-// The sample tables with 1,000 weapons appended.
-std::string WithWeapons(std::string_view address) {
-  std::ostringstream rows;
-  if (address == "ItemTable") {
-    for (int i = 0; i < kWeapons; ++i) {
-      const char* kind = IsSword(i) ? "sword" : "bow";
-      const int picture = 1 + i % 28;
-      rows << WeaponNo(i) << ",Weapon," << (IsSword(i) ? "Sword" : "Bow") << "," << kind << "_bench" << i
-           << ",item_name_bench," << kind << "_" << (picture < 10 ? "0" : "") << picture << ",icon_" << kind << "_"
-           << (picture < 10 ? "0" : "") << picture << ",0,0\n";
-    }
-  } else if (address == "WeaponItemTable") {
-    for (int i = 0; i < kWeapons; ++i)
-      rows << WeaponNo(i) << "," << kGrades[i % 7] << "," << 1 + (i / 7) % 4 << ",true,"
-           << (IsSword(i) ? ",Melee,sfx_sword\n" : "arrow,Ranged,sfx_bow\n");
-  } else if (address == "WeaponItemStatTable") {
-    for (int i = 0; i < kWeapons; ++i) {
-      rows << WeaponNo(i) << ",1,PhysicalDamage," << 20 + i % 300 << ",PhysicalCritical,0.1";
-      for (int k = 3; k <= 9; ++k) rows << ",None,0";
-      rows << ",PhysicalDamage,2";
-      for (int k = 2; k <= 5; ++k) rows << ",None,0";
-      rows << "\n";
-    }
-  } else {
-    return {};
-  }
-  return bench_support::SampleCsv(address) + rows.str();
-}
+std::string WithWeapons(std::string_view address) { return bench_support::WithWeapons(address, kFirstNo, kWeapons); }
 
 struct Page : bench_support::ItemWindowBench {
   explicit Page(benchmark::State& state) : ItemWindowBench(state, WithWeapons) {

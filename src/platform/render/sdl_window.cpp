@@ -320,7 +320,11 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
       // An opaque fill is a copy: blending it pixel by pixel costs the software renderer most of a frame.
       SetFillBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-      SDL_RenderFillRectF(renderer_, &target);
+      if (color.a == 255) {
+        FillOpaque(target);
+      } else {
+        SDL_RenderFillRectF(renderer_, &target);
+      }
       return;
     }
     const SDL_FPoint a = uv(-hw, hh), b = uv(hw, -hh);
@@ -337,6 +341,36 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
   const SDL_Vertex vertices[4] = {corner(-hw, hh), corner(hw, hh), corner(hw, -hh), corner(-hw, -hh)};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SdlWindow::FillOpaque(const SDL_FRect& target) {
+  // The pixels the software renderer fills for that rectangle: it truncates each value and fills at
+  // least one pixel each way.
+  const int x0 = static_cast<int>(target.x), y = static_cast<int>(target.y);
+  const int x1 = x0 + std::max(static_cast<int>(target.w), 1), h = std::max(static_cast<int>(target.h), 1);
+  // SDL's 32-bit fill streams 64-byte blocks past the cache, which is fast for whole cache lines and
+  // many times slower for blocks that straddle two. Cut at every 16th column (64 bytes: the window's
+  // rows start on a cache line when its width is a multiple of 16), the middle piece streams whole
+  // lines and the edges, narrower than a block, are written plainly. Same pixels, same colour.
+  const int left = std::max(x0, 0), right = std::min(x1, options_.width);
+  if (right <= left) return;
+  const int innerLeft = std::min((left + 15) / 16 * 16, right), innerRight = std::max(right / 16 * 16, innerLeft);
+  SDL_FRect pieces[3];
+  int count = 0;
+  auto piece = [&](int from, int to) {
+    if (to > from)
+      pieces[count++] = {static_cast<float>(from), static_cast<float>(y), static_cast<float>(to - from), static_cast<float>(h)};
+  };
+  if (innerRight > innerLeft) {
+    piece(left, innerLeft);
+    piece(innerLeft, innerRight);
+    piece(innerRight, right);
+  } else {
+    // No whole block inside: two edges, each narrower than one.
+    piece(left, innerLeft);
+    piece(innerLeft, right);
+  }
+  SDL_RenderFillRectsF(renderer_, pieces, count);
 }
 
 SDL_Texture* SdlWindow::Texture(const std::string& file) {

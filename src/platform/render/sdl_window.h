@@ -25,6 +25,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 struct _TTF_Font;
 
 namespace platform {
@@ -140,6 +141,8 @@ class SdlWindow {
   SdlWindow(Options options, Keyboard& keyboard);
   void Draw();
   void DrawQuad(const DrawItem& item);
+  // An opaque plain fill of that rectangle (SDL's top-down pixels) with the current draw colour.
+  void FillOpaque(const SDL_FRect& target);
   // An opaque plain quad over the whole screen, which hides everything drawn before it.
   bool HidesScreen(const DrawItem& item);
   // The blend mode of plain fills (an SDL_BlendMode), set only when it changes.

@@ -407,11 +407,11 @@ void SdlWindow::DrawText(const DrawItem& item) {
       const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
                             (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
       if ((rgba & 0xFFu) == 0) continue;
-      CachedText* text = Text(file, size, rgba, run.text);
-      if (text == nullptr) continue;
-      // The glyphs fill the run's width in the fixed metric.
+      // The glyphs fill the run's width in the fixed metric, squeezed when they are wider.
       const float width = static_cast<float>(run.characters) * item.fontSize / 2.0f;
-      laid.runs.push_back({text, run.x, run.y, std::min(width, static_cast<float>(text->width))});
+      CachedText* text = Text(file, size, rgba, run.text, static_cast<int>(width));
+      if (text == nullptr) continue;
+      laid.runs.push_back({text, run.x, run.y, static_cast<float>(text->width)});
     }
   }
   for (const LaidOutText::Run& run : laid.runs) {
@@ -492,12 +492,15 @@ _TTF_Font* SdlWindow::Font(const std::string& file, int size) {
   return font;
 }
 
-SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text) {
+SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text,
+                                       int maxWidth) {
   std::string key = file;
   key += '\n';
   key += std::to_string(size);
   key += '\n';
   key += std::to_string(rgba);
+  key += '\n';
+  key += std::to_string(maxWidth);
   key += '\n';
   key += text;
   if (const auto found = texts_.find(key); found != texts_.end()) {
@@ -510,10 +513,26 @@ SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32
     const SDL_Color color{static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16), static_cast<uint8_t>(rgba >> 8),
                           static_cast<uint8_t>(rgba)};
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color)) {
-      made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      made.width = surface->w;
-      made.height = surface->h;
-      SDL_FreeSurface(surface);
+      // Squeezed once here rather than by every frame's copy: the software renderer's scaled blend
+      // is several times slower than its plain one.
+      if (maxWidth < surface->w) {
+        SDL_Surface* squeezed =
+            maxWidth > 0 ? SDL_CreateRGBSurfaceWithFormat(0, maxWidth, surface->h, 32, surface->format->format) : nullptr;
+        SDL_Rect to{0, 0, maxWidth, surface->h};
+        if (squeezed != nullptr && (SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) != 0 ||
+                                    SDL_BlitScaled(surface, nullptr, squeezed, &to) != 0)) {
+          SDL_FreeSurface(squeezed);
+          squeezed = nullptr;
+        }
+        SDL_FreeSurface(surface);
+        surface = squeezed;
+      }
+      if (surface != nullptr) {
+        made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        made.width = surface->w;
+        made.height = surface->h;
+        SDL_FreeSurface(surface);
+      }
     }
   }
   const auto inserted = texts_.emplace(std::move(key), made).first;

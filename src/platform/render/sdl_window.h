@@ -151,7 +151,8 @@ class SdlWindow {
   void DrawBitmapText(const DrawItem& item, const FontAsset& font);
   SDL_Texture* Texture(const std::string& file);
   _TTF_Font* Font(const std::string& file, int size);
-  CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text);
+  // The run's text, squeezed to `maxWidth` pixels when it is wider.
+  CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text, int maxWidth);
   void DropUnusedTexts();
 
   Options options_;

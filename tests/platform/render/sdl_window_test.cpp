@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -256,6 +257,76 @@ TEST_F(WindowTest, ALabelsTextRedrawsWhenItChangesAndReusesItsRenderedRunsWhenNo
   label->SetText("Hello <color=#FFCC00>window</color>");
   window->Present(*engine);
   EXPECT_EQ(area(), hello);
+}
+
+// The pixels of a screen rectangle of the last frame, rows from the top.
+std::vector<uint32_t> Area(platform::SdlWindow& window, const platform::Rect& rect) {
+  const std::vector<uint32_t> pixels = window.ReadPixels();
+  std::vector<uint32_t> out;
+  for (int y = 720 - static_cast<int>(rect.y + rect.height); y < 720 - static_cast<int>(rect.y); ++y)
+    for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+      out.push_back(pixels[static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)]);
+  return out;
+}
+
+TEST_F(WindowTest, ADestroyedLabelLeavesNothingBehindAndItsRenderedTextsAreReleased) {
+  platform::SceneNode* canvas = buttonNode->parent();
+  platform::SceneNode* textNode = canvas->GetChild(1);
+  FirstPresent();
+  const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+  const std::vector<uint32_t> hello = Area(*window, rect);
+  ASSERT_GT(std::set<uint32_t>(hello.begin(), hello.end()).size(), 1u);
+  engine->Destroy(textNode);
+  engine->RunFrame(1.0f / 60.0f);
+  window->Present(*engine);
+  const std::vector<uint32_t> empty = Area(*window, rect);
+  EXPECT_EQ(std::set<uint32_t>(empty.begin(), empty.end()).size(), 1u);
+  // A new label in its place, whatever address it gets, draws its own text.
+  platform::SceneNode* other = engine->CreateNode("other", canvas);
+  other->AddComponent<platform::RectTransform>()->SetSizeDelta({400.0f, 60.0f});
+  other->AddComponent<platform::Label>()->SetText("Hello <color=#00FF00>window</color>");
+  engine->RunFrame(1.0f / 60.0f);
+  window->Present(*engine);
+  const std::vector<uint32_t> green = Area(*window, rect);
+  EXPECT_NE(green, hello);
+  EXPECT_NE(green, empty);
+  // Texts nobody draws any more are let go after a while; those in use stay.
+  const size_t inUse = window->cachedTextCount();
+  engine->Destroy(other);
+  engine->RunFrame(1.0f / 60.0f);
+  for (int frame = 0; frame < 200 && window->cachedTextCount() > 0; ++frame) window->Present(*engine);
+  EXPECT_GT(inUse, 0u);
+  EXPECT_EQ(window->cachedTextCount(), 0u);
+}
+
+// Glyphs wider than the fixed metric are squeezed into the run's width, not cut and not let past it.
+TEST_F(WindowTest, TextWiderThanTheFixedMetricIsSqueezedIntoItsRun) {
+  platform::SceneNode* textNode = buttonNode->parent()->GetChild(1);
+  auto* label = textNode->GetComponent<platform::Label>();
+  label->SetText("WWWW");
+  label->SetFontSize(40.0f);
+  label->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  FirstPresent();
+  const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+  const std::vector<uint32_t> area = Area(*window, rect);
+  const int width = static_cast<int>(rect.x + rect.width) - static_cast<int>(rect.x);
+  int first = width, last = -1;
+  size_t inked = 0;
+  for (size_t i = 0; i < area.size(); ++i) {
+    // Red ink, fully or partly covered.
+    const uint32_t p = area[i];
+    if (((p >> 16) & 0xFFu) > 0x80u && ((p >> 8) & 0xFFu) < 0x40u) {
+      const int x = static_cast<int>(i % static_cast<size_t>(width));
+      first = std::min(first, x);
+      last = std::max(last, x);
+      ++inked;
+    }
+  }
+  // Four characters of 20 pixels each: the text fills about 80 pixels and no more.
+  EXPECT_LT(last - first, 80);
+  EXPECT_GT(last - first, 70);
+  // Four W's worth of ink, not the two a cut would leave.
+  EXPECT_GT(inked, 4u * 150u);
 }
 
 TEST_F(WindowTest, ABitmapFontDrawsItsGlyphsInTheRunsColourAndRedrawsWhenTheTextChanges) {

@@ -21,6 +21,8 @@ namespace {
 
 // Frames a rendered text may go unused before its texture is released.
 constexpr int64_t kTextKeepFrames = 120;
+// Pixels of the textures kept for translucent fills at most (16 MB); beyond it they fill plainly.
+constexpr int64_t kFillTexturePixels = int64_t{4} << 20;
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
@@ -182,6 +184,7 @@ SdlWindow::SdlWindow(Options options, Keyboard& keyboard)
 SdlWindow::~SdlWindow() {
   for (auto& [key, text] : texts_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
+  for (auto& [key, fill] : fills_) SDL_DestroyTexture(fill.texture);
   for (auto& [key, font] : fonts_)
     if (font != nullptr) TTF_CloseFont(font);
   for (auto& [key, texture] : textures_)
@@ -318,6 +321,7 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
     const SDL_FRect target{cx - hw, cy - hh, item.rect.width, item.rect.height};
     if (texture == nullptr) {
       // An opaque fill is a copy: blending it pixel by pixel costs the software renderer most of a frame.
+      if (color.a != 255 && FillTranslucent(target, color.r, color.g, color.b, color.a)) return;
       SetFillBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
       if (color.a == 255) {
@@ -371,6 +375,48 @@ void SdlWindow::FillOpaque(const SDL_FRect& target) {
     piece(innerLeft, right);
   }
   SDL_RenderFillRectsF(renderer_, pieces, count);
+}
+
+bool SdlWindow::FillTranslucent(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  // The pixels a fill of that rectangle covers (as FillOpaque), inside the screen.
+  const int x0 = static_cast<int>(target.x), y0 = static_cast<int>(target.y);
+  const int x1 = x0 + std::max(static_cast<int>(target.w), 1), y1 = y0 + std::max(static_cast<int>(target.h), 1);
+  const int left = std::max(x0, 0), right = std::min(x1, options_.width);
+  const int top = std::max(y0, 0), bottom = std::min(y1, options_.height);
+  if (right <= left || bottom <= top) return true;
+  const int w = right - left, h = bottom - top;
+  const uint32_t rgb = (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+  CachedFill* fill = nullptr;
+  if (const auto found = fills_.find(rgb); found != fills_.end()) fill = &found->second;
+  if (fill == nullptr || fill->width < w || fill->height < h) {
+    // Made, or grown to the larger rectangle, within the budget.
+    const int width = fill != nullptr ? std::max(fill->width, w) : w;
+    const int height = fill != nullptr ? std::max(fill->height, h) : h;
+    const int64_t kept = fill != nullptr ? int64_t{fill->width} * fill->height : 0;
+    if (fillPixels_ - kept + int64_t{width} * height > kFillTexturePixels) return false;
+    SDL_Texture* texture = nullptr;
+    // No alpha channel: the copy blends by the texture's alpha alone, the blitter's fast path.
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)) {
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, r, g, b));
+      texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_FreeSurface(surface);
+    }
+    if (texture == nullptr) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (fill == nullptr || fill->width < w || fill->height < h) {
+      fill = &fills_[rgb];
+    } else {
+      SDL_DestroyTexture(fill->texture);
+    }
+    fillPixels_ += int64_t{width} * height - kept;
+    *fill = {texture, width, height, 0};
+  }
+  fill->lastUsed = frame_;
+  SDL_SetTextureAlphaMod(fill->texture, a);
+  const SDL_Rect source{0, 0, w, h};
+  const SDL_FRect to{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, fill->texture, &source, &to);
+  return true;
 }
 
 SDL_Texture* SdlWindow::Texture(const std::string& file) {
@@ -544,6 +590,15 @@ void SdlWindow::DropUnusedTexts() {
   for (auto it = layouts_.begin(); it != layouts_.end();) {
     if (it->second.lastUsed != frame_) {
       it = layouts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = fills_.begin(); it != fills_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      fillPixels_ -= int64_t{it->second.width} * it->second.height;
+      it = fills_.erase(it);
     } else {
       ++it;
     }

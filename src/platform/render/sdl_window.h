@@ -103,6 +103,8 @@ class SdlWindow {
   bool vsync() const { return vsync_; }
   // Texts rendered and kept for reuse.
   size_t cachedTextCount() const { return texts_.size(); }
+  // Colours of translucent fills kept as textures.
+  size_t cachedFillCount() const { return fills_.size(); }
 
  private:
   struct CachedText {
@@ -143,6 +145,10 @@ class SdlWindow {
   void DrawQuad(const DrawItem& item);
   // An opaque plain fill of that rectangle (SDL's top-down pixels) with the current draw colour.
   void FillOpaque(const SDL_FRect& target);
+  // A translucent plain fill as a copy of a texture of its colour, which the software renderer
+  // blends several times faster than a fill; false when no texture can be had for it (then it is
+  // filled plainly). The blend may round a level apart from the plain fill's.
+  bool FillTranslucent(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
   // An opaque plain quad over the whole screen, which hides everything drawn before it.
   bool HidesScreen(const DrawItem& item);
   // The blend mode of plain fills (an SDL_BlendMode), set only when it changes.
@@ -165,6 +171,16 @@ class SdlWindow {
   int64_t frame_ = 0;
   std::unordered_map<std::string, _TTF_Font*> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
+  struct CachedFill {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int64_t lastUsed = 0;
+  };
+  // By colour (0xRRGGBB), each as large as the largest rectangle it filled; released when unused
+  // as the texts are, and kept within a budget of pixels.
+  std::unordered_map<uint32_t, CachedFill> fills_;
+  int64_t fillPixels_ = 0;
   // By label; dropped when a frame does not draw it. Its runs point into `texts_`, whose entries
   // a layout in use keeps alive.
   std::unordered_map<const Label*, LaidOutText> layouts_;

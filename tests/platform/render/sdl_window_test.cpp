@@ -6,6 +6,8 @@
 #include <sanitizer/lsan_interface.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -297,6 +299,63 @@ TEST_F(WindowTest, ADestroyedLabelLeavesNothingBehindAndItsRenderedTextsAreRelea
   for (int frame = 0; frame < 200 && window->cachedTextCount() > 0; ++frame) window->Present(*engine);
   EXPECT_GT(inUse, 0u);
   EXPECT_EQ(window->cachedTextCount(), 0u);
+}
+
+// Translucent fills are drawn from textures kept by colour: a larger rectangle or another colour
+// must not show the texture an earlier frame made.
+TEST_F(WindowTest, ATranslucentQuadBlendsItsWholeRectangleAsItGrowsAndChangesColour) {
+  platform::SceneNode* node = engine->CreateNode("veil", buttonNode->parent());
+  auto* rect = node->AddComponent<platform::RectTransform>();
+  rect->SetAnchoredPosition({300.0f, 200.0f});
+  rect->SetSizeDelta({100.0f, 50.0f});
+  auto* image = node->AddComponent<platform::Image>();
+  image->SetColor({1.0f, 0.5f, 0.0f, 0.5f});
+  engine->RunFrame(1.0f / 60.0f);
+  FirstPresent();
+  // The background is the clear colour (24, 26, 32); the quad's colour at half strength over it,
+  // to a level of rounding.
+  const auto blended = [](Color c) {
+    const float a = 128.0f / 255.0f;
+    return std::array<float, 3>{c.r * 255.0f * a + 24.0f * (1 - a), c.g * 255.0f * a + 26.0f * (1 - a), c.b * 255.0f * a + 32.0f * (1 - a)};
+  };
+  const auto check = [&](Color c, float width, float height) {
+    const platform::DrawItem* drawn = window->drawList().FindByNode(node);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->rect.width, width);
+    ASSERT_EQ(drawn->rect.height, height);
+    // One pixel wider each way, to see the edges.
+    const platform::Rect around{drawn->rect.x - 1.0f, drawn->rect.y - 1.0f, width + 2.0f, height + 2.0f};
+    const std::vector<uint32_t> area = Area(*window, around);
+    const std::array<float, 3> want = blended(c);
+    const size_t columns = static_cast<size_t>(width) + 2;
+    size_t inside = 0, outside = 0;
+    for (size_t i = 0; i < area.size(); ++i) {
+      const size_t x = i % columns, y = i / columns;
+      const bool edge = x == 0 || y == 0 || x == columns - 1 || y == area.size() / columns - 1;
+      const uint32_t p = area[i];
+      if (edge) {
+        outside += p == 0xFF181A20u;
+        continue;
+      }
+      const float got[3] = {static_cast<float>((p >> 16) & 0xFFu), static_cast<float>((p >> 8) & 0xFFu),
+                            static_cast<float>(p & 0xFFu)};
+      inside += std::fabs(got[0] - want[0]) <= 1.5f && std::fabs(got[1] - want[1]) <= 1.5f && std::fabs(got[2] - want[2]) <= 1.5f;
+    }
+    EXPECT_EQ(inside, static_cast<size_t>(width * height));
+    EXPECT_EQ(outside, 2 * columns + 2 * static_cast<size_t>(height));
+  };
+  check({1.0f, 0.5f, 0.0f, 0.5f}, 100.0f, 50.0f);
+  rect->SetSizeDelta({300.0f, 200.0f});
+  window->Present(*engine);
+  check({1.0f, 0.5f, 0.0f, 0.5f}, 300.0f, 200.0f);
+  image->SetColor({0.0f, 0.0f, 1.0f, 0.5f});
+  window->Present(*engine);
+  check({0.0f, 0.0f, 1.0f, 0.5f}, 300.0f, 200.0f);
+  // Colours no longer drawn are let go after a while.
+  EXPECT_EQ(window->cachedFillCount(), 2u);
+  node->SetActive(false);
+  for (int frame = 0; frame < 200 && window->cachedFillCount() > 0; ++frame) window->Present(*engine);
+  EXPECT_EQ(window->cachedFillCount(), 0u);
 }
 
 // Glyphs wider than the fixed metric are squeezed into the run's width, not cut and not let past it.

@@ -611,6 +611,21 @@ void SdlWindow::DropUnusedTexts() {
       ++it;
     }
   }
+  // A label that shows a new text every frame (a counter) would otherwise keep a texture of each
+  // for the whole while: past the limit the least recently used go. Texts this frame drew stay even
+  // past the limit, as the kept layouts point at them.
+  if (texts_.size() <= options_.textCacheLimit) return;
+  evictable_.clear();
+  for (auto it = texts_.begin(); it != texts_.end(); ++it)
+    if (it->second.lastUsed != frame_) evictable_.push_back(it);
+  const size_t excess = std::min(texts_.size() - options_.textCacheLimit, evictable_.size());
+  if (excess == 0) return;
+  std::nth_element(evictable_.begin(), evictable_.begin() + static_cast<std::ptrdiff_t>(excess), evictable_.end(),
+                   [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (size_t i = 0; i < excess; ++i) {
+    if (evictable_[i]->second.texture != nullptr) SDL_DestroyTexture(evictable_[i]->second.texture);
+    texts_.erase(evictable_[i]);
+  }
 }
 
 std::vector<uint32_t> SdlWindow::ReadPixels() {

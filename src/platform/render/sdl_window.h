@@ -77,6 +77,8 @@ class SdlWindow {
     // Where the sprites' texture files are found.
     std::string contentFolder;
     bool vsync = true;
+    // Rendered texts kept for reuse at most, besides those the frame draws.
+    size_t textCacheLimit = 512;
   };
   // nullptr, with the reason in `error`, when SDL cannot make the window (no display).
   static std::unique_ptr<SdlWindow> Open(const Options& options, Keyboard& keyboard, std::string* error);
@@ -171,6 +173,8 @@ class SdlWindow {
   int64_t frame_ = 0;
   std::unordered_map<std::string, _TTF_Font*> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
+  // Scratch of the texts' trim, kept for its capacity.
+  std::vector<std::unordered_map<std::string, CachedText>::iterator> evictable_;
   struct CachedFill {
     SDL_Texture* texture = nullptr;
     int width = 0;

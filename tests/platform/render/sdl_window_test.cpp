@@ -133,11 +133,15 @@ class WindowTest : public xvfb_test::XvfbTest {
     text->AddComponent<platform::RectTransform>()->SetSizeDelta({400.0f, 60.0f});
     text->AddComponent<platform::Label>()->SetText("Hello <color=#FFCC00>window</color>");
     engine->RunFrame(1.0f / 60.0f);
+    Reopen({});
+  }
+  void Reopen(const platform::SdlWindow::Options& options) {
+    window.reset();
     std::string error;
     // What SDL's video start-up allocates in the X and system-bus libraries stays theirs until the
     // process ends, and cannot be told apart by its (unloaded) frames.
     __lsan_disable();
-    window = platform::SdlWindow::Open({}, engine->keyboard(), &error);
+    window = platform::SdlWindow::Open(options, engine->keyboard(), &error);
     __lsan_enable();
     ASSERT_NE(window, nullptr) << error;
   }
@@ -299,6 +303,46 @@ TEST_F(WindowTest, ADestroyedLabelLeavesNothingBehindAndItsRenderedTextsAreRelea
   for (int frame = 0; frame < 200 && window->cachedTextCount() > 0; ++frame) window->Present(*engine);
   EXPECT_GT(inUse, 0u);
   EXPECT_EQ(window->cachedTextCount(), 0u);
+}
+
+// A label counting up renders a new text every frame: the cache keeps to its limit by letting
+// texts go that the frame did not draw, and keeps every text the frame draws even past the limit.
+TEST_F(WindowTest, TheTextCacheKeepsToItsLimitButNeverLetsGoATextTheFrameDraws) {
+  // Each frame draws three runs: the still label's two and the counter's one.
+  const struct {
+    size_t limit;
+    size_t kept;
+  } cases[] = {{1, 3}, {3, 3}, {5, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    platform::SdlWindow::Options options;
+    options.textCacheLimit = c.limit;
+    Reopen(options);
+    platform::SceneNode* hello = buttonNode->parent()->GetChild(1);
+    platform::SceneNode* counter = engine->CreateNode("counter", buttonNode->parent());
+    counter->AddComponent<platform::RectTransform>()->SetAnchoredPosition({0.0f, 200.0f});
+    counter->GetComponent<platform::RectTransform>()->SetSizeDelta({400.0f, 60.0f});
+    auto* label = counter->AddComponent<platform::Label>();
+    label->SetText("Gold 0");
+    engine->RunFrame(1.0f / 60.0f);
+    FirstPresent();
+    const platform::Rect helloRect = window->drawList().FindByNode(hello)->rect;
+    const platform::Rect counterRect = window->drawList().FindByNode(counter)->rect;
+    const std::vector<uint32_t> helloPixels = Area(*window, helloRect), zero = Area(*window, counterRect);
+    for (int gold = 1; gold <= 20; ++gold) {
+      label->SetText("Gold " + std::to_string(gold));
+      window->Present(*engine);
+      ASSERT_EQ(window->cachedTextCount(), std::min<size_t>(c.kept, 3 + static_cast<size_t>(gold))) << gold;
+    }
+    // The still label's two runs were drawn every frame from their kept textures.
+    EXPECT_EQ(Area(*window, helloRect), helloPixels);
+    // A text let go renders again as it was.
+    label->SetText("Gold 0");
+    window->Present(*engine);
+    EXPECT_EQ(Area(*window, counterRect), zero);
+    engine->Destroy(counter);
+    engine->RunFrame(1.0f / 60.0f);
+  }
 }
 
 // Translucent fills are drawn from textures kept by colour: a larger rectangle or another colour

@@ -1,7 +1,7 @@
 // The window's cost: the draw-list pass alone, and whole frames drawn at 1280x720 by SDL's software
 // renderer under Xvfb. The scene is field-sized: a background, the hero and 30 monsters (body and
 // shadow each), 20 drops, a HUD of 12 pictures and 8 toasts (picture and text each). The frame
-// benchmark skips without an X server.
+// benchmark skips without an X server. Both count the allocations a warm frame makes.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "platform/camera_rig.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -84,11 +85,15 @@ struct Field {
 void BM_DrawListPass(benchmark::State& state) {
   Field field;
   platform::DrawList list;
+  list.Build(*field.engine, 1280, 720);
+  const uint64_t before = bench::allocations.load();
   for (auto _ : state) {
     list.Build(*field.engine, 1280, 720);
     benchmark::DoNotOptimize(list.items().data());
   }
   state.counters["items"] = static_cast<double>(list.items().size());
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawListPass)->Unit(benchmark::kMicrosecond);
 
@@ -158,7 +163,11 @@ void BM_WindowFrame(benchmark::State& state) {
     state.SkipWithError(("no X server could be started: " + reason).c_str());
     return;
   }
+  window->Present(*field.engine);
+  const uint64_t before = bench::allocations.load();
   for (auto _ : state) window->Present(*field.engine);
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

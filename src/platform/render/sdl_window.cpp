@@ -21,6 +21,8 @@ namespace {
 
 // Frames a rendered text may go unused before its texture is released.
 constexpr int64_t kTextKeepFrames = 120;
+// Pixels of the textures kept for translucent fills at most (16 MB); beyond it they fill plainly.
+constexpr int64_t kFillTexturePixels = int64_t{4} << 20;
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
@@ -182,6 +184,7 @@ SdlWindow::SdlWindow(Options options, Keyboard& keyboard)
 SdlWindow::~SdlWindow() {
   for (auto& [key, text] : texts_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
+  for (auto& [key, fill] : fills_) SDL_DestroyTexture(fill.texture);
   for (auto& [key, font] : fonts_)
     if (font != nullptr) TTF_CloseFont(font);
   for (auto& [key, texture] : textures_)
@@ -318,9 +321,14 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
     const SDL_FRect target{cx - hw, cy - hh, item.rect.width, item.rect.height};
     if (texture == nullptr) {
       // An opaque fill is a copy: blending it pixel by pixel costs the software renderer most of a frame.
+      if (color.a != 255 && FillTranslucent(target, color.r, color.g, color.b, color.a)) return;
       SetFillBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-      SDL_RenderFillRectF(renderer_, &target);
+      if (color.a == 255) {
+        FillOpaque(target);
+      } else {
+        SDL_RenderFillRectF(renderer_, &target);
+      }
       return;
     }
     const SDL_FPoint a = uv(-hw, hh), b = uv(hw, -hh);
@@ -337,6 +345,78 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
   const SDL_Vertex vertices[4] = {corner(-hw, hh), corner(hw, hh), corner(hw, -hh), corner(-hw, -hh)};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SdlWindow::FillOpaque(const SDL_FRect& target) {
+  // The pixels the software renderer fills for that rectangle: it truncates each value and fills at
+  // least one pixel each way.
+  const int x0 = static_cast<int>(target.x), y = static_cast<int>(target.y);
+  const int x1 = x0 + std::max(static_cast<int>(target.w), 1), h = std::max(static_cast<int>(target.h), 1);
+  // SDL's 32-bit fill streams 64-byte blocks past the cache, which is fast for whole cache lines and
+  // many times slower for blocks that straddle two. Cut at every 16th column (64 bytes: the window's
+  // rows start on a cache line when its width is a multiple of 16), the middle piece streams whole
+  // lines and the edges, narrower than a block, are written plainly. Same pixels, same colour.
+  const int left = std::max(x0, 0), right = std::min(x1, options_.width);
+  if (right <= left) return;
+  const int innerLeft = std::min((left + 15) / 16 * 16, right), innerRight = std::max(right / 16 * 16, innerLeft);
+  SDL_FRect pieces[3];
+  int count = 0;
+  auto piece = [&](int from, int to) {
+    if (to > from)
+      pieces[count++] = {static_cast<float>(from), static_cast<float>(y), static_cast<float>(to - from), static_cast<float>(h)};
+  };
+  if (innerRight > innerLeft) {
+    piece(left, innerLeft);
+    piece(innerLeft, innerRight);
+    piece(innerRight, right);
+  } else {
+    // No whole block inside: two edges, each narrower than one.
+    piece(left, innerLeft);
+    piece(innerLeft, right);
+  }
+  SDL_RenderFillRectsF(renderer_, pieces, count);
+}
+
+bool SdlWindow::FillTranslucent(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  // The pixels a fill of that rectangle covers (as FillOpaque), inside the screen.
+  const int x0 = static_cast<int>(target.x), y0 = static_cast<int>(target.y);
+  const int x1 = x0 + std::max(static_cast<int>(target.w), 1), y1 = y0 + std::max(static_cast<int>(target.h), 1);
+  const int left = std::max(x0, 0), right = std::min(x1, options_.width);
+  const int top = std::max(y0, 0), bottom = std::min(y1, options_.height);
+  if (right <= left || bottom <= top) return true;
+  const int w = right - left, h = bottom - top;
+  const uint32_t rgb = (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+  CachedFill* fill = nullptr;
+  if (const auto found = fills_.find(rgb); found != fills_.end()) fill = &found->second;
+  if (fill == nullptr || fill->width < w || fill->height < h) {
+    // Made, or grown to the larger rectangle, within the budget.
+    const int width = fill != nullptr ? std::max(fill->width, w) : w;
+    const int height = fill != nullptr ? std::max(fill->height, h) : h;
+    const int64_t kept = fill != nullptr ? int64_t{fill->width} * fill->height : 0;
+    if (fillPixels_ - kept + int64_t{width} * height > kFillTexturePixels) return false;
+    SDL_Texture* texture = nullptr;
+    // No alpha channel: the copy blends by the texture's alpha alone, the blitter's fast path.
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)) {
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, r, g, b));
+      texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_FreeSurface(surface);
+    }
+    if (texture == nullptr) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (fill == nullptr || fill->width < w || fill->height < h) {
+      fill = &fills_[rgb];
+    } else {
+      SDL_DestroyTexture(fill->texture);
+    }
+    fillPixels_ += int64_t{width} * height - kept;
+    *fill = {texture, width, height, 0};
+  }
+  fill->lastUsed = frame_;
+  SDL_SetTextureAlphaMod(fill->texture, a);
+  const SDL_Rect source{0, 0, w, h};
+  const SDL_FRect to{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, fill->texture, &source, &to);
+  return true;
 }
 
 SDL_Texture* SdlWindow::Texture(const std::string& file) {
@@ -373,11 +453,11 @@ void SdlWindow::DrawText(const DrawItem& item) {
       const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
                             (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
       if ((rgba & 0xFFu) == 0) continue;
-      CachedText* text = Text(file, size, rgba, run.text);
-      if (text == nullptr) continue;
-      // The glyphs fill the run's width in the fixed metric.
+      // The glyphs fill the run's width in the fixed metric, squeezed when they are wider.
       const float width = static_cast<float>(run.characters) * item.fontSize / 2.0f;
-      laid.runs.push_back({text, run.x, run.y, std::min(width, static_cast<float>(text->width))});
+      CachedText* text = Text(file, size, rgba, run.text, static_cast<int>(width));
+      if (text == nullptr) continue;
+      laid.runs.push_back({text, run.x, run.y, static_cast<float>(text->width)});
     }
   }
   for (const LaidOutText::Run& run : laid.runs) {
@@ -458,12 +538,15 @@ _TTF_Font* SdlWindow::Font(const std::string& file, int size) {
   return font;
 }
 
-SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text) {
+SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text,
+                                       int maxWidth) {
   std::string key = file;
   key += '\n';
   key += std::to_string(size);
   key += '\n';
   key += std::to_string(rgba);
+  key += '\n';
+  key += std::to_string(maxWidth);
   key += '\n';
   key += text;
   if (const auto found = texts_.find(key); found != texts_.end()) {
@@ -476,10 +559,26 @@ SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32
     const SDL_Color color{static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16), static_cast<uint8_t>(rgba >> 8),
                           static_cast<uint8_t>(rgba)};
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color)) {
-      made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      made.width = surface->w;
-      made.height = surface->h;
-      SDL_FreeSurface(surface);
+      // Squeezed once here rather than by every frame's copy: the software renderer's scaled blend
+      // is several times slower than its plain one.
+      if (maxWidth < surface->w) {
+        SDL_Surface* squeezed =
+            maxWidth > 0 ? SDL_CreateRGBSurfaceWithFormat(0, maxWidth, surface->h, 32, surface->format->format) : nullptr;
+        SDL_Rect to{0, 0, maxWidth, surface->h};
+        if (squeezed != nullptr && (SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) != 0 ||
+                                    SDL_BlitScaled(surface, nullptr, squeezed, &to) != 0)) {
+          SDL_FreeSurface(squeezed);
+          squeezed = nullptr;
+        }
+        SDL_FreeSurface(surface);
+        surface = squeezed;
+      }
+      if (surface != nullptr) {
+        made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        made.width = surface->w;
+        made.height = surface->h;
+        SDL_FreeSurface(surface);
+      }
     }
   }
   const auto inserted = texts_.emplace(std::move(key), made).first;
@@ -495,6 +594,15 @@ void SdlWindow::DropUnusedTexts() {
       ++it;
     }
   }
+  for (auto it = fills_.begin(); it != fills_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      fillPixels_ -= int64_t{it->second.width} * it->second.height;
+      it = fills_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
       if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
@@ -502,6 +610,21 @@ void SdlWindow::DropUnusedTexts() {
     } else {
       ++it;
     }
+  }
+  // A label that shows a new text every frame (a counter) would otherwise keep a texture of each
+  // for the whole while: past the limit the least recently used go. Texts this frame drew stay even
+  // past the limit, as the kept layouts point at them.
+  if (texts_.size() <= options_.textCacheLimit) return;
+  evictable_.clear();
+  for (auto it = texts_.begin(); it != texts_.end(); ++it)
+    if (it->second.lastUsed != frame_) evictable_.push_back(it);
+  const size_t excess = std::min(texts_.size() - options_.textCacheLimit, evictable_.size());
+  if (excess == 0) return;
+  std::nth_element(evictable_.begin(), evictable_.begin() + static_cast<std::ptrdiff_t>(excess), evictable_.end(),
+                   [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (size_t i = 0; i < excess; ++i) {
+    if (evictable_[i]->second.texture != nullptr) SDL_DestroyTexture(evictable_[i]->second.texture);
+    texts_.erase(evictable_[i]);
   }
 }
 

@@ -25,6 +25,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 struct _TTF_Font;
 
 namespace platform {
@@ -76,6 +77,8 @@ class SdlWindow {
     // Where the sprites' texture files are found.
     std::string contentFolder;
     bool vsync = true;
+    // Rendered texts kept for reuse at most, besides those the frame draws.
+    size_t textCacheLimit = 512;
   };
   // nullptr, with the reason in `error`, when SDL cannot make the window (no display).
   static std::unique_ptr<SdlWindow> Open(const Options& options, Keyboard& keyboard, std::string* error);
@@ -102,6 +105,8 @@ class SdlWindow {
   bool vsync() const { return vsync_; }
   // Texts rendered and kept for reuse.
   size_t cachedTextCount() const { return texts_.size(); }
+  // Colours of translucent fills kept as textures.
+  size_t cachedFillCount() const { return fills_.size(); }
 
  private:
   struct CachedText {
@@ -140,6 +145,12 @@ class SdlWindow {
   SdlWindow(Options options, Keyboard& keyboard);
   void Draw();
   void DrawQuad(const DrawItem& item);
+  // An opaque plain fill of that rectangle (SDL's top-down pixels) with the current draw colour.
+  void FillOpaque(const SDL_FRect& target);
+  // A translucent plain fill as a copy of a texture of its colour, which the software renderer
+  // blends several times faster than a fill; false when no texture can be had for it (then it is
+  // filled plainly). The blend may round a level apart from the plain fill's.
+  bool FillTranslucent(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
   // An opaque plain quad over the whole screen, which hides everything drawn before it.
   bool HidesScreen(const DrawItem& item);
   // The blend mode of plain fills (an SDL_BlendMode), set only when it changes.
@@ -148,7 +159,8 @@ class SdlWindow {
   void DrawBitmapText(const DrawItem& item, const FontAsset& font);
   SDL_Texture* Texture(const std::string& file);
   _TTF_Font* Font(const std::string& file, int size);
-  CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text);
+  // The run's text, squeezed to `maxWidth` pixels when it is wider.
+  CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text, int maxWidth);
   void DropUnusedTexts();
 
   Options options_;
@@ -161,6 +173,18 @@ class SdlWindow {
   int64_t frame_ = 0;
   std::unordered_map<std::string, _TTF_Font*> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
+  // Scratch of the texts' trim, kept for its capacity.
+  std::vector<std::unordered_map<std::string, CachedText>::iterator> evictable_;
+  struct CachedFill {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int64_t lastUsed = 0;
+  };
+  // By colour (0xRRGGBB), each as large as the largest rectangle it filled; released when unused
+  // as the texts are, and kept within a budget of pixels.
+  std::unordered_map<uint32_t, CachedFill> fills_;
+  int64_t fillPixels_ = 0;
   // By label; dropped when a frame does not draw it. Its runs point into `texts_`, whose entries
   // a layout in use keeps alive.
   std::unordered_map<const Label*, LaidOutText> layouts_;

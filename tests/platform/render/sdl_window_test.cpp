@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -130,11 +133,15 @@ class WindowTest : public xvfb_test::XvfbTest {
     text->AddComponent<platform::RectTransform>()->SetSizeDelta({400.0f, 60.0f});
     text->AddComponent<platform::Label>()->SetText("Hello <color=#FFCC00>window</color>");
     engine->RunFrame(1.0f / 60.0f);
+    Reopen({});
+  }
+  void Reopen(const platform::SdlWindow::Options& options) {
+    window.reset();
     std::string error;
     // What SDL's video start-up allocates in the X and system-bus libraries stays theirs until the
     // process ends, and cannot be told apart by its (unloaded) frames.
     __lsan_disable();
-    window = platform::SdlWindow::Open({}, engine->keyboard(), &error);
+    window = platform::SdlWindow::Open(options, engine->keyboard(), &error);
     __lsan_enable();
     ASSERT_NE(window, nullptr) << error;
   }
@@ -256,6 +263,173 @@ TEST_F(WindowTest, ALabelsTextRedrawsWhenItChangesAndReusesItsRenderedRunsWhenNo
   label->SetText("Hello <color=#FFCC00>window</color>");
   window->Present(*engine);
   EXPECT_EQ(area(), hello);
+}
+
+// The pixels of a screen rectangle of the last frame, rows from the top.
+std::vector<uint32_t> Area(platform::SdlWindow& window, const platform::Rect& rect) {
+  const std::vector<uint32_t> pixels = window.ReadPixels();
+  std::vector<uint32_t> out;
+  for (int y = 720 - static_cast<int>(rect.y + rect.height); y < 720 - static_cast<int>(rect.y); ++y)
+    for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+      out.push_back(pixels[static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)]);
+  return out;
+}
+
+TEST_F(WindowTest, ADestroyedLabelLeavesNothingBehindAndItsRenderedTextsAreReleased) {
+  platform::SceneNode* canvas = buttonNode->parent();
+  platform::SceneNode* textNode = canvas->GetChild(1);
+  FirstPresent();
+  const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+  const std::vector<uint32_t> hello = Area(*window, rect);
+  ASSERT_GT(std::set<uint32_t>(hello.begin(), hello.end()).size(), 1u);
+  engine->Destroy(textNode);
+  engine->RunFrame(1.0f / 60.0f);
+  window->Present(*engine);
+  const std::vector<uint32_t> empty = Area(*window, rect);
+  EXPECT_EQ(std::set<uint32_t>(empty.begin(), empty.end()).size(), 1u);
+  // A new label in its place, whatever address it gets, draws its own text.
+  platform::SceneNode* other = engine->CreateNode("other", canvas);
+  other->AddComponent<platform::RectTransform>()->SetSizeDelta({400.0f, 60.0f});
+  other->AddComponent<platform::Label>()->SetText("Hello <color=#00FF00>window</color>");
+  engine->RunFrame(1.0f / 60.0f);
+  window->Present(*engine);
+  const std::vector<uint32_t> green = Area(*window, rect);
+  EXPECT_NE(green, hello);
+  EXPECT_NE(green, empty);
+  // Texts nobody draws any more are let go after a while; those in use stay.
+  const size_t inUse = window->cachedTextCount();
+  engine->Destroy(other);
+  engine->RunFrame(1.0f / 60.0f);
+  for (int frame = 0; frame < 200 && window->cachedTextCount() > 0; ++frame) window->Present(*engine);
+  EXPECT_GT(inUse, 0u);
+  EXPECT_EQ(window->cachedTextCount(), 0u);
+}
+
+// A label counting up renders a new text every frame: the cache keeps to its limit by letting
+// texts go that the frame did not draw, and keeps every text the frame draws even past the limit.
+TEST_F(WindowTest, TheTextCacheKeepsToItsLimitButNeverLetsGoATextTheFrameDraws) {
+  // Each frame draws three runs: the still label's two and the counter's one.
+  const struct {
+    size_t limit;
+    size_t kept;
+  } cases[] = {{1, 3}, {3, 3}, {5, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    platform::SdlWindow::Options options;
+    options.textCacheLimit = c.limit;
+    Reopen(options);
+    platform::SceneNode* hello = buttonNode->parent()->GetChild(1);
+    platform::SceneNode* counter = engine->CreateNode("counter", buttonNode->parent());
+    counter->AddComponent<platform::RectTransform>()->SetAnchoredPosition({0.0f, 200.0f});
+    counter->GetComponent<platform::RectTransform>()->SetSizeDelta({400.0f, 60.0f});
+    auto* label = counter->AddComponent<platform::Label>();
+    label->SetText("Gold 0");
+    engine->RunFrame(1.0f / 60.0f);
+    FirstPresent();
+    const platform::Rect helloRect = window->drawList().FindByNode(hello)->rect;
+    const platform::Rect counterRect = window->drawList().FindByNode(counter)->rect;
+    const std::vector<uint32_t> helloPixels = Area(*window, helloRect), zero = Area(*window, counterRect);
+    for (int gold = 1; gold <= 20; ++gold) {
+      label->SetText("Gold " + std::to_string(gold));
+      window->Present(*engine);
+      ASSERT_EQ(window->cachedTextCount(), std::min<size_t>(c.kept, 3 + static_cast<size_t>(gold))) << gold;
+    }
+    // The still label's two runs were drawn every frame from their kept textures.
+    EXPECT_EQ(Area(*window, helloRect), helloPixels);
+    // A text let go renders again as it was.
+    label->SetText("Gold 0");
+    window->Present(*engine);
+    EXPECT_EQ(Area(*window, counterRect), zero);
+    engine->Destroy(counter);
+    engine->RunFrame(1.0f / 60.0f);
+  }
+}
+
+// Translucent fills are drawn from textures kept by colour: a larger rectangle or another colour
+// must not show the texture an earlier frame made.
+TEST_F(WindowTest, ATranslucentQuadBlendsItsWholeRectangleAsItGrowsAndChangesColour) {
+  platform::SceneNode* node = engine->CreateNode("veil", buttonNode->parent());
+  auto* rect = node->AddComponent<platform::RectTransform>();
+  rect->SetAnchoredPosition({300.0f, 200.0f});
+  rect->SetSizeDelta({100.0f, 50.0f});
+  auto* image = node->AddComponent<platform::Image>();
+  image->SetColor({1.0f, 0.5f, 0.0f, 0.5f});
+  engine->RunFrame(1.0f / 60.0f);
+  FirstPresent();
+  // The background is the clear colour (24, 26, 32); the quad's colour at half strength over it,
+  // to a level of rounding.
+  const auto blended = [](Color c) {
+    const float a = 128.0f / 255.0f;
+    return std::array<float, 3>{c.r * 255.0f * a + 24.0f * (1 - a), c.g * 255.0f * a + 26.0f * (1 - a), c.b * 255.0f * a + 32.0f * (1 - a)};
+  };
+  const auto check = [&](Color c, float width, float height) {
+    const platform::DrawItem* drawn = window->drawList().FindByNode(node);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->rect.width, width);
+    ASSERT_EQ(drawn->rect.height, height);
+    // One pixel wider each way, to see the edges.
+    const platform::Rect around{drawn->rect.x - 1.0f, drawn->rect.y - 1.0f, width + 2.0f, height + 2.0f};
+    const std::vector<uint32_t> area = Area(*window, around);
+    const std::array<float, 3> want = blended(c);
+    const size_t columns = static_cast<size_t>(width) + 2;
+    size_t inside = 0, outside = 0;
+    for (size_t i = 0; i < area.size(); ++i) {
+      const size_t x = i % columns, y = i / columns;
+      const bool edge = x == 0 || y == 0 || x == columns - 1 || y == area.size() / columns - 1;
+      const uint32_t p = area[i];
+      if (edge) {
+        outside += p == 0xFF181A20u;
+        continue;
+      }
+      const float got[3] = {static_cast<float>((p >> 16) & 0xFFu), static_cast<float>((p >> 8) & 0xFFu),
+                            static_cast<float>(p & 0xFFu)};
+      inside += std::fabs(got[0] - want[0]) <= 1.5f && std::fabs(got[1] - want[1]) <= 1.5f && std::fabs(got[2] - want[2]) <= 1.5f;
+    }
+    EXPECT_EQ(inside, static_cast<size_t>(width * height));
+    EXPECT_EQ(outside, 2 * columns + 2 * static_cast<size_t>(height));
+  };
+  check({1.0f, 0.5f, 0.0f, 0.5f}, 100.0f, 50.0f);
+  rect->SetSizeDelta({300.0f, 200.0f});
+  window->Present(*engine);
+  check({1.0f, 0.5f, 0.0f, 0.5f}, 300.0f, 200.0f);
+  image->SetColor({0.0f, 0.0f, 1.0f, 0.5f});
+  window->Present(*engine);
+  check({0.0f, 0.0f, 1.0f, 0.5f}, 300.0f, 200.0f);
+  // Colours no longer drawn are let go after a while.
+  EXPECT_EQ(window->cachedFillCount(), 2u);
+  node->SetActive(false);
+  for (int frame = 0; frame < 200 && window->cachedFillCount() > 0; ++frame) window->Present(*engine);
+  EXPECT_EQ(window->cachedFillCount(), 0u);
+}
+
+// Glyphs wider than the fixed metric are squeezed into the run's width, not cut and not let past it.
+TEST_F(WindowTest, TextWiderThanTheFixedMetricIsSqueezedIntoItsRun) {
+  platform::SceneNode* textNode = buttonNode->parent()->GetChild(1);
+  auto* label = textNode->GetComponent<platform::Label>();
+  label->SetText("WWWW");
+  label->SetFontSize(40.0f);
+  label->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  FirstPresent();
+  const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+  const std::vector<uint32_t> area = Area(*window, rect);
+  const int width = static_cast<int>(rect.x + rect.width) - static_cast<int>(rect.x);
+  int first = width, last = -1;
+  size_t inked = 0;
+  for (size_t i = 0; i < area.size(); ++i) {
+    // Red ink, fully or partly covered.
+    const uint32_t p = area[i];
+    if (((p >> 16) & 0xFFu) > 0x80u && ((p >> 8) & 0xFFu) < 0x40u) {
+      const int x = static_cast<int>(i % static_cast<size_t>(width));
+      first = std::min(first, x);
+      last = std::max(last, x);
+      ++inked;
+    }
+  }
+  // Four characters of 20 pixels each: the text fills about 80 pixels and no more.
+  EXPECT_LT(last - first, 80);
+  EXPECT_GT(last - first, 70);
+  // Four W's worth of ink, not the two a cut would leave.
+  EXPECT_GT(inked, 4u * 150u);
 }
 
 TEST_F(WindowTest, ABitmapFontDrawsItsGlyphsInTheRunsColourAndRedrawsWhenTheTextChanges) {

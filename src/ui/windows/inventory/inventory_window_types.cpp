@@ -26,6 +26,7 @@
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
+#include "ui/windows/inventory/equip_item_convert_select_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
@@ -33,6 +34,7 @@
 #include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
+#include "ui/windows/inventory/page_equip_convert.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
@@ -208,6 +210,11 @@ void RegisterUseWindowTypes() {
   };
 }
 
+void RegisterConvertTypes() {
+  platform::ComponentTypes::Register<pageEquipConvert>(pageEquipConvert::ClassName);
+  platform::ComponentTypes::Register<EquipItemConvertSelectWindow>(EquipItemConvertSelectWindow::ClassName);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
@@ -216,6 +223,7 @@ void RegisterInventoryWindowTypes() {
   RegisterBagTypes();
   RegisterUseWindowTypes();
   RegisterSlotOptionTypes();
+  RegisterConvertTypes();
   using platform::ComponentTypes;
   using platform::ReadProperty;
   ComponentTypes::Register<PageEquip>(PageEquip::ClassName);

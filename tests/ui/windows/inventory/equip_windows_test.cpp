@@ -298,7 +298,11 @@ TEST_F(EquipWindowsTest, APageHoldingBackItsHideHoldsTheLaterPagesAndTheClose) {
   EXPECT_TRUE(window->IsActive());
   pages[1]->Release();
   Frames(5);
-  EXPECT_EQ(HoldingPage::hides, (std::vector<const PageEquip*>{pages[0], pages[1], pages[2], pages[3]}));
+  // Pages of their own class (not the stand-in) are hidden too, unseen by the stand-in's record.
+  std::vector<const PageEquip*> standIns;
+  for (const HoldingPage* page : pages)
+    if (page != nullptr) standIns.push_back(page);
+  EXPECT_EQ(HoldingPage::hides, standIns);
   EXPECT_FALSE(window->IsActive());
   EXPECT_EQ(window->CurrentItem(), nullptr);
   EXPECT_EQ(handedBack.size(), 1u);

@@ -37,7 +37,7 @@ using battle_scene_test::BattleSceneTest;
 // Legend sword ranks 1 and 2; the Legend and Legend2 axes; a Unique axe; a Legend bow.
 constexpr int32_t kSword = 30521, kSword2 = 30522, kAxe = 30621, kAxe2 = 30622, kAxeL2 = 30625, kUniqueAxe = 30617,
                   kBow = 31021;
-constexpr int32_t kLeather = 60021, kSilk = 60421, kBoot = 70021, kMagicSword = 30509, kNormalSword = 30501;
+constexpr int32_t kPlainLeather = 60001, kLeather = 60021, kSilk = 60421, kBoot = 70021, kMagicSword = 30509, kNormalSword = 30501;
 constexpr size_t kConvertTab = 3;
 
 class ConvertPageTest : public BattleSceneTest {
@@ -338,18 +338,20 @@ TEST_F(ConvertPageTest, ALowerRankTargetAsksFirstAndOnlyOkTakesIt) {
 }
 
 TEST_F(ConvertPageTest, TheHerosStatsAreRefreshedAndCombatPowerMarkedOnlyWhenItChanged) {
+  // Worn armour loses its step's health with the conversion; other armour changes nothing.
+  // (The step also sets the owned effects, which count worn or not: the unworn case moves none.)
   for (const bool worn : {true, false}) {
     SCOPED_TRACE(worn);
-    Item::ItemData* source = Give(kSword, 50, 3);
-    Item::ItemData* target = Give(kAxe, 0);
-    hero->equip.Set(EquipSlot::Weapon, worn ? kSword : kBow);
-    Give(kBow);
+    Item::ItemData* source = Give(kLeather, 50, worn ? 3 : 0);
+    Item::ItemData* target = Give(kSilk, 0);
+    Give(kPlainLeather);
+    hero->equip.Set(EquipSlot::Armor, worn ? kLeather : kPlainLeather);
     MyHero()->RefreshStatByChangeEquipItem();
     FlushMarks();
     const int64_t before = MyHero()->RuntimeStat()->Combat;
     pageEquipConvert* page = OpenPage(source);
     ASSERT_NE(page, nullptr);
-    Choose(page, kAxe, SubType::Axe);
+    Choose(page, kSilk, SubType::Silk);
     ASSERT_EQ(page->Target(), target);
     ConvertAndConfirm(page);
     const std::vector<std::string> marks = SheetMarks();
@@ -402,13 +404,19 @@ TEST_F(ConvertPageTest, ASubTypeBeyondTheTemplatesPairsIsSkippedWithAWarning) {
   Item::ItemData* source = Give(kSword, 30, 0);
   pageEquipConvert* page = OpenPage(source);
   ASSERT_NE(page, nullptr);
+  platform::LogCapture warnings;
   EquipItemConvertSelectWindow* picker = OpenPicker(page);
   ASSERT_NE(picker, nullptr);
   ASSERT_EQ(picker->Groups().size(), 3u);
   std::vector<SubType> shown;
   for (const auto& group : picker->Groups()) shown.push_back(group.subType);
   EXPECT_EQ(shown, (std::vector<SubType>{SubType::Axe, SubType::Dagger, SubType::Mace}));
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "변환 그룹이 부족합니다."));
+  // One warning per sub type left over, Polearm (5) to Wand (12).
+  std::vector<std::string> skipped;
+  for (const std::string& line : warnings.Texts(platform::LogLevel::Warning))
+    if (line.starts_with("변환 그룹이 부족합니다.")) skipped.push_back(line);
+  ASSERT_EQ(skipped.size(), 8u);
+  EXPECT_EQ(skipped.front(), "변환 그룹이 부족합니다. subType : 5 group : 3");
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// The conversion part of the scripted play, through the windows as a player uses them: the action
+// window opened on a levelled Legend sword, its conversion tab chosen, the picker opened and the
+// Legend axe taken from its group, then the conversion confirmed; the price, both items before and
+// after and the game log the loopback server stored are printed.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
+#include "core/string_helper.h"
+#include "model/items/growth_texts.h"
+#include "model/items/item_data.h"
+#include "model/player/hero_data.h"
+#include "model/player/user_data.h"
+#include "platform/enum_names.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
+#include "ui/framework/server_wait_window.h"
+#include "ui/framework/ui_consume_confirm_popup.h"
+#include "ui/windows/inventory/equip_item_convert_select_window.h"
+#include "ui/windows/inventory/equip_item_group_name_bar.h"
+#include "ui/windows/inventory/equip_item_icon.h"
+#include "ui/windows/inventory/equip_item_list.h"
+#include "ui/windows/inventory/equip_item_upgrade_window.h"
+#include "ui/windows/inventory/page_equip_convert.h"
+
+namespace app {
+
+namespace {
+
+constexpr int32_t kLegendSword = 30521;
+constexpr int32_t kLegendAxe = 30621;
+constexpr int kLevel = 10;
+// The conversion tab of the action window.
+constexpr size_t kConvertTab = 3;
+
+std::string LevelAndStep(const Item::ItemData& item) {
+  return std::to_string(item.no) + " level " + std::to_string(item.level) + " step " + std::to_string(item.upgrade);
+}
+
+pageEquipConvert* ConvertPage(EquipItemUpgradeWindow* window) {
+  if (window == nullptr || window->Pages().size() <= kConvertTab) return nullptr;
+  return dynamic_cast<pageEquipConvert*>(window->Pages()[kConvertTab]);
+}
+
+// The picker's cell of the item in the group of its sub type, after opening that group.
+EquipItemIcon* OpenGroupCell(EquipItemConvertSelectWindow& picker, SubType subType, int32_t no) {
+  for (const EquipItemConvertSelectWindow::EquipGroup& group : picker.Groups()) {
+    if (group.subType != subType || group.itemGroupNameBar == nullptr) continue;
+    if (group.itemGroupNameBar->btnOpen == nullptr || !group.itemGroupNameBar->btnOpen->Click()) return nullptr;
+    for (EquipItemIcon* cell : group.itemGroup->listEquipItemIcon)
+      if (cell->node()->activeInHierarchy() && cell->itemData != nullptr && cell->itemData->no == no) return cell;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RunConvertWindowPlay(UserData& user, const std::function<void()>& step,
+                          const std::function<nlohmann::ordered_json()>& storedLogs) {
+  HeroData* hero = user.CurrentHero();
+  if (hero == nullptr || !UI::UIManager::HasInstance()) return;
+  // A sword an earlier play levelled, else a new one levelled by the rules.
+  Item::ItemData* sword = hero->inventory.Get(kLegendSword);
+  if (sword == nullptr || sword->count < 1 || sword->level < 1) {
+    sword = hero->inventory.AddItem(kLegendSword, 1);
+    while (sword != nullptr && sword->level < kLevel && sword->LevelUp(nullptr).empty()) {
+    }
+  }
+  Item::ItemData* axe = hero->inventory.Get(kLegendAxe);
+  if (axe == nullptr || axe->count < 1) axe = hero->inventory.AddItem(kLegendAxe, 1);
+  if (sword == nullptr || axe == nullptr) return;
+  for (GoodsType goods : {GoodsType::Gold, GoodsType::UpgradeGem, GoodsType::SGem, GoodsType::ExchangeBook})
+    hero->wealth.Add(goods, 1000000);
+  std::printf("play: convert from %s to %s\n", LevelAndStep(*sword).c_str(), LevelAndStep(*axe).c_str());
+
+  EquipItemUpgradeWindow::Show(sword, nullptr, nullptr);
+  if (!StepUntil(step, [] { return ActiveWindow<EquipItemUpgradeWindow>() != nullptr; })) {
+    std::printf("play: convert action window did not open\n");
+    return;
+  }
+  EquipItemUpgradeWindow* window = ActiveWindow<EquipItemUpgradeWindow>();
+  pageEquipConvert* page = ConvertPage(window);
+  if (page == nullptr || !window->Tabs()[kConvertTab]->Click() ||
+      !StepUntil(step, [page, sword] { return page->Source() == sword; })) {
+    std::printf("play: convert tab did not open\n");
+    window->OnClickClose();
+    return;
+  }
+  if (page->btnOpenList == nullptr || !page->btnOpenList->Click() ||
+      !StepUntil(step, [] { return ActiveWindow<EquipItemConvertSelectWindow>() != nullptr; })) {
+    std::printf("play: convert picker did not open\n");
+    window->OnClickClose();
+    return;
+  }
+  EquipItemConvertSelectWindow* picker = ActiveWindow<EquipItemConvertSelectWindow>();
+  EquipItemIcon* cell = OpenGroupCell(*picker, SubType::Axe, kLegendAxe);
+  if (cell == nullptr || cell->btnSelect == nullptr || !cell->btnSelect->Click() || page->Target() != axe) {
+    std::printf("play: convert picker lists no %d\n", kLegendAxe);
+    picker->OnClickClose();
+    window->OnClickClose();
+    return;
+  }
+  step();
+  core::StringHelper price;
+  for (const auto& [goods, amount] : page->TargetPrice())
+    price.AppendFormat("{0}{1} {2}", price.Length() > 0 ? ", " : "", platform::EnumToString(goods), amount);
+  std::printf("play: convert price %s\n", price.ToString().c_str());
+
+  const size_t logsBefore = storedLogs ? storedLogs().size() : 0;
+  if (page->objBtnConvert == nullptr || !page->objBtnConvert->Click() ||
+      !StepUntil(step, [] { return ActiveWindow<UIConsumeConfirmPopup>() != nullptr; }) ||
+      !ClickAt(ActiveWindow<UIConsumeConfirmPopup>()->node(), "Popup/BtnOk")) {
+    std::printf("play: convert was not confirmed\n");
+    window->OnClickClose();
+    return;
+  }
+  StepUntil(step, [&] {
+    return !UI::ServerWaitWindow::IsShow() && (!storedLogs || storedLogs().size() > logsBefore);
+  });
+  std::printf("play: converted through the window: %s, %s\n", LevelAndStep(*sword).c_str(), LevelAndStep(*axe).c_str());
+  if (storedLogs) {
+    const nlohmann::ordered_json logs = storedLogs();
+    for (size_t i = logsBefore; i < logs.size(); ++i) {
+      const nlohmann::ordered_json& log = logs[i];
+      if (log.value("content", "") != growth_texts::kConvertLog) continue;
+      std::printf("play: game log %s %s, %zu records\n", growth_texts::kConvertLog,
+                  log.value("subcontent", "").c_str(), log["record"].size());
+    }
+  }
+  window->OnClickClose();
+  StepUntil(step, [] { return ActiveWindow<EquipItemUpgradeWindow>() == nullptr; });
+}
+
+}  // namespace app

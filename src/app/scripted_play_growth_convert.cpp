@@ -116,19 +116,20 @@ void RunConvertWindowPlay(UserData& user, const std::function<void()>& step,
     window->OnClickClose();
     return;
   }
-  StepUntil(step, [&] {
-    return !UI::ServerWaitWindow::IsShow() && (!storedLogs || storedLogs().size() > logsBefore);
-  });
-  std::printf("play: converted through the window: %s, %s\n", LevelAndStep(*sword).c_str(), LevelAndStep(*axe).c_str());
-  if (storedLogs) {
+  // The log goes out once the save has answered; other logs may land before it.
+  const auto convertLog = [&]() -> nlohmann::ordered_json {
+    if (!storedLogs) return nullptr;
     const nlohmann::ordered_json logs = storedLogs();
-    for (size_t i = logsBefore; i < logs.size(); ++i) {
-      const nlohmann::ordered_json& log = logs[i];
-      if (log.value("content", "") != growth_texts::kConvertLog) continue;
-      std::printf("play: game log %s %s, %zu records\n", growth_texts::kConvertLog,
-                  log.value("subcontent", "").c_str(), log["record"].size());
-    }
-  }
+    for (size_t i = logsBefore; i < logs.size(); ++i)
+      if (logs[i].value("content", "") == growth_texts::kConvertLog) return logs[i];
+    return nullptr;
+  };
+  StepUntil(step, [&] { return !UI::ServerWaitWindow::IsShow() && (!storedLogs || !convertLog().is_null()); });
+  std::printf("play: converted through the window: %s, %s\n", LevelAndStep(*sword).c_str(), LevelAndStep(*axe).c_str());
+  const nlohmann::ordered_json log = convertLog();
+  if (!log.is_null())
+    std::printf("play: game log %s %s, %zu records\n", growth_texts::kConvertLog, log.value("subcontent", "").c_str(),
+                log["record"].size());
   window->OnClickClose();
   StepUntil(step, [] { return ActiveWindow<EquipItemUpgradeWindow>() == nullptr; });
 }

@@ -55,6 +55,7 @@ void EquipItemConvertSelectWindow::Awake() {
     group.itemGroup = listeEquipList[i];
     listEquipGroup.push_back(std::move(group));
   }
+  listAwake_.assign(pairs, false);
   UI::BindClick<Self>(this, "Popup/BtnConfirm", &Self::OnBtnConfirm);
   UI::BindClick<Self>(this, "Popup/BtnClose", &Self::OnClickClose);
 }
@@ -68,11 +69,16 @@ void EquipItemConvertSelectWindow::Refresh(const std::any& uiData) {
 void EquipItemConvertSelectWindow::Refresh(Item::ItemData* source) {
   // 1.
   itemData = source;
-  for (EquipGroup& group : listEquipGroup) {
-    group.itemGroupNameBar->node()->SetActive(false);
-    group.itemGroup->node()->SetActive(false);
-  }
   HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  // Each header is switched once: the groups filled below show theirs, the others hide.
+  size_t filled = 0;
+  if (source != nullptr && hero != nullptr)
+    for (const int32_t value : ZELRA::ZELRAStatics::GetListSubType(source->Type()))
+      if (value != static_cast<int32_t>(SubType::None) && static_cast<SubType>(value) != source->GetSubType()) ++filled;
+  for (size_t i = 0; i < listEquipGroup.size(); ++i) {
+    listEquipGroup[i].itemGroupNameBar->node()->SetActive(i < filled);
+    listEquipGroup[i].itemGroup->node()->SetActive(false);
+  }
   if (source == nullptr || hero == nullptr) return;
   // 2.
   const ZELRA::Data::ItemLevelConvertData* row = source->GetItemLevelConvertData();
@@ -91,19 +97,24 @@ void EquipItemConvertSelectWindow::Refresh(Item::ItemData* source) {
     group.subType = subType;
     hero->inventory.GetShowItemList(group.listItemData, source->Type(), subType, source->Grade());
     RemoveUnavailableItem(group.listItemData, row);
-    group.itemGroupNameBar->node()->SetActive(true);
     const int held = static_cast<int>(std::count_if(group.listItemData.begin(), group.listItemData.end(),
                                                     [](const Item::ItemData* item) { return item->count > 0; }));
     group.itemGroupNameBar->Refresh(subType, held, [self](SubType opened) {
       if (EquipItemConvertSelectWindow* window = self.Get()) window->OnOpenItemGroup(opened);
     });
     if (held > 0) {
-      // Cells wake when first shown: they are filled shown, so that their parts are found first.
-      group.itemGroup->node()->SetActive(true);
+      // Cells wake when first shown, and cells the list adds are made hidden with it: a list that
+      // may grow is filled shown, so that its cells have found their parts.
+      const bool wake = group.listItemData.size() > group.itemGroup->listEquipItemIcon.size() ||
+                        !listAwake_[k - 1];
+      if (wake) group.itemGroup->node()->SetActive(true);
       group.itemGroup->Refresh(source, group.listItemData, [self](Item::ItemData* item) {
         if (EquipItemConvertSelectWindow* window = self.Get()) window->OnSelectItem(item);
       });
-      group.itemGroup->node()->SetActive(false);
+      if (wake) {
+        group.itemGroup->node()->SetActive(false);
+        listAwake_[k - 1] = true;
+      }
     }
   }
 }

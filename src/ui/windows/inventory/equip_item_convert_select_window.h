@@ -76,6 +76,8 @@ class EquipItemConvertSelectWindow : public UI::UIWindow {
   static inline bool isLoading = false;
 
   std::vector<EquipGroup> listEquipGroup;
+  // Whether a group's list has been shown once, which wakes its cells.
+  std::vector<bool> listAwake_;
   Item::ItemData* itemData = nullptr;
   Callback callback;
   Item::ItemData* selectedItemData = nullptr;

@@ -129,7 +129,7 @@ TEST_F(ConsumeConfirmPopupTest, ASecondShowDuringTheCreationIsIgnored) {
 TEST_F(ConsumeConfirmPopupTest, MoreEntriesThanRowsLogAndAnswerNoWhenTheCloseIsCarriedOut) {
   WithTemplate();
   std::vector<Answer> answers;
-  ShowAndWait(Costs({{GoodsType::Gold, 1}, {GoodsType::Gem, 0}, {GoodsType::Dice, 3}, {GoodsType::Mileage, 4}, {GoodsType::SGem, 2}}),
+  ShowAndWait(Costs({{GoodsType::Gold, 1}, {GoodsType::Gem, 0}, {GoodsType::Dice, 3}, {GoodsType::Mileage, 4}, {GoodsType::SGem, 5}}),
               answers);
   Pass();
   EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "소비하는 재화의 개수가 UI가 표현 할 수 있는 개수보다 많습니다."));

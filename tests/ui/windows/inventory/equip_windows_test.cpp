@@ -298,11 +298,11 @@ TEST_F(EquipWindowsTest, APageHoldingBackItsHideHoldsTheLaterPagesAndTheClose) {
   EXPECT_TRUE(window->IsActive());
   pages[1]->Release();
   Frames(5);
-  // Pages of their own class (not the stand-in) are hidden too, unseen by the stand-in's record.
-  std::vector<const PageEquip*> standIns;
+  // The pages of their own class record nothing here.
+  std::vector<const PageEquip*> holding;
   for (const HoldingPage* page : pages)
-    if (page != nullptr) standIns.push_back(page);
-  EXPECT_EQ(HoldingPage::hides, standIns);
+    if (page != nullptr) holding.push_back(page);
+  EXPECT_EQ(HoldingPage::hides, holding);
   EXPECT_FALSE(window->IsActive());
   EXPECT_EQ(window->CurrentItem(), nullptr);
   EXPECT_EQ(handedBack.size(), 1u);

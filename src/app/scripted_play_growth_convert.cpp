@@ -1,12 +1,15 @@
 // The conversion part of the scripted play, through the windows as a player uses them: the action
 // window opened on a levelled Legend sword, its conversion tab chosen, the picker opened and the
-// Legend axe taken from its group, then the conversion confirmed; the price, both items before and
-// after and the game log the loopback server stored are printed.
+// Legend axe taken from its group (or back, when the axe holds the level), then the conversion
+// confirmed; the price, both items before and after and the game log the loopback server stored
+// are printed.
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/scripted_play.h"
+#include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play_steps.h"
 #include "core/string_helper.h"
 #include "model/items/growth_texts.h"
@@ -55,35 +58,63 @@ EquipItemIcon* OpenGroupCell(EquipItemConvertSelectWindow& picker, SubType subTy
   return nullptr;
 }
 
+// The windows close and the save answers land only while the scenes run: an earlier play may have
+// left them paused, and the pause comes back however the play ends.
+class RunningScenes {
+ public:
+  RunningScenes() : wasPaused_(GameSceneManager::Instance()->IsPause) { GameSceneManager::Instance()->Resume(); }
+  ~RunningScenes() {
+    if (wasPaused_) GameSceneManager::Instance()->Pause();
+  }
+  RunningScenes(const RunningScenes&) = delete;
+  RunningScenes& operator=(const RunningScenes&) = delete;
+
+ private:
+  bool wasPaused_;
+};
+
+// No action window at all, closing ones included: a window still closing would be the one found.
+bool NoActionWindow() { return UI::UIManager::Instance()->GetActiveWidget<EquipItemUpgradeWindow>() == nullptr; }
+
 }  // namespace
 
 void RunConvertWindowPlay(UserData& user, const std::function<void()>& step,
                           const std::function<nlohmann::ordered_json()>& storedLogs) {
   HeroData* hero = user.CurrentHero();
-  if (hero == nullptr || !UI::UIManager::HasInstance()) return;
-  // A sword an earlier play levelled, else a new one levelled by the rules.
-  Item::ItemData* sword = hero->inventory.Get(kLegendSword);
-  if (sword == nullptr || sword->count < 1 || sword->level < 1) {
-    sword = hero->inventory.AddItem(kLegendSword, 1);
-    while (sword != nullptr && sword->level < kLevel && sword->LevelUp(nullptr).empty()) {
+  if (hero == nullptr || !UI::UIManager::HasInstance() || !GameSceneManager::HasInstance()) return;
+  const RunningScenes running;
+  // The Legend sword and axe, held: the one of the higher level hands it to the other, so that a
+  // later run on the same save converts back; with neither levelled, the sword is levelled by the rules.
+  const auto held = [hero](int32_t no) {
+    Item::ItemData* item = hero->inventory.Get(no);
+    return item != nullptr && item->count >= 1 ? item : hero->inventory.AddItem(no, 1);
+  };
+  Item::ItemData* source = held(kLegendSword);
+  Item::ItemData* target = held(kLegendAxe);
+  if (source == nullptr || target == nullptr) return;
+  if (target->level > source->level) std::swap(source, target);
+  if (source->level < 1)
+    while (source->level < kLevel && source->LevelUp(nullptr).empty()) {
     }
-  }
-  Item::ItemData* axe = hero->inventory.Get(kLegendAxe);
-  if (axe == nullptr || axe->count < 1) axe = hero->inventory.AddItem(kLegendAxe, 1);
-  if (sword == nullptr || axe == nullptr) return;
   for (GoodsType goods : {GoodsType::Gold, GoodsType::UpgradeGem, GoodsType::SGem, GoodsType::ExchangeBook})
     hero->wealth.Add(goods, 1000000);
-  std::printf("play: convert from %s to %s\n", LevelAndStep(*sword).c_str(), LevelAndStep(*axe).c_str());
+  std::printf("play: convert from %s to %s\n", LevelAndStep(*source).c_str(), LevelAndStep(*target).c_str());
 
-  EquipItemUpgradeWindow::Show(sword, nullptr, nullptr);
+  if (!StepUntil(step, NoActionWindow)) {
+    std::printf("play: an earlier action window did not close\n");
+    return;
+  }
+  EquipItemUpgradeWindow::Show(source, nullptr, nullptr);
   if (!StepUntil(step, [] { return ActiveWindow<EquipItemUpgradeWindow>() != nullptr; })) {
     std::printf("play: convert action window did not open\n");
     return;
   }
   EquipItemUpgradeWindow* window = ActiveWindow<EquipItemUpgradeWindow>();
   pageEquipConvert* page = ConvertPage(window);
-  if (page == nullptr || !window->Tabs()[kConvertTab]->Click() ||
-      !StepUntil(step, [page, sword] { return page->Source() == sword; })) {
+  // The window keeps its tab from one use to the next: the tab is tapped unless it is on already.
+  platform::Toggle* tab = window->Tabs().size() > kConvertTab ? window->Tabs()[kConvertTab] : nullptr;
+  if (page == nullptr || tab == nullptr || (!tab->isOn() && !tab->Click()) ||
+      !StepUntil(step, [page, source] { return page->Source() == source; })) {
     std::printf("play: convert tab did not open\n");
     window->OnClickClose();
     return;
@@ -95,9 +126,9 @@ void RunConvertWindowPlay(UserData& user, const std::function<void()>& step,
     return;
   }
   EquipItemConvertSelectWindow* picker = ActiveWindow<EquipItemConvertSelectWindow>();
-  EquipItemIcon* cell = OpenGroupCell(*picker, SubType::Axe, kLegendAxe);
-  if (cell == nullptr || cell->btnSelect == nullptr || !cell->btnSelect->Click() || page->Target() != axe) {
-    std::printf("play: convert picker lists no %d\n", kLegendAxe);
+  EquipItemIcon* cell = OpenGroupCell(*picker, target->GetSubType(), target->no);
+  if (cell == nullptr || cell->btnSelect == nullptr || !cell->btnSelect->Click() || page->Target() != target) {
+    std::printf("play: convert picker lists no %d\n", target->no);
     picker->OnClickClose();
     window->OnClickClose();
     return;
@@ -125,13 +156,13 @@ void RunConvertWindowPlay(UserData& user, const std::function<void()>& step,
     return nullptr;
   };
   StepUntil(step, [&] { return !UI::ServerWaitWindow::IsShow() && (!storedLogs || !convertLog().is_null()); });
-  std::printf("play: converted through the window: %s, %s\n", LevelAndStep(*sword).c_str(), LevelAndStep(*axe).c_str());
+  std::printf("play: converted through the window: %s, %s\n", LevelAndStep(*source).c_str(), LevelAndStep(*target).c_str());
   const nlohmann::ordered_json log = convertLog();
   if (!log.is_null())
     std::printf("play: game log %s %s, %zu records\n", growth_texts::kConvertLog, log.value("subcontent", "").c_str(),
                 log["record"].size());
   window->OnClickClose();
-  StepUntil(step, [] { return ActiveWindow<EquipItemUpgradeWindow>() == nullptr; });
+  StepUntil(step, NoActionWindow);
 }
 
 }  // namespace app

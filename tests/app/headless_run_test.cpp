@@ -157,7 +157,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   ASSERT_TRUE(std::regex_search(runs[0].out, source, std::regex("play: switch window on 30521: level ([0-9]+), step ([0-9]+)\n")))
       << runs[0].out;
   for (const std::string& line :
-       {std::string("play: switch candidates of 30521: 31021\n"), std::string("play: switch 30521 -> 31021: level "),
+       {std::string("play: switch candidates of 30521: 31021 30621\n"), std::string("play: switch 30521 -> 31021: level "),
         std::string("play: game log 장비 교환 교환:30521 -> 31021\n"), std::string("play: game log 장비 교환 record ")})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("play: switched through the window: 31021 x[1-9][0-9]* level " +

@@ -13,9 +13,6 @@
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_data.h"
-#include "model/stats/character_runtime_stat.h"
-#include "net/network_manager.h"
-#include "net/save_type.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -278,15 +275,7 @@ void pageEquipConvert::OnRequestSave() {
   // are refreshed.
   Hero* hero = CharacterManager::MyCharacter.Get();
   if (convertApplied_) {
-    if (hero != nullptr) {
-      const CharacterRuntimeStat* stat = hero->RuntimeStat();
-      const int64_t before = stat != nullptr ? stat->Combat : 0;
-      hero->RefreshStatByChangeEquipItem();
-      stat = hero->RuntimeStat();
-      const int64_t after = stat != nullptr ? stat->Combat : 0;
-      if (before != after && NetworkManager::HasInstance())
-        NetworkManager::Instance()->AddSaveDataType({UserSheetType::combatPower});
-    }
+    RefreshHeroStat(hero);
     UIAlert::Pop("competion_equip_convert");
   }
   convertApplied_ = false;

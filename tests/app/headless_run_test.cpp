@@ -157,13 +157,29 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   ASSERT_TRUE(std::regex_search(runs[0].out, source, std::regex("play: switch window on 30521: level ([0-9]+), step ([0-9]+)\n")))
       << runs[0].out;
   for (const std::string& line :
-       {std::string("play: switch candidates of 30521: 31021\n"), std::string("play: switch 30521 -> 31021: level "),
+       {std::string("play: switch candidates of 30521: 31021 30621\n"), std::string("play: switch 30521 -> 31021: level "),
         std::string("play: game log 장비 교환 교환:30521 -> 31021\n"), std::string("play: game log 장비 교환 record ")})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("play: switched through the window: 31021 x[1-9][0-9]* level " +
                                                         source[1].str() + " step " + source[2].str() +
                                                         ", 30521 x[0-9]+ left\n")))
       << runs[0].out;
+  // A levelled Legend sword converted to the Legend axe through the action window and its picker:
+  // the axe takes level and step, the sword drops to 0 and 0, and the conversion is logged with the
+  // four goods of its price and the four moves.
+  std::smatch convert;
+  ASSERT_TRUE(std::regex_search(runs[0].out, convert,
+                                std::regex("play: convert from 30521 level ([1-9][0-9]*) step ([0-9]+) to 30621 level "
+                                           "[0-9]+ step [0-9]+\n")))
+      << runs[0].out;
+  EXPECT_TRUE(std::regex_search(
+      runs[0].out, std::regex("play: convert price Gold [1-9][0-9]*, UpgradeGem [0-9]+, SGem [0-9]+, ExchangeBook [0-9]+\n")))
+      << runs[0].out;
+  for (const std::string& line :
+       {"play: converted through the window: 30521 level 0 step 0, 30621 level " + convert[1].str() + " step " +
+            convert[2].str() + "\n",
+        std::string("play: game log 장비 변환 변환:30521 -> 30621, 8 records\n")})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   // Other players see the same hero; the older shop lists its tabs; the overlay is off by default.

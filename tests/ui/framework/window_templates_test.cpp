@@ -47,6 +47,7 @@
 #include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/inventory/decompose_target_confirm_popup.h"
 #include "ui/windows/inventory/decompose_window.h"
+#include "ui/windows/inventory/equip_item_convert_select_window.h"
 #include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/inventory/bag_window.h"
@@ -224,6 +225,7 @@ const std::vector<WindowCase>& Cases() {
       Window<UseOnetimeItemWindow>("UseOnetimeItemWindow"),
       Window<SelectBoxWindow>("SelectBoxWindow"),
       Window<ItemSelectWindow>("ItemSelectWindow"),
+      Window<EquipItemConvertSelectWindow>("EquipItemConvertSelectWindow"),
   };
   return cases;
 }

@@ -26,6 +26,7 @@
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
+#include "ui/windows/inventory/equip_item_convert_select_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
@@ -34,6 +35,7 @@
 #include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
+#include "ui/windows/inventory/page_equip_convert.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
 #include "ui/windows/inventory/page_equip_switch.h"
 #include "ui/windows/inventory/page_equipment.h"
@@ -210,6 +212,11 @@ void RegisterUseWindowTypes() {
   };
 }
 
+void RegisterConvertTypes() {
+  platform::ComponentTypes::Register<pageEquipConvert>(pageEquipConvert::ClassName);
+  platform::ComponentTypes::Register<EquipItemConvertSelectWindow>(EquipItemConvertSelectWindow::ClassName);
+}
+
 void RegisterSwitchTypes() {
   using platform::ComponentTypes;
   using platform::UIOperations;
@@ -231,6 +238,7 @@ void RegisterInventoryWindowTypes() {
   RegisterBagTypes();
   RegisterUseWindowTypes();
   RegisterSlotOptionTypes();
+  RegisterConvertTypes();
   using platform::ComponentTypes;
   using platform::ReadProperty;
   ComponentTypes::Register<PageEquip>(PageEquip::ClassName);

@@ -23,6 +23,7 @@
 #include "ui/framework/spend_list_info.h"
 #include "ui/framework/ui_system_notice_popup.h"
 
+class Hero;
 namespace core {
 class StringHelper;
 }
@@ -76,6 +77,8 @@ class PageEquip : public platform::Component {
 
  protected:
   void Awake() override;
+  // The hero's stats after an equipment change; its combat power marked for saving when it moved.
+  static void RefreshHeroStat(Hero* hero);
 
   Item::ItemData* itemDataSelected = nullptr;
 

@@ -33,7 +33,7 @@ using battle_scene_test::BattleSceneTest;
 using PriceList = std::vector<std::pair<GoodsType, int64_t>>;
 
 // Legend rank 1: a sword and a bow, the only two weapons of that grade and rank.
-constexpr int32_t kSword = 30521, kBow = 31021, kUniqueSword = 30517, kBoot = 70001;
+constexpr int32_t kSword = 30521, kBow = 31021, kAxe = 30621, kUniqueSword = 30517, kBoot = 70001;
 constexpr const char* kNoPrice = "교환 비용 데이터 로딩 오류";
 
 class SwitchTest : public BattleSceneTest {
@@ -308,10 +308,11 @@ TEST_F(SwitchTest, TheTargetButtonOffersTheCandidatesAndTheChoiceBecomesTheTarge
   ASSERT_NE(page, nullptr);
   Give(kBow, 0);
   EXPECT_TRUE(Click(page->node(), "objView/btnOpenList"));
-  EXPECT_EQ(page->TargetCandiateList(), std::vector<int32_t>{kBow});
+  // The Legend weapons of the table, the bow first.
+  EXPECT_EQ(page->TargetCandiateList(), (std::vector<int32_t>{kBow, kAxe}));
   ItemSelectWindow* picker = WaitFor<ItemSelectWindow>();
   ASSERT_NE(picker, nullptr);
-  ASSERT_EQ(picker->ItemList().size(), 1u);
+  ASSERT_EQ(picker->ItemList().size(), 2u);
   EXPECT_EQ(picker->ItemList()[0].no, kBow);
   picker->OnClickItem(picker->list->ActiveItem(0));
   EXPECT_TRUE(Click(picker->node(), "Popup/BtnConfirm"));

@@ -25,6 +25,7 @@
 #include "ui/windows/inventory/equip_item_group_name_bar.h"
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
+#include "ui/windows/inventory/equip_item_promotion_window.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
@@ -34,6 +35,7 @@
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equip_promotion.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
 #include "ui/windows/inventory/pane_equip_list_forl_decompose.h"
@@ -208,6 +210,22 @@ void RegisterUseWindowTypes() {
   };
 }
 
+void RegisterPromotionTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  using Window = EquipItemPromotionWindow;
+  using Page = PageEquipPromotion;
+  ComponentTypes::Register<Window>(Window::ClassName);
+  UIOperations::Register<Window>(Window::ClassName, "OnBtnPrev", &Window::OnBtnPrev);
+  UIOperations::Register<Window>(Window::ClassName, "OnBtnNext", &Window::OnBtnNext);
+  ComponentTypes::Register<Page>(Page::ClassName);
+  UIOperations::Register<Page, float>(Page::ClassName, "OnValueChangedSlider", &Page::OnValueChangedSlider);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnMinus", &Page::OnBtnMinus);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnPlus", &Page::OnBtnPlus);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnPromotion", &Page::OnBtnPromotion);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnDisablePromotion", &Page::OnBtnDisablePromotion);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
@@ -216,6 +234,7 @@ void RegisterInventoryWindowTypes() {
   RegisterBagTypes();
   RegisterUseWindowTypes();
   RegisterSlotOptionTypes();
+  RegisterPromotionTypes();
   using platform::ComponentTypes;
   using platform::ReadProperty;
   ComponentTypes::Register<PageEquip>(PageEquip::ClassName);

@@ -65,6 +65,7 @@ void PageEquipPromotion::Refresh(Item::ItemData* itemData) {
   Item::ItemData* next = hero != nullptr ? hero->inventory.Get(nextNo) : nullptr;
   if (next == nullptr) {
     if (!TableManager::HasInstance() || TableManager::Instance()->Get<Item::ItemInfo>(nextNo) == nullptr) {
+      itemDataNext = nullptr;
       LogUtil::LogError("승급 할 수 없는 아이템이다!!");
       UIAlert::Pop("error_request_fail", false, "", {"(show promotion popup)"});
       UI::SetPartActive(sliderMakeCount, false);

@@ -25,11 +25,18 @@ namespace {
 
 // A Unique armour whose next number is Unique too; the bulk promotion before touches weapons only.
 constexpr int32_t kArmour = 60017;
-constexpr int kSpareCopies = 10;
+// Enough for two promotions with one copy left, so that the plus button has a step to take.
+constexpr int kSpareCopies = 11;
 
 int Held(const HeroData& hero, int32_t no) {
   const Item::ItemData* item = hero.inventory.Get(no);
   return item != nullptr ? item->count : 0;
+}
+
+bool HasPromotionLog(const nlohmann::ordered_json& logs, size_t from) {
+  for (size_t i = from; i < logs.size(); ++i)
+    if (logs[i].value("content", "") == growth_texts::kPromotionLog) return true;
+  return false;
 }
 
 }  // namespace
@@ -71,7 +78,8 @@ void RunPromotionWindowPlay(UserData& user, const std::function<void()>& step,
   if (!ClickAt(page->node(), "btnEnablePromotion")) {
     std::printf("play: promotion: nothing to promote\n");
   } else {
-    StepUntil(step, [&] { return page->ServerWaitBlockId() == -1 && (!storedLogs || storedLogs().size() > logsBefore); });
+    // The game logs go out one after another, so another one may reach the server first.
+    StepUntil(step, [&] { return page->ServerWaitBlockId() == -1 && (!storedLogs || HasPromotionLog(storedLogs(), logsBefore)); });
     std::printf("play: promoted through the window: %d copies consumed, %d x%d -> x%d, %d x%d -> x%d\n", chosen,
                 kArmour, heldBefore, Held(*hero, kArmour), kArmour + 1, nextBefore, Held(*hero, kArmour + 1));
   }

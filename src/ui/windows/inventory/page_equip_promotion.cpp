@@ -165,8 +165,8 @@ void PageEquipPromotion::OnBtnDisablePromotion() { UIAlert::Pop("not_enough_item
 void PageEquipPromotion::OnBtnPromotion() {
   Item::ItemData* current = itemDataCurrent;
   if (current == nullptr) return;
-  // 1.
-  if (current->count < consumeCount || consumeCount < promotion_consume_count) {
+  // 1. At least one copy stays: the last one leaving would take the item this page shows with it.
+  if (current->count <= consumeCount || consumeCount < promotion_consume_count) {
     UIAlert::Pop("not_enough_item");
     return;
   }

@@ -180,7 +180,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
             std::to_string(armourHeld) + " -> x" + std::to_string(armourHeld - 5 * promotions) + ", 60018 x" +
             std::to_string(nextHeld) + " -> x" + std::to_string(nextHeld + promotions) + "\n",
         std::string("play: game log 장비 승급 승급:60017 -> 60018\n"),
-        "play: game log 장비 승급 record item_name_60017 " + std::to_string(armourHeld) + " -" +
+        "play: game log 장비 승급 record Unique Leather 1 " + std::to_string(armourHeld) + " -" +
             std::to_string(5 * promotions) + " -> " + std::to_string(armourHeld - 5 * promotions) + "\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.

@@ -182,21 +182,53 @@ TEST_F(EquipItemPromotionTest, PromotingConsumesTheChosenCopiesAndLogsOnlyUnique
 }
 
 TEST_F(EquipItemPromotionTest, PressingWithTooFewCopiesOrTheDimmedButtonChangesNothing) {
-  Item::ItemData* item = Hold(kSword, 4);
-  EquipItemPromotionWindow* window = Open(item);
+  // Copies gone behind the window's back: fewer than chosen, or exactly as many, which would take
+  // the last copy and the item the page shows with it.
+  for (const int left : {2, 3}) {
+    SCOPED_TRACE(left);
+    Item::ItemData* item = Hold(kSword, 4);
+    EquipItemPromotionWindow* window = Open(item);
+    ASSERT_NE(window, nullptr);
+    PageEquipPromotion* page = window->pagePromotion;
+    ASSERT_EQ(page->ConsumeCount(), 3);
+    item->count = left;
+    page->OnBtnPromotion();
+    EXPECT_EQ(hero->inventory.Get(kSword), item);
+    EXPECT_EQ(item->count, left);
+    EXPECT_EQ(hero->inventory.Get(kNextSword), nullptr);
+    EXPECT_TRUE(HasToast("Not enough items."));
+    EXPECT_EQ(page->ServerWaitBlockId(), -1);
+    page->btnMinusConsumeCount->Click();
+    page->btnDisablePromotion->Click();
+    EXPECT_EQ(item->count, left);
+    window->OnClickClose();
+    Frames(2);
+  }
+}
+
+TEST_F(EquipItemPromotionTest, TheModelsRefusalToastsAndChangesNothing) {
+  // An item shown but not held: the page allows a promotion by its count, the inventory refuses.
+  constexpr int32_t kNotHeld = 30509;
+  ASSERT_EQ(hero->inventory.Get(kNotHeld), nullptr);
+  ASSERT_EQ(hero->inventory.Get(kNotHeld + 1), nullptr);
+  Item::FakeItemData notHeld(kNotHeld);
+  notHeld.count = 10;
+  EquipItemPromotionWindow* window = Open(&notHeld);
   ASSERT_NE(window, nullptr);
   PageEquipPromotion* page = window->pagePromotion;
-  ASSERT_EQ(page->ConsumeCount(), 3);
-  // Copies gone behind the window's back.
-  item->count = 2;
-  page->OnBtnPromotion();
-  EXPECT_EQ(item->count, 2);
-  EXPECT_EQ(hero->inventory.Get(kNextSword), nullptr);
-  EXPECT_TRUE(HasToast("Not enough items."));
+  ASSERT_LE(page->Need(), 9);
+  ASSERT_EQ(page->ConsumeCount(), page->Need());
+  const size_t savesBefore = saved.size();
+  page->btnEnablePromotion->Click();
+  EXPECT_TRUE(HasToast("The request failed. ((request promotion))"));
+  EXPECT_EQ(notHeld.count, 10);
+  EXPECT_EQ(hero->inventory.Get(kNotHeld + 1), nullptr);
   EXPECT_EQ(page->ServerWaitBlockId(), -1);
-  page->btnMinusConsumeCount->Click();
-  page->btnDisablePromotion->Click();
-  EXPECT_EQ(item->count, 2);
+  EXPECT_FALSE(UI::ServerWaitWindow::IsShow());
+  Frames(5);
+  EXPECT_EQ(saved.size(), savesBefore);
+  window->OnClickClose();
+  Frames(2);
 }
 
 TEST_F(EquipItemPromotionTest, ANewNextItemRefreshesTheStatsBeforeTheSaveAndAHeldOneIsSavedDirectly) {

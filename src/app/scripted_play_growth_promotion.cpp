@@ -33,12 +33,6 @@ int Held(const HeroData& hero, int32_t no) {
   return item != nullptr ? item->count : 0;
 }
 
-bool HasPromotionLog(const nlohmann::ordered_json& logs, size_t from) {
-  for (size_t i = from; i < logs.size(); ++i)
-    if (logs[i].value("content", "") == growth_texts::kPromotionLog) return true;
-  return false;
-}
-
 }  // namespace
 
 void RunPromotionWindowPlay(UserData& user, const std::function<void()>& step,
@@ -79,22 +73,11 @@ void RunPromotionWindowPlay(UserData& user, const std::function<void()>& step,
     std::printf("play: promotion: nothing to promote\n");
   } else {
     // The game logs go out one after another, so another one may reach the server first.
-    StepUntil(step, [&] { return page->ServerWaitBlockId() == -1 && (!storedLogs || HasPromotionLog(storedLogs(), logsBefore)); });
+    StepUntil(step, [&] { return page->ServerWaitBlockId() == -1 && (!storedLogs || HasStoredGameLog(storedLogs(), logsBefore, growth_texts::kPromotionLog)); });
     std::printf("play: promoted through the window: %d copies consumed, %d x%d -> x%d, %d x%d -> x%d\n", chosen,
                 kArmour, heldBefore, Held(*hero, kArmour), kArmour + 1, nextBefore, Held(*hero, kArmour + 1));
   }
-  if (storedLogs) {
-    const nlohmann::ordered_json logs = storedLogs();
-    for (size_t i = logsBefore; i < logs.size(); ++i) {
-      const nlohmann::ordered_json& log = logs[i];
-      if (log.value("content", "") != growth_texts::kPromotionLog) continue;
-      std::printf("play: game log %s %s\n", growth_texts::kPromotionLog, log.value("subcontent", "").c_str());
-      for (const auto& record : log["record"])
-        std::printf("play: game log %s record %s %s %s -> %s\n", growth_texts::kPromotionLog,
-                    record.value("code", "").c_str(), record.value("prevQty", "").c_str(),
-                    record.value("incDecQty", "").c_str(), record.value("nowQty", "").c_str());
-    }
-  }
+  if (storedLogs) PrintStoredGameLogs(storedLogs(), logsBefore, growth_texts::kPromotionLog, true);
   ClickAt(window->node(), "btnClose");
   StepUntil(step, [] { return ActiveWindow<EquipItemPromotionWindow>() == nullptr; });
   closeInfo();

@@ -609,6 +609,7 @@ int main(int argc, char** argv) {
     app::RunDecomposePlay(user, pump.StepFunction(), storedLogs);
     app::RunSwitchWindowPlay(user, pump.StepFunction(), storedLogs);
     app::RunConvertWindowPlay(user, pump.StepFunction(), storedLogs);
+    app::RunPromotionWindowPlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

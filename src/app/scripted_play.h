@@ -76,6 +76,7 @@ void RunScriptedPlayProgress(UserData& user);
 void RunGrowthPlay(UserData& user);
 void RunSwitchWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 void RunConvertWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
+void RunPromotionWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 // The detail window of a reward item opened through the window manager, over the next frames; its
 // rows are printed once it is open. A handle that runs nothing without a manager or a hero.
 platform::RoutineHandle RunItemDetailPlay(UserData& user);

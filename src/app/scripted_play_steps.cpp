@@ -1,5 +1,8 @@
 #include "app/scripted_play_steps.h"
 
+#include <cstdio>
+#include <string>
+
 #include "app/scenes/game_scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
@@ -34,6 +37,25 @@ bool StepUntil(const std::function<void()>& step, const std::function<bool()>& d
     step();
   }
   return done();
+}
+
+bool HasStoredGameLog(const nlohmann::ordered_json& logs, size_t from, const char* content) {
+  for (size_t i = from; i < logs.size(); ++i)
+    if (logs[i].value("content", "") == content) return true;
+  return false;
+}
+
+void PrintStoredGameLogs(const nlohmann::ordered_json& logs, size_t from, const char* content, bool withSubText) {
+  for (size_t i = from; i < logs.size(); ++i) {
+    const nlohmann::ordered_json& log = logs[i];
+    if (log.value("content", "") != content) continue;
+    if (withSubText) std::printf("play: game log %s %s\n", content, log.value("subcontent", "").c_str());
+    if (!log.contains("record")) continue;
+    for (const auto& record : log["record"])
+      std::printf("play: game log %s record %s %s %s -> %s\n", content, record.value("code", "").c_str(),
+                  record.value("prevQty", "").c_str(), record.value("incDecQty", "").c_str(),
+                  record.value("nowQty", "").c_str());
+  }
 }
 
 bool ClickAt(platform::SceneNode* root, const char* path) {

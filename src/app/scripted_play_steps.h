@@ -1,7 +1,10 @@
 #pragma once
 // What the scripted mode plays share: the battle scene once a load or warp has settled, its world
 // as a given kind, and frames stepped until something holds.
+#include <cstddef>
 #include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "app/scenes/battle_scene.h"
 
@@ -31,6 +34,12 @@ T* ActiveWindow() {
   T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
   return widget != nullptr && widget->IsActive() ? widget : nullptr;
 }
+
+// Whether a game log of that content is among the stored logs from index `from` on.
+bool HasStoredGameLog(const nlohmann::ordered_json& logs, size_t from, const char* content);
+// Prints the stored game logs of that content from index `from` on: the sub-text when asked, then
+// each record as "play: game log <content> record <code> <before> <change> -> <after>".
+void PrintStoredGameLogs(const nlohmann::ordered_json& logs, size_t from, const char* content, bool withSubText);
 
 // Clicks the button at the path below root; false when there is none.
 bool ClickAt(platform::SceneNode* root, const char* path);

@@ -180,6 +180,25 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
             convert[2].str() + "\n",
         std::string("play: game log 장비 변환 변환:30521 -> 30621, 8 records\n")})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // Spare copies of a Unique armour promoted twice through the info and promotion windows, with
+  // the game log of the promotion read back.
+  std::smatch armour;
+  ASSERT_TRUE(std::regex_search(runs[0].out, armour,
+                                std::regex("play: promotion of 60017 \\(need 5\\): ([0-9]+) held, 60018 x([0-9]+) held\n")))
+      << runs[0].out;
+  const int armourHeld = std::stoi(armour[1].str());
+  const int nextHeld = std::stoi(armour[2].str());
+  const int promotions = (armourHeld - 1) / 5 >= 2 ? 2 : 1;
+  for (const std::string& line :
+       {"play: promotion window: <color=red>(-" + std::to_string(5 * promotions) + ")</color> chosen of at most " +
+            std::to_string((armourHeld - 1) / 5) + " promotions\n",
+        "play: promoted through the window: " + std::to_string(5 * promotions) + " copies consumed, 60017 x" +
+            std::to_string(armourHeld) + " -> x" + std::to_string(armourHeld - 5 * promotions) + ", 60018 x" +
+            std::to_string(nextHeld) + " -> x" + std::to_string(nextHeld + promotions) + "\n",
+        std::string("play: game log 장비 승급 승급:60017 -> 60018\n"),
+        "play: game log 장비 승급 record Unique Leather 1 " + std::to_string(armourHeld) + " -" +
+            std::to_string(5 * promotions) + " -> " + std::to_string(armourHeld - 5 * promotions) + "\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   // Other players see the same hero; the older shop lists its tabs; the overlay is off by default.

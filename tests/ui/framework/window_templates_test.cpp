@@ -42,6 +42,7 @@
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
+#include "ui/windows/inventory/equip_item_promotion_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
@@ -211,6 +212,7 @@ const std::vector<WindowCase>& Cases() {
       Window<SlotOptionRateWindow>("SlotOptionRateWindow"),
       Window<EqupItemInfoWindow>("EqupItemInfoWindow"),
       Window<EquipItemUpgradeWindow>("EquipItemUpgradeWindow"),
+      Window<EquipItemPromotionWindow>("EquipItemPromotionWindow"),
       Window<ItemUpgradeFx>("ItemUpgradeFx"),
       // The plates' HP bars go without their number label.
       Window<FloatingUIWidget>("FloatingUIWidget", {{"Label", "Label"}}),

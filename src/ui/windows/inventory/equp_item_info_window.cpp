@@ -12,6 +12,7 @@
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/windows/inventory/equip_item_promotion_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equip_wealth_strip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
@@ -182,8 +183,10 @@ void EqupItemInfoWindow::OnBtnPromotion() {
     UIAlert::Pop("not_enough_item");
     return;
   }
-  // The promotion window (EquipItemPromotionWindow::Show(currItemData, delegateFoundItem,
-  // OnEquipItemPromotionWindow)) is not built yet.
+  const platform::ObjectRef<EqupItemInfoWindow> self(this);
+  EquipItemPromotionWindow::Show(currItemData, delegateFoundItem, [self](Item::ItemData* item) {
+    if (EqupItemInfoWindow* window = self.Get()) window->OnEquipItemPromotionWindow(item);
+  });
 }
 
 void EqupItemInfoWindow::OnEquipItemUpgradeWindow(Item::ItemData* itemData) {

@@ -1,3 +1,4 @@
+#include "ui/windows/inventory/equip_item_convert_select_window.h"
 #include "ui/windows/inventory/inventory_window_types.h"
 
 #include <any>
@@ -25,8 +26,8 @@
 #include "ui/windows/inventory/equip_item_group_name_bar.h"
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
+#include "ui/windows/inventory/equip_item_promotion_window.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
-#include "ui/windows/inventory/equip_item_convert_select_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
@@ -37,6 +38,7 @@
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_convert.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equip_promotion.h"
 #include "ui/windows/inventory/page_equip_switch.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
@@ -230,6 +232,22 @@ void RegisterSwitchTypes() {
   UIOperations::Register<ItemSelectWindow>(ItemSelectWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
 }
 
+void RegisterPromotionTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  using Window = EquipItemPromotionWindow;
+  using Page = PageEquipPromotion;
+  ComponentTypes::Register<Window>(Window::ClassName);
+  UIOperations::Register<Window>(Window::ClassName, "OnBtnPrev", &Window::OnBtnPrev);
+  UIOperations::Register<Window>(Window::ClassName, "OnBtnNext", &Window::OnBtnNext);
+  ComponentTypes::Register<Page>(Page::ClassName);
+  UIOperations::Register<Page, float>(Page::ClassName, "OnValueChangedSlider", &Page::OnValueChangedSlider);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnMinus", &Page::OnBtnMinus);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnPlus", &Page::OnBtnPlus);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnPromotion", &Page::OnBtnPromotion);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnDisablePromotion", &Page::OnBtnDisablePromotion);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
@@ -239,6 +257,7 @@ void RegisterInventoryWindowTypes() {
   RegisterUseWindowTypes();
   RegisterSlotOptionTypes();
   RegisterConvertTypes();
+  RegisterPromotionTypes();
   using platform::ComponentTypes;
   using platform::ReadProperty;
   ComponentTypes::Register<PageEquip>(PageEquip::ClassName);

@@ -26,6 +26,7 @@
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
+#include "ui/windows/inventory/equip_item_trans_select_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
@@ -34,6 +35,7 @@
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equip_transfer.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
 #include "ui/windows/inventory/pane_equip_list_forl_decompose.h"
@@ -208,6 +210,20 @@ void RegisterUseWindowTypes() {
   };
 }
 
+void RegisterTransferTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  using Page = PageEquipTransfer;
+  ComponentTypes::Register<Page>(Page::ClassName);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnOpenList", &Page::OnBtnOpenList);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnTransfer", &Page::OnBtnTransfer);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnCancel", &Page::OnBtnCancel);
+  using Picker = EquipItemTransSelectWindow;
+  ComponentTypes::Register<Picker>(Picker::ClassName);
+  UIOperations::Register<Picker>(Picker::ClassName, "OnBtnConfirm", &Picker::OnBtnConfirm);
+  UIOperations::Register<Picker>(Picker::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
@@ -265,4 +281,5 @@ void RegisterInventoryWindowTypes() {
         if (window != nullptr && platform::TryParseEnumName(subInfo, page)) window->Refresh(std::any(page));
       });
   RegisterDecomposeTypes();
+  RegisterTransferTypes();
 }

@@ -1,6 +1,6 @@
 // The growth windows' part of the scripted play: a weapon levelled to its step cap and upgraded with
-// seeded draws, and a Legend weapon switched into another; the transfer and decomposition go
-// through their windows (scripted_play_growth_transfer.cpp, scripted_play_decompose.cpp). Each
+// seeded draws; the transfer, switch and decomposition go through their windows
+// (scripted_play_growth_transfer.cpp, scripted_play_growth_switch.cpp, scripted_play_decompose.cpp). Each
 // window's payment is made here the way the windows make it.
 #include <cstdio>
 #include <string>
@@ -9,7 +9,6 @@
 #include "app/scripted_play.h"
 #include "core/composite_format.h"
 #include "model/items/growth_texts.h"
-#include "model/items/item_switch_manager.h"
 #include "model/player/user_data.h"
 #include "net/network_manager.h"
 #include "platform/random.h"
@@ -18,10 +17,9 @@ namespace app {
 
 namespace {
 
-// A Unique sword grows; a Legend sword is switched for a Legend bow.
+// A Unique sword grows; a Legend sword is held beside it.
 constexpr int32_t kGrowingSword = 30517;
 constexpr int32_t kLegendSword = 30521;
-constexpr int32_t kLegendBow = 31021;
 
 void PrintRecords(const char* what, const std::vector<LogGoodsData>& records) {
   for (const LogGoodsData& record : records)
@@ -92,21 +90,6 @@ void RunGrowthPlay(UserData& user) {
 
   net->AddSaveDataType({ItemType::Weapon, ItemType::Usable, ItemType::Stone});
 
-  ItemSwitchManager* switches = ItemSwitchManager::Instance();
-  Item::ItemData* legend = hero.inventory.Get(kLegendSword);
-  if (legend == nullptr) legend = hero.inventory.AddItem(kLegendSword, 1);
-  std::vector<int32_t> candidates;
-  ItemSwitchManager::GetCandiateIdList(legend, candidates);
-  std::printf("play: %d switches into %zu candidates, first %d\n", kLegendSword, candidates.size(),
-              candidates.empty() ? 0 : candidates.front());
-  // The save answers on a later frame; its answer is not part of the printed play.
-  switches->Switch(&hero, kLegendSword, kLegendBow, nullptr);
-  if (const auto& log = switches->LastSentLog()) {
-    std::printf("play: game log %s %s\n", log->content.c_str(), log->sub.c_str());
-    PrintRecords(growth_texts::kSwitchLog, log->records);
-  } else {
-    std::printf("play: switch %d -> %d refused\n", kLegendSword, kLegendBow);
-  }
   std::string weapons;
   hero.inventory.WriteServerData(SaveType::invtWpn, weapons);
   std::printf("invtWpn=%s\n", weapons.c_str());

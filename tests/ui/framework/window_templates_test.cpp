@@ -56,6 +56,7 @@
 #include "ui/windows/inventory/chest_item_window.h"
 #include "ui/windows/inventory/potion_item_window.h"
 #include "ui/windows/inventory/random_box_item_window.h"
+#include "ui/windows/inventory/item_select_window.h"
 #include "ui/windows/inventory/select_box_window.h"
 #include "ui/windows/inventory/use_buff_potion_window.h"
 #include "ui/windows/inventory/use_onetime_item_window.h"
@@ -224,6 +225,7 @@ const std::vector<WindowCase>& Cases() {
       Window<UseOnetimeItemWindow>("UseOnetimeItemWindow"),
       Window<SelectBoxWindow>("SelectBoxWindow"),
       Window<EquipItemTransSelectWindow>("EquipItemTransSelectWindow"),
+      Window<ItemSelectWindow>("ItemSelectWindow"),
   };
   return cases;
 }

@@ -31,10 +31,12 @@
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/item_select_window.h"
 #include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equip_switch.h"
 #include "ui/windows/inventory/page_equip_transfer.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
@@ -224,6 +226,19 @@ void RegisterTransferTypes() {
   UIOperations::Register<Picker>(Picker::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
 }
 
+void RegisterSwitchTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<PageEquipSwitch>(PageEquipSwitch::ClassName);
+  UIOperations::Register<PageEquipSwitch>(PageEquipSwitch::ClassName, "OnBtnOpenList",
+                                          static_cast<void (PageEquipSwitch::*)()>(&PageEquipSwitch::OnBtnOpenList));
+  UIOperations::Register<PageEquipSwitch>(PageEquipSwitch::ClassName, "OnBtnSwitch", &PageEquipSwitch::OnBtnSwitch);
+  UIOperations::Register<PageEquipSwitch>(PageEquipSwitch::ClassName, "OnBtnCancel", &PageEquipSwitch::OnBtnCancel);
+  ComponentTypes::Register<ItemSelectWindow>(ItemSelectWindow::ClassName);
+  UIOperations::Register<ItemSelectWindow>(ItemSelectWindow::ClassName, "OnClickConfirm", &ItemSelectWindow::OnClickConfirm);
+  UIOperations::Register<ItemSelectWindow>(ItemSelectWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
@@ -282,4 +297,5 @@ void RegisterInventoryWindowTypes() {
       });
   RegisterDecomposeTypes();
   RegisterTransferTypes();
+  RegisterSwitchTypes();
 }

@@ -148,18 +148,25 @@ class PageEquipTransferTest : public BattleSceneTest {
 };
 
 struct TransferCase {
+  int32_t sourceNo, targetNo;
   int32_t level;
   int32_t upgrade;
-  // The weapon row's price for a Legend target at that step.
+  // The row's price for a Legend target at that step; the gem is the item class's.
+  GoodsType gem;
   int64_t gold, gems, sGems;
 };
 
 TEST_F(PageEquipTransferTest, TheTransferMovesLevelAndStepZeroesTheSourceAndShowsTheTargetInBothWindows) {
-  const TransferCase cases[] = {{12, 0, 10000, 40, 3}, {35, 3, 40000, 160, 12}};
+  // A Unique and a Legend leather armour: armour pays in its own gem.
+  constexpr int32_t kUniqueArmour = 60017, kLegendArmour = 60021;
+  const TransferCase cases[] = {{kUniqueSword, kLegendSword, 12, 0, GoodsType::UpgradeGem, 10000, 40, 3},
+                                {kUniqueSword, kLegendSword, 35, 3, GoodsType::UpgradeGem, 40000, 160, 12},
+                                {kUniqueArmour, kLegendArmour, 12, 0, GoodsType::EquipUpgradeGem, 10000, 20, 3}};
+  hero->wealth.Set(GoodsType::EquipUpgradeGem, 100000);
   for (const TransferCase& c : cases) {
-    SCOPED_TRACE("upgrade " + std::to_string(c.upgrade));
-    source = Hold(kUniqueSword, c.level, c.upgrade);
-    target = Hold(kLegendSword, 3, 0);
+    SCOPED_TRACE(std::to_string(c.sourceNo) + " upgrade " + std::to_string(c.upgrade));
+    source = Hold(c.sourceNo, c.level, c.upgrade);
+    target = Hold(c.targetNo, 3, 0);
     const size_t logsBefore = server->GameLogs().size();
     PageEquipTransfer* page = OpenPage(source);
     ASSERT_NE(page, nullptr);
@@ -176,7 +183,7 @@ TEST_F(PageEquipTransferTest, TheTransferMovesLevelAndStepZeroesTheSourceAndShow
     EquipItemTransSelectWindow* picker = OpenPicker(*page);
     ASSERT_NE(picker, nullptr);
     EXPECT_FALSE(StripShown());
-    EquipItemIcon* icon = IconOf(*picker, kLegendSword);
+    EquipItemIcon* icon = IconOf(*picker, c.targetNo);
     ASSERT_NE(icon, nullptr);
     ASSERT_FALSE(icon->IsLocked());
     icon->btnSelect->Click();
@@ -189,14 +196,14 @@ TEST_F(PageEquipTransferTest, TheTransferMovesLevelAndStepZeroesTheSourceAndShow
     EXPECT_TRUE(Shown(page->frameResultLevelTarget));
     EXPECT_EQ(Text(page->txtResultLevelTargetBefore), "3");
     EXPECT_EQ(Text(page->txtResultLevelTargetAfter), std::to_string(c.level));
-    const std::string legendName = T("item_name_30521");
+    const std::string legendName = T(("item_name_" + std::to_string(c.targetNo)).c_str());
     EXPECT_EQ(Text(page->txtNameTarget), c.upgrade > 0 ? legendName + " +" + std::to_string(c.upgrade) : legendName);
-    EXPECT_EQ(Text(page->txtNameCurrent), T("item_name_30517"));
+    EXPECT_EQ(Text(page->txtNameCurrent), T(("item_name_" + std::to_string(c.sourceNo)).c_str()));
     EXPECT_NE(Text(page->txtComment).find("rank"), std::string::npos);
-    // Three costs: gold, the weapon gem and S gems, in the unit form.
+    // Three costs: gold, the item class's gem and S gems, in the unit form.
     ASSERT_GE(page->listUiWealthCost.size(), 3u);
     const std::pair<GoodsType, int64_t> expected[] = {
-        {GoodsType::Gold, c.gold}, {GoodsType::UpgradeGem, c.gems}, {GoodsType::SGem, c.sGems}};
+        {GoodsType::Gold, c.gold}, {c.gem, c.gems}, {GoodsType::SGem, c.sGems}};
     for (size_t i = 0; i < 3; ++i) {
       const UIWealthCost* cost = page->listUiWealthCost[i];
       EXPECT_TRUE(Shown(cost)) << i;
@@ -222,12 +229,12 @@ TEST_F(PageEquipTransferTest, TheTransferMovesLevelAndStepZeroesTheSourceAndShow
     EXPECT_EQ(target->level, c.level);
     EXPECT_EQ(target->upgrade, c.upgrade);
     EXPECT_EQ(hero->wealth.Get(GoodsType::Gold), 100000 - c.gold);
-    EXPECT_EQ(hero->wealth.Get(GoodsType::UpgradeGem), 100000 - c.gems);
+    EXPECT_EQ(hero->wealth.Get(c.gem), 100000 - c.gems);
     EXPECT_EQ(hero->wealth.Get(GoodsType::SGem), 100000 - c.sGems);
     const auto logs = server->GameLogs();
     const auto& body = logs.back().body;
     EXPECT_EQ(body["content"], "장비 계승");
-    EXPECT_EQ(body["subcontent"], "계승:30517 -> 30521");
+    EXPECT_EQ(body["subcontent"], "계승:" + std::to_string(c.sourceNo) + " -> " + std::to_string(c.targetNo));
     // Four level records, then one per goods.
     EXPECT_EQ(body["record"].size(), 7u);
     EXPECT_TRUE(Toasted(T("competion_equip_trans")));
@@ -241,7 +248,7 @@ TEST_F(PageEquipTransferTest, TheTransferMovesLevelAndStepZeroesTheSourceAndShow
     window->OnClickClose();
     info->OnClickClose();
     Frames(3);
-    for (GoodsType goods : {GoodsType::Gold, GoodsType::UpgradeGem, GoodsType::SGem}) hero->wealth.Set(goods, 100000);
+    for (GoodsType goods : {GoodsType::Gold, c.gem, GoodsType::SGem}) hero->wealth.Set(goods, 100000);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play.h"
 #include "app/scripted_play_steps.h"
 #include "core/wealth.h"
@@ -46,15 +47,46 @@ bool Click(platform::SceneNode* node) {
   return button != nullptr && button->Click();
 }
 
-// Closes what the flow left open, one frame later.
+// Closes what the flow left open and steps until the windows have left the manager, so that the
+// next play opens fresh ones.
 void CloseAll(const std::function<void()>& step) {
+  UI::UIManager* ui = UI::UIManager::Instance();
   if (auto* picker = ActiveWindow<EquipItemTransSelectWindow>()) picker->OnClickClose();
   if (auto* popup = ActiveWindow<UIConsumeConfirmPopup>()) popup->OnClickClose();
   if (auto* window = ActiveWindow<EquipItemUpgradeWindow>()) window->OnClickClose();
-  StepUntil(step, [] { return ActiveWindow<EquipItemUpgradeWindow>() == nullptr; });
+  StepUntil(step, [ui] { return ui->GetActiveWidget<EquipItemUpgradeWindow>() == nullptr; });
   if (auto* info = ActiveWindow<EqupItemInfoWindow>()) info->OnClickClose();
-  step();
+  StepUntil(step, [ui] {
+    return ui->GetActiveWidget<EqupItemInfoWindow>() == nullptr && ui->GetActiveWidget<EquipItemTransSelectWindow>() == nullptr &&
+           ui->GetActiveWidget<UIConsumeConfirmPopup>() == nullptr;
+  });
 }
+
+// Whether a transfer's game log is stored from the given index on; other logs may come first.
+bool HasTransferLog(const nlohmann::ordered_json& logs, size_t from) {
+  for (size_t i = from; i < logs.size(); ++i)
+    if (logs[i].value("content", "") == growth_texts::kTransferLog) return true;
+  return false;
+}
+
+// The window manager closes windows only while the scenes run: they run for the flow and are paused
+// again after it when they were.
+class ScenesRunning {
+ public:
+  ScenesRunning() : scenes_(GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr) {
+    wasPaused_ = scenes_ != nullptr && scenes_->IsPause;
+    if (scenes_ != nullptr) scenes_->Resume();
+  }
+  ~ScenesRunning() {
+    if (wasPaused_) scenes_->Pause();
+  }
+  ScenesRunning(const ScenesRunning&) = delete;
+  ScenesRunning& operator=(const ScenesRunning&) = delete;
+
+ private:
+  GameSceneManager* scenes_;
+  bool wasPaused_ = false;
+};
 
 }  // namespace
 
@@ -62,6 +94,7 @@ void RunTransferWindowPlay(UserData& user, const std::function<void()>& step,
                            const std::function<nlohmann::ordered_json()>& storedLogs) {
   HeroData* hero = user.CurrentHero();
   if (hero == nullptr || !UI::UIManager::HasInstance()) return;
+  const ScenesRunning running;
   Item::ItemData* source = hero->inventory.Get(kGrownSword);
   if (source == nullptr) source = hero->inventory.AddItem(kGrownSword, 1);
   // Grown by the rules when no earlier play has grown it: levels up to its step's cap.
@@ -136,7 +169,7 @@ void RunTransferWindowPlay(UserData& user, const std::function<void()>& step,
     return;
   }
   StepUntil(step, [&] {
-    return !UI::ServerWaitWindow::IsShow() && !page->IsRunTransfer() && (!storedLogs || storedLogs().size() > logsBefore);
+    return !UI::ServerWaitWindow::IsShow() && !page->IsRunTransfer() && (!storedLogs || HasTransferLog(storedLogs(), logsBefore));
   });
   PrintItem("source after", *source);
   PrintItem("target after", *target);

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play.h"
 #include "app/scripted_play_steps.h"
 #include "core/wealth.h"
@@ -50,15 +49,13 @@ bool Click(platform::SceneNode* node) {
 // Closes what the flow left open and steps until the windows have left the manager, so that the
 // next play opens fresh ones.
 void CloseAll(const std::function<void()>& step) {
-  UI::UIManager* ui = UI::UIManager::Instance();
   if (auto* picker = ActiveWindow<EquipItemTransSelectWindow>()) picker->OnClickClose();
   if (auto* popup = ActiveWindow<UIConsumeConfirmPopup>()) popup->OnClickClose();
   if (auto* window = ActiveWindow<EquipItemUpgradeWindow>()) window->OnClickClose();
-  StepUntil(step, [ui] { return ui->GetActiveWidget<EquipItemUpgradeWindow>() == nullptr; });
+  StepUntil(step, WindowGone<EquipItemUpgradeWindow>);
   if (auto* info = ActiveWindow<EqupItemInfoWindow>()) info->OnClickClose();
-  StepUntil(step, [ui] {
-    return ui->GetActiveWidget<EqupItemInfoWindow>() == nullptr && ui->GetActiveWidget<EquipItemTransSelectWindow>() == nullptr &&
-           ui->GetActiveWidget<UIConsumeConfirmPopup>() == nullptr;
+  StepUntil(step, [] {
+    return WindowGone<EqupItemInfoWindow>() && WindowGone<EquipItemTransSelectWindow>() && WindowGone<UIConsumeConfirmPopup>();
   });
 }
 
@@ -68,25 +65,6 @@ bool HasTransferLog(const nlohmann::ordered_json& logs, size_t from) {
     if (logs[i].value("content", "") == growth_texts::kTransferLog) return true;
   return false;
 }
-
-// The window manager closes windows only while the scenes run: they run for the flow and are paused
-// again after it when they were.
-class ScenesRunning {
- public:
-  ScenesRunning() : scenes_(GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr) {
-    wasPaused_ = scenes_ != nullptr && scenes_->IsPause;
-    if (scenes_ != nullptr) scenes_->Resume();
-  }
-  ~ScenesRunning() {
-    if (wasPaused_) scenes_->Pause();
-  }
-  ScenesRunning(const ScenesRunning&) = delete;
-  ScenesRunning& operator=(const ScenesRunning&) = delete;
-
- private:
-  GameSceneManager* scenes_;
-  bool wasPaused_ = false;
-};
 
 }  // namespace
 
@@ -174,18 +152,7 @@ void RunTransferWindowPlay(UserData& user, const std::function<void()>& step,
   PrintItem("source after", *source);
   PrintItem("target after", *target);
   std::printf("play: transfer: the action window shows %d\n", window->CurrentItem() != nullptr ? window->CurrentItem()->no : 0);
-  if (storedLogs) {
-    const nlohmann::ordered_json logs = storedLogs();
-    for (size_t i = logsBefore; i < logs.size(); ++i) {
-      const nlohmann::ordered_json& log = logs[i];
-      if (log.value("content", "") != growth_texts::kTransferLog) continue;
-      std::printf("play: game log %s %s\n", growth_texts::kTransferLog, log.value("subcontent", "").c_str());
-      for (const auto& record : log["record"])
-        std::printf("play: game log %s record %s %s %s -> %s\n", growth_texts::kTransferLog,
-                    record.value("code", "").c_str(), record.value("prevQty", "").c_str(),
-                    record.value("incDecQty", "").c_str(), record.value("nowQty", "").c_str());
-    }
-  }
+  if (storedLogs) PrintGameLogs(storedLogs(), logsBefore, growth_texts::kTransferLog);
   CloseAll(step);
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // What the scripted mode plays share: the battle scene once a load or warp has settled, its world
 // as a given kind, and frames stepped until something holds.
+#include <cstddef>
 #include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "app/scenes/battle_scene.h"
 
 #include "platform/scene_node.h"
 #include "ui/framework/ui_manager.h"
 
+class GameSceneManager;
 class InventoryWIndow;
 
 namespace app {
@@ -31,6 +35,31 @@ T* ActiveWindow() {
   T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
   return widget != nullptr && widget->IsActive() ? widget : nullptr;
 }
+
+// Whether the window manager holds no T, closing ones included: a closed window leaves it only
+// while the scenes run.
+template <class T>
+bool WindowGone() {
+  return UI::UIManager::Instance()->GetActiveWidget<T>() == nullptr;
+}
+
+// The scenes run while it lives, so that the window manager finishes the closes of a flow's
+// windows; they are paused again afterwards when they were.
+class ScenesRunning {
+ public:
+  ScenesRunning();
+  ~ScenesRunning();
+  ScenesRunning(const ScenesRunning&) = delete;
+  ScenesRunning& operator=(const ScenesRunning&) = delete;
+
+ private:
+  GameSceneManager* scenes_ = nullptr;
+  bool wasPaused_ = false;
+};
+
+// Prints ("play: game log ") each stored game log titled `content` from index `from` on, with its
+// records.
+void PrintGameLogs(const nlohmann::ordered_json& logs, size_t from, const char* content);
 
 // Clicks the button at the path below root; false when there is none.
 bool ClickAt(platform::SceneNode* root, const char* path);

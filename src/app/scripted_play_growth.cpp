@@ -1,6 +1,6 @@
 // The growth windows' part of the scripted play: a weapon levelled to its step cap and upgraded with
-// seeded draws, its level transferred to a better weapon; the switch and decomposition go through
-// their windows (scripted_play_growth_switch.cpp, scripted_play_decompose.cpp). Each
+// seeded draws; the transfer, switch and decomposition go through their windows
+// (scripted_play_growth_transfer.cpp, scripted_play_growth_switch.cpp, scripted_play_decompose.cpp). Each
 // window's payment is made here the way the windows make it.
 #include <cstdio>
 #include <string>
@@ -9,17 +9,15 @@
 #include "app/scripted_play.h"
 #include "core/composite_format.h"
 #include "model/items/growth_texts.h"
-#include "model/items/item_switch_manager.h"
 #include "model/player/user_data.h"
 #include "net/network_manager.h"
-#include "platform/enum_names.h"
 #include "platform/random.h"
 
 namespace app {
 
 namespace {
 
-// A Unique sword grows and hands its level to a Legend sword.
+// A Unique sword grows; a Legend sword is held beside it.
 constexpr int32_t kGrowingSword = 30517;
 constexpr int32_t kLegendSword = 30521;
 
@@ -30,14 +28,6 @@ void PrintRecords(const char* what, const std::vector<LogGoodsData>& records) {
 }
 
 const char* Shown(const std::string& result) { return result.empty() ? "ok" : result.c_str(); }
-
-// Pays a price map when the purse covers all of it, as the windows do before they call.
-bool Pay(Wealth& purse, const GoodsPriceMap& prices) {
-  for (const auto& [goods, amount] : prices)
-    if (!purse.Enough(goods, amount)) return false;
-  for (const auto& [goods, amount] : prices) purse.Consume(goods, amount);
-  return true;
-}
 
 // Level-ups until the step's cap refuses, each paid in gold.
 void LevelToCap(HeroData& hero, Item::ItemData& item) {
@@ -95,21 +85,6 @@ void RunGrowthPlay(UserData& user) {
     if (!result.empty()) break;
   }
   LevelToCap(hero, *sword);
-
-  // The level goes to the better sword, paid from the transfer row's price for its grade.
-  Item::ItemData* legend = hero.inventory.Get(kLegendSword);
-  std::vector<LogGoodsData> moved;
-  const AvailableCode transfer = sword->AvailableLevelTransfer();
-  const GoodsPriceMap price = sword->GetDicInfoForSpendWithTransfer(legend->Grade());
-  if (transfer == AvailableCode::Available && Pay(hero.wealth, price)) {
-    const std::string result = sword->Transfer(legend, moved);
-    std::printf("play: transfer %d -> %d: %s, now %d/%d\n", kGrowingSword, kLegendSword, Shown(result), legend->level,
-                legend->upgrade);
-    PrintRecords(growth_texts::kTransferLog, moved);
-  } else {
-    std::printf("play: transfer %d -> %d refused (%s)\n", kGrowingSword, kLegendSword,
-                platform::EnumToString(transfer).c_str());
-  }
 
   // The select box opens through its window later, with the consumables' play.
 

@@ -39,7 +39,7 @@ std::string TextOf(const platform::Label* label) { return label != nullptr ? lab
 void Close(EquipItemUpgradeWindow* window, const std::function<void()>& step) {
   if (window == nullptr) return;
   ClickAt(window->node(), "btnClose");
-  StepUntil(step, [] { return ActiveWindow<EquipItemUpgradeWindow>() == nullptr; });
+  StepUntil(step, WindowGone<EquipItemUpgradeWindow>);
 }
 
 }  // namespace
@@ -48,6 +48,7 @@ void RunSwitchWindowPlay(UserData& user, const std::function<void()>& step,
                          const std::function<nlohmann::ordered_json()>& storedLogs) {
   HeroData* hero = user.CurrentHero();
   if (hero == nullptr || !UI::UIManager::HasInstance()) return;
+  const ScenesRunning running;
   Item::ItemData* sword = hero->inventory.Get(kLegendSword);
   if (sword == nullptr) sword = hero->inventory.AddItem(kLegendSword, 1);
   if (sword == nullptr) return;

@@ -39,6 +39,15 @@ bool StepUntil(const std::function<void()>& step, const std::function<bool()>& d
   return done();
 }
 
+ScenesRunning::ScenesRunning() : scenes_(GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr) {
+  wasPaused_ = scenes_ != nullptr && scenes_->IsPause;
+  if (scenes_ != nullptr) scenes_->Resume();
+}
+
+ScenesRunning::~ScenesRunning() {
+  if (wasPaused_) scenes_->Pause();
+}
+
 bool HasStoredGameLog(const nlohmann::ordered_json& logs, size_t from, const char* content) {
   for (size_t i = from; i < logs.size(); ++i)
     if (logs[i].value("content", "") == content) return true;

@@ -11,6 +11,7 @@
 #include "platform/scene_node.h"
 #include "ui/framework/ui_manager.h"
 
+class GameSceneManager;
 class InventoryWIndow;
 
 namespace app {
@@ -34,6 +35,27 @@ T* ActiveWindow() {
   T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
   return widget != nullptr && widget->IsActive() ? widget : nullptr;
 }
+
+// Whether the window manager holds no T, closing ones included: a closed window leaves it only
+// while the scenes run.
+template <class T>
+bool WindowGone() {
+  return UI::UIManager::Instance()->GetActiveWidget<T>() == nullptr;
+}
+
+// The scenes run while it lives, so that the window manager finishes the closes of a flow's
+// windows; they are paused again afterwards when they were.
+class ScenesRunning {
+ public:
+  ScenesRunning();
+  ~ScenesRunning();
+  ScenesRunning(const ScenesRunning&) = delete;
+  ScenesRunning& operator=(const ScenesRunning&) = delete;
+
+ private:
+  GameSceneManager* scenes_ = nullptr;
+  bool wasPaused_ = false;
+};
 
 // Whether a game log of that content is among the stored logs from index `from` on.
 bool HasStoredGameLog(const nlohmann::ordered_json& logs, size_t from, const char* content);

@@ -151,6 +151,22 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_NE(runs[0].out.find("play: game log 장비 분해 record 분해석 " + stones[1].str() + " 4 -> " + stones[2].str() + "\n"),
             std::string::npos)
       << runs[0].out;
+  // The grown sword's level and step handed to the Legend sword through the transfer page and its
+  // picker, paid in the row's three goods and logged.
+  std::smatch grown;
+  ASSERT_TRUE(std::regex_search(runs[0].out, grown,
+                                std::regex("play: transfer source before: 30517 level ([1-9][0-9]*) step ([0-9]+)\n")))
+      << runs[0].out;
+  for (const std::string& line :
+       {std::string("play: transfer price to 30521: Gold "), std::string("play: transfer source after: 30517 level 0 step 0\n"),
+        "play: transfer target after: 30521 level " + grown[1].str() + " step " + grown[2].str() + "\n",
+        std::string("play: transfer: the action window shows 30521\n"),
+        std::string("play: game log 장비 계승 계승:30517 -> 30521\n"),
+        "play: game log 장비 계승 record 30517->level " + grown[1].str() + " -" + grown[1].str() + " -> 0\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("play: transfer price to 30521: Gold [1-9][0-9]*, UpgradeGem [1-9][0-9]*, "
+                                                        "SGem [1-9][0-9]*\n")))
+      << runs[0].out;
   // A Legend sword switched into the Legend bow through the action window's switch page and the
   // pick-one list: the bow takes the sword's level and step, and the game log names both.
   std::smatch source;

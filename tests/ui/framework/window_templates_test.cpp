@@ -44,6 +44,7 @@
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/inventory/equip_item_promotion_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
+#include "ui/windows/inventory/equip_item_trans_select_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/inventory/decompose_target_confirm_popup.h"
@@ -226,6 +227,7 @@ const std::vector<WindowCase>& Cases() {
       Window<UseBuffPotionWIndow>("UseBuffPotionWIndow"),
       Window<UseOnetimeItemWindow>("UseOnetimeItemWindow"),
       Window<SelectBoxWindow>("SelectBoxWindow"),
+      Window<EquipItemTransSelectWindow>("EquipItemTransSelectWindow"),
       Window<ItemSelectWindow>("ItemSelectWindow"),
       Window<EquipItemConvertSelectWindow>("EquipItemConvertSelectWindow"),
   };

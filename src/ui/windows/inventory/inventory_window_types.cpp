@@ -1,4 +1,3 @@
-#include "ui/windows/inventory/equip_item_convert_select_window.h"
 #include "ui/windows/inventory/inventory_window_types.h"
 
 #include <any>
@@ -22,12 +21,14 @@
 #include "ui/windows/inventory/chest_item_window.h"
 #include "ui/windows/inventory/decompose_target_confirm_popup.h"
 #include "ui/windows/inventory/decompose_window.h"
+#include "ui/windows/inventory/equip_item_convert_select_window.h"
 #include "ui/windows/inventory/equip_item_frame_size.h"
 #include "ui/windows/inventory/equip_item_group_name_bar.h"
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_list.h"
 #include "ui/windows/inventory/equip_item_promotion_window.h"
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
+#include "ui/windows/inventory/equip_item_trans_select_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
 #include "ui/windows/inventory/inventory_window.h"
@@ -40,6 +41,7 @@
 #include "ui/windows/inventory/page_equip_item_info.h"
 #include "ui/windows/inventory/page_equip_promotion.h"
 #include "ui/windows/inventory/page_equip_switch.h"
+#include "ui/windows/inventory/page_equip_transfer.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
 #include "ui/windows/inventory/pane_equip_list_forl_decompose.h"
@@ -219,6 +221,20 @@ void RegisterConvertTypes() {
   platform::ComponentTypes::Register<EquipItemConvertSelectWindow>(EquipItemConvertSelectWindow::ClassName);
 }
 
+void RegisterTransferTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  using Page = PageEquipTransfer;
+  ComponentTypes::Register<Page>(Page::ClassName);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnOpenList", &Page::OnBtnOpenList);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnTransfer", &Page::OnBtnTransfer);
+  UIOperations::Register<Page>(Page::ClassName, "OnBtnCancel", &Page::OnBtnCancel);
+  using Picker = EquipItemTransSelectWindow;
+  ComponentTypes::Register<Picker>(Picker::ClassName);
+  UIOperations::Register<Picker>(Picker::ClassName, "OnBtnConfirm", &Picker::OnBtnConfirm);
+  UIOperations::Register<Picker>(Picker::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+}
+
 void RegisterSwitchTypes() {
   using platform::ComponentTypes;
   using platform::UIOperations;
@@ -307,5 +323,6 @@ void RegisterInventoryWindowTypes() {
         if (window != nullptr && platform::TryParseEnumName(subInfo, page)) window->Refresh(std::any(page));
       });
   RegisterDecomposeTypes();
+  RegisterTransferTypes();
   RegisterSwitchTypes();
 }

@@ -28,12 +28,15 @@
 #include "ui/windows/inventory/equip_item_stat_desc_list.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
+#include "ui/windows/inventory/frame_list_upgrade_change.h"
 #include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equip_level_up.h"
+#include "ui/windows/inventory/page_equip_upgrade.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
 #include "ui/windows/inventory/pane_equip_list_forl_decompose.h"
@@ -208,6 +211,23 @@ void RegisterUseWindowTypes() {
   };
 }
 
+// The level-up tab: its page, the upgrade page inside it and their template-bound handlers.
+void RegisterLevelUpTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<PageEquipLevelUp>(PageEquipLevelUp::ClassName);
+  UIOperations::Register<PageEquipLevelUp>(PageEquipLevelUp::ClassName, "OnBtnLevelUp", &PageEquipLevelUp::OnBtnLevelUp);
+  ComponentTypes::Register<PageEquipUpgrade>(PageEquipUpgrade::ClassName);
+  using Upgrade = PageEquipUpgrade;
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnUpgrade", &Upgrade::OnBtnUpgrade);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnUpgradeConfirm", &Upgrade::OnBtnUpgradeConfirm);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnMinus10", &Upgrade::OnBtnMinus10);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnMinus", &Upgrade::OnBtnMinus);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnPlus", &Upgrade::OnBtnPlus);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnPlus10", &Upgrade::OnBtnPlus10);
+  ComponentTypes::Register<frameListUpgradeChange>(frameListUpgradeChange::ClassName);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
@@ -265,4 +285,5 @@ void RegisterInventoryWindowTypes() {
         if (window != nullptr && platform::TryParseEnumName(subInfo, page)) window->Refresh(std::any(page));
       });
   RegisterDecomposeTypes();
+  RegisterLevelUpTypes();
 }

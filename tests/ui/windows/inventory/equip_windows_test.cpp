@@ -23,6 +23,7 @@
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equip_level_up.h"
 
 namespace {
 
@@ -280,6 +281,8 @@ TEST_F(EquipWindowsTest, TheActionWindowOpensTheFirstTabThatIsOnAndCarriesAChang
 
 TEST_F(EquipWindowsTest, APageHoldingBackItsHideHoldsTheLaterPagesAndTheClose) {
   platform::ComponentTypes::Register<HoldingPage>(PageEquip::ClassName);
+  // Every tab's page becomes one that can hold back, whatever page the template gives it.
+  platform::ComponentTypes::Register<HoldingPage>(PageEquipLevelUp::ClassName);
   std::vector<Item::ItemData*> handedBack;
   EquipItemUpgradeWindow* window = OpenAction(Held(kSword), [&](Item::ItemData* item) { handedBack.push_back(item); });
   ASSERT_NE(window, nullptr);

@@ -1,7 +1,7 @@
-// The growth windows' part of the scripted play: a weapon levelled to its step cap and upgraded with
-// seeded draws, its level transferred to a better weapon, a select box opened and a Legend weapon
-// switched into another; decomposition goes through its window (scripted_play_decompose.cpp). Each
-// window's payment is made here the way the windows make it.
+// The growth windows' part of the scripted play: a weapon's level transferred to a better weapon and
+// a Legend weapon switched into another; level-up and upgrade go through their window
+// (scripted_play_growth_level_up.cpp), decomposition through its own (scripted_play_decompose.cpp).
+// Each window's payment is made here the way the windows make it.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,13 +13,12 @@
 #include "model/player/user_data.h"
 #include "net/network_manager.h"
 #include "platform/enum_names.h"
-#include "platform/random.h"
 
 namespace app {
 
 namespace {
 
-// A Unique sword grows, hands its level to a Legend sword, which is switched for a Legend bow.
+// A Unique sword hands its level to a Legend sword, which is switched for a Legend bow.
 constexpr int32_t kGrowingSword = 30517;
 constexpr int32_t kLegendSword = 30521;
 constexpr int32_t kLegendBow = 31021;
@@ -40,25 +39,6 @@ bool Pay(Wealth& purse, const GoodsPriceMap& prices) {
   return true;
 }
 
-// Level-ups until the step's cap refuses, each paid in gold.
-void LevelToCap(HeroData& hero, Item::ItemData& item) {
-  if (item.level >= item.MaxLevel()) return;
-  const int32_t from = item.level;
-  std::string result;
-  while (true) {
-    GoodsType costType = GoodsType::None;
-    int64_t cost = 0;
-    if (!item.TryGetLevelUpCost(costType, cost) || !hero.wealth.Enough(costType, cost)) {
-      result = "no price or not enough gold";
-      break;
-    }
-    result = item.LevelUp(nullptr);
-    if (!result.empty()) break;
-    hero.wealth.Consume(costType, cost);
-  }
-  std::printf("play: level-up %d: %d -> %d, then %s\n", item.no, from, item.level, Shown(result));
-}
-
 }  // namespace
 
 void RunGrowthPlay(UserData& user) {
@@ -72,31 +52,6 @@ void RunGrowthPlay(UserData& user) {
 
   Item::ItemData* sword = hero.inventory.AddItem(kGrowingSword, 1);
   hero.inventory.AddItem(kLegendSword, 1);
-  // Upgrades with draws from the seeded random source, each after levelling to the step's cap,
-  // until the last step or the second failure.
-  int failures = 0;
-  while (!sword->isMaxUpgrade() && failures < 2) {
-    LevelToCap(hero, *sword);
-    bool isGoods = true;
-    GoodsType gem = GoodsType::None;
-    int32_t gemNo = 0;
-    int64_t gems = 0;
-    if (!sword->TryGetUpgradeCost(isGoods, gem, gemNo, gems) || !hero.wealth.Enough(gem, gems)) break;
-    hero.wealth.Consume(gem, gems);
-    const int32_t rate = sword->GetUpgradeRate(0);
-    const int draw = platform::Random::Range(0, 10000);
-    std::vector<LogGoodsData> records;
-    const std::string result = sword->UpgradeEquipment(draw < rate, 0, &records);
-    if (draw >= rate) ++failures;
-    std::printf("play: upgrade %d at rate %d, draw %d: %s, step %d, gauge %d\n", sword->no, rate, draw,
-                draw < rate ? "success" : "failure", sword->upgrade, sword->failCount);
-    PrintRecords(core::Format(draw < rate ? growth_texts::kUpgradeSuccessSub : growth_texts::kUpgradeFailSub, sword->no)
-                     .c_str(),
-                 records);
-    if (!result.empty()) break;
-  }
-  LevelToCap(hero, *sword);
-
   // The level goes to the better sword, paid from the transfer row's price for its grade.
   Item::ItemData* legend = hero.inventory.Get(kLegendSword);
   std::vector<LogGoodsData> moved;

@@ -608,6 +608,7 @@ int main(int argc, char** argv) {
     app::RunSlotOptionPlay(user, pump.StepFunction(), storedLogs);
     app::RunDecomposePlay(user, pump.StepFunction(), storedLogs);
     app::RunLevelUpWindowPlay(user, pump.StepFunction(), storedLogs);
+    app::RunSwitchWindowPlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

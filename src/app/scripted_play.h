@@ -75,6 +75,7 @@ void RunScriptedPlayProgress(UserData& user);
 // The growth windows' steps: level-up, upgrade, transfer, select box and a switch.
 void RunGrowthPlay(UserData& user);
 void RunLevelUpWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
+void RunSwitchWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 // The detail window of a reward item opened through the window manager, over the next frames; its
 // rows are printed once it is open. A handle that runs nothing without a manager or a hero.
 platform::RoutineHandle RunItemDetailPlay(UserData& user);

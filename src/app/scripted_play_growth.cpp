@@ -1,6 +1,6 @@
-// The growth windows' part of the scripted play: a weapon's level transferred to a better weapon and
-// a Legend weapon switched into another; level-up and upgrade go through their window
-// (scripted_play_growth_level_up.cpp), decomposition through its own (scripted_play_decompose.cpp).
+// The growth windows' part of the scripted play: a weapon's level transferred to a better weapon;
+// level-up and upgrade, the switch and decomposition go through their windows
+// (scripted_play_growth_level_up.cpp, scripted_play_growth_switch.cpp, scripted_play_decompose.cpp).
 // Each window's payment is made here the way the windows make it.
 #include <cstdio>
 #include <string>
@@ -18,10 +18,9 @@ namespace app {
 
 namespace {
 
-// A Unique sword hands its level to a Legend sword, which is switched for a Legend bow.
+// A Unique sword hands its level to a Legend sword.
 constexpr int32_t kGrowingSword = 30517;
 constexpr int32_t kLegendSword = 30521;
-constexpr int32_t kLegendBow = 31021;
 
 void PrintRecords(const char* what, const std::vector<LogGoodsData>& records) {
   for (const LogGoodsData& record : records)
@@ -71,19 +70,6 @@ void RunGrowthPlay(UserData& user) {
 
   net->AddSaveDataType({ItemType::Weapon, ItemType::Usable, ItemType::Stone});
 
-  ItemSwitchManager* switches = ItemSwitchManager::Instance();
-  std::vector<int32_t> candidates;
-  ItemSwitchManager::GetCandiateIdList(legend, candidates);
-  std::printf("play: %d switches into %zu candidates, first %d\n", kLegendSword, candidates.size(),
-              candidates.empty() ? 0 : candidates.front());
-  // The save answers on a later frame; its answer is not part of the printed play.
-  switches->Switch(&hero, kLegendSword, kLegendBow, nullptr);
-  if (const auto& log = switches->LastSentLog()) {
-    std::printf("play: game log %s %s\n", log->content.c_str(), log->sub.c_str());
-    PrintRecords(growth_texts::kSwitchLog, log->records);
-  } else {
-    std::printf("play: switch %d -> %d refused\n", kLegendSword, kLegendBow);
-  }
   std::string weapons;
   hero.inventory.WriteServerData(SaveType::invtWpn, weapons);
   std::printf("invtWpn=%s\n", weapons.c_str());

@@ -15,7 +15,6 @@
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "platform/enum_names.h"
-#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "ui/framework/ui_consume_confirm_popup.h"
 #include "ui/framework/ui_wealth_cost.h"
@@ -34,12 +33,8 @@ constexpr int kUpgradeTries = 8;
 
 std::string TextOf(const platform::Label* label) { return label != nullptr ? label->text() : ""; }
 
-// A tap on the button at the path, as the player can make it: false when it is hidden or missing.
-bool Tap(platform::Component* owner, const char* path) {
-  platform::SceneNode* node = owner != nullptr ? owner->node()->Find(path) : nullptr;
-  auto* button = node != nullptr ? node->GetComponent<platform::Button>() : nullptr;
-  return button != nullptr && button->Click();
-}
+// A tap on the button at the path below the part's node; false when either is missing.
+bool Tap(platform::Component* owner, const char* path) { return owner != nullptr && ClickAt(owner->node(), path); }
 
 std::string PriceOf(const UIWealthCost* cost) {
   if (cost == nullptr) return "none";

@@ -151,6 +151,19 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_NE(runs[0].out.find("play: game log 장비 분해 record 분해석 " + stones[1].str() + " 4 -> " + stones[2].str() + "\n"),
             std::string::npos)
       << runs[0].out;
+  // A Legend sword switched into the Legend bow through the action window's switch page and the
+  // pick-one list: the bow takes the sword's level and step, and the game log names both.
+  std::smatch source;
+  ASSERT_TRUE(std::regex_search(runs[0].out, source, std::regex("play: switch window on 30521: level ([0-9]+), step ([0-9]+)\n")))
+      << runs[0].out;
+  for (const std::string& line :
+       {std::string("play: switch candidates of 30521: 31021\n"), std::string("play: switch 30521 -> 31021: level "),
+        std::string("play: game log 장비 교환 교환:30521 -> 31021\n"), std::string("play: game log 장비 교환 record ")})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("play: switched through the window: 31021 x[1-9][0-9]* level " +
+                                                        source[1].str() + " step " + source[2].str() +
+                                                        ", 30521 x[0-9]+ left\n")))
+      << runs[0].out;
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   // Other players see the same hero; the older shop lists its tabs; the overlay is off by default.

@@ -2,17 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "platform/engine_fixture.h"
 #include "platform/scene_node.h"
+#include "platform/component_types.h"
 #include "platform/template_asset.h"
+#include "platform/ui/event_binding.h"
 
 namespace {
 
 using platform::Animator;
 
+// The target of the animation events: counts its ticks; Switch plays another state mid-walk.
+class EventTarget : public platform::Component {
+ public:
+  void Tick() { ++ticks; }
+  void Switch() { GetComponent<Animator>()->Play("other"); }
+  int ticks = 0;
+};
+
 class AnimatorTest : public platform_test::EngineTest {
  protected:
-  AnimatorTest() { platform::RegisterAnimatorComponentType(); }
+  AnimatorTest() {
+    platform::RegisterAnimatorComponentType();
+    platform::ComponentTypes::Register<EventTarget>("EventTarget");
+    platform::UIOperations::Register<EventTarget>("EventTarget", "Tick", &EventTarget::Tick);
+    platform::UIOperations::Register<EventTarget>("EventTarget", "Switch", &EventTarget::Switch);
+  }
 };
 
 TEST_F(AnimatorTest, TriggersAndBooleansChooseTheState) {
@@ -47,6 +65,40 @@ TEST_F(AnimatorTest, TriggersAndBooleansChooseTheState) {
   EXPECT_FALSE(animator->Play("missing"));
   EXPECT_TRUE(animator->Play("closed", 0.25f));
   EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.25f);
+}
+
+TEST_F(AnimatorTest, EventsFireOnceInTheStepThatPassesTheirTimeAndEveryLoopPass) {
+  auto tmpl = platform::ReadTemplate(platform::AssetJson::parse(R"({"name": "fx", "components": [{"type": "EventTarget"},
+    {"type": "Animator", "defaultState": "once", "states": [
+      {"name": "once", "length": 1, "loop": false, "events": [{"time": 0.5, "component": "EventTarget", "call": "Tick"}]},
+      {"name": "spin", "length": 1, "events": [{"time": 0.25, "component": "EventTarget", "call": "Tick"}]},
+      {"name": "switching", "length": 1, "loop": false, "events": [
+        {"time": 0.2, "component": "EventTarget", "call": "Switch"}, {"time": 0.3, "component": "EventTarget", "call": "Tick"}]},
+      {"name": "other", "length": 1}]}]})"));
+  platform::SceneNode* node = engine->Instantiate(*tmpl);
+  auto* animator = node->GetComponent<Animator>();
+  auto* target = node->GetComponent<EventTarget>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(target, nullptr);
+  struct Case {
+    const char* what;
+    float step;
+    int ticks;
+  };
+  const auto run = [&](const char* state, std::initializer_list<Case> cases) {
+    ASSERT_TRUE(animator->Play(state, 0.0f));
+    target->ticks = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(state) + ": " + c.what);
+      animator->Step(c.step);
+      EXPECT_EQ(target->ticks, c.ticks);
+    }
+  };
+  run("once", {{"short of it", 0.4f, 0}, {"past it", 0.2f, 1}, {"past the end", 1.0f, 1}, {"standing", 0.0f, 1}});
+  run("spin", {{"three passes in one step", 2.5f, 3}, {"between passes", 0.1f, 3}, {"the next pass", 0.7f, 4}});
+  // The walk goes on over the state it started with, whatever its handlers play.
+  run("switching", {{"both in one step", 0.5f, 1}});
+  EXPECT_EQ(animator->CurrentState(), "other");
 }
 
 }  // namespace

@@ -49,6 +49,24 @@ bool Animator::GetBool(const std::string& name) const {
   return it != bools_.end() && it->second;
 }
 
+namespace {
+
+// Whether FireEvents would fire anything for the step from `from` to `to`.
+bool HasEventIn(const Animator::State& state, float from, float to) {
+  if (to <= from) return false;
+  for (const Animator::Event& event : state.events) {
+    if (!state.loop || state.length <= 0.0f) {
+      if (from < event.time && event.time <= to) return true;
+      continue;
+    }
+    for (float pass = std::floor(from / state.length) * state.length; pass + event.time <= to; pass += state.length)
+      if (from < pass + event.time) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Animator::Step(float dt) {
   EnsureStarted();
   for (const Transition& t : transitions_) {
@@ -65,12 +83,14 @@ void Animator::Step(float dt) {
   if (current_.empty()) return;
   const float from = time_;
   time_ += dt * speed;
-  if (const State* state = Find(current_); state != nullptr && !state->events.empty()) {
-    // The handlers may play another state; the copy keeps the walk valid.
+  if (const State* state = Find(current_); state != nullptr && HasEventIn(*state, from, time_)) {
+    // The handlers may play another state; the copy keeps the walk valid. Only a step that fires
+    // makes it: most steps fire nothing, and a copy allocates.
     const State copy = *state;
     FireEvents(copy, from, time_);
   }
 }
+
 
 void Animator::FireEvents(const State& state, float from, float to) {
   if (to <= from || node() == nullptr) return;

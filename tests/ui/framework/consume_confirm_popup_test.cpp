@@ -71,7 +71,7 @@ TEST_F(ConsumeConfirmPopupTest, OnlyAmountsOfOneOrMoreGetRowsAndTheConfirmGivesT
   auto spend = Costs({{GoodsType::Gold, 0}, {GoodsType::Gem, 500}, {GoodsType::Dice, 7}});
   UIConsumeConfirmPopup* popup = ShowAndWait(spend, answers);
   ASSERT_NE(popup, nullptr);
-  ASSERT_EQ(popup->listUiWealthCost.size(), 3u);
+  ASSERT_EQ(popup->listUiWealthCost.size(), 4u);
   EXPECT_EQ(Text(popup->txtMessage), "Spend?");
   // In the map's order, without a gap for the zero.
   EXPECT_EQ(ShownRows(*popup), (std::vector<std::string>{"2:500", "40:7"}));
@@ -129,7 +129,8 @@ TEST_F(ConsumeConfirmPopupTest, ASecondShowDuringTheCreationIsIgnored) {
 TEST_F(ConsumeConfirmPopupTest, MoreEntriesThanRowsLogAndAnswerNoWhenTheCloseIsCarriedOut) {
   WithTemplate();
   std::vector<Answer> answers;
-  ShowAndWait(Costs({{GoodsType::Gold, 1}, {GoodsType::Gem, 0}, {GoodsType::Dice, 3}, {GoodsType::Mileage, 4}}), answers);
+  ShowAndWait(Costs({{GoodsType::Gold, 1}, {GoodsType::Gem, 0}, {GoodsType::Dice, 3}, {GoodsType::Mileage, 4}, {GoodsType::SGem, 5}}),
+              answers);
   Pass();
   EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "소비하는 재화의 개수가 UI가 표현 할 수 있는 개수보다 많습니다."));
   ASSERT_EQ(answers.size(), 1u);

@@ -55,6 +55,7 @@
 #include "ui/windows/inventory/chest_item_window.h"
 #include "ui/windows/inventory/potion_item_window.h"
 #include "ui/windows/inventory/random_box_item_window.h"
+#include "ui/windows/inventory/item_select_window.h"
 #include "ui/windows/inventory/select_box_window.h"
 #include "ui/windows/inventory/use_buff_potion_window.h"
 #include "ui/windows/inventory/use_onetime_item_window.h"
@@ -222,6 +223,7 @@ const std::vector<WindowCase>& Cases() {
       Window<UseBuffPotionWIndow>("UseBuffPotionWIndow"),
       Window<UseOnetimeItemWindow>("UseOnetimeItemWindow"),
       Window<SelectBoxWindow>("SelectBoxWindow"),
+      Window<ItemSelectWindow>("ItemSelectWindow"),
   };
   return cases;
 }

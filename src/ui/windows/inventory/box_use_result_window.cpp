@@ -9,6 +9,7 @@
 #include "ui/framework/reward_item_scroll.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_reward_icon.h"
+#include "ui/windows/inventory/item_detail_window.h"
 
 void BoxUseResultBase::Keep(const UseBoxBehaviour::ResultData& result) {
   useItems_ = result.useItems != nullptr ? *result.useItems : std::vector<Item::RewardItemData>{};
@@ -25,7 +26,7 @@ void BoxUseResultBase::OnClickItemIcon(UIRewardIcon* icon) {
   if (reward == nullptr || reward->type() != RewardItemType::Item) return;
   const Item::ItemInfo* row = TableManager::Instance()->Get<Item::ItemInfo>(reward->no);
   if (row == nullptr || !IsEquipment(row->itemType)) return;
-  // ItemDetailWindow::Show(*reward) opens here once the detail window is in.
+  ItemDetailWindow::Show(*reward);
 }
 
 void BoxUseResultWindow::Awake() {

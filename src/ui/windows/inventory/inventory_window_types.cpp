@@ -31,12 +31,14 @@
 #include "ui/windows/inventory/frame_list_upgrade_change.h"
 #include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
+#include "ui/windows/inventory/item_select_window.h"
 #include "ui/windows/inventory/item_upgrade_fx.h"
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
 #include "ui/windows/inventory/page_equip_level_up.h"
 #include "ui/windows/inventory/page_equip_upgrade.h"
+#include "ui/windows/inventory/page_equip_switch.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
 #include "ui/windows/inventory/pane_equip_list_forl_decompose.h"
@@ -228,6 +230,19 @@ void RegisterLevelUpTypes() {
   ComponentTypes::Register<frameListUpgradeChange>(frameListUpgradeChange::ClassName);
 }
 
+void RegisterSwitchTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<PageEquipSwitch>(PageEquipSwitch::ClassName);
+  UIOperations::Register<PageEquipSwitch>(PageEquipSwitch::ClassName, "OnBtnOpenList",
+                                          static_cast<void (PageEquipSwitch::*)()>(&PageEquipSwitch::OnBtnOpenList));
+  UIOperations::Register<PageEquipSwitch>(PageEquipSwitch::ClassName, "OnBtnSwitch", &PageEquipSwitch::OnBtnSwitch);
+  UIOperations::Register<PageEquipSwitch>(PageEquipSwitch::ClassName, "OnBtnCancel", &PageEquipSwitch::OnBtnCancel);
+  ComponentTypes::Register<ItemSelectWindow>(ItemSelectWindow::ClassName);
+  UIOperations::Register<ItemSelectWindow>(ItemSelectWindow::ClassName, "OnClickConfirm", &ItemSelectWindow::OnClickConfirm);
+  UIOperations::Register<ItemSelectWindow>(ItemSelectWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+}
+
 }  // namespace
 
 void RegisterInventoryWindowTypes() {
@@ -286,4 +301,5 @@ void RegisterInventoryWindowTypes() {
       });
   RegisterDecomposeTypes();
   RegisterLevelUpTypes();
+  RegisterSwitchTypes();
 }

@@ -160,9 +160,8 @@ void PaneEquipListForlDecompose::SetEquipIconList(ItemType type, SubType sub) {
       listItemData.push_back(shown.get());
     }
   }
-  // 3.
-  for (EquipItemIcon* cell : listEquipIcon) cell->node()->SetActive(false);
-  // 4.
+  // 3. and 4. Cells that show an item again are not switched off and on: that switch costs more
+  // than the refresh. The cells left over are hidden below.
   const bool onlyAvailable = toggleCheckAvailableDecompose != nullptr && toggleCheckAvailableDecompose->isOn();
   const platform::ObjectRef<PaneEquipListForlDecompose> self(this);
   const EquipItemIcon::Callback onTap = [self](Item::ItemData* item) {
@@ -174,12 +173,14 @@ void PaneEquipListForlDecompose::SetEquipIconList(ItemType type, SubType sub) {
     const bool available =
         held != nullptr && held->count >= 1 && ConstantDataTable::GetAvailableDecomposeCount(held) >= 1;
     if (onlyAvailable && !available) continue;
-    EquipItemIcon* cell = CellAt(used++);
-    if (cell == nullptr) return;
+    EquipItemIcon* cell = CellAt(used);
+    if (cell == nullptr) break;
+    ++used;
     cell->node()->SetActive(true);
     cell->Refresh(item, onTap);
     ApplyLock(cell, held);
   }
+  for (size_t i = used; i < listEquipIcon.size(); ++i) listEquipIcon[i]->node()->SetActive(false);
 }
 
 void PaneEquipListForlDecompose::ApplyLock(EquipItemIcon* cell, const Item::ItemData* held) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -12,12 +13,15 @@
 
 #include "battle/characters/character.h"
 #include "core/game_event_channels.h"
+#include "model/items/item_data.h"
+#include "model/items/item_info.h"
 #include "model/items/reward_item_data.h"
 #include "model/player/hero_data.h"
 #include "net/network_manager.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "ui/framework/reward_item_scroll.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/toggle_object.h"
 #include "ui/framework/ui_common_popup.h"
@@ -29,6 +33,7 @@
 #include "ui/windows/inventory/bag_sort_drop_down_item.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
 #include "ui/windows/inventory/box_use_result_window.h"
+#include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/inventory/use_box_behaviour.h"
 
 namespace {
@@ -239,6 +244,53 @@ TEST_F(BagWindowTest, OpeningOneKindShowsTheCountOpenedWithCommasOrUseMaxForTheL
   const auto* log = FindLog(UseBoxBehaviour::LOG_USE);
   ASSERT_NE(log, nullptr);
   EXPECT_EQ(log->body.value("subcontent", ""), "item_name_22001x4") << "the first use: the boxes left";
+}
+
+TEST_F(BagWindowTest, TappingAResultIconOpensTheDetailOfAnEquipmentRewardOnly) {
+  ItemDetailWindow::ResetLoading();
+  Give(kWeaponBox, 3);
+  UseBoxBehaviour use;
+  ASSERT_TRUE(use.Use(HeroData_()->inventory.Get(kWeaponBox), [] {}, 1));
+  ServerSeconds(UseBoxBehaviour::USE_COOLTIME);
+  use.OnUpdate();
+  BoxUseResultWindow* result = WaitResult<BoxUseResultWindow>();
+  ASSERT_NE(result, nullptr);
+  ASSERT_FALSE(result->ResultList().empty());
+  const Item::RewardItemData weapon = result->ResultList().front();
+  ASSERT_EQ(weapon.type(), RewardItemType::Item);
+
+  // Gold, a box (an item that is no equipment) and the weapon the box gave, in that order.
+  Item::RewardItemData gold;
+  gold.set_type(RewardItemType::Goods);
+  gold.subType = 1;
+  gold.no = 10001;
+  gold.count = 500;
+  Item::RewardItemData box;
+  box.Refresh<Item::ItemInfo>(kArmorBox, 2, false);
+  const std::vector<Item::RewardItemData> used = {result->ResultList().front()};
+  const std::vector<Item::RewardItemData> shown = {gold, box, weapon};
+  result->Refresh(std::any(UseBoxBehaviour::ResultData{&used, 1, &shown}));
+  ASSERT_EQ(result->resultScroll->ActiveCount(), 3u);
+  const auto detail = [] {
+    ItemDetailWindow* window = UI::UIManager::Instance()->GetActiveWidget<ItemDetailWindow>();
+    return window != nullptr && window->IsActive() ? window : nullptr;
+  };
+  for (int32_t i : {0, 1}) {
+    SCOPED_TRACE(i);
+    result->resultScroll->ActiveItem(i)->OnClick();
+    Frames(3);
+    EXPECT_EQ(detail(), nullptr);
+    EXPECT_FALSE(ItemDetailWindow::IsLoading());
+  }
+  result->resultScroll->ActiveItem(2)->OnClick();
+  Frames(3);
+  ItemDetailWindow* window = detail();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->Data(), nullptr);
+  EXPECT_EQ(window->Data()->no, weapon.no);
+  EXPECT_NE(dynamic_cast<const Item::FakeItemData*>(window->Data()), nullptr) << "shown as the reward it is";
+  window->OnClickClose();
+  Frames(2);
 }
 
 TEST_F(BagWindowTest, UseAllOfTwoKindsShowsTheSecondResultTitledByTheFirstKind) {

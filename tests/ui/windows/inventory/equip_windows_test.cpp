@@ -301,7 +301,11 @@ TEST_F(EquipWindowsTest, APageHoldingBackItsHideHoldsTheLaterPagesAndTheClose) {
   EXPECT_TRUE(window->IsActive());
   pages[1]->Release();
   Frames(5);
-  EXPECT_EQ(HoldingPage::hides, (std::vector<const PageEquip*>{pages[0], pages[1], pages[2], pages[3]}));
+  // The pages of their own class record nothing here.
+  std::vector<const PageEquip*> holding;
+  for (const HoldingPage* page : pages)
+    if (page != nullptr) holding.push_back(page);
+  EXPECT_EQ(HoldingPage::hides, holding);
   EXPECT_FALSE(window->IsActive());
   EXPECT_EQ(window->CurrentItem(), nullptr);
   EXPECT_EQ(handedBack.size(), 1u);

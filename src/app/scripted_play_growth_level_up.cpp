@@ -3,6 +3,7 @@
 // to the step's cap, then upgrades through the confirmation and the anvil with seeded rolls until
 // one fails, and levels again after the next success. Each step prints its price, the sword's level
 // and step, and the game log the loopback server stored.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -80,8 +81,10 @@ class LevelUpPlay {
   bool Upgrade(bool& success) {
     PageEquipUpgrade* upgrade = page_->pageUpgrade;
     const int32_t stepBefore = sword_.upgrade;
-    std::printf("play: upgrade %d for %s, %s\n", sword_.no, PriceOf(upgrade->uiPrice).c_str(),
-                TextOf(upgrade->txtUpgradePercent).c_str());
+    // The rate label breaks its line after its title; the play prints it on one.
+    std::string rate = TextOf(upgrade->txtUpgradePercent);
+    std::replace(rate.begin(), rate.end(), '\n', ' ');
+    std::printf("play: upgrade %d for %s, %s\n", sword_.no, PriceOf(upgrade->uiPrice).c_str(), rate.c_str());
     const size_t logsBefore = storedLogs_ ? storedLogs_().size() : 0;
     if (!Tap(upgrade, "objView/objBtnUpgrade/btnUpgrade")) return false;
     if (!StepUntil(step_, [] { return ActiveWindow<UIConsumeConfirmPopup>() != nullptr; })) return false;

@@ -2,6 +2,7 @@
 // What the scripted mode plays share: the battle scene once a load or warp has settled, its world
 // as a given kind, and frames stepped until something holds.
 #include <functional>
+#include <vector>
 
 #include "app/scenes/battle_scene.h"
 
@@ -25,11 +26,17 @@ TWorld* CurrentModeWorld() {
 // Runs `step` until `done` holds, at most 20,000 frames; whether it holds at the end.
 bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done);
 
-// The open T of the window manager, once it is past its opening; none otherwise.
+// The newest open T of the window manager, once it is past its opening; none otherwise. A closed T
+// may still be listed until the manager's close step has run, so the lists are walked newest first.
 template <class T>
 T* ActiveWindow() {
-  T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
-  return widget != nullptr && widget->IsActive() ? widget : nullptr;
+  UI::UIManager* ui = UI::UIManager::Instance();
+  for (int root = 0; root < UI::UIWidget::ATTACH_ROOT_COUNT; ++root) {
+    const std::vector<UI::UIWidget*> open = ui->GetActiveWidgets(static_cast<UI::UIWidget::AttachRootType>(root));
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      if (T* widget = dynamic_cast<T*>(*it); widget != nullptr && widget->IsActive()) return widget;
+  }
+  return nullptr;
 }
 
 // Clicks the button at the path below root; false when there is none.

@@ -12,8 +12,10 @@
 #include "battle/world/battle_scene_fixture.h"
 #include "core/composite_format.h"
 #include "core/string_manager.h"
+#include "core/wealth.h"
 #include "data/item_upgrade_gem_data.h"
 #include "data/table_manager.h"
+#include "model/items/growth_texts.h"
 #include "model/items/item_data.h"
 #include "model/items/item_table.h"
 #include "model/player/hero_data.h"
@@ -351,6 +353,49 @@ TEST_F(PageEquipLevelUpTest, TheRollSucceedsBelowTheRateAndBothOutcomesPayAndLog
     EXPECT_EQ(body["record"][2]["code"], LogDefine::Log_Goods(ItemTable::GetGoodsNameKey(GoodsType::UpgradeGem)));
     EXPECT_EQ(body["record"][3]["code"], LogDefine::Log_Goods(ItemTable::GetGoodsNameKey(GoodsType::UpgradeGemSub)));
     EXPECT_EQ(body["record"][3]["incDecQty"].dump(), body["record"][3]["incDecQty"].is_string() ? "\"0\"" : "0");
+  }
+}
+
+// A press the checks refuse, or a confirmation declined, pays and logs nothing and frees the page
+// for the next press.
+TEST_F(PageEquipLevelUpTest, ARefusedOrDeclinedUpgradePressPaysNothingAndFreesThePage) {
+  ASSERT_NE(LoadMap(MapType::Town, battle_scene_test::kTown), nullptr);
+  SetAnimations(false);
+  struct Case {
+    const char* name;
+    int32_t no, level, upgrade;
+    int64_t gems;
+    bool decline;
+    std::string toast;
+  };
+  const Case cases[] = {
+      {"level between steps", kLegendSword, 55, 5, 1000, false, "ui_equip_upgrade_not_enough"},
+      {"the last step", kUniqueSword, 60, 5, 1000, false, growth_texts::kMaxLevelKey},
+      {"short of gems", kLegendSword, 60, 5, 1, false, Wealth::GetWealthTypeString(GoodsType::UpgradeGem, "not_enough_")},
+      {"declined", kLegendSword, 60, 5, 1000, true, "msg_cancel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item::ItemData* item = Held(c.no, c.level, c.upgrade);
+    hero->wealth.Set(GoodsType::UpgradeGem, c.gems);
+    ASSERT_NE(Open(item), nullptr);
+    // The page itself, whichever panel the level-up page would choose.
+    upgrade->Refresh(item);
+    const size_t logs = server->GameLogs().size();
+    upgrade->OnBtnUpgrade();
+    if (c.decline) {
+      UIConsumeConfirmPopup* popup = nullptr;
+      ASSERT_TRUE(Until([&] { return (popup = UI::UIManager::Instance()->GetActiveWidget<UIConsumeConfirmPopup>()) != nullptr; }, 60));
+      EXPECT_TRUE(upgrade->IsRunning());
+      popup->OnClickClose();
+      Frames(2);
+    }
+    EXPECT_FALSE(upgrade->IsRunning());
+    EXPECT_TRUE(Toasted(c.toast));
+    EXPECT_EQ(item->upgrade, c.upgrade);
+    EXPECT_EQ(hero->wealth.Get(GoodsType::UpgradeGem), c.gems);
+    Frames(5);
+    EXPECT_EQ(server->GameLogs().size(), logs);
   }
 }
 

@@ -111,16 +111,7 @@ class LevelUpPlay {
   void PrintLog(size_t logsBefore) {
     if (!storedLogs_) return;
     StepUntil(step_, [&] { return storedLogs_().size() > logsBefore; });
-    const nlohmann::ordered_json logs = storedLogs_();
-    for (size_t i = logsBefore; i < logs.size(); ++i) {
-      const nlohmann::ordered_json& log = logs[i];
-      if (log.value("content", "") != growth_texts::kEquipUpgradeLog) continue;
-      std::printf("play: game log %s %s\n", growth_texts::kEquipUpgradeLog, log.value("subcontent", "").c_str());
-      for (const auto& record : log["record"])
-        std::printf("play: game log %s record %s %s %s -> %s\n", growth_texts::kEquipUpgradeLog,
-                    record.value("code", "").c_str(), record.value("prevQty", "").c_str(),
-                    record.value("incDecQty", "").c_str(), record.value("nowQty", "").c_str());
-    }
+    PrintStoredLogs(storedLogs_(), logsBefore, growth_texts::kEquipUpgradeLog);
   }
 
   HeroData& hero_;

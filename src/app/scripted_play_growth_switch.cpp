@@ -126,18 +126,7 @@ void RunSwitchWindowPlay(UserData& user, const std::function<void()>& step,
   std::printf("play: switched through the window: %d x%d level %d step %d, %d x%d left\n", kLegendBow,
               bow != nullptr ? bow->count : 0, bow != nullptr ? bow->level : 0, bow != nullptr ? bow->upgrade : 0,
               kLegendSword, hero->inventory.GetItemCount(kLegendSword));
-  if (storedLogs) {
-    const nlohmann::ordered_json logs = storedLogs();
-    for (size_t i = logsBefore; i < logs.size(); ++i) {
-      const nlohmann::ordered_json& log = logs[i];
-      if (log.value("content", "") != growth_texts::kSwitchLog) continue;
-      std::printf("play: game log %s %s\n", growth_texts::kSwitchLog, log.value("subcontent", "").c_str());
-      for (const auto& record : log["record"])
-        std::printf("play: game log %s record %s %s %s -> %s\n", growth_texts::kSwitchLog,
-                    record.value("code", "").c_str(), record.value("prevQty", "").c_str(),
-                    record.value("incDecQty", "").c_str(), record.value("nowQty", "").c_str());
-    }
-  }
+  if (storedLogs) PrintStoredLogs(storedLogs(), logsBefore, growth_texts::kSwitchLog);
   Close(window, step);
 }
 

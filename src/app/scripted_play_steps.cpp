@@ -1,5 +1,7 @@
 #include "app/scripted_play_steps.h"
 
+#include <cstdio>
+
 #include "app/scenes/game_scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
@@ -34,6 +36,18 @@ bool StepUntil(const std::function<void()>& step, const std::function<bool()>& d
     step();
   }
   return done();
+}
+
+void PrintStoredLogs(const nlohmann::ordered_json& logs, size_t from, const char* content) {
+  for (size_t i = from; i < logs.size(); ++i) {
+    const nlohmann::ordered_json& log = logs[i];
+    if (log.value("content", "") != content) continue;
+    std::printf("play: game log %s %s\n", content, log.value("subcontent", "").c_str());
+    for (const auto& record : log["record"])
+      std::printf("play: game log %s record %s %s %s -> %s\n", content, record.value("code", "").c_str(),
+                  record.value("prevQty", "").c_str(), record.value("incDecQty", "").c_str(),
+                  record.value("nowQty", "").c_str());
+  }
 }
 
 bool ClickAt(platform::SceneNode* root, const char* path) {

@@ -1,11 +1,13 @@
 #pragma once
 // What the scripted mode plays share: the battle scene once a load or warp has settled, its world
 // as a given kind, and frames stepped until something holds.
+#include <cstddef>
 #include <functional>
 #include <vector>
 
-#include "app/scenes/battle_scene.h"
+#include <nlohmann/json.hpp>
 
+#include "app/scenes/battle_scene.h"
 #include "platform/scene_node.h"
 #include "ui/framework/ui_manager.h"
 
@@ -38,6 +40,10 @@ T* ActiveWindow() {
   }
   return nullptr;
 }
+
+// Prints the stored game logs from `from` on whose content is `content`: its sub-text, then each
+// record as "code prev change -> now".
+void PrintStoredLogs(const nlohmann::ordered_json& logs, size_t from, const char* content);
 
 // Clicks the button at the path below root; false when there is none.
 bool ClickAt(platform::SceneNode* root, const char* path);

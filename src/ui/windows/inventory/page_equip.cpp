@@ -193,19 +193,21 @@ platform::Routine PageEquip::RequestEquipItemAction(bool upgradeSuccess, std::sh
   UI::ServerWaitWindow::Close(blockId);
 }
 
+void PageEquip::RefreshHeroStats() {
+  Hero* hero = CharacterManager::MyCharacter.Get();
+  if (hero == nullptr) return;
+  const CharacterRuntimeStat* stat = hero->RuntimeStat();
+  const int64_t before = stat != nullptr ? stat->Combat : 0;
+  hero->RefreshStatByChangeEquipItem();
+  stat = hero->RuntimeStat();
+  const int64_t after = stat != nullptr ? stat->Combat : 0;
+  if (before != after && NetworkManager::HasInstance())
+    NetworkManager::Instance()->AddSaveDataType({UserSheetType::combatPower});
+}
+
 platform::Routine PageEquip::RequestSaveImmediately(ItemType itemType, bool isRefreshStat, Callback callback) {
   const int blockId = UI::ServerWaitWindow::Pop();
-  if (isRefreshStat) {
-    if (Hero* hero = CharacterManager::MyCharacter.Get()) {
-      const CharacterRuntimeStat* stat = hero->RuntimeStat();
-      const int64_t before = stat != nullptr ? stat->Combat : 0;
-      hero->RefreshStatByChangeEquipItem();
-      stat = hero->RuntimeStat();
-      const int64_t after = stat != nullptr ? stat->Combat : 0;
-      if (before != after && NetworkManager::HasInstance())
-        NetworkManager::Instance()->AddSaveDataType({UserSheetType::combatPower});
-    }
-  }
+  if (isRefreshStat) RefreshHeroStats();
   auto result = std::make_shared<SaveResult>();
   auto saved = std::make_shared<bool>(false);
   SendSave(itemType, result);

@@ -75,6 +75,9 @@ class PageEquip : public platform::Component {
   platform::SceneNode* objView = nullptr;
 
  protected:
+  // Refreshes the hero character's stats after an equipment change and marks combatPower for
+  // saving when its combat power moved.
+  static void RefreshHeroStats();
   void Awake() override;
 
   Item::ItemData* itemDataSelected = nullptr;

@@ -8,8 +8,6 @@
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/sound/sound_manager.h"
-#include "battle/characters/character_manager.h"
-#include "battle/characters/hero.h"
 #include "core/composite_format.h"
 #include "core/enum_helper.h"
 #include "core/log_util.h"
@@ -21,9 +19,6 @@
 #include "model/items/item_data.h"
 #include "model/items/item_option_extension.h"
 #include "model/player/hero_data.h"
-#include "model/stats/character_runtime_stat.h"
-#include "net/network_manager.h"
-#include "net/save_type.h"
 #include "platform/random.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_alert.h"
@@ -403,15 +398,7 @@ void PageEquipUpgrade::OnUpgaradeFxComplete() {
   if (applied && upgradeSuccess) {
     UIAlert::Pop("upgrade_success");
     PlaySound(SFX_UPGRADE_SUCCESS);
-    if (Hero* hero = CharacterManager::MyCharacter.Get()) {
-      const CharacterRuntimeStat* stat = hero->RuntimeStat();
-      const int64_t before = stat != nullptr ? stat->Combat : 0;
-      hero->RefreshStatByChangeEquipItem();
-      stat = hero->RuntimeStat();
-      const int64_t after = stat != nullptr ? stat->Combat : 0;
-      if (before != after && NetworkManager::HasInstance())
-        NetworkManager::Instance()->AddSaveDataType({UserSheetType::combatPower});
-    }
+    RefreshHeroStats();
   } else if (applied) {
     UIAlert::Pop("upgrade_fail");
     PlaySound(SFX_UPGRADE_FAIL);

@@ -31,6 +31,8 @@ namespace {
 constexpr int32_t kSword = 30517;
 // Upgrades tried at most; the sword's grade allows five steps.
 constexpr int kUpgradeTries = 8;
+// Presses at most in one run of level-ups; a step takes ten.
+constexpr int kMaxPresses = 20;
 
 std::string TextOf(const platform::Label* label) { return label != nullptr ? label->text() : ""; }
 
@@ -60,21 +62,39 @@ class LevelUpPlay {
     return page_ != nullptr && page_->pageUpgrade != nullptr && page_->GetCurrentItemData() == &sword_;
   }
 
-  // Presses the level-up button until the upgrade page shows.
+  // Presses the level-up button until the upgrade page shows, the grade's cap hides the button or a
+  // press buys nothing (its toast is printed).
   void LevelToCap() {
+    using Page = PageEquipLevelUp::Page;
     const int64_t goldBefore = hero_.wealth.Get(GoodsType::Gold);
     int presses = 0;
-    while (page_->ShownPage() == PageEquipLevelUp::Page::LevelUp && presses < 20) {
+    std::string refused;
+    while (page_->ShownPage() == Page::LevelUp && presses < kMaxPresses) {
       const std::string price = PriceOf(page_->uiPrice);
+      const int32_t levelBefore = sword_.level;
       if (!Tap(page_, "objView/objPageLevelUp/frameLevelUpButton/btnLevelUp")) break;
       ++presses;
+      if (sword_.level == levelBefore) {
+        refused = LastToast();
+        break;
+      }
       std::printf("play: level-up %d for %s: level %d, step %d, %s\n", sword_.no, price.c_str(), sword_.level,
                   sword_.upgrade, TextOf(page_->txtLevelUpCount).c_str());
-      StepUntil(step_, [this] { return !page_->IsRunning(); });
+      // The animation's end refreshes the panel, or shows the upgrade page at the step's cap.
+      StepUntil(step_, [this] { return !page_->IsRunning() || page_->ShownPage() == Page::Upgrade; });
     }
-    std::printf("play: level-up %d at the step's cap after %d presses: %s, gold %lld -> %lld\n", sword_.no, presses,
-                page_->ShownPage() == PageEquipLevelUp::Page::Upgrade ? "the upgrade page shows" : "the level-up panel stays",
-                static_cast<long long>(goldBefore), static_cast<long long>(hero_.wealth.Get(GoodsType::Gold)));
+    const long long goldAfter = hero_.wealth.Get(GoodsType::Gold);
+    if (!refused.empty()) {
+      std::printf("play: level-up %d refused at level %d after %d presses: \"%s\", gold %lld -> %lld\n", sword_.no,
+                  sword_.level, presses, refused.c_str(), static_cast<long long>(goldBefore), goldAfter);
+    } else if (page_->ShownPage() == Page::Upgrade) {
+      std::printf("play: level-up %d at the step's cap after %d presses: the upgrade page shows, gold %lld -> %lld\n",
+                  sword_.no, presses, static_cast<long long>(goldBefore), goldAfter);
+    } else {
+      std::printf("play: level-up %d stopped at level %d after %d presses: %s, gold %lld -> %lld\n", sword_.no,
+                  sword_.level, presses, TextOf(page_->txtLevelUpCount).c_str(), static_cast<long long>(goldBefore),
+                  goldAfter);
+    }
   }
 
   // One upgrade through the confirmation and the anvil; false when it could not run.
@@ -133,7 +153,7 @@ void RunLevelUpWindowPlay(UserData& user, const std::function<void()>& step,
   if (sword == nullptr) sword = hero->inventory.AddItem(kSword, 1);
   if (sword == nullptr) return;
   // The purse for a few steps: gold for the levels, upgrade gems for the steps.
-  hero->wealth.Add(GoodsType::Gold, 200000);
+  hero->wealth.Add(GoodsType::Gold, 300000);
   hero->wealth.Add(GoodsType::UpgradeGem, 500);
 
   LevelUpPlay play(*hero, *sword, step, storedLogs);

@@ -5,8 +5,10 @@
 #include "app/scenes/game_scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
+#include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/hud/alert_text.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/windows/inventory/inventory_window.h"
 
@@ -36,6 +38,12 @@ bool StepUntil(const std::function<void()>& step, const std::function<bool()>& d
     step();
   }
   return done();
+}
+
+std::string LastToast() {
+  const UIAlert* alert = UIAlert::Instance();
+  const AlertText* toast = alert != nullptr && !alert->ActiveLines().empty() ? alert->ActiveLines().back() : nullptr;
+  return toast != nullptr && toast->Label() != nullptr ? toast->Label()->text() : std::string();
 }
 
 void PrintStoredLogs(const nlohmann::ordered_json& logs, size_t from, const char* content) {

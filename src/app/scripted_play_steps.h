@@ -3,6 +3,7 @@
 // as a given kind, and frames stepped until something holds.
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,9 @@ T* ActiveWindow() {
 // Prints the stored game logs from `from` on whose content is `content`: its sub-text, then each
 // record as "code prev change -> now".
 void PrintStoredLogs(const nlohmann::ordered_json& logs, size_t from, const char* content);
+
+// The text of the newest toast on screen; empty when none shows.
+std::string LastToast();
 
 // Clicks the button at the path below root; false when there is none.
 bool ClickAt(platform::SceneNode* root, const char* path);

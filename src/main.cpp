@@ -607,6 +607,7 @@ int main(int argc, char** argv) {
     app::RunConsumablesPlay(user, pump.StepFunction(), storedLogs);
     app::RunSlotOptionPlay(user, pump.StepFunction(), storedLogs);
     app::RunDecomposePlay(user, pump.StepFunction(), storedLogs);
+    app::RunLevelUpWindowPlay(user, pump.StepFunction(), storedLogs);
     app::RunTransferWindowPlay(user, pump.StepFunction(), storedLogs);
     app::RunSwitchWindowPlay(user, pump.StepFunction(), storedLogs);
     app::RunConvertWindowPlay(user, pump.StepFunction(), storedLogs);

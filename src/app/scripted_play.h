@@ -74,6 +74,7 @@ void RunScriptedPlayAssets(UserData& user);
 void RunScriptedPlayProgress(UserData& user);
 // The growth windows' steps: level-up, upgrade, transfer, select box and a switch.
 void RunGrowthPlay(UserData& user);
+void RunLevelUpWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 void RunTransferWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 void RunSwitchWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 void RunConvertWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);

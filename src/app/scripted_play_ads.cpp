@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "core/log_util.h"
 #include "core/wealth.h"
 #include "data/shop_data.h"
@@ -63,13 +64,6 @@ std::string IsoText(int64_t ticks) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", d.year, d.month, d.day, d.hour, d.minute, d.second,
                 d.millisecond);
   return text;
-}
-
-std::string LastToast() {
-  UIAlert* alert = UIAlert::Instance();
-  if (alert == nullptr || alert->ActiveLines().empty()) return {};
-  const AlertText* line = alert->ActiveLines().back();
-  return line != nullptr && line->Label() != nullptr ? line->Label()->text() : std::string();
 }
 
 // What the full-screen picture shows while a video plays: its title and the countdown.

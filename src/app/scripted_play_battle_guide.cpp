@@ -8,6 +8,7 @@
 
 #include "app/scenes/battle_scene.h"
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/world/map_info.h"
@@ -18,9 +19,9 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/alert_text.h"
-#include "ui/framework/ui_alert.h"
 #include "ui/hud/ui_guide_quest.h"
 #include "ui/hud/ui_guide_quest_group.h"
 #include "ui/hud/ui_minimap.h"
@@ -40,12 +41,6 @@ std::string Label(const UiGuideQuestGroup* card, const char* path) {
   const platform::SceneNode* part = card->node()->Find(path);
   const auto* label = part != nullptr ? part->GetComponent<platform::Label>() : nullptr;
   return label != nullptr ? label->text() : std::string();
-}
-
-std::string LastToast() {
-  const UIAlert* alert = UIAlert::Instance();
-  const AlertText* toast = alert != nullptr && !alert->ActiveLines().empty() ? alert->ActiveLines().back() : nullptr;
-  return toast != nullptr && toast->Label() != nullptr ? toast->Label()->text() : std::string();
 }
 
 class GuideRoad {

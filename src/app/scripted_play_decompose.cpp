@@ -51,7 +51,6 @@ bool Click(platform::Component* owner, const std::string& path) {
   return button != nullptr && button->Click();
 }
 
-std::string TextOf(const platform::Label* label) { return label != nullptr ? label->text() : ""; }
 
 }  // namespace
 

@@ -58,31 +58,13 @@ EquipItemIcon* OpenGroupCell(EquipItemConvertSelectWindow& picker, SubType subTy
   return nullptr;
 }
 
-// The windows close and the save answers land only while the scenes run: an earlier play may have
-// left them paused, and the pause comes back however the play ends.
-class RunningScenes {
- public:
-  RunningScenes() : wasPaused_(GameSceneManager::Instance()->IsPause) { GameSceneManager::Instance()->Resume(); }
-  ~RunningScenes() {
-    if (wasPaused_) GameSceneManager::Instance()->Pause();
-  }
-  RunningScenes(const RunningScenes&) = delete;
-  RunningScenes& operator=(const RunningScenes&) = delete;
-
- private:
-  bool wasPaused_;
-};
-
-// No action window at all, closing ones included: a window still closing would be the one found.
-bool NoActionWindow() { return UI::UIManager::Instance()->GetActiveWidget<EquipItemUpgradeWindow>() == nullptr; }
-
 }  // namespace
 
 void RunConvertWindowPlay(UserData& user, const std::function<void()>& step,
                           const std::function<nlohmann::ordered_json()>& storedLogs) {
   HeroData* hero = user.CurrentHero();
   if (hero == nullptr || !UI::UIManager::HasInstance() || !GameSceneManager::HasInstance()) return;
-  const RunningScenes running;
+  const ScenesRunning running;
   // The Legend sword and axe, held: the one of the higher level hands it to the other, so that a
   // later run on the same save converts back; with neither levelled, the sword is levelled by the rules.
   const auto held = [hero](int32_t no) {
@@ -100,7 +82,7 @@ void RunConvertWindowPlay(UserData& user, const std::function<void()>& step,
     hero->wealth.Add(goods, 1000000);
   std::printf("play: convert from %s to %s\n", LevelAndStep(*source).c_str(), LevelAndStep(*target).c_str());
 
-  if (!StepUntil(step, NoActionWindow)) {
+  if (!StepUntil(step, WindowGone<EquipItemUpgradeWindow>)) {
     std::printf("play: an earlier action window did not close\n");
     return;
   }
@@ -162,7 +144,7 @@ void RunConvertWindowPlay(UserData& user, const std::function<void()>& step,
     std::printf("play: game log %s %s, %zu records\n", growth_texts::kConvertLog, log.value("subcontent", "").c_str(),
                 log["record"].size());
   window->OnClickClose();
-  StepUntil(step, NoActionWindow);
+  StepUntil(step, WindowGone<EquipItemUpgradeWindow>);
 }
 
 }  // namespace app

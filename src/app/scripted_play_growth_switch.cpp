@@ -34,7 +34,6 @@ constexpr int32_t kLegendBow = 31021;
 // The switch tab's place among the action window's tabs.
 constexpr size_t kSwitchTab = 2;
 
-std::string TextOf(const platform::Label* label) { return label != nullptr ? label->text() : ""; }
 
 void Close(EquipItemUpgradeWindow* window, const std::function<void()>& step) {
   if (window == nullptr) return;

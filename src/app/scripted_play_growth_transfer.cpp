@@ -59,13 +59,6 @@ void CloseAll(const std::function<void()>& step) {
   });
 }
 
-// Whether a transfer's game log is stored from the given index on; other logs may come first.
-bool HasTransferLog(const nlohmann::ordered_json& logs, size_t from) {
-  for (size_t i = from; i < logs.size(); ++i)
-    if (logs[i].value("content", "") == growth_texts::kTransferLog) return true;
-  return false;
-}
-
 }  // namespace
 
 void RunTransferWindowPlay(UserData& user, const std::function<void()>& step,
@@ -147,7 +140,7 @@ void RunTransferWindowPlay(UserData& user, const std::function<void()>& step,
     return;
   }
   StepUntil(step, [&] {
-    return !UI::ServerWaitWindow::IsShow() && !page->IsRunTransfer() && (!storedLogs || HasTransferLog(storedLogs(), logsBefore));
+    return !UI::ServerWaitWindow::IsShow() && !page->IsRunTransfer() && (!storedLogs || HasStoredGameLog(storedLogs(), logsBefore, growth_texts::kTransferLog));
   });
   PrintItem("source after", *source);
   PrintItem("target after", *target);

@@ -24,7 +24,6 @@ constexpr int32_t kRewardBow = 31005;
 // Frames the window may take to load and open.
 constexpr int kOpenFrames = 600;
 
-std::string TextOf(const platform::Label* label) { return label != nullptr ? label->text() : ""; }
 
 const char* ChangeOf(const UIItemStatDescriptionDetail& row) {
   const platform::Image* image = row.statChangeImg;

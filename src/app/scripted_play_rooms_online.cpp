@@ -11,6 +11,7 @@
 
 #include "app/scenes/game_scene_manager.h"
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/hero_local_chat.h"
 #include "battle/world/map_info.h"
@@ -28,9 +29,9 @@
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_hub.h"
 #include "platform/scene_node.h"
+#include "platform/ui/toggle.h"
 #include "room_peer/room_peer.h"
 #include "ui/framework/ui_alert.h"
-#include "platform/ui/toggle.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/alert_text.h"
 #include "ui/hud/ui_minimap.h"
@@ -40,12 +41,6 @@ namespace app {
 namespace {
 
 std::string Point(platform::Vector3 p) { return core::Format("({0}, {1})", p.x, p.y); }
-
-std::string LastToast() {
-  const UIAlert* alert = UIAlert::Instance();
-  const AlertText* toast = alert != nullptr && !alert->ActiveLines().empty() ? alert->ActiveLines().back() : nullptr;
-  return toast != nullptr && toast->Label() != nullptr ? toast->Label()->text() : std::string();
-}
 
 // The minimap's online toggle tapped to the wanted state; without a minimap the room mode is set
 // directly.

@@ -6,8 +6,10 @@
 #include "app/scenes/game_scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
+#include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/hud/alert_text.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/windows/inventory/inventory_window.h"
 
@@ -38,6 +40,14 @@ bool StepUntil(const std::function<void()>& step, const std::function<bool()>& d
   }
   return done();
 }
+
+std::string LastToast() {
+  const UIAlert* alert = UIAlert::Instance();
+  const AlertText* toast = alert != nullptr && !alert->ActiveLines().empty() ? alert->ActiveLines().back() : nullptr;
+  return toast != nullptr && toast->Label() != nullptr ? toast->Label()->text() : std::string();
+}
+
+std::string TextOf(const platform::Label* label) { return label != nullptr ? label->text() : ""; }
 
 ScenesRunning::ScenesRunning() : scenes_(GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr) {
   wasPaused_ = scenes_ != nullptr && scenes_->IsPause;

@@ -3,16 +3,20 @@
 // as a given kind, and frames stepped until something holds.
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/battle_scene.h"
-
 #include "platform/scene_node.h"
 #include "ui/framework/ui_manager.h"
 
 class GameSceneManager;
 class InventoryWIndow;
+namespace platform {
+class Label;
+}
 
 namespace app {
 
@@ -29,11 +33,17 @@ TWorld* CurrentModeWorld() {
 // Runs `step` until `done` holds, at most 20,000 frames; whether it holds at the end.
 bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done);
 
-// The open T of the window manager, once it is past its opening; none otherwise.
+// The newest open T of the window manager, once it is past its opening; none otherwise. A closed T
+// may still be listed until the manager's close step has run, so the lists are walked newest first.
 template <class T>
 T* ActiveWindow() {
-  T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
-  return widget != nullptr && widget->IsActive() ? widget : nullptr;
+  UI::UIManager* ui = UI::UIManager::Instance();
+  for (int root = 0; root < UI::UIWidget::ATTACH_ROOT_COUNT; ++root) {
+    const std::vector<UI::UIWidget*> open = ui->GetActiveWidgets(static_cast<UI::UIWidget::AttachRootType>(root));
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      if (T* widget = dynamic_cast<T*>(*it); widget != nullptr && widget->IsActive()) return widget;
+  }
+  return nullptr;
 }
 
 // Whether the window manager holds no T, closing ones included: a closed window leaves it only
@@ -62,6 +72,11 @@ bool HasStoredGameLog(const nlohmann::ordered_json& logs, size_t from, const cha
 // Prints the stored game logs of that content from index `from` on: the sub-text when asked, then
 // each record as "play: game log <content> record <code> <before> <change> -> <after>".
 void PrintStoredGameLogs(const nlohmann::ordered_json& logs, size_t from, const char* content, bool withSubText);
+
+// The text of the newest toast on screen; empty when none shows.
+std::string LastToast();
+// A label's text; empty without the label.
+std::string TextOf(const platform::Label* label);
 
 // Clicks the button at the path below root; false when there is none.
 bool ClickAt(platform::SceneNode* root, const char* path);

@@ -466,8 +466,11 @@ void UserInputController::GotoNextMap() {
 }
 
 void UserInputController::OnUseItem(int itemNo) {
+  // The slot's item number, not its shown item: the last copy used has already left the inventory.
+  const HeroData* hero = CurrentHeroData();
+  if (hero == nullptr) return;
   for (UIQuickSlotItemButton* button : quickSlotButtons) {
-    if (button->Data() != nullptr && button->Data()->no == itemNo) {
+    if (itemNo != 0 && hero->equip.Get(button->equipSlot) == itemNo) {
       RefreshQuickSlotButtons();
       return;
     }

@@ -26,6 +26,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/hud/auto_battle_toggle_button.h"
 #include "ui/hud/joystick.h"
 #include "ui/hud/ui_quick_slot_item_button.h"
@@ -323,6 +324,22 @@ TEST_F(UserInputControllerTest, ARunOutPotionShowsItsDisplayItemAndAsksForMore) 
   slot->OnClick();
   ASSERT_FALSE(Toasts().empty());
   EXPECT_EQ(Toasts().back(), StringManager::Instance()->GetTextOrKey("slot_posion_not_enough"));
+}
+
+// The slot showed the last copy itself; once it is used up and gone, the use's event must not read it.
+TEST_F(UserInputControllerTest, TheLastPotionUsedLeavesItsSlotShowingTheDisplayItem) {
+  HeroData* hero = user->CurrentHero();
+  UIQuickSlotItemButton* slot = controller->QuickSlotButtons().at(0);
+  hero->equip.useable1 = 20001;
+  hero->equip.useable2 = 0;
+  hero->inventory.UseItem(20001, hero->inventory.GetItemCount(20001));
+  ASSERT_NE(hero->inventory.AddItem(20001, 1), nullptr);
+  controller->RefreshQuickSlotButtons();
+  ASSERT_EQ(slot->Data(), hero->inventory.Get(20001));
+  hero->inventory.UseItem(20001, 1);
+  ASSERT_EQ(hero->inventory.Get(20001), nullptr);
+  UI::UIManager::SendEventUseItem(20001);
+  EXPECT_NE(dynamic_cast<const Item::FakeItemData*>(slot->Data()), nullptr);
 }
 
 // A skill slot with skill 101 cooling down for 2.1 s more: whole seconds raised with the simple

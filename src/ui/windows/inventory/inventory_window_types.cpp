@@ -31,6 +31,7 @@
 #include "ui/windows/inventory/equip_item_trans_select_window.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equp_item_info_window.h"
+#include "ui/windows/inventory/frame_list_upgrade_change.h"
 #include "ui/windows/inventory/inventory_window.h"
 #include "ui/windows/inventory/item_detail_window.h"
 #include "ui/windows/inventory/item_select_window.h"
@@ -39,9 +40,11 @@
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_convert.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equip_level_up.h"
 #include "ui/windows/inventory/page_equip_promotion.h"
 #include "ui/windows/inventory/page_equip_switch.h"
 #include "ui/windows/inventory/page_equip_transfer.h"
+#include "ui/windows/inventory/page_equip_upgrade.h"
 #include "ui/windows/inventory/page_equipment.h"
 #include "ui/windows/inventory/page_slot_option.h"
 #include "ui/windows/inventory/pane_equip_list_forl_decompose.h"
@@ -235,6 +238,23 @@ void RegisterTransferTypes() {
   UIOperations::Register<Picker>(Picker::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
 }
 
+// The level-up tab: its page, the upgrade page inside it and their template-bound handlers.
+void RegisterLevelUpTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<PageEquipLevelUp>(PageEquipLevelUp::ClassName);
+  UIOperations::Register<PageEquipLevelUp>(PageEquipLevelUp::ClassName, "OnBtnLevelUp", &PageEquipLevelUp::OnBtnLevelUp);
+  ComponentTypes::Register<PageEquipUpgrade>(PageEquipUpgrade::ClassName);
+  using Upgrade = PageEquipUpgrade;
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnUpgrade", &Upgrade::OnBtnUpgrade);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnUpgradeConfirm", &Upgrade::OnBtnUpgradeConfirm);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnMinus10", &Upgrade::OnBtnMinus10);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnMinus", &Upgrade::OnBtnMinus);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnPlus", &Upgrade::OnBtnPlus);
+  UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnPlus10", &Upgrade::OnBtnPlus10);
+  ComponentTypes::Register<frameListUpgradeChange>(frameListUpgradeChange::ClassName);
+}
+
 void RegisterSwitchTypes() {
   using platform::ComponentTypes;
   using platform::UIOperations;
@@ -324,5 +344,6 @@ void RegisterInventoryWindowTypes() {
       });
   RegisterDecomposeTypes();
   RegisterTransferTypes();
+  RegisterLevelUpTypes();
   RegisterSwitchTypes();
 }

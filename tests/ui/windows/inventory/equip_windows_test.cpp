@@ -23,6 +23,7 @@
 #include "ui/windows/inventory/item_upgrade_result_fx.h"
 #include "ui/windows/inventory/page_equip.h"
 #include "ui/windows/inventory/page_equip_item_info.h"
+#include "ui/windows/inventory/page_equip_level_up.h"
 #include "ui/windows/inventory/page_equip_transfer.h"
 
 namespace {
@@ -281,6 +282,8 @@ TEST_F(EquipWindowsTest, TheActionWindowOpensTheFirstTabThatIsOnAndCarriesAChang
 
 TEST_F(EquipWindowsTest, APageHoldingBackItsHideHoldsTheLaterPagesAndTheClose) {
   platform::ComponentTypes::Register<HoldingPage>(PageEquip::ClassName);
+  // The first two tabs' pages become ones that can hold back, whatever page the template gives them.
+  platform::ComponentTypes::Register<HoldingPage>(PageEquipLevelUp::ClassName);
   platform::ComponentTypes::Register<HoldingPage>(PageEquipTransfer::ClassName);
   std::vector<Item::ItemData*> handedBack;
   EquipItemUpgradeWindow* window = OpenAction(Held(kSword), [&](Item::ItemData* item) { handedBack.push_back(item); });

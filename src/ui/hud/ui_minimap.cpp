@@ -60,6 +60,7 @@ void UIMinimap::FindParts() {
   activeList.reserve(DEFAULT_SIZE);
   characterList.reserve(DEFAULT_SIZE);
   finishList.reserve(DEFAULT_SIZE);
+  seenList.reserve(DEFAULT_SIZE);
   const platform::ObjectRef<UIMinimap> self(this);
   if (onlineToggle != nullptr) onlineToggle->onValueChanged().AddListener([self](bool on) {
     if (UIMinimap* minimap = self.Get()) minimap->OnToggleOline(on);
@@ -133,6 +134,7 @@ bool UIMinimap::OnUpdate(float deltaTime) {
   if (CharacterManager::HasInstance())
     CharacterManager::Instance()->GetMinimapCharacters(characterList, worldMaxDistance.x, worldMaxDistance.y);
   finishList.clear();
+  seenList.clear();
   for (const auto& [character, icon] : activeList) finishList.push_back(character);
   platform::SceneNode* parent = iconRoot != nullptr ? iconRoot->node() : node();
   for (const MinimapData& entry : characterList) {
@@ -148,15 +150,19 @@ bool UIMinimap::OnUpdate(float deltaTime) {
     icon->Refresh(entry.character->Data);
     icon->SetLocalPosition(
         platform::Vector3{entry.position.x * convertVector.x, entry.position.y * convertVector.y, 0.0f});
-    finishList.erase(std::remove(finishList.begin(), finishList.end(), entry.character), finishList.end());
+    seenList.push_back(entry.character);
   }
+  // The icons of characters not seen this step go back, in the order they were listed.
+  std::sort(seenList.begin(), seenList.end());
   for (Character* gone : finishList) {
+    if (std::binary_search(seenList.begin(), seenList.end(), gone)) continue;
     const auto it = activeList.find(gone);
     if (it == activeList.end()) continue;
     if (monsterPointPool != nullptr) monsterPointPool->Push(it->second);
     activeList.erase(it);
   }
   finishList.clear();
+  seenList.clear();
   if (heroIcon != nullptr) heroIcon->node()->SetAsLastSibling();
   return finished;
 }

@@ -93,6 +93,8 @@ class UIMinimap : public UI::UIFloatingWdget {
   std::unordered_map<Character*, UIMonsterPoint*> activeList;
   std::vector<MinimapData> characterList;
   std::vector<Character*> finishList;
+  // The characters shown this step, sorted before the finished icons are picked out.
+  std::vector<Character*> seenList;
   bool enableOnlineModeMap = false;
   bool partsFound = false;
   int languageListener = 0;

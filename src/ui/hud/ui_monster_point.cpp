@@ -1,7 +1,6 @@
 #include "ui/hud/ui_monster_point.h"
 
-#include <typeinfo>
-
+#include "core/exact_cast.h"
 #include "model/player/character_data.h"
 #include "battle/world/monster_data.h"
 #include "platform/scene_node.h"
@@ -27,9 +26,8 @@ UIMonsterPoint::IconType UIMonsterPoint::GetIconType(const CharacterData* data) 
   switch (data->Type()) {
     case CharacterType::Npc: return IconType::Npc;
     case CharacterType::Monster: {
-      // Every icon asks each step; a plain monster row needs no search of the class tree.
-      const auto* monster = typeid(*data) == typeid(MonsterData) ? static_cast<const MonsterData*>(data)
-                                                                 : dynamic_cast<const MonsterData*>(data);
+      // Every icon asks each step.
+      const auto* monster = core::ExactOrDynamicCast<const MonsterData>(data);
       if (monster != nullptr && monster->IsBoss()) return IconType::Boss;
       if (monster != nullptr && monster->SubType() == MonsterSubType::GoldAhng) return IconType::Gold;
       return IconType::Normal;

@@ -56,7 +56,7 @@ void Creature::HoldData(std::shared_ptr<CreatureData> data) {
 
 std::unique_ptr<AIController> Creature::CreateAIController() { return std::make_unique<CreatureAIController>(this); }
 
-CreatureData* Creature::GetCreatureData() const { return core::ExactOrDynamicCast<CreatureData>(Data); }
+CreatureData* Creature::GetCreatureData() const { return GetData<CreatureData>(); }
 
 Hero* Creature::Master() const {
   const CreatureData* data = GetCreatureData();

@@ -1,5 +1,8 @@
 #include "core/cooltime_manager.h"
 
+#include <charconv>
+#include <iterator>
+
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "model/items/item_data.h"
@@ -8,20 +11,37 @@
 #include "model/skills/monster_skill_info.h"
 
 std::string CooltimeManager::GetID(const Character* character) {
-  if (character == nullptr) return {};
+  std::string id;
+  WriteID(character, id);
+  return id;
+}
+
+void CooltimeManager::WriteID(const Character* character, std::string& out) {
+  out.clear();
+  if (character == nullptr) return;
   switch (character->Type()) {
     case CharacterType::Monster:
     case CharacterType::Creature:
-    case CharacterType::Alter:
+    case CharacterType::Alter: {
       // Pooled characters are reused, so the runtime id alone would not tell two lives apart.
-      return std::to_string(character->RuntimeID()) + SEPERATOR + character->name();
-    case CharacterType::Hero: {
-      const HeroData* hero = character->GetData<HeroData>();
-      return hero == nullptr ? std::string() : hero->userId;
+      char digits[16];
+      const auto written = std::to_chars(std::begin(digits), std::end(digits), character->RuntimeID());
+      out.append(digits, written.ptr);
+      out += SEPERATOR;
+      out += character->name();
+      return;
     }
+    case CharacterType::Hero:
+      if (const HeroData* hero = character->GetData<HeroData>()) out = hero->userId;
+      return;
     default:
-      return {};
+      return;
   }
+}
+
+const std::string& CooltimeManager::LookupID(const Character* character) const {
+  WriteID(character, lookupID);
+  return lookupID;
 }
 
 void CooltimeManager::Clear(const Character* character) {
@@ -87,7 +107,7 @@ float CooltimeManager::GetRemainSkillCooltime(const Character* character, const 
 
 float CooltimeManager::GetLastSkillUseTime(const Character* character, const ActiveSkillData* skill) const {
   if (skill == nullptr) return 0.0f;
-  const std::string id = GetID(character);
+  const std::string& id = LookupID(character);
   if (id.empty()) return 0.0f;
   const auto uses = activeSkillUsetimeTable.find(id);
   if (uses == activeSkillUsetimeTable.end()) return 0.0f;

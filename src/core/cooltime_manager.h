@@ -32,6 +32,8 @@ class CooltimeManager : public MonoSingleton<CooltimeManager> {
   std::unordered_map<std::string, std::unordered_map<int, float>> activeSkillUsetimeTable;
   // Per character key: alert text key -> lock time.
   Table<std::string> alertLockTable;
+  // LookupID's buffer.
+  mutable std::string lookupID;
   // UI use id -> lock time, shared by all characters.
   CooltimeData<std::string> uiLockData;
 
@@ -40,6 +42,11 @@ class CooltimeManager : public MonoSingleton<CooltimeManager> {
   // The character's key: "<runtime id>_<object name>" for monsters, creatures and alter egos, the
   // user id for the hero, empty (no key) for anyone else or no character.
   static std::string GetID(const Character* character);
+  // GetID written over out, whose room is reused.
+  static void WriteID(const Character* character, std::string& out);
+  // GetID for a look-up: the cool-down questions come every step, so the key is built into one
+  // buffer kept between calls; the answer holds until the next call.
+  const std::string& LookupID(const Character* character) const;
 
   // Operations over one per-character table.
   template <class T>
@@ -101,7 +108,7 @@ class CooltimeManager : public MonoSingleton<CooltimeManager> {
 
 template <class T>
 bool CooltimeManager::IsUseableTime(const Character* character, const Table<T>& table, const T& key) const {
-  const std::string id = GetID(character);
+  const std::string& id = LookupID(character);
   if (id.empty()) return true;
   const auto store = table.find(id);
   return store == table.end() || store->second.IsUseableTime(key);
@@ -109,7 +116,7 @@ bool CooltimeManager::IsUseableTime(const Character* character, const Table<T>& 
 
 template <class T>
 float CooltimeManager::GetLockTime(const Character* character, const Table<T>& table, const T& key) const {
-  const std::string id = GetID(character);
+  const std::string& id = LookupID(character);
   if (id.empty()) return 0.0f;
   const auto store = table.find(id);
   return store == table.end() ? 0.0f : store->second.GetLockTime(key);
@@ -117,7 +124,7 @@ float CooltimeManager::GetLockTime(const Character* character, const Table<T>& t
 
 template <class T>
 float CooltimeManager::GetRemainCooltime(const Character* character, const Table<T>& table, const T& key) const {
-  const std::string id = GetID(character);
+  const std::string& id = LookupID(character);
   if (id.empty()) return 0.0f;
   const auto store = table.find(id);
   return store == table.end() ? 0.0f : store->second.GetRmainTime(key);

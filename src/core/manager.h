@@ -168,6 +168,15 @@ class Manager : public MonoSingleton<T>, public IManager {
     return out;
   }
 
+  // The live objects that are a C, in id order, as GetAll lists them but without its copy: for the
+  // per-step walks. The visit must not unregister, which would move the table under the walk.
+  template <class C, class F>
+  void ForEachLive(F&& visit) const {
+    for (const Entry& e : objectTable)
+      if (!e.removed)
+        if (C* c = dynamic_cast<C*>(e.obj.Get())) visit(c);
+  }
+
   // The first object that the predicate accepts, cast to C: a match that is not a C gives nullptr.
   template <class C>
   C* Find(const std::function<bool(K*)>& predicate, bool includeRegistAdd) const {

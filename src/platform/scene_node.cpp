@@ -219,11 +219,14 @@ void SceneNode::MarkTransformRead() const {
 }
 
 Vector3 SceneNode::TransformPoint(Vector3 local) const {
-  // Most nodes neither turn nor scale; their step up the chain is a sum.
-  const bool plain = localRotation_ == Quaternion::identity() && localScale_ == Vector3::one();
-  const Vector3 inParent =
-      localPosition_ + (plain ? local : localRotation_ * Vector3::Scale(localScale_, local));
-  return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+  // From this node up to its root, one node's step at a time; most nodes neither turn nor scale,
+  // and their step is a sum.
+  Vector3 point = local;
+  for (const SceneNode* at = this; at != nullptr; at = at->parent_) {
+    const bool plain = at->localRotation_ == Quaternion::identity() && at->localScale_ == Vector3::one();
+    point = at->localPosition_ + (plain ? point : at->localRotation_ * Vector3::Scale(at->localScale_, point));
+  }
+  return point;
 }
 
 Vector3 SceneNode::InverseTransformPoint(Vector3 world) const {

@@ -206,6 +206,13 @@ TEST_F(ManagerTest, EveryWalkGoesInIdOrderLiveBeforePending) {
   TestUnit* u3 = MakeUnit("u3");
   ASSERT_TRUE(manager->Regist(3, u3));
   EXPECT_EQ(manager->GetAll<TestUnit>(true), (std::vector<TestUnit*>{u1, u2, u5, u9, u3}));
+  // The walk without a copy visits what GetAll(false) lists: the pending u3 is left out.
+  std::vector<TestUnit*> walked;
+  manager->ForEachLive<TestUnit>([&](TestUnit* u) { walked.push_back(u); });
+  EXPECT_EQ(walked, (std::vector<TestUnit*>{u1, u2, u5, u9}));
+  std::vector<OtherUnit*> others;
+  manager->ForEachLive<OtherUnit>([&](OtherUnit* u) { others.push_back(u); });
+  EXPECT_EQ(others, (std::vector<OtherUnit*>{u1, u2}));
   auto any = [](TestUnit*) { return true; };
   EXPECT_EQ(manager->Find<TestUnit>(any, false), u1);
   auto named3 = [](TestUnit* u) { return u->name() == "u3"; };

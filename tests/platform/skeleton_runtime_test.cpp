@@ -103,6 +103,22 @@ TEST_F(SkeletonRuntimeTest, ALoopFiresItsEventsAndCompletionEveryPass) {
   EXPECT_NEAR(state->GetCurrent(0)->animationTime(), 0.6f, 1e-5f);
 }
 
+// An advance that stops on an event's time leaves it to the next advance, which fires it once.
+TEST_F(SkeletonRuntimeTest, AnEventWhereAnAdvanceStopsFiresWithTheNextOne) {
+  state->SetAnimation(0, "idle", true);
+  state->Update(0.5f);
+  EXPECT_EQ(log, (std::vector<std::string>{"idle:start"}));
+  state->Update(0.25f);
+  state->Update(0.25f);  // to the pass's end
+  EXPECT_EQ(log, (std::vector<std::string>{"idle:start", "idle:step", "idle:complete"}));
+  log.clear();
+  state->SetAnimation(0, "shoot", false);
+  state->Update(0.2f);
+  EXPECT_EQ(log, (std::vector<std::string>{"idle:end", "shoot:start"}));
+  state->Update(0.3f);
+  EXPECT_EQ(log, (std::vector<std::string>{"idle:end", "shoot:start", "shoot:draw"}));
+}
+
 TEST_F(SkeletonRuntimeTest, AQueuedClipStartsAfterItsDelayAndTakesTheRestOfTheAdvance) {
   state->SetAnimation(0, "shoot", false);
   state->AddAnimation(0, "idle", true, 0.7f);

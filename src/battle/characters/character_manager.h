@@ -215,13 +215,13 @@ void CharacterManager::ForEachAroundMyCharacter(float maxDistance_x, float maxDi
   if (mine == nullptr) return;
   const platform::Vector3 center = character_position::Logical(mine);
   const Party* uiParty = RelationManager::Instance()->UIParty;
-  for (Character* character : GetAll<Character>(false)) {
-    if (character->Data == nullptr) continue;
-    if (uiParty != nullptr && character->Data->partyId == uiParty->ID) continue;
+  ForEachLive<Character>([&](Character* character) {
+    if (character->Data == nullptr) return;
+    if (uiParty != nullptr && character->Data->partyId == uiParty->ID) return;
     const platform::Vector3 offset = character->Data->position - center;
-    if (std::fabs(offset.x) > maxDistance_x || std::fabs(offset.y) > maxDistance_y) continue;
+    if (std::fabs(offset.x) > maxDistance_x || std::fabs(offset.y) > maxDistance_y) return;
     visit(character, offset);
-  }
+  });
 }
 
 template <class TMinimapData>

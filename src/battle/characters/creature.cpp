@@ -5,6 +5,7 @@
 #include "battle/characters/creature_data.h"
 #include "battle/characters/hero.h"
 #include "core/class_pool.h"
+#include "core/exact_cast.h"
 #include "core/log_util.h"
 
 namespace ZELRA {
@@ -55,12 +56,13 @@ void Creature::HoldData(std::shared_ptr<CreatureData> data) {
 
 std::unique_ptr<AIController> Creature::CreateAIController() { return std::make_unique<CreatureAIController>(this); }
 
-CreatureData* Creature::GetCreatureData() const { return dynamic_cast<CreatureData*>(Data); }
+CreatureData* Creature::GetCreatureData() const { return GetData<CreatureData>(); }
 
 Hero* Creature::Master() const {
   const CreatureData* data = GetCreatureData();
   if (data == nullptr || data->MasterID == -1 || !CharacterManager::HasInstance()) return nullptr;
-  return dynamic_cast<Hero*>(CharacterManager::Instance()->Get(data->MasterID));
+  // Summons ask for their master every step.
+  return core::ExactOrDynamicCast<Hero>(CharacterManager::Instance()->Get(data->MasterID));
 }
 
 }  // namespace ZELRA

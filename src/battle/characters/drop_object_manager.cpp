@@ -145,14 +145,14 @@ DropObject* DropObjectManager::GetNearleastTarget(const Character* pivot) const 
   const platform::Vector3 p = pivot->Data->position;
   DropObject* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
-  for (DropObject* drop : GetAll<DropObject>(false)) {
-    if (drop->IsGet) continue;
+  ForEachLive<DropObject>([&](DropObject* drop) {
+    if (drop->IsGet) return;
     float score = (p - drop->LocalPosition()).sqrMagnitude();
     if (drop->Type() == DropObject::DropObjectType::Gold) score *= 2.0f;
     if (best == nullptr || score < bestScore) {
       best = drop;
       bestScore = score;
     }
-  }
+  });
   return best;
 }

@@ -6,6 +6,7 @@
 #include "battle/characters/pet_ai_controller.h"
 #include "battle/characters/pet_runtime_data.h"
 #include "battle/combat/projectile_manager.h"
+#include "core/exact_cast.h"
 #include "platform/scene_node.h"
 
 namespace ZELRA {
@@ -36,7 +37,8 @@ std::unique_ptr<AIController> Pet::CreateAIController() { return std::make_uniqu
 Hero* Pet::Master() const {
   const auto* pet = GetData<PetRuntimeData>();
   if (pet == nullptr || pet->MasterID == -1 || !CharacterManager::HasInstance()) return nullptr;
-  return dynamic_cast<Hero*>(CharacterManager::Instance()->Get(pet->MasterID));
+  // Summons ask for their master every step.
+  return core::ExactOrDynamicCast<Hero>(CharacterManager::Instance()->Get(pet->MasterID));
 }
 
 }  // namespace ZELRA

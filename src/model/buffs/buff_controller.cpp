@@ -185,7 +185,9 @@ void BuffController::Purify() {
 
 void BuffController::OnUpdate(float deltaTime) {
   if (owner == nullptr) return;
-  const int64_t now = GetNowTicks();
+  // Most characters carry no buff, and every one steps: the clock is read only for a buff to update
+  // (or to tell once more that it was never set).
+  const int64_t now = !buffTable.empty() || !startServerTime ? GetNowTicks() : 0;
   // By index: a condition's work may reach back into this controller.
   for (size_t i = 0; i < buffTable.size(); ++i) {
     Buff* buff = buffTable[i].second.get();

@@ -109,22 +109,16 @@ void AnimationState::AdvanceEntry(TrackEntry& entry, float delta) {
   // Events of one pass of the clip with start <= time < end (or <= end when the pass ends there),
   // in time order across all event timelines; equal times keep the timelines' order.
   const auto fireEvents = [&](float start, float end, bool throughEnd) {
-    // Every skeleton advances each step and most passes hold no event: nothing is allocated then,
-    // and only timelines with events have their type compared.
-    std::vector<const SkeletonEvent*> due;
-    for (const SkeletonTimeline& timeline : animation->timelines) {
-      if (timeline.events.empty() || !timeline.IsEventTimeline()) continue;
-      for (const SkeletonEvent& event : timeline.events) {
-        if (event.time < start || event.time > end || (event.time == end && !throughEnd)) continue;
-        due.push_back(&event);
-      }
-    }
-    if (due.empty()) return true;
-    std::stable_sort(due.begin(), due.end(),
-                     [](const SkeletonEvent* a, const SkeletonEvent* b) { return a->time < b->time; });
-    for (const SkeletonEvent* event : due) {
+    // Every skeleton advances each step and most passes hold no event: the clip's events by time
+    // give the due ones (equal times in timeline order) without a walk of its timelines.
+    const std::vector<SkeletonAnimation::EventRef>& events = animation->eventsByTime;
+    if (events.empty()) return true;
+    auto it = std::lower_bound(events.begin(), events.end(), start,
+                               [](const SkeletonAnimation::EventRef& e, float t) { return e.time < t; });
+    for (; it != events.end() && (it->time < end || (it->time == end && throughEnd)); ++it) {
+      const SkeletonEvent& event = animation->timelines[it->timeline].events[it->event];
       for (const EventCallback& callback : std::vector<EventCallback>(Event)) {
-        callback(&entry, *event);
+        callback(&entry, event);
         if (!stillCurrent()) return false;
       }
     }

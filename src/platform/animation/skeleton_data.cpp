@@ -1,5 +1,7 @@
 #include "platform/animation/skeleton_data.h"
 
+#include <algorithm>
+
 #include "platform/asset_json_read.h"
 
 namespace platform {
@@ -21,6 +23,17 @@ const std::string* SkeletonSkin::GetAttachment(int slot) const {
 
 void SkeletonSkin::AddSkin(const SkeletonSkin& other) {
   for (const Entry& entry : other.entries_) SetAttachment(entry.slot, entry.attachment);
+}
+
+void SkeletonAnimation::IndexEvents() {
+  eventsByTime.clear();
+  for (size_t t = 0; t < timelines.size(); ++t) {
+    if (timelines[t].events.empty() || !timelines[t].IsEventTimeline()) continue;
+    for (size_t e = 0; e < timelines[t].events.size(); ++e)
+      eventsByTime.push_back({timelines[t].events[e].time, static_cast<uint32_t>(t), static_cast<uint32_t>(e)});
+  }
+  std::stable_sort(eventsByTime.begin(), eventsByTime.end(),
+                   [](const EventRef& a, const EventRef& b) { return a.time < b.time; });
 }
 
 const SkeletonAnimation* SkeletonData::FindAnimation(const std::string& name) const {

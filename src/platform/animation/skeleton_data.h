@@ -13,6 +13,7 @@
 //                     {"type": "bone"}]}]}}
 // Bones list parents before children. An asset without "skeleton" holds no skeleton data (an asset
 // whose data failed to import).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,17 @@ struct SkeletonAnimation {
   std::string name;
   float duration = 0.0f;
   std::vector<SkeletonTimeline> timelines;
+
+  // Where one event of an event timeline sits, and its time.
+  struct EventRef {
+    float time = 0.0f;
+    uint32_t timeline = 0;
+    uint32_t event = 0;
+  };
+  // The events of the event timelines by time, equal times in timeline order: made when the
+  // animation joins its data, so that each step's playback finds the due events without a walk.
+  std::vector<EventRef> eventsByTime;
+  void IndexEvents();
 };
 
 struct SkeletonBoneData {
@@ -109,7 +121,10 @@ class SkeletonData {
   // The skin of that name, or nullptr.
   const SkeletonSkin* FindSkin(const std::string& name) const;
 
-  void AddAnimation(SkeletonAnimation animation) { animations_.push_back(std::move(animation)); }
+  void AddAnimation(SkeletonAnimation animation) {
+    animation.IndexEvents();
+    animations_.push_back(std::move(animation));
+  }
   // A parent index must name a bone added before.
   void AddBone(SkeletonBoneData bone) { bones_.push_back(std::move(bone)); }
   void AddSlot(SkeletonSlotData slot) { slots_.push_back(std::move(slot)); }

@@ -326,9 +326,16 @@ void FloatingUIWidget::OnChatMessage(const std::string& nickname, const std::str
   (void)message;
 }
 
-platform::Vector3 FloatingUIWidget::WorldPositionToUIPosition(platform::Vector3 world) const {
+const platform::Camera* FloatingUIWidget::ViewCamera() const {
   const platform::Camera* camera = worldCam.Get();
-  if (camera == nullptr) camera = GameSceneManager::MainCam();
+  return camera != nullptr ? camera : GameSceneManager::MainCam();
+}
+
+platform::Vector3 FloatingUIWidget::WorldPositionToUIPosition(platform::Vector3 world) const {
+  return ToUIPosition(ViewCamera(), world);
+}
+
+platform::Vector3 FloatingUIWidget::ToUIPosition(const platform::Camera* camera, platform::Vector3 world) {
   if (camera == nullptr) return {};
   platform::Vector3 point = camera->WorldToScreenPoint(world);
   point.z = 0.0f;
@@ -339,13 +346,15 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
   if (UIFloatingWdget::OnUpdate(deltaTime)) return true;
   const UI::UIManager* ui = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
   CharacterManager* characters = CharacterManager::HasInstance() ? CharacterManager::Instance() : nullptr;
+  // One camera for every plate of the step: the search for the main camera is not repeated for each.
+  const platform::Camera* camera = ViewCamera();
   for (const int id : activeCharacterSet) {
     Character* character = characters != nullptr ? characters->Get<Character>(id, true) : nullptr;
     if (character == nullptr) {
       hideStatusQueue.push_back(id);
       continue;
     }
-    const platform::Vector3 point = WorldPositionToUIPosition(character->GetStatusBarWorldPosition());
+    const platform::Vector3 point = ToUIPosition(camera, character->GetStatusBarWorldPosition());
     const bool onScreen = ui != nullptr && ui->ContainsUIPosition({point.x, point.y});
     auto shown = activeStatus.find(id);
     if (onScreen) {

@@ -85,6 +85,9 @@ class FloatingUIWidget : public UI::UIFloatingWdget {
   // The chat service's hook for player lines; players' lines show no bubble over their heroes.
   void OnChatMessage(const std::string& nickname, const std::string& message);
   platform::Vector3 WorldPositionToUIPosition(platform::Vector3 world) const;
+  // The camera the plates are placed by: the widget's own, else the main one.
+  const platform::Camera* ViewCamera() const;
+  static platform::Vector3 ToUIPosition(const platform::Camera* camera, platform::Vector3 world);
 
   // The plate now shown for a runtime id, or none.
   UIFloatingStatus* GetStatus(int runtimeId) const;

@@ -133,27 +133,29 @@ bool UIMinimap::OnUpdate(float deltaTime) {
   if (CharacterManager::HasInstance())
     CharacterManager::Instance()->GetMinimapCharacters(characterList, worldMaxDistance.x, worldMaxDistance.y);
   finishList.clear();
-  for (const auto& [character, icon] : activeList) finishList.push_back(character);
+  const uint64_t update = ++updateCount;
+  for (const auto& [character, shown] : activeList) finishList.push_back(character);
   platform::SceneNode* parent = iconRoot != nullptr ? iconRoot->node() : node();
   for (const MinimapData& entry : characterList) {
-    UIMonsterPoint* icon = nullptr;
+    ShownIcon* shown = nullptr;
     if (const auto it = activeList.find(entry.character); it != activeList.end()) {
-      icon = it->second;
+      shown = &it->second;
     } else if (monsterPointPool != nullptr) {
-      icon = monsterPointPool->Pop(parent);
+      UIMonsterPoint* icon = monsterPointPool->Pop(parent);
       if (icon == nullptr) continue;
-      activeList.emplace(entry.character, icon);
+      shown = &activeList.emplace(entry.character, ShownIcon{icon, 0}).first->second;
     }
-    if (icon == nullptr) continue;
-    icon->Refresh(entry.character->Data);
-    icon->SetLocalPosition(
+    if (shown == nullptr || shown->icon == nullptr) continue;
+    shown->icon->Refresh(entry.character->Data);
+    shown->icon->SetLocalPosition(
         platform::Vector3{entry.position.x * convertVector.x, entry.position.y * convertVector.y, 0.0f});
-    finishList.erase(std::remove(finishList.begin(), finishList.end(), entry.character), finishList.end());
+    shown->seenUpdate = update;
   }
+  // The icons of characters this update did not list go back, in the order they were shown.
   for (Character* gone : finishList) {
     const auto it = activeList.find(gone);
-    if (it == activeList.end()) continue;
-    if (monsterPointPool != nullptr) monsterPointPool->Push(it->second);
+    if (it == activeList.end() || it->second.seenUpdate == update) continue;
+    if (monsterPointPool != nullptr) monsterPointPool->Push(it->second.icon);
     activeList.erase(it);
   }
   finishList.clear();
@@ -163,7 +165,7 @@ bool UIMinimap::OnUpdate(float deltaTime) {
 
 UIMonsterPoint* UIMinimap::IconOf(const Character* character) const {
   const auto it = activeList.find(const_cast<Character*>(character));
-  return it != activeList.end() ? it->second : nullptr;
+  return it != activeList.end() ? it->second.icon : nullptr;
 }
 
 void UIMinimap::OnRefreshCharacterStat(Character* character) {

@@ -8,6 +8,7 @@
 // sorter) with its label "MapName/Label", the buttons "BtnQuickMove" and "OnlineText", the toggle
 // "OnlineToggle" and the image "Difficulty". Template fields: "statRefreshEvent" (the stat-refresh
 // channel), "worldMaxDistance" and "uiMaxSize" (two numbers each).
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,9 +91,16 @@ class UIMinimap : public UI::UIFloatingWdget {
   void RefreshLayout();
 
   platform::Vector2 convertVector{0.15f, 0.15f};
-  std::unordered_map<Character*, UIMonsterPoint*> activeList;
+  // An icon shown, and the last update that listed its character.
+  struct ShownIcon {
+    UIMonsterPoint* icon = nullptr;
+    uint64_t seenUpdate = 0;
+  };
+  std::unordered_map<Character*, ShownIcon> activeList;
   std::vector<MinimapData> characterList;
   std::vector<Character*> finishList;
+  // Counts the updates, so that an icon's mark tells whether this one listed its character.
+  uint64_t updateCount = 0;
   bool enableOnlineModeMap = false;
   bool partsFound = false;
   int languageListener = 0;

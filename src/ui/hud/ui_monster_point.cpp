@@ -1,5 +1,6 @@
 #include "ui/hud/ui_monster_point.h"
 
+#include "core/exact_cast.h"
 #include "model/player/character_data.h"
 #include "battle/world/monster_data.h"
 #include "platform/scene_node.h"
@@ -25,7 +26,8 @@ UIMonsterPoint::IconType UIMonsterPoint::GetIconType(const CharacterData* data) 
   switch (data->Type()) {
     case CharacterType::Npc: return IconType::Npc;
     case CharacterType::Monster: {
-      const auto* monster = dynamic_cast<const MonsterData*>(data);
+      // Every icon asks each step.
+      const auto* monster = core::ExactOrDynamicCast<const MonsterData>(data);
       if (monster != nullptr && monster->IsBoss()) return IconType::Boss;
       if (monster != nullptr && monster->SubType() == MonsterSubType::GoldAhng) return IconType::Gold;
       return IconType::Normal;

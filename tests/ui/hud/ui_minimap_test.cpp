@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/world/battle_scene_fixture.h"
+#include "battle/world/monster_data.h"
 #include "battle/world/npc_data.h"
 #include "model/player/hero_data.h"
 #include "net/network_manager.h"
@@ -180,6 +181,35 @@ TEST_F(UIMinimapTest, AnIconTakenAgainForAnotherKindShowsOnlyTheNewKind) {
   EXPECT_EQ(ShownImages(again), std::vector<std::string>{"Npc"});
   EXPECT_EQ(UIMonsterPoint::GetIconType(nullptr), Icon::None);
   minimap->monsterPointPool->Push(again);
+}
+
+// Monster rows by their boss flag and sub-type, summoned monsters (a kind of their own) included.
+TEST_F(UIMinimapTest, MonstersShowTheirBossGoldOrNormalIconSummonedOnesToo) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  constexpr int kSlime = 10001;
+  constexpr int kGold = 10004;
+  struct Case {
+    const char* what;
+    bool summoned;
+    int row;
+    bool boss;
+    Icon icon;
+  };
+  const Case cases[] = {
+      {"a plain monster", false, kSlime, false, Icon::Normal},
+      {"a boss", false, kSlime, true, Icon::Boss},
+      {"a gold monster", false, kGold, false, Icon::Gold},
+      {"a summoned monster", true, kSlime, false, Icon::Normal},
+      {"a summoned boss", true, kSlime, true, Icon::Boss},
+      {"a summoned gold monster", true, kGold, false, Icon::Gold},
+  };
+  for (const Case& c : cases) {
+    MonsterData plain;
+    SummonMonsterData summoned;
+    MonsterData& data = c.summoned ? summoned : plain;
+    data.Refresh(MapType::Field, c.row, kCentre, c.boss);
+    EXPECT_EQ(UIMonsterPoint::GetIconType(&data), c.icon) << c.what;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "core/wealth.h"
 #include "model/items/growth_texts.h"
 #include "model/items/item_data.h"
@@ -30,19 +31,12 @@ namespace {
 // A Normal sword of rank 2: two break stones a copy.
 constexpr int32_t kSpareSword = 30502;
 constexpr int kHeld = 3;
-// Frames a window may take to open, or the save and the log to answer.
-constexpr int kWaitFrames = 600;
 
 template <class T>
 T* ActiveWidget() {
   if (!UI::UIManager::HasInstance()) return nullptr;
   T* widget = UI::UIManager::Instance()->GetActiveWidget<T>();
   return widget != nullptr && widget->IsActive() ? widget : nullptr;
-}
-
-bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-  for (int i = 0; i < kWaitFrames && !done(); ++i) step();
-  return done();
 }
 
 bool Click(platform::Component* owner, const std::string& path) {

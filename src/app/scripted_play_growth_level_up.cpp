@@ -1,5 +1,5 @@
-// The level-up part of the scripted play, through the windows as a player uses them: the hero's
-// Unique sword opened in the info window, its upgrade button pressed, the level-up button pressed up
+// The level-up part of the scripted play, through the windows as a player uses them: a Legend2
+// sword opened in the info window, its upgrade button pressed, the level-up button pressed up
 // to the step's cap, then upgrades through the confirmation and the anvil with seeded rolls until
 // one fails, and levels again after the next success. Each step prints its price, the sword's level
 // and step, and the game log the loopback server stored.
@@ -28,9 +28,10 @@ namespace app {
 
 namespace {
 
-constexpr int32_t kSword = 30517;
-// Upgrades tried at most; the sword's grade allows five steps.
-constexpr int kUpgradeTries = 8;
+// Its grade allows nine steps, whose falling rates make a failure all but certain on the way.
+constexpr int32_t kSword = 30525;
+// Upgrades tried at most: the nine steps, a failure and a few more.
+constexpr int kUpgradeTries = 12;
 // Presses at most in one run of level-ups; a step takes ten.
 constexpr int kMaxPresses = 20;
 
@@ -153,8 +154,8 @@ void RunLevelUpWindowPlay(UserData& user, const std::function<void()>& step,
   if (sword == nullptr) sword = hero->inventory.AddItem(kSword, 1);
   if (sword == nullptr) return;
   // The purse for a few steps: gold for the levels, upgrade gems for the steps.
-  hero->wealth.Add(GoodsType::Gold, 300000);
-  hero->wealth.Add(GoodsType::UpgradeGem, 500);
+  hero->wealth.Add(GoodsType::Gold, 800000);
+  hero->wealth.Add(GoodsType::UpgradeGem, 2500);
 
   LevelUpPlay play(*hero, *sword, step, storedLogs);
   if (!play.Open()) {

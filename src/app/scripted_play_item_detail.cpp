@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scripted_play.h"
+#include "app/scripted_play_steps.h"
 #include "model/items/item_data.h"
 #include "model/items/reward_item_data.h"
 #include "model/player/hero_data.h"

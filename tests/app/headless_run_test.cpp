@@ -151,35 +151,35 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_NE(runs[0].out.find("play: game log 장비 분해 record 분해석 " + stones[1].str() + " 4 -> " + stones[2].str() + "\n"),
             std::string::npos)
       << runs[0].out;
-  // The Unique sword levelled through the info window's upgrade button to its step's cap in gold,
+  // The Legend2 sword levelled through the info window's upgrade button to its step's cap in gold,
   // then upgraded through the confirmation and the anvil until a roll fails and fills the gauge.
   {
     const std::string& out = runs[0].out;
     for (const std::string& line :
-         {std::string("play: level-up window opened from the info window for 30517: level 0, step 0\n"),
-          std::string(" Gold: level 10, step 0, 10/10\n"), std::string("play: game log 장비 강화 30517_성공\n"),
+         {std::string("play: level-up window opened from the info window for 30525: level 0, step 0\n"),
+          std::string(" Gold: level 10, step 0, 10/10\n"), std::string("play: game log 장비 강화 30525_성공\n"),
           std::string("play: game log 장비 강화 record 강화 횟수(upgrade) 0 1 -> 1\n"),
-          std::string("play: game log 장비 강화 30517_실패\n")})
+          std::string("play: game log 장비 강화 30525_실패\n")})
       EXPECT_NE(out.find(line), std::string::npos) << line << out;
     std::smatch gold;
     ASSERT_TRUE(std::regex_search(out, gold,
-                                  std::regex("play: level-up 30517 at the step's cap after 10 presses: the upgrade page "
+                                  std::regex("play: level-up 30525 at the step's cap after 10 presses: the upgrade page "
                                              "shows, gold ([0-9]+) -> ([0-9]+)\n")))
         << out;
     EXPECT_GT(std::stoll(gold[1].str()), std::stoll(gold[2].str()));
     std::smatch failed;
     ASSERT_TRUE(std::regex_search(out, failed,
-                                  std::regex("play: upgrade 30517 failed: level ([0-9]+), step ([0-9]+), gauge "
+                                  std::regex("play: upgrade 30525 failed: level ([0-9]+), step ([0-9]+), gauge "
                                              "([1-9][0-9]*)/10000")))
         << out;
     EXPECT_NE(out.find("play: game log 장비 강화 record 실패 횟수(failCount) 0 " + failed[3].str() + " -> " +
                        failed[3].str() + "\n"),
               std::string::npos)
         << out;
-    EXPECT_TRUE(std::regex_search(out, std::regex("play: level-up window closed: 30517 at level [1-9][0-9]*, step "
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: level-up window closed: 30525 at level [1-9][0-9]*, step "
                                                   "[1-9], gauge [0-9]+\n")))
         << out;
-    EXPECT_EQ(out.find("play: upgrade 30517 could not run"), std::string::npos) << out;
+    EXPECT_EQ(out.find("play: upgrade 30525 could not run"), std::string::npos) << out;
   }
   // The grown sword's level and step handed to the Legend sword through the transfer page and its
   // picker, paid in the row's three goods and logged.

@@ -204,7 +204,8 @@ TEST_F(ItemSwitchTest, OnlyLegendRankOneAndAboveSwitchWithinTypeGradeAndRank) {
   std::vector<int32_t> candidates = {1};
   const ItemData sword(30521, 1, false), unique(30517, 1, false);
   ItemSwitchManager::GetCandiateIdList(&sword, candidates);
-  EXPECT_EQ(candidates, std::vector<int32_t>{31021});
+  // The Legend bow and the Legend axe of the same rank.
+  EXPECT_EQ(candidates, (std::vector<int32_t>{31021, 30621}));
   ItemSwitchManager::GetCandiateIdList(&unique, candidates);
   EXPECT_TRUE(candidates.empty());
   LogCapture capture;

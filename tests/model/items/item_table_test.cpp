@@ -62,7 +62,8 @@ TEST_F(ItemTablesTest, SampleContentHoldsTheStartingItemsWithTheirKinds) {
   EXPECT_EQ(items->GetData(30528)->Grade(), ItemGrade::Legend2);
   std::vector<const ItemInfo*> list;
   EXPECT_EQ(items->GetItemList(list, ItemType::Weapon, SubType::Bow), 28);
-  EXPECT_EQ(items->GetItemList(list, ItemType::Weapon, SubType::None), 56);
+  // Bows and swords of seven grades, and axes of four.
+  EXPECT_EQ(items->GetItemList(list, ItemType::Weapon, SubType::None), 72);
   EXPECT_EQ(items->GetItemList(list, ItemType::None, SubType::Bow), 0);
   EXPECT_TRUE(list.empty());
 

@@ -283,7 +283,9 @@ TEST_F(ConvertPageTest, ThePickerGroupsTheOtherSubTypesInOrderWithHeldCountsAndL
   picker->OnOpenItemGroup(SubType::Axe);
   EXPECT_TRUE(Shown(axes->itemGroup));
   for (const auto& group : picker->Groups()) {
-    if (&group != axes) EXPECT_FALSE(Shown(group.itemGroup));
+    if (&group != axes) {
+      EXPECT_FALSE(Shown(group.itemGroup));
+    }
   }
   EXPECT_FALSE(Cell(*axes, kAxe)->IsLocked());
   EXPECT_TRUE(Cell(*axes, kAxe2)->IsLocked());

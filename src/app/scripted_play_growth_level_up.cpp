@@ -35,9 +35,12 @@ constexpr int kUpgradeTries = 12;
 // Presses at most in one run of level-ups; a step takes ten.
 constexpr int kMaxPresses = 20;
 
-
-// A tap on the button at the path below the part's node; false when either is missing.
-bool Tap(platform::Component* owner, const char* path) { return owner != nullptr && ClickAt(owner->node(), path); }
+// A tap on the button at the path below the part's node, as the player can make it: false when it
+// is missing or hidden.
+bool Tap(platform::Component* owner, const char* path) {
+  platform::SceneNode* node = owner != nullptr ? owner->node()->Find(path) : nullptr;
+  return node != nullptr && node->activeInHierarchy() && ClickAt(owner->node(), path);
+}
 
 std::string PriceOf(const UIWealthCost* cost) {
   if (cost == nullptr) return "none";
@@ -106,9 +109,14 @@ class LevelUpPlay {
     std::replace(rate.begin(), rate.end(), '\n', ' ');
     std::printf("play: upgrade %d for %s, %s\n", sword_.no, PriceOf(upgrade->uiPrice).c_str(), rate.c_str());
     const size_t logsBefore = storedLogs_ ? storedLogs_().size() : 0;
-    if (!Tap(upgrade, "objView/objBtnUpgrade/btnUpgrade")) return false;
-    if (!StepUntil(step_, [] { return ActiveWindow<UIConsumeConfirmPopup>() != nullptr; })) return false;
-    if (!Tap(ActiveWindow<UIConsumeConfirmPopup>(), "Popup/BtnOk")) return false;
+    if (Tap(upgrade, "objView/objBtnUpgrade/btnUpgrade")) {
+      if (!StepUntil(step_, [] { return ActiveWindow<UIConsumeConfirmPopup>() != nullptr; })) return false;
+      if (!Tap(ActiveWindow<UIConsumeConfirmPopup>(), "Popup/BtnOk")) return false;
+    } else {
+      // A full gauge trades the paid button for the free and sure one.
+      if (!Tap(upgrade, "objView/objBtnUpgradeConfirm/btnUpgradeConfirm")) return false;
+      std::printf("play: upgrade %d by the full gauge\n", sword_.no);
+    }
     StepUntil(step_, [upgrade] { return !upgrade->IsRunning(); });
     success = sword_.upgrade > stepBefore;
     std::printf("play: upgrade %d %s: level %d, step %d, gauge %d/10000 (%s)\n", sword_.no, success ? "succeeded" : "failed",

@@ -72,7 +72,7 @@ void RunBulkPromotionPlay(UserData& user);
 void RunScriptedPlayAssets(UserData& user);
 // The bonus parts: book and daily-pass kills, a pet, a title, gold training and a UTC midnight.
 void RunScriptedPlayProgress(UserData& user);
-// The growth windows' steps: level-up, upgrade, transfer, select box and a switch.
+// The growth windows' purse and the two swords they work on; the actions go through the windows later.
 void RunGrowthPlay(UserData& user);
 void RunLevelUpWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 void RunTransferWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);

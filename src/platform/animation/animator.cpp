@@ -83,24 +83,25 @@ void Animator::Step(float dt) {
   if (current_.empty()) return;
   const float from = time_;
   time_ += dt * speed;
-  if (const State* state = Find(current_); state != nullptr && HasEventIn(*state, from, time_)) {
-    // The handlers may play another state; the copy keeps the walk valid. Only a step that fires
-    // makes it: most steps fire nothing, and a copy allocates.
-    const State copy = *state;
-    FireEvents(copy, from, time_);
-  }
+  if (const State* state = Find(current_); state != nullptr && HasEventIn(*state, from, time_))
+    FireEvents(static_cast<size_t>(state - states_.data()), from, time_);
 }
 
-
-void Animator::FireEvents(const State& state, float from, float to) {
+void Animator::FireEvents(size_t stateIndex, float from, float to) {
   if (to <= from || node() == nullptr) return;
-  for (const Event& event : state.events) {
+  // The handlers may play another state or add one: the state is found again by its index for
+  // every event, and each event is copied before it is invoked (its short names copy without
+  // allocating).
+  for (size_t e = 0; e < states_[stateIndex].events.size(); ++e) {
+    const State& state = states_[stateIndex];
+    const Event event = state.events[e];
     if (!state.loop || state.length <= 0.0f) {
       if (from < event.time && event.time <= to) UIOperations::Invoke(*node(), event.component, event.call, {});
       continue;
     }
     // Every pass whose event time lies in (from, to].
-    for (float pass = std::floor(from / state.length) * state.length; pass + event.time <= to; pass += state.length)
+    const float length = state.length;
+    for (float pass = std::floor(from / length) * length; pass + event.time <= to; pass += length)
       if (from < pass + event.time) UIOperations::Invoke(*node(), event.component, event.call, {});
   }
 }

@@ -67,7 +67,7 @@ class Animator : public Component {
  private:
   const State* Find(const std::string& name) const;
   void EnsureStarted();
-  void FireEvents(const State& state, float from, float to);
+  void FireEvents(size_t stateIndex, float from, float to);
 
   std::vector<State> states_;
   std::vector<Transition> transitions_;

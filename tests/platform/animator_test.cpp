@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/engine_fixture.h"
 #include "platform/scene_node.h"
@@ -15,11 +16,19 @@ namespace {
 
 using platform::Animator;
 
-// The target of the animation events: counts its ticks; Switch plays another state mid-walk.
+// The target of the animation events: counts its ticks; Switch plays another state mid-walk, Grow
+// adds states, which moves the animator's list of them.
 class EventTarget : public platform::Component {
  public:
   void Tick() { ++ticks; }
   void Switch() { GetComponent<Animator>()->Play("other"); }
+  void Grow() {
+    for (int i = 0; i < 32; ++i) {
+      Animator::State state;
+      state.name = "added" + std::to_string(i);
+      GetComponent<Animator>()->AddState(std::move(state));
+    }
+  }
   int ticks = 0;
 };
 
@@ -30,6 +39,7 @@ class AnimatorTest : public platform_test::EngineTest {
     platform::ComponentTypes::Register<EventTarget>("EventTarget");
     platform::UIOperations::Register<EventTarget>("EventTarget", "Tick", &EventTarget::Tick);
     platform::UIOperations::Register<EventTarget>("EventTarget", "Switch", &EventTarget::Switch);
+    platform::UIOperations::Register<EventTarget>("EventTarget", "Grow", &EventTarget::Grow);
   }
 };
 
@@ -74,6 +84,8 @@ TEST_F(AnimatorTest, EventsFireOnceInTheStepThatPassesTheirTimeAndEveryLoopPass)
       {"name": "spin", "length": 1, "events": [{"time": 0.25, "component": "EventTarget", "call": "Tick"}]},
       {"name": "switching", "length": 1, "loop": false, "events": [
         {"time": 0.2, "component": "EventTarget", "call": "Switch"}, {"time": 0.3, "component": "EventTarget", "call": "Tick"}]},
+      {"name": "growing", "length": 1, "loop": false, "events": [
+        {"time": 0.2, "component": "EventTarget", "call": "Grow"}, {"time": 0.3, "component": "EventTarget", "call": "Tick"}]},
       {"name": "other", "length": 1}]}]})"));
   platform::SceneNode* node = engine->Instantiate(*tmpl);
   auto* animator = node->GetComponent<Animator>();
@@ -99,6 +111,9 @@ TEST_F(AnimatorTest, EventsFireOnceInTheStepThatPassesTheirTimeAndEveryLoopPass)
   // The walk goes on over the state it started with, whatever its handlers play.
   run("switching", {{"both in one step", 0.5f, 1}});
   EXPECT_EQ(animator->CurrentState(), "other");
+  // States added by a handler move the list under the walk, which still fires the rest.
+  run("growing", {{"both in one step", 0.5f, 1}, {"past the end", 1.0f, 1}});
+  EXPECT_EQ(animator->CurrentState(), "growing");
 }
 
 }  // namespace

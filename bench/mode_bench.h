@@ -26,6 +26,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/scene_node.h"
+#include "platform/template_asset.h"
 #include "sample_tables.h"
 
 namespace bench_support {
@@ -39,13 +40,20 @@ class ModeBenchRunner : public platform::Component {};
 struct ModeBench {
   using json = nlohmann::ordered_json;
 
-  explicit ModeBench(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
+  // With a UI root template, the root is made before the load, so that the window manager the load
+  // finds is the one on its canvas.
+  explicit ModeBench(benchmark::State& state, const char* uiRootTemplate = nullptr)
+      : engine(std::make_unique<platform::ManualClock>()) {
     platform::Log::SetSink(nullptr);
     platform::Random::InitState(7);
     RegisterTableAssetTypes();
     RegisterContentTypes();
     platform::Assets::SetContentFolder(RPG_BUILT_CONTENT);
     platform::Assets::HoldRequests(false);
+    if (uiRootTemplate != nullptr) {
+      uiRoot = platform::ReadTemplate(platform::AssetJson::parse(uiRootTemplate));
+      platform::Instantiate(*uiRoot, nullptr);
+    }
 
     manager = GameSceneManager::Instance();
     ResourceManager* resources = ResourceManager::Instance();
@@ -91,6 +99,7 @@ struct ModeBench {
     return dynamic_cast<TWorld*>(scene->CurrentSceneWorld());
   }
   platform::Engine engine;
+  std::unique_ptr<platform::SceneNode> uiRoot;
   GameSceneManager* manager = nullptr;
   UserData* user = nullptr;
   HeroData* hero = nullptr;

@@ -27,7 +27,6 @@
 #include "model/stats/character_runtime_stat.h"
 #include "model/stats/stat_type.h"
 #include "platform/camera_rig.h"
-#include "platform/template_asset.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/floating_ui_widget.h"
 #include "ui/hud/ui_floating_status.h"
@@ -61,50 +60,11 @@ constexpr const char* kUIRoot = R"({
   ]
 })";
 
-class Runner : public platform::Component {};
-
 struct Overlay {
-  using json = nlohmann::ordered_json;
-
-  explicit Overlay(benchmark::State& state) : engine(std::make_unique<platform::ManualClock>()) {
-    platform::Log::SetSink(nullptr);
-    platform::Random::InitState(7);
-    RegisterTableAssetTypes();
-    RegisterContentTypes();
-    platform::Assets::SetContentFolder(RPG_BUILT_CONTENT);
-    platform::Assets::HoldRequests(false);
-    // The UI root first, so that the window manager the load finds is the one on the canvas.
-    uiRoot = platform::ReadTemplate(platform::AssetJson::parse(kUIRoot));
-    platform::Instantiate(*uiRoot, nullptr);
-
-    manager = GameSceneManager::Instance();
-    ResourceManager* resources = ResourceManager::Instance();
-    engine.CreateNode("runner")->AddComponent<Runner>()->StartRoutine(resources->Load(nullptr));
-    for (int i = 0; i < 600 && !manager->IsInitialized(); ++i) engine.RunFrame(kStep);
-    if (!manager->IsInitialized()) {
-      state.SkipWithError("the sample content did not load");
-      return;
-    }
-    NetworkManager::Instance()->UpdateServerTime(bench_support::kSampleNoon);
-    NetworkManager::Instance()->cloudSave = [](json, NetworkManager::CloudSaveCompleted completed) {
-      completed(std::nullopt);
-    };
-    BuffController::IntializeTime(NetworkManager::ServerTime());
-    engine.RegisterScene(GameScenes::BATTLE, [](platform::Scene& scene) {
-      scene.CreateNode("BattleScene")->AddComponent<BattleScene>();
-    });
-    CharacterManager* pools = CharacterManager::Instance();
-    const platform::RoutineHandle made = pools->StartRoutine(pools->Load());
-    for (int i = 0; i < 20 && made.IsRunning(); ++i) engine.RunFrame(kStep);
-    if (!pools->IsReady) {
-      state.SkipWithError("the character pools were not made");
-      return;
-    }
-    UserData* user = manager->userData.get();
-    Game::Network::Server::LoginData login;
-    from_json(json::parse(bench_support::SamplePlayerDocument()), login);
-    user->LoadFrom(login);
-    HeroData* hero = user->CurrentHero();
+  // The UI root goes first, so that the window manager the load finds is the one on its canvas.
+  explicit Overlay(benchmark::State& state) : mode(state, kUIRoot) {
+    if (!mode.ready) return;
+    HeroData* hero = mode.hero;
 
     HeroConfigData& options = hero->optionInfo;
     options.Set(HeroConfigData::ConfigType::AutoSpawnBoss, 0.0f);
@@ -113,8 +73,8 @@ struct Overlay {
     BattleScene::IsSleepMode = false;
     BattleScene::loadMapType = MapType::Field;
     BattleScene::loadMapId = kField;
-    manager->LoadScene(GameScene::SceneType::Battle, true, false, false);
-    for (int i = 0; i < 600 && Field() == nullptr; ++i) engine.RunFrame(kStep);
+    mode.manager->LoadScene(GameScene::SceneType::Battle, true, false, false);
+    for (int i = 0; i < 600 && Field() == nullptr; ++i) mode.engine.RunFrame(kStep);
     me = CharacterManager::MyCharacter.Get();
     if (Field() == nullptr || me == nullptr) {
       state.SkipWithError("the field map did not load with the hero on it");
@@ -122,11 +82,11 @@ struct Overlay {
     }
     // A main camera over the hero, as the battle view has.
     heroAt = me->node()->position();
-    platform::SceneNode* cameraNode = engine.CreateNode("Main Camera");
+    platform::SceneNode* cameraNode = mode.engine.CreateNode("Main Camera");
     cameraNode->SetPosition(heroAt);
     cameraNode->AddComponent<platform::CameraBrain>()->orthographicSize = 100.0f;
     cameraNode->AddComponent<platform::Camera>()->isMain = true;
-    engine.RunFrame(kStep);
+    mode.engine.RunFrame(kStep);
 
     // The map's monsters, and copies of the first until there are 30.
     CharacterManager* characters = CharacterManager::Instance();
@@ -151,7 +111,7 @@ struct Overlay {
       copies.push_back(std::move(data));
     }
     // Spawned characters join the manager's list at its next update.
-    engine.RunFrame(kStep);
+    mode.engine.RunFrame(kStep);
     if (monsters.size() != kMonsters) {
       state.SkipWithError("the copies of the map's monster were not spawned");
       return;
@@ -180,16 +140,12 @@ struct Overlay {
     }
     ready = true;
   }
+  // The pools let go of the copied monsters while their data still lives.
   ~Overlay() {
     if (CharacterManager::HasInstance()) CharacterManager::Instance()->Clear();
   }
 
-  FieldDungeon* Field() const {
-    auto* scene = dynamic_cast<BattleScene*>(manager->CurrentScene());
-    if (scene == nullptr || !scene->IsLoadingComplete || manager->LoadingSceneType() != GameScene::SceneType::None)
-      return nullptr;
-    return dynamic_cast<FieldDungeon*>(scene->CurrentSceneWorld());
-  }
+  FieldDungeon* Field() const { return mode.Loaded<FieldDungeon>(); }
 
   static void PlaceAt(Character* c, platform::Vector3 at) {
     c->node()->SetPosition(at);
@@ -214,9 +170,7 @@ struct Overlay {
     overlay->OnUpdate(kStep);
   }
 
-  platform::Engine engine;
-  std::unique_ptr<platform::SceneNode> uiRoot;
-  GameSceneManager* manager = nullptr;
+  bench_support::ModeBench mode;
   bool ready = false;
   Character* me = nullptr;
   platform::Vector3 heroAt;

@@ -32,14 +32,7 @@ void ItemSelectWindow::Awake() {
   UI::UIWindow::Awake();
   list = UI::FindPart<UISelectItemScroll>(node(), "Popup/List");
   if (list == nullptr) return;
-  // The list's two taps, as the template would wire them.
-  const platform::ObjectRef<ItemSelectWindow> self(this);
-  list->onClick.AddListener([self](UIRewardIcon* icon) {
-    if (ItemSelectWindow* window = self.Get()) window->OnClickItem(icon);
-  });
-  list->onClickIcon.Add([self](UISelectItem* cell) {
-    if (ItemSelectWindow* window = self.Get()) window->OnClickIcon(cell);
-  });
+  list->BindTaps(this);
 }
 
 void ItemSelectWindow::Clear() {

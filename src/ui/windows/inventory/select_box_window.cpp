@@ -36,14 +36,7 @@ void SelectBoxWindow::Awake() {
   list = UI::FindPart<UISelectItemScroll>(node(), "Popup/List");
   confirmLabel = UI::FindPart<platform::Label>(node(), "Popup/BtnConfirm/Text");
   if (list == nullptr) return;
-  // The list's two taps, as the template would wire them.
-  const platform::ObjectRef<SelectBoxWindow> self(this);
-  list->onClick.AddListener([self](UIRewardIcon* icon) {
-    if (SelectBoxWindow* window = self.Get()) window->OnClickItem(icon);
-  });
-  list->onClickIcon.Add([self](UISelectItem* cell) {
-    if (SelectBoxWindow* window = self.Get()) window->OnClickIcon(cell);
-  });
+  list->BindTaps(this);
 }
 
 void SelectBoxWindow::Clear() {

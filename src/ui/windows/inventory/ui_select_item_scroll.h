@@ -6,6 +6,7 @@
 
 #include "model/items/reward_item_data.h"
 #include "platform/callback_list.h"
+#include "platform/object.h"
 #include "ui/framework/reward_item_scroll.h"
 
 class UISelectItem;
@@ -23,6 +24,19 @@ class UISelectItemScroll : public UI::RewardItemScroll {
   // Marks the visible cells by the reward's item number (none: every cell unmarked).
   void Select(const Item::RewardItemData* reward);
   void OnClickIcon(UISelectItem* cell);
+
+  // Hands the list's two taps, a reward's and a cell's select button, to the window's OnClickItem and
+  // OnClickIcon for as long as the window lives, as the template would wire them.
+  template <class TWindow>
+  void BindTaps(TWindow* window) {
+    const platform::ObjectRef<TWindow> self(window);
+    onClick.AddListener([self](UIRewardIcon* icon) {
+      if (TWindow* target = self.Get()) target->OnClickItem(icon);
+    });
+    onClickIcon.Add([self](UISelectItem* cell) {
+      if (TWindow* target = self.Get()) target->OnClickIcon(cell);
+    });
+  }
 
   platform::CallbackList<UISelectItem*> onClickIcon;
   int32_t SelectedItemID = NONE;

@@ -3,6 +3,7 @@
 #include "core/string_manager.h"
 
 #include "ui/framework/ui_root_template.h"
+#include "ui/framework/ui_system_notice_popup.h"
 #include "ui/hud/ui_guide_quest.h"
 
 namespace battle_scene_test {
@@ -66,6 +67,14 @@ void BattleSceneTest::SetUp() {
   net->loginFinished = [] { return true; };
 
   user->LoadFrom(user_data_test::Record(user_data_test::NewAccountDocument()));
+}
+
+void BattleSceneTest::AddSystemNoticePopup() {
+  std::string error;
+  auto notice = platform::ReadTemplateFile(
+      table_test::BuiltContentFolder() + "/templates/builtin/prefab/system_notice_popup.json", error);
+  ASSERT_NE(notice, nullptr) << error;
+  ResourceManager::AddBuiltInPrefab(UISystemNoticePopup::RES_ADDRESS, std::move(notice));
 }
 
 void BattleSceneTest::UseSampleEnglishTexts(const std::function<void()>& beforeSelecting) {

@@ -61,6 +61,8 @@ class BattleSceneTest : public user_data_test::UserDataTest {
   // The sample's texts in English for this case; the texts before come back at its end.
   // beforeSelecting runs once the texts are set up, before English is selected.
   void UseSampleEnglishTexts(const std::function<void()>& beforeSelecting = {});
+  // The built system notice popup as the built-in prefab the window manager opens for a fatal notice.
+  void AddSystemNoticePopup();
 
   template <class T>
   static std::unique_ptr<platform::SceneNode> Template(const std::string& name, CharacterType kind) {

@@ -44,11 +44,7 @@ class ConvertPageTest : public BattleSceneTest {
  protected:
   void SetUp() override {
     BattleSceneTest::SetUp();
-    std::string error;
-    auto notice = platform::ReadTemplateFile(
-        table_test::BuiltContentFolder() + "/templates/builtin/prefab/system_notice_popup.json", error);
-    ASSERT_NE(notice, nullptr) << error;
-    ResourceManager::AddBuiltInPrefab(UISystemNoticePopup::RES_ADDRESS, std::move(notice));
+    ASSERT_NO_FATAL_FAILURE(AddSystemNoticePopup());
     // The town: a battle scene with its top bar, which the windows open on.
     ASSERT_NE(LoadMap(MapType::Town, battle_scene_test::kTown), nullptr);
     hero = GameSceneManager::GetCurrentHeroData();

@@ -49,11 +49,7 @@ class PageEquipLevelUpTest : public BattleSceneTest {
   void SetUp() override {
     BattleSceneTest::SetUp();
     UseSampleEnglishTexts();
-    std::string error;
-    auto notice = platform::ReadTemplateFile(
-        table_test::BuiltContentFolder() + "/templates/builtin/prefab/system_notice_popup.json", error);
-    ASSERT_NE(notice, nullptr) << error;
-    ResourceManager::AddBuiltInPrefab(UISystemNoticePopup::RES_ADDRESS, std::move(notice));
+    ASSERT_NO_FATAL_FAILURE(AddSystemNoticePopup());
     Frames(1);
     hero = GameSceneManager::GetCurrentHeroData();
     ASSERT_NE(hero, nullptr);

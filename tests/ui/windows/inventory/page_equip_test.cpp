@@ -34,11 +34,7 @@ class PageEquipTest : public BattleSceneTest {
     test_support::InstallEnglishTexts({{"confirm2", "OK"},
                                        {"error_access_token", "Disconnected from the game server. ({0})"},
                                        {"notice_go_title", "Returning to the title in {0} seconds."}});
-    std::string error;
-    auto notice = platform::ReadTemplateFile(
-        table_test::BuiltContentFolder() + "/templates/builtin/prefab/system_notice_popup.json", error);
-    ASSERT_NE(notice, nullptr) << error;
-    ResourceManager::AddBuiltInPrefab(UISystemNoticePopup::RES_ADDRESS, std::move(notice));
+    ASSERT_NO_FATAL_FAILURE(AddSystemNoticePopup());
     Frames(1);
     hero = GameSceneManager::GetCurrentHeroData();
     ASSERT_NE(hero, nullptr);

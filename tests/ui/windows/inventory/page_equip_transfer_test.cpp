@@ -41,11 +41,7 @@ class PageEquipTransferTest : public BattleSceneTest {
   void SetUp() override {
     BattleSceneTest::SetUp();
     UseSampleEnglishTexts();
-    std::string error;
-    auto notice = platform::ReadTemplateFile(
-        table_test::BuiltContentFolder() + "/templates/builtin/prefab/system_notice_popup.json", error);
-    ASSERT_NE(notice, nullptr) << error;
-    ResourceManager::AddBuiltInPrefab(UISystemNoticePopup::RES_ADDRESS, std::move(notice));
+    ASSERT_NO_FATAL_FAILURE(AddSystemNoticePopup());
     // The picker and the confirmation open on the battle scene, whose top bar has the goods line.
     ASSERT_NE(LoadMap(MapType::Field, battle_scene_test::kField), nullptr);
     hero = GameSceneManager::GetCurrentHeroData();

@@ -19,6 +19,7 @@
 
 #include "item_window_bench.h"
 #include "model/items/bag_category_type.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "net/network_manager.h"
 #include "platform/scene_node.h"

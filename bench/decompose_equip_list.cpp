@@ -10,6 +10,7 @@
 
 #include "data/table_manager.h"
 #include "item_window_bench.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_table.h"

@@ -13,6 +13,7 @@
 
 #include "app/resources/content_types.h"
 #include "app/scenes/game_scene_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/login_data.h"

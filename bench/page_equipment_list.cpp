@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "item_window_bench.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_type.h"
 #include "platform/scene_node.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/player/user_data.h"
 #include "data/table_manager.h"
 #include "model/items/item_table.h"

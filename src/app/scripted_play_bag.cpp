@@ -13,6 +13,7 @@
 #include "app/scripted_play.h"
 #include "app/scripted_play_steps.h"
 #include "core/composite_format.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"

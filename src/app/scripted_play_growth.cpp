@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scripted_play.h"
+#include "model/items/inventory_data.h"
 #include "model/player/user_data.h"
 #include "net/network_manager.h"
 

@@ -12,6 +12,7 @@
 #include "app/scripted_play_steps.h"
 #include "core/wealth.h"
 #include "model/items/growth_texts.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"

@@ -9,6 +9,7 @@
 #include "app/scenes/title_window.h"
 #include "app/scenes/zelra_statics.h"
 #include "app/scripted_play.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/auth_manager.h"

@@ -18,6 +18,7 @@
 #include "core/cooltime_manager.h"
 #include "core/game_event.h"
 #include "core/input_event_data.h"
+#include "model/items/inventory_data.h"
 #include "model/skills/active_skill_data.h"
 #include "model/skills/monster_skill_info.h"
 #include "model/stats/character_runtime_stat.h"

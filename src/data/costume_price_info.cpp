@@ -5,6 +5,7 @@
 #include "core/log_util.h"
 #include "data/table/table_types.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_table.h"
 #include "model/items/reward_item_data.h"

@@ -14,6 +14,7 @@
 #include "data/event_pass_group_data.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_controller.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_character_stats.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"

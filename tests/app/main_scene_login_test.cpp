@@ -10,6 +10,7 @@
 
 #include "app/login_fixture.h"
 #include "model/buffs/buff_controller.h"
+#include "model/items/inventory_data.h"
 #include "model/player/user_data.h"
 #include "model/player/user_data_fixture.h"
 #include "net/save_type.h"

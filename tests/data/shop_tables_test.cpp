@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/player/user_data.h"
 #include "data/costume_price_info.h"
 #include "data/iap_data.h"

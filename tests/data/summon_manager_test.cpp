@@ -16,6 +16,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "game_server/game_server.h"
 #include "core/game_event_channels.h"
+#include "model/items/inventory_data.h"
 #include "support/buffed_my_character.h"
 #include "ui/framework/ui_manager.h"
 #include "core/wealth.h"

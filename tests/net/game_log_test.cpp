@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/items/inventory_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_tables_fixture.h"
 #include "model/items/reward_item_data.h"

@@ -7,6 +7,7 @@
 #include "battle/characters/character_manager.h"
 #include "battle/characters/character_photon_sync.h"
 #include "battle/characters/hero_local_chat.h"
+#include "model/items/inventory_data.h"
 #include "platform/scene_node.h"
 #include "battle/combat/character_action.h"
 #include "battle/combat/character_action_controller.h"

@@ -6,6 +6,7 @@
 #include "battle/characters/hero_look.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
+#include "model/items/item_data.h"
 #include "model/items/item_extension.h"
 #include "model/items/item_info.h"
 #include "model/items/item_sub_info.h"

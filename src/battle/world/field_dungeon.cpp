@@ -29,6 +29,7 @@
 #include "data/monster_sub_type.h"
 #include "data/quest_type.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"

@@ -6,6 +6,7 @@
 #include "core/cooltime_manager.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_extension.h"
 #include "model/items/select_box_info.h"

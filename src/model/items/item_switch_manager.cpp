@@ -8,6 +8,7 @@
 #include "core/string_manager.h"
 #include "data/table_manager.h"
 #include "model/items/growth_texts.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_table.h"

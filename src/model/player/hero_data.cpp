@@ -12,6 +12,7 @@
 #include "core/log_util.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 
@@ -40,10 +41,12 @@ void Put(HeroData::UserSheet& sheet, const char* key, std::string value) { sheet
 
 }  // namespace
 
-HeroData::HeroData() {
+HeroData::HeroData() : inventoryStore_(std::make_unique<InventoryData>()), inventory(*inventoryStore_) {
   lastMap = FieldMapTable::TownMapID;
   missionInfo.SetOwner(this);
 }
+
+HeroData::~HeroData() = default;
 
 void HeroData::Reset() {
   name.clear();

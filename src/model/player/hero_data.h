@@ -2,6 +2,7 @@
 // The player's hero: a character record that owns every saved part of the player. A load refills
 // the parts; it never replaces a part object, so references held elsewhere stay valid.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,7 +11,6 @@
 
 #include "battle/characters/hero_look_data.h"
 #include "core/wealth.h"
-#include "model/items/inventory_data.h"
 #include "model/player/character_data.h"
 #include "model/player/hero_attendance_data.h"
 #include "model/player/hero_slot_option_data.h"
@@ -39,6 +39,7 @@
 #include "platform/routine.h"
 
 class FieldMapInfo;
+class InventoryData;
 enum class MapType : int32_t;
 namespace Game::Network::Server {
 struct GetUserInfoDetailResponse;
@@ -50,6 +51,9 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   using UserSheet = Game::Network::Server::RecordMap<std::string>;
 
   HeroData();
+  ~HeroData() override;
+  HeroData(const HeroData&) = delete;
+  HeroData& operator=(const HeroData&) = delete;
 
   // The player's user id; also the key of the hero's running cooldowns.
   std::string userId;
@@ -61,8 +65,15 @@ class HeroData : public CharacterData, public IServerDataConverter<Game::Network
   HeroEquipData equip;
   // The field map the hero stands on.
   int32_t lastMap = 0;
+
+ private:
+  // Held apart so that the many units that include this header without touching items need not
+  // see the inventory's; `inventory` names it for its whole life.
+  std::unique_ptr<InventoryData> inventoryStore_;
+
+ public:
   // Every owned item.
-  InventoryData inventory;
+  InventoryData& inventory;
   Wealth wealth;
   MapProgress progress;
   ModeProgress modeProgress;

@@ -12,6 +12,7 @@
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
 #include "model/items/growth_texts.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "net/network_manager.h"
 #include "platform/enum_names.h"

@@ -9,6 +9,7 @@
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_data.h"

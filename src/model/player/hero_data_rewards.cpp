@@ -11,6 +11,7 @@
 #include "data/character_exp_table.h"
 #include "data/summon_item_table.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_table.h"
 #include "model/player/hero_data.h"

@@ -1,5 +1,6 @@
 #include "model/player/user_data.h"
 
+#include "model/items/inventory_data.h"
 #include "net/login_data.h"
 #include "net/save_type.h"
 

@@ -9,6 +9,7 @@
 #include "core/log_util.h"
 #include "data/table_manager.h"
 #include "model/items/drop_table.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_info.h"
 #include "model/player/user_data.h"
 #include "net/log_define.h"

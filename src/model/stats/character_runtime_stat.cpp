@@ -16,6 +16,7 @@
 #include "data/monster_info.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_stat.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_option_extension.h"
 #include "model/skills/creature_info.h"

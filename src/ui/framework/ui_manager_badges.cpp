@@ -5,6 +5,7 @@
 #include "data/shop_data.h"
 #include "data/summon_manager.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/hero_mon_kill_data.h"
 #include "net/network_manager.h"

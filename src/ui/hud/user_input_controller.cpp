@@ -18,6 +18,7 @@
 #include "core/game_event_channels.h"
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_extension.h"
 #include "model/items/item_info.h"

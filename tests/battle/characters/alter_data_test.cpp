@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/characters/alter_data.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_data.h"
 #include "model/skills/skill_tables_fixture.h"

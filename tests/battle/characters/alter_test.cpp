@@ -15,6 +15,7 @@
 #include "battle/characters/creature_summon_data.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look_parts.h"
+#include "model/items/inventory_data.h"
 #include "platform/ui/sprite_renderer.h"
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/character_action_type.h"

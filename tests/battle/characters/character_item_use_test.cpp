@@ -18,6 +18,7 @@
 #include "model/buffs/buff_condition_info.h"
 #include "model/buffs/buff_controller.h"
 #include "model/buffs/buff_status.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_extension.h"
 #include "model/player/hero_data.h"

@@ -13,6 +13,7 @@
 #include "battle/characters/check_test_status.h"
 #include "battle/hero_fixture.h"
 #include "core/cooltime_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_extension.h"
 #include "model/player/hero_data.h"

@@ -21,6 +21,7 @@
 #include "battle/world/monster_spawn_behaviour.h"
 #include "data/constant_data.h"
 #include "data/field_monster_info.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "net/save_type.h"

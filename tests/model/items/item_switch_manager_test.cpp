@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/items/inventory_data.h"
 #include "support/buffed_my_character.h"
 #include "support/idle_hero.h"
 #include "battle/characters/character_manager.h"

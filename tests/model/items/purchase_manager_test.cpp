@@ -13,6 +13,7 @@
 #include "core/string_manager.h"
 #include "data/event_shop_data.h"
 #include "data/shop_data.h"
+#include "model/items/inventory_data.h"
 #include "model/player/user_data.h"
 #include "model/items/shop_player_fixture.h"
 #include "net/log_define.h"

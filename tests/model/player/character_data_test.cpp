@@ -6,6 +6,7 @@
 
 #include "battle/characters/alter_data.h"
 #include "battle/characters/hero_look_data.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_tables_fixture.h"
 #include "model/player/hero_data.h"
 

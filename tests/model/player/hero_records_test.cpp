@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "net/photon_hero_data.h"

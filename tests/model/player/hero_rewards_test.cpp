@@ -9,6 +9,7 @@
 
 #include "data/character_exp_table.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/reward_item_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/items/inventory_data.h"
 #include "model/player/user_data.h"
 #include "platform/log.h"
 #include "user_data_fixture.h"

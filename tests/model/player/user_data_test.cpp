@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/world/field_map_info.h"
+#include "model/items/inventory_data.h"
 #include "platform/log.h"
 #include "user_data_fixture.h"
 

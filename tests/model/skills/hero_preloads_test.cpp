@@ -7,6 +7,7 @@
 
 #include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/skills/active_skill_inventory.h"
 #include "platform/animation/skeleton_data.h"

@@ -1,6 +1,7 @@
 // The hero's questions about its hands, points and the weapon its skills need.
 #include <gtest/gtest.h>
 
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "skill_tables_fixture.h"
 

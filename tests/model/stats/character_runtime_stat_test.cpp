@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/items/inventory_data.h"
 #include "support/idle_hero.h"
 #include "battle/characters/alter_data.h"
 #include "battle/characters/character_manager.h"

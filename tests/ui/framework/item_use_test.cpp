@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/items/inventory_data.h"
 #include "support/idle_hero.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"

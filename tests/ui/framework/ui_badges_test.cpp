@@ -6,6 +6,7 @@
 
 #include "core/game_event_channels.h"
 #include "core/game_event_new_mark.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "platform/log.h"
 #include "platform/preferences.h"

@@ -17,6 +17,7 @@
 #include "battle/characters/drop_item.h"
 #include "battle/world/world_fixture.h"
 #include "core/game_event_channels.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"

@@ -18,6 +18,7 @@
 #include "battle/world/npc_data.h"
 #include "core/cooltime_manager.h"
 #include "core/string_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/skills/active_skill_data.h"

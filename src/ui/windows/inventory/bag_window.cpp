@@ -7,6 +7,7 @@
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "core/text_key.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_data.h"

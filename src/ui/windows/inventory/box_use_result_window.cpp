@@ -2,6 +2,7 @@
 
 #include "core/string_manager.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"

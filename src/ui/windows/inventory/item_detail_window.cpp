@@ -8,6 +8,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "core/enum_helper.h"
 #include "core/log_util.h"
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "platform/routine.h"
 #include "platform/scene_node.h"

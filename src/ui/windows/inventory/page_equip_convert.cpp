@@ -10,6 +10,7 @@
 #include "core/string_manager.h"
 #include "model/items/available_code.h"
 #include "model/items/growth_texts.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_data.h"

@@ -12,6 +12,7 @@
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
 #include "model/items/growth_texts.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_grade.h"
 #include "model/items/item_info.h"

@@ -8,6 +8,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_switch_manager.h"

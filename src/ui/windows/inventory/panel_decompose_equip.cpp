@@ -7,6 +7,7 @@
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "model/items/growth_texts.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "net/log_goods_data.h"

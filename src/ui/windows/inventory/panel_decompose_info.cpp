@@ -7,6 +7,7 @@
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_table.h"
 #include "model/player/hero_data.h"
 #include "platform/scene_node.h"

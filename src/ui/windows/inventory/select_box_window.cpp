@@ -5,6 +5,7 @@
 #include "battle/characters/hero.h"
 #include "core/composite_format.h"
 #include "core/string_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_data.h"

@@ -11,6 +11,7 @@
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "data/guide_quest_type.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_extension.h"
 #include "model/items/item_info.h"

@@ -9,6 +9,7 @@
 #include "core/string_manager.h"
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/sub_type.h"

@@ -1,5 +1,6 @@
 #include "ui/windows/inventory/bag_fixture.h"
 
+#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/network_manager.h"

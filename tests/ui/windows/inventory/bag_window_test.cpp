@@ -13,6 +13,7 @@
 
 #include "battle/characters/character.h"
 #include "core/game_event_channels.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/reward_item_data.h"

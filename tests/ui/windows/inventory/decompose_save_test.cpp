@@ -7,6 +7,7 @@
 
 #include "battle/world/battle_scene_fixture.h"
 #include "data/constant_data.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"

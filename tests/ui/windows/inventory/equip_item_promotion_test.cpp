@@ -8,6 +8,7 @@
 #include "battle/world/battle_scene_fixture.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/player/hero_data.h"

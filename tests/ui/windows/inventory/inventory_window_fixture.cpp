@@ -1,5 +1,6 @@
 #include "ui/windows/inventory/inventory_window_fixture.h"
 
+#include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"

@@ -12,6 +12,7 @@
 
 #include "core/game_event_channels.h"
 #include "core/string_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/player/game_option.h"

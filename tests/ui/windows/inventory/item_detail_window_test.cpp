@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/reward_item_data.h"
 #include "platform/scene_node.h"

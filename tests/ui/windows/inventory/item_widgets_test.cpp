@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/reward_item_data.h"
 #include "platform/asset.h"

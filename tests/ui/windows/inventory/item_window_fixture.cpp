@@ -1,6 +1,7 @@
 #include "ui/windows/inventory/item_window_fixture.h"
 
 #include "app/scenes/game_scene_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/player/user_data.h"
 #include "platform/enum_names.h"
 #include "platform/template_asset.h"

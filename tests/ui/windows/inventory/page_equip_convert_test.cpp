@@ -10,6 +10,7 @@
 
 #include "battle/world/battle_scene_fixture.h"
 #include "core/string_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "model/stats/character_runtime_stat.h"

@@ -16,6 +16,7 @@
 #include "data/item_upgrade_gem_data.h"
 #include "data/table_manager.h"
 #include "model/items/growth_texts.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_table.h"
 #include "model/player/hero_data.h"

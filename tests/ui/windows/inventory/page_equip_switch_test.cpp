@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/world/battle_scene_fixture.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/reward_item_data.h"

@@ -10,6 +10,7 @@
 #include "app/scenes/zelra_statics.h"
 #include "battle/world/battle_scene_fixture.h"
 #include "core/string_helper.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 #include "model/items/item_table.h"

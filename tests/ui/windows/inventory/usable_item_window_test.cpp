@@ -14,6 +14,7 @@
 #include "core/cooltime_manager.h"
 #include "core/game_event_channels.h"
 #include "data/table_manager.h"
+#include "model/items/inventory_data.h"
 #include "model/items/item_extension.h"
 #include "model/items/select_box_info.h"
 #include "model/player/hero_data.h"

@@ -35,8 +35,8 @@ void UISpriteToggleAnimator::Play(const std::vector<const platform::Sprite*>& fr
   (void)scale;
   if (!isInitialized) Initialize();
   SetEnabled(false);
-  const std::vector<const platform::Sprite*> copy = frames;
-  sprites = copy;
+  // The frames may be this animator's own; the assignment keeps the vector's room.
+  if (&frames != &sprites) sprites = frames;
   SetEnabled(sprites.size() > 1);
   if (!enabled()) return;
   currentIndex = 0;

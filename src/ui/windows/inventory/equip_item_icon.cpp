@@ -144,7 +144,7 @@ void EquipItemIcon::SetLock(bool enable, const std::string& message) {
 }
 
 EquipItemIcon::Look EquipItemIcon::LookOf(const Item::ItemData* item, bool touchable, bool locked,
-                                          const std::string& lockMessage) {
+                                          const std::string& lockMessage) const {
   Look look;
   look.item = item;
   look.touchable = touchable;
@@ -160,8 +160,10 @@ EquipItemIcon::Look EquipItemIcon::LookOf(const Item::ItemData* item, bool touch
   look.promotionNeed = ConstantDataTable::EquipPromotionConsumeCount(item->no);
   look.frameData = UI::UIManager::HasInstance() ? UI::UIManager::Instance()->ItemFrameData() : nullptr;
   look.resources = resource_revision::Current();
-  look.kept = ResourceManager::HasInstance() &&
-              !ResourceManager::Instance()->AtlasNameOf(ResourceManager::Address::Atlas::UI_COMMON).empty();
+  // An atlas known under a revision stays known while the revision holds.
+  look.kept = (showing_ && shown_.kept && shown_.resources == look.resources) ||
+              (ResourceManager::HasInstance() &&
+               !ResourceManager::Instance()->AtlasNameOf(ResourceManager::Address::Atlas::UI_COMMON).empty());
   return look;
 }
 

@@ -86,7 +86,7 @@ class EquipItemIcon : public platform::Component {
     uint64_t resources = 0;
     bool operator==(const Look&) const = default;
   };
-  static Look LookOf(const Item::ItemData* item, bool touchable, bool locked, const std::string& lockMessage);
+  Look LookOf(const Item::ItemData* item, bool touchable, bool locked, const std::string& lockMessage) const;
 
   platform::Routine AnimateLevelText(std::string text, float endScale, float aniTime);
 

@@ -172,26 +172,27 @@ void PaneEquipListForlDecompose::SetEquipIconList(ItemType type, SubType sub) {
   std::string lockMessage;
   for (Item::ItemData* item : listItemData) {
     const Item::ItemData* held = HeldItem(item->no);
-    const bool available =
-        held != nullptr && held->count >= 1 && ConstantDataTable::GetAvailableDecomposeCount(held) >= 1;
+    const bool owned = held != nullptr && held->count != 0;
+    const int32_t spare = owned ? ConstantDataTable::GetAvailableDecomposeCount(held) : 0;
+    const bool available = owned && held->count >= 1 && spare >= 1;
     if (onlyAvailable && !available) continue;
     EquipItemIcon* cell = CellAt(used);
     if (cell == nullptr) break;
     ++used;
     cell->node()->SetActive(true);
-    const bool locked = LockOf(held, lockMessage);
+    const bool locked = LockOf(held, spare, lockMessage);
     cell->Show(item, onTap, locked, lockMessage);
   }
   for (size_t i = used; i < listEquipIcon.size(); ++i) listEquipIcon[i]->node()->SetActive(false);
 }
 
-bool PaneEquipListForlDecompose::LockOf(const Item::ItemData* held, std::string& message) const {
+bool PaneEquipListForlDecompose::LockOf(const Item::ItemData* held, int32_t spare, std::string& message) const {
   StringManager* texts = StringManager::Instance();
   if (held == nullptr || held->count == 0) {
     message = texts->GetText("notown");
     return true;
   }
-  if (ConstantDataTable::GetAvailableDecomposeCount(held) >= 1) {
+  if (spare >= 1) {
     if (held->no != selectedItemId) return false;
     message = texts->GetText("break_choice");
     return true;

@@ -232,7 +232,9 @@ TEST_F(DecomposeWindowTest, ARefreshedListDrawsWhatChangedInPlaceUnderTheSameCel
     list->SetEquipIconList(list->itemType, list->subType);
     const EquipItemIcon* icon = list->GetEquipItemIcon(step.no);
     ASSERT_NE(icon, nullptr);
-    if (step.no == kSword3) EXPECT_EQ(icon, cell) << "the same cell shows the row";
+    if (step.no == kSword3) {
+      EXPECT_EQ(icon, cell) << "the same cell shows the row";
+    }
     EXPECT_EQ(icon->itemData->no, step.no);
     EXPECT_EQ(icon->txtLevel->node()->activeSelf() ? Text(icon->txtLevel) : "", step.level);
     EXPECT_EQ(Text(icon->txtCount), step.count);

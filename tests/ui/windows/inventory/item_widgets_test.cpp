@@ -315,7 +315,9 @@ TEST_F(ItemWidgetsTest, AShownIconIsDrawnAgainWhenAnythingItShowsOrDrawsFromChan
       EXPECT_EQ(Text(icon->txtLevel), "stale");
     }
     EXPECT_EQ(icon->IsLocked(), !c.lock.empty());
-    if (!c.lock.empty()) EXPECT_EQ(Text(icon->txtLockMessage), c.lock);
+    if (!c.lock.empty()) {
+      EXPECT_EQ(Text(icon->txtLockMessage), c.lock);
+    }
     EXPECT_EQ(icon->btnSelect->interactable(), c.touchable && c.lock.empty());
     taps = 0;
     icon->OnBtnSelect();

@@ -8,6 +8,7 @@
 #include "app/resources/asset_set.h"
 #include "app/resources/content_types.h"
 #include "app/resources/sprite_atlas_resource_cache.h"
+#include "app/resources/resource_revision.h"
 #include "app/sound/sound_manager.h"
 #include "core/composite_format.h"
 #include "battle/characters/hero_fx_data.h"
@@ -184,7 +185,18 @@ std::string ResourceManager::Address::WeaponOutlineSprite(std::string_view skinN
   return std::string(skinName).append(UPGRADE_FX_SUFFIX);
 }
 
+namespace resource_revision {
+namespace {
+uint64_t revision = 0;
+}  // namespace
+
+uint64_t Current() { return revision; }
+void Advance() { ++revision; }
+
+}  // namespace resource_revision
+
 ResourceManager::ResourceManager() {
+  resource_revision::Advance();
   dicPrefabAddress_.reserve(std::size(kPrefabAddresses));
   for (const auto& [name, address] : kPrefabAddresses) dicPrefabAddress_.emplace(name, address);
 }
@@ -202,6 +214,7 @@ struct ResourceManager::ProjectileLoad {
 };
 
 ResourceManager::~ResourceManager() {
+  resource_revision::Advance();
   if (projectiles_) {
     ProjectileData::SetFinder(nullptr);
     platform::Assets::Release(projectiles_->handle);
@@ -236,6 +249,7 @@ void ResourceManager::LoadAtals(const std::string& address, const std::vector<Lo
 
 void ResourceManager::OnAtlasArrived(const std::string& address, const std::vector<LookType>& lookTypes,
                                      platform::SpriteAtlas* atlas) {
+  resource_revision::Advance();
   const std::string& name = atlas->atlasName();
   if (addressToNameTable_.try_emplace(address, name).second)
     for (LookType lookType : lookTypes) lookTypeToNameTable_[lookType] = name;
@@ -477,7 +491,7 @@ platform::SceneNode* ResourceManager::GetBuiltInPrefab(const std::string& key) {
 void ResourceManager::ClearBuiltInPrefabs() { BuiltInPrefabs().clear(); }
 
 void ResourceManager::LoadScriptableData(const std::string& address) {
-  LoadAsset<platform::Asset>(address, scriptableDataTable_, nullptr);
+  LoadAsset<platform::Asset>(address, scriptableDataTable_, [](bool, platform::Asset*) { resource_revision::Advance(); });
 }
 
 UIItemGradeData* ResourceManager::GetUIItemGradeData() {

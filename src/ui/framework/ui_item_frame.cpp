@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/resources/resource_revision.h"
 #include "battle/characters/pet_runtime_data.h"
 #include "model/items/item_data.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -33,7 +34,21 @@ void UIItemFrame::Awake() {
 void UIItemFrame::Refresh(ItemGrade grade) {
   const UIItemFrameData* data = UIManager::HasInstance() ? UIManager::Instance()->ItemFrameData() : nullptr;
   if (data == nullptr) return;
-  data->RefreshFrame(frameBg, frameFgImg, frameFgAnimator, iconBg, iconAnimator, grade);
+  data->RefreshFrame(frameBg, frameFgImg, frameFgAnimator, iconBg, iconAnimator, grade, &drawnIcons_);
+  drawnData_ = data;
+  drawnRevision_ = resource_revision::Current();
+  drawnGrade_ = grade;
+  useSpineFrame = frameFgAnimator != nullptr && frameFgAnimator->node()->activeInHierarchy() && frameFgAnimator->enabled();
+}
+
+void UIItemFrame::RestartAnimations() {
+  const UIItemFrameData* data = UIManager::HasInstance() ? UIManager::Instance()->ItemFrameData() : nullptr;
+  if (data == nullptr) return;
+  if (data != drawnData_ || drawnRevision_ != resource_revision::Current()) {
+    Refresh(drawnGrade_);
+    return;
+  }
+  UIItemFrameData::Animate(data->Item(drawnGrade_), frameFgAnimator, iconAnimator, drawnIcons_);
   useSpineFrame = frameFgAnimator != nullptr && frameFgAnimator->node()->activeInHierarchy() && frameFgAnimator->enabled();
 }
 

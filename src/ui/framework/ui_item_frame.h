@@ -2,6 +2,9 @@
 // The grade frame behind an item icon: background, foreground picture or animated foreground, and
 // the rank icon with its background. The template's parts, each optional: "FrameBg", "FrameFg"
 // (Image), "FrameFgSpine" (SkeletonGraphic), "IconBg" (Image), "Icon" (UISpriteToggleAnimator).
+#include <cstdint>
+#include <vector>
+
 #include "model/items/item_grade.h"
 #include "platform/component.h"
 
@@ -14,11 +17,14 @@ class PetRuntimeData;
 namespace platform {
 class Image;
 class SkeletonGraphic;
+struct Sprite;
 }  // namespace platform
 
 namespace UI {
 class UISpriteToggleAnimator;
 }
+
+class UIItemFrameData;
 
 class UIItemFrame : public platform::Component {
  public:
@@ -32,6 +38,9 @@ class UIItemFrame : public platform::Component {
   void Refresh(const Item::ItemData* item);
   // No pet is the grade None.
   void Refresh(ZELRA::PetRuntimeData* pet);
+  // Starts the animations over as a Refresh of the grade last drawn would, leaving the pictures as
+  // they are; a full Refresh of it when the frame data or the resources may have changed since.
+  void RestartAnimations();
   void SetActiveFrame(bool isAcitve);
   void SetActiveRankIcon(bool isActive);
   void SetTouch(bool enable);
@@ -45,4 +54,11 @@ class UIItemFrame : public platform::Component {
 
  protected:
   void Awake() override;
+
+ private:
+  // What the last Refresh drew from.
+  const UIItemFrameData* drawnData_ = nullptr;
+  uint64_t drawnRevision_ = 0;
+  ItemGrade drawnGrade_ = ItemGrade::None;
+  std::vector<const platform::Sprite*> drawnIcons_;
 };

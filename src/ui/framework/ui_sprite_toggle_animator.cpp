@@ -34,10 +34,13 @@ void UISpriteToggleAnimator::Initialize() {
 void UISpriteToggleAnimator::Play(const std::vector<const platform::Sprite*>& frames, float scale) {
   (void)scale;
   if (!isInitialized) Initialize();
-  SetEnabled(false);
-  const std::vector<const platform::Sprite*> copy = frames;
-  sprites = copy;
-  SetEnabled(sprites.size() > 1);
+  // An animator that stays on is not switched off and on again: nothing here listens to either, and
+  // its place in the update order is its own.
+  const bool staysOn = enabled() && frames.size() > 1;
+  if (!staysOn) SetEnabled(false);
+  // The frames may be this animator's own; the assignment keeps the vector's room.
+  if (&frames != &sprites) sprites = frames;
+  if (!staysOn) SetEnabled(sprites.size() > 1);
   if (!enabled()) return;
   currentIndex = 0;
   if (image != nullptr) image->SetSprite(sprites[0]);

@@ -4,10 +4,13 @@
 #include <numbers>
 
 #include "app/resources/resource_manager.h"
+#include "app/resources/resource_revision.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
+#include "data/table_manager.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
+#include "model/items/item_table.h"
 #include "platform/scene_node.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
@@ -17,6 +20,7 @@
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_item_frame.h"
 #include "ui/framework/ui_item_grade.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 
 namespace {
@@ -90,11 +94,13 @@ void EquipItemIcon::Awake() {
 }
 
 void EquipItemIcon::OnDestroy() {
+  showing_ = false;
   callback = nullptr;
   itemData = nullptr;
 }
 
 void EquipItemIcon::Refresh(Item::ItemData* item, Callback onSelect) {
+  showing_ = false;
   // 1.
   itemData = item;
   callback = std::move(onSelect);
@@ -123,6 +129,7 @@ void EquipItemIcon::Refresh(Item::ItemData* item, Callback onSelect) {
 }
 
 void EquipItemIcon::SetLock(bool enable, const std::string& message) {
+  showing_ = false;
   if (objImgLock != nullptr) objImgLock->SetActive(enable);
   UI::SetPartActive(txtLockMessage, false);
   if (!enable) {
@@ -134,6 +141,44 @@ void EquipItemIcon::SetLock(bool enable, const std::string& message) {
     txtLockMessage->SetText(message);
     txtLockMessage->node()->SetActive(true);
   }
+}
+
+EquipItemIcon::Look EquipItemIcon::LookOf(const Item::ItemData* item, bool touchable, bool locked,
+                                          const std::string& lockMessage) const {
+  Look look;
+  look.item = item;
+  look.touchable = touchable;
+  look.locked = locked;
+  if (locked) look.lockMessage = lockMessage;
+  // Asked of the table first: a row looked up through the item logs when it is missing.
+  if (item == nullptr || item->no < 1 || TableManager::Instance()->Get<Item::ItemInfo>(item->no) == nullptr) return look;
+  look.no = item->no;
+  look.level = item->level;
+  look.count = item->count;
+  look.fake = dynamic_cast<const Item::FakeItemData*>(item) != nullptr;
+  look.row = item->Info();
+  look.promotionNeed = ConstantDataTable::EquipPromotionConsumeCount(item->no);
+  look.frameData = UI::UIManager::HasInstance() ? UI::UIManager::Instance()->ItemFrameData() : nullptr;
+  look.resources = resource_revision::Current();
+  // An atlas known under a revision stays known while the revision holds.
+  look.kept = (showing_ && shown_.kept && shown_.resources == look.resources) ||
+              (ResourceManager::HasInstance() &&
+               !ResourceManager::Instance()->AtlasNameOf(ResourceManager::Address::Atlas::UI_COMMON).empty());
+  return look;
+}
+
+void EquipItemIcon::Show(Item::ItemData* item, Callback onSelect, bool locked, const std::string& lockMessage) {
+  Look look = LookOf(item, static_cast<bool>(onSelect), locked, lockMessage);
+  if (showing_ && look.kept && look == shown_) {
+    itemData = item;
+    callback = std::move(onSelect);
+    if (uiFrame != nullptr) uiFrame->RestartAnimations();
+    return;
+  }
+  Refresh(item, std::move(onSelect));
+  if (locked) SetLock(true, lockMessage);
+  shown_ = std::move(look);
+  showing_ = true;
 }
 
 bool EquipItemIcon::IsLocked() const { return objImgLock != nullptr && objImgLock->activeSelf(); }
@@ -152,6 +197,7 @@ void EquipItemIcon::PlayAniLevelText(int level, float endScale, float aniTime) {
   } else {
     text = texts->GetText("max_level");
   }
+  showing_ = false;
   StopRoutine(levelRoutine_);
   txtLevel->node()->SetLocalScale(levelScale_);
   levelRoutine_ = StartRoutine(AnimateLevelText(std::move(text), endScale, aniTime));

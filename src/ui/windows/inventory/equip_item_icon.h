@@ -5,6 +5,7 @@
 // The template's parts: "UIItemFrame" (UIItemFrame), "UIItemGrade" (UIItemGrade), "ImgEquipIcon"
 // (Image), "TxtLevel" and "TxtCount" (Label), "BtnSelect" (Button; else a Button on the icon's own
 // node), "ObjImgLock" (the lock mark) and "TxtLockMessage" (Label).
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,7 +15,8 @@
 
 namespace Item {
 class ItemData;
-}
+class ItemInfo;
+}  // namespace Item
 namespace platform {
 class Button;
 class Image;
@@ -22,6 +24,7 @@ class Label;
 class SceneNode;
 }  // namespace platform
 class UIItemFrame;
+class UIItemFrameData;
 class UIItemGrade;
 
 class EquipItemIcon : public platform::Component {
@@ -37,6 +40,11 @@ class EquipItemIcon : public platform::Component {
   // Locked: the button is off and a non-empty message shows. Unlocked: the button works only with
   // a callback.
   void SetLock(bool enable, const std::string& message);
+  // Refresh, then SetLock(true, lockMessage) when locked. A cell that already shows all of this (the
+  // item and each of its fields drawn, the lock, the data the drawing looks up) only takes the item
+  // and callback again and starts its frame animations over, as a Refresh would. Any other drawing
+  // call on the icon makes the next Show draw in full; the parts are drawn only through the icon.
+  void Show(Item::ItemData* item, Callback callback, bool locked, const std::string& lockMessage);
   void OnBtnSelect();
   // Types the level text ("nlv", or "max_level" at the item's maximum level) out over half of
   // aniTime while the label springs back from endScale to its own scale over aniTime.
@@ -61,8 +69,30 @@ class EquipItemIcon : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // Everything a Show draws from. Not kept is a look whose drawing logs (no row, no UI atlas yet).
+  struct Look {
+    bool kept = false;
+    const Item::ItemData* item = nullptr;
+    const Item::ItemInfo* row = nullptr;
+    int32_t no = 0;
+    int32_t level = 0;
+    int32_t count = 0;
+    int32_t promotionNeed = 0;
+    bool fake = false;
+    bool touchable = false;
+    bool locked = false;
+    std::string lockMessage;
+    const UIItemFrameData* frameData = nullptr;
+    uint64_t resources = 0;
+    bool operator==(const Look&) const = default;
+  };
+  Look LookOf(const Item::ItemData* item, bool touchable, bool locked, const std::string& lockMessage) const;
+
   platform::Routine AnimateLevelText(std::string text, float endScale, float aniTime);
 
   platform::Vector3 levelScale_ = platform::Vector3::one();
   platform::RoutineHandle levelRoutine_;
+  // What the last Show drew, while nothing else has drawn since.
+  Look shown_;
+  bool showing_ = false;
 };

@@ -161,42 +161,47 @@ void PaneEquipListForlDecompose::SetEquipIconList(ItemType type, SubType sub) {
     }
   }
   // 3. and 4. Cells that show an item again are not switched off and on: that switch costs more
-  // than the refresh. The cells left over are hidden below.
+  // than the refresh. The cells left over are hidden below. A cell drawn with its lock at once
+  // skips the drawing when it shows the same again.
   const bool onlyAvailable = toggleCheckAvailableDecompose != nullptr && toggleCheckAvailableDecompose->isOn();
   const platform::ObjectRef<PaneEquipListForlDecompose> self(this);
   const EquipItemIcon::Callback onTap = [self](Item::ItemData* item) {
     if (PaneEquipListForlDecompose* pane = self.Get()) pane->OnSelectItem(item);
   };
   size_t used = 0;
+  std::string lockMessage;
   for (Item::ItemData* item : listItemData) {
     const Item::ItemData* held = HeldItem(item->no);
-    const bool available =
-        held != nullptr && held->count >= 1 && ConstantDataTable::GetAvailableDecomposeCount(held) >= 1;
+    const bool owned = held != nullptr && held->count != 0;
+    const int32_t spare = owned ? ConstantDataTable::GetAvailableDecomposeCount(held) : 0;
+    const bool available = owned && held->count >= 1 && spare >= 1;
     if (onlyAvailable && !available) continue;
     EquipItemIcon* cell = CellAt(used);
     if (cell == nullptr) break;
     ++used;
     cell->node()->SetActive(true);
-    cell->Refresh(item, onTap);
-    ApplyLock(cell, held);
+    const bool locked = LockOf(held, spare, lockMessage);
+    cell->Show(item, onTap, locked, lockMessage);
   }
   for (size_t i = used; i < listEquipIcon.size(); ++i) listEquipIcon[i]->node()->SetActive(false);
 }
 
-void PaneEquipListForlDecompose::ApplyLock(EquipItemIcon* cell, const Item::ItemData* held) const {
+bool PaneEquipListForlDecompose::LockOf(const Item::ItemData* held, int32_t spare, std::string& message) const {
   StringManager* texts = StringManager::Instance();
   if (held == nullptr || held->count == 0) {
-    cell->SetLock(true, texts->GetText("notown"));
-    return;
+    message = texts->GetText("notown");
+    return true;
   }
-  if (ConstantDataTable::GetAvailableDecomposeCount(held) >= 1) {
-    if (held->no == selectedItemId) cell->SetLock(true, texts->GetText("break_choice"));
-    return;
+  if (spare >= 1) {
+    if (held->no != selectedItemId) return false;
+    message = texts->GetText("break_choice");
+    return true;
   }
   const HeroData* hero = GameSceneManager::GetCurrentHeroData();
   const bool inUse = hero != nullptr && hero->equip.IsFitted(held->no) &&
                      held->level < ConstantDataTable::RestrictionLevelForDecompose();
-  cell->SetLock(true, texts->GetText(inUse ? "ui_pet_shop_item_in_use" : "break_nothing"));
+  message = texts->GetText(inUse ? "ui_pet_shop_item_in_use" : "break_nothing");
+  return true;
 }
 
 std::vector<EquipItemIcon*> PaneEquipListForlDecompose::ShownIcons() const {

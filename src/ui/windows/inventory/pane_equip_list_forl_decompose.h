@@ -76,8 +76,9 @@ class PaneEquipListForlDecompose : public platform::Component {
 
  private:
   EquipItemIcon* CellAt(size_t index);
-  // Shows the lock of a listed item as the table of held copies gives it.
-  void ApplyLock(EquipItemIcon* cell, const Item::ItemData* held) const;
+  // Whether a listed item shows a lock, as the table of held copies gives it, and its message;
+  // spare is the held item's copies that may go.
+  bool LockOf(const Item::ItemData* held, int32_t spare, std::string& message) const;
 
   // Display-only items of rows not held, kept while the list shows them.
   std::unordered_map<int32_t, std::unique_ptr<Item::ItemData>> displayItems_;

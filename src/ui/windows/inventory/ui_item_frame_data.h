@@ -14,6 +14,7 @@
 namespace platform {
 class Image;
 class SkeletonGraphic;
+struct Sprite;
 }  // namespace platform
 namespace UI {
 class UISpriteToggleAnimator;
@@ -56,13 +57,19 @@ class UIItemFrameData : public platform::DataAssetOf<UIItemFrameData> {
     return it == table.end() ? nullptr : &it->second;
   }
 
-  // Applies the grade's record to whichever of the pictures are given (any may be null).
+  // Applies the grade's record to whichever of the pictures are given (any may be null). The rank
+  // icon's sprites, when it is given, are also left in `icons` if that is given.
   void RefreshFrame(platform::Image* frameBg, platform::Image* frameFgImg, platform::SkeletonGraphic* frameFgAnimator,
-                    platform::Image* iconBg, UI::UISpriteToggleAnimator* iconAnimator, ItemGrade grade) const;
+                    platform::Image* iconBg, UI::UISpriteToggleAnimator* iconAnimator, ItemGrade grade,
+                    std::vector<const platform::Sprite*>* icons = nullptr) const;
   // The same for a record; no record clears the pictures and stops the animated frame.
   static void Refresh(const FrameData* record, platform::Image* frameBg, platform::Image* frameFgImg,
                       platform::SkeletonGraphic* frameFgAnimator, platform::Image* iconBg,
-                      UI::UISpriteToggleAnimator* iconAnimator);
+                      UI::UISpriteToggleAnimator* iconAnimator, std::vector<const platform::Sprite*>* icons = nullptr);
+  // Only the animations of Refresh: the animated frame plays (or stops) and the rank icon starts
+  // over through `icons`, the record's icon sprites that an earlier Refresh left.
+  static void Animate(const FrameData* record, platform::SkeletonGraphic* frameFgAnimator,
+                      UI::UISpriteToggleAnimator* iconAnimator, const std::vector<const platform::Sprite*>& icons);
 
   static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &UIItemFrameData::table)); }
 };

@@ -24,7 +24,9 @@
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_drop_down.h"
+#include "ui/framework/ui_item_frame.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_sprite_toggle_animator.h"
 #include "ui/hud/alert_text.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/windows/inventory/decompose_target_confirm_popup.h"
@@ -179,6 +181,92 @@ TEST_F(DecomposeWindowTest, TheListKeepsOneCopyOfWornOrLevelledItemsAndLocksWhat
   EXPECT_EQ(Listed(list), (std::vector<int32_t>{kSword1, kSword3, kSword5}));
   EXPECT_EQ(ConstantDataTable::GetAvailableDecomposeCount(hero->inventory.Get(kSword1)), 1);
   EXPECT_EQ(Lock(list, kSword1), "");
+}
+
+TEST_F(DecomposeWindowTest, ARefreshedListDrawsWhatChangedInPlaceUnderTheSameCells) {
+  Item::ItemData* spare = Hold(kSword3, 3, 0);
+  Hold(kSword2, 1, kRestriction);
+  DecomposeWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  PaneEquipListForlDecompose* list = Page(window)->panelEquipList;
+  ASSERT_TRUE(list->toggleCheckAvailableDecompose->Click()) << "every row, so the cells stay where they are";
+  const EquipItemIcon* cell = list->GetEquipItemIcon(kSword3);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(Lock(list, kSword3), "");
+  EXPECT_EQ(Lock(list, kSword2), "Nothing to spare");
+  const auto countText = [](int32_t no, int count) {
+    const int32_t need = ConstantDataTable::EquipPromotionConsumeCount(no);
+    return std::to_string(count) + " / " + std::to_string(need);
+  };
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int32_t no;
+    std::string level;
+    std::string count;
+    std::string lock;
+  };
+  const std::vector<Step> steps = {
+      {"nothing changed", [] {}, kSword3, "0", countText(kSword3, 3), ""},
+      {"levelled in place", [&] { spare->level = kRestriction + 2; }, kSword3, "12", countText(kSword3, 3), ""},
+      {"down to one copy at the level", [&] { spare->count = 1; }, kSword3, "12", countText(kSword3, 1),
+       "Nothing to spare"},
+      {"worn below the level", [&] {
+         hero->equip.Set(EquipSlot::Weapon, kSword2);
+         hero->inventory.Get(kSword2)->level = 0;
+       }, kSword2, "0", countText(kSword2, 1), "In use"},
+      {"copies again and chosen", [&] {
+         spare->count = 3;
+         list->selectedItemId = kSword3;
+       }, kSword3, "12", countText(kSword3, 3), "Chosen"},
+      {"the choice dropped", [&] { list->selectedItemId = 0; }, kSword3, "12", countText(kSword3, 3), ""},
+      {"the last copies gone", [&] { ASSERT_TRUE(hero->inventory.UseItem(kSword3, 3)); }, kSword3, "0",
+       countText(kSword3, 0), "Not owned"},
+      {"another message text", [&] { AddTexts({{"notown", "Not held"}}); }, kSword3, "0", countText(kSword3, 0),
+       "Not held"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    list->SetEquipIconList(list->itemType, list->subType);
+    const EquipItemIcon* icon = list->GetEquipItemIcon(step.no);
+    ASSERT_NE(icon, nullptr);
+    if (step.no == kSword3) {
+      EXPECT_EQ(icon, cell) << "the same cell shows the row";
+    }
+    EXPECT_EQ(icon->itemData->no, step.no);
+    EXPECT_EQ(icon->txtLevel->node()->activeSelf() ? Text(icon->txtLevel) : "", step.level);
+    EXPECT_EQ(Text(icon->txtCount), step.count);
+    EXPECT_EQ(Lock(list, step.no), step.lock);
+    EXPECT_EQ(icon->btnSelect->interactable(), step.lock.empty());
+  }
+}
+
+TEST_F(DecomposeWindowTest, ACellShowingTheSameItemAgainStartsItsRankIconOverAsADrawingWould) {
+  constexpr int32_t kRareSword = 30513;
+  Hold(kRareSword, 3);
+  DecomposeWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  PaneEquipListForlDecompose* list = Page(window)->panelEquipList;
+  EquipItemIcon* icon = list->GetEquipItemIcon(kRareSword);
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->uiFrame, nullptr);
+  UI::UISpriteToggleAnimator* rank = icon->uiFrame->iconAnimator;
+  ASSERT_NE(rank, nullptr);
+  ASSERT_EQ(rank->sprites.size(), 2u) << "a Rare frame cycles two rank pictures";
+  // Until the rank icon has moved on to its second picture.
+  for (int i = 0; i < 200 && rank->currentIndex == 0; ++i) Run(0.0625f);
+  ASSERT_EQ(rank->currentIndex, 1);
+  const float movedAt = rank->lastUpdateTime;
+
+  Run(0.0625f);
+  list->SetEquipIconList(list->itemType, list->subType);
+  EXPECT_EQ(list->GetEquipItemIcon(kRareSword), icon);
+  EXPECT_EQ(rank->currentIndex, 0);
+  EXPECT_GT(rank->lastUpdateTime, movedAt) << "its clock starts again";
+  EXPECT_GE(rank->nextUpdateTime, rank->lastUpdateTime + rank->toggleTime);
+  EXPECT_TRUE(rank->enabled());
 }
 
 TEST_F(DecomposeWindowTest, TheTypeTabsAndTheSubTypeDropDownFilterTheRows) {

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/resources/resource_revision.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/reward_item_data.h"
@@ -269,6 +271,59 @@ TEST_F(ItemWidgetsTest, TheEquipmentIconSelectsOnlyWithACallbackAndShowsItsLock)
   EXPECT_TRUE(icon->btnSelect->interactable());
   icon->Refresh(sword, [&](Item::ItemData*) {});
   EXPECT_FALSE(icon->objImgLock->activeSelf()) << "a refresh unlocks";
+}
+
+TEST_F(ItemWidgetsTest, AShownIconIsDrawnAgainWhenAnythingItShowsOrDrawsFromChanged) {
+  Item::ItemData* sword = Hold(kSword, 2, 5);
+  Item::ItemData* bow = Hold(kBow, 1, 1);
+  int taps = 0;
+  const EquipItemIcon::Callback tap = [&](Item::ItemData*) { ++taps; };
+  struct Case {
+    const char* what;
+    std::function<void(EquipItemIcon*)> between;
+    bool touchable;
+    std::string lock;  // none when empty
+    bool drawn;
+  };
+  const auto nothing = [](EquipItemIcon*) {};
+  const std::vector<Case> cases = {
+      {"the same again", nothing, true, "", false},
+      {"levelled in place", [&](EquipItemIcon*) { sword->level = 9; }, true, "", true},
+      {"a copy more", [&](EquipItemIcon*) { sword->count = 3; }, true, "", true},
+      {"locked", nothing, true, "Locked here", true},
+      {"without a callback", nothing, false, "", true},
+      {"unlocked through the icon", [](EquipItemIcon* icon) { icon->SetLock(false, ""); }, true, "", true},
+      {"another item drawn through the icon", [&](EquipItemIcon* icon) { icon->Refresh(bow, tap); }, true, "", true},
+      {"the level text played", [](EquipItemIcon* icon) { icon->PlayAniLevelText(6, 2.0f, 0.5f); }, true, "", true},
+      {"the resources moved on", [](EquipItemIcon*) { resource_revision::Advance(); }, true, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sword->level = 5;
+    sword->count = 2;
+    EquipItemIcon* icon = Icon();
+    icon->Show(sword, tap, false, "");
+    // A mark that only a drawing replaces.
+    icon->txtLevel->SetText("stale");
+    icon->txtCount->SetText("stale");
+    c.between(icon);
+    icon->Show(sword, c.touchable ? tap : nullptr, !c.lock.empty(), c.lock);
+    EXPECT_EQ(icon->itemData, sword);
+    if (c.drawn) {
+      EXPECT_EQ(Text(icon->txtLevel), std::to_string(sword->level));
+      EXPECT_EQ(Text(icon->txtCount).substr(0, 4), std::to_string(sword->count) + " / ");
+    } else {
+      EXPECT_EQ(Text(icon->txtLevel), "stale");
+    }
+    EXPECT_EQ(icon->IsLocked(), !c.lock.empty());
+    if (!c.lock.empty()) {
+      EXPECT_EQ(Text(icon->txtLockMessage), c.lock);
+    }
+    EXPECT_EQ(icon->btnSelect->interactable(), c.touchable && c.lock.empty());
+    taps = 0;
+    icon->OnBtnSelect();
+    EXPECT_EQ(taps, c.touchable ? 1 : 0) << "the callback of the last Show";
+  }
 }
 
 TEST_F(ItemWidgetsTest, TheLevelTextTypesOutAndSpringsBackToTheLabelsScale) {

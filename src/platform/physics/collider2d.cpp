@@ -387,7 +387,8 @@ int Physics2D::CollectOverlaps(Vector2 point, float radius, Collider2D** results
   for (size_t k = 0; k < n && count < size; ++k) {
     const size_t i = indexes[k];
     const Reach& kept = reaches[i];
-    if (!OnMask(kept.layer, layerMask)) continue;
+    // A layer's own list holds that layer alone.
+    if (!oneLayer && !OnMask(kept.layer, layerMask)) continue;
     Collider2D* c = colliders[i];
     if (!kept.known) {
       // A reach is worked out only for a collider this query may return: the moving characters'

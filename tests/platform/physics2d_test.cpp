@@ -342,6 +342,9 @@ TEST_F(Physics2DTest, SiblingLifeCycleCallsSeeTheColliderAsTheNodeIs) {
   EXPECT_EQ(seen, (std::vector<std::string>{"before.OnDisable=0", "after.OnDisable=0", "before.OnEnable=1",
                                             "after.OnEnable=1", "before.OnDisable=0", "after.OnDisable=0",
                                             "before.OnEnable=0", "after.OnEnable=0"}));
+  // The engine's teardown still calls them, after this body's locals are gone.
+  before->hook = nullptr;
+  after->hook = nullptr;
 }
 
 // A collider added to a running node is found at once; one whose scene goes is found no more,

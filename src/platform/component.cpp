@@ -32,6 +32,7 @@ void Component::UnwatchPlacement() {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  OnActiveChanged();
   SyncLife();
 }
 

@@ -71,6 +71,10 @@ class Component : public Object {
   friend class SceneNode;
 
   virtual void OnPlacementChanged() {}
+  // Comes whenever isActiveAndEnabled() may have changed, before any OnEnable or OnDisable of the
+  // node's components reports it, so a component kept on a list of active ones is listed right
+  // while its siblings' calls run.
+  virtual void OnActiveChanged() {}
 
   // Overridden by components that act each frame. The defaults only note that there is nothing to
   // call, so the engine stops calling them; they are private so that no override can call them as

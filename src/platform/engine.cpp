@@ -558,6 +558,7 @@ void Engine::CallOnDestroy(SceneNode* node) {
     Component* c = node->components_[i].get();
     if (c->destroying_) continue;
     c->destroying_ = true;
+    c->OnActiveChanged();
     if (c->awakened_) Invoke(c, &Component::OnDestroy);
   }
 }
@@ -572,6 +573,7 @@ void Engine::DestroyComponentNow(Component* component) {
   SceneNode* node = component->node_;
   if (node->IsBeingDestroyed()) return;
   component->destroying_ = true;
+  component->OnActiveChanged();
   component->SyncLife();  // OnDisable when it was enabled
   if (component->awakened_) Invoke(component, &Component::OnDestroy);
   Unregister(component);

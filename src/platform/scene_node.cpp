@@ -59,8 +59,10 @@ void SceneNode::RefreshState() {
   // The calls may add components or children (made in the right state already) and may move
   // children away (refreshed by the move); nothing is freed meanwhile, since destruction from
   // inside a call is deferred.
-  if (wasLive != live_)
+  if (wasLive != live_) {
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnActiveChanged();
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->SyncLife();
+  }
   if (children_.empty()) return;
   // A snapshot of the children, on the stack for the usual few: shown and hidden list cells and
   // pooled items pass here every frame.
@@ -294,6 +296,7 @@ Component* SceneNode::AddComponentInstance(std::unique_ptr<Component> component,
   raw->cloner_ = cloner;
   components_.push_back(std::move(component));
   ComponentsChanged();
+  raw->OnActiveChanged();
   if (scene_ != nullptr) scene_->engine_->Register(raw);
   raw->SyncLife();
   return raw;

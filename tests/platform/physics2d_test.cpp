@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine_fixture.h"
 #include "platform/physics/collider2d.h"
@@ -272,6 +275,95 @@ TEST_F(Physics2DTest, OneLayerQueriesKeepMakingOrderThroughLayerChangesAndDestru
   last->SetLayer(40);
   EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 0);
   EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, -1), 1);
+}
+
+// Pooled colliders go off and come back in any order; each query still gives the ones on, in the
+// order they were made, on one layer, on several and along a ray.
+TEST_F(Physics2DTest, CollidersSwitchedBackOnRejoinInMakingOrder) {
+  std::array<CircleCollider2D*, 5> pool{};
+  for (size_t i = 0; i < pool.size(); ++i) pool[i] = Circle("pooled", {static_cast<float>(i), 0}, 1);
+  const int both = character | LayerMask::GetMask({"DropItem"});
+  const auto found = [&](int mask) {
+    std::vector<Collider2D*> overlap(hits.begin(), hits.begin() + Physics2D::OverlapCircleNonAlloc(
+                                                                     {2, 0}, 10, hits.data(), 8, mask));
+    std::array<RaycastHit2D, 8> rays{};
+    const int n = Physics2D::RaycastNonAlloc({2, -5}, {0, 1}, rays.data(), 8, 20, mask);
+    std::vector<Collider2D*> ray;
+    for (int i = 0; i < n; ++i) ray.push_back(rays[static_cast<size_t>(i)].collider);
+    // The ray runs up through x = 2, which every circle of radius 1 within 1 of it touches.
+    std::vector<Collider2D*> near;
+    for (Collider2D* c : overlap)
+      if (std::fabs(c->WorldCenter().x - 2.0f) <= 1.0f) near.push_back(c);
+    EXPECT_EQ(ray, near);
+    return overlap;
+  };
+  pool[1]->node()->SetActive(false);
+  pool[3]->SetEnabled(false);
+  pool[2]->node()->SetActive(false);
+  EXPECT_EQ(found(character), (std::vector<Collider2D*>{pool[0], pool[4]}));
+  pool[3]->SetEnabled(true);
+  pool[2]->node()->SetActive(true);
+  pool[0]->node()->SetActive(false);
+  EXPECT_EQ(found(character), (std::vector<Collider2D*>{pool[2], pool[3], pool[4]}));
+  // Switched to another layer while off, it comes back on that layer alone.
+  pool[1]->SetLayer(LayerMask::NameToLayer("DropItem"));
+  pool[1]->node()->SetActive(true);
+  pool[0]->node()->SetActive(true);
+  EXPECT_EQ(found(character), (std::vector<Collider2D*>{pool[0], pool[2], pool[3], pool[4]}));
+  EXPECT_EQ(found(LayerMask::GetMask({"DropItem"})), (std::vector<Collider2D*>{pool[1]}));
+  EXPECT_EQ(found(both), (std::vector<Collider2D*>{pool[0], pool[1], pool[2], pool[3], pool[4]}));
+  // One that leaves while on takes its place off the lists, and the later ones keep theirs.
+  engine->DestroyImmediate(pool[2]->node());
+  pool[4]->node()->SetActive(false);
+  pool[4]->node()->SetActive(true);
+  EXPECT_EQ(found(both), (std::vector<Collider2D*>{pool[0], pool[1], pool[3], pool[4]}));
+}
+
+// The node's other components see the collider as the node now is from their own OnEnable and
+// OnDisable, whichever comes first on the node.
+TEST_F(Physics2DTest, SiblingLifeCycleCallsSeeTheColliderAsTheNodeIs) {
+  platform::SceneNode* node = engine->CreateNode("watched");
+  auto* before = node->AddComponent<platform_test::Recorder>(&log, "before");
+  auto* c = node->AddComponent<CircleCollider2D>();
+  c->SetLayer(LayerMask::NameToLayer("Character"));
+  auto* after = node->AddComponent<platform_test::Recorder>(&log, "after");
+  std::vector<std::string> seen;
+  for (platform_test::Recorder* r : {before, after})
+    r->hook = [&, r](const std::string& call) {
+      if (call != "OnEnable" && call != "OnDisable") return;
+      const int n = Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character);
+      seen.push_back(r->tag() + "." + call + "=" + std::to_string(n));
+    };
+  node->SetActive(false);
+  node->SetActive(true);
+  c->SetEnabled(false);
+  node->SetActive(false);
+  node->SetActive(true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"before.OnDisable=0", "after.OnDisable=0", "before.OnEnable=1",
+                                            "after.OnEnable=1", "before.OnDisable=0", "after.OnDisable=0",
+                                            "before.OnEnable=0", "after.OnEnable=0"}));
+  // The engine's teardown still calls them, after this body's locals are gone.
+  before->hook = nullptr;
+  after->hook = nullptr;
+}
+
+// A collider added to a running node is found at once; one whose scene goes is found no more,
+// while one kept across loads stays.
+TEST_F(Physics2DTest, CollidersFollowTheirSceneThroughLoads) {
+  CircleCollider2D* left = Circle("left", {0, 0}, 1);
+  CircleCollider2D* kept = Circle("kept", {0, 0}, 1);
+  platform::DontDestroyOnLoad(kept->node());
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 2);
+  EXPECT_EQ(hits[0], left);
+  engine->RegisterScene("next", [](platform::Scene&) {});
+  platform::AsyncOperation load = engine->LoadSceneAsync("next");
+  Frames(2);
+  ASSERT_TRUE(load.isDone());
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 1);
+  EXPECT_EQ(hits[0], kept);
+  CircleCollider2D* fresh = Circle("fresh", {0, 0}, 1);
+  ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 2);
+  EXPECT_EQ(hits[1], fresh);
 }
 
 }  // namespace

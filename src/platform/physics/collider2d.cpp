@@ -29,24 +29,38 @@ struct Reach {
   int layer = LayerMask::Default;
 };
 
-// Every collider alive in the order made, and each one's reach at the same index; and per layer
-// the indexes of its colliders, ascending, so a query on one layer reads no other layer's entries.
+// Every collider alive in the order made, and each one's reach at the same index; and the indexes
+// of the switched-on ones, ascending, all together and per layer, so that a query reads neither the
+// switched-off colliders (pooled, hidden) nor, on one layer, another layer's.
 struct ColliderRegistry {
   std::vector<Collider2D*> colliders;
   std::vector<Reach> reaches;
-  std::array<std::vector<size_t>, 32> byLayer;
+  std::vector<size_t> on;
+  std::array<std::vector<size_t>, 32> onByLayer;
 
   static bool Listed(int layer) { return layer >= 0 && layer < 32; }
-  void List(int layer, size_t index) {
-    if (!Listed(layer)) return;
-    std::vector<size_t>& list = byLayer[static_cast<size_t>(layer)];
+  static void Insert(std::vector<size_t>& list, size_t index) {
     list.insert(std::lower_bound(list.begin(), list.end(), index), index);
   }
-  void Unlist(int layer, size_t index) {
-    if (!Listed(layer)) return;
-    std::vector<size_t>& list = byLayer[static_cast<size_t>(layer)];
+  static void Erase(std::vector<size_t>& list, size_t index) {
     const auto it = std::lower_bound(list.begin(), list.end(), index);
     if (it != list.end() && *it == index) list.erase(it);
+  }
+  void List(int layer, size_t index) {
+    Insert(on, index);
+    if (Listed(layer)) Insert(onByLayer[static_cast<size_t>(layer)], index);
+  }
+  void Unlist(int layer, size_t index) {
+    Erase(on, index);
+    if (Listed(layer)) Erase(onByLayer[static_cast<size_t>(layer)], index);
+  }
+  // The collider at index left: the ones after it move down by one.
+  void Renumber(size_t index) {
+    const auto shift = [index](std::vector<size_t>& list) {
+      for (auto it = std::upper_bound(list.begin(), list.end(), index); it != list.end(); ++it) --*it;
+    };
+    shift(on);
+    for (std::vector<size_t>& list : onByLayer) shift(list);
   }
 };
 
@@ -107,25 +121,31 @@ void Collider2D::Join() {
   index_ = registry.colliders.size();
   registry.colliders.push_back(this);
   registry.reaches.emplace_back().layer = layer_;
-  registry.List(layer_, index_);
+}
+
+void Collider2D::Relist() {
+  const bool on = IsQueryable();
+  if (on == listed_) return;
+  listed_ = on;
+  if (on) Registry().List(layer_, index_);
+  else Registry().Unlist(layer_, index_);
 }
 
 void Collider2D::SetLayer(int layer) {
   ColliderRegistry& registry = Registry();
-  registry.Unlist(layer_, index_);
+  if (listed_) registry.Unlist(layer_, index_);
   layer_ = layer;
   registry.reaches[index_].layer = layer;
-  registry.List(layer_, index_);
+  if (listed_) registry.List(layer_, index_);
 }
 
 Collider2D::~Collider2D() {
   ColliderRegistry& registry = Registry();
-  registry.Unlist(layer_, index_);
+  if (listed_) registry.Unlist(layer_, index_);
   registry.colliders.erase(registry.colliders.begin() + static_cast<std::ptrdiff_t>(index_));
   registry.reaches.erase(registry.reaches.begin() + static_cast<std::ptrdiff_t>(index_));
   for (size_t i = index_; i < registry.colliders.size(); ++i) registry.colliders[i]->index_ = i;
-  for (std::vector<size_t>& list : registry.byLayer)
-    for (auto it = std::upper_bound(list.begin(), list.end(), index_); it != list.end(); ++it) --*it;
+  registry.Renumber(index_);
   if (watchingPlacement_) UnwatchPlacement();
 }
 
@@ -355,17 +375,20 @@ int Physics2D::CollectOverlaps(Vector2 point, float radius, Collider2D** results
   const ColliderRegistry& registry = Registry();
   Collider2D* const* colliders = registry.colliders.data();
   const Reach* reaches = registry.reaches.data();
-  // A query on one layer (the usual kind) walks that layer's list; any other mask walks them all.
+  // A query on one layer (the usual kind) walks that layer's switched-on list; any other mask walks
+  // all the switched-on ones.
   const bool oneLayer = layerMask > 0 && (layerMask & (layerMask - 1)) == 0;
-  const std::vector<size_t>* list =
-      oneLayer ? &registry.byLayer[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(layerMask)))] : nullptr;
-  const size_t n = list != nullptr ? list->size() : registry.colliders.size();
-  const size_t* indexes = list != nullptr ? list->data() : nullptr;
+  const std::vector<size_t>& list =
+      oneLayer ? registry.onByLayer[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(layerMask)))]
+               : registry.on;
+  const size_t n = list.size();
+  const size_t* indexes = list.data();
   int count = 0;
   for (size_t k = 0; k < n && count < size; ++k) {
-    const size_t i = indexes != nullptr ? indexes[k] : k;
+    const size_t i = indexes[k];
     const Reach& kept = reaches[i];
-    if (!OnMask(kept.layer, layerMask)) continue;
+    // A layer's own list holds that layer alone.
+    if (!oneLayer && !OnMask(kept.layer, layerMask)) continue;
     Collider2D* c = colliders[i];
     if (!kept.known) {
       // A reach is worked out only for a collider this query may return: the moving characters'
@@ -393,9 +416,11 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, RaycastHit2D* 
                                int layerMask) {
   const Vector2 dir = direction.normalized();
   if (dir == Vector2::zero()) return 0;
+  const ColliderRegistry& registry = Registry();
   int count = 0;
-  for (Collider2D* c : Registry().colliders) {
+  for (const size_t i : registry.on) {
     if (count >= size) break;
+    Collider2D* c = registry.colliders[i];
     if (!OnMask(c->layer_, layerMask) || !c->IsQueryable()) continue;
     const float t = RayDistance(*c, origin, dir, distance);
     if (t >= 0.0f && t <= distance) results[count++] = RaycastHit2D{c, origin + dir * t, t};

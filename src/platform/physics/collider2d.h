@@ -2,6 +2,8 @@
 // 2D colliders and the queries over them: circles, axis-aligned boxes and capsules, and polygons on
 // named layers, with a tag, switched on and off. Queries fill a caller's buffer and return the count, so the per-step
 // searches allocate nothing. Hits come in the order the colliders were made, so seeded runs repeat.
+// The registry lists the switched-on colliders apart, per layer, so that pooled and hidden ones cost
+// the queries nothing.
 // The overlap query keeps each circle's world circle beside the registry, forgotten when the node's
 // placement, the offset or the radius change, so it passes over the circles it misses without
 // reading them; the other shapes are tested in full each time.
@@ -71,6 +73,9 @@ class Collider2D : public Component {
  private:
   friend class Physics2D;
   void OnPlacementChanged() override { ShapeChanged(); }
+  void OnActiveChanged() override { Relist(); }
+  // Puts the collider on the registry's lists of switched-on ones, or takes it off, as it now is.
+  void Relist();
   // A circle on a node: keeps its world circle where the overlap queries test it without reading
   // the collider, until the shape or the node's placement changes.
   void KeepReach();
@@ -80,6 +85,7 @@ class Collider2D : public Component {
   int layer_ = LayerMask::Default;
   ColliderShape shape_;
   bool watchingPlacement_ = false;
+  bool listed_ = false;  // on the switched-on lists
   size_t index_ = 0;  // in the registry
   Vector2 offset_;
   mutable Placement placement_;

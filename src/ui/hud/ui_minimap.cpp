@@ -134,7 +134,7 @@ bool UIMinimap::OnUpdate(float deltaTime) {
     CharacterManager::Instance()->GetMinimapCharacters(characterList, worldMaxDistance.x, worldMaxDistance.y);
   finishList.clear();
   const uint64_t update = ++updateCount;
-  for (const auto& [character, shown] : activeList) finishList.push_back(character);
+  for (const auto& [character, shown] : activeList) finishList.emplace_back(character, &shown);
   platform::SceneNode* parent = iconRoot != nullptr ? iconRoot->node() : node();
   for (const MinimapData& entry : characterList) {
     ShownIcon* shown = nullptr;
@@ -152,11 +152,10 @@ bool UIMinimap::OnUpdate(float deltaTime) {
     shown->seenUpdate = update;
   }
   // The icons of characters this update did not list go back, in the order they were shown.
-  for (Character* gone : finishList) {
-    const auto it = activeList.find(gone);
-    if (it == activeList.end() || it->second.seenUpdate == update) continue;
-    if (monsterPointPool != nullptr) monsterPointPool->Push(it->second.icon);
-    activeList.erase(it);
+  for (const auto& [gone, shown] : finishList) {
+    if (shown->seenUpdate == update) continue;
+    if (monsterPointPool != nullptr) monsterPointPool->Push(shown->icon);
+    activeList.erase(gone);
   }
   finishList.clear();
   if (heroIcon != nullptr) heroIcon->node()->SetAsLastSibling();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "battle/world/map_difficulty.h"
@@ -98,7 +99,8 @@ class UIMinimap : public UI::UIFloatingWdget {
   };
   std::unordered_map<Character*, ShownIcon> activeList;
   std::vector<MinimapData> characterList;
-  std::vector<Character*> finishList;
+  // The icons shown when the update began, with their entries (which stay put as others join).
+  std::vector<std::pair<Character*, const ShownIcon*>> finishList;
   // Counts the updates, so that an icon's mark tells whether this one listed its character.
   uint64_t updateCount = 0;
   bool enableOnlineModeMap = false;

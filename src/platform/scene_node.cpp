@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -236,6 +237,15 @@ bool PlainBits(const Quaternion& q, const Vector3& s) {
   return rotation[0] == 0 && rotation[1] == uint64_t{kOne} << 32 && scale[0] == kOne && scale[1] == kOne &&
          scale[2] == kOne;
 }
+
+bool PassesPlainUnchanged(Vector3 v) {
+  constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
+  for (const float part : {v.x, v.y, v.z}) {
+    const uint32_t bits = std::bit_cast<uint32_t>(part);
+    if ((bits & kExponent) == kExponent || bits == kNegativeZero) return false;
+  }
+  return true;
+}
 }  // namespace
 
 Vector3 SceneNode::TransformPoint(Vector3 local) const {
@@ -252,7 +262,11 @@ Vector3 SceneNode::TransformPoint(Vector3 local) const {
 
 Vector3 SceneNode::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-  return SafeDivide(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+  const Vector3 offset = inParent - localPosition_;
+  // A plain node turns nothing and divides by one: the full sum gives the offset back bit for bit,
+  // unless a part is not finite or is a negative zero (its zero terms would make that +0).
+  if (PlainBits(localRotation_, localScale_) && PassesPlainUnchanged(offset)) return offset;
+  return SafeDivide(localRotation_.Inverse() * offset, localScale_);
 }
 
 Vector3 SceneNode::WorkOutPosition() const {

@@ -137,8 +137,8 @@ TEST_F(SceneNodeTest, WorldPlacementGoesThroughParents) {
   EXPECT_TRUE(ApproximatelyEqual(parent->InverseTransformPoint(parent->TransformPoint({3, -1, 0})), Vector3(3, -1, 0)));
 }
 
-// The short way for nodes that neither turn nor scale gives what the full sums give, bit for bit: a
-// rotation of signed zeros is still plain, so a negative zero in the point stays as the plain sum makes it.
+// The short ways for nodes that neither turn nor scale give what the full sums give, bit for bit: a
+// rotation of signed zeros is still plain, and a negative zero comes out as the sums make it.
 TEST_F(SceneNodeTest, PlainNodesGiveTheFullSumsBitForBit) {
   const auto bits = [](Vector3 v) {
     return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
@@ -154,6 +154,12 @@ TEST_F(SceneNodeTest, PlainNodesGiveTheFullSumsBitForBit) {
       node->SetLocalPosition({-0.0f, 0, -0.0f});
       node->SetLocalRotation(turn);
       EXPECT_EQ(bits(node->TransformPoint(point)), bits(parent->localPosition() + (node->localPosition() + point)));
+      const Vector3 inParent = Quaternion::identity().Inverse() * (point - parent->localPosition());
+      EXPECT_EQ(bits(node->InverseTransformPoint(point)), bits(turn.Inverse() * (inParent - node->localPosition())));
+      // A root at the origin: the point less +0 keeps its negative zeros.
+      SceneNode* root = engine->CreateNode("root");
+      root->SetLocalRotation(turn);
+      EXPECT_EQ(bits(root->InverseTransformPoint(point)), bits(turn.Inverse() * (point - Vector3())));
       // A turned node is not plain.
       node->SetLocalRotation(Quaternion::Euler(0, 0, 90));
       EXPECT_TRUE(ApproximatelyEqual(node->TransformPoint({1, 0, 0}), Vector3(0, 3, 0)));

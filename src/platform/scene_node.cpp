@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "platform/engine.h"
@@ -220,12 +223,38 @@ void SceneNode::MarkTransformRead() const {
   for (const SceneNode* at = this; at != nullptr && !at->transformRead_; at = at->parent_) at->transformRead_ = true;
 }
 
+namespace {
+// Exactly the identity rotation and the unit scale, told by their bits in four integer tests. The
+// float test stays behind it for the signed zeros, which it takes as plain too.
+bool PlainBits(const Quaternion& q, const Vector3& s) {
+  constexpr uint32_t kOne = 0x3f800000;
+  uint64_t rotation[2];
+  uint32_t scale[3];
+  static_assert(sizeof(Quaternion) == sizeof rotation && sizeof(Vector3) == sizeof scale);
+  std::memcpy(rotation, &q, sizeof rotation);
+  std::memcpy(scale, &s, sizeof scale);
+  // x and y, then z and w (little-endian: w, which is one, in the high half).
+  return rotation[0] == 0 && rotation[1] == uint64_t{kOne} << 32 && scale[0] == kOne && scale[1] == kOne &&
+         scale[2] == kOne;
+}
+
+bool PassesPlainUnchanged(Vector3 v) {
+  constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
+  for (const float part : {v.x, v.y, v.z}) {
+    const uint32_t bits = std::bit_cast<uint32_t>(part);
+    if ((bits & kExponent) == kExponent || bits == kNegativeZero) return false;
+  }
+  return true;
+}
+}  // namespace
+
 Vector3 SceneNode::TransformPoint(Vector3 local) const {
   // From this node up to its root, one node's step at a time; most nodes neither turn nor scale,
   // and their step is a sum.
   Vector3 point = local;
   for (const SceneNode* at = this; at != nullptr; at = at->parent_) {
-    const bool plain = at->localRotation_ == Quaternion::identity() && at->localScale_ == Vector3::one();
+    const bool plain = PlainBits(at->localRotation_, at->localScale_) ||
+                       (at->localRotation_ == Quaternion::identity() && at->localScale_ == Vector3::one());
     point = at->localPosition_ + (plain ? point : at->localRotation_ * Vector3::Scale(at->localScale_, point));
   }
   return point;
@@ -233,7 +262,11 @@ Vector3 SceneNode::TransformPoint(Vector3 local) const {
 
 Vector3 SceneNode::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-  return SafeDivide(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+  const Vector3 offset = inParent - localPosition_;
+  // A plain node turns nothing and divides by one: the full sum gives the offset back bit for bit,
+  // unless a part is not finite or is a negative zero (its zero terms would make that +0).
+  if (PlainBits(localRotation_, localScale_) && PassesPlainUnchanged(offset)) return offset;
+  return SafeDivide(localRotation_.Inverse() * offset, localScale_);
 }
 
 Vector3 SceneNode::WorkOutPosition() const {

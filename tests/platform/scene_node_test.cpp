@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "platform/engine.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
@@ -131,6 +135,35 @@ TEST_F(SceneNodeTest, WorldPlacementGoesThroughParents) {
   child->SetPosition({10, 4, 0});
   EXPECT_TRUE(ApproximatelyEqual(child->localPosition(), Vector3(2, 0, 0)));
   EXPECT_TRUE(ApproximatelyEqual(parent->InverseTransformPoint(parent->TransformPoint({3, -1, 0})), Vector3(3, -1, 0)));
+}
+
+// The short ways for nodes that neither turn nor scale give what the full sums give, bit for bit: a
+// rotation of signed zeros is still plain, and a negative zero comes out as the sums make it.
+TEST_F(SceneNodeTest, PlainNodesGiveTheFullSumsBitForBit) {
+  const auto bits = [](Vector3 v) {
+    return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+  };
+  for (const Quaternion& turn : {Quaternion::identity(), Quaternion(-0.0f, 0.0f, -0.0f, 1.0f)})
+    for (const Vector3& point : {Vector3(3, -1, 0), Vector3(-0.0f, 2, -0.0f), Vector3(5, 0, -0.0f)}) {
+      SCOPED_TRACE(::testing::Message() << "turn x bits " << std::bit_cast<uint32_t>(turn.x) << ", point "
+                                        << point.x << " " << point.y << " " << point.z);
+      // Negative zeros in the places, where adding a zero of the other sign would show.
+      SceneNode* parent = engine->CreateNode("parent");
+      parent->SetLocalPosition({-0.0f, 2, -0.0f});
+      SceneNode* node = parent->CreateChild("node");
+      node->SetLocalPosition({-0.0f, 0, -0.0f});
+      node->SetLocalRotation(turn);
+      EXPECT_EQ(bits(node->TransformPoint(point)), bits(parent->localPosition() + (node->localPosition() + point)));
+      const Vector3 inParent = Quaternion::identity().Inverse() * (point - parent->localPosition());
+      EXPECT_EQ(bits(node->InverseTransformPoint(point)), bits(turn.Inverse() * (inParent - node->localPosition())));
+      // A root at the origin: the point less +0 keeps its negative zeros.
+      SceneNode* root = engine->CreateNode("root");
+      root->SetLocalRotation(turn);
+      EXPECT_EQ(bits(root->InverseTransformPoint(point)), bits(turn.Inverse() * (point - Vector3())));
+      // A turned node is not plain.
+      node->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+      EXPECT_TRUE(ApproximatelyEqual(node->TransformPoint({1, 0, 0}), Vector3(0, 3, 0)));
+    }
 }
 
 TEST_F(SceneNodeTest, SetParentKeepsWorldOrLocalPlacement) {

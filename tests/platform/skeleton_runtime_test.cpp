@@ -119,6 +119,64 @@ TEST_F(SkeletonRuntimeTest, AnEventWhereAnAdvanceStopsFiresWithTheNextOne) {
   EXPECT_EQ(log, (std::vector<std::string>{"idle:end", "shoot:start", "shoot:draw"}));
 }
 
+// Frame-sized steps, whose sums never land exactly on a time: each event and each pass's end still
+// fires once, in the step that crosses it, and a finished one-shot only moves its time on.
+TEST_F(SkeletonRuntimeTest, FrameSizedStepsFireEachEventAndCompletionOnce) {
+  struct Case {
+    const char* clip;
+    bool loop;
+    float delay;  // above 0: queued on the empty track, so it waits at a negative time
+    float step;
+    int steps;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"shoot", true, 0.0f, 0.05f, 50,
+       {"draw", "attack_damage", "last", "complete", "draw", "attack_damage", "last", "complete", "draw"}},
+      {"combo", false, 0.0f, 1.0f / 60.0f, 120, {"a1", "b1", "a2", "b2", "b3", "complete"}},
+      {"run", true, 0.0f, 1.0f / 60.0f, 70, {"complete", "complete"}},
+      {"idle", true, 0.0f, 0.1f, 24, {"step", "complete", "step", "complete"}},
+      {"shoot", false, 0.3f, 0.05f, 30, {"draw", "attack_damage", "last", "complete"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clip) + (c.loop ? " looped" : " once"));
+    state->ClearTracks();
+    log.clear();
+    TrackEntry* entry = c.delay > 0.0f ? state->AddAnimation(0, c.clip, c.loop, c.delay) : state->SetAnimation(0, c.clip, c.loop);
+    ASSERT_NE(entry, nullptr);
+    // The events seen in each step, with the step that fired them (the start fired before them).
+    std::vector<std::pair<int, std::string>> fired;
+    for (int i = 0; i < c.steps; ++i) {
+      const size_t before = log.size();
+      state->Update(c.step);
+      for (size_t k = before; k < log.size(); ++k) fired.emplace_back(i, log[k].substr(log[k].find(':') + 1));
+    }
+    std::vector<std::string> names;
+    for (const auto& [index, name] : fired) names.push_back(name);
+    EXPECT_EQ(names, c.expected);
+    EXPECT_NEAR(entry->trackTime(), c.step * static_cast<float>(c.steps) - c.delay, 1e-3f);
+    // Each event fires in the step whose span holds its time within the clip.
+    const SkeletonAnimation* clip = entry->animation();
+    ASSERT_NE(clip, nullptr);
+    for (const auto& [index, name] : fired) {
+      const float from = c.step * static_cast<float>(index) - c.delay, to = from + c.step;
+      bool held = false;
+      for (int pass = 0; pass < (c.loop ? 4 : 1); ++pass)
+        for (const SkeletonTimeline& timeline : clip->timelines)
+          for (const SkeletonEvent& event : timeline.events) {
+            const float at = event.time + clip->duration * static_cast<float>(pass);
+            if (event.name == name && at >= from - 1e-3f && at <= to + 1e-3f) held = true;
+          }
+      if (name == "complete")
+        for (int pass = 1; pass <= 4; ++pass) {
+          const float at = clip->duration * static_cast<float>(pass);
+          if (at >= from - 1e-3f && at <= to + 1e-3f) held = true;
+        }
+      EXPECT_TRUE(held) << name << " fired in step " << index;
+    }
+  }
+}
+
 TEST_F(SkeletonRuntimeTest, AQueuedClipStartsAfterItsDelayAndTakesTheRestOfTheAdvance) {
   state->SetAnimation(0, "shoot", false);
   state->AddAnimation(0, "idle", true, 0.7f);

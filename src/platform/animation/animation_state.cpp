@@ -156,6 +156,40 @@ void AnimationState::AdvanceEntry(TrackEntry& entry, float delta) {
 
 void AnimationState::Update(float delta) {
   float remaining = delta * timeScale;
+  // Most steps of most skeletons pass no event, no end of a pass and no queued start: such a step
+  // only moves the time on, which is told here from the same sums the full advance below makes.
+  const auto quiet = [&](TrackEntry& entry, float step) {
+    const float to = entry.trackTime_ + step;
+    const SkeletonAnimation* animation = entry.animation_;
+    if (animation == nullptr || to < 0.0f) return true;
+    const float duration = animation->duration;
+    const float start = std::max(entry.trackTime_, 0.0f);
+    float from = start;
+    float until = to;
+    if (!entry.loop_ || duration <= 0.0f) {
+      if (entry.completeFired_) return true;
+      if (to >= duration) return false;
+      if (start > duration) return true;
+    } else {
+      const float base = std::floor(start / duration) * duration;
+      if (to >= base + duration) return false;
+      from = start > base ? start - base : 0.0f;
+      until = to - base;
+    }
+    const std::vector<SkeletonAnimation::EventRef>& events = animation->eventsByTime;
+    if (events.empty()) return true;
+    const auto it = std::lower_bound(events.begin(), events.end(), from,
+                                     [](const SkeletonAnimation::EventRef& e, float t) { return e.time < t; });
+    return it == events.end() || !(it->time < until);
+  };
+  if (current_ && queue_.empty()) {
+    TrackEntry& entry = *current_;
+    const float step = remaining * entry.timeScale;
+    if (quiet(entry, step)) {
+      entry.trackTime_ = entry.trackTime_ + step;
+      return;
+    }
+  }
   ++updating_;
   while (current_) {
     TrackEntry& entry = *current_;

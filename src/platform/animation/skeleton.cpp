@@ -22,20 +22,24 @@ void Bone::SetToSetupPose() {
 float Bone::worldRotation() const { return std::atan2(c_, a_) * kRadToDeg; }
 
 void Bone::UpdateWorldTransform() {
+  // The same inputs give the same world values, so an unchanged bone under an unchanged parent is
+  // left as it is (headless clips move no bone, so this is most of them). The bits are read one at a
+  // time and the first difference stops the test: each step tests every bone of every skeleton.
   const uint32_t rotationBits = std::bit_cast<uint32_t>(rotation);
   const uint32_t scaleXBits = std::bit_cast<uint32_t>(scaleX), scaleYBits = std::bit_cast<uint32_t>(scaleY);
-  const uint32_t xBits = std::bit_cast<uint32_t>(x), yBits = std::bit_cast<uint32_t>(y);
-  // The same inputs give the same world values, so an unchanged bone under an unchanged parent is
-  // left as it is (headless clips move no bone, so this is most of them).
-  if (worldKnown_ && (parent_ == nullptr || !parent_->worldChanged_) && xBits == worldFromX_ &&
-      yBits == worldFromY_ && rotationBits == localRotation_ && scaleXBits == localScaleX_ &&
+  if (worldKnown_ && (parent_ == nullptr || !parent_->worldChanged_) && std::bit_cast<uint32_t>(x) == worldFromX_ &&
+      std::bit_cast<uint32_t>(y) == worldFromY_ && rotationBits == localRotation_ && scaleXBits == localScaleX_ &&
       scaleYBits == localScaleY_) {
     worldChanged_ = false;
     return;
   }
+  WorkOutWorld(rotationBits, scaleXBits, scaleYBits);
+}
+
+[[gnu::noinline]] void Bone::WorkOutWorld(uint32_t rotationBits, uint32_t scaleXBits, uint32_t scaleYBits) {
   worldKnown_ = true;
   worldChanged_ = true;
-  worldFromX_ = xBits, worldFromY_ = yBits;
+  worldFromX_ = std::bit_cast<uint32_t>(x), worldFromY_ = std::bit_cast<uint32_t>(y);
   if (!localKnown_ || rotationBits != localRotation_ || scaleXBits != localScaleX_ || scaleYBits != localScaleY_) {
     const float r = rotation * kDegToRad;
     la_ = std::cos(r) * scaleX, lb_ = -std::sin(r) * scaleY;

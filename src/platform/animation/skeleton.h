@@ -36,6 +36,8 @@ class Bone {
  private:
   friend class Skeleton;
   void UpdateWorldTransform();
+  // The part of the update for a bone that moved, kept apart so the test before it stays short.
+  void WorkOutWorld(uint32_t rotationBits, uint32_t scaleXBits, uint32_t scaleYBits);
 
   const SkeletonBoneData* data_;
   Bone* parent_;

@@ -1,0 +1,73 @@
+// The second part of the window cases: the inventory, the equipment and item windows, and the rest
+// of the HUD.
+#include "ui/framework/window_template_cases.h"
+
+#include <vector>
+
+#include "model/items/item_data.h"
+#include "model/items/reward_item_data.h"
+#include "ui/hud/floating_ui_widget.h"
+#include "ui/hud/ui_death_confirm_window.h"
+#include "ui/hud/ui_minimap.h"
+#include "ui/windows/inventory/chest_item_window.h"
+#include "ui/windows/inventory/decompose_target_confirm_popup.h"
+#include "ui/windows/inventory/decompose_window.h"
+#include "ui/windows/inventory/equip_item_convert_select_window.h"
+#include "ui/windows/inventory/equip_item_promotion_window.h"
+#include "ui/windows/inventory/equip_item_trans_select_window.h"
+#include "ui/windows/inventory/equip_item_upgrade_window.h"
+#include "ui/windows/inventory/equp_item_info_window.h"
+#include "ui/windows/inventory/inventory_window.h"
+#include "ui/windows/inventory/item_select_window.h"
+#include "ui/windows/inventory/item_upgrade_fx.h"
+#include "ui/windows/inventory/potion_item_window.h"
+#include "ui/windows/inventory/random_box_item_window.h"
+#include "ui/windows/inventory/select_box_window.h"
+#include "ui/windows/inventory/slot_option_dice_popup.h"
+#include "ui/windows/inventory/slot_option_rate_window.h"
+#include "ui/windows/inventory/use_buff_potion_window.h"
+#include "ui/windows/inventory/use_onetime_item_window.h"
+
+namespace ui_test::window_templates {
+namespace {
+
+DecomposeTargetConfirmPopup* OpenWithSpareCopies(WindowTemplatesTest& test) {
+  return test.manager->CreateWindow<DecomposeTargetConfirmPopup, Item::ItemData>(Item::ItemData(30501, 3, false), test.scene);
+}
+
+}  // namespace
+
+std::vector<WindowCase> CasesPartTwo() {
+  return {
+      // A slot cell may go without the toggle of its filled look, a goods cell without its own
+      // tooltip bubble and button.
+      Window<InventoryWIndow>("InventoryWIndow", {{"equipToggle", "ToggleObject"},
+                                                  {"Tooltip", "ContentSizeFitter"},
+                                                  {"Tooltip", "Image"},
+                                                  {"Tooltip/Text", "Label"},
+                                                  {"BtnTooltip", "Button"}}),
+      Window<SlotOptionDicePopup>("SlotOptionDicePopup"),
+      Window<SlotOptionRateWindow>("SlotOptionRateWindow"),
+      Window<EqupItemInfoWindow>("EqupItemInfoWindow"),
+      Window<EquipItemUpgradeWindow>("EquipItemUpgradeWindow"),
+      Window<EquipItemPromotionWindow>("EquipItemPromotionWindow"),
+      Window<ItemUpgradeFx>("ItemUpgradeFx"),
+      // The plates' HP bars go without their number label.
+      Window<FloatingUIWidget>("FloatingUIWidget", {{"Label", "Label"}}),
+      Window<UIDeathConfirmWindow>("UIDeathConfirmWindow"),
+      Window<UIMinimap>("UIMinimap"),
+      Window<DecomposeWindow>("DecomposeWindow"),
+      Window<DecomposeTargetConfirmPopup, OpenWithSpareCopies>("DecomposeTargetConfirmPopup"),
+      Window<ChestItemWindow>("ChestItemWindow"),
+      Window<RandomBoxItemWindow>("RandomBoxItemWindow"),
+      Window<PotionItemWindow>("PotionItemWindow"),
+      Window<UseBuffPotionWIndow>("UseBuffPotionWIndow"),
+      Window<UseOnetimeItemWindow>("UseOnetimeItemWindow"),
+      Window<SelectBoxWindow>("SelectBoxWindow"),
+      Window<EquipItemTransSelectWindow>("EquipItemTransSelectWindow"),
+      Window<ItemSelectWindow>("ItemSelectWindow"),
+      Window<EquipItemConvertSelectWindow>("EquipItemConvertSelectWindow"),
+  };
+}
+
+}  // namespace ui_test::window_templates

@@ -14,7 +14,18 @@ class MonoSingleton : public platform::Component {
  public:
   // The registered instance; finds or creates one when none exists. nullptr without an engine.
   static T* Instance() {
-    if (HasInstance()) return instance.Get();
+    // The kept instance is the answer of nearly every call, so that test stays inline.
+    if (T* live = instance.Get()) return live;
+    return FindOrCreateInstance();
+  }
+
+  static bool HasInstance() { return instance.IsAlive(); }
+
+  // Forces the instance into being.
+  void Touch() {}
+
+ private:
+  [[gnu::noinline]] static T* FindOrCreateInstance() {
     std::vector<T*> found = platform::FindObjectsOfType<T>();
     if (!found.empty()) {
       RegistInstance(found.front());
@@ -36,11 +47,6 @@ class MonoSingleton : public platform::Component {
     }
     return instance.Get();
   }
-
-  static bool HasInstance() { return instance.IsAlive(); }
-
-  // Forces the instance into being.
-  void Touch() {}
 
  protected:
   // Only the first object to load while no instance exists becomes it; later ones are left alone.

@@ -80,8 +80,7 @@ Bone* Skeleton::FindBone(const std::string& name) {
   return nullptr;
 }
 
-void Skeleton::UpdateWorldTransform() {
-  if (!posed_) return;
+void Skeleton::UpdateBones() {
   posed_ = false;
   for (Bone& bone : bones_) bone.UpdateWorldTransform();
 }

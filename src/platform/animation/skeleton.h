@@ -101,7 +101,9 @@ class Skeleton {
   Bone* FindBone(const std::string& name);
   // The first bone, or nullptr for a skeleton without bones.
   Bone* RootBone() { return bones_.empty() ? nullptr : &bones_.front(); }
-  void UpdateWorldTransform();
+  void UpdateWorldTransform() {
+    if (posed_) UpdateBones();
+  }
 
   // The skin in use (nullptr for none); the skeleton keeps its own copy, so a combined skin may be
   // changed after it was set. Slots without an attachment in the new skin keep theirs.
@@ -120,6 +122,8 @@ class Skeleton {
   Color color = Color::white();
 
  private:
+  void UpdateBones();
+
   const SkeletonData* data_;
   // Whether a bone's local was written since the last update; without a write an update would find
   // every bone as it left it, so it is skipped (most skeletons move no bone from step to step).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,61 @@ TEST_F(SkeletonRuntimeTest, BoneWorldPositionsRotationsAndFollowers) {
   instance->ClearState();
   EXPECT_FALSE(instance->valid());
   EXPECT_FALSE(follower->Follow());
+}
+
+// An update skips a skeleton none of whose locals was written since the last one, so every kind of
+// write must count, and a read between a write and the update still gives the last update's values.
+TEST_F(SkeletonRuntimeTest, EveryWriteOfALocalShowsAtTheNextUpdateAndNotBefore) {
+  Skeleton skeleton(*asset.GetSkeletonData());
+  Bone& arm = *skeleton.FindBone("arm");
+  const Bone& hand = *skeleton.FindBone("hand");
+  SkeletonBoneData looseData;
+  Bone loose(looseData, nullptr);
+  struct Case {
+    const char* write;
+    std::function<void()> apply;
+    float handX, handY;
+    // Writes made and updated before the one under test, if any.
+    std::function<void()> prepare = nullptr;
+  };
+  const std::vector<Case> cases = {
+      {"assigned", [&] { arm.rotation = 0.0f; }, 15.0f, 0.0f},
+      {"added to", [&] { arm.rotation += 90.0f; }, 5.0f, 0.0f},
+      {"taken from", [&] { arm.rotation -= 90.0f; }, 15.0f, 0.0f},
+      {"multiplied", [&] { arm.x *= 2.0f; }, 20.0f, 5.0f},
+      {"divided", [&] { arm.x /= 2.0f; }, 5.0f, 5.0f},
+      {"scaled",
+       [&] {
+         arm.scaleY = 0.5f;
+         arm.scaleX = -1.0f;
+       },
+       10.0f, -5.0f},
+      {"copied from another bone", [&] { arm.rotation = loose.rotation; }, 15.0f, 0.0f},
+      // The copy takes the value only: the local stays its own bone's, so a later write counts.
+      {"assigned after a copy", [&] { arm.rotation = 180.0f; }, 5.0f, 0.0f, [&] { arm.rotation = loose.rotation; }},
+      {"set to the setup pose", [&] { skeleton.SetBonesToSetupPose(); }, 10.0f, 5.0f, [&] { arm.x = 30.0f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.write);
+    // Back to the setup pose, updated.
+    arm.x = 0.0f;
+    skeleton.UpdateWorldTransform();
+    skeleton.SetBonesToSetupPose();
+    skeleton.UpdateWorldTransform();
+    ASSERT_NEAR(hand.worldX(), 10.0f, 1e-4f);
+    ASSERT_NEAR(hand.worldY(), 5.0f, 1e-4f);
+    if (c.prepare) {
+      c.prepare();
+      skeleton.UpdateWorldTransform();
+    }
+    const float beforeX = hand.worldX(), beforeY = hand.worldY();
+    c.apply();
+    EXPECT_EQ(hand.worldX(), beforeX) << "read before the update";
+    EXPECT_EQ(hand.worldY(), beforeY) << "read before the update";
+    skeleton.UpdateWorldTransform();
+    EXPECT_NEAR(hand.worldX(), c.handX, 1e-4f);
+    EXPECT_NEAR(hand.worldY(), c.handY, 1e-4f);
+  }
 }
 
 }  // namespace

@@ -358,9 +358,11 @@ bool CharacterManager::IsLiveSilverMonster(const Character* character) {
 }
 
 bool CharacterManager::IsLiveBossMonster(const Character* character) {
-  if (!IsLiveMonster(character)) return false;
+  // The same tests as IsLiveMonster and the boss flag, the flag before the life: the hero's AI asks
+  // this of every hostile member each step, and most are no boss.
+  if (character == nullptr || character->IsFinish || character->Type() != CharacterType::Monster) return false;
   const MonsterData* data = character->GetData<MonsterData>();
-  return data != nullptr && data->IsBoss();
+  return data != nullptr && data->IsBoss() && character->IsLive();
 }
 
 // ---- distances and minimap

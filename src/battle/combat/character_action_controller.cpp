@@ -1,6 +1,7 @@
 #include "battle/combat/character_action_controller.h"
 
 #include <array>
+#include <bit>
 
 #include "battle/characters/character.h"
 #include "battle/characters/hero_look.h"
@@ -99,15 +100,22 @@ void CharacterActionController::InitializeAction(std::unique_ptr<CharacterAction
   }
   action->registeredType = action->Type();
   actionTypes.push_back(action->registeredType);
+  if (const int index = ActionTypeIndex(action->registeredType); index >= 0)
+    actionByBit[static_cast<size_t>(index)] = action.get();
   actions.push_back(std::move(action));
 }
 
 void CharacterActionController::ClearActions() {
   actions.clear();
   actionTypes.clear();
+  actionByBit.fill(nullptr);
 }
 
 CharacterAction* CharacterActionController::Find(CharacterActionType type) const {
+  const uint32_t bits = static_cast<uint32_t>(type);
+  // A single bit, tested without a call (the build may have no population count instruction).
+  if (bits != 0 && (bits & (bits - 1)) == 0 && bits < (1u << CHARACTER_ACTION_TYPE_COUNT))
+    return actionByBit[static_cast<size_t>(std::countr_zero(bits))];
   for (size_t i = 0; i < actionTypes.size(); ++i)
     if (actionTypes[i] == type) return actions[i].get();
   return nullptr;

@@ -4,6 +4,7 @@
 // it starts Idle. A start exits the running actions its type replaces, and running actions and
 // crowd control hold locks on the types that may not start meanwhile.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,8 @@ class CharacterActionController : public platform::Component {
   // The registered actions' types at the same indexes: the look-ups by type run many times a step
   // and read these without a call per action.
   std::vector<CharacterActionType> actionTypes;
+  // The registered action of each single-bit type, by the bit's index (types are registered once).
+  std::array<CharacterAction*, CHARACTER_ACTION_TYPE_COUNT> actionByBit{};
   std::vector<CharacterAction*> activeActions;
   std::vector<CharacterAction*> finishedActions;
   std::vector<CharacterActionType> moveActionTypes;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/animation/skeleton.h"
-
 namespace platform {
 
 const std::string& TrackEntry::animationName() const {
@@ -90,8 +88,6 @@ TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
   queue_.pop_back();
   return entry;
 }
-
-TrackEntry* AnimationState::GetCurrent(int track) { return track == 0 ? current_.get() : nullptr; }
 
 void AnimationState::ClearTracks() {
   queue_.clear();
@@ -215,14 +211,6 @@ void AnimationState::Update(float delta) {
     break;
   }
   if (--updating_ == 0) ended_.clear();
-}
-
-bool AnimationState::Apply(Skeleton&) {
-  if (!current_) return false;
-  appliedClip_ = current_->animation_;
-  appliedLoop_ = current_->loop_;
-  appliedTrackTime_ = current_->trackTime_;
-  return true;
 }
 
 const std::string& AnimationState::appliedAnimation() const {

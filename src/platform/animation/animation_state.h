@@ -62,7 +62,7 @@ class AnimationState {
   // An entry without a clip, replacing the track's.
   TrackEntry* SetEmptyAnimation(int track, float mixDuration);
   // The track's entry playing now; nullptr for an empty track or another track than 0.
-  TrackEntry* GetCurrent(int track);
+  TrackEntry* GetCurrent(int track) { return track == 0 ? current_.get() : nullptr; }
   void ClearTracks();
   void ClearTrack(int track) {
     if (track == 0) ClearTracks();
@@ -72,7 +72,13 @@ class AnimationState {
   void Update(float delta);
   // Poses the skeleton at the current entry's time. Clips carry no bone curves headless: the pose
   // keeps its bones and the skeleton remembers the clip time applied.
-  bool Apply(Skeleton& skeleton);
+  bool Apply(Skeleton&) {
+    if (!current_) return false;
+    appliedClip_ = current_->animation_;
+    appliedLoop_ = current_->loop_;
+    appliedTrackTime_ = current_->trackTime_;
+    return true;
+  }
 
   float timeScale = 1.0f;
   std::vector<EntryCallback> Start;

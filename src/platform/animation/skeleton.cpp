@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
 }  // namespace
 
 void Bone::SetToSetupPose() {
@@ -25,10 +26,10 @@ void Bone::UpdateWorldTransform() {
   // The same inputs give the same world values, so an unchanged bone under an unchanged parent is
   // left as it is (headless clips move no bone, so this is most of them). The bits are read one at a
   // time and the first difference stops the test: each step tests every bone of every skeleton.
-  const uint32_t rotationBits = std::bit_cast<uint32_t>(rotation);
-  const uint32_t scaleXBits = std::bit_cast<uint32_t>(scaleX), scaleYBits = std::bit_cast<uint32_t>(scaleY);
-  if (worldKnown_ && (parent_ == nullptr || !parent_->worldChanged_) && std::bit_cast<uint32_t>(x) == worldFromX_ &&
-      std::bit_cast<uint32_t>(y) == worldFromY_ && rotationBits == localRotation_ && scaleXBits == localScaleX_ &&
+  const uint32_t rotationBits = Bits(rotation);
+  const uint32_t scaleXBits = Bits(scaleX), scaleYBits = Bits(scaleY);
+  if (worldKnown_ && (parent_ == nullptr || !parent_->worldChanged_) && Bits(x) == worldFromX_ &&
+      Bits(y) == worldFromY_ && rotationBits == localRotation_ && scaleXBits == localScaleX_ &&
       scaleYBits == localScaleY_) {
     worldChanged_ = false;
     return;
@@ -39,7 +40,7 @@ void Bone::UpdateWorldTransform() {
 [[gnu::noinline]] void Bone::WorkOutWorld(uint32_t rotationBits, uint32_t scaleXBits, uint32_t scaleYBits) {
   worldKnown_ = true;
   worldChanged_ = true;
-  worldFromX_ = std::bit_cast<uint32_t>(x), worldFromY_ = std::bit_cast<uint32_t>(y);
+  worldFromX_ = Bits(x), worldFromY_ = Bits(y);
   if (!localKnown_ || rotationBits != localRotation_ || scaleXBits != localScaleX_ || scaleYBits != localScaleY_) {
     const float r = rotation * kDegToRad;
     la_ = std::cos(r) * scaleX, lb_ = -std::sin(r) * scaleY;
@@ -67,7 +68,7 @@ Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
   // Parents come first in the data, so their bones exist when a child is made.
   bones_.reserve(data.bones().size());
   for (const SkeletonBoneData& bone : data.bones())
-    bones_.emplace_back(bone, bone.parent >= 0 ? &bones_[static_cast<size_t>(bone.parent)] : nullptr);
+    bones_.emplace_back(bone, bone.parent >= 0 ? &bones_[static_cast<size_t>(bone.parent)] : nullptr, &posed_);
   slotAttachments_.resize(data.slots().size());
   SetSlotsToSetupPose();
   UpdateWorldTransform();
@@ -79,7 +80,8 @@ Bone* Skeleton::FindBone(const std::string& name) {
   return nullptr;
 }
 
-void Skeleton::UpdateWorldTransform() {
+void Skeleton::UpdateBones() {
+  posed_ = false;
   for (Bone& bone : bones_) bone.UpdateWorldTransform();
 }
 

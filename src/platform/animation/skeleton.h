@@ -13,7 +13,41 @@ namespace platform {
 
 class Bone {
  public:
-  Bone(const SkeletonBoneData& data, Bone* parent) : data_(&data), parent_(parent) { SetToSetupPose(); }
+  // A local value of a bone: reads as a float; a write tells the skeleton that owns the bone that its
+  // world values must be worked out again at its next update.
+  class Local {
+   public:
+    explicit Local(float value, bool* posed) : value_(value), posed_(posed) {}
+    Local(const Local&) = default;
+    operator float() const { return value_; }
+    Local& operator=(float value) {
+      value_ = value;
+      if (posed_ != nullptr) *posed_ = true;
+      return *this;
+    }
+    // Copies the value only: the target stays the local of its own bone.
+    Local& operator=(const Local& other) { return *this = other.value_; }
+    Local& operator+=(float value) { return *this = value_ + value; }
+    Local& operator-=(float value) { return *this = value_ - value; }
+    Local& operator*=(float value) { return *this = value_ * value; }
+    Local& operator/=(float value) { return *this = value_ / value; }
+
+   private:
+    float value_;
+    bool* posed_;
+  };
+
+  // `posed` is the owning skeleton's flag of written locals; nullptr for a bone of its own.
+  Bone(const SkeletonBoneData& data, Bone* parent, bool* posed = nullptr)
+      : x(0.0f, posed),
+        y(0.0f, posed),
+        rotation(0.0f, posed),
+        scaleX(1.0f, posed),
+        scaleY(1.0f, posed),
+        data_(&data),
+        parent_(parent) {
+    SetToSetupPose();
+  }
 
   const SkeletonBoneData& data() const { return *data_; }
   const std::string& name() const { return data_->name; }
@@ -21,13 +55,13 @@ class Bone {
   void SetToSetupPose();
 
   // Local transform, relative to the parent; written by poses and by callers that aim a bone.
-  float x = 0.0f;
-  float y = 0.0f;
-  float rotation = 0.0f;
-  float scaleX = 1.0f;
-  float scaleY = 1.0f;
+  Local x;
+  Local y;
+  Local rotation;
+  Local scaleX;
+  Local scaleY;
 
-  // Valid after Skeleton::UpdateWorldTransform.
+  // Valid after Skeleton::UpdateWorldTransform (as of the locals at that update).
   float worldX() const { return worldX_; }
   float worldY() const { return worldY_; }
   // Degrees of the bone's x axis in skeleton space.
@@ -67,7 +101,9 @@ class Skeleton {
   Bone* FindBone(const std::string& name);
   // The first bone, or nullptr for a skeleton without bones.
   Bone* RootBone() { return bones_.empty() ? nullptr : &bones_.front(); }
-  void UpdateWorldTransform();
+  void UpdateWorldTransform() {
+    if (posed_) UpdateBones();
+  }
 
   // The skin in use (nullptr for none); the skeleton keeps its own copy, so a combined skin may be
   // changed after it was set. Slots without an attachment in the new skin keep theirs.
@@ -86,7 +122,12 @@ class Skeleton {
   Color color = Color::white();
 
  private:
+  void UpdateBones();
+
   const SkeletonData* data_;
+  // Whether a bone's local was written since the last update; without a write an update would find
+  // every bone as it left it, so it is skipped (most skeletons move no bone from step to step).
+  bool posed_ = true;
   std::vector<Bone> bones_;
   std::vector<std::string> slotAttachments_;
   SkeletonSkin skin_;

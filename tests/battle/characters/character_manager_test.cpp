@@ -432,6 +432,24 @@ TEST_F(ManagerTest, AHeroTakesTheFirstGoldMonsterWithinReachBeforeTheNearest) {
   EXPECT_EQ(manager->GetHeroTarget(hero, RelationType::Friendly, true, 1000.0f), nullptr);
 }
 
+TEST_F(ManagerTest, TheLiveBossIsTheFirstBossNeitherFinishedNorDead) {
+  Ready();
+  TestHero* hero = SpawnHero({});
+  SpawnMonster(kAggressive, {10.0f, 0.0f, 0.0f});
+  TestMonster* finished = SpawnMonster(kAggressive, {20.0f, 0.0f, 0.0f}, true);
+  TestMonster* dead = SpawnMonster(kAggressive, {30.0f, 0.0f, 0.0f}, true);
+  TestMonster* live = SpawnMonster(kAggressive, {40.0f, 0.0f, 0.0f}, true);
+  Pass();
+  EXPECT_EQ(manager->GetLiveBossMonster(hero, RelationType::Hostile, -1), finished);
+  finished->IsFinish = true;
+  dead->Data->RuntimeStat.Set(StatType::HP, 0);
+  EXPECT_EQ(manager->GetLiveBossMonster(hero, RelationType::Hostile, -1), live);
+  EXPECT_EQ(manager->GetLiveBossMonster(hero, RelationType::Hostile, dead->RuntimeID()), live);
+  live->Data->RuntimeStat.Set(StatType::HP, 0);
+  EXPECT_EQ(manager->GetLiveBossMonster(hero, RelationType::Hostile, -1), nullptr);
+  finished->IsFinish = false;
+}
+
 TEST_F(ManagerTest, TiesGoToTheEarlierMemberAndExceptionsAreSkipped) {
   Ready();
   TestHero* hero = SpawnHero({});

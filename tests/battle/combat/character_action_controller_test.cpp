@@ -189,4 +189,33 @@ TEST_F(ActionControllerTest, ASecondActionOfATypeIsRefused) {
   EXPECT_NE(dynamic_cast<IdleAction*>((*c)[Idle]), nullptr);
 }
 
+// The look-up by type serves what the latest registration made, and nothing of the one before.
+TEST_F(ActionControllerTest, ALookUpByTypeFindsOnlyTheLatestRegistration) {
+  ASSERT_NE((*c)[Stun], nullptr);
+  ASSERT_NE((*c)[CharacterActionType::Run], nullptr);
+  // An action may report a type of two bits; it is found by that type only.
+  const auto twoBits = static_cast<CharacterActionType>(ToInt(CharacterActionType::Run) | ToInt(Hit));
+  ScriptedAction* stun = nullptr;
+  ScriptedAction* pair = nullptr;
+  c->build = [&](TestController& tc) {
+    stun = tc.Add<ScriptedAction>({Stun});
+    pair = tc.Add<ScriptedAction>({twoBits});
+  };
+  c->Initialize(hero);
+  EXPECT_EQ((*c)[Stun], stun);
+  EXPECT_EQ((*c)[twoBits], pair);
+  for (CharacterActionType gone : {Idle, CharacterActionType::Run, Hit, Rotate}) EXPECT_EQ((*c)[gone], nullptr);
+  EXPECT_FALSE(c->IsActive(CharacterActionType::Run));
+
+  ScriptedAction* hit = nullptr;
+  c->build = [&](TestController& tc) { hit = tc.Add<ScriptedAction>({Hit}); };
+  c->Initialize(hero);
+  EXPECT_EQ((*c)[Hit], hit);
+  EXPECT_EQ((*c)[Stun], nullptr);
+  EXPECT_EQ((*c)[twoBits], nullptr);
+  // One added after the registration is found too.
+  auto* knockback = c->Add<ScriptedAction>({Knockback});
+  EXPECT_EQ((*c)[Knockback], knockback);
+}
+
 }  // namespace

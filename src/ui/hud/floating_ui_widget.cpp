@@ -367,11 +367,22 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
   CharacterManager* characters = CharacterManager::HasInstance() ? CharacterManager::Instance() : nullptr;
   // One camera for every plate of the step: the search for the main camera is not repeated for each.
   const platform::Camera* camera = ViewCamera();
-  // The ids go up, so the plates are met in order: the cursor only moves forward.
+  // The registry's live characters come in id order, as the tracked ids and the plates do, so the
+  // walk meets each in turn instead of searching for it; an id not among them (a character joining
+  // this step, or gone) is asked of the registry.
+  liveCharacters.clear();
+  if (characters != nullptr)
+    characters->ForEachLive<Character>([this](Character* c) { liveCharacters.emplace_back(c->RuntimeID(), c); });
+  size_t live = 0;
   size_t cursor = 0;
   for (size_t k = 0; k < activeCharacterSet.size(); ++k) {
     const int id = activeCharacterSet[k];
-    Character* character = characters != nullptr ? characters->Get<Character>(id, true) : nullptr;
+    while (live < liveCharacters.size() && liveCharacters[live].first < id) ++live;
+    Character* character = nullptr;
+    if (live < liveCharacters.size() && liveCharacters[live].first == id)
+      character = liveCharacters[live].second;
+    else if (characters != nullptr)
+      character = characters->Get<Character>(id, true);
     if (character == nullptr) {
       hideStatusQueue.push_back(id);
       continue;
@@ -420,6 +431,7 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
 
 void FloatingUIWidget::OnClose() {
   activeCharacterSet.clear();
+  liveCharacters.clear();
   hideStatusQueue.clear();
   for (UIGoodsGetLabel* label : activeGoodsGetLabels)
     if (goodsGetLabelPool != nullptr) goodsGetLabelPool->Push(label);

@@ -135,6 +135,8 @@ class FloatingUIWidget : public UI::UIFloatingWdget {
   // Both sorted by id, so that the step walks them side by side instead of searching one per id.
   std::vector<int> activeCharacterSet;
   StatusList activeStatus;
+  // The step's registered characters by id, taken once at its start for the walk above.
+  std::vector<std::pair<int, Character*>> liveCharacters;
   std::deque<int> hideStatusQueue;
   std::map<int, UINpcShortcutButton*> activeShortcuts;
   std::vector<UIGoodsGetLabel*> activeGoodsGetLabels;

@@ -416,6 +416,9 @@ TEST_F(Physics2DTest, ACrowdOnOneLayerIsFoundAsAPlainTestFindsIt) {
   engine->DestroyImmediate(crowd[1]->node());
   crowd.erase(crowd.begin() + 1);
   check("one destroyed from the middle");
+  crowd.back()->node()->SetLocalPosition({4, 1, 0});
+  crowd[6]->SetRadius(2.5f);
+  check("two after it changed");
   crowd[2]->SetEnabled(true);  // the old crowd[3]
   crowd[3]->SetLayer(characterLayer);
   crowd[7]->node()->SetActive(true);

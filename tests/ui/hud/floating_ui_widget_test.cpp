@@ -132,6 +132,26 @@ TEST_F(FloatingUIWidgetTest, AMonsterOffScreenLosesItsPlateAndComesBackWithAFres
   EXPECT_EQ(plate->NameLabel()->text(), "lv. " + std::to_string(monster->Data->level) + " ");
 }
 
+// A tracked character that leaves the registry without a death loses its plate at the next step,
+// while another stays.
+TEST_F(FloatingUIWidgetTest, ACharacterThatLeavesTheRegistryLosesItsPlate) {
+  Load(MapType::Field, kField);
+  std::vector<Character*> monsters;
+  for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
+    if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < 2) monsters.push_back(c);
+  ASSERT_EQ(monsters.size(), 2u);
+  Place(monsters[0], 100.0f);
+  Place(monsters[1], -100.0f);
+  Frames(1);
+  const int gone = monsters[0]->RuntimeID();
+  ASSERT_NE(overlay->GetStatus(gone), nullptr);
+  ASSERT_NE(overlay->GetStatus(monsters[1]->RuntimeID()), nullptr);
+  ASSERT_TRUE(CharacterManager::Instance()->Unregist(gone));
+  Frames(1);
+  EXPECT_EQ(overlay->GetStatus(gone), nullptr);
+  EXPECT_NE(overlay->GetStatus(monsters[1]->RuntimeID()), nullptr);
+}
+
 // Several monsters going on and off screen in turns: each shown one has a plate of its own that
 // sits at its own bar, and the shown plates are listed by id.
 TEST_F(FloatingUIWidgetTest, EachMonsterOnScreenHasItsOwnPlateAtItsOwnBar) {

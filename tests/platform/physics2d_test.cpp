@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -364,6 +365,71 @@ TEST_F(Physics2DTest, CollidersFollowTheirSceneThroughLoads) {
   CircleCollider2D* fresh = Circle("fresh", {0, 0}, 1);
   ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, hits.data(), 8, character), 2);
   EXPECT_EQ(hits[1], fresh);
+}
+
+// A crowd on one layer, changed in many ways between queries: the one-layer query, which passes
+// over the kept circles four at a time, finds just what a plain distance test finds, in making order.
+TEST_F(Physics2DTest, ACrowdOnOneLayerIsFoundAsAPlainTestFindsIt) {
+  const int characterLayer = LayerMask::NameToLayer("Character");
+  std::vector<CircleCollider2D*> crowd;
+  for (int i = 0; i < 11; ++i)
+    crowd.push_back(Circle("crowd", {3.0f * static_cast<float>(i), static_cast<float>(i % 3)}, 1.0f + 0.25f * static_cast<float>(i)));
+  Box("box", {10, 0}, {2, 2});
+  const auto plain = [&](Vector2 at, float radius) {
+    std::vector<Collider2D*> found;
+    for (Collider2D* c : Collider2D::All()) {
+      if (c->layer() != characterLayer || !c->IsQueryable()) continue;
+      const Vector2 centre = c->WorldCenter();
+      if (c->Shape() == platform::ColliderShape::Circle) {
+        const float r = radius + static_cast<CircleCollider2D*>(c)->WorldRadius();
+        if ((centre - at).sqrMagnitude() <= r * r) found.push_back(c);
+      } else {
+        const Vector2 half = static_cast<BoxCollider2D*>(c)->WorldHalfExtents();
+        const Vector2 nearest{std::clamp(at.x, centre.x - half.x, centre.x + half.x),
+                              std::clamp(at.y, centre.y - half.y, centre.y + half.y)};
+        if ((nearest - at).sqrMagnitude() <= radius * radius) found.push_back(c);
+      }
+    }
+    return found;
+  };
+  std::array<Collider2D*, 32> many{};
+  const auto check = [&](const char* after) {
+    for (float x : {-3.0f, 0.0f, 4.5f, 9.0f, 10.5f, 16.0f, 21.0f, 30.0f, 42.0f})
+      for (float radius : {0.0f, 0.5f, 3.0f}) {
+        const int n = Physics2D::OverlapCircleNonAlloc({x, 1}, radius, many.data(), static_cast<int>(many.size()), character);
+        EXPECT_EQ(std::vector<Collider2D*>(many.begin(), many.begin() + n), plain({x, 1}, radius))
+            << after << " at " << x << " r" << radius;
+      }
+  };
+  check("as made");
+  check("with every reach kept");
+  crowd[2]->node()->SetLocalPosition({100, 0, 0});
+  crowd[5]->node()->SetLocalPosition({0, 1, 0});
+  check("two moved");
+  crowd[7]->SetRadius(6);
+  crowd[9]->SetOffset({-4, 0});
+  check("a radius and an offset changed");
+  crowd[3]->SetEnabled(false);
+  crowd[8]->node()->SetActive(false);
+  crowd[4]->SetLayer(LayerMask::NameToLayer("DropItem"));
+  check("two switched off and one on another layer");
+  engine->DestroyImmediate(crowd[1]->node());
+  crowd.erase(crowd.begin() + 1);
+  check("one destroyed from the middle");
+  crowd.back()->node()->SetLocalPosition({4, 1, 0});
+  crowd[6]->SetRadius(2.5f);
+  check("two after it changed");
+  crowd[2]->SetEnabled(true);  // the old crowd[3]
+  crowd[3]->SetLayer(characterLayer);
+  crowd[7]->node()->SetActive(true);
+  Circle("late", {20, 1}, 2);
+  check("all back and one more made");
+  platform::SceneNode* holder = engine->CreateNode("holder");
+  holder->SetLocalScale({2, 2, 1});
+  crowd[5]->node()->SetParent(holder, false);
+  check("one scaled by a new parent");
+  holder->SetLocalPosition({5, 0, 0});
+  check("and carried by it");
 }
 
 }  // namespace

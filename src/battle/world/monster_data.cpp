@@ -37,8 +37,7 @@ void MonsterData::Reset() {
   buffs.clear();
 }
 
-const MonsterInfo* MonsterData::Info() const {
-  if (info != nullptr && info->no == no) return info;
+const MonsterInfo* MonsterData::LookUpInfo() const {
   if (no < 1) {
     info = nullptr;
     return nullptr;
@@ -70,11 +69,6 @@ const MonsterInfo* MonsterData::Info() const {
   }
   if (info == nullptr) LogUtil::LogFormat("not find monster info. maptype : {0} no: {1}", platform::EnumToString(mapType), no);
   return info;
-}
-
-MonsterSubType MonsterData::SubType() const {
-  const MonsterInfo* row = Info();
-  return row != nullptr ? row->sub_type : MonsterSubType::Monster;
 }
 
 uint64_t MonsterData::Exp() const {

@@ -8,11 +8,10 @@
 #include "battle/characters/npc_look_data.h"
 #include "battle/world/map_type.h"
 #include "core/class_pool.h"
+#include "data/monster_info.h"
 #include "data/monster_sub_type.h"
 #include "model/player/character_data.h"
 #include "platform/math_types.h"
-
-class MonsterInfo;
 
 class MonsterData : public CharacterData, public IReusableClass, public INpcCharacterData {
  public:
@@ -34,9 +33,16 @@ class MonsterData : public CharacterData, public IReusableClass, public INpcChar
 
   // The row of mapType and no; none for a number below 1 or a missing row (logged). Town and field
   // maps read the field monster table.
-  const MonsterInfo* Info() const;
+  // The kept row is checked inline: the AI and the HUD ask for it many times a step.
+  const MonsterInfo* Info() const {
+    if (info != nullptr && info->no == no) return info;
+    return LookUpInfo();
+  }
   bool IsBoss() const { return isBoss; }
-  MonsterSubType SubType() const;
+  MonsterSubType SubType() const {
+    const MonsterInfo* row = Info();
+    return row != nullptr ? row->sub_type : MonsterSubType::Monster;
+  }
   uint64_t Exp() const;
   float Scale() const;
   float Visibility() const;
@@ -62,6 +68,8 @@ class MonsterData : public CharacterData, public IReusableClass, public INpcChar
   float idleRadius = 50.0f;
 
  private:
+  const MonsterInfo* LookUpInfo() const;
+
   bool isBoss = false;
   mutable const MonsterInfo* info = nullptr;
   NPCLookData lookData;

@@ -4,6 +4,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/component_types.h"
 #include "platform/scene_node.h"
@@ -27,6 +31,15 @@ struct Reach {
   bool known = false;
   // The collider's layer, whether the reach is known or not.
   int layer = LayerMask::Default;
+  // Its place in its layer's list while switched on.
+  size_t slot = 0;
+};
+
+// A layer's kept circles in the order of its list, so that a one-layer query tests them four at a
+// time without reading the registry. A reach not known (and any other shape) has an infinite radius
+// there, which sends it on to the full test.
+struct LayerReaches {
+  std::vector<float> x, y, r;
 };
 
 // Every collider alive in the order made, and each one's reach at the same index; and the indexes
@@ -37,6 +50,7 @@ struct ColliderRegistry {
   std::vector<Reach> reaches;
   std::vector<size_t> on;
   std::array<std::vector<size_t>, 32> onByLayer;
+  std::array<LayerReaches, 32> reachByLayer;
 
   static bool Listed(int layer) { return layer >= 0 && layer < 32; }
   static void Insert(std::vector<size_t>& list, size_t index) {
@@ -48,11 +62,45 @@ struct ColliderRegistry {
   }
   void List(int layer, size_t index) {
     Insert(on, index);
-    if (Listed(layer)) Insert(onByLayer[static_cast<size_t>(layer)], index);
+    if (!Listed(layer)) return;
+    std::vector<size_t>& list = onByLayer[static_cast<size_t>(layer)];
+    const auto at = std::lower_bound(list.begin(), list.end(), index);
+    const auto slot = at - list.begin();
+    list.insert(at, index);
+    LayerReaches& kept = reachByLayer[static_cast<size_t>(layer)];
+    kept.x.insert(kept.x.begin() + slot, 0.0f);
+    kept.y.insert(kept.y.begin() + slot, 0.0f);
+    kept.r.insert(kept.r.begin() + slot, 0.0f);
+    Replaced(list, static_cast<size_t>(slot));
+    Mirror(layer, index);
   }
   void Unlist(int layer, size_t index) {
     Erase(on, index);
-    if (Listed(layer)) Erase(onByLayer[static_cast<size_t>(layer)], index);
+    if (!Listed(layer)) return;
+    std::vector<size_t>& list = onByLayer[static_cast<size_t>(layer)];
+    const auto at = std::lower_bound(list.begin(), list.end(), index);
+    if (at == list.end() || *at != index) return;
+    const auto slot = at - list.begin();
+    list.erase(at);
+    LayerReaches& kept = reachByLayer[static_cast<size_t>(layer)];
+    kept.x.erase(kept.x.begin() + slot);
+    kept.y.erase(kept.y.begin() + slot);
+    kept.r.erase(kept.r.begin() + slot);
+    Replaced(list, static_cast<size_t>(slot));
+  }
+  // The entries of a layer's list from slot on moved: each tells its reach where it now is.
+  void Replaced(const std::vector<size_t>& list, size_t slot) {
+    for (size_t k = slot; k < list.size(); ++k) reaches[list[k]].slot = k;
+  }
+  // Copies a switched-on collider's reach to its layer's list, as it now is.
+  void Mirror(int layer, size_t index) {
+    if (!Listed(layer)) return;
+    const Reach& reach = reaches[index];
+    const size_t slot = reach.slot;
+    LayerReaches& kept = reachByLayer[static_cast<size_t>(layer)];
+    kept.x[slot] = reach.known ? reach.center.x : 0.0f;
+    kept.y[slot] = reach.known ? reach.center.y : 0.0f;
+    kept.r[slot] = reach.known ? reach.radius : std::numeric_limits<float>::infinity();
   }
   // The collider at index left: the ones after it move down by one.
   void Renumber(size_t index) {
@@ -157,7 +205,13 @@ void Collider2D::SetOffset(Vector2 offset) {
   ShapeChanged();
 }
 
-void Collider2D::ShapeChanged() { Registry().reaches[index_].known = false; }
+void Collider2D::ShapeChanged() {
+  ColliderRegistry& registry = Registry();
+  Reach& reach = registry.reaches[index_];
+  if (!reach.known) return;
+  reach.known = false;
+  if (listed_) registry.Mirror(layer_, index_);
+}
 
 void Collider2D::KeepReach() {
   // Reading the placement reads the node's transform version, which brings the next change here.
@@ -166,10 +220,12 @@ void Collider2D::KeepReach() {
     WatchPlacement();
     watchingPlacement_ = true;
   }
-  Reach& reach = Registry().reaches[index_];
+  ColliderRegistry& registry = Registry();
+  Reach& reach = registry.reaches[index_];
   reach.center = placed.center;
   reach.radius = static_cast<const CircleCollider2D*>(this)->radius() * placed.circleScale;
   reach.known = true;
+  if (listed_) registry.Mirror(layer_, index_);
 }
 
 // Inline for the queries' loops; the refresh stays out of their way.
@@ -378,32 +434,57 @@ int Physics2D::CollectOverlaps(Vector2 point, float radius, Collider2D** results
   // A query on one layer (the usual kind) walks that layer's switched-on list; any other mask walks
   // all the switched-on ones.
   const bool oneLayer = layerMask > 0 && (layerMask & (layerMask - 1)) == 0;
-  const std::vector<size_t>& list =
-      oneLayer ? registry.onByLayer[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(layerMask)))]
-               : registry.on;
+  const size_t layer = oneLayer ? static_cast<size_t>(std::countr_zero(static_cast<unsigned>(layerMask))) : 0;
+  const std::vector<size_t>& list = oneLayer ? registry.onByLayer[layer] : registry.on;
   const size_t n = list.size();
   const size_t* indexes = list.data();
   int count = 0;
-  for (size_t k = 0; k < n && count < size; ++k) {
+  // The full test of the k-th listed collider.
+  const auto visit = [&](size_t k) {
     const size_t i = indexes[k];
     const Reach& kept = reaches[i];
     // A layer's own list holds that layer alone.
-    if (!oneLayer && !OnMask(kept.layer, layerMask)) continue;
+    if (!oneLayer && !OnMask(kept.layer, layerMask)) return;
     Collider2D* c = colliders[i];
     if (!kept.known) {
       // A reach is worked out only for a collider this query may return: the moving characters'
       // circles lose theirs every step.
-      if (!c->IsQueryable()) continue;
+      if (!c->IsQueryable()) return;
       if (c->shape_ == ColliderShape::Circle && c->node() != nullptr) c->KeepReach();
     }
     if (kept.known) {
       // Most kept circles miss, and do so without a read of the collider.
-      if (!Meets(kept.center, kept.radius, point, radius) || !c->IsQueryable()) continue;
+      if (!Meets(kept.center, kept.radius, point, radius) || !c->IsQueryable()) return;
     } else if (!touches(*c)) {
-      continue;
+      return;
     }
     results[count++] = c;
+  };
+  size_t k = 0;
+  // On one layer the kept circles are passed over in fours by the same sums as Meets, so the ones
+  // skipped are the ones it would miss; an unknown reach (infinite) always goes on to the full test.
+  // A query point or radius that is not finite takes the full test everywhere.
+  if (oneLayer && std::isfinite(radius) && std::isfinite(point.x) && std::isfinite(point.y)) {
+    const LayerReaches& kept = registry.reachByLayer[layer];
+    const float* xs = kept.x.data();
+    const float* ys = kept.y.data();
+    const float* rs = kept.r.data();
+#ifdef __SSE2__
+    const __m128 px = _mm_set1_ps(point.x), py = _mm_set1_ps(point.y), pr = _mm_set1_ps(radius);
+    for (; k + 4 <= n && count < size; k += 4) {
+      const __m128 dx = _mm_sub_ps(_mm_loadu_ps(xs + k), px);
+      const __m128 dy = _mm_sub_ps(_mm_loadu_ps(ys + k), py);
+      const __m128 r = _mm_add_ps(pr, _mm_loadu_ps(rs + k));
+      const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+      unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_cmple_ps(d2, _mm_mul_ps(r, r))));
+      for (; mask != 0 && count < size; mask &= mask - 1) visit(k + static_cast<size_t>(std::countr_zero(mask)));
+    }
+#endif
+    for (; k < n && count < size; ++k)
+      if (Meets(Vector2{xs[k], ys[k]}, rs[k], point, radius)) visit(k);
+    return count;
   }
+  for (; k < n && count < size; ++k) visit(k);
   return count;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/hud/floating_ui_widget.h"
 
+#include <algorithm>
+
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
@@ -57,6 +59,16 @@ TPool* TemplatePool(platform::SceneNode* root, const char* path, int size) {
   if (pool->prefab == nullptr) pool->prefab = poolNode->Find("Template");
   pool->Initialize(size, true, true);
   return pool;
+}
+
+// The first plate whose id is not below id.
+FloatingUIWidget::StatusList::iterator StatusFrom(FloatingUIWidget::StatusList& list, int id) {
+  return std::lower_bound(list.begin(), list.end(), id, [](const auto& entry, int key) { return entry.first < key; });
+}
+
+void Track(std::vector<int>& ids, int id) {
+  const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+  if (at == ids.end() || *at != id) ids.insert(at, id);
 }
 
 HeroData* PlayerHeroData() { return GameSceneManager::HasInstance() ? GameSceneManager::GetCurrentHeroData() : nullptr; }
@@ -180,14 +192,14 @@ void FloatingUIWidget::OnSpawnCharacter(Character* character) {
     case CharacterType::Hero:
     case CharacterType::Creature:
     case CharacterType::Alter:
-      activeCharacterSet.insert(character->RuntimeID());
+      Track(activeCharacterSet, character->RuntimeID());
       return;
     case CharacterType::Monster:
       break;
     default:
       return;
   }
-  activeCharacterSet.insert(character->RuntimeID());
+  Track(activeCharacterSet, character->RuntimeID());
   const auto* monster = dynamic_cast<const MonsterData*>(character->Data);
   if (monster == nullptr || !monster->IsBoss()) return;
   if (monster->IsEnableUIBossStatus()) {
@@ -218,7 +230,9 @@ void FloatingUIWidget::OnDeathCharacter(Character* character) {
       return;
   }
   const int id = character->RuntimeID();
-  activeCharacterSet.erase(id);
+  if (const auto at = std::lower_bound(activeCharacterSet.begin(), activeCharacterSet.end(), id);
+      at != activeCharacterSet.end() && *at == id)
+    activeCharacterSet.erase(at);
   hideStatusQueue.push_back(id);
 }
 
@@ -232,8 +246,13 @@ void FloatingUIWidget::OnHeroLevelUp(Character* character) {
 }
 
 UIFloatingStatus* FloatingUIWidget::GetStatus(int runtimeId) const {
-  const auto it = activeStatus.find(runtimeId);
-  return it != activeStatus.end() ? it->second : nullptr;
+  const auto it = std::lower_bound(activeStatus.begin(), activeStatus.end(), runtimeId,
+                                   [](const auto& entry, int key) { return entry.first < key; });
+  return it != activeStatus.end() && it->first == runtimeId ? it->second : nullptr;
+}
+
+bool FloatingUIWidget::IsTracked(int runtimeId) const {
+  return std::binary_search(activeCharacterSet.begin(), activeCharacterSet.end(), runtimeId);
 }
 
 UIFloatingStatusPool* FloatingUIWidget::PoolOf(CharacterType type) const {
@@ -348,17 +367,32 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
   CharacterManager* characters = CharacterManager::HasInstance() ? CharacterManager::Instance() : nullptr;
   // One camera for every plate of the step: the search for the main camera is not repeated for each.
   const platform::Camera* camera = ViewCamera();
-  for (const int id : activeCharacterSet) {
-    Character* character = characters != nullptr ? characters->Get<Character>(id, true) : nullptr;
+  // The registry's live characters come in id order, as the tracked ids and the plates do, so the
+  // walk meets each in turn instead of searching for it; an id not among them (a character joining
+  // this step, or gone) is asked of the registry.
+  liveCharacters.clear();
+  if (characters != nullptr)
+    characters->ForEachLive<Character>([this](Character* c) { liveCharacters.emplace_back(c->RuntimeID(), c); });
+  size_t live = 0;
+  size_t cursor = 0;
+  for (size_t k = 0; k < activeCharacterSet.size(); ++k) {
+    const int id = activeCharacterSet[k];
+    while (live < liveCharacters.size() && liveCharacters[live].first < id) ++live;
+    Character* character = nullptr;
+    if (live < liveCharacters.size() && liveCharacters[live].first == id)
+      character = liveCharacters[live].second;
+    else if (characters != nullptr)
+      character = characters->Get<Character>(id, true);
     if (character == nullptr) {
       hideStatusQueue.push_back(id);
       continue;
     }
     const platform::Vector3 point = ToUIPosition(camera, character->GetStatusBarWorldPosition());
     const bool onScreen = ui != nullptr && ui->ContainsUIPosition({point.x, point.y});
-    auto shown = activeStatus.find(id);
+    while (cursor < activeStatus.size() && activeStatus[cursor].first < id) ++cursor;
+    const bool shown = cursor < activeStatus.size() && activeStatus[cursor].first == id;
     if (onScreen) {
-      if (shown == activeStatus.end()) {
+      if (!shown) {
         UIFloatingStatusPool* pool = PoolOf(character->Type());
         if (pool == nullptr) {
           LogUtil::LogError(core::Format("Not defined pool type : {0}", platform::EnumToString(character->Type())));
@@ -367,18 +401,20 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
         UIFloatingStatus* plate = pool->Pop(statusRoot);
         if (plate == nullptr) continue;
         plate->Refresh(character);
-        shown = activeStatus.emplace(id, plate).first;
+        // Searched again: the new plate's set-up may have touched the list.
+        const auto placed = activeStatus.insert(StatusFrom(activeStatus, id), {id, plate});
+        cursor = static_cast<size_t>(placed - activeStatus.begin());
       }
-      shown->second->SetPosition(point, deltaTime);
-    } else if (shown != activeStatus.end()) {
+      activeStatus[cursor].second->SetPosition(point, deltaTime);
+    } else if (shown) {
       hideStatusQueue.push_back(id);
     }
   }
   while (!hideStatusQueue.empty()) {
     const int id = hideStatusQueue.front();
     hideStatusQueue.pop_front();
-    const auto shown = activeStatus.find(id);
-    if (shown == activeStatus.end()) continue;
+    const auto shown = StatusFrom(activeStatus, id);
+    if (shown == activeStatus.end() || shown->first != id) continue;
     if (UIFloatingStatusPool* pool = PoolOf(shown->second->TargetType)) pool->Push(shown->second);
     activeStatus.erase(shown);
   }
@@ -395,6 +431,7 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
 
 void FloatingUIWidget::OnClose() {
   activeCharacterSet.clear();
+  liveCharacters.clear();
   hideStatusQueue.clear();
   for (UIGoodsGetLabel* label : activeGoodsGetLabels)
     if (goodsGetLabelPool != nullptr) goodsGetLabelPool->Push(label);

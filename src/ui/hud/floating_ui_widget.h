@@ -14,9 +14,9 @@
 // "shortcutOnEvent", "shortcutOffEvent".
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "battle/characters/character_type.h"
@@ -89,12 +89,15 @@ class FloatingUIWidget : public UI::UIFloatingWdget {
   const platform::Camera* ViewCamera() const;
   static platform::Vector3 ToUIPosition(const platform::Camera* camera, platform::Vector3 world);
 
+  // The plates now shown, by runtime id, ascending.
+  using StatusList = std::vector<std::pair<int, UIFloatingStatus*>>;
+
   // The plate now shown for a runtime id, or none.
   UIFloatingStatus* GetStatus(int runtimeId) const;
-  const std::map<int, UIFloatingStatus*>& ActiveStatus() const { return activeStatus; }
+  const StatusList& ActiveStatus() const { return activeStatus; }
   const std::map<int, UINpcShortcutButton*>& ActiveShortcuts() const { return activeShortcuts; }
   const std::vector<UIGoodsGetLabel*>& ActiveGoodsGetLabels() const { return activeGoodsGetLabels; }
-  bool IsTracked(int runtimeId) const { return activeCharacterSet.contains(runtimeId); }
+  bool IsTracked(int runtimeId) const;
   bool UseRecoveryLabel() const { return useRecoveryLabel; }
   UIFloatingStatusPool* PoolOf(CharacterType type) const;
 
@@ -129,8 +132,11 @@ class FloatingUIWidget : public UI::UIFloatingWdget {
 
   platform::ObjectRef<platform::Camera> worldCam;
   std::unordered_map<CharacterType, UIFloatingStatusPool*> poolTable;
-  std::set<int> activeCharacterSet;
-  std::map<int, UIFloatingStatus*> activeStatus;
+  // Both sorted by id, so that the step walks them side by side instead of searching one per id.
+  std::vector<int> activeCharacterSet;
+  StatusList activeStatus;
+  // The step's registered characters by id, taken once at its start for the walk above.
+  std::vector<std::pair<int, Character*>> liveCharacters;
   std::deque<int> hideStatusQueue;
   std::map<int, UINpcShortcutButton*> activeShortcuts;
   std::vector<UIGoodsGetLabel*> activeGoodsGetLabels;

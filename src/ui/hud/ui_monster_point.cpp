@@ -1,8 +1,5 @@
 #include "ui/hud/ui_monster_point.h"
 
-#include "core/exact_cast.h"
-#include "model/player/character_data.h"
-#include "battle/world/monster_data.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"
 
@@ -21,28 +18,7 @@ void UIMonsterPoint::OnCreat() {
   iconType = IconType::None;
 }
 
-UIMonsterPoint::IconType UIMonsterPoint::GetIconType(const CharacterData* data) {
-  if (data == nullptr) return IconType::None;
-  switch (data->Type()) {
-    case CharacterType::Npc: return IconType::Npc;
-    case CharacterType::Monster: {
-      // Every icon asks each step.
-      const auto* monster = core::ExactOrDynamicCast<const MonsterData>(data);
-      if (monster != nullptr && monster->IsBoss()) return IconType::Boss;
-      if (monster != nullptr && monster->SubType() == MonsterSubType::GoldAhng) return IconType::Gold;
-      return IconType::Normal;
-    }
-    case CharacterType::Hero: return IconType::Hero;
-    case CharacterType::Pet: return IconType::Pet;
-    case CharacterType::Creature:
-    case CharacterType::Alter: return IconType::Creature;
-    default: return IconType::None;
-  }
-}
-
-void UIMonsterPoint::Refresh(const CharacterData* data) {
-  const IconType kind = GetIconType(data);
-  if (kind == iconType) return;
+void UIMonsterPoint::Show(IconType kind) {
   iconType = kind;
   for (auto& [type, entry] : iconTable)
     if (entry->img != nullptr) entry->img->node()->SetActive(false);

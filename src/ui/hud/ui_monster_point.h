@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/world/monster_data.h"
+#include "core/exact_cast.h"
 #include "core/object_pool.h"
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/enum_names.h"
 #include "platform/math_types.h"
 
-class CharacterData;
 namespace platform {
 class Image;
 }
@@ -33,9 +34,29 @@ class UIMonsterPoint : public platform::Component, public IPoolItem {
   // A copy (an icon made from the template) keeps the table's set-up, not its pictures.
   UIMonsterPoint(const UIMonsterPoint& other);
 
-  // Shows the kind of the character; nothing changes while the kind stays.
-  void Refresh(const CharacterData* data);
-  static IconType GetIconType(const CharacterData* data);
+  // Shows the kind of the character; nothing changes while the kind stays. Every icon asks each
+  // step, so the asking is inline and only a change of kind goes out of line.
+  void Refresh(const CharacterData* data) {
+    const IconType kind = GetIconType(data);
+    if (kind != iconType) Show(kind);
+  }
+  static IconType GetIconType(const CharacterData* data) {
+    if (data == nullptr) return IconType::None;
+    switch (data->Type()) {
+      case CharacterType::Npc: return IconType::Npc;
+      case CharacterType::Monster: {
+        const auto* monster = core::ExactOrDynamicCast<const MonsterData>(data);
+        if (monster != nullptr && monster->IsBoss()) return IconType::Boss;
+        if (monster != nullptr && monster->SubType() == MonsterSubType::GoldAhng) return IconType::Gold;
+        return IconType::Normal;
+      }
+      case CharacterType::Hero: return IconType::Hero;
+      case CharacterType::Pet: return IconType::Pet;
+      case CharacterType::Creature:
+      case CharacterType::Alter: return IconType::Creature;
+      default: return IconType::None;
+    }
+  }
 
   platform::Vector3 LocalPosition() const;
   void SetLocalPosition(platform::Vector3 position);
@@ -49,6 +70,8 @@ class UIMonsterPoint : public platform::Component, public IPoolItem {
   std::vector<PointData> pointDatas;
 
  private:
+  void Show(IconType kind);
+
   IconType iconType = IconType::None;
   std::map<IconType, PointData*> iconTable;
 };

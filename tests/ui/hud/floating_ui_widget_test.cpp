@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,65 @@ TEST_F(FloatingUIWidgetTest, AMonsterOffScreenLosesItsPlateAndComesBackWithAFres
   EXPECT_EQ(plate->NameLabel()->text(), "lv. " + std::to_string(monster->Data->level) + " ");
 }
 
+// A tracked character that leaves the registry without a death loses its plate at the next step,
+// while another stays.
+TEST_F(FloatingUIWidgetTest, ACharacterThatLeavesTheRegistryLosesItsPlate) {
+  Load(MapType::Field, kField);
+  std::vector<Character*> monsters;
+  for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
+    if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < 2) monsters.push_back(c);
+  ASSERT_EQ(monsters.size(), 2u);
+  Place(monsters[0], 100.0f);
+  Place(monsters[1], -100.0f);
+  Frames(1);
+  const int gone = monsters[0]->RuntimeID();
+  ASSERT_NE(overlay->GetStatus(gone), nullptr);
+  ASSERT_NE(overlay->GetStatus(monsters[1]->RuntimeID()), nullptr);
+  ASSERT_TRUE(CharacterManager::Instance()->Unregist(gone));
+  Frames(1);
+  EXPECT_EQ(overlay->GetStatus(gone), nullptr);
+  EXPECT_NE(overlay->GetStatus(monsters[1]->RuntimeID()), nullptr);
+}
+
+// Several monsters going on and off screen in turns: each shown one has a plate of its own that
+// sits at its own bar, and the shown plates are listed by id.
+TEST_F(FloatingUIWidgetTest, EachMonsterOnScreenHasItsOwnPlateAtItsOwnBar) {
+  Load(MapType::Field, kField);
+  std::vector<Character*> monsters;
+  for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
+    if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < 4) monsters.push_back(c);
+  ASSERT_EQ(monsters.size(), 4u);
+  const std::vector<std::vector<bool>> turns = {
+      {true, false, true, false}, {false, true, false, true}, {true, true, true, true}, {false, false, true, false}};
+  for (size_t turn = 0; turn < turns.size(); ++turn) {
+    for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
+      if (c->Type() == CharacterType::Monster) Place(c, 1500.0f);
+    for (size_t i = 0; i < monsters.size(); ++i)
+      if (turns[turn][i]) Place(monsters[i], -150.0f + 100.0f * static_cast<float>(i), 40.0f * static_cast<float>(i));
+    Frames(1);
+    std::vector<int> expected;
+    for (size_t i = 0; i < monsters.size(); ++i) {
+      SCOPED_TRACE("turn " + std::to_string(turn) + ", monster " + std::to_string(i));
+      UIFloatingStatus* plate = overlay->GetStatus(monsters[i]->RuntimeID());
+      if (!turns[turn][i]) {
+        EXPECT_EQ(plate, nullptr);
+        continue;
+      }
+      expected.push_back(monsters[i]->RuntimeID());
+      ASSERT_NE(plate, nullptr);
+      const platform::Vector3 bar = OnScreen(monsters[i]->GetStatusBarWorldPosition());
+      EXPECT_NEAR(plate->node()->position().x, bar.x, 0.01f);
+      EXPECT_NEAR(plate->node()->position().y, bar.y, 0.01f);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> listed;
+    for (const auto& [id, plate] : overlay->ActiveStatus())
+      if (std::find_if(monsters.begin(), monsters.end(), [id](const Character* c) { return c->RuntimeID() == id; }) !=
+          monsters.end())
+        listed.push_back(id);
+    EXPECT_EQ(listed, expected) << "turn " << turn;
+  }
+}
 struct HitCase {
   const char* name;
   HitType type;

@@ -387,7 +387,9 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
       hideStatusQueue.push_back(id);
       continue;
     }
-    const platform::Vector3 point = ToUIPosition(camera, character->GetStatusBarWorldPosition());
+    // Without a camera every point maps to the origin, so the anchor's world position is not read.
+    const platform::Vector3 point =
+        camera != nullptr ? ToUIPosition(camera, character->GetStatusBarWorldPosition()) : platform::Vector3{};
     const bool onScreen = ui != nullptr && ui->ContainsUIPosition({point.x, point.y});
     while (cursor < activeStatus.size() && activeStatus[cursor].first < id) ++cursor;
     const bool shown = cursor < activeStatus.size() && activeStatus[cursor].first == id;

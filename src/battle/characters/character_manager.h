@@ -231,12 +231,12 @@ void CharacterManager::GetMinimapCharacters(std::vector<TMinimapData>& dataList,
   dataList.clear();
   const int mine = MyCharacter.Get()->RuntimeID();
   ForEachAroundMyCharacter(maxDistance_x, maxDistance_y, [&](Character* character, platform::Vector3 offset) {
-    if (!character->IsLive() || character->IsFinish || character->Type() == CharacterType::None ||
-        character->RuntimeID() == mine)
-      return;
-    TMinimapData entry{};
+    if (character->IsFinish || character->RuntimeID() == mine) return;
+    // Listed before the tests that call out, so the offset is not kept across the calls; taken back
+    // when one fails (the tests only read).
+    TMinimapData& entry = dataList.emplace_back();
     entry.character = character;
     entry.position = offset;
-    dataList.push_back(entry);
+    if (!character->IsLive() || character->Type() == CharacterType::None) dataList.pop_back();
   });
 }

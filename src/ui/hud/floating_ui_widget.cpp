@@ -375,6 +375,8 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
     characters->ForEachLive<Character>([this](Character* c) { liveCharacters.emplace_back(c->RuntimeID(), c); });
   size_t live = 0;
   size_t cursor = 0;
+  bool originAsked = false;
+  bool originOnScreen = false;
   for (size_t k = 0; k < activeCharacterSet.size(); ++k) {
     const int id = activeCharacterSet[k];
     while (live < liveCharacters.size() && liveCharacters[live].first < id) ++live;
@@ -387,10 +389,18 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
       hideStatusQueue.push_back(id);
       continue;
     }
-    // Without a camera every point maps to the origin, so the anchor's world position is not read.
-    const platform::Vector3 point =
-        camera != nullptr ? ToUIPosition(camera, character->GetStatusBarWorldPosition()) : platform::Vector3{};
-    const bool onScreen = ui != nullptr && ui->ContainsUIPosition({point.x, point.y});
+    // Without a camera every point maps to the origin, so the anchor's world position is not read,
+    // and the origin's answer is asked once until a plate's own code runs.
+    platform::Vector3 point;
+    bool onScreen = false;
+    if (camera != nullptr) {
+      point = ToUIPosition(camera, character->GetStatusBarWorldPosition());
+      onScreen = ui != nullptr && ui->ContainsUIPosition({point.x, point.y});
+    } else {
+      if (!originAsked) originOnScreen = ui != nullptr && ui->ContainsUIPosition({point.x, point.y});
+      originAsked = true;
+      onScreen = originOnScreen;
+    }
     while (cursor < activeStatus.size() && activeStatus[cursor].first < id) ++cursor;
     const bool shown = cursor < activeStatus.size() && activeStatus[cursor].first == id;
     if (onScreen) {
@@ -401,13 +411,16 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
           return false;
         }
         UIFloatingStatus* plate = pool->Pop(statusRoot);
+        originAsked = false;
         if (plate == nullptr) continue;
         plate->Refresh(character);
+        originAsked = false;
         // Searched again: the new plate's set-up may have touched the list.
         const auto placed = activeStatus.insert(StatusFrom(activeStatus, id), {id, plate});
         cursor = static_cast<size_t>(placed - activeStatus.begin());
       }
       activeStatus[cursor].second->SetPosition(point, deltaTime);
+      originAsked = false;
     } else if (shown) {
       hideStatusQueue.push_back(id);
     }

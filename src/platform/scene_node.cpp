@@ -175,7 +175,9 @@ void SceneNode::SetSiblingIndex(int index) {
 
 void SceneNode::SetAsLastSibling() {
   auto* list = SiblingList();
-  if (list != nullptr) SetSiblingIndex(static_cast<int>(list->size()) - 1);
+  // Already last: the move would find it there and change nothing, after a search of the list.
+  if (list == nullptr || (!list->empty() && list->back().get() == this)) return;
+  SetSiblingIndex(static_cast<int>(list->size()) - 1);
 }
 
 SceneNode* SceneNode::Find(std::string_view path) const {
@@ -260,13 +262,31 @@ Vector3 SceneNode::TransformPoint(Vector3 local) const {
   return point;
 }
 
-Vector3 SceneNode::InverseTransformPoint(Vector3 world) const {
-  const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-  const Vector3 offset = inParent - localPosition_;
+namespace {
+// One node's step from its parent's space into its own.
+Vector3 IntoLocal(Vector3 inParent, const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+  const Vector3 offset = inParent - position;
   // A plain node turns nothing and divides by one: the full sum gives the offset back bit for bit,
   // unless a part is not finite or is a negative zero (its zero terms would make that +0).
-  if (PlainBits(localRotation_, localScale_) && PassesPlainUnchanged(offset)) return offset;
-  return SafeDivide(localRotation_.Inverse() * offset, localScale_);
+  if (PlainBits(rotation, scale) && PassesPlainUnchanged(offset)) return offset;
+  return SafeDivide(rotation.Inverse() * offset, scale);
+}
+}  // namespace
+
+Vector3 SceneNode::InverseTransformPoint(Vector3 world) const {
+  // The root's step comes first, so the chain is listed from this node up and walked back down;
+  // a chain deeper than the list takes the steps by recursion.
+  constexpr size_t kListed = 32;
+  std::array<const SceneNode*, kListed> chain;
+  size_t count = 0;
+  const SceneNode* at = this;
+  for (; at != nullptr && count < kListed; at = at->parent_) chain[count++] = at;
+  Vector3 point = at != nullptr ? at->InverseTransformPoint(world) : world;
+  while (count > 0) {
+    const SceneNode* node = chain[--count];
+    point = IntoLocal(point, node->localPosition_, node->localRotation_, node->localScale_);
+  }
+  return point;
 }
 
 Vector3 SceneNode::WorkOutPosition() const {

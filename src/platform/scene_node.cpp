@@ -230,14 +230,18 @@ namespace {
 // float test stays behind it for the signed zeros, which it takes as plain too.
 bool PlainBits(const Quaternion& q, const Vector3& s) {
   constexpr uint32_t kOne = 0x3f800000;
-  uint64_t rotation[2];
-  uint32_t scale[3];
-  static_assert(sizeof(Quaternion) == sizeof rotation && sizeof(Vector3) == sizeof scale);
-  std::memcpy(rotation, &q, sizeof rotation);
-  std::memcpy(scale, &s, sizeof scale);
-  // x and y, then z and w (little-endian: w, which is one, in the high half).
-  return rotation[0] == 0 && rotation[1] == uint64_t{kOne} << 32 && scale[0] == kOne && scale[1] == kOne &&
-         scale[2] == kOne;
+  static_assert(sizeof(Quaternion) == 16 && sizeof(Vector3) == 12);
+  const auto* rotationBytes = reinterpret_cast<const unsigned char*>(&q);
+  const auto* scaleBytes = reinterpret_cast<const unsigned char*>(&s);
+  uint64_t rotationXY, rotationZW, scaleXY;
+  uint32_t scaleZ;
+  std::memcpy(&rotationXY, rotationBytes, 8);
+  std::memcpy(&rotationZW, rotationBytes + 8, 8);
+  std::memcpy(&scaleXY, scaleBytes, 8);
+  std::memcpy(&scaleZ, scaleBytes + 8, 4);
+  // Read in place, two parts at a time (little-endian: the second part in the high half).
+  return rotationXY == 0 && rotationZW == uint64_t{kOne} << 32 && scaleXY == (uint64_t{kOne} << 32 | kOne) &&
+         scaleZ == kOne;
 }
 
 bool PassesPlainUnchanged(Vector3 v) {

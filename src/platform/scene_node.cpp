@@ -218,7 +218,9 @@ void SceneNode::TransformChanged() {
   transformVersion_ = NextTransformVersion();
   if (placementWatchers_ > 0)
     for (const auto& c : components_) c->OnPlacementChanged();
-  for (const auto& child : children_) child->TransformChanged();
+  // A child not read since its last change has nothing to tell, and neither has anything below it.
+  for (const auto& child : children_)
+    if (child->transformRead_) child->TransformChanged();
 }
 
 void SceneNode::MarkTransformRead() const {

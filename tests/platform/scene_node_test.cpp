@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/engine_fixture.h"
@@ -234,6 +235,36 @@ TEST_F(SceneNodeTest, SiblingIndexReordersChildren) {
   c->SetAsLastSibling();
   EXPECT_EQ(root->GetChild(0), b);
   EXPECT_EQ(root->GetChild(2), c);
+  c->SetAsLastSibling();
+  EXPECT_EQ(root->GetChild(0), b);
+  EXPECT_EQ(root->GetChild(1), a);
+  EXPECT_EQ(root->GetChild(2), c);
+}
+
+// A point taken into a node's space and back comes out where it was, through a chain of any
+// depth, some of its links turned or scaled, on both sides of the depth walked without recursion.
+TEST_F(SceneNodeTest, PointsGoIntoDeepChainsAndBack) {
+  std::vector<SceneNode*> chain{engine->CreateNode("root")};
+  for (int depth = 1; depth < 40; ++depth) {
+    SceneNode* link = chain.back()->CreateChild("link");
+    link->SetLocalPosition({1.0f, 0.5f, 0.0f});
+    if (depth % 7 == 0) link->SetLocalEulerAngles({0, 0, 90});
+    if (depth % 11 == 0) link->SetLocalScale({2.0f, 0.5f, 1.0f});
+    chain.push_back(link);
+  }
+  const Vector3 world(3.0f, -2.0f, 0.0f);
+  for (const size_t depth : {size_t{0}, size_t{1}, size_t{30}, size_t{31}, size_t{32}, size_t{33}, size_t{39}}) {
+    SCOPED_TRACE(::testing::Message() << "depth " << depth);
+    SceneNode* node = chain[depth];
+    EXPECT_TRUE(ApproximatelyEqual(node->TransformPoint(node->InverseTransformPoint(world)), world));
+    // The next link placed at the point sits there.
+    if (depth + 1 < chain.size()) {
+      SceneNode* child = chain[depth + 1];
+      child->SetPosition(world);
+      EXPECT_TRUE(ApproximatelyEqual(child->position(), world));
+      child->SetLocalPosition({1.0f, 0.5f, 0.0f});
+    }
+  }
 }
 
 TEST_F(SceneNodeTest, TemplateComponentsNeverRun) {

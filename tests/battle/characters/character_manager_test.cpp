@@ -528,4 +528,31 @@ TEST_F(ManagerTest, MinimapListsAroundTheOwnHero) {
   EXPECT_EQ(heroPositions.size(), 2u);
 }
 
+// A dead or finishing character between listed ones leaves no entry behind, and the ones after it
+// keep their own offsets.
+TEST_F(ManagerTest, MinimapSkipsTheDeadAndTheFinishingBetweenListedOnes) {
+  Ready();
+  TestHero* mine = SpawnHero({100.0f, 100.0f, 0.0f});
+  TestMonster* first = SpawnMonster(kAggressive, {101.0f, 100.0f, 0.0f});
+  TestMonster* dead = SpawnMonster(kAggressive, {102.0f, 100.0f, 0.0f});
+  TestMonster* finishing = SpawnMonster(kAggressive, {103.0f, 100.0f, 0.0f});
+  TestMonster* last = SpawnMonster(kAggressive, {104.0f, 99.0f, 0.0f});
+  Pass();
+  CharacterManager::SetMyCharacter(mine);
+  dead->Data->RuntimeStat.Set(StatType::HP, 0);
+  finishing->IsFinish = true;
+
+  struct Entry {
+    Character* character;
+    Vector3 position;
+  };
+  std::vector<Entry> entries;
+  manager->GetMinimapCharacters(entries, 30.0f, 10.0f);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].character, first);
+  EXPECT_EQ(entries[0].position, Vector3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(entries[1].character, last);
+  EXPECT_EQ(entries[1].position, Vector3(4.0f, -1.0f, 0.0f));
+}
+
 }  // namespace

@@ -152,6 +152,41 @@ TEST_F(FloatingUIWidgetTest, ACharacterThatLeavesTheRegistryLosesItsPlate) {
   EXPECT_NE(overlay->GetStatus(monsters[1]->RuntimeID()), nullptr);
 }
 
+// Without a camera every point maps to the origin, which lies on the screen: each tracked monster
+// then has a plate there, the one off screen too. With the camera back the plates sit at their bars
+// again and the one off screen goes.
+TEST_F(FloatingUIWidgetTest, WithoutACameraEveryPlateSitsAtTheOriginUntilTheCameraIsBack) {
+  Load(MapType::Field, kField);
+  std::vector<Character*> monsters;
+  for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
+    if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < 2) monsters.push_back(c);
+  ASSERT_EQ(monsters.size(), 2u);
+  Place(monsters[0], 100.0f);
+  Place(monsters[1], 1500.0f);
+  Frames(1);
+  ASSERT_NE(overlay->GetStatus(monsters[0]->RuntimeID()), nullptr);
+  ASSERT_EQ(overlay->GetStatus(monsters[1]->RuntimeID()), nullptr);
+
+  cameraNode->SetActive(false);
+  ASSERT_EQ(overlay->ViewCamera(), nullptr);
+  Frames(1);
+  for (Character* c : monsters) {
+    const UIFloatingStatus* plate = overlay->GetStatus(c->RuntimeID());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_NEAR(plate->node()->position().x, 0.0f, 0.01f);
+    EXPECT_NEAR(plate->node()->position().y, 0.0f, 0.01f);
+  }
+
+  cameraNode->SetActive(true);
+  Frames(1);
+  const UIFloatingStatus* plate = overlay->GetStatus(monsters[0]->RuntimeID());
+  ASSERT_NE(plate, nullptr);
+  const platform::Vector3 bar = OnScreen(monsters[0]->GetStatusBarWorldPosition());
+  EXPECT_NEAR(plate->node()->position().x, bar.x, 0.01f);
+  EXPECT_NEAR(plate->node()->position().y, bar.y, 0.01f);
+  EXPECT_EQ(overlay->GetStatus(monsters[1]->RuntimeID()), nullptr);
+}
+
 // Several monsters going on and off screen in turns: each shown one has a plate of its own that
 // sits at its own bar, and the shown plates are listed by id.
 TEST_F(FloatingUIWidgetTest, EachMonsterOnScreenHasItsOwnPlateAtItsOwnBar) {

@@ -101,7 +101,7 @@ class Manager : public MonoSingleton<T>, public IManager {
       if (old != nullptr && old->obj.Get() == obj && !Unregist(oldID)) return false;
     }
     obj->SetRuntimeID(registID);
-    addTable.insert(LowerBound(addTable, registID), Entry{registID, platform::ObjectRef<K>(obj), false});
+    addTable.insert(LowerBound(addTable, registID), Entry{platform::ObjectRef<K>(obj), registID, false});
     return true;
   }
 
@@ -197,9 +197,10 @@ class Manager : public MonoSingleton<T>, public IManager {
   IDGenerator idGenerator;
 
  private:
+  // 32 bytes: the walk indexes and sizes the table with shifts.
   struct Entry {
-    int id;
     platform::ObjectRef<K> obj;
+    int id;
     bool removed;
   };
 

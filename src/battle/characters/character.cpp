@@ -58,7 +58,6 @@ CharacterRuntimeStat* Character::RuntimeStat() const { return Data != nullptr ? 
 ActionLock* Character::Lock() const { return actionController != nullptr ? &actionController->Lock : nullptr; }
 CharacterImmune* Character::Immune() const { return actionController != nullptr ? &actionController->Immune : nullptr; }
 float Character::MoveSpeed() const { return Data != nullptr ? Data->RuntimeStat.FloatValue[StatType::MoveSpeed] : 0.0f; }
-bool Character::IsLive() const { return Data != nullptr && Data->RuntimeStat.IsLive(); }
 float Character::Range() const { return Data != nullptr ? static_cast<float>(Data->RuntimeStat.Get(StatType::Range)) : 0.0f; }
 float Character::RangeLeft() const {
   return Data != nullptr ? static_cast<float>(Data->RuntimeStat.Get(StatType::RangeLeft)) : 0.0f;

@@ -227,7 +227,7 @@ class Character : public Unit, public IPoolItem {
   CharacterActionController* ActionController() const { return actionController; }
   AIController* AI() const { return aiController.get(); }
   float MoveSpeed() const;
-  bool IsLive() const;
+  bool IsLive() const { return Data != nullptr && Data->RuntimeStat.IsLive(); }
   float Range() const;
   float RangeLeft() const;
   float RangeRight() const;

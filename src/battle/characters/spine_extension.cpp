@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/log_util.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -21,6 +23,30 @@ float ClipSpan(const TrackEntry* entry) {
 
 bool PlaysLooping(const TrackEntry* entry, const platform::SkeletonAnimation* clip) {
   return entry != nullptr && entry->animation() == clip && entry->loop();
+}
+
+template <class Word>
+Word Load(const char* at) {
+  Word word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// The same as a == b. Clip names are short and asked of every character each step: two words that
+// may overlap cover a short name, cheaper than the library compare.
+bool SameName(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 <= n; i += 8)
+      if (Load<uint64_t>(x + i) != Load<uint64_t>(y + i)) return false;
+    return Load<uint64_t>(x + n - 8) == Load<uint64_t>(y + n - 8);
+  }
+  if (n >= 4) return Load<uint32_t>(x) == Load<uint32_t>(y) && Load<uint32_t>(x + n - 4) == Load<uint32_t>(y + n - 4);
+  if (n >= 2) return Load<uint16_t>(x) == Load<uint16_t>(y) && Load<uint16_t>(x + n - 2) == Load<uint16_t>(y + n - 2);
+  return n == 0 || *x == *y;
 }
 
 }  // namespace
@@ -112,7 +138,8 @@ bool SpineExtension::OnUpdateFixedTime(SkeletonInstance* skeleton, float deltaTi
 bool SpineExtension::IsPlaying(SkeletonInstance* skeleton, const std::string& animationName) {
   if (IsMissing(skeleton) || animationName.empty()) return false;
   const TrackEntry* entry = skeleton->state()->GetCurrent(0);
-  if (entry == nullptr || entry->animation() == nullptr || entry->animation()->name != animationName) return false;
+  if (entry == nullptr || entry->animation() == nullptr || !SameName(entry->animation()->name, animationName))
+    return false;
   return entry->loop() || !entry->IsComplete();
 }
 

@@ -44,6 +44,9 @@ void SpriteAnimator::Play(const Sprites& frames, bool loop, float playScale) {
 void SpriteAnimator::OnUpdate(float deltaTime) {
   if (sprites.empty()) return;
   elapsed += deltaTime;
+  // Most steps fall inside a frame: below 0.99 of it the quotient stays under 1 after rounding, so
+  // the division below would give no step either.
+  if (secondsPerFrame > 0.0f && elapsed < secondsPerFrame * 0.99f) return;
   const int steps = static_cast<int>(std::floor(elapsed / secondsPerFrame));
   if (steps <= 0) return;
   elapsed -= static_cast<float>(steps) * secondsPerFrame;

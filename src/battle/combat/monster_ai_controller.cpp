@@ -1,6 +1,7 @@
 #include "battle/combat/monster_ai_controller.h"
 
 #include "battle/characters/character.h"
+#include "battle/combat/character_action_controller.h"
 #include "battle/world/monster_data.h"
 
 void MonsterAIController::Refresh() {
@@ -13,7 +14,9 @@ void MonsterAIController::Refresh() {
 bool MonsterAIController::OnUpdate(float deltaTime) {
   if (!AIController::OnUpdate(deltaTime)) return false;
   if (skillCooltime > 0.0f) skillCooltime -= deltaTime;
-  if (Owner->IsActiveSkillAction() || Owner->IsActiveAction(CharacterActionType::AttackWeapon)) return true;
+  // The controller's own tests, as every monster asks them each step.
+  const CharacterActionController* actions = Owner->ActionController();
+  if (actions != nullptr && (actions->IsActiveSkill() || actions->IsActive(CharacterActionType::AttackWeapon))) return true;
   Character* target = Owner->FindAttackTarget(visibility);
   if (target == nullptr || !target->IsLive()) return true;
   int skillNo = 0;

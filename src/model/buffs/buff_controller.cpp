@@ -183,8 +183,7 @@ void BuffController::Purify() {
 
 // ---- per step
 
-void BuffController::OnUpdate(float deltaTime) {
-  if (owner == nullptr) return;
+void BuffController::Step(float deltaTime) {
   // Most characters carry no buff, and every one steps: the clock is read only for a buff to update
   // (or to tell once more that it was never set).
   const int64_t now = !buffTable.empty() || !startServerTime ? GetNowTicks() : 0;

@@ -44,7 +44,12 @@ class BuffController : public platform::Component {
   // Marks a running buff for the next update's removal pass.
   void EndBuff(int no);
   Buff* GetBuff(int no) const;
-  void OnUpdate(float deltaTime);
+  // Most characters carry no buff, and every one steps: with the clock set, such a step does
+  // nothing and is told here without a call.
+  void OnUpdate(float deltaTime) {
+    if (owner == nullptr || (buffTable.empty() && removeList.empty() && reserveBuffs.empty() && startServerTime)) return;
+    Step(deltaTime);
+  }
   // Drops the running buffs and restarts the saved ones; a spent one is removed with its end log.
   void Refresh();
   // Drops the running buffs without exit actions, parking them per number, and resets the stores.
@@ -75,6 +80,8 @@ class BuffController : public platform::Component {
   BuffFlag Flag;
 
  private:
+  // The update past the inline test: the owner is set.
+  void Step(float deltaTime);
   // Runs a buff of the data's number, reusing a running or parked one; true for a new one, else
   // whether the running one holds an MP barrier.
   bool AddBuff(BuffData& data, bool& hasStatCondition);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,36 @@ TEST_F(SpineExtensionTest, IsPlayingFollowsLoopAndCompletion) {
   EXPECT_TRUE(SpineExtension::IsPlaying(skeleton, std::vector<std::string>{"idle"}));
   skeleton->state()->SetEmptyAnimation(0, 0.0f);
   EXPECT_FALSE(SpineExtension::IsPlaying(skeleton, "idle"));
+}
+
+TEST_F(SpineExtensionTest, IsPlayingMatchesTheWholeNameAtEveryLength) {
+  // Names of 1 to 17 characters: a change at any one position, or one character more or less, is
+  // another clip.
+  const std::string letters = "abcdefghijklmnopq";
+  std::string animations;
+  for (size_t n = 1; n <= letters.size(); ++n)
+    animations += std::string(n > 1 ? "," : "") + R"({"name": ")" + letters.substr(0, n) + R"(", "duration": 1.0})";
+  platform::SkeletonDataAsset names;
+  names.ReadAssetText(R"({"name": "names", "skeleton": {"bones": [{"name": "root"}], "animations": [)" + animations +
+                      "]}}");
+  skeleton->skeletonDataAsset = &names;
+  skeleton->Initialize(true);
+  for (size_t n = 1; n <= letters.size(); ++n) {
+    const std::string name = letters.substr(0, n);
+    SCOPED_TRACE(name);
+    ASSERT_GT(SpineExtension::PlayAnimation(skeleton, name, true), 0.0f);
+    EXPECT_TRUE(SpineExtension::IsPlaying(skeleton, name));
+    EXPECT_TRUE(SpineExtension::IsPlaying(skeleton, std::string(name)));
+    for (size_t at = 0; at < n; ++at) {
+      std::string other = name;
+      other[at] = 'Z';
+      EXPECT_FALSE(SpineExtension::IsPlaying(skeleton, other)) << at;
+    }
+    EXPECT_FALSE(SpineExtension::IsPlaying(skeleton, name + "r"));
+    if (n > 1) EXPECT_FALSE(SpineExtension::IsPlaying(skeleton, name.substr(0, n - 1)));
+  }
+  skeleton->skeletonDataAsset = &asset;  // the local asset goes first
+  skeleton->Initialize(true);
 }
 
 TEST_F(SpineExtensionTest, FixedFramesAdvanceInWholeFramesAndKeepTheRest) {
@@ -184,6 +215,34 @@ TEST_F(WorldSpriteAnimatorTest, ThreeFramesAtThreeFramesASecond) {
   EXPECT_EQ(Shown(animator), &b) << "frame floor((1/6) / (1/9)) = 1";
   animator->SetAlpha(0.25f);
   EXPECT_FLOAT_EQ(animator->image->color().a, 0.25f);
+}
+
+TEST_F(WorldSpriteAnimatorTest, ALoopTurnsOnTheStepItsTimeReachesAFrameEvenByRounding) {
+  // Steps that land on or a rounding below a frame's end: the frame turns exactly where the
+  // quotient of the kept time by the frame length first reaches a whole frame.
+  struct Case {
+    int fps;
+    float dt;
+  };
+  for (const Case k : {Case{3, 1.0f / 12.0f}, Case{9, 1.0f / 36.0f}, Case{60, 1.0f / 60.0f}, Case{7, 0.0142857f}}) {
+    SCOPED_TRACE(k.fps);
+    WorldSpriteAnimator* animator = Make(false, {});
+    animator->Play({&a, &b, &c}, true, 1.0f);
+    animator->ChangeFPS(k.fps);
+    const float frame = 1.0f / static_cast<float>(k.fps);
+    float kept = animator->elapsed;
+    int expected = animator->currentFrame;
+    for (int step = 0; step < 400; ++step) {
+      animator->OnUpdate(k.dt);
+      kept += k.dt;
+      const int steps = static_cast<int>(std::floor(kept / frame));
+      if (steps > 0) {
+        kept -= static_cast<float>(steps) * frame;
+        expected = (expected + steps) % 3;
+      }
+      ASSERT_EQ(animator->currentFrame, expected) << step;
+    }
+  }
 }
 
 TEST_F(WorldSpriteAnimatorTest, AOneShotStopsOnItsLastFrameAndASingleSpriteIsNotPlayed) {

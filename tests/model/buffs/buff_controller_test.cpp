@@ -86,6 +86,18 @@ TEST_F(BuffControllerTest, ALowerSkillLevelIsRefusedAHigherOneReplacesAtTheNextU
   EXPECT_EQ(controller->ReserveCount(), 0u);
 }
 
+TEST_F(BuffControllerTest, AStepWithNoBuffReadsTheClockOnlyWhileItWasNeverSet) {
+  // Nothing runs: with the clock set such a step is silent, without it each step tells so again.
+  for (const bool clockSet : {true, false}) {
+    SCOPED_TRACE(clockSet);
+    if (!clockSet) BuffController::ResetTime();
+    platform::LogCapture capture;
+    Step(monster);
+    Step(monster);
+    EXPECT_EQ(capture.Count(platform::LogLevel::Error), clockSet ? 0u : 2u);
+  }
+}
+
 TEST_F(BuffControllerTest, ASkillRefreshRestartsItsTimeAnItemReapplicationExtends) {
   monster->AddBuff(1, 1, -1, 0, 0);
   monster->AddBuff(2, 1, -1, 0, 90);

@@ -101,7 +101,9 @@ TEST_F(SpineExtensionTest, IsPlayingMatchesTheWholeNameAtEveryLength) {
       EXPECT_FALSE(SpineExtension::IsPlaying(skeleton, other)) << at;
     }
     EXPECT_FALSE(SpineExtension::IsPlaying(skeleton, name + "r"));
-    if (n > 1) EXPECT_FALSE(SpineExtension::IsPlaying(skeleton, name.substr(0, n - 1)));
+    if (n > 1) {
+      EXPECT_FALSE(SpineExtension::IsPlaying(skeleton, name.substr(0, n - 1)));
+    }
   }
   skeleton->skeletonDataAsset = &asset;  // the local asset goes first
   skeleton->Initialize(true);

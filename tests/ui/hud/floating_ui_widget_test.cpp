@@ -75,6 +75,18 @@ class FloatingUIWidgetTest : public BattleSceneTest {
     c->node()->SetPosition({at.x, at.y, heroAt.z});
   }
   static platform::Vector3 OnScreen(platform::Vector3 world) { return platform::Camera::Main()->WorldToScreenPoint(world); }
+  // The first `count` live monsters of the registry, pending ones too.
+  static std::vector<Character*> LiveMonsters(size_t count) {
+    std::vector<Character*> monsters;
+    for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
+      if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < count) monsters.push_back(c);
+    return monsters;
+  }
+  // The plate sits at the screen point of `at`.
+  static void ExpectAt(const UIFloatingStatus* plate, platform::Vector3 at) {
+    EXPECT_NEAR(plate->node()->position().x, at.x, 0.01f);
+    EXPECT_NEAR(plate->node()->position().y, at.y, 0.01f);
+  }
   void Hit(Character* target, HitType type, int64_t damage = 7, bool blocking = false) {
     ProjectileHitData hit;
     hit.targetID = target->RuntimeID();
@@ -111,8 +123,7 @@ TEST_F(FloatingUIWidgetTest, AMonsterOffScreenLosesItsPlateAndComesBackWithAFres
   ASSERT_NE(plate, nullptr);
   EXPECT_NE(dynamic_cast<UIMonsterFloatingStatus*>(plate), nullptr);
   const platform::Vector3 bar = monster->GetStatusBarWorldPosition();
-  EXPECT_NEAR(plate->node()->position().x, OnScreen(bar).x, 0.01f);
-  EXPECT_NEAR(plate->node()->position().y, OnScreen(bar).y, 0.01f);
+  ExpectAt(plate, OnScreen(bar));
   Hit(monster, HitType::Hit);
   EXPECT_EQ(Labels(monster), 1u);
 
@@ -136,9 +147,7 @@ TEST_F(FloatingUIWidgetTest, AMonsterOffScreenLosesItsPlateAndComesBackWithAFres
 // while another stays.
 TEST_F(FloatingUIWidgetTest, ACharacterThatLeavesTheRegistryLosesItsPlate) {
   Load(MapType::Field, kField);
-  std::vector<Character*> monsters;
-  for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
-    if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < 2) monsters.push_back(c);
+  const std::vector<Character*> monsters = LiveMonsters(2);
   ASSERT_EQ(monsters.size(), 2u);
   Place(monsters[0], 100.0f);
   Place(monsters[1], -100.0f);
@@ -157,9 +166,7 @@ TEST_F(FloatingUIWidgetTest, ACharacterThatLeavesTheRegistryLosesItsPlate) {
 // again and the one off screen goes.
 TEST_F(FloatingUIWidgetTest, WithoutACameraEveryPlateSitsAtTheOriginUntilTheCameraIsBack) {
   Load(MapType::Field, kField);
-  std::vector<Character*> monsters;
-  for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
-    if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < 2) monsters.push_back(c);
+  const std::vector<Character*> monsters = LiveMonsters(2);
   ASSERT_EQ(monsters.size(), 2u);
   Place(monsters[0], 100.0f);
   Place(monsters[1], 1500.0f);
@@ -173,17 +180,14 @@ TEST_F(FloatingUIWidgetTest, WithoutACameraEveryPlateSitsAtTheOriginUntilTheCame
   for (Character* c : monsters) {
     const UIFloatingStatus* plate = overlay->GetStatus(c->RuntimeID());
     ASSERT_NE(plate, nullptr);
-    EXPECT_NEAR(plate->node()->position().x, 0.0f, 0.01f);
-    EXPECT_NEAR(plate->node()->position().y, 0.0f, 0.01f);
+    ExpectAt(plate, {0.0f, 0.0f, 0.0f});
   }
 
   cameraNode->SetActive(true);
   Frames(1);
   const UIFloatingStatus* plate = overlay->GetStatus(monsters[0]->RuntimeID());
   ASSERT_NE(plate, nullptr);
-  const platform::Vector3 bar = OnScreen(monsters[0]->GetStatusBarWorldPosition());
-  EXPECT_NEAR(plate->node()->position().x, bar.x, 0.01f);
-  EXPECT_NEAR(plate->node()->position().y, bar.y, 0.01f);
+  ExpectAt(plate, OnScreen(monsters[0]->GetStatusBarWorldPosition()));
   EXPECT_EQ(overlay->GetStatus(monsters[1]->RuntimeID()), nullptr);
 }
 
@@ -191,9 +195,7 @@ TEST_F(FloatingUIWidgetTest, WithoutACameraEveryPlateSitsAtTheOriginUntilTheCame
 // sits at its own bar, and the shown plates are listed by id.
 TEST_F(FloatingUIWidgetTest, EachMonsterOnScreenHasItsOwnPlateAtItsOwnBar) {
   Load(MapType::Field, kField);
-  std::vector<Character*> monsters;
-  for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
-    if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < 4) monsters.push_back(c);
+  const std::vector<Character*> monsters = LiveMonsters(4);
   ASSERT_EQ(monsters.size(), 4u);
   const std::vector<std::vector<bool>> turns = {
       {true, false, true, false}, {false, true, false, true}, {true, true, true, true}, {false, false, true, false}};
@@ -213,9 +215,7 @@ TEST_F(FloatingUIWidgetTest, EachMonsterOnScreenHasItsOwnPlateAtItsOwnBar) {
       }
       expected.push_back(monsters[i]->RuntimeID());
       ASSERT_NE(plate, nullptr);
-      const platform::Vector3 bar = OnScreen(monsters[i]->GetStatusBarWorldPosition());
-      EXPECT_NEAR(plate->node()->position().x, bar.x, 0.01f);
-      EXPECT_NEAR(plate->node()->position().y, bar.y, 0.01f);
+      ExpectAt(plate, OnScreen(monsters[i]->GetStatusBarWorldPosition()));
     }
     std::sort(expected.begin(), expected.end());
     std::vector<int> listed;

@@ -198,7 +198,7 @@ void AnimationState::Update(float delta) {
         if (current_.get() != &entry) break;
         if (scale > 0.0f) remaining -= untilNext / scale;
         std::unique_ptr<TrackEntry> started = std::move(queue_.front());
-        queue_.pop_front();
+        queue_.erase(queue_.begin());
         EndCurrent();
         current_ = std::move(started);
         TrackEntry* raw = current_.get();

@@ -3,7 +3,6 @@
 // time (no clock of its own). Only track 0 plays; the queue behind it starts each entry after its
 // delay. Event, start, completion and end callbacks fire in time order, also when one advance
 // crosses several events, loops or queued entries.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +44,9 @@ class TrackEntry {
   bool completeFired_ = false;
 };
 
-class AnimationState {
+// Aligned so that what every step reads (the current entry, the queue, the time scale, the update
+// depth and what Apply keeps) shares one cache line: every skeleton advances each step.
+class alignas(64) AnimationState {
  public:
   using EntryCallback = std::function<void(TrackEntry*)>;
   using EventCallback = std::function<void(TrackEntry*, const SkeletonEvent&)>;
@@ -80,12 +81,6 @@ class AnimationState {
     return true;
   }
 
-  float timeScale = 1.0f;
-  std::vector<EntryCallback> Start;
-  std::vector<EntryCallback> Complete;
-  std::vector<EntryCallback> End;
-  std::vector<EventCallback> Event;
-
   // Applied clip name and time of the last Apply (for tests and a renderer).
   const std::string& appliedAnimation() const;
   float appliedTime() const;
@@ -97,17 +92,32 @@ class AnimationState {
   // Plays the current entry from its time for at most `delta` seconds; events and completions fire.
   void AdvanceEntry(TrackEntry& entry, float delta);
 
+  // The members of the first cache line, in this order (later ones are seldom read).
   const SkeletonData* data_;
   std::unique_ptr<TrackEntry> current_;
-  std::deque<std::unique_ptr<TrackEntry>> queue_;
-  // Entries that ended during an update stay alive until it returns (callbacks may hold them).
-  std::vector<std::unique_ptr<TrackEntry>> ended_;
+  // Seldom more than one entry: a vector keeps its emptiness test beside current_.
+  std::vector<std::unique_ptr<TrackEntry>> queue_;
+
+ public:
+  float timeScale = 1.0f;
+
+ private:
   int updating_ = 0;
   // What the last Apply posed, kept as read so that the name and the wrapped time are only worked
   // out when asked for: every skeleton applies each step, and nothing headless reads them.
   const SkeletonAnimation* appliedClip_ = nullptr;
-  bool appliedLoop_ = false;
   float appliedTrackTime_ = 0.0f;
+  bool appliedLoop_ = false;
+
+ public:
+  std::vector<EntryCallback> Start;
+  std::vector<EntryCallback> Complete;
+  std::vector<EntryCallback> End;
+  std::vector<EventCallback> Event;
+
+ private:
+  // Entries that ended during an update stay alive until it returns (callbacks may hold them).
+  std::vector<std::unique_ptr<TrackEntry>> ended_;
 };
 
 }  // namespace platform

@@ -21,8 +21,8 @@ void SkeletonInstance::Initialize(bool overwrite) {
   const SkeletonData* data = skeletonData();
   if (data == nullptr) return;
   builtFrom_ = skeletonDataAsset;
-  skeleton_ = std::make_unique<Skeleton>(*data);
-  state_ = std::make_unique<AnimationState>(data);
+  skeleton_.emplace(*data);
+  state_.emplace(data);
   if (!initialSkinName.empty()) {
     skeleton_->SetSkin(data->FindSkin(initialSkinName));
     skeleton_->SetSlotsToSetupPose();
@@ -71,7 +71,7 @@ Vector3 SkeletonInstance::BoneWorldPosition(const Bone& bone) const {
 
 bool SkeletonInstance::TryGetBoneWorldPosition(const std::string& boneName, Vector3& position) const {
   if (!skeleton_) return false;
-  const Bone* bone = skeleton_->FindBone(boneName);
+  const Bone* bone = skeleton()->FindBone(boneName);
   if (bone == nullptr) return false;
   position = BoneWorldPosition(*bone);
   return true;

@@ -4,6 +4,7 @@
 // mesh rebuild follows an advance (nothing is drawn headless, the rebuilds are counted).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/animation/animation_state.h"
@@ -26,6 +27,15 @@ class SkeletonInstance : public Component {
   float timeScale = 1.0f;
   // Advanced only by Update(delta) when set; otherwise also by each frame's time.
   bool manualUpdate = false;
+
+ private:
+  // Beside the settings each step reads; the pose and the state live in this object (not apart on
+  // the heap), so a step's reads of them are close by.
+  bool meshDirty_ = false;
+  int meshRebuildCount_ = 0;
+  std::optional<Skeleton> skeleton_;
+
+ public:
   // A template's own skeleton: the address of its data, for the loader of the template to assign
   // (the platform does not resolve it), and the clip it plays from its first pose.
   std::string skeletonDataAddress;
@@ -38,13 +48,14 @@ class SkeletonInstance : public Component {
   void Initialize(bool overwrite);
   // Drops the pose and the state (the data asset stays assigned).
   void ClearState();
-  bool valid() const { return skeleton_ != nullptr; }
+  bool valid() const { return skeleton_.has_value(); }
   const SkeletonData* skeletonData() const {
     return skeletonDataAsset != nullptr ? skeletonDataAsset->GetSkeletonData() : nullptr;
   }
 
-  Skeleton* skeleton() const { return skeleton_.get(); }
-  AnimationState* state() const { return state_.get(); }
+  // Held by value; handed out as the owner's pose and state, which callers may change.
+  Skeleton* skeleton() const { return skeleton_ ? const_cast<Skeleton*>(&*skeleton_) : nullptr; }
+  AnimationState* state() const { return state_ ? const_cast<AnimationState*>(&*state_) : nullptr; }
 
   // Advances the state by delta × timeScale, applies it and updates the bones.
   void Update(float delta);
@@ -73,10 +84,7 @@ class SkeletonInstance : public Component {
 
  private:
   const SkeletonDataAsset* builtFrom_ = nullptr;
-  std::unique_ptr<Skeleton> skeleton_;
-  std::unique_ptr<AnimationState> state_;
-  bool meshDirty_ = false;
-  int meshRebuildCount_ = 0;
+  std::optional<AnimationState> state_;
 };
 
 // Moves its node onto a bone of a skeleton each late update (and on Follow()).

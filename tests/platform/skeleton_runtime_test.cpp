@@ -212,6 +212,21 @@ TEST_F(SkeletonRuntimeTest, TimeScalesAndClearingAndTheEmptyClip) {
   EXPECT_EQ(state->SetAnimation(1, "idle", true), nullptr);
 }
 
+// Queued entries start in the order they were added, each from the one before it, and a delay of 0
+// follows the last queued entry, not the one playing.
+TEST_F(SkeletonRuntimeTest, QueuedClipsStartInTheirOrderWithinOneAdvance) {
+  state->SetAnimation(0, "run", false);
+  state->AddAnimation(0, "shoot", false, 0.3f);
+  TrackEntry* idle = state->AddAnimation(0, "idle", true, 0.0f);
+  ASSERT_NE(idle, nullptr);
+  EXPECT_FLOAT_EQ(idle->delay(), 1.0f);
+  state->Update(1.5f);
+  EXPECT_EQ(log, (std::vector<std::string>{"run:start", "run:end", "shoot:start", "shoot:draw", "shoot:attack_damage",
+                                           "shoot:last", "shoot:complete", "shoot:end", "idle:start"}));
+  ASSERT_EQ(state->GetCurrent(0), idle);
+  EXPECT_NEAR(idle->trackTime(), 0.2f, 1e-5f);
+}
+
 TEST_F(SkeletonRuntimeTest, ACallbackThatSetsAnotherClipStopsTheOldOnesEvents) {
   state->Event.push_back([this](TrackEntry*, const SkeletonEvent& ev) {
     if (ev.name == "draw") state->SetAnimation(0, "run", true);

@@ -7,22 +7,23 @@ namespace platform {
 
 SkeletonInstance::SkeletonInstance(const SkeletonInstance& other)
     : Component(other),
-      skeletonDataAsset(other.skeletonDataAsset),
-      initialSkinName(other.initialSkinName),
       timeScale(other.timeScale),
       manualUpdate(other.manualUpdate),
+      skeletonDataAsset(other.skeletonDataAsset),
+      initialSkinName(other.initialSkinName),
       skeletonDataAddress(other.skeletonDataAddress),
       startingAnimation(other.startingAnimation),
       startingLoop(other.startingLoop) {}
 
 void SkeletonInstance::Initialize(bool overwrite) {
-  if (!overwrite && skeleton_ && builtFrom_ == skeletonDataAsset) return;
+  if (!overwrite && built_ && builtFrom_ == skeletonDataAsset) return;
   ClearState();
   const SkeletonData* data = skeletonData();
   if (data == nullptr) return;
   builtFrom_ = skeletonDataAsset;
   skeleton_.emplace(*data);
   state_.emplace(data);
+  built_ = true;
   if (!initialSkinName.empty()) {
     skeleton_->SetSkin(data->FindSkin(initialSkinName));
     skeleton_->SetSlotsToSetupPose();
@@ -33,6 +34,7 @@ void SkeletonInstance::Initialize(bool overwrite) {
 }
 
 void SkeletonInstance::ClearState() {
+  built_ = false;
   state_.reset();
   skeleton_.reset();
   builtFrom_ = nullptr;
@@ -40,10 +42,10 @@ void SkeletonInstance::ClearState() {
 }
 
 void SkeletonInstance::Update(float delta) {
-  if (!skeleton_) return;
+  if (!built_) return;
   state_->Update(delta * timeScale);
   // A callback may have cleared the skeleton.
-  if (!skeleton_) return;
+  if (!built_) return;
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
   meshDirty_ = true;
@@ -70,7 +72,7 @@ Vector3 SkeletonInstance::BoneWorldPosition(const Bone& bone) const {
 }
 
 bool SkeletonInstance::TryGetBoneWorldPosition(const std::string& boneName, Vector3& position) const {
-  if (!skeleton_) return false;
+  if (!built_) return false;
   const Bone* bone = skeleton()->FindBone(boneName);
   if (bone == nullptr) return false;
   position = BoneWorldPosition(*bone);

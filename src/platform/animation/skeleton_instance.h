@@ -20,22 +20,27 @@ class SkeletonInstance : public Component {
   SkeletonInstance() = default;
   // A copy (a template instantiated) keeps the data asset and settings, not the built state.
   SkeletonInstance(const SkeletonInstance& other);
+  // The state goes before the pose, as it always has.
+  ~SkeletonInstance() override { state_.reset(); }
 
-  SkeletonDataAsset* skeletonDataAsset = nullptr;
-  // The skin set at initialisation; empty for none.
-  std::string initialSkinName;
   float timeScale = 1.0f;
   // Advanced only by Update(delta) when set; otherwise also by each frame's time.
   bool manualUpdate = false;
 
  private:
-  // Beside the settings each step reads; the pose and the state live in this object (not apart on
-  // the heap), so a step's reads of them are close by.
+  // Beside the settings each step reads. The pose and the state live in this object (not apart on
+  // the heap), the state's first cache line right after these; built_ tells whether they are made
+  // without a read of the optionals' flags, which lie past their values.
+  bool built_ = false;
   bool meshDirty_ = false;
   int meshRebuildCount_ = 0;
+  std::optional<AnimationState> state_;
   std::optional<Skeleton> skeleton_;
 
  public:
+  SkeletonDataAsset* skeletonDataAsset = nullptr;
+  // The skin set at initialisation; empty for none.
+  std::string initialSkinName;
   // A template's own skeleton: the address of its data, for the loader of the template to assign
   // (the platform does not resolve it), and the clip it plays from its first pose.
   std::string skeletonDataAddress;
@@ -48,14 +53,14 @@ class SkeletonInstance : public Component {
   void Initialize(bool overwrite);
   // Drops the pose and the state (the data asset stays assigned).
   void ClearState();
-  bool valid() const { return skeleton_.has_value(); }
+  bool valid() const { return built_; }
   const SkeletonData* skeletonData() const {
     return skeletonDataAsset != nullptr ? skeletonDataAsset->GetSkeletonData() : nullptr;
   }
 
   // Held by value; handed out as the owner's pose and state, which callers may change.
-  Skeleton* skeleton() const { return skeleton_ ? const_cast<Skeleton*>(&*skeleton_) : nullptr; }
-  AnimationState* state() const { return state_ ? const_cast<AnimationState*>(&*state_) : nullptr; }
+  Skeleton* skeleton() const { return built_ ? const_cast<Skeleton*>(&*skeleton_) : nullptr; }
+  AnimationState* state() const { return built_ ? const_cast<AnimationState*>(&*state_) : nullptr; }
 
   // Advances the state by delta × timeScale, applies it and updates the bones.
   void Update(float delta);
@@ -65,9 +70,9 @@ class SkeletonInstance : public Component {
   int meshRebuildCount() const { return meshRebuildCount_; }
 
   // White without a skeleton.
-  Color color() const { return skeleton_ ? skeleton_->color : Color::white(); }
+  Color color() const { return built_ ? skeleton_->color : Color::white(); }
   void SetColor(Color color) {
-    if (skeleton_) skeleton_->color = color;
+    if (built_) skeleton_->color = color;
   }
 
   // The bone's position in the world (through this node); false without a skeleton or bone.
@@ -84,7 +89,6 @@ class SkeletonInstance : public Component {
 
  private:
   const SkeletonDataAsset* builtFrom_ = nullptr;
-  std::optional<AnimationState> state_;
 };
 
 // Moves its node onto a bone of a skeleton each late update (and on Follow()).

@@ -377,12 +377,29 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
   size_t cursor = 0;
   bool originAsked = false;
   bool originOnScreen = false;
-  for (size_t k = 0; k < activeCharacterSet.size(); ++k) {
-    const int id = activeCharacterSet[k];
-    while (live < liveCharacters.size() && liveCharacters[live].first < id) ++live;
+  // The three lists' bounds in locals: the queries of the walk (the registry, the anchor, the camera,
+  // the screen) change none of them, but a plate's own code may, so they are read again after it.
+  const int* ids = nullptr;
+  size_t idCount = 0;
+  const std::pair<int, Character*>* lives = nullptr;
+  size_t liveCount = 0;
+  const std::pair<int, UIFloatingStatus*>* status = nullptr;
+  size_t statusCount = 0;
+  auto readLists = [&] {
+    ids = activeCharacterSet.data();
+    idCount = activeCharacterSet.size();
+    lives = liveCharacters.data();
+    liveCount = liveCharacters.size();
+    status = activeStatus.data();
+    statusCount = activeStatus.size();
+  };
+  readLists();
+  for (size_t k = 0; k < idCount; ++k) {
+    const int id = ids[k];
+    while (live < liveCount && lives[live].first < id) ++live;
     Character* character = nullptr;
-    if (live < liveCharacters.size() && liveCharacters[live].first == id)
-      character = liveCharacters[live].second;
+    if (live < liveCount && lives[live].first == id)
+      character = lives[live].second;
     else if (characters != nullptr)
       character = characters->Get<Character>(id, true);
     if (character == nullptr) {
@@ -401,8 +418,8 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
       originAsked = true;
       onScreen = originOnScreen;
     }
-    while (cursor < activeStatus.size() && activeStatus[cursor].first < id) ++cursor;
-    const bool shown = cursor < activeStatus.size() && activeStatus[cursor].first == id;
+    while (cursor < statusCount && status[cursor].first < id) ++cursor;
+    const bool shown = cursor < statusCount && status[cursor].first == id;
     if (onScreen) {
       if (!shown) {
         UIFloatingStatusPool* pool = PoolOf(character->Type());
@@ -412,6 +429,7 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
         }
         UIFloatingStatus* plate = pool->Pop(statusRoot);
         originAsked = false;
+        readLists();
         if (plate == nullptr) continue;
         plate->Refresh(character);
         originAsked = false;
@@ -421,6 +439,7 @@ bool FloatingUIWidget::OnUpdate(float deltaTime) {
       }
       activeStatus[cursor].second->SetPosition(point, deltaTime);
       originAsked = false;
+      readLists();
     } else if (shown) {
       hideStatusQueue.push_back(id);
     }

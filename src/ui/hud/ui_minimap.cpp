@@ -60,6 +60,8 @@ void UIMinimap::FindParts() {
   activeList.reserve(DEFAULT_SIZE);
   characterList.reserve(DEFAULT_SIZE);
   finishList.reserve(DEFAULT_SIZE);
+  listedIcons.reserve(DEFAULT_SIZE);
+  nextListedIcons.reserve(DEFAULT_SIZE);
   const platform::ObjectRef<UIMinimap> self(this);
   if (onlineToggle != nullptr) onlineToggle->onValueChanged().AddListener([self](bool on) {
     if (UIMinimap* minimap = self.Get()) minimap->OnToggleOline(on);
@@ -132,32 +134,62 @@ bool UIMinimap::OnUpdate(float deltaTime) {
   if (heroIcon != nullptr) heroIcon->node()->SetLocalPosition(platform::Vector3{});
   if (CharacterManager::HasInstance())
     CharacterManager::Instance()->GetMinimapCharacters(characterList, worldMaxDistance.x, worldMaxDistance.y);
-  finishList.clear();
   const uint64_t update = ++updateCount;
-  for (const auto& [character, shown] : activeList) finishList.emplace_back(character, &shown);
+  const size_t shownBefore = activeList.size();
+  // The icons shown when the update began, taken before the first new one joins (which may reorder
+  // the table); without a new one the table's own order is still that.
+  finishList.clear();
+  bool shownTaken = false;
+  size_t kept = 0;
+  size_t cursor = 0;
+  // The last listing stays as it is through the walk; only the next one grows.
+  const ListedIcon* const lastListed = listedIcons.data();
+  const size_t lastCount = listedIcons.size();
+  nextListedIcons.clear();
   platform::SceneNode* parent = iconRoot != nullptr ? iconRoot->node() : node();
   for (const MinimapData& entry : characterList) {
-    ShownIcon* shown = nullptr;
-    if (const auto it = activeList.find(entry.character); it != activeList.end()) {
-      shown = &it->second;
+    ListedIcon listed{entry.character};
+    // The registry lists in the same order each update, so a character is mostly the next one of the
+    // last listing (or the one after, when one left).
+    if (cursor < lastCount && lastListed[cursor].character == entry.character) {
+      listed = lastListed[cursor++];
+      ++kept;
+    } else if (cursor + 1 < lastCount && lastListed[cursor + 1].character == entry.character) {
+      listed = lastListed[cursor + 1];
+      cursor += 2;
+      ++kept;
+    } else if (const auto it = activeList.find(entry.character); it != activeList.end()) {
+      listed.icon = it->second.icon;
+      ++kept;
     } else if (monsterPointPool != nullptr) {
       UIMonsterPoint* icon = monsterPointPool->Pop(parent);
       if (icon == nullptr) continue;
-      shown = &activeList.emplace(entry.character, ShownIcon{icon, 0}).first->second;
+      if (!shownTaken)
+        for (const auto& [character, shown] : activeList) finishList.emplace_back(character, &shown);
+      shownTaken = true;
+      activeList.emplace(entry.character, ShownIcon{icon, 0});
+      listed.icon = icon;
     }
-    if (shown == nullptr || shown->icon == nullptr) continue;
-    shown->icon->Refresh(entry.character->Data);
-    shown->icon->SetLocalPosition(
+    if (listed.icon == nullptr) continue;
+    if (listed.iconNode == nullptr) listed.iconNode = listed.icon->node();
+    listed.icon->Refresh(entry.character->Data);
+    listed.iconNode->SetLocalPosition(
         platform::Vector3{entry.position.x * convertVector.x, entry.position.y * convertVector.y, 0.0f});
-    shown->seenUpdate = update;
+    nextListedIcons.push_back(listed);
   }
   // The icons of characters this update did not list go back, in the order they were shown.
-  for (const auto& [gone, shown] : finishList) {
-    if (shown->seenUpdate == update) continue;
-    if (monsterPointPool != nullptr) monsterPointPool->Push(shown->icon);
-    activeList.erase(gone);
+  if (kept != shownBefore) {
+    for (const ListedIcon& listed : nextListedIcons) activeList.find(listed.character)->second.seenUpdate = update;
+    if (!shownTaken)
+      for (const auto& [character, shown] : activeList) finishList.emplace_back(character, &shown);
+    for (const auto& [gone, shown] : finishList) {
+      if (shown->seenUpdate == update) continue;
+      if (monsterPointPool != nullptr) monsterPointPool->Push(shown->icon);
+      activeList.erase(gone);
+    }
   }
   finishList.clear();
+  listedIcons.swap(nextListedIcons);
   if (heroIcon != nullptr) heroIcon->node()->SetAsLastSibling();
   return finished;
 }
@@ -195,5 +227,6 @@ void UIMinimap::OnClose() {
   if (monsterPointPool != nullptr) monsterPointPool->Clear();
   characterList.clear();
   activeList.clear();
+  listedIcons.clear();
   UIFloatingWdget::OnClose();
 }

@@ -98,6 +98,15 @@ class UIMinimap : public UI::UIFloatingWdget {
     uint64_t seenUpdate = 0;
   };
   std::unordered_map<Character*, ShownIcon> activeList;
+  // The icons of the last update in its listing's order (the same icons as activeList holds), and the
+  // one this update builds: the next listing mostly repeats it, so it is matched without a search.
+  struct ListedIcon {
+    Character* character = nullptr;
+    UIMonsterPoint* icon = nullptr;
+    platform::SceneNode* iconNode = nullptr;
+  };
+  std::vector<ListedIcon> listedIcons;
+  std::vector<ListedIcon> nextListedIcons;
   std::vector<MinimapData> characterList;
   // The icons shown when the update began, with their entries (which stay put as others join).
   std::vector<std::pair<Character*, const ShownIcon*>> finishList;

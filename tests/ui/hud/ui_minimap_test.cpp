@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,55 @@ TEST_F(UIMinimapTest, CharactersUpToTheCoveredDistanceShowAtTheEdgeBeyondItNotAn
   EXPECT_EQ(minimap->IconOf(others[2]), kept);
   EXPECT_EQ(made(), before);
   EXPECT_EQ(minimap->ShownIconCount(), 1u);
+}
+
+// Each update lists the first five others given by index (the rest out of the square): some leave
+// from between listed ones, one or two at a time, and others join there, in the same update too.
+TEST_F(UIMinimapTest, IconsStayWithTheirCharactersWhileOthersLeaveAndJoinAroundThem) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  UIMinimap* minimap = Minimap();
+  ASSERT_NE(minimap, nullptr);
+  std::vector<Character*> others = ParkOthers();
+  ASSERT_GE(others.size(), 5u);
+  const std::vector<std::vector<size_t>> updates = {{0, 1, 2, 3}, {0, 2, 3}, {0, 1, 2, 3}, {0, 3},
+                                                    {1, 3, 4},    {3},       {0, 1, 2, 3, 4}};
+  const platform::Vector2 scale = minimap->ConvertVector();
+  std::map<Character*, UIMonsterPoint*> shown;
+  for (size_t u = 0; u < updates.size(); ++u) {
+    const std::vector<size_t>& listed = updates[u];
+    // Whole offsets, so that the minimap's offset from the hero is exact.
+    auto offset = [u](size_t k) {
+      const float step = static_cast<float>(u), other = static_cast<float>(k);
+      return platform::Vector2{10.0f * step + 50.0f * other, -20.0f * other};
+    };
+    for (size_t k = 0; k < 5; ++k) {
+      const bool in = std::find(listed.begin(), listed.end(), k) != listed.end();
+      Place(others[k], in ? offset(k).x : 5000.0f, in ? offset(k).y : 0.0f);
+    }
+    minimap->OnUpdate(0.0f);
+    EXPECT_EQ(minimap->ShownIconCount(), listed.size()) << "update " << u;
+    std::vector<UIMonsterPoint*> icons;
+    for (size_t k = 0; k < 5; ++k) {
+      UIMonsterPoint* icon = minimap->IconOf(others[k]);
+      const bool in = std::find(listed.begin(), listed.end(), k) != listed.end();
+      EXPECT_EQ(icon != nullptr, in) << "update " << u << ", other " << k;
+      if (icon == nullptr || !in) {
+        shown.erase(others[k]);
+        continue;
+      }
+      // Listed in the update before too: the same icon.
+      if (const auto it = shown.find(others[k]); it != shown.end()) {
+        EXPECT_EQ(icon, it->second) << "update " << u << ", other " << k;
+      }
+      shown[others[k]] = icon;
+      icons.push_back(icon);
+      EXPECT_EQ(icon->LocalPosition(), (platform::Vector3{offset(k).x * scale.x, offset(k).y * scale.y, 0.0f}))
+          << "update " << u << ", other " << k;
+      EXPECT_TRUE(icon->node()->activeSelf()) << "update " << u << ", other " << k;
+    }
+    std::sort(icons.begin(), icons.end());
+    EXPECT_EQ(std::adjacent_find(icons.begin(), icons.end()), icons.end()) << "update " << u;
+  }
 }
 
 TEST_F(UIMinimapTest, NormalMapsShowNoDifficultyIconHardAndNightmareMapsTheirOwn) {

@@ -340,9 +340,8 @@ Character* CharacterManager::GetLiveBossMonster(const Character* pivot, Relation
     if (IsLiveBossMonster(current)) return current;
   }
   if (pivot == nullptr) return nullptr;
-  RelationManager::Instance()->GetPartyMembers(bossSearchList, pivot->CurrentParty, relationMask);
-  const auto boss = std::find_if(bossSearchList.begin(), bossSearchList.end(), &IsLiveBossMonster);
-  return boss != bossSearchList.end() ? *boss : nullptr;
+  return RelationManager::Instance()->FindPartyMember<Character>(
+      pivot->CurrentParty, relationMask, [](const Character* member) { return IsLiveBossMonster(member); });
 }
 
 bool CharacterManager::IsLiveGoldMonster(const Character* character) {

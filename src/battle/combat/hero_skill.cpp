@@ -37,9 +37,8 @@ struct OrderListPool {
   }
 };
 
-HeroData* HeroDataOf(const Character* owner) {
-  return owner != nullptr ? dynamic_cast<HeroData*>(owner->Data) : nullptr;
-}
+// The data's exact kind is compared first: the auto battle asks this of every slot each step.
+HeroData* HeroDataOf(const Character* owner) { return owner != nullptr ? owner->GetData<HeroData>() : nullptr; }
 
 }  // namespace
 

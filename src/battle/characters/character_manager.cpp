@@ -341,7 +341,13 @@ Character* CharacterManager::GetLiveBossMonster(const Character* pivot, Relation
   }
   if (pivot == nullptr) return nullptr;
   return RelationManager::Instance()->FindPartyMember<Character>(
-      pivot->CurrentParty, relationMask, [](const Character* member) { return IsLiveBossMonster(member); });
+      pivot->CurrentParty, relationMask, [](const Character* member) {
+        // Most members are plain monsters and no boss: their data answers before the virtual kind.
+        const CharacterData* data = member->Data;
+        if (data != nullptr && typeid(*data) == typeid(MonsterData) && !static_cast<const MonsterData*>(data)->IsBoss())
+          return false;
+        return IsLiveBossMonster(member);
+      });
 }
 
 bool CharacterManager::IsLiveGoldMonster(const Character* character) {

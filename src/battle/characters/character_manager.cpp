@@ -340,9 +340,14 @@ Character* CharacterManager::GetLiveBossMonster(const Character* pivot, Relation
     if (IsLiveBossMonster(current)) return current;
   }
   if (pivot == nullptr) return nullptr;
-  RelationManager::Instance()->GetPartyMembers(bossSearchList, pivot->CurrentParty, relationMask);
-  const auto boss = std::find_if(bossSearchList.begin(), bossSearchList.end(), &IsLiveBossMonster);
-  return boss != bossSearchList.end() ? *boss : nullptr;
+  return RelationManager::Instance()->FindPartyMember<Character>(
+      pivot->CurrentParty, relationMask, [](const Character* member) {
+        // Most members are plain monsters and no boss: their data answers before the virtual kind.
+        const CharacterData* data = member->Data;
+        if (data != nullptr && typeid(*data) == typeid(MonsterData) && !static_cast<const MonsterData*>(data)->IsBoss())
+          return false;
+        return IsLiveBossMonster(member);
+      });
 }
 
 bool CharacterManager::IsLiveGoldMonster(const Character* character) {

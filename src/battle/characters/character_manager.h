@@ -163,8 +163,6 @@ class CharacterManager : public UnitManager<Character, CharacterManager> {
 
   // Scratch space of the hero-target and nearest-target searches; the next search overwrites it.
   std::vector<Character*> nearleastTargetList;
-  // Scratch space of the boss search, which the hero's AI runs every step.
-  std::vector<Character*> bossSearchList;
 };
 
 // Which position a query uses: the data's logical position (the unit's own without data) or the

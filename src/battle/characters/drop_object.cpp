@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "app/resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/collision_parts.h"
+#include "battle/characters/drop_gold.h"
 #include "battle/characters/drop_setting.h"
 #include "battle/world/world.h"
 #include "core/game_event_channels.h"
@@ -254,7 +256,11 @@ void DropObject::Collect(platform::Collider2D* collider) {
     LogUtil::LogError("CollisionParts.owner is null!");
     return;
   }
-  if (auto* drop = dynamic_cast<DropObject*>(parts->Owner())) collisionResult.push_back(drop);
+  // Gold is most of what a sweep finds: its exact kind is cast without the search of the class tree.
+  Unit* owner = parts->Owner();
+  DropObject* drop =
+      typeid(*owner) == typeid(DropGold) ? static_cast<DropGold*>(owner) : dynamic_cast<DropObject*>(owner);
+  if (drop != nullptr) collisionResult.push_back(drop);
 }
 
 std::deque<DropObject*>& DropObject::GetDropObjectFromCollider(platform::Vector3 position, float radius) {

@@ -37,9 +37,8 @@ struct OrderListPool {
   }
 };
 
-HeroData* HeroDataOf(const Character* owner) {
-  return owner != nullptr ? dynamic_cast<HeroData*>(owner->Data) : nullptr;
-}
+// The data's exact kind is compared first: the auto battle asks this of every slot each step.
+HeroData* HeroDataOf(const Character* owner) { return owner != nullptr ? owner->GetData<HeroData>() : nullptr; }
 
 }  // namespace
 
@@ -315,8 +314,8 @@ void HeroSkill::ShowAutoSkillFailMessage(bool noneUsable) {
        Controller->IsActive(CharacterActionType::Rotate)))
     return;
   if (!noneUsable && GetUseableAutoSkillNo() != 0) return;
-  OrderList* order = GetAutoSkillOrderList(false);
-  for (const OrderEntry& entry : *order)
-    if (IsAutoUse(entry.first) && Slot(entry.first).TryShowAutoUseFailMessage()) break;
-  ReleaseOrderList(order);
+  // Every slot shows the same note, so the first short one in the auto order is any short one: the
+  // slots are walked as they stand, without the cooltime look-ups of the order.
+  for (int i = 0; i < SLOT_COUNT; ++i)
+    if (Slot(i).SkillData() != nullptr && IsAutoUse(i) && Slot(i).TryShowAutoUseFailMessage()) break;
 }

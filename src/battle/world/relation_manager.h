@@ -60,6 +60,10 @@ class RelationManager : public Singleton<RelationManager> {
   // in the order they were made; gives the count. For no current, a warning and 0.
   template <class T>
   int32_t GetPartyMembers(std::vector<T*>& list, const Party* current, RelationType relationMask) const;
+  // The first of those members, in the same order, that the test accepts; nullptr for none. The
+  // same warning for no current. No list is filled: the AI asks this of every hostile each step.
+  template <class T, class Test>
+  T* FindPartyMember(const Party* current, RelationType relationMask, Test&& accepts) const;
 
   // Units in the member set under that id (key 0 included).
   const std::vector<Unit*>* MembersOf(int32_t partyID) const;
@@ -76,6 +80,8 @@ class RelationManager : public Singleton<RelationManager> {
   static void AddMember(MemberSet& set, Unit* unit);
   static void RemoveMember(MemberSet& set, Unit* unit);
   template <class T>
+  static T* AsMember(Unit* unit);
+  template <class T>
   static void Collect(const MemberSet& set, std::vector<T*>& list);
 
   std::map<int32_t, Party*> idTable;
@@ -87,16 +93,18 @@ class RelationManager : public Singleton<RelationManager> {
 };
 
 template <class T>
+T* RelationManager::AsMember(Unit* unit) {
+  // The characters, the searches' usual ask, without a cast per member.
+  if constexpr (std::is_same_v<T, Character>)
+    return unit->AsCharacter();
+  else
+    return dynamic_cast<T*>(unit);
+}
+
+template <class T>
 void RelationManager::Collect(const MemberSet& set, std::vector<T*>& list) {
-  for (Unit* unit : set) {
-    // The characters, the searches' usual ask, without a cast per member.
-    T* member = nullptr;
-    if constexpr (std::is_same_v<T, Character>)
-      member = unit->AsCharacter();
-    else
-      member = dynamic_cast<T*>(unit);
-    if (member != nullptr) list.push_back(member);
-  }
+  for (Unit* unit : set)
+    if (T* member = AsMember<T>(unit)) list.push_back(member);
 }
 
 template <class T>
@@ -120,4 +128,19 @@ int32_t RelationManager::GetPartyMembers(std::vector<T*>& list, const Party* cur
     if (const MemberSet* set = MembersOf(id)) Collect(*set, list);
   }
   return static_cast<int32_t>(list.size());
+}
+
+template <class T, class Test>
+T* RelationManager::FindPartyMember(const Party* current, RelationType relationMask, Test&& accepts) const {
+  if (current == nullptr) {
+    LogUtil::LogWarning("current party is null");
+    return nullptr;
+  }
+  for (const auto& [id, party] : idTable) {
+    if (!current->IsRelationByMask(relationMask, id)) continue;
+    if (const MemberSet* set = MembersOf(id))
+      for (Unit* unit : *set)
+        if (T* member = AsMember<T>(unit); member != nullptr && accepts(member)) return member;
+  }
+  return nullptr;
 }

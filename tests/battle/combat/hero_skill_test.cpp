@@ -58,6 +58,27 @@ TEST_F(HeroSkillTest, ShortMpAlertsOnAPressIsSilentInAutoAndTheAutoNoteIsThrottl
   EXPECT_GT(CooltimeManager::Instance()->GetRemainSkillCooltime(hero, heroData.activeSkill.Item(101)), 4.9f);
 }
 
+TEST_F(HeroSkillTest, TheAutoNoteComesFromAnyAutoSlotShortOfMp) {
+  Equip({101, 105});  // costs 10 and 15
+  Foe({100, 0, 0});
+  struct Case {
+    double mp;
+    bool secondAuto;
+    int notes;
+  };
+  // At 12 only the second slot is short: a note only while that slot is in the auto battle.
+  const Case cases[] = {{20, true, 0}, {12, true, 1}, {12, false, 0}, {5, false, 1}};
+  int expected = 0;
+  for (const Case& c : cases) {
+    heroData.RuntimeStat.Set(StatType::MP, c.mp);
+    if (heroData.activeSkill.IsAutoUse(heroData.level, 1) != c.secondAuto) heroData.activeSkill.AutoUseToggle(1);
+    Skills()->ShowAutoSkillFailMessage(true);
+    expected += c.notes;
+    EXPECT_EQ(Count(Toasts(), kNoMp), expected) << "mp " << c.mp << " second auto " << c.secondAuto;
+    GameSceneManager::AdvanceGameTime(10.5f);
+  }
+}
+
 TEST_F(HeroSkillTest, AWeaponReachFollowsRangeRightAtEachCheckAndTheStartChecksSpeakInOrder) {
   Equip({101, 106});
   Foe({300, 0, 0});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -155,6 +157,47 @@ TEST_F(RelationManagerTest, MembersAreListedByKindAndByRelation) {
     u->CurrentParty = nullptr;
   }
   EXPECT_EQ(relations.GetPartyMembers(units, 4), 0);
+}
+
+TEST_F(RelationManagerTest, FindPartyMemberGivesTheFirstAcceptedMemberOfTheListOrder) {
+  TestUnit hero, monster1, monster2;
+  OtherUnit monster3;
+  hero.CurrentParty = relations.RegistPartyMember(&hero, 1);
+  for (Unit* u : std::initializer_list<Unit*>{&monster1, &monster3, &monster2}) {
+    u->CurrentParty = relations.RegistPartyMember(u, 4);
+  }
+  const std::vector<std::function<bool(const TestUnit*)>> tests = {
+      [](const TestUnit*) { return true; },
+      [&](const TestUnit* u) { return u != &monster1; },
+      [&](const TestUnit* u) { return u == &monster2 || u == &hero; },
+      [](const TestUnit*) { return false; },
+  };
+  // The same answer as the first accepted entry of the filled list, for every party and mask.
+  for (Party* from : {relations.MyHeroParty, relations.MonsterParty, relations.UIParty}) {
+    for (RelationType mask : {RelationType::Hostile, RelationType::Friendly, RelationType::All}) {
+      std::vector<TestUnit*> list;
+      relations.GetPartyMembers(list, from, mask);
+      for (size_t i = 0; i < tests.size(); ++i) {
+        const auto it = std::find_if(list.begin(), list.end(), tests[i]);
+        EXPECT_EQ(relations.FindPartyMember<TestUnit>(from, mask, tests[i]), it != list.end() ? *it : nullptr)
+            << from->Name << " " << static_cast<int>(mask) << " test " << i;
+      }
+    }
+  }
+  EXPECT_EQ(relations.FindPartyMember<TestUnit>(relations.MyHeroParty, RelationType::Hostile, tests[1]), &monster3);
+  // Members of another kind are not offered to the test.
+  int asked = 0;
+  const auto count = [&asked](const OtherUnit*) { return ++asked > 5; };
+  EXPECT_EQ(relations.FindPartyMember<OtherUnit>(relations.MyHeroParty, RelationType::All, count), nullptr);
+  EXPECT_EQ(asked, 1);
+
+  platform::LogCapture capture;
+  EXPECT_EQ(relations.FindPartyMember<TestUnit>(nullptr, RelationType::All, tests[0]), nullptr);
+  EXPECT_EQ(capture.Texts(LogLevel::Warning), std::vector<std::string>{"current party is null"});
+  for (Unit* u : std::initializer_list<Unit*>{&hero, &monster1, &monster2, &monster3}) {
+    relations.UnregistPartyMember(u);
+    u->CurrentParty = nullptr;
+  }
 }
 
 TEST_F(RelationManagerTest, AnUnknownPartyIdLandsInTheEmptySetUntilTheUnitJoinsOne) {

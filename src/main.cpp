@@ -18,6 +18,7 @@
 
 #include "app/game_boot.h"
 #include "app/game_services.h"
+#include "app/inventory_report.h"
 #include "app/launch_options.h"
 #include "app/scenes/ui_test_scene_demo.h"
 #include "app/resources/resource_manager.h"
@@ -31,8 +32,6 @@
 #include "battle/world/monster_data.h"
 #include "data/monster_info.h"
 #include "data/table_manager.h"
-#include "model/items/equip_slot_names.h"
-#include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/auth_manager.h"
@@ -151,43 +150,6 @@ void ReportStats(HeroData& hero) {
                     .c_str(),
                 static_cast<long long>(monster.RuntimeStat.Combat));
   }
-}
-
-void ReportInventory(const HeroData& hero) {
-  const InventoryData& inventory = hero.inventory;
-  for (const SaveType part : {SaveType::invtWpn, SaveType::invtSwpn, SaveType::invtArm, SaveType::invtBoot,
-                              SaveType::invtAcc, SaveType::invtUse, SaveType::statStone}) {
-    std::vector<std::vector<int32_t>> arrays = inventory.ToServerData(part).value_or(std::vector<std::vector<int32_t>>{});
-    std::sort(arrays.begin(), arrays.end());
-    std::string line;
-    for (const auto& array : arrays) {
-      line += line.empty() ? "" : " ";
-      line += "[";
-      for (size_t i = 0; i < array.size(); ++i) {
-        if (i > 0) line += ',';
-        line += std::to_string(array[i]);
-      }
-      line += "]";
-    }
-    std::printf("inventory %s: %s\n", platform::EnumToString(*InventoryData::SaveTypeToItemType(part)).c_str(),
-                line.empty() ? "-" : line.c_str());
-  }
-  std::string worn;
-  for (const EquipSlot slot : HeroEquipData::Slots) {
-    worn += worn.empty() ? "" : " ";
-    worn += platform::EnumToString(slot) + "=" + std::to_string(hero.equip.Get(slot));
-  }
-  std::printf("worn: %s\n", worn.c_str());
-  std::printf("quick slots: Usable1=%d Usable2=%d stones: %s\n", hero.equip.Get(EquipSlot::Usable1),
-              hero.equip.Get(EquipSlot::Usable2), hero.equip.StoneSaveFormString().c_str());
-  std::string charms;
-  for (const auto& [option, value] : inventory.CharmStat()) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%s=%g", charms.empty() ? "" : " ", platform::EnumToString(option).c_str(),
-                  static_cast<double>(value));
-    charms += text;
-  }
-  std::printf("charm totals: %s\n", charms.empty() ? "-" : charms.c_str());
 }
 
 // Once the login has reached the battle scene with the signed-in player: lists what the cloud
@@ -387,7 +349,7 @@ class BootReport {
           std::printf("play: a new hero; the scripted play starts from the sample saved player\n");
         ReportPlayer(user);
         demo_.Begin(user);
-        ReportInventory(*user.CurrentHero());
+        app::ReportInventory(*user.CurrentHero());
         ReportStats(*user.CurrentHero());
         app::RunScriptedPlay(user);
         app::RunUIHelpersPlay(user);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -53,20 +54,25 @@ struct ColliderRegistry {
   std::array<LayerReaches, 32> reachByLayer;
 
   static bool Listed(int layer) { return layer >= 0 && layer < 32; }
-  static void Insert(std::vector<size_t>& list, size_t index) {
-    list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+  // Both give the index's place in the sorted list; Erase gives none when it was not there.
+  static size_t Insert(std::vector<size_t>& list, size_t index) {
+    const auto at = std::lower_bound(list.begin(), list.end(), index);
+    const auto slot = at - list.begin();
+    list.insert(at, index);
+    return static_cast<size_t>(slot);
   }
-  static void Erase(std::vector<size_t>& list, size_t index) {
-    const auto it = std::lower_bound(list.begin(), list.end(), index);
-    if (it != list.end() && *it == index) list.erase(it);
+  static std::optional<size_t> Erase(std::vector<size_t>& list, size_t index) {
+    const auto at = std::lower_bound(list.begin(), list.end(), index);
+    if (at == list.end() || *at != index) return std::nullopt;
+    const auto slot = at - list.begin();
+    list.erase(at);
+    return static_cast<size_t>(slot);
   }
   void List(int layer, size_t index) {
     Insert(on, index);
     if (!Listed(layer)) return;
     std::vector<size_t>& list = onByLayer[static_cast<size_t>(layer)];
-    const auto at = std::lower_bound(list.begin(), list.end(), index);
-    const auto slot = at - list.begin();
-    list.insert(at, index);
+    const auto slot = static_cast<std::ptrdiff_t>(Insert(list, index));
     LayerReaches& kept = reachByLayer[static_cast<size_t>(layer)];
     kept.x.insert(kept.x.begin() + slot, 0.0f);
     kept.y.insert(kept.y.begin() + slot, 0.0f);
@@ -78,15 +84,14 @@ struct ColliderRegistry {
     Erase(on, index);
     if (!Listed(layer)) return;
     std::vector<size_t>& list = onByLayer[static_cast<size_t>(layer)];
-    const auto at = std::lower_bound(list.begin(), list.end(), index);
-    if (at == list.end() || *at != index) return;
-    const auto slot = at - list.begin();
-    list.erase(at);
+    const std::optional<size_t> erased = Erase(list, index);
+    if (!erased) return;
+    const auto slot = static_cast<std::ptrdiff_t>(*erased);
     LayerReaches& kept = reachByLayer[static_cast<size_t>(layer)];
     kept.x.erase(kept.x.begin() + slot);
     kept.y.erase(kept.y.begin() + slot);
     kept.r.erase(kept.r.begin() + slot);
-    Replaced(list, static_cast<size_t>(slot));
+    Replaced(list, *erased);
   }
   // The entries of a layer's list from slot on moved: each tells its reach where it now is.
   void Replaced(const std::vector<size_t>& list, size_t slot) {

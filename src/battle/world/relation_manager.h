@@ -119,14 +119,11 @@ template <class T>
 int32_t RelationManager::GetPartyMembers(std::vector<T*>& list, const Party* current,
                                          RelationType relationMask) const {
   list.clear();
-  if (current == nullptr) {
-    LogUtil::LogWarning("current party is null");
-    return 0;
-  }
-  for (const auto& [id, party] : idTable) {
-    if (!current->IsRelationByMask(relationMask, id)) continue;
-    if (const MemberSet* set = MembersOf(id)) Collect(*set, list);
-  }
+  // The search's walk, which accepts none and lists each member it is offered.
+  FindPartyMember<T>(current, relationMask, [&list](T* member) {
+    list.push_back(member);
+    return false;
+  });
   return static_cast<int32_t>(list.size());
 }
 

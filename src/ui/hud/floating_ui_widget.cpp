@@ -61,14 +61,20 @@ TPool* TemplatePool(platform::SceneNode* root, const char* path, int size) {
   return pool;
 }
 
-// The first plate whose id is not below id.
-FloatingUIWidget::StatusList::iterator StatusFrom(FloatingUIWidget::StatusList& list, int id) {
+// The first plate whose id is not below id (of the list as it is given, changeable or not).
+template <class List>
+auto StatusFrom(List& list, int id) {
   return std::lower_bound(list.begin(), list.end(), id, [](const auto& entry, int key) { return entry.first < key; });
 }
 
+// Adds or drops an id of the sorted tracked ids.
 void Track(std::vector<int>& ids, int id) {
   const auto at = std::lower_bound(ids.begin(), ids.end(), id);
   if (at == ids.end() || *at != id) ids.insert(at, id);
+}
+void Untrack(std::vector<int>& ids, int id) {
+  const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+  if (at != ids.end() && *at == id) ids.erase(at);
 }
 
 HeroData* PlayerHeroData() { return GameSceneManager::HasInstance() ? GameSceneManager::GetCurrentHeroData() : nullptr; }
@@ -230,9 +236,7 @@ void FloatingUIWidget::OnDeathCharacter(Character* character) {
       return;
   }
   const int id = character->RuntimeID();
-  if (const auto at = std::lower_bound(activeCharacterSet.begin(), activeCharacterSet.end(), id);
-      at != activeCharacterSet.end() && *at == id)
-    activeCharacterSet.erase(at);
+  Untrack(activeCharacterSet, id);
   hideStatusQueue.push_back(id);
 }
 
@@ -246,8 +250,7 @@ void FloatingUIWidget::OnHeroLevelUp(Character* character) {
 }
 
 UIFloatingStatus* FloatingUIWidget::GetStatus(int runtimeId) const {
-  const auto it = std::lower_bound(activeStatus.begin(), activeStatus.end(), runtimeId,
-                                   [](const auto& entry, int key) { return entry.first < key; });
+  const auto it = StatusFrom(activeStatus, runtimeId);
   return it != activeStatus.end() && it->first == runtimeId ? it->second : nullptr;
 }
 

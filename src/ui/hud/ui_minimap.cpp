@@ -171,9 +171,8 @@ bool UIMinimap::OnUpdate(float deltaTime) {
       listed.icon = icon;
     }
     if (listed.icon == nullptr) continue;
-    if (listed.iconNode == nullptr) listed.iconNode = listed.icon->node();
     listed.icon->Refresh(entry.character->Data);
-    listed.iconNode->SetLocalPosition(
+    listed.icon->SetLocalPosition(
         platform::Vector3{entry.position.x * convertVector.x, entry.position.y * convertVector.y, 0.0f});
     nextListedIcons.push_back(listed);
   }

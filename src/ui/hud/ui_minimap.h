@@ -103,7 +103,6 @@ class UIMinimap : public UI::UIFloatingWdget {
   struct ListedIcon {
     Character* character = nullptr;
     UIMonsterPoint* icon = nullptr;
-    platform::SceneNode* iconNode = nullptr;
   };
   std::vector<ListedIcon> listedIcons;
   std::vector<ListedIcon> nextListedIcons;

@@ -28,5 +28,3 @@ void UIMonsterPoint::Show(IconType kind) {
   it->second->img->node()->SetActive(true);
 }
 
-platform::Vector3 UIMonsterPoint::LocalPosition() const { return node()->localPosition(); }
-void UIMonsterPoint::SetLocalPosition(platform::Vector3 position) { node()->SetLocalPosition(position); }

@@ -13,6 +13,7 @@
 #include "platform/component.h"
 #include "platform/enum_names.h"
 #include "platform/math_types.h"
+#include "platform/scene_node.h"
 
 namespace platform {
 class Image;
@@ -58,8 +59,9 @@ class UIMonsterPoint : public platform::Component, public IPoolItem {
     }
   }
 
-  platform::Vector3 LocalPosition() const;
-  void SetLocalPosition(platform::Vector3 position);
+  // Inline: the minimap places every icon each step.
+  platform::Vector3 LocalPosition() const { return node()->localPosition(); }
+  void SetLocalPosition(platform::Vector3 position) { node()->SetLocalPosition(position); }
   IconType ShownIconType() const { return iconType; }
 
   void OnCreat() override;

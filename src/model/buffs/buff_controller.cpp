@@ -188,7 +188,7 @@ void BuffController::Step(float deltaTime) {
   // (or to tell once more that it was never set).
   const int64_t now = !buffTable.empty() || !startServerTime ? GetNowTicks() : 0;
   // Nothing to update, end or start: the rest would do nothing.
-  if (buffTable.empty() && removeList.empty() && reserveBuffs.empty()) return;
+  if (NothingToStep()) return;
   // By index: a condition's work may reach back into this controller.
   for (size_t i = 0; i < buffTable.size(); ++i) {
     Buff* buff = buffTable[i].second.get();

@@ -47,7 +47,7 @@ class BuffController : public platform::Component {
   // Most characters carry no buff, and every one steps: with the clock set, such a step does
   // nothing and is told here without a call.
   void OnUpdate(float deltaTime) {
-    if (owner == nullptr || (buffTable.empty() && removeList.empty() && reserveBuffs.empty() && startServerTime)) return;
+    if (owner == nullptr || (NothingToStep() && startServerTime)) return;
     Step(deltaTime);
   }
   // Drops the running buffs and restarts the saved ones; a spent one is removed with its end log.
@@ -82,6 +82,8 @@ class BuffController : public platform::Component {
  private:
   // The update past the inline test: the owner is set.
   void Step(float deltaTime);
+  // No buff to update, end or start.
+  bool NothingToStep() const { return buffTable.empty() && removeList.empty() && reserveBuffs.empty(); }
   // Runs a buff of the data's number, reusing a running or parked one; true for a new one, else
   // whether the running one holds an MP barrier.
   bool AddBuff(BuffData& data, bool& hasStatCondition);

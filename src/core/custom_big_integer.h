@@ -74,7 +74,8 @@ class CustomBigInteger : public platform::ISerializationCallbackReceiver {
   // Throws std::invalid_argument when sVal is empty or not a decimal integer.
   void OnAfterDeserialize() override;
 
-  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("sVal", &CustomBigInteger::sVal_)); }
+  template <class Self = CustomBigInteger>
+  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("sVal", &Self::sVal_)); }
 
   // Correctly rounded conversions of any big integer (GMP's own truncate).
   static double ToDouble(const mpz_class& value);

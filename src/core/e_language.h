@@ -14,6 +14,8 @@ enum class ELanguage : int32_t {
   id = 5,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ELanguage) {
   using enum ELanguage;
   return platform::MakeEnumTable<ELanguage>("ELanguage",

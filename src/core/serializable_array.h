@@ -34,7 +34,8 @@ class SerializableArray : public std::vector<T>, public platform::ISerialization
     this->assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
   }
 
-  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("json", &SerializableArray::json)); }
+  template <class Self = SerializableArray>
+  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("json", &Self::json)); }
 
   std::string json;
 };

@@ -63,9 +63,10 @@ class SerializableDictionary : public core::OrderedDictionary<K, V, Hash, KeyEqu
     }
   }
 
+  template <class Self = SerializableDictionary>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("keys", &SerializableDictionary::keys),
-                           platform::Field("values", &SerializableDictionary::values));
+    return std::make_tuple(platform::Field("keys", &Self::keys),
+                           platform::Field("values", &Self::values));
   }
 
   // The serialised mirror; current only right after one of the two steps.

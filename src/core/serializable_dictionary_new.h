@@ -17,9 +17,10 @@ class SerializableDictionaryNew : public core::OrderedDictionary<K, V, Hash, Key
     K key{};
     V value{};
 
+    template <class Self = WrappingData>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("key", &WrappingData::key),
-                             platform::Field("value", &WrappingData::value));
+      return std::make_tuple(platform::Field("key", &Self::key),
+                             platform::Field("value", &Self::value));
     }
   };
 
@@ -58,8 +59,9 @@ class SerializableDictionaryNew : public core::OrderedDictionary<K, V, Hash, Key
     }
   }
 
+  template <class Self = SerializableDictionaryNew>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("list", &SerializableDictionaryNew::list));
+    return std::make_tuple(platform::Field("list", &Self::list));
   }
 
   // The serialised mirror; current only right after one of the two steps.

@@ -51,9 +51,10 @@ class SerializeDictionary : public core::OrderedDictionary<K, V>,
     }
   }
 
+  template <class Self = SerializeDictionary>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("_keys", &SerializeDictionary::_keys),
-                           platform::Field("_values", &SerializeDictionary::_values));
+    return std::make_tuple(platform::Field("_keys", &Self::_keys),
+                           platform::Field("_values", &Self::_values));
   }
 
   std::vector<K> _keys;

@@ -32,17 +32,18 @@ class OriginAttendanceData {
   int32_t ad_reward_item = 0;
   int32_t ad_value = 0;
 
+  template <class Self = OriginAttendanceData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginAttendanceData::id),
-                           platform::Field("day_count", &OriginAttendanceData::day_count),
-                           platform::Field("type_id", &OriginAttendanceData::type_id),
-                           platform::Field("name", &OriginAttendanceData::name),
-                           platform::Field("group", &OriginAttendanceData::group),
-                           platform::Field("day", &OriginAttendanceData::day),
-                           platform::Field("free_reward_item", &OriginAttendanceData::free_reward_item),
-                           platform::Field("free_value", &OriginAttendanceData::free_value),
-                           platform::Field("ad_reward_item", &OriginAttendanceData::ad_reward_item),
-                           platform::Field("ad_value", &OriginAttendanceData::ad_value));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("day_count", &Self::day_count),
+                           platform::Field("type_id", &Self::type_id),
+                           platform::Field("name", &Self::name),
+                           platform::Field("group", &Self::group),
+                           platform::Field("day", &Self::day),
+                           platform::Field("free_reward_item", &Self::free_reward_item),
+                           platform::Field("free_value", &Self::free_value),
+                           platform::Field("ad_reward_item", &Self::ad_reward_item),
+                           platform::Field("ad_value", &Self::ad_value));
   }
 };
 
@@ -56,10 +57,11 @@ class AttendanceReward {
   RewardInfo free_reward;
   RewardInfo ad_reward;
 
+  template <class Self = AttendanceReward>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("day_count", &AttendanceReward::day_count),
-                           platform::Field("free_reward", &AttendanceReward::free_reward),
-                           platform::Field("ad_reward", &AttendanceReward::ad_reward));
+    return std::make_tuple(platform::Field("day_count", &Self::day_count),
+                           platform::Field("free_reward", &Self::free_reward),
+                           platform::Field("ad_reward", &Self::ad_reward));
   }
 };
 
@@ -71,9 +73,10 @@ class AttendanceGroup {
   int32_t group = 0;
   std::vector<AttendanceReward> listReward;  // its days, in CSV order
 
+  template <class Self = AttendanceGroup>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("group", &AttendanceGroup::group),
-                           platform::Field("listReward", &AttendanceGroup::listReward));
+    return std::make_tuple(platform::Field("group", &Self::group),
+                           platform::Field("listReward", &Self::listReward));
   }
 };
 
@@ -100,9 +103,10 @@ class AttendanceData {
   // The day of that number within GetGourp(day_count); null when there is none.
   const AttendanceReward* GetRewardInfo(int32_t day_count) const;
 
+  template <class Self = AttendanceData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("type_id", &AttendanceData::type_id), platform::Field("name", &AttendanceData::name),
-                           platform::Field("listGroup", &AttendanceData::listGroup));
+    return std::make_tuple(platform::Field("type_id", &Self::type_id), platform::Field("name", &Self::name),
+                           platform::Field("listGroup", &Self::listGroup));
   }
 };
 
@@ -123,18 +127,19 @@ class OriginAttendanceUiData {
   std::string img_progress_deco_disable;
   std::string img_reward_frame;
 
+  template <class Self = OriginAttendanceUiData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginAttendanceUiData::id),
-                           platform::Field("img_bg", &OriginAttendanceUiData::img_bg),
-                           platform::Field("img_btn_reward_all", &OriginAttendanceUiData::img_btn_reward_all),
-                           platform::Field("img_count_deco", &OriginAttendanceUiData::img_count_deco),
-                           platform::Field("img_count_enable", &OriginAttendanceUiData::img_count_enable),
-                           platform::Field("img_count_disable", &OriginAttendanceUiData::img_count_disable),
-                           platform::Field("img_progress_bar", &OriginAttendanceUiData::img_progress_bar),
-                           platform::Field("img_progress_frame", &OriginAttendanceUiData::img_progress_frame),
-                           platform::Field("img_progress_deco_enable", &OriginAttendanceUiData::img_progress_deco_enable),
-                           platform::Field("img_progress_deco_disable", &OriginAttendanceUiData::img_progress_deco_disable),
-                           platform::Field("img_reward_frame", &OriginAttendanceUiData::img_reward_frame));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("img_bg", &Self::img_bg),
+                           platform::Field("img_btn_reward_all", &Self::img_btn_reward_all),
+                           platform::Field("img_count_deco", &Self::img_count_deco),
+                           platform::Field("img_count_enable", &Self::img_count_enable),
+                           platform::Field("img_count_disable", &Self::img_count_disable),
+                           platform::Field("img_progress_bar", &Self::img_progress_bar),
+                           platform::Field("img_progress_frame", &Self::img_progress_frame),
+                           platform::Field("img_progress_deco_enable", &Self::img_progress_deco_enable),
+                           platform::Field("img_progress_deco_disable", &Self::img_progress_deco_disable),
+                           platform::Field("img_reward_frame", &Self::img_reward_frame));
   }
 };
 
@@ -166,17 +171,18 @@ class AttendanceUiData {
   std::string img_progress_deco_disable;
   std::string img_reward_frame;
 
+  template <class Self = AttendanceUiData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &AttendanceUiData::id), platform::Field("img_bg", &AttendanceUiData::img_bg),
-                           platform::Field("img_btn_reward_all", &AttendanceUiData::img_btn_reward_all),
-                           platform::Field("img_count_deco", &AttendanceUiData::img_count_deco),
-                           platform::Field("img_count_enable", &AttendanceUiData::img_count_enable),
-                           platform::Field("img_count_disable", &AttendanceUiData::img_count_disable),
-                           platform::Field("img_progress_bar", &AttendanceUiData::img_progress_bar),
-                           platform::Field("img_progress_frame", &AttendanceUiData::img_progress_frame),
-                           platform::Field("img_progress_deco_enable", &AttendanceUiData::img_progress_deco_enable),
-                           platform::Field("img_progress_deco_disable", &AttendanceUiData::img_progress_deco_disable),
-                           platform::Field("img_reward_frame", &AttendanceUiData::img_reward_frame));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("img_bg", &Self::img_bg),
+                           platform::Field("img_btn_reward_all", &Self::img_btn_reward_all),
+                           platform::Field("img_count_deco", &Self::img_count_deco),
+                           platform::Field("img_count_enable", &Self::img_count_enable),
+                           platform::Field("img_count_disable", &Self::img_count_disable),
+                           platform::Field("img_progress_bar", &Self::img_progress_bar),
+                           platform::Field("img_progress_frame", &Self::img_progress_frame),
+                           platform::Field("img_progress_deco_enable", &Self::img_progress_deco_enable),
+                           platform::Field("img_progress_deco_disable", &Self::img_progress_deco_disable),
+                           platform::Field("img_reward_frame", &Self::img_reward_frame));
   }
 };
 

@@ -18,9 +18,10 @@ class OriginBreakShopData : public OriginShopData {
   int32_t break_group = 0;
   int32_t rank = 0;
 
+  template <class Self = OriginBreakShopData>
   static constexpr auto AssetFields() {
-    using R = OriginBreakShopData;
-    return std::tuple_cat(OriginShopData::AssetFields(),
+    using R = Self;
+    return std::tuple_cat(OriginShopData::AssetFields<Self>(),
                           std::make_tuple(platform::Field("break_group", &R::break_group),
                                           platform::Field("rank", &R::rank)));
   }
@@ -36,9 +37,10 @@ class BreakShopData : public ShopData {
   int32_t breakGroup = 0;
   int32_t rank = 0;
 
+  template <class Self = BreakShopData>
   static constexpr auto AssetFields() {
-    using R = BreakShopData;
-    return std::tuple_cat(ShopData::AssetFields(), std::make_tuple(platform::Field("breakGroup", &R::breakGroup),
+    using R = Self;
+    return std::tuple_cat(ShopData::AssetFields<Self>(), std::make_tuple(platform::Field("breakGroup", &R::breakGroup),
                                                                    platform::Field("rank", &R::rank)));
   }
 };

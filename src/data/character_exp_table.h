@@ -17,9 +17,10 @@ class CharacterExpInfo {
   int32_t level = 0;
   uint64_t exp = 0;  // needed to rise from level - 1 to level
 
+  template <class Self = CharacterExpInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("level", &CharacterExpInfo::level),
-                           platform::Field("exp", &CharacterExpInfo::exp));
+    return std::make_tuple(platform::Field("level", &Self::level),
+                           platform::Field("exp", &Self::exp));
   }
 };
 

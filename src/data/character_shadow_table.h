@@ -24,8 +24,9 @@ class CharacterShadowInfo {
   platform::Vector2 shadowScale;
   platform::Vector2 targetPointScale;
 
+  template <class Self = CharacterShadowInfo>
   static constexpr auto AssetFields() {
-    using M = CharacterShadowInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("id", &M::id), Field("skin", &M::skin), Field("scale", &M::scale),
                            Field("shadowScale", &M::shadowScale), Field("targetPointScale", &M::targetPointScale));
@@ -48,8 +49,9 @@ class OrgCharacterShadowInfo : public IOriginTableData<CharacterShadowInfo> {
   // id, skin, scale, shadow width and height, target x and y, joined by ",".
   std::string GetDataCheckString(CharacterShadowInfo& data) override;
 
+  template <class Self = OrgCharacterShadowInfo>
   static constexpr auto AssetFields() {
-    using M = OrgCharacterShadowInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("id", &M::id), Field("skin", &M::skin), Field("scale", &M::scale),
                            Field("shadow_x", &M::shadow_x), Field("shadow_y", &M::shadow_y),

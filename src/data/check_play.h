@@ -21,6 +21,8 @@ enum class CheckPlay : int32_t {
   user_id = 13,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(CheckPlay) {
   using enum CheckPlay;
   return platform::MakeEnumTable<CheckPlay>("CheckPlay", {

@@ -33,10 +33,11 @@ class OrgContantData {
   std::string value_type;
   std::string value;
 
+  template <class Self = OrgContantData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OrgContantData::id),
-                           platform::Field("value_type", &OrgContantData::value_type),
-                           platform::Field("value", &OrgContantData::value));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("value_type", &Self::value_type),
+                           platform::Field("value", &Self::value));
   }
 };
 
@@ -57,15 +58,16 @@ class ConstantData {
   Dic_Int_String value_dic_int_string;
   std::vector<int32_t> value_array_int;
 
+  template <class Self = ConstantData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("_id", &ConstantData::_id),
-                           platform::Field("_value_type", &ConstantData::_value_type),
-                           platform::Field("_value", &ConstantData::_value),
-                           platform::Field("_value_int", &ConstantData::_value_int),
-                           platform::Field("_value_float", &ConstantData::_value_float),
-                           platform::Field("value_dic_ItemGrade_int", &ConstantData::value_dic_ItemGrade_int),
-                           platform::Field("value_dic_int_string", &ConstantData::value_dic_int_string),
-                           platform::Field("value_array_int", &ConstantData::value_array_int));
+    return std::make_tuple(platform::Field("_id", &Self::_id),
+                           platform::Field("_value_type", &Self::_value_type),
+                           platform::Field("_value", &Self::_value),
+                           platform::Field("_value_int", &Self::_value_int),
+                           platform::Field("_value_float", &Self::_value_float),
+                           platform::Field("value_dic_ItemGrade_int", &Self::value_dic_ItemGrade_int),
+                           platform::Field("value_dic_int_string", &Self::value_dic_int_string),
+                           platform::Field("value_array_int", &Self::value_array_int));
   }
 
  private:

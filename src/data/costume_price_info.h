@@ -51,8 +51,9 @@ class CostumePriceInfo {
   int32_t priceType = 0;
   int64_t priceValue = 0;
 
+  template <class Self = CostumePriceInfo>
   static constexpr auto AssetFields() {
-    using R = CostumePriceInfo;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("type", &R::type),
                            platform::Field("grade", &R::grade), platform::Field("rank", &R::rank),
                            platform::Field("show", &R::show), platform::Field("priceType", &R::priceType),
@@ -83,8 +84,9 @@ class OriginCostumePriceInfo {
   // The seven values as decimal numbers joined by ",", show as 1 or 0.
   std::string GetDataCheckString(CostumePriceInfo& row) const;
 
+  template <class Self = OriginCostumePriceInfo>
   static constexpr auto AssetFields() {
-    using R = OriginCostumePriceInfo;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("type", &R::type),
                            platform::Field("grade", &R::grade), platform::Field("rank", &R::rank),
                            platform::Field("show", &R::show), platform::Field("price_type", &R::price_type),

@@ -24,8 +24,9 @@ class OriginEventExchangeData {
   int32_t exchange_count = 0;
   int32_t lock_level = 0;
 
+  template <class Self = OriginEventExchangeData>
   static constexpr auto AssetFields() {
-    using R = OriginEventExchangeData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("event_group", &R::event_group),
                            platform::Field("cost_item_id", &R::cost_item_id),
                            platform::Field("cost_item_value", &R::cost_item_value),
@@ -58,8 +59,9 @@ class EventExchangeData {
   int32_t exchange_count = 0;
   int32_t lock_level = 0;
 
+  template <class Self = EventExchangeData>
   static constexpr auto AssetFields() {
-    using R = EventExchangeData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("eventGroup", &R::eventGroup),
                            platform::Field("cost_item_id", &R::cost_item_id),
                            platform::Field("cost_item_value", &R::cost_item_value),

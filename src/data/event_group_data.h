@@ -33,21 +33,22 @@ class EventGroupData {
   int32_t addBtnOrder = 0;  // priority on the event button; 0 or less: never shown there
   std::string addBtnImg;
 
+  template <class Self = EventGroupData>
   static constexpr auto AssetFields() {
     return std::make_tuple(
-        platform::Field("id", &EventGroupData::id),
-        platform::Field("eventType", &EventGroupData::eventType),
-        platform::Field("eventInfo", &EventGroupData::eventInfo),
-        platform::Field("eventGoodsType", &EventGroupData::eventGoodsType),
-        platform::Field("serverControl", &EventGroupData::serverControl),
-        platform::Field("titleId", &EventGroupData::titleId),
-        platform::Field("txtId", &EventGroupData::txtId),
-        platform::Field("txtInfoId", &EventGroupData::txtInfoId),
-        platform::Field("img", &EventGroupData::img),
-        platform::Field("listClose", &EventGroupData::listClose),
-        platform::Field("sort", &EventGroupData::sort),
-        platform::Field("addBtnOrder", &EventGroupData::addBtnOrder),
-        platform::Field("addBtnImg", &EventGroupData::addBtnImg));
+        platform::Field("id", &Self::id),
+        platform::Field("eventType", &Self::eventType),
+        platform::Field("eventInfo", &Self::eventInfo),
+        platform::Field("eventGoodsType", &Self::eventGoodsType),
+        platform::Field("serverControl", &Self::serverControl),
+        platform::Field("titleId", &Self::titleId),
+        platform::Field("txtId", &Self::txtId),
+        platform::Field("txtInfoId", &Self::txtInfoId),
+        platform::Field("img", &Self::img),
+        platform::Field("listClose", &Self::listClose),
+        platform::Field("sort", &Self::sort),
+        platform::Field("addBtnOrder", &Self::addBtnOrder),
+        platform::Field("addBtnImg", &Self::addBtnImg));
   }
 };
 
@@ -73,22 +74,23 @@ class OriginEventGroupData {
   // The event_group column is not carried into the row.
   std::shared_ptr<EventGroupData> ToData() const;
 
+  template <class Self = OriginEventGroupData>
   static constexpr auto AssetFields() {
     return std::make_tuple(
-        platform::Field("id", &OriginEventGroupData::id),
-        platform::Field("event_group", &OriginEventGroupData::event_group),
-        platform::Field("event_type", &OriginEventGroupData::event_type),
-        platform::Field("event_info", &OriginEventGroupData::event_info),
-        platform::Field("event_goods_type", &OriginEventGroupData::event_goods_type),
-        platform::Field("server_control", &OriginEventGroupData::server_control),
-        platform::Field("title_id", &OriginEventGroupData::title_id),
-        platform::Field("txt_id", &OriginEventGroupData::txt_id),
-        platform::Field("txt_info_id", &OriginEventGroupData::txt_info_id),
-        platform::Field("img", &OriginEventGroupData::img),
-        platform::Field("list_close", &OriginEventGroupData::list_close),
-        platform::Field("sort", &OriginEventGroupData::sort),
-        platform::Field("add_btn_order", &OriginEventGroupData::add_btn_order),
-        platform::Field("add_btn_img", &OriginEventGroupData::add_btn_img));
+        platform::Field("id", &Self::id),
+        platform::Field("event_group", &Self::event_group),
+        platform::Field("event_type", &Self::event_type),
+        platform::Field("event_info", &Self::event_info),
+        platform::Field("event_goods_type", &Self::event_goods_type),
+        platform::Field("server_control", &Self::server_control),
+        platform::Field("title_id", &Self::title_id),
+        platform::Field("txt_id", &Self::txt_id),
+        platform::Field("txt_info_id", &Self::txt_info_id),
+        platform::Field("img", &Self::img),
+        platform::Field("list_close", &Self::list_close),
+        platform::Field("sort", &Self::sort),
+        platform::Field("add_btn_order", &Self::add_btn_order),
+        platform::Field("add_btn_img", &Self::add_btn_img));
   }
 };
 

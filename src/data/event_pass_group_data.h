@@ -36,15 +36,16 @@ class OriginEventPassGroupData : public OriginPassGroupLook {
   std::string img_btn_reward_all;
   std::string reward_all_font_outline_color;
 
+  template <class Self = OriginEventPassGroupData>
   static constexpr auto AssetFields() {
-    using R = OriginEventPassGroupData;
+    using R = Self;
     return std::tuple_cat(
         std::make_tuple(platform::Field("id", &R::id), platform::Field("name", &R::name),
                         platform::Field("pass_type", &R::pass_type),
                         platform::Field("premium_price_type", &R::premium_price_type),
                         platform::Field("premium_value", &R::premium_value),
                         platform::Field("init_reward_condition_value", &R::init_reward_condition_value)),
-        OriginPassGroupLook::AssetFields(),
+        OriginPassGroupLook::AssetFields<Self>(),
         std::make_tuple(platform::Field("img_btn_reward_all", &R::img_btn_reward_all),
                         platform::Field("reward_all_font_outline_color", &R::reward_all_font_outline_color)));
   }
@@ -72,14 +73,15 @@ class EventPassGroupData : public PassGroupLook {
   // is known).
   TicketPurchaseState GetTicketPurchaseState(int32_t eventGroupId) const;
 
+  template <class Self = EventPassGroupData>
   static constexpr auto AssetFields() {
-    using R = EventPassGroupData;
+    using R = Self;
     return std::tuple_cat(
         std::make_tuple(platform::Field("id", &R::id), platform::Field("name", &R::name),
                         platform::Field("passType", &R::passType), platform::Field("premiumPriceType", &R::premiumPriceType),
                         platform::Field("premiumValue", &R::premiumValue),
                         platform::Field("initRewardConditionValue", &R::initRewardConditionValue)),
-        PassGroupLook::AssetFields(),
+        PassGroupLook::AssetFields<Self>(),
         std::make_tuple(platform::Field("imgBtnRewardAll", &R::imgBtnRewardAll),
                         platform::Field("colorRewardAllFontOutline", &R::colorRewardAllFontOutline)));
   }
@@ -101,8 +103,9 @@ class OriginEventPassRewardData {
   int32_t premium_reward_item_id_2 = 0;
   int32_t premium_reward_count_2 = 0;
 
+  template <class Self = OriginEventPassRewardData>
   static constexpr auto AssetFields() {
-    using R = OriginEventPassRewardData;
+    using R = Self;
     return std::make_tuple(
         platform::Field("id", &R::id), platform::Field("pass_group_id", &R::pass_group_id),
         platform::Field("reward_condition", &R::reward_condition),
@@ -136,12 +139,13 @@ class EventPassRewardData {
   std::vector<RewardInfo> listBaseRewardInfo;
   std::vector<RewardInfo> listPremiumRewardInfo;
 
+  template <class Self = EventPassRewardData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &EventPassRewardData::id),
-                           platform::Field("passGroupId", &EventPassRewardData::passGroupId),
-                           platform::Field("rewardCondition", &EventPassRewardData::rewardCondition),
-                           platform::Field("listBaseRewardInfo", &EventPassRewardData::listBaseRewardInfo),
-                           platform::Field("listPremiumRewardInfo", &EventPassRewardData::listPremiumRewardInfo));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("passGroupId", &Self::passGroupId),
+                           platform::Field("rewardCondition", &Self::rewardCondition),
+                           platform::Field("listBaseRewardInfo", &Self::listBaseRewardInfo),
+                           platform::Field("listPremiumRewardInfo", &Self::listPremiumRewardInfo));
   }
 };
 
@@ -160,9 +164,10 @@ class EventPassGroupRewardData {
   // The group's step ids, ascending.
   std::vector<int32_t> GetRewardDataIdList() const;
 
+  template <class Self = EventPassGroupRewardData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("passGroupId", &EventPassGroupRewardData::passGroupId),
-                           platform::Field("dicRewardData", &EventPassGroupRewardData::dicRewardData));
+    return std::make_tuple(platform::Field("passGroupId", &Self::passGroupId),
+                           platform::Field("dicRewardData", &Self::dicRewardData));
   }
 };
 

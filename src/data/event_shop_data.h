@@ -20,9 +20,10 @@ class OriginEventShopData : public OriginShopData {
  public:
   int32_t event_group = 0;
 
+  template <class Self = OriginEventShopData>
   static constexpr auto AssetFields() {
-    return std::tuple_cat(OriginShopData::AssetFields(),
-                          std::make_tuple(platform::Field("event_group", &OriginEventShopData::event_group)));
+    return std::tuple_cat(OriginShopData::AssetFields<Self>(),
+                          std::make_tuple(platform::Field("event_group", &Self::event_group)));
   }
 };
 
@@ -35,8 +36,10 @@ class EventShopData : public ShopData {
 
   int32_t eventGroup = 0;  // the event group whose shop sells the row
 
+  template <class Self = EventShopData>
   static constexpr auto AssetFields() {
-    return std::tuple_cat(ShopData::AssetFields(), std::make_tuple(platform::Field("eventGroup", &EventShopData::eventGroup)));
+    return std::tuple_cat(ShopData::AssetFields<Self>(),
+                          std::make_tuple(platform::Field("eventGroup", &Self::eventGroup)));
   }
 };
 

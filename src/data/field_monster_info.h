@@ -23,10 +23,11 @@ class FieldMonsterInfo : public MonsterInfo {
   // The eight slots of every monster, then the stat stone and the event coin.
   const Game::Drop::MonsterDropInfo& DropInfo() const override;
 
+  template <class Self = FieldMonsterInfo>
   static constexpr auto AssetFields() {
-    using M = FieldMonsterInfo;
+    using M = Self;
     using platform::Field;
-    return std::tuple_cat(MonsterInfo::AssetFields(),
+    return std::tuple_cat(MonsterInfo::AssetFields<Self>(),
                           std::make_tuple(Field("drop9", &M::drop9), Field("drop9_prob", &M::drop9_prob),
                                           Field("drop10", &M::drop10), Field("drop10_prob", &M::drop10_prob)));
   }

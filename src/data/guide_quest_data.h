@@ -33,17 +33,18 @@ class OriginGuideQuestData {
   int32_t reward_value = 0;
   int32_t quick_move = 0;
 
+  template <class Self = OriginGuideQuestData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginGuideQuestData::id),
-                           platform::Field("group_id", &OriginGuideQuestData::group_id),
-                           platform::Field("quest_title", &OriginGuideQuestData::quest_title),
-                           platform::Field("quest_name", &OriginGuideQuestData::quest_name),
-                           platform::Field("quest_type", &OriginGuideQuestData::quest_type),
-                           platform::Field("quest_type_sub", &OriginGuideQuestData::quest_type_sub),
-                           platform::Field("quest_value", &OriginGuideQuestData::quest_value),
-                           platform::Field("reward", &OriginGuideQuestData::reward),
-                           platform::Field("reward_value", &OriginGuideQuestData::reward_value),
-                           platform::Field("quick_move", &OriginGuideQuestData::quick_move));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("group_id", &Self::group_id),
+                           platform::Field("quest_title", &Self::quest_title),
+                           platform::Field("quest_name", &Self::quest_name),
+                           platform::Field("quest_type", &Self::quest_type),
+                           platform::Field("quest_type_sub", &Self::quest_type_sub),
+                           platform::Field("quest_value", &Self::quest_value),
+                           platform::Field("reward", &Self::reward),
+                           platform::Field("reward_value", &Self::reward_value),
+                           platform::Field("quick_move", &Self::quick_move));
   }
 };
 
@@ -64,16 +65,17 @@ class GuideQuestData {
   int32_t reward_value = 0;
   QuickMove quick_move = QuickMove::None;
 
+  template <class Self = GuideQuestData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &GuideQuestData::id), platform::Field("group_id", &GuideQuestData::group_id),
-                           platform::Field("quest_title", &GuideQuestData::quest_title),
-                           platform::Field("quest_name", &GuideQuestData::quest_name),
-                           platform::Field("quest_type", &GuideQuestData::quest_type),
-                           platform::Field("quest_type_sub", &GuideQuestData::quest_type_sub),
-                           platform::Field("quest_value", &GuideQuestData::quest_value),
-                           platform::Field("reward", &GuideQuestData::reward),
-                           platform::Field("reward_value", &GuideQuestData::reward_value),
-                           platform::Field("quick_move", &GuideQuestData::quick_move));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("group_id", &Self::group_id),
+                           platform::Field("quest_title", &Self::quest_title),
+                           platform::Field("quest_name", &Self::quest_name),
+                           platform::Field("quest_type", &Self::quest_type),
+                           platform::Field("quest_type_sub", &Self::quest_type_sub),
+                           platform::Field("quest_value", &Self::quest_value),
+                           platform::Field("reward", &Self::reward),
+                           platform::Field("reward_value", &Self::reward_value),
+                           platform::Field("quick_move", &Self::quick_move));
   }
 };
 

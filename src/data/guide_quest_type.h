@@ -43,6 +43,8 @@ enum class GuideQuestType : int32_t {
   Slot_Play_Random = 33,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(GuideQuestType) {
   using enum GuideQuestType;
   return platform::MakeEnumTable<GuideQuestType>("GuideQuestType", {

@@ -23,8 +23,9 @@ class OriginIAPData {
   int32_t android_price = 0;
   int32_t apple_price = 0;
 
+  template <class Self = OriginIAPData>
   static constexpr auto AssetFields() {
-    using R = OriginIAPData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("google_code", &R::google_code),
                            platform::Field("apple_code", &R::apple_code),
                            platform::Field("onestore_code", &R::onestore_code),
@@ -55,8 +56,9 @@ class IAPData {
   int32_t androidPrice = 0;
   int32_t applePrice = 0;
 
+  template <class Self = IAPData>
   static constexpr auto AssetFields() {
-    using R = IAPData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("googleCode", &R::googleCode),
                            platform::Field("appleCode", &R::appleCode), platform::Field("onestoreCode", &R::onestoreCode),
                            platform::Field("androidPrice", &R::androidPrice),

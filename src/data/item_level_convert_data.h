@@ -34,8 +34,9 @@ class OriginItemLevelConvertData {
   int32_t gold_count = 0;
   int32_t book_count = 0;
 
+  template <class Self = OriginItemLevelConvertData>
   static constexpr auto AssetFields() {
-    using R = OriginItemLevelConvertData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("upgrade_count", &R::upgrade_count),
                            platform::Field("grade", &R::grade), platform::Field("usable", &R::usable),
                            platform::Field("target_grade", &R::target_grade),
@@ -52,8 +53,9 @@ class ItemLevelConvertPriceData {
   int32_t gold_count = 0;
   int32_t book_count = 0;
 
+  template <class Self = ItemLevelConvertPriceData>
   static constexpr auto AssetFields() {
-    using R = ItemLevelConvertPriceData;
+    using R = Self;
     return std::make_tuple(platform::Field("item_grade", &R::item_grade), platform::Field("ugem_count", &R::ugem_count),
                            platform::Field("sgem_count", &R::sgem_count), platform::Field("gold_count", &R::gold_count),
                            platform::Field("book_count", &R::book_count));
@@ -78,8 +80,9 @@ class ItemLevelConvertData {
   bool usable = false;
   Dic_ItemGrade_ConvertPrice dic_targetgrade_price;
 
+  template <class Self = ItemLevelConvertData>
   static constexpr auto AssetFields() {
-    using R = ItemLevelConvertData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("upgrade_count", &R::upgrade_count),
                            platform::Field("grade", &R::grade), platform::Field("usable", &R::usable),
                            platform::Field("dic_targetgrade_price", &R::dic_targetgrade_price));

@@ -30,8 +30,9 @@ class OriginItemLevelTransData {
   int32_t sgem_count = 0;
   int32_t gold_count = 0;
 
+  template <class Self = OriginItemLevelTransData>
   static constexpr auto AssetFields() {
-    using R = OriginItemLevelTransData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("upgrade_count", &R::upgrade_count),
                            platform::Field("grade", &R::grade), platform::Field("target_grade", &R::target_grade),
                            platform::Field("usable", &R::usable), platform::Field("ugem_count", &R::ugem_count),
@@ -46,8 +47,9 @@ class ItemLevelTransPriceData {
   int32_t sgem_count = 0;
   int32_t gold_count = 0;
 
+  template <class Self = ItemLevelTransPriceData>
   static constexpr auto AssetFields() {
-    using R = ItemLevelTransPriceData;
+    using R = Self;
     return std::make_tuple(platform::Field("item_grade", &R::item_grade), platform::Field("ugem_count", &R::ugem_count),
                            platform::Field("sgem_count", &R::sgem_count), platform::Field("gold_count", &R::gold_count));
   }
@@ -71,8 +73,9 @@ class ItemLevelTransData {
   bool usable = false;
   Dic_ItemGrade_TransPrice dic_targetgrade_price;
 
+  template <class Self = ItemLevelTransData>
   static constexpr auto AssetFields() {
-    using R = ItemLevelTransData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("upgrade_count", &R::upgrade_count),
                            platform::Field("grade", &R::grade), platform::Field("usable", &R::usable),
                            platform::Field("dic_targetgrade_price", &R::dic_targetgrade_price));

@@ -24,8 +24,9 @@ class ItemLevelUpGoldData : public GradeColumns {
 
   int32_t level = 0;
 
+  template <class Self = ItemLevelUpGoldData>
   static constexpr auto AssetFields() {
-    using R = ItemLevelUpGoldData;
+    using R = Self;
     return std::tuple_cat(std::make_tuple(platform::Field("level", &R::level)), GradeColumns::Fields<R>());
   }
 };

@@ -22,8 +22,9 @@ class ItemPromotionData {
 
   bool Enable() const { return use_promotion == 1; }
 
+  template <class Self = ItemPromotionData>
   static constexpr auto AssetFields() {
-    using R = ItemPromotionData;
+    using R = Self;
     return std::make_tuple(platform::Field("item_id", &R::item_id), platform::Field("use_promotion", &R::use_promotion),
                            platform::Field("promotion_count", &R::promotion_count),
                            platform::Field("promotion_item_id", &R::promotion_item_id));

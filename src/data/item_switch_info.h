@@ -74,13 +74,15 @@ class EquipSwitchInfo : public ItemSwitchInfo {
  public:
   static constexpr const char* ClassName = "EquipSwitchInfo";
   GoodsType UGemType() const override { return GoodsType::EquipUpgradeGem; }
-  static constexpr auto AssetFields() { return SwitchFields<EquipSwitchInfo>(); }
+  template <class Self = EquipSwitchInfo>
+  static constexpr auto AssetFields() { return SwitchFields<Self>(); }
 };
 
 class WeaponSwitchInfo : public ItemSwitchInfo {
  public:
   static constexpr const char* ClassName = "WeaponSwitchInfo";
-  static constexpr auto AssetFields() { return SwitchFields<WeaponSwitchInfo>(); }
+  template <class Self = WeaponSwitchInfo>
+  static constexpr auto AssetFields() { return SwitchFields<Self>(); }
 };
 
 // Switch rows indexed by grade, upgrade step and target grade.
@@ -197,8 +199,9 @@ class OriginItemSwitchInfo : public IOriginTableData<TInfo> {
            std::to_string(data.switchCount);
   }
 
+  template <class Self = OriginItemSwitchInfo>
   static constexpr auto AssetFields() {
-    using R = OriginItemSwitchInfo;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("upgrade_count", &R::upgrade_count),
                            platform::Field("grade", &R::grade), platform::Field("usable", &R::usable),
                            platform::Field("target_grade", &R::target_grade),

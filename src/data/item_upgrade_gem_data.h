@@ -34,8 +34,9 @@ class ItemUpgradeGemData : public GradeColumns {
   // The rate that this many sub gems add: capped by use_sub_max and by 10000; 0 unless use_sub is 1.
   int32_t GetPlusPercent(int64_t useUpgradeGemSubCount) const;
 
+  template <class Self = ItemUpgradeGemData>
   static constexpr auto AssetFields() {
-    using R = ItemUpgradeGemData;
+    using R = Self;
     return std::tuple_cat(
         std::make_tuple(platform::Field("upgrade_count", &R::upgrade_count), platform::Field("prob", &R::prob)),
         GradeColumns::Fields<R>(),

@@ -46,17 +46,18 @@ class MissionAchievementData : public IMissionData {
   // Whether the group leaves the mission list once its last step is reached.
   bool GetAllCompleteDisabled() const { return listClose == 1; }
 
+  template <class Self = MissionAchievementData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &MissionAchievementData::id),
-                           platform::Field("groupId", &MissionAchievementData::groupId),
-                           platform::Field("step", &MissionAchievementData::step),
-                           platform::Field("questType", &MissionAchievementData::questType),
-                           platform::Field("name", &MissionAchievementData::name),
-                           platform::Field("missionValue", &MissionAchievementData::missionValue),
-                           platform::Field("reward", &MissionAchievementData::reward),
-                           platform::Field("quickMove", &MissionAchievementData::quickMove),
-                           platform::Field("listClose", &MissionAchievementData::listClose),
-                           platform::Field("open", &MissionAchievementData::open));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("groupId", &Self::groupId),
+                           platform::Field("step", &Self::step),
+                           platform::Field("questType", &Self::questType),
+                           platform::Field("name", &Self::name),
+                           platform::Field("missionValue", &Self::missionValue),
+                           platform::Field("reward", &Self::reward),
+                           platform::Field("quickMove", &Self::quickMove),
+                           platform::Field("listClose", &Self::listClose),
+                           platform::Field("open", &Self::open));
   }
 };
 
@@ -80,18 +81,19 @@ class OriginMissionAchievementData {
   // The reward always holds its one pair, zeros included.
   MissionAchievementData ToRow() const;
 
+  template <class Self = OriginMissionAchievementData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginMissionAchievementData::id),
-                           platform::Field("group_id", &OriginMissionAchievementData::group_id),
-                           platform::Field("step", &OriginMissionAchievementData::step),
-                           platform::Field("quest_type", &OriginMissionAchievementData::quest_type),
-                           platform::Field("name", &OriginMissionAchievementData::name),
-                           platform::Field("mission_value", &OriginMissionAchievementData::mission_value),
-                           platform::Field("reward_type", &OriginMissionAchievementData::reward_type),
-                           platform::Field("reward_value", &OriginMissionAchievementData::reward_value),
-                           platform::Field("quick_move", &OriginMissionAchievementData::quick_move),
-                           platform::Field("list_close", &OriginMissionAchievementData::list_close),
-                           platform::Field("open", &OriginMissionAchievementData::open));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("group_id", &Self::group_id),
+                           platform::Field("step", &Self::step),
+                           platform::Field("quest_type", &Self::quest_type),
+                           platform::Field("name", &Self::name),
+                           platform::Field("mission_value", &Self::mission_value),
+                           platform::Field("reward_type", &Self::reward_type),
+                           platform::Field("reward_value", &Self::reward_value),
+                           platform::Field("quick_move", &Self::quick_move),
+                           platform::Field("list_close", &Self::list_close),
+                           platform::Field("open", &Self::open));
   }
 };
 

@@ -16,14 +16,15 @@ class MissionDailyData : public NumberedMissionData {
  public:
   MissionType GetMissionType() const override { return MissionType::Daily; }
 
+  template <class Self = MissionDailyData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("no", &MissionDailyData::no),
-                           platform::Field("questType", &MissionDailyData::questType),
-                           platform::Field("name", &MissionDailyData::name),
-                           platform::Field("missionValue", &MissionDailyData::missionValue),
-                           platform::Field("reward", &MissionDailyData::reward),
-                           platform::Field("quickMove", &MissionDailyData::quickMove),
-                           platform::Field("open", &MissionDailyData::open));
+    return std::make_tuple(platform::Field("no", &Self::no),
+                           platform::Field("questType", &Self::questType),
+                           platform::Field("name", &Self::name),
+                           platform::Field("missionValue", &Self::missionValue),
+                           platform::Field("reward", &Self::reward),
+                           platform::Field("quickMove", &Self::quickMove),
+                           platform::Field("open", &Self::open));
   }
 };
 
@@ -44,17 +45,18 @@ class OriginMissionDailyData : public OriginNumberedMissionData<MissionDailyData
   // The normalised origin row of the stored row, as compact JSON.
   std::string GetDataCheckString(MissionDailyData& data) override;
 
+  template <class Self = OriginMissionDailyData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("no", &OriginMissionDailyData::no),
-                           platform::Field("quest_type", &OriginMissionDailyData::quest_type),
-                           platform::Field("name", &OriginMissionDailyData::name),
-                           platform::Field("mission_value", &OriginMissionDailyData::mission_value),
-                           platform::Field("reward_1", &OriginMissionDailyData::reward_1),
-                           platform::Field("reward_1_value", &OriginMissionDailyData::reward_1_value),
-                           platform::Field("reward_2", &OriginMissionDailyData::reward_2),
-                           platform::Field("reward_2_value", &OriginMissionDailyData::reward_2_value),
-                           platform::Field("quick_move", &OriginMissionDailyData::quick_move),
-                           platform::Field("open", &OriginMissionDailyData::open));
+    return std::make_tuple(platform::Field("no", &Self::no),
+                           platform::Field("quest_type", &Self::quest_type),
+                           platform::Field("name", &Self::name),
+                           platform::Field("mission_value", &Self::mission_value),
+                           platform::Field("reward_1", &Self::reward_1),
+                           platform::Field("reward_1_value", &Self::reward_1_value),
+                           platform::Field("reward_2", &Self::reward_2),
+                           platform::Field("reward_2_value", &Self::reward_2_value),
+                           platform::Field("quick_move", &Self::quick_move),
+                           platform::Field("open", &Self::open));
   }
 };
 

@@ -38,8 +38,9 @@ class OriginMissionPassGroupData : public OriginPassGroupLook {
   std::string info_font_outline_color;
   std::string reward_all_font_outline_color;
 
+  template <class Self = OriginMissionPassGroupData>
   static constexpr auto AssetFields() {
-    using R = OriginMissionPassGroupData;
+    using R = Self;
     return std::tuple_cat(
         std::make_tuple(platform::Field("id", &R::id), platform::Field("name", &R::name),
                         platform::Field("end_date", &R::end_date), platform::Field("open", &R::open),
@@ -50,7 +51,7 @@ class OriginMissionPassGroupData : public OriginPassGroupLook {
                         platform::Field("premium_value", &R::premium_value),
                         platform::Field("init_reward_condition_value", &R::init_reward_condition_value),
                         platform::Field("img_group_banner", &R::img_group_banner)),
-        OriginPassGroupLook::AssetFields(),
+        OriginPassGroupLook::AssetFields<Self>(),
         std::make_tuple(platform::Field("img_group_name", &R::img_group_name),
                         platform::Field("img_btn_reward_all", &R::img_btn_reward_all),
                         platform::Field("info_font_outline_color", &R::info_font_outline_color),
@@ -84,8 +85,9 @@ class MissionPassGroupData : public PassGroupLook {
   // never reports EndOfSale.
   TicketPurchaseState GetTicketPurchaseState() const;
 
+  template <class Self = MissionPassGroupData>
   static constexpr auto AssetFields() {
-    using R = MissionPassGroupData;
+    using R = Self;
     return std::tuple_cat(
         std::make_tuple(platform::Field("id", &R::id), platform::Field("name", &R::name),
                         platform::Field("endTimeSec", &R::endTimeSec), platform::Field("open", &R::open),
@@ -96,7 +98,7 @@ class MissionPassGroupData : public PassGroupLook {
                         platform::Field("premiumValue", &R::premiumValue),
                         platform::Field("initRewardConditionValue", &R::initRewardConditionValue),
                         platform::Field("imgGroupBanner", &R::imgGroupBanner)),
-        PassGroupLook::AssetFields(),
+        PassGroupLook::AssetFields<Self>(),
         std::make_tuple(platform::Field("imgGroupName", &R::imgGroupName),
                         platform::Field("imgBtnRewardAll", &R::imgBtnRewardAll),
                         platform::Field("colorInfoFontOutline", &R::colorInfoFontOutline),

@@ -28,14 +28,15 @@ class OriginMissionPassRewardData {
   int32_t premium_reward_item_id = 0;
   int32_t premium_reward_count = 0;
 
+  template <class Self = OriginMissionPassRewardData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginMissionPassRewardData::id),
-                           platform::Field("pass_group_id", &OriginMissionPassRewardData::pass_group_id),
-                           platform::Field("reward_condition", &OriginMissionPassRewardData::reward_condition),
-                           platform::Field("base_reward_item_id", &OriginMissionPassRewardData::base_reward_item_id),
-                           platform::Field("base_reward_count", &OriginMissionPassRewardData::base_reward_count),
-                           platform::Field("premium_reward_item_id", &OriginMissionPassRewardData::premium_reward_item_id),
-                           platform::Field("premium_reward_count", &OriginMissionPassRewardData::premium_reward_count));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("pass_group_id", &Self::pass_group_id),
+                           platform::Field("reward_condition", &Self::reward_condition),
+                           platform::Field("base_reward_item_id", &Self::base_reward_item_id),
+                           platform::Field("base_reward_count", &Self::base_reward_count),
+                           platform::Field("premium_reward_item_id", &Self::premium_reward_item_id),
+                           platform::Field("premium_reward_count", &Self::premium_reward_count));
   }
 };
 
@@ -56,12 +57,13 @@ class MissionPassRewardData {
   RewardInfo baseRewardInfo;
   RewardInfo premiumRewardInfo;
 
+  template <class Self = MissionPassRewardData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &MissionPassRewardData::id),
-                           platform::Field("passGroupId", &MissionPassRewardData::passGroupId),
-                           platform::Field("rewardCondition", &MissionPassRewardData::rewardCondition),
-                           platform::Field("baseRewardInfo", &MissionPassRewardData::baseRewardInfo),
-                           platform::Field("premiumRewardInfo", &MissionPassRewardData::premiumRewardInfo));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("passGroupId", &Self::passGroupId),
+                           platform::Field("rewardCondition", &Self::rewardCondition),
+                           platform::Field("baseRewardInfo", &Self::baseRewardInfo),
+                           platform::Field("premiumRewardInfo", &Self::premiumRewardInfo));
   }
 };
 
@@ -80,9 +82,10 @@ class MissionPassGroupRewardData {
   // The group's step ids, ascending.
   std::vector<int32_t> GetRewardDataIdList() const;
 
+  template <class Self = MissionPassGroupRewardData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("passGroupId", &MissionPassGroupRewardData::passGroupId),
-                           platform::Field("dicRewardData", &MissionPassGroupRewardData::dicRewardData));
+    return std::make_tuple(platform::Field("passGroupId", &Self::passGroupId),
+                           platform::Field("dicRewardData", &Self::dicRewardData));
   }
 };
 

@@ -19,6 +19,8 @@ enum class MissionPassType : int32_t {
   SummonArtefact = 23,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(MissionPassType) {
   using enum MissionPassType;
   return platform::MakeEnumTable<MissionPassType>("MissionPassType", {

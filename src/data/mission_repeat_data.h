@@ -19,15 +19,16 @@ class MissionRepeatData : public NumberedMissionData {
 
   MissionType GetMissionType() const override { return MissionType::Repeat; }
 
+  template <class Self = MissionRepeatData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("no", &MissionRepeatData::no),
-                           platform::Field("questType", &MissionRepeatData::questType),
-                           platform::Field("tabType", &MissionRepeatData::tabType),
-                           platform::Field("name", &MissionRepeatData::name),
-                           platform::Field("missionValue", &MissionRepeatData::missionValue),
-                           platform::Field("reward", &MissionRepeatData::reward),
-                           platform::Field("quickMove", &MissionRepeatData::quickMove),
-                           platform::Field("open", &MissionRepeatData::open));
+    return std::make_tuple(platform::Field("no", &Self::no),
+                           platform::Field("questType", &Self::questType),
+                           platform::Field("tabType", &Self::tabType),
+                           platform::Field("name", &Self::name),
+                           platform::Field("missionValue", &Self::missionValue),
+                           platform::Field("reward", &Self::reward),
+                           platform::Field("quickMove", &Self::quickMove),
+                           platform::Field("open", &Self::open));
   }
 };
 
@@ -47,16 +48,17 @@ class OriginMissionRepeatData : public OriginNumberedMissionData<MissionRepeatDa
   // "item,count", the rewards not separated from each other.
   std::string GetDataCheckString(MissionRepeatData& data) override;
 
+  template <class Self = OriginMissionRepeatData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("no", &OriginMissionRepeatData::no),
-                           platform::Field("quest_type", &OriginMissionRepeatData::quest_type),
-                           platform::Field("tab_type", &OriginMissionRepeatData::tab_type),
-                           platform::Field("name", &OriginMissionRepeatData::name),
-                           platform::Field("mission_value", &OriginMissionRepeatData::mission_value),
-                           platform::Field("reward_type", &OriginMissionRepeatData::reward_type),
-                           platform::Field("reward_value", &OriginMissionRepeatData::reward_value),
-                           platform::Field("quick_move", &OriginMissionRepeatData::quick_move),
-                           platform::Field("open", &OriginMissionRepeatData::open));
+    return std::make_tuple(platform::Field("no", &Self::no),
+                           platform::Field("quest_type", &Self::quest_type),
+                           platform::Field("tab_type", &Self::tab_type),
+                           platform::Field("name", &Self::name),
+                           platform::Field("mission_value", &Self::mission_value),
+                           platform::Field("reward_type", &Self::reward_type),
+                           platform::Field("reward_value", &Self::reward_value),
+                           platform::Field("quick_move", &Self::quick_move),
+                           platform::Field("open", &Self::open));
   }
 };
 

@@ -13,6 +13,8 @@ enum class MissionType : int32_t {
   Achievement = 3,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(MissionType) {
   using enum MissionType;
   return platform::MakeEnumTable<MissionType>("MissionType",
@@ -24,6 +26,8 @@ enum class MissionRepeatTabType : int32_t {
   Rep = 1,  // repeat missions
   Sum = 2,  // summon repeat missions
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(MissionRepeatTabType) {
   using enum MissionRepeatTabType;

@@ -37,8 +37,9 @@ class MonsterBookInfo {
   // The monster's drop slots; null while the monster does not exist.
   const Game::Drop::MonsterDropInfo* DropInfo() const;
 
+  template <class Self = MonsterBookInfo>
   static constexpr auto AssetFields() {
-    using M = MonsterBookInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("no", &M::no), Field("chapter", &M::chapter), Field("stage", &M::stage),
                            Field("checkValue", &M::checkValue), Field("haveEffects", &M::haveEffects),
@@ -100,8 +101,9 @@ class OriginMonsterBookInfo : public IOriginTableData<MonsterBookInfo> {
   std::shared_ptr<MonsterBookInfo> ToData() override;
   std::string GetDataCheckString(MonsterBookInfo& data) override;
 
+  template <class Self = OriginMonsterBookInfo>
   static constexpr auto AssetFields() {
-    using M = OriginMonsterBookInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("no", &M::no), Field("stage", &M::stage), Field("check_value", &M::check_value),
                            Field("have_effect", &M::have_effect), Field("have_effect_value", &M::have_effect_value),

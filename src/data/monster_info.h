@@ -92,8 +92,9 @@ class MonsterInfo {
   // The tint of img_color; white when it does not read as a colour.
   platform::Color ImgColor() const;
 
+  template <class Self = MonsterInfo>
   static constexpr auto AssetFields() {
-    using M = MonsterInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(
         Field("no", &M::no), Field("name", &M::name), Field("stage", &M::stage), Field("sub_type", &M::sub_type),

@@ -26,6 +26,8 @@ enum class MonsterSubType : int32_t {
   Dragon = 18,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(MonsterSubType) {
   using enum MonsterSubType;
   return platform::MakeEnumTable<MonsterSubType>("MonsterSubType", {

@@ -23,9 +23,10 @@ class NpcReplyTalkInfo {
   std::string chat_tag;                 // text key of the chat line
   std::vector<std::string> list_sound;  // sound-effect names
 
+  template <class Self = NpcReplyTalkInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("chat_tag", &NpcReplyTalkInfo::chat_tag),
-                           platform::Field("list_sound", &NpcReplyTalkInfo::list_sound));
+    return std::make_tuple(platform::Field("chat_tag", &Self::chat_tag),
+                           platform::Field("list_sound", &Self::list_sound));
   }
 };
 
@@ -37,11 +38,12 @@ class NpcReplyData {
   int32_t quick_move = 0;
   std::vector<NpcReplyTalkInfo> talk_info;
 
+  template <class Self = NpcReplyData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &NpcReplyData::id), platform::Field("job_name", &NpcReplyData::job_name),
-                           platform::Field("name", &NpcReplyData::name),
-                           platform::Field("quick_move", &NpcReplyData::quick_move),
-                           platform::Field("talk_info", &NpcReplyData::talk_info));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("job_name", &Self::job_name),
+                           platform::Field("name", &Self::name),
+                           platform::Field("quick_move", &Self::quick_move),
+                           platform::Field("talk_info", &Self::talk_info));
   }
 };
 
@@ -58,14 +60,15 @@ class OriginNpcReplyData {
   std::string chat_sound_1;
   std::string chat_sound_2;
 
+  template <class Self = OriginNpcReplyData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginNpcReplyData::id),
-                           platform::Field("job_name", &OriginNpcReplyData::job_name),
-                           platform::Field("name", &OriginNpcReplyData::name),
-                           platform::Field("quick_move", &OriginNpcReplyData::quick_move),
-                           platform::Field("chat_tag", &OriginNpcReplyData::chat_tag),
-                           platform::Field("chat_sound_1", &OriginNpcReplyData::chat_sound_1),
-                           platform::Field("chat_sound_2", &OriginNpcReplyData::chat_sound_2));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("job_name", &Self::job_name),
+                           platform::Field("name", &Self::name),
+                           platform::Field("quick_move", &Self::quick_move),
+                           platform::Field("chat_tag", &Self::chat_tag),
+                           platform::Field("chat_sound_1", &Self::chat_sound_1),
+                           platform::Field("chat_sound_2", &Self::chat_sound_2));
   }
 };
 

@@ -35,8 +35,9 @@ class OriginPassGroupLook {
   std::string img_reward_frame;
   std::string img_bg;
 
+  template <class Self = OriginPassGroupLook>
   static constexpr auto AssetFields() {
-    using R = OriginPassGroupLook;
+    using R = Self;
     return std::make_tuple(platform::Field("img_ticket", &R::img_ticket),
                            platform::Field("img_ticket_deco", &R::img_ticket_deco),
                            platform::Field("img_ticket_name", &R::img_ticket_name),
@@ -81,8 +82,9 @@ class PassGroupLook {
   std::string imgRewardFrame;
   std::string imgBg;
 
+  template <class Self = PassGroupLook>
   static constexpr auto AssetFields() {
-    using R = PassGroupLook;
+    using R = Self;
     return std::make_tuple(platform::Field("imgTicketIcon", &R::imgTicketIcon),
                            platform::Field("imgTicketDeco", &R::imgTicketDeco),
                            platform::Field("imgTicketName", &R::imgTicketName),

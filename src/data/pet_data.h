@@ -27,13 +27,14 @@ class PetData {
   std::string sound;
   Dic_ItemOption_Float dicStat;
 
+  template <class Self = PetData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &PetData::id), platform::Field("name", &PetData::name),
-                           platform::Field("sort", &PetData::sort), platform::Field("spineAddress", &PetData::spineAddress),
-                           platform::Field("thumbnail", &PetData::thumbnail), platform::Field("grade", &PetData::grade),
-                           platform::Field("open", &PetData::open), platform::Field("priceId", &PetData::priceId),
-                           platform::Field("priceValue", &PetData::priceValue), platform::Field("sound", &PetData::sound),
-                           platform::Field("dicStat", &PetData::dicStat));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("name", &Self::name),
+                           platform::Field("sort", &Self::sort), platform::Field("spineAddress", &Self::spineAddress),
+                           platform::Field("thumbnail", &Self::thumbnail), platform::Field("grade", &Self::grade),
+                           platform::Field("open", &Self::open), platform::Field("priceId", &Self::priceId),
+                           platform::Field("priceValue", &Self::priceValue), platform::Field("sound", &Self::sound),
+                           platform::Field("dicStat", &Self::dicStat));
   }
 };
 
@@ -65,17 +66,18 @@ class OriginPetData : public IOriginTableData<PetData> {
   // {"base": row, "priceValue": price cut to 32 bits, "<option name>": stat truncated, ...}.
   std::string GetDataCheckString(PetData& data) override;
 
+  template <class Self = OriginPetData>
   static constexpr auto AssetFields() {
     return std::make_tuple(
-        platform::Field("id", &OriginPetData::id), platform::Field("name", &OriginPetData::name),
-        platform::Field("sort", &OriginPetData::sort), platform::Field("img", &OriginPetData::img),
-        platform::Field("thumbnail", &OriginPetData::thumbnail), platform::Field("grade", &OriginPetData::grade),
-        platform::Field("open", &OriginPetData::open), platform::Field("price_id", &OriginPetData::price_id),
-        platform::Field("price_value", &OriginPetData::price_value), platform::Field("sound", &OriginPetData::sound),
-        platform::Field("magnet_range", &OriginPetData::magnet_range),
-        platform::Field("move_speed", &OriginPetData::move_speed), platform::Field("stat1", &OriginPetData::stat1),
-        platform::Field("stat1_value", &OriginPetData::stat1_value), platform::Field("stat2", &OriginPetData::stat2),
-        platform::Field("stat2_value", &OriginPetData::stat2_value));
+        platform::Field("id", &Self::id), platform::Field("name", &Self::name),
+        platform::Field("sort", &Self::sort), platform::Field("img", &Self::img),
+        platform::Field("thumbnail", &Self::thumbnail), platform::Field("grade", &Self::grade),
+        platform::Field("open", &Self::open), platform::Field("price_id", &Self::price_id),
+        platform::Field("price_value", &Self::price_value), platform::Field("sound", &Self::sound),
+        platform::Field("magnet_range", &Self::magnet_range),
+        platform::Field("move_speed", &Self::move_speed), platform::Field("stat1", &Self::stat1),
+        platform::Field("stat1_value", &Self::stat1_value), platform::Field("stat2", &Self::stat2),
+        platform::Field("stat2_value", &Self::stat2_value));
   }
 };
 

@@ -17,9 +17,10 @@ class PetUpCandyData {
   int32_t id = 0;                  // the upgrade line, 1 to 5
   std::vector<int32_t> listCandy;  // the candy count at each level; the index is the level
 
+  template <class Self = PetUpCandyData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &PetUpCandyData::id),
-                           platform::Field("listCandy", &PetUpCandyData::listCandy));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("listCandy", &Self::listCandy));
   }
 };
 
@@ -35,13 +36,14 @@ class OriginPetUpCandyData {
   int32_t stat4_value = 0;
   int32_t stat5_value = 0;
 
+  template <class Self = OriginPetUpCandyData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("level", &OriginPetUpCandyData::level),
-                           platform::Field("stat1_value", &OriginPetUpCandyData::stat1_value),
-                           platform::Field("stat2_value", &OriginPetUpCandyData::stat2_value),
-                           platform::Field("stat3_value", &OriginPetUpCandyData::stat3_value),
-                           platform::Field("stat4_value", &OriginPetUpCandyData::stat4_value),
-                           platform::Field("stat5_value", &OriginPetUpCandyData::stat5_value));
+    return std::make_tuple(platform::Field("level", &Self::level),
+                           platform::Field("stat1_value", &Self::stat1_value),
+                           platform::Field("stat2_value", &Self::stat2_value),
+                           platform::Field("stat3_value", &Self::stat3_value),
+                           platform::Field("stat4_value", &Self::stat4_value),
+                           platform::Field("stat5_value", &Self::stat5_value));
   }
 };
 

@@ -28,18 +28,19 @@ class OriginPetUpgradeData {
   int32_t quest = 0;
   std::string up_candy_value;
 
+  template <class Self = OriginPetUpgradeData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginPetUpgradeData::id),
-                           platform::Field("item_option", &OriginPetUpgradeData::item_option),
-                           platform::Field("level_max", &OriginPetUpgradeData::level_max),
-                           platform::Field("img_id", &OriginPetUpgradeData::img_id),
-                           platform::Field("txt_id", &OriginPetUpgradeData::txt_id),
-                           platform::Field("per_up", &OriginPetUpgradeData::per_up),
-                           platform::Field("decimal_places", &OriginPetUpgradeData::decimal_places),
-                           platform::Field("max_stat_result", &OriginPetUpgradeData::max_stat_result),
-                           platform::Field("active_level", &OriginPetUpgradeData::active_level),
-                           platform::Field("quest", &OriginPetUpgradeData::quest),
-                           platform::Field("up_candy_value", &OriginPetUpgradeData::up_candy_value));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("item_option", &Self::item_option),
+                           platform::Field("level_max", &Self::level_max),
+                           platform::Field("img_id", &Self::img_id),
+                           platform::Field("txt_id", &Self::txt_id),
+                           platform::Field("per_up", &Self::per_up),
+                           platform::Field("decimal_places", &Self::decimal_places),
+                           platform::Field("max_stat_result", &Self::max_stat_result),
+                           platform::Field("active_level", &Self::active_level),
+                           platform::Field("quest", &Self::quest),
+                           platform::Field("up_candy_value", &Self::up_candy_value));
   }
 };
 
@@ -65,17 +66,18 @@ class PetUpgradeData {
   // The number format of the line's stat: "{0:0.#%}" for fractions and multipliers, else "{0:0.##}".
   std::string GetValueFormat() const;
 
+  template <class Self = PetUpgradeData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &PetUpgradeData::id),
-                           platform::Field("itemOption", &PetUpgradeData::itemOption),
-                           platform::Field("levelMax", &PetUpgradeData::levelMax),
-                           platform::Field("imgId", &PetUpgradeData::imgId), platform::Field("txtId", &PetUpgradeData::txtId),
-                           platform::Field("perUp", &PetUpgradeData::perUp),
-                           platform::Field("decimalPlaces", &PetUpgradeData::decimalPlaces),
-                           platform::Field("maxStatResult", &PetUpgradeData::maxStatResult),
-                           platform::Field("activeLevel", &PetUpgradeData::activeLevel),
-                           platform::Field("quest", &PetUpgradeData::quest),
-                           platform::Field("upCandyValue", &PetUpgradeData::upCandyValue));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("itemOption", &Self::itemOption),
+                           platform::Field("levelMax", &Self::levelMax),
+                           platform::Field("imgId", &Self::imgId), platform::Field("txtId", &Self::txtId),
+                           platform::Field("perUp", &Self::perUp),
+                           platform::Field("decimalPlaces", &Self::decimalPlaces),
+                           platform::Field("maxStatResult", &Self::maxStatResult),
+                           platform::Field("activeLevel", &Self::activeLevel),
+                           platform::Field("quest", &Self::quest),
+                           platform::Field("upCandyValue", &Self::upCandyValue));
   }
 };
 

@@ -25,9 +25,10 @@ class PlayerTitleEffect {
   // The number format of the effect's stat: "{0:0.#%}" for fractions and multipliers, else "{0:0.##}".
   std::string GetValueFormat() const;
 
+  template <class Self = PlayerTitleEffect>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("itemOption", &PlayerTitleEffect::itemOption),
-                           platform::Field("value", &PlayerTitleEffect::value));
+    return std::make_tuple(platform::Field("itemOption", &Self::itemOption),
+                           platform::Field("value", &Self::value));
   }
 };
 
@@ -43,13 +44,14 @@ class PlayerTitleData {
   std::vector<PlayerTitleEffect> listHaveEffect;
   PlayerTitleEffect equipEffect;
 
+  template <class Self = PlayerTitleData>
   static constexpr auto AssetFields() {
     return std::make_tuple(
-        platform::Field("id", &PlayerTitleData::id), platform::Field("titleName", &PlayerTitleData::titleName),
-        platform::Field("grade", &PlayerTitleData::grade), platform::Field("txtColor", &PlayerTitleData::txtColor),
-        platform::Field("checkPlay", &PlayerTitleData::checkPlay), platform::Field("checkValue", &PlayerTitleData::checkValue),
-        platform::Field("getTxt", &PlayerTitleData::getTxt), platform::Field("listHaveEffect", &PlayerTitleData::listHaveEffect),
-        platform::Field("equipEffect", &PlayerTitleData::equipEffect));
+        platform::Field("id", &Self::id), platform::Field("titleName", &Self::titleName),
+        platform::Field("grade", &Self::grade), platform::Field("txtColor", &Self::txtColor),
+        platform::Field("checkPlay", &Self::checkPlay), platform::Field("checkValue", &Self::checkValue),
+        platform::Field("getTxt", &Self::getTxt), platform::Field("listHaveEffect", &Self::listHaveEffect),
+        platform::Field("equipEffect", &Self::equipEffect));
   }
 };
 
@@ -77,20 +79,21 @@ class OriginPlayerTitleData : public IOriginTableData<PlayerTitleData> {
   // "listHaveEffect" {option: value}.
   std::string GetDataCheckString(PlayerTitleData& data) override;
 
+  template <class Self = OriginPlayerTitleData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginPlayerTitleData::id),
-                           platform::Field("title_name", &OriginPlayerTitleData::title_name),
-                           platform::Field("grade", &OriginPlayerTitleData::grade),
-                           platform::Field("txt_color", &OriginPlayerTitleData::txt_color),
-                           platform::Field("check", &OriginPlayerTitleData::check),
-                           platform::Field("check_value", &OriginPlayerTitleData::check_value),
-                           platform::Field("get_txt", &OriginPlayerTitleData::get_txt),
-                           platform::Field("have_effect_1", &OriginPlayerTitleData::have_effect_1),
-                           platform::Field("have_effect_1_value", &OriginPlayerTitleData::have_effect_1_value),
-                           platform::Field("have_effect_2", &OriginPlayerTitleData::have_effect_2),
-                           platform::Field("have_effect_2_value", &OriginPlayerTitleData::have_effect_2_value),
-                           platform::Field("equip_effect", &OriginPlayerTitleData::equip_effect),
-                           platform::Field("equip_effect_value", &OriginPlayerTitleData::equip_effect_value));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("title_name", &Self::title_name),
+                           platform::Field("grade", &Self::grade),
+                           platform::Field("txt_color", &Self::txt_color),
+                           platform::Field("check", &Self::check),
+                           platform::Field("check_value", &Self::check_value),
+                           platform::Field("get_txt", &Self::get_txt),
+                           platform::Field("have_effect_1", &Self::have_effect_1),
+                           platform::Field("have_effect_1_value", &Self::have_effect_1_value),
+                           platform::Field("have_effect_2", &Self::have_effect_2),
+                           platform::Field("have_effect_2_value", &Self::have_effect_2_value),
+                           platform::Field("equip_effect", &Self::equip_effect),
+                           platform::Field("equip_effect_value", &Self::equip_effect_value));
   }
 };
 

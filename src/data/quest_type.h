@@ -43,6 +43,8 @@ enum class QuestType : int32_t {
   stat_stone_levelup = 32,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(QuestType) {
   using enum QuestType;
   return platform::MakeEnumTable<QuestType>("QuestType", {

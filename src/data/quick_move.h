@@ -41,6 +41,8 @@ enum class QuickMove : int32_t {
   DragonDungeon = 31,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(QuickMove) {
   using enum QuickMove;
   return platform::MakeEnumTable<QuickMove>("QuickMove", {

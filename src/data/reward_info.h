@@ -17,8 +17,9 @@ class RewardInfo {
 
   bool operator==(const RewardInfo&) const = default;
 
+  template <class Self = RewardInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("itemId", &RewardInfo::itemId), platform::Field("count", &RewardInfo::count));
+    return std::make_tuple(platform::Field("itemId", &Self::itemId), platform::Field("count", &Self::count));
   }
 };
 

@@ -56,8 +56,9 @@ class ShopData {
   // Text key of the tooltip; empty for none.
   std::string tooltipName;
 
+  template <class Self = ShopData>
   static constexpr auto AssetFields() {
-    using R = ShopData;
+    using R = Self;
     return std::make_tuple(
         platform::Field("id", &R::id), platform::Field("name", &R::name), platform::Field("shopType", &R::shopType),
         platform::Field("groupName", &R::groupName), platform::Field("sectionName", &R::sectionName),
@@ -110,8 +111,9 @@ class OriginShopData {
   // The row written back into an origin row, as compact JSON in column order.
   std::string GetDataCheckString(ShopData& row) const;
 
+  template <class Self = OriginShopData>
   static constexpr auto AssetFields() {
-    using R = OriginShopData;
+    using R = Self;
     return std::make_tuple(
         platform::Field("id", &R::id), platform::Field("name", &R::name), platform::Field("shop_type", &R::shop_type),
         platform::Field("group_name", &R::group_name), platform::Field("section_name", &R::section_name),

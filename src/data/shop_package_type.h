@@ -11,6 +11,8 @@ enum class ShopPackageType : int32_t {
   Growth = 3,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ShopPackageType) {
   using enum ShopPackageType;
   return platform::MakeEnumTable<ShopPackageType>("ShopPackageType", {

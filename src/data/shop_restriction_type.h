@@ -13,6 +13,8 @@ enum class ShopRestrictionType : int32_t {
   Account_diff = 5,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ShopRestrictionType) {
   using enum ShopRestrictionType;
   return platform::MakeEnumTable<ShopRestrictionType>("ShopRestrictionType", {

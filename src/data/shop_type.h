@@ -18,6 +18,8 @@ enum class ShopType : int32_t {
   StoneShop = 400,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ShopType) {
   using enum ShopType;
   return platform::MakeEnumTable<ShopType>("ShopType", {

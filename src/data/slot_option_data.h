@@ -26,14 +26,15 @@ class OriginSlotOptionData {
   int32_t stat_max_value = 0;
   int32_t prob = 0;
 
+  template <class Self = OriginSlotOptionData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &OriginSlotOptionData::id),
-                           platform::Field("slot", &OriginSlotOptionData::slot),
-                           platform::Field("stat", &OriginSlotOptionData::stat),
-                           platform::Field("grade", &OriginSlotOptionData::grade),
-                           platform::Field("stat_min_value", &OriginSlotOptionData::stat_min_value),
-                           platform::Field("stat_max_value", &OriginSlotOptionData::stat_max_value),
-                           platform::Field("prob", &OriginSlotOptionData::prob));
+    return std::make_tuple(platform::Field("id", &Self::id),
+                           platform::Field("slot", &Self::slot),
+                           platform::Field("stat", &Self::stat),
+                           platform::Field("grade", &Self::grade),
+                           platform::Field("stat_min_value", &Self::stat_min_value),
+                           platform::Field("stat_max_value", &Self::stat_max_value),
+                           platform::Field("prob", &Self::prob));
   }
 };
 
@@ -51,12 +52,13 @@ class SlotOptionData {
   int32_t stat_max_value = 0;
   int32_t prob = 0;  // weight in a random pick
 
+  template <class Self = SlotOptionData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &SlotOptionData::id), platform::Field("slot", &SlotOptionData::slot),
-                           platform::Field("stat", &SlotOptionData::stat), platform::Field("grade", &SlotOptionData::grade),
-                           platform::Field("stat_min_value", &SlotOptionData::stat_min_value),
-                           platform::Field("stat_max_value", &SlotOptionData::stat_max_value),
-                           platform::Field("prob", &SlotOptionData::prob));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("slot", &Self::slot),
+                           platform::Field("stat", &Self::stat), platform::Field("grade", &Self::grade),
+                           platform::Field("stat_min_value", &Self::stat_min_value),
+                           platform::Field("stat_max_value", &Self::stat_max_value),
+                           platform::Field("prob", &Self::prob));
   }
 };
 

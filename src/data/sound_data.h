@@ -18,9 +18,10 @@ class SoundData {
   float volume = 0.0f;
   float pitch = 0.0f;
 
+  template <class Self = SoundData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("name", &SoundData::name), platform::Field("volume", &SoundData::volume),
-                           platform::Field("pitch", &SoundData::pitch));
+    return std::make_tuple(platform::Field("name", &Self::name), platform::Field("volume", &Self::volume),
+                           platform::Field("pitch", &Self::pitch));
   }
 };
 
@@ -36,10 +37,11 @@ class OriginSoundData : public IOriginTableData<SoundData> {
   // The row's values written back into an origin row, as compact JSON.
   std::string GetDataCheckString(SoundData& data) override;
 
+  template <class Self = OriginSoundData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("name", &OriginSoundData::name),
-                           platform::Field("volume", &OriginSoundData::volume),
-                           platform::Field("pitch", &OriginSoundData::pitch));
+    return std::make_tuple(platform::Field("name", &Self::name),
+                           platform::Field("volume", &Self::volume),
+                           platform::Field("pitch", &Self::pitch));
   }
 };
 

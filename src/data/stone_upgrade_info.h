@@ -34,8 +34,9 @@ class StoneUpgradeInfo {
   // Unique and Rare: their count and true; any other grade logs and gives false with 0.
   bool TryGetPrice(ItemGrade itemGrade, int64_t& priceValue) const;
 
+  template <class Self = StoneUpgradeInfo>
   static constexpr auto AssetFields() {
-    using R = StoneUpgradeInfo;
+    using R = Self;
     return std::make_tuple(platform::Field("upgrade_count", &R::upgrade_count), platform::Field("prob", &R::prob),
                            platform::Field("rare", &R::rare), platform::Field("unique", &R::unique),
                            platform::Field("stat_bonus", &R::stat_bonus), platform::Field("use_up_me", &R::use_up_me));
@@ -67,8 +68,9 @@ class StoneLevelUpInfo {
   // with None and 0.
   bool TryGetPrice(ItemGrade itemGrade, GoodsType& goodsType, int64_t& priceValue) const;
 
+  template <class Self = StoneLevelUpInfo>
   static constexpr auto AssetFields() {
-    using R = StoneLevelUpInfo;
+    using R = Self;
     return std::make_tuple(platform::Field("level", &R::level), platform::Field("rare", &R::rare),
                            platform::Field("unique", &R::unique));
   }

@@ -31,8 +31,9 @@ class SummonItemInfo {
   // The summon-level reward, made on first use; the same record on every later call.
   const Item::RewardItemData& RewardItem() const;
 
+  template <class Self = SummonItemInfo>
   static constexpr auto AssetFields() {
-    using M = SummonItemInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("summonType", &M::summonType), Field("fixValue", &M::fixValue),
                            Field("fixReward", &M::fixReward), Field("fixRewardValue", &M::fixRewardValue),
@@ -58,8 +59,9 @@ class OriginSummonItemInfo : public IOriginTableData<SummonItemInfo> {
   // The five values joined by "|", each a plain decimal number.
   std::string GetDataCheckString(SummonItemInfo& data) override;
 
+  template <class Self = OriginSummonItemInfo>
   static constexpr auto AssetFields() {
-    using M = OriginSummonItemInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("id", &M::id), Field("summon_type", &M::summon_type),
                            Field("fix_value", &M::fix_value), Field("fix_reward", &M::fix_reward),

@@ -34,8 +34,9 @@ class SummonPriceInfo {
   // The goods of the price item, resolved once; None when the item is missing or no goods item.
   GoodsType PriceType() const;
 
+  template <class Self = SummonPriceInfo>
   static constexpr auto AssetFields() {
-    using M = SummonPriceInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("id", &M::id), Field("summonType", &M::summonType),
                            Field("summonCount", &M::summonCount), Field("priceTypeId", &M::priceTypeId),
@@ -59,8 +60,9 @@ class OriginSummonPriceInfo : public IOriginTableData<SummonPriceInfo> {
   std::shared_ptr<SummonPriceInfo> ToData() override;
   std::string GetDataCheckString(SummonPriceInfo& data) override;
 
+  template <class Self = OriginSummonPriceInfo>
   static constexpr auto AssetFields() {
-    using M = OriginSummonPriceInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("id", &M::id), Field("summon_type", &M::summon_type),
                            Field("summon_count", &M::summon_count), Field("price_type", &M::price_type),

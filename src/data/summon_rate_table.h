@@ -29,8 +29,9 @@ class SummonRateInfo {
   // The count of one result: uniform over [minValue, maxValue], or minValue when maxValue is 0.
   int32_t GetRealValue() const;
 
+  template <class Self = SummonRateInfo>
   static constexpr auto AssetFields() {
-    using M = SummonRateInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("id", &M::id), Field("summonId", &M::summonId), Field("summonItem", &M::summonItem),
                            Field("summonProb", &M::summonProb), Field("minValue", &M::minValue),
@@ -52,8 +53,9 @@ class OriginSummonRateInfo : public IOriginTableData<SummonRateInfo> {
   std::shared_ptr<SummonRateInfo> ToData() override;
   std::string GetDataCheckString(SummonRateInfo& data) override;
 
+  template <class Self = OriginSummonRateInfo>
   static constexpr auto AssetFields() {
-    using M = OriginSummonRateInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(Field("id", &M::id), Field("summon_id", &M::summon_id),
                            Field("summon_item", &M::summon_item), Field("summon_prob", &M::summon_prob),

@@ -36,8 +36,9 @@ class OrgUpGoldData {
   std::string gold_value;
   int32_t sort = 0;
 
+  template <class Self = OrgUpGoldData>
   static constexpr auto AssetFields() {
-    using R = OrgUpGoldData;
+    using R = Self;
     return std::make_tuple(
         platform::Field("id", &R::id), platform::Field("item_option", &R::item_option),
         platform::Field("level_max", &R::level_max), platform::Field("img_id", &R::img_id),
@@ -77,8 +78,9 @@ class UpGoldData {
   std::string goldValue;
   int32_t sort = 0;
 
+  template <class Self = UpGoldData>
   static constexpr auto AssetFields() {
-    using R = UpGoldData;
+    using R = Self;
     return std::make_tuple(
         platform::Field("id", &R::id), platform::Field("itemOption", &R::itemOption),
         platform::Field("levelMax", &R::levelMax), platform::Field("imgId", &R::imgId),
@@ -122,8 +124,9 @@ class OrgUpGoldValueData {
   int64_t gold_4 = 0;
   int64_t gold_5 = 0;
 
+  template <class Self = OrgUpGoldValueData>
   static constexpr auto AssetFields() {
-    using R = OrgUpGoldValueData;
+    using R = Self;
     return std::make_tuple(platform::Field("level", &R::level), platform::Field("gold_1", &R::gold_1),
                            platform::Field("gold_2", &R::gold_2), platform::Field("gold_3", &R::gold_3),
                            platform::Field("gold_4", &R::gold_4), platform::Field("gold_5", &R::gold_5));
@@ -151,8 +154,9 @@ class UpGoldValueData {
   // Entry L is the gold for raising a level from L to L + 1.
   std::vector<int64_t> listGold;
 
+  template <class Self = UpGoldValueData>
   static constexpr auto AssetFields() {
-    using R = UpGoldValueData;
+    using R = Self;
     return std::make_tuple(platform::Field("id", &R::id), platform::Field("listGold", &R::listGold));
   }
 };

@@ -14,6 +14,8 @@ enum class ZELRA_EventType : int32_t {
   CoinDrop = 4,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ZELRA_EventType) {
   using enum ZELRA_EventType;
   return platform::MakeEnumTable<ZELRA_EventType>("ZELRA_EventType", {
@@ -25,6 +27,8 @@ enum class ZELRA_EventControl : int32_t {
   Client = 0,  // always runs
   Server = 1,  // runs only within the times the server announces
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(ZELRA_EventControl) {
   using enum ZELRA_EventControl;

@@ -20,6 +20,8 @@ enum class ASAuthorizationErrorCode : int32_t {
   NotInteractive = 1005,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ASAuthorizationErrorCode) {
   using enum ASAuthorizationErrorCode;
   return platform::MakeEnumTable<ASAuthorizationErrorCode>(

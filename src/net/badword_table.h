@@ -21,8 +21,9 @@ class BadwordInfo {
   int32_t id = 0;
   std::string word;
 
+  template <class Self = BadwordInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &BadwordInfo::id), platform::Field("word", &BadwordInfo::word));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("word", &Self::word));
   }
 };
 

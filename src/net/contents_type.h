@@ -34,6 +34,8 @@ enum class ContentsType : int32_t {
   StatStone = 23,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ContentsType) {
   using enum ContentsType;
   return platform::MakeEnumTable<ContentsType>(

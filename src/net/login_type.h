@@ -6,6 +6,8 @@
 
 enum class LoginResult : int32_t { None = 0, Success = 1, Fail = 2, Cancel = 3 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(LoginResult) {
   using enum LoginResult;
   return platform::MakeEnumTable<LoginResult>(
@@ -13,6 +15,8 @@ constexpr auto DescribeEnum(LoginResult) {
 }
 
 enum class ZELRALoginType : int32_t { None = -1, Guest = 0, Google = 1, GameCenter = 2, Apple = 3 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(ZELRALoginType) {
   using enum ZELRALoginType;

@@ -13,6 +13,8 @@ enum class NetworkRequestResult : int {
   Quit = 7,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(NetworkRequestResult) {
   using enum NetworkRequestResult;
   return platform::MakeEnumTable<NetworkRequestResult>("NetworkRequestResult", {

@@ -28,6 +28,8 @@ enum class SaveType : int {
   statStone = 22,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(SaveType) {
   using enum SaveType;
   return platform::MakeEnumTable<SaveType>("SaveType", {
@@ -81,6 +83,8 @@ enum class UserSheetType : int {
   scrapStatStone = 37,
   statStoneEquip = 38,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(UserSheetType) {
   using enum UserSheetType;

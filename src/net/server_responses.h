@@ -54,6 +54,8 @@ enum class DragonRankSCodeType : int32_t {
   PastReward = 1501,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(DragonRankSCodeType) {
   using enum DragonRankSCodeType;
   return platform::MakeEnumTable<DragonRankSCodeType>(

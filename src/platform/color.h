@@ -24,9 +24,10 @@ struct Color {
     std::string_view name;
     float Color::*member;
   };
+  template <class Self = Color>
   static constexpr auto AssetFields() {
-    return std::make_tuple(Channel{"r", &Color::r}, Channel{"g", &Color::g}, Channel{"b", &Color::b},
-                           Channel{"a", &Color::a});
+    return std::make_tuple(Channel{"r", &Self::r}, Channel{"g", &Self::g}, Channel{"b", &Self::b},
+                           Channel{"a", &Self::a});
   }
 };
 

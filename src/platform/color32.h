@@ -18,9 +18,10 @@ struct Color32 {
 
   constexpr bool operator==(const Color32&) const = default;
 
+  template <class Self = Color32>
   static constexpr auto AssetFields() {
-    return std::make_tuple(Field("r", &Color32::r), Field("g", &Color32::g), Field("b", &Color32::b),
-                           Field("a", &Color32::a));
+    return std::make_tuple(Field("r", &Self::r), Field("g", &Self::g), Field("b", &Self::b),
+                           Field("a", &Self::a));
   }
 };
 

@@ -41,7 +41,11 @@ constexpr AssetField<Owner, Member> Field(std::string_view name, Member Owner::*
 }
 
 // A type is written as a JSON object when it lists its fields, in order, with a static
-// AssetFields() returning a tuple of Field(...).
+// AssetFields() returning a tuple of Field(...). It is a template on its own class,
+//   template <class Self = Row>
+//   static constexpr auto AssetFields() { return std::make_tuple(Field("id", &Self::id), ...); }
+// so that the tuple is built only in the units that read or write the type: a plain function's
+// deduced return type is worked out in every unit that includes its header.
 template <class T>
 concept AssetObject = requires { T::AssetFields(); };
 

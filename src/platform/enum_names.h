@@ -3,6 +3,7 @@
 // beside itself, a constexpr function found by argument-dependent lookup:
 //
 //   enum class ItemGrade : int32_t { None = 0, Normal = 1, ... };
+//   template <class = void>
 //   constexpr auto DescribeEnum(ItemGrade) {
 //     using enum ItemGrade;
 //     return platform::MakeEnumTable<ItemGrade>("ItemGrade", {{"None", None}, {"Normal", Normal}, ...});
@@ -10,7 +11,9 @@
 //
 // Members come in declaration order, each with its name, its value and an optional string key
 // (a second, data-facing name: {"SwitchBook", SwitchBook, "equip_switch_book"}). Flag sets use
-// MakeFlagsTable. This header gives the enumeration's text forms: the name parse and the name text.
+// MakeFlagsTable. The function is a template so that its table is built only in the units that use
+// it, not in every unit that includes the enumeration. This header gives the enumeration's text
+// forms: the name parse and the name text.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -60,6 +60,8 @@ enum class KeyCode : int32_t {
   Delete = 127,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(KeyCode) {
   using enum KeyCode;
   return platform::MakeEnumTable<KeyCode>(

@@ -39,9 +39,10 @@ struct StringTableEntry {
   // placeholders switch it off.
   bool isSmart = false;
 
+  template <class Self = StringTableEntry>
   static constexpr auto AssetFields() {
-    return std::make_tuple(Field("key", &StringTableEntry::key), Field("value", &StringTableEntry::localizedValue),
-                           Field("smart", &StringTableEntry::isSmart));
+    return std::make_tuple(Field("key", &Self::key), Field("value", &Self::localizedValue),
+                           Field("smart", &Self::isSmart));
   }
 };
 
@@ -66,9 +67,10 @@ class StringTable : public ISerializationCallbackReceiver {
   // Rebuilds the key index; a key given twice keeps its last entry.
   void OnAfterDeserialize() override;
 
+  template <class Self = StringTable>
   static constexpr auto AssetFields() {
-    return std::make_tuple(Field("tableName", &StringTable::tableName_), Field("locale", &StringTable::localeCode_),
-                           Field("entries", &StringTable::entries_));
+    return std::make_tuple(Field("tableName", &Self::tableName_), Field("locale", &Self::localeCode_),
+                           Field("entries", &Self::entries_));
   }
 
   // The file name of a table's asset in built content: "<tableName>_<localeCode>.json".

@@ -46,7 +46,8 @@ struct Vector2 {
     std::string_view name;
     float Vector2::*member;
   };
-  static constexpr auto AssetFields() { return std::make_tuple(Axis{"x", &Vector2::x}, Axis{"y", &Vector2::y}); }
+  template <class Self = Vector2>
+  static constexpr auto AssetFields() { return std::make_tuple(Axis{"x", &Self::x}, Axis{"y", &Self::y}); }
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
@@ -99,8 +100,9 @@ struct Vector3 {
     std::string_view name;
     float Vector3::*member;
   };
+  template <class Self = Vector3>
   static constexpr auto AssetFields() {
-    return std::make_tuple(Axis{"x", &Vector3::x}, Axis{"y", &Vector3::y}, Axis{"z", &Vector3::z});
+    return std::make_tuple(Axis{"x", &Self::x}, Axis{"y", &Self::y}, Axis{"z", &Self::z});
   }
 };
 

@@ -127,6 +127,8 @@ class GameScene : public platform::Component {
   std::shared_ptr<const Chain> onUpdate;
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(GameScene::SceneType) {
   using enum GameScene::SceneType;
   return platform::MakeEnumTable<GameScene::SceneType>("SceneType", {{"None", None}, {"Main", Main}, {"Battle", Battle}});

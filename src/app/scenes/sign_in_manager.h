@@ -66,6 +66,8 @@ class SignInManager {
   static inline bool editorLoginEnabled_ = false;
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(SignInManager::ReqResult) {
   using enum SignInManager::ReqResult;
   return platform::MakeEnumTable<SignInManager::ReqResult>(

@@ -123,6 +123,8 @@ class SoundManager : public MonoSingleton<SoundManager> {
   bool pauseBySleepMode = false;
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(SoundManager::SFXType) {
   using enum SoundManager::SFXType;
   return platform::MakeEnumTable<SoundManager::SFXType>(

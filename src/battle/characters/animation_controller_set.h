@@ -19,9 +19,10 @@ class AnimationControllerSet : public platform::DataAssetOf<AnimationControllerS
     // The controller's address.
     std::string controller;
 
+    template <class Self = ControllerInfo>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("key", &ControllerInfo::key),
-                             platform::Field("controller", &ControllerInfo::controller));
+      return std::make_tuple(platform::Field("key", &Self::key),
+                             platform::Field("controller", &Self::controller));
     }
   };
 
@@ -35,7 +36,8 @@ class AnimationControllerSet : public platform::DataAssetOf<AnimationControllerS
 
   std::vector<ControllerInfo> list;
 
-  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("list", &AnimationControllerSet::list)); }
+  template <class Self = AnimationControllerSet>
+  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("list", &Self::list)); }
 
  private:
   std::unordered_map<std::string, std::string> table;

@@ -12,6 +12,8 @@ enum class CharacterType : int {
   Alter = 6,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(CharacterType) {
   using enum CharacterType;
   return platform::MakeEnumTable<CharacterType>("CharacterType", {{"None", None}, {"Npc", Npc}, {"Monster", Monster},

@@ -13,6 +13,8 @@ enum class EffectAttachType : int32_t {
   AttackerDir = 2,  // the attacker's facing, taken once at the start
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(EffectAttachType) {
   using enum EffectAttachType;
   return platform::MakeEnumTable<EffectAttachType>("EffectAttachType",

@@ -43,8 +43,9 @@ class EffectInfo {
   std::string spineAddress;  // the skeleton set
   bool isBg = false;
 
+  template <class Self = EffectInfo>
   static constexpr auto AssetFields() {
-    using E = EffectInfo;
+    using E = Self;
     using platform::Field;
     return std::make_tuple(Field("name", &E::name), Field("isLoop", &E::isLoop), Field("scale", &E::scale),
                            Field("isWorld", &E::isWorld), Field("ignoreRotation", &E::ignoreRotation),

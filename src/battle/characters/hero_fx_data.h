@@ -18,9 +18,10 @@ struct FxClipName {
     std::string bgClipName;
     std::string fgClipName;
 
+    template <class Self = Rotate>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("bgClipName", &Rotate::bgClipName),
-                             platform::Field("fgClipName", &Rotate::fgClipName));
+      return std::make_tuple(platform::Field("bgClipName", &Self::bgClipName),
+                             platform::Field("fgClipName", &Self::fgClipName));
     }
   };
 
@@ -36,9 +37,10 @@ struct FxClipName {
   // the record is empty.
   bool TryGetClipName(SubType itemSubType, std::string& bgName, std::string& fgName) const;
 
+  template <class Self = FxClipName>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("bgClipName", &FxClipName::bgClipName),
-                           platform::Field("fgClipName", &FxClipName::fgClipName), platform::Field("r", &FxClipName::r));
+    return std::make_tuple(platform::Field("bgClipName", &Self::bgClipName),
+                           platform::Field("fgClipName", &Self::fgClipName), platform::Field("r", &Self::r));
   }
 };
 
@@ -50,9 +52,10 @@ struct GradeFxData {
   static int32_t ComputeSortOrder(ItemGrade grade, int32_t step) { return static_cast<int32_t>(grade) * 100 + step; }
   int32_t SortOrder() const { return ComputeSortOrder(grade, step); }
 
+  template <class Self = GradeFxData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("grade", &GradeFxData::grade), platform::Field("step", &GradeFxData::step),
-                           platform::Field("clipName", &GradeFxData::clipName));
+    return std::make_tuple(platform::Field("grade", &Self::grade), platform::Field("step", &Self::step),
+                           platform::Field("clipName", &Self::clipName));
   }
 };
 
@@ -84,8 +87,9 @@ class HeroFxData : public platform::DataAssetOf<HeroFxData>, public platform::IS
   // Sorts gradeList by sort order, highest first, so the first entry an item reaches wins.
   void OnAfterDeserialize() override;
 
+  template <class Self = HeroFxData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("clipTable", &HeroFxData::clipTable),
-                           platform::Field("gradeList", &HeroFxData::gradeList));
+    return std::make_tuple(platform::Field("clipTable", &Self::clipTable),
+                           platform::Field("gradeList", &Self::gradeList));
   }
 };

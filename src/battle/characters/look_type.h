@@ -18,6 +18,8 @@ enum class LookType : int32_t {
   WeaponSub = 9,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(LookType) {
   using enum LookType;
   return platform::MakeEnumTable<LookType>("LookType", {
@@ -32,6 +34,8 @@ class LookTypeComparer final : public EnumEquilityComparer<LookType, LookTypeCom
 };
 
 enum class RaceType : int32_t { Human = 0, Elf = 1, Goblin = 2, Orc = 3 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(RaceType) {
   using enum RaceType;

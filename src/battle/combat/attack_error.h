@@ -15,6 +15,8 @@ enum class AttackError : int32_t {
   Cootime = 5,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(AttackError) {
   using enum AttackError;
   return platform::MakeEnumTable<AttackError>(

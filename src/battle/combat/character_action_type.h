@@ -33,6 +33,8 @@ constexpr int ActionTypeIndex(CharacterActionType type) {
   return index < CHARACTER_ACTION_TYPE_COUNT ? index : -1;
 }
 
+template <class = void>
+
 constexpr auto DescribeEnum(CharacterActionType) {
   using enum CharacterActionType;
   return platform::MakeFlagsTable<CharacterActionType>(
@@ -48,6 +50,8 @@ enum class CharacterCCType : int32_t {
   Stun = 1,
   Knockback = 2,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(CharacterCCType) {
   using enum CharacterCCType;

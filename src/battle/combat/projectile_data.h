@@ -82,8 +82,9 @@ class ProjectileData : public platform::Asset {
   bool TraceTargetCheck = false;
 
   // The stored fields but the jump curve, which has a form of its own.
+  template <class Self = ProjectileData>
   static constexpr auto AssetFields() {
-    using P = ProjectileData;
+    using P = Self;
     using platform::Field;
     return std::make_tuple(
         Field("hitAction", &P::hitAction), Field("hitType", &P::hitType), Field("effectName", &P::effectName),

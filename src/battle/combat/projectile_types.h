@@ -68,6 +68,9 @@ class ProjectileTargetExtension {
 };
 
 
+template <class = void>
+
+
 constexpr auto DescribeEnum(ProjectileHitAction) {
   using enum ProjectileHitAction;
   return platform::MakeFlagsTable<ProjectileHitAction>(
@@ -76,11 +79,15 @@ constexpr auto DescribeEnum(ProjectileHitAction) {
                               {"Rotate", Rotate}, {"All", All}});
 }
 
+template <class = void>
+
 constexpr auto DescribeEnum(ProjectileHitType) {
   using enum ProjectileHitType;
   return platform::MakeEnumTable<ProjectileHitType>(
       "ProjectileHitType", {{"Normal", Normal}, {"AreaOfEffect", AreaOfEffect}, {"Position", Position}});
 }
+
+template <class = void>
 
 constexpr auto DescribeEnum(ProjectileTarget) {
   using enum ProjectileTarget;
@@ -88,6 +95,8 @@ constexpr auto DescribeEnum(ProjectileTarget) {
       "ProjectileTarget", {{"None", None}, {"Self", Self}, {"Neutral", Neutral}, {"Ally", Ally}, {"Enemy", Enemy},
                            {"All", All}, {"TargetOnly", TargetOnly}});
 }
+
+template <class = void>
 
 constexpr auto DescribeEnum(ProjectileMoveType) {
   using enum ProjectileMoveType;

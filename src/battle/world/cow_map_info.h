@@ -33,10 +33,11 @@ class CowMapInfo : public MapInfo {
   // "cow_nextfloor" with the floor as its parameter.
   std::string GetMapName() const override;
 
+  template <class Self = CowMapInfo>
   static constexpr auto AssetFields() {
-    using M = CowMapInfo;
+    using M = Self;
     using platform::Field;
-    return std::tuple_cat(MapInfo::AssetFields(),
+    return std::tuple_cat(MapInfo::AssetFields<Self>(),
                           std::make_tuple(Field("floor", &M::floor), Field("mob1", &M::mob1), Field("mob2", &M::mob2),
                                           Field("level", &M::level), Field("reward", &M::reward)));
   }

@@ -49,11 +49,12 @@ class FieldMapInfo : public MapInfo {
   const Game::Drop::MonsterDropInfo& GoldMonsterDeathDrop() const;
   const UIDataInfo& UIData() const;
 
+  template <class Self = FieldMapInfo>
   static constexpr auto AssetFields() {
-    using M = FieldMapInfo;
+    using M = Self;
     using platform::Field;
     return std::tuple_cat(
-        MapInfo::AssetFields(),
+        MapInfo::AssetFields<Self>(),
         std::make_tuple(Field("chapter", &M::chapter), Field("chapter_name", &M::chapter_name),
                         Field("chapter_img", &M::chapter_img), Field("button", &M::button), Field("mob1", &M::mob1),
                         Field("mob2", &M::mob2), Field("mob3", &M::mob3), Field("level", &M::level),

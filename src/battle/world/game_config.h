@@ -22,10 +22,11 @@ class GameConfig : public platform::DataAssetOf<GameConfig> {
     float damageRate = 0.0f;
     platform::Color monsterNameColor;
 
+    template <class Self = LevelDamageReduceRate>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("levelRate", &LevelDamageReduceRate::levelRate),
-                             platform::Field("damageRate", &LevelDamageReduceRate::damageRate),
-                             platform::Field("monsterNameColor", &LevelDamageReduceRate::monsterNameColor));
+      return std::make_tuple(platform::Field("levelRate", &Self::levelRate),
+                             platform::Field("damageRate", &Self::damageRate),
+                             platform::Field("monsterNameColor", &Self::monsterNameColor));
     }
   };
 
@@ -41,10 +42,11 @@ class GameConfig : public platform::DataAssetOf<GameConfig> {
   bool TryGetLevelDamageRate(int32_t heroLevel, const Character* victim, float& damageRate,
                              platform::Color& monsterNameColor) const;
 
+  template <class Self = GameConfig>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("levelDamageMinLevel", &GameConfig::levelDamageMinLevel),
-                           platform::Field("levelDamageRate", &GameConfig::levelDamageRate),
-                           platform::Field("levelDamageRateChapter7", &GameConfig::levelDamageRateChapter7));
+    return std::make_tuple(platform::Field("levelDamageMinLevel", &Self::levelDamageMinLevel),
+                           platform::Field("levelDamageRate", &Self::levelDamageRate),
+                           platform::Field("levelDamageRateChapter7", &Self::levelDamageRateChapter7));
   }
 
  private:

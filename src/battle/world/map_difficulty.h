@@ -10,6 +10,8 @@ enum class MapDifficulty : int32_t {
   Nightmare = 3,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(MapDifficulty) {
   using enum MapDifficulty;
   return platform::MakeEnumTable<MapDifficulty>("MapDifficulty", {{"Normal", Normal}, {"Hard", Hard}, {"Nightmare", Nightmare}});

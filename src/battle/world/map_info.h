@@ -81,15 +81,16 @@ class MapInfo {
     static platform::Vector2 Read(const platform::AssetJson& json);
   };
 
+  template <class Self = MapInfo>
   static constexpr auto AssetFields() {
     return std::make_tuple(
-        platform::Field("no", &MapInfo::no), platform::Field("name", &MapInfo::name),
-        platform::Field("img", &MapInfo::img), platform::Field("type", &MapInfo::type),
-        platform::Field("difficulty", &MapInfo::difficulty), platform::Field("monster_max", &MapInfo::monster_max),
-        platform::Field("boss", &MapInfo::boss), platform::Field("bgm", &MapInfo::bgm),
-        platform::Field("prev_map", &MapInfo::prev_map), platform::Field("next_map", &MapInfo::next_map),
-        platform::Field("boss_summon", &MapInfo::boss_summon), platform::Field("drop_reward", &MapInfo::drop_reward),
-        platform::Field("open", &MapInfo::open));
+        platform::Field("no", &Self::no), platform::Field("name", &Self::name),
+        platform::Field("img", &Self::img), platform::Field("type", &Self::type),
+        platform::Field("difficulty", &Self::difficulty), platform::Field("monster_max", &Self::monster_max),
+        platform::Field("boss", &Self::boss), platform::Field("bgm", &Self::bgm),
+        platform::Field("prev_map", &Self::prev_map), platform::Field("next_map", &Self::next_map),
+        platform::Field("boss_summon", &Self::boss_summon), platform::Field("drop_reward", &Self::drop_reward),
+        platform::Field("open", &Self::open));
   }
 
  protected:

@@ -16,6 +16,8 @@ enum class MapType : int32_t {
   Unknown = 1000,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(MapType) {
   using enum MapType;
   return platform::MakeEnumTable<MapType>("MapType", {

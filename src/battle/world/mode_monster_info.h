@@ -13,10 +13,11 @@ class ModeMonsterInfo : public MonsterInfo {
   int32_t floor = 0;
   MapDifficulty difficulty = MapDifficulty::Normal;
 
+  template <class Self = ModeMonsterInfo>
   static constexpr auto AssetFields() {
-    using M = ModeMonsterInfo;
+    using M = Self;
     using platform::Field;
-    return std::tuple_cat(MonsterInfo::AssetFields(),
+    return std::tuple_cat(MonsterInfo::AssetFields<Self>(),
                           std::make_tuple(Field("mob_id", &M::mob_id), Field("floor", &M::floor),
                                           Field("difficulty", &M::difficulty)));
   }

@@ -12,6 +12,8 @@ enum class NPCType : int {
   Dungeon = 6,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(NPCType) {
   using enum NPCType;
   return platform::MakeEnumTable<NPCType>("NPCType", {{"None", None}, {"UpGold", UpGold}, {"Inventory", Inventory},

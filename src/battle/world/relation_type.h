@@ -20,6 +20,8 @@ constexpr RelationType operator&(RelationType a, RelationType b) {
   return static_cast<RelationType>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
 }
 
+template <class = void>
+
 constexpr auto DescribeEnum(RelationType) {
   using enum RelationType;
   return platform::MakeFlagsTable<RelationType>("RelationType", {{"Undefined", Undefined},

@@ -371,6 +371,8 @@ class World : public platform::Component {
   bool holdsInputLock = false;
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(World::Status) {
   using enum World::Status;
   return platform::MakeEnumTable<World::Status>("Status", {{"None", None}, {"Loading", Loading},

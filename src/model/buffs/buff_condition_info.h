@@ -28,8 +28,9 @@ class BuffConditionInfo {
   bool IsTickType() const { return type == BuffConditionType::DOT || type == BuffConditionType::HOT; }
   float GetTickTime() const { return IsTickType() ? 1.0f : 0.0f; }
 
+  template <class Self = BuffConditionInfo>
   static constexpr auto AssetFields() {
-    using C = BuffConditionInfo;
+    using C = Self;
     using platform::Field;
     return std::make_tuple(Field("no", &C::no), Field("buff_no", &C::buff_no), Field("type", &C::type),
                            Field("subType", &C::subType), Field("value", &C::value),

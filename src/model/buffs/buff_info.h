@@ -47,8 +47,9 @@ class BuffInfo {
   int32_t ToLevelFromSkillLevel(int32_t skillLevel) const;
   bool IsApplyLevel(int32_t heroLevel) const;
 
+  template <class Self = BuffInfo>
   static constexpr auto AssetFields() {
-    using B = BuffInfo;
+    using B = Self;
     using platform::Field;
     return std::make_tuple(Field("no", &B::no), Field("type", &B::type), Field("name", &B::name), Field("img", &B::img),
                            Field("explain", &B::explain), Field("hostile", &B::hostile), Field("fx", &B::fx),

@@ -7,6 +7,8 @@
 
 enum class BuffType : int32_t { Item = 0, Skill = 1, Online = 2, Unknown = 3 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(BuffType) {
   using enum BuffType;
   return platform::MakeEnumTable<BuffType>("BuffType",
@@ -16,6 +18,8 @@ constexpr auto DescribeEnum(BuffType) {
 enum class BuffConditionType : int32_t {
   None = 0, StatBonus = 1, SetFlag = 2, DOT = 3, HOT = 4, Stun = 5, Purify = 6, MPBarrier = 7, Spread = 8, Provoke = 9,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(BuffConditionType) {
   using enum BuffConditionType;
@@ -41,6 +45,8 @@ enum class BuffConditionSubType : int32_t {
   AbsorbHPVolumeByDamageMul = 0x68000007, BossDamage = 0x68000008, BossDamageMul = 0x68000009,
   RangeMul = 0x6800000A,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(BuffConditionSubType) {
   using enum BuffConditionSubType;

@@ -12,6 +12,8 @@ enum class AvailableCode : int32_t {
   UnavailableWithBoot = 4,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(AvailableCode) {
   using enum AvailableCode;
   return platform::MakeEnumTable<AvailableCode>("AvailableCode", {

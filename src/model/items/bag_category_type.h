@@ -11,6 +11,8 @@ enum class BagCategoryType : int32_t {
   Normal = 3,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(BagCategoryType) {
   using enum BagCategoryType;
   return platform::MakeEnumTable<BagCategoryType>("BagCategoryType", {

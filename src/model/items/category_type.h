@@ -14,6 +14,8 @@ enum class CategoryType : int32_t {
   All = 30,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(CategoryType) {
   using enum CategoryType;
   return platform::MakeFlagsTable<CategoryType>("CategoryType", {

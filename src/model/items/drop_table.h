@@ -37,11 +37,12 @@ class DropInfo {
     return static_cast<float>((static_cast<double>(minValue) + static_cast<double>(maxValue)) * 0.5);
   }
 
+  template <class Self = DropInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("no", &DropInfo::no), platform::Field("drop", &DropInfo::drop),
-                           platform::Field("dropItem", &DropInfo::dropItem), platform::Field("prob", &DropInfo::prob),
-                           platform::Field("minValue", &DropInfo::minValue),
-                           platform::Field("maxValue", &DropInfo::maxValue));
+    return std::make_tuple(platform::Field("no", &Self::no), platform::Field("drop", &Self::drop),
+                           platform::Field("dropItem", &Self::dropItem), platform::Field("prob", &Self::prob),
+                           platform::Field("minValue", &Self::minValue),
+                           platform::Field("maxValue", &Self::maxValue));
   }
 };
 

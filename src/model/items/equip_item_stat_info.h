@@ -141,7 +141,8 @@ class EquipItemStatInfo {
 class WeaponItemStatInfo : public EquipItemStatInfo {
  public:
   static constexpr CSVData CSV_DATA{"WeaponItemStatTable", "id"};
-  static constexpr auto AssetFields() { return StatFields<WeaponItemStatInfo>(); }
+  template <class Self = WeaponItemStatInfo>
+  static constexpr auto AssetFields() { return StatFields<Self>(); }
   // Speed first, as AttackSpeedWeapon, when above 0.
   const ItemOptionFloatMap& Stats() const override;
 };
@@ -149,7 +150,8 @@ class WeaponItemStatInfo : public EquipItemStatInfo {
 class SubWeaponItemStatInfo : public EquipItemStatInfo {
  public:
   static constexpr CSVData CSV_DATA{"SubWeaponItemStatTable", "id"};
-  static constexpr auto AssetFields() { return StatFields<SubWeaponItemStatInfo>(); }
+  template <class Self = SubWeaponItemStatInfo>
+  static constexpr auto AssetFields() { return StatFields<Self>(); }
   // Speed first, as AttackSpeedSubWeapon, when above 0.
   const ItemOptionFloatMap& Stats() const override;
 };
@@ -157,25 +159,29 @@ class SubWeaponItemStatInfo : public EquipItemStatInfo {
 class ArmorItemStatInfo : public EquipItemStatInfo {
  public:
   static constexpr CSVData CSV_DATA{"ArmorItemStatTable", "id"};
-  static constexpr auto AssetFields() { return StatFields<ArmorItemStatInfo>(); }
+  template <class Self = ArmorItemStatInfo>
+  static constexpr auto AssetFields() { return StatFields<Self>(); }
 };
 
 class AccessoryStatInfo : public EquipItemStatInfo {
  public:
   static constexpr CSVData CSV_DATA{"AccessoryStatTable", "id"};
-  static constexpr auto AssetFields() { return StatFields<AccessoryStatInfo>(); }
+  template <class Self = AccessoryStatInfo>
+  static constexpr auto AssetFields() { return StatFields<Self>(); }
 };
 
 class BootItemStatInfo : public AccessoryStatInfo {
  public:
   static constexpr CSVData CSV_DATA{"BootItemStatTable", "id"};
-  static constexpr auto AssetFields() { return StatFields<BootItemStatInfo>(); }
+  template <class Self = BootItemStatInfo>
+  static constexpr auto AssetFields() { return StatFields<Self>(); }
 };
 
 class StoneItemStatInfo : public EquipItemStatInfo {
  public:
   static constexpr CSVData CSV_DATA{"StoneItemStatTable", "id"};
-  static constexpr auto AssetFields() { return StatFields<StoneItemStatInfo>(); }
+  template <class Self = StoneItemStatInfo>
+  static constexpr auto AssetFields() { return StatFields<Self>(); }
 };
 
 // The asset of one kind of stat row, keyed by id. The weapon rows' check text lists their stat map.

@@ -3,6 +3,8 @@
 #include "platform/enum_names.h"
 #include "model/items/equip_slot.h"
 
+template <class = void>
+
 constexpr auto DescribeEnum(EquipSlot) {
   using enum EquipSlot;
   return platform::MakeEnumTable<EquipSlot>("EquipSlot", {

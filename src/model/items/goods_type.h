@@ -46,6 +46,8 @@ enum class GoodsType : int {
   Relic2 = 100002,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(GoodsType) {
   using enum GoodsType;
   return platform::MakeEnumTable<GoodsType>("GoodsType", {

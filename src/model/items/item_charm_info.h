@@ -35,12 +35,13 @@ class ItemCharmInfo {
     return base_value + up_value * static_cast<float>(upgrade);
   }
 
+  template <class Self = ItemCharmInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &ItemCharmInfo::id), platform::Field("sub_type", &ItemCharmInfo::sub_type),
-                           platform::Field("grade", &ItemCharmInfo::grade),
-                           platform::Field("up_stat", &ItemCharmInfo::up_stat),
-                           platform::Field("base_value", &ItemCharmInfo::base_value),
-                           platform::Field("up_value", &ItemCharmInfo::up_value));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("sub_type", &Self::sub_type),
+                           platform::Field("grade", &Self::grade),
+                           platform::Field("up_stat", &Self::up_stat),
+                           platform::Field("base_value", &Self::base_value),
+                           platform::Field("up_value", &Self::up_value));
   }
 };
 

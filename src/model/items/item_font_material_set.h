@@ -27,9 +27,10 @@ class ItemFontMaterialSet : public platform::DataAssetOf<ItemFontMaterialSet>,
     ItemGrade grade = ItemGrade::None;
     platform::FontMaterial material;
 
+    template <class Self = GradeMaterial>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("grade", &GradeMaterial::grade),
-                             platform::Field("material", &GradeMaterial::material));
+      return std::make_tuple(platform::Field("grade", &Self::grade),
+                             platform::Field("material", &Self::material));
     }
   };
 
@@ -52,7 +53,8 @@ class ItemFontMaterialSet : public platform::DataAssetOf<ItemFontMaterialSet>,
   void OnBeforeSerialize() override {}
   void OnAfterDeserialize() override { OnEnable(); }
 
+  template <class Self = ItemFontMaterialSet>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("materials", &ItemFontMaterialSet::materials));
+    return std::make_tuple(platform::Field("materials", &Self::materials));
   }
 };

@@ -16,6 +16,8 @@ enum class ItemGrade : int32_t {
   Legend2 = 7,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ItemGrade) {
   using enum ItemGrade;
   return platform::MakeEnumTable<ItemGrade>("ItemGrade", {

@@ -46,12 +46,13 @@ class ItemInfo {
   // Weapon or SubWeapon; set when the table loads.
   bool IsWeapon = false;
 
+  template <class Self = ItemInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &ItemInfo::id), platform::Field("itemType", &ItemInfo::itemType),
-                           platform::Field("sub_type", &ItemInfo::sub_type),
-                           platform::Field("itemCode", &ItemInfo::itemCode), platform::Field("name", &ItemInfo::name),
-                           platform::Field("img", &ItemInfo::img), platform::Field("icon", &ItemInfo::icon),
-                           platform::Field("drop", &ItemInfo::drop), platform::Field("post_Id", &ItemInfo::post_Id));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("itemType", &Self::itemType),
+                           platform::Field("sub_type", &Self::sub_type),
+                           platform::Field("itemCode", &Self::itemCode), platform::Field("name", &Self::name),
+                           platform::Field("img", &Self::img), platform::Field("icon", &Self::icon),
+                           platform::Field("drop", &Self::drop), platform::Field("post_Id", &Self::post_Id));
   }
 
   // Whether the row's own item type has a kind row; the argument is not read.

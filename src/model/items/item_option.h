@@ -158,6 +158,8 @@ enum class ItemOption : int32_t {
   StatSton_gold_up = 148,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ItemOption) {
   using enum ItemOption;
   return platform::MakeEnumTable<ItemOption>("ItemOption", {

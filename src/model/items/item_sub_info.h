@@ -64,11 +64,12 @@ class WeaponItemInfo : public ItemSubInfo {
 
   const EquipItemStatInfo* GetEquipStatInfo() const override;
 
+  template <class Self = WeaponItemInfo>
   static constexpr auto AssetFields() {
-    return std::tuple_cat(SubInfoFields<WeaponItemInfo>(),
-                          std::make_tuple(platform::Field("projectile", &WeaponItemInfo::projectile),
-                                          platform::Field("category", &WeaponItemInfo::category),
-                                          platform::Field("sound", &WeaponItemInfo::sound)));
+    return std::tuple_cat(SubInfoFields<Self>(),
+                          std::make_tuple(platform::Field("projectile", &Self::projectile),
+                                          platform::Field("category", &Self::category),
+                                          platform::Field("sound", &Self::sound)));
   }
 };
 
@@ -82,11 +83,12 @@ class SubWeaponItemInfo : public ItemSubInfo {
 
   const EquipItemStatInfo* GetEquipStatInfo() const override;
 
+  template <class Self = SubWeaponItemInfo>
   static constexpr auto AssetFields() {
-    return std::tuple_cat(SubInfoFields<SubWeaponItemInfo>(),
-                          std::make_tuple(platform::Field("projectile", &SubWeaponItemInfo::projectile),
-                                          platform::Field("category", &SubWeaponItemInfo::category),
-                                          platform::Field("sound", &SubWeaponItemInfo::sound)));
+    return std::tuple_cat(SubInfoFields<Self>(),
+                          std::make_tuple(platform::Field("projectile", &Self::projectile),
+                                          platform::Field("category", &Self::category),
+                                          platform::Field("sound", &Self::sound)));
   }
 };
 
@@ -100,10 +102,11 @@ class ArmorItemInfo : public ItemSubInfo {
 
   const EquipItemStatInfo* GetEquipStatInfo() const override;
 
+  template <class Self = ArmorItemInfo>
   static constexpr auto AssetFields() {
-    return std::tuple_cat(SubInfoFields<ArmorItemInfo>(),
-                          std::make_tuple(platform::Field("body_color", &ArmorItemInfo::body_color),
-                                          platform::Field("body_img", &ArmorItemInfo::body_img)));
+    return std::tuple_cat(SubInfoFields<Self>(),
+                          std::make_tuple(platform::Field("body_color", &Self::body_color),
+                                          platform::Field("body_img", &Self::body_img)));
   }
 };
 
@@ -114,7 +117,8 @@ class AccessoryItemInfo : public ItemSubInfo {
   // A missing stat row is logged on every call that misses.
   const EquipItemStatInfo* GetEquipStatInfo() const override;
 
-  static constexpr auto AssetFields() { return SubInfoFields<AccessoryItemInfo>(); }
+  template <class Self = AccessoryItemInfo>
+  static constexpr auto AssetFields() { return SubInfoFields<Self>(); }
 };
 
 class BootItemInfo : public ItemSubInfo {
@@ -123,7 +127,8 @@ class BootItemInfo : public ItemSubInfo {
 
   const EquipItemStatInfo* GetEquipStatInfo() const override;
 
-  static constexpr auto AssetFields() { return SubInfoFields<BootItemInfo>(); }
+  template <class Self = BootItemInfo>
+  static constexpr auto AssetFields() { return SubInfoFields<Self>(); }
 };
 
 class StoneItemInfo : public ItemSubInfo {
@@ -132,7 +137,8 @@ class StoneItemInfo : public ItemSubInfo {
 
   const EquipItemStatInfo* GetEquipStatInfo() const override;
 
-  static constexpr auto AssetFields() { return SubInfoFields<StoneItemInfo>(); }
+  template <class Self = StoneItemInfo>
+  static constexpr auto AssetFields() { return SubInfoFields<Self>(); }
 };
 
 // A usable item: one effect with its value, a cool time, a description, the hero level it needs
@@ -154,14 +160,15 @@ class UseableItemInfo : public ItemSubInfo {
   // The one main option, use_1.
   const std::vector<ItemOption>& GetMainOptions() const;
 
+  template <class Self = UseableItemInfo>
   static constexpr auto AssetFields() {
-    return std::tuple_cat(SubInfoFields<UseableItemInfo>(),
-                          std::make_tuple(platform::Field("use_1", &UseableItemInfo::use_1),
-                                          platform::Field("use1_value", &UseableItemInfo::use1_value),
-                                          platform::Field("ctm", &UseableItemInfo::ctm),
-                                          platform::Field("explain", &UseableItemInfo::explain),
-                                          platform::Field("limit_level", &UseableItemInfo::limit_level),
-                                          platform::Field("category_type", &UseableItemInfo::category_type)));
+    return std::tuple_cat(SubInfoFields<Self>(),
+                          std::make_tuple(platform::Field("use_1", &Self::use_1),
+                                          platform::Field("use1_value", &Self::use1_value),
+                                          platform::Field("ctm", &Self::ctm),
+                                          platform::Field("explain", &Self::explain),
+                                          platform::Field("limit_level", &Self::limit_level),
+                                          platform::Field("category_type", &Self::category_type)));
   }
 
  private:

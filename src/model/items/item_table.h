@@ -70,9 +70,10 @@ class ItemUpgradeRateInfo {
   int32_t upgrade = 0;
   float rate = 0;
 
+  template <class Self = ItemUpgradeRateInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("upgrade", &ItemUpgradeRateInfo::upgrade),
-                           platform::Field("rate", &ItemUpgradeRateInfo::rate));
+    return std::make_tuple(platform::Field("upgrade", &Self::upgrade),
+                           platform::Field("rate", &Self::rate));
   }
 };
 

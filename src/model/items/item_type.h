@@ -33,6 +33,8 @@ constexpr bool IsEquipment(ItemType type) {
   }
 }
 
+template <class = void>
+
 constexpr auto DescribeEnum(ItemType) {
   using enum ItemType;
   return platform::MakeEnumTable<ItemType>("ItemType", {

@@ -13,6 +13,8 @@ enum class RewardItemType : int32_t {
   PassiveSkill = 5,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(RewardItemType) {
   using enum RewardItemType;
   return platform::MakeEnumTable<RewardItemType>("RewardItemType", {

@@ -19,8 +19,9 @@ class SelectBoxInfo {
 
   bool IsEmptyItem() const { return items.empty(); }
 
+  template <class Self = SelectBoxInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &SelectBoxInfo::id), platform::Field("items", &SelectBoxInfo::items));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("items", &Self::items));
   }
 };
 
@@ -49,16 +50,17 @@ class OriginSelectBoxInfo : public IOriginTableData<SelectBoxInfo> {
   // {"id":<id>,"items":[<numbers joined by ",">]}
   std::string GetDataCheckString(SelectBoxInfo& data) override;
 
+  template <class Self = OriginSelectBoxInfo>
   static constexpr auto AssetFields() {
     return std::make_tuple(
-        platform::Field("id", &OriginSelectBoxInfo::id), platform::Field("item_1", &OriginSelectBoxInfo::item_1),
-        platform::Field("item_2", &OriginSelectBoxInfo::item_2), platform::Field("item_3", &OriginSelectBoxInfo::item_3),
-        platform::Field("item_4", &OriginSelectBoxInfo::item_4), platform::Field("item_5", &OriginSelectBoxInfo::item_5),
-        platform::Field("item_6", &OriginSelectBoxInfo::item_6), platform::Field("item_7", &OriginSelectBoxInfo::item_7),
-        platform::Field("item_8", &OriginSelectBoxInfo::item_8), platform::Field("item_9", &OriginSelectBoxInfo::item_9),
-        platform::Field("item_10", &OriginSelectBoxInfo::item_10),
-        platform::Field("item_11", &OriginSelectBoxInfo::item_11),
-        platform::Field("item_12", &OriginSelectBoxInfo::item_12));
+        platform::Field("id", &Self::id), platform::Field("item_1", &Self::item_1),
+        platform::Field("item_2", &Self::item_2), platform::Field("item_3", &Self::item_3),
+        platform::Field("item_4", &Self::item_4), platform::Field("item_5", &Self::item_5),
+        platform::Field("item_6", &Self::item_6), platform::Field("item_7", &Self::item_7),
+        platform::Field("item_8", &Self::item_8), platform::Field("item_9", &Self::item_9),
+        platform::Field("item_10", &Self::item_10),
+        platform::Field("item_11", &Self::item_11),
+        platform::Field("item_12", &Self::item_12));
   }
 };
 

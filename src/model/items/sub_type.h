@@ -52,6 +52,8 @@ enum class SubType : int32_t {
   Costume = 42,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(SubType) {
   using enum SubType;
   return platform::MakeEnumTable<SubType>("SubType", {
@@ -78,6 +80,8 @@ enum class WeaponSubType : int32_t {
   Bow = 7, Crossbow = 8, Handgun = 9, Gun = 10, Staff = 11, Wand = 12,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(WeaponSubType) {
   using enum WeaponSubType;
   return platform::MakeEnumTable<WeaponSubType>("WeaponSubType", {
@@ -92,6 +96,8 @@ enum class SubWeaponSubType : int32_t {
   Shield = 13, Holster = 14, Quiver = 15, Sorcery = 16, Witchcraft = 17,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(SubWeaponSubType) {
   using enum SubWeaponSubType;
   return platform::MakeEnumTable<SubWeaponSubType>("SubWeaponSubType", {
@@ -105,6 +111,8 @@ enum class ArmorSubType : int32_t {
   All = 0, Silk = 21, Wool = 22, Fabric = 23, Leather = 24, Metal = 25, Steel = 26,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ArmorSubType) {
   using enum ArmorSubType;
   return platform::MakeEnumTable<ArmorSubType>("ArmorSubType", {
@@ -117,6 +125,8 @@ enum class AccessorySubType : int32_t {
   All = 0, Ring = 18, Orb = 19, Bracelet = 20, Necklace = 27, Earring = 28,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(AccessorySubType) {
   using enum AccessorySubType;
   return platform::MakeEnumTable<AccessorySubType>("AccessorySubType", {
@@ -127,6 +137,8 @@ constexpr auto DescribeEnum(AccessorySubType) {
 
 enum class BootSubType : int32_t { All = 0, Boot = 29 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(BootSubType) {
   using enum BootSubType;
   return platform::MakeEnumTable<BootSubType>("BootSubType", {{"All", All}, {"Boot", Boot}});
@@ -136,6 +148,8 @@ enum class UseableSubType : int32_t {
   All = 0, Scroll = 30, Posion = 31, Weapon = 32, Sub_wpn = 33, Armor = 34, Accessory = 35,
   Buff = 36, Chest = 38,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(UseableSubType) {
   using enum UseableSubType;
@@ -148,6 +162,8 @@ constexpr auto DescribeEnum(UseableSubType) {
 
 // E_Stoen is spelled so in the data.
 enum class StoneSubType : int32_t { P_Stone = 39, S_Stone = 40, E_Stoen = 41 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(StoneSubType) {
   using enum StoneSubType;

@@ -11,6 +11,8 @@ enum class UseableFunctionType : int32_t {
   Scroll = 3,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(UseableFunctionType) {
   using enum UseableFunctionType;
   return platform::MakeEnumTable<UseableFunctionType>("UseableFunctionType", {
@@ -30,6 +32,8 @@ enum class UseableFunctionSubType : int32_t {
   StatResetScroll = 8,
   LevelUpScroll = 9,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(UseableFunctionSubType) {
   using enum UseableFunctionSubType;

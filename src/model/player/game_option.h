@@ -36,10 +36,11 @@ class GameOption {
     // Sets the names of the target and replaces its filter with the saved entries.
     void CopyTo(GameOption& data) const;
 
+    template <class Self = SaveData>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("serverName", &SaveData::serverName),
-                             platform::Field("heroName", &SaveData::heroName),
-                             platform::Field("invenFilter", &SaveData::invenFilter));
+      return std::make_tuple(platform::Field("serverName", &Self::serverName),
+                             platform::Field("heroName", &Self::heroName),
+                             platform::Field("invenFilter", &Self::invenFilter));
     }
   };
 

@@ -109,6 +109,8 @@ class HeroConfigData {
   mutable std::string written_;
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(HeroConfigData::ConfigType) {
   using enum HeroConfigData::ConfigType;
   return platform::MakeEnumTable<HeroConfigData::ConfigType>(

@@ -35,10 +35,11 @@ class ActiveSkillInfo : public SkillInfo {
     // In single precision. max bounds the grown part in the direction of its sign; 0 sets no bound.
     float GetValue(int32_t skillLevel) const;
 
+    template <class Self = OptionValue>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("start", &OptionValue::start), platform::Field("seed", &OptionValue::seed),
-                             platform::Field("perLevel", &OptionValue::perLevel),
-                             platform::Field("max", &OptionValue::max));
+      return std::make_tuple(platform::Field("start", &Self::start), platform::Field("seed", &Self::seed),
+                             platform::Field("perLevel", &Self::perLevel),
+                             platform::Field("max", &Self::max));
     }
   };
   using OptionMap = QD::SerializeDictionary<SkillValueType, OptionValue>;
@@ -88,10 +89,11 @@ class ActiveSkillInfo : public SkillInfo {
   bool UseCharacterAction() const { return projectile.UseCharacterAction(projectile_name, no); }
   ::ProjectileHitAction ProjectileHitAction() const { return projectile.HitAction(projectile_name, no); }
 
+  template <class Self = ActiveSkillInfo>
   static constexpr auto AssetFields() {
-    using A = ActiveSkillInfo;
+    using A = Self;
     return std::tuple_cat(
-        SkillInfoFields(),
+        SkillInfoFields<Self>(),
         std::make_tuple(
             platform::Field("isLock", &A::isLock), platform::Field("isEgoLock", &A::isEgoLock),
             platform::Field("classNo", &A::classNo), platform::Field("type", &A::type),
@@ -160,10 +162,11 @@ class OriginActiveSkillInfo : public SkillInfo, public IOriginTableData<ActiveSk
   static void SetOptionValue(const ActiveSkillInfo::OptionMap& options, size_t index, SkillValueType& type,
                              float& init, float& seed, float& perLevel, float& max);
 
+  template <class Self = OriginActiveSkillInfo>
   static constexpr auto AssetFields() {
-    using O = OriginActiveSkillInfo;
+    using O = Self;
     return std::tuple_cat(
-        SkillInfoFields(),
+        SkillInfoFields<Self>(),
         std::make_tuple(
             platform::Field("open", &O::open), platform::Field("lock", &O::lock),
             platform::Field("ego_lock", &O::ego_lock), platform::Field("class_no", &O::class_no),

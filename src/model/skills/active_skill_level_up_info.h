@@ -37,12 +37,13 @@ class ActiveSkillLevelUpInfo {
   bool TryGetLevelUpGold(int32_t currentSkillLevel, int32_t levelUpCount, int64_t currentGold, int64_t& goldCost,
                          int32_t& realLevelUpCount) const;
 
+  template <class Self = ActiveSkillLevelUpInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("no", &ActiveSkillLevelUpInfo::no),
-                           platform::Field("learnPoint", &ActiveSkillLevelUpInfo::learnPoint),
-                           platform::Field("levelupPoint", &ActiveSkillLevelUpInfo::levelupPoint),
-                           platform::Field("activeLevel", &ActiveSkillLevelUpInfo::activeLevel),
-                           platform::Field("levelUpPriceGold", &ActiveSkillLevelUpInfo::levelUpPriceGold));
+    return std::make_tuple(platform::Field("no", &Self::no),
+                           platform::Field("learnPoint", &Self::learnPoint),
+                           platform::Field("levelupPoint", &Self::levelupPoint),
+                           platform::Field("activeLevel", &Self::activeLevel),
+                           platform::Field("levelUpPriceGold", &Self::levelUpPriceGold));
   }
 };
 
@@ -63,8 +64,9 @@ class OriginActiveSkillLevelUpInfo : public IOriginTableData<ActiveSkillLevelUpI
   // The record copied back into this row, as the row's JSON.
   std::string GetDataCheckString(ActiveSkillLevelUpInfo& data) override;
 
+  template <class Self = OriginActiveSkillLevelUpInfo>
   static constexpr auto AssetFields() {
-    using O = OriginActiveSkillLevelUpInfo;
+    using O = Self;
     return std::make_tuple(platform::Field("no", &O::no), platform::Field("learn_point", &O::learn_point),
                            platform::Field("levelup_point", &O::levelup_point),
                            platform::Field("active_level", &O::active_level),

@@ -49,8 +49,9 @@ class CreatureInfo {
     return stat_rate_level * static_cast<float>(skillLevel - 1);
   }
 
+  template <class Self = CreatureInfo>
   static constexpr auto AssetFields() {
-    using C = CreatureInfo;
+    using C = Self;
     using platform::Field;
     return std::make_tuple(Field("no", &C::no), Field("name", &C::name), Field("img", &C::img),
                            Field("mob_img", &C::mob_img), Field("range", &C::range), Field("recog", &C::recog),

@@ -51,8 +51,9 @@ class MonsterSkillInfo : public platform::ISerializationCallbackReceiver {
   void OnBeforeSerialize() override { ClearNullTexts(); }
   void OnAfterDeserialize() override { ClearNullTexts(); }
 
+  template <class Self = MonsterSkillInfo>
   static constexpr auto AssetFields() {
-    using M = MonsterSkillInfo;
+    using M = Self;
     using platform::Field;
     return std::make_tuple(
         Field("no", &M::no), Field("type", &M::type), Field("name", &M::name), Field("target", &M::target),

@@ -27,10 +27,11 @@ class PassiveSkillInfo {
     // option multiplies or its stat is a percent stat.
     float GetLevelValue(int32_t skillLevel) const;
 
+    template <class Self = OptionData>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("type", &OptionData::type),
-                             platform::Field("baseValue", &OptionData::baseValue),
-                             platform::Field("levelPerValue", &OptionData::levelPerValue));
+      return std::make_tuple(platform::Field("type", &Self::type),
+                             platform::Field("baseValue", &Self::baseValue),
+                             platform::Field("levelPerValue", &Self::levelPerValue));
     }
   };
 
@@ -44,8 +45,9 @@ class PassiveSkillInfo {
   int32_t levelUpPoint = 0;  // for each level above 1
   QD::SerializeDictionary<ItemOption, OptionData> stats;
 
+  template <class Self = PassiveSkillInfo>
   static constexpr auto AssetFields() {
-    using P = PassiveSkillInfo;
+    using P = Self;
     return std::make_tuple(platform::Field("id", &P::id), platform::Field("name", &P::name),
                            platform::Field("grade", &P::grade), platform::Field("icon", &P::icon),
                            platform::Field("maxLevel", &P::maxLevel), platform::Field("prevSkills", &P::prevSkills),
@@ -82,8 +84,9 @@ class OriginPassiveSkillInfo : public IOriginTableData<PassiveSkillInfo> {
   // From(data), then this row's JSON.
   std::string GetDataCheckString(PassiveSkillInfo& data) override;
 
+  template <class Self = OriginPassiveSkillInfo>
   static constexpr auto AssetFields() {
-    using O = OriginPassiveSkillInfo;
+    using O = Self;
     return std::make_tuple(
         platform::Field("skill_id", &O::skill_id), platform::Field("name", &O::name),
         platform::Field("grade", &O::grade), platform::Field("icon", &O::icon),

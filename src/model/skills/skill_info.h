@@ -16,10 +16,10 @@ class SkillInfo {
   int32_t max_level = 0;
   std::string explain;  // text key of a format text filled with the explanation parameters
 
+  template <class Self = SkillInfo>
   static constexpr auto SkillInfoFields() {
-    return std::make_tuple(platform::Field("no", &SkillInfo::no), platform::Field("grade", &SkillInfo::grade),
-                           platform::Field("name", &SkillInfo::name), platform::Field("icon", &SkillInfo::icon),
-                           platform::Field("max_level", &SkillInfo::max_level),
-                           platform::Field("explain", &SkillInfo::explain));
+    return std::make_tuple(platform::Field("no", &Self::no), platform::Field("grade", &Self::grade),
+                           platform::Field("name", &Self::name), platform::Field("icon", &Self::icon),
+                           platform::Field("max_level", &Self::max_level), platform::Field("explain", &Self::explain));
   }
 };

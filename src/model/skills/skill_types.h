@@ -8,12 +8,16 @@
 
 enum class ActiveSkillType : int32_t { Target = 0, NonTarget = 1 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ActiveSkillType) {
   using enum ActiveSkillType;
   return platform::MakeEnumTable<ActiveSkillType>("ActiveSkillType", {{"Target", Target}, {"NonTarget", NonTarget}});
 }
 
 enum class TargetType : int32_t { Enemy = 0, Party = 1, Target = 2, Self = 3 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(TargetType) {
   using enum TargetType;
@@ -34,6 +38,8 @@ enum class SkillActionType : int32_t {
   Skill4 = 9,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(SkillActionType) {
   using enum SkillActionType;
   return platform::MakeEnumTable<SkillActionType>(
@@ -44,6 +50,8 @@ constexpr auto DescribeEnum(SkillActionType) {
 
 enum class RangeType : int32_t { None = 0, Distance = 1, Weapon = 2, Torpedo = 3, Sector = 4 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(RangeType) {
   using enum RangeType;
   return platform::MakeEnumTable<RangeType>(
@@ -51,6 +59,8 @@ constexpr auto DescribeEnum(RangeType) {
 }
 
 enum class SkillDamageType : int32_t { PhysicalDamage = 0, SpellDamage = 1, Weapon = 2 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(SkillDamageType) {
   using enum SkillDamageType;
@@ -75,6 +85,8 @@ enum class SkillValueType : int32_t {
   AbsorbHPVolumeByDamage = 12,
   CountRadius = 13,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(SkillValueType) {
   using enum SkillValueType;

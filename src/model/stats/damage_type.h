@@ -10,6 +10,8 @@ enum class DamageType : int32_t {
   Spell = 2,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(DamageType) {
   using enum DamageType;
   return platform::MakeEnumTable<DamageType>("DamageType", {{"Physical", Physical}, {"Spell", Spell}});

@@ -16,9 +16,10 @@ class MaxStatInfo {
   StatType stat = StatType::None;
   double maxValue = 0;
 
+  template <class Self = MaxStatInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("stat", &MaxStatInfo::stat),
-                           platform::Field("maxValue", &MaxStatInfo::maxValue));
+    return std::make_tuple(platform::Field("stat", &Self::stat),
+                           platform::Field("maxValue", &Self::maxValue));
   }
 };
 

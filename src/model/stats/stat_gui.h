@@ -50,6 +50,8 @@ class StatGUI : public platform::OverlayDrawer {
   std::vector<float> bonusValues;
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(StatGUI::ShowType) {
   using enum StatGUI::ShowType;
   return platform::MakeEnumTable<StatGUI::ShowType>("ShowType", {{"All", All}, {"Setting", Setting}, {"Custom", Custom}});

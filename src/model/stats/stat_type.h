@@ -69,6 +69,7 @@ enum class StatType : int32_t {
 
 // None's string key is the empty text, which the name table cannot hold; StringToStatType and
 // ToLabelName treat it themselves.
+template <class = void>
 constexpr auto DescribeEnum(StatType) {
   using enum StatType;
   return platform::MakeEnumTable<StatType>("StatType", {

@@ -35,6 +35,8 @@ enum class SystemLanguage : int32_t {
   Vietnamese,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(SystemLanguage) {
   using enum SystemLanguage;
   return platform::MakeEnumTable<SystemLanguage>(

@@ -14,6 +14,8 @@ enum class InternetReachability : int32_t {
   CarrierDataNetwork = 2,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(InternetReachability) {
   using enum InternetReachability;
   return MakeEnumTable<InternetReachability>(

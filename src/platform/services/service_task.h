@@ -23,6 +23,8 @@ enum class ServiceErrorKind {
   Other,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(ServiceErrorKind) {
   using enum ServiceErrorKind;
   return platform::MakeEnumTable<ServiceErrorKind>(

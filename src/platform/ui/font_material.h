@@ -25,7 +25,8 @@ struct FontMaterial {
     return std::find(keywords.begin(), keywords.end(), keyword) != keywords.end();
   }
 
-  static constexpr auto AssetFields() { return std::make_tuple(Field("name", &FontMaterial::name)); }
+  template <class Self = FontMaterial>
+  static constexpr auto AssetFields() { return std::make_tuple(Field("name", &Self::name)); }
 };
 
 }  // namespace platform

@@ -31,9 +31,10 @@ class BitmapFontData : public platform::DataAssetOf<BitmapFontData> {
   const std::unordered_map<char, std::string>& SpriteNameTable() const { return spriteNameTable; }
   size_t CachedSpriteCount() const { return spriteTable.size(); }
 
+  template <class Self = BitmapFontData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("preStr", &BitmapFontData::preStr),
-                           platform::Field("charSet", &BitmapFontData::charSet));
+    return std::make_tuple(platform::Field("preStr", &Self::preStr),
+                           platform::Field("charSet", &Self::charSet));
   }
 
  private:

@@ -5,6 +5,8 @@
 
 enum class NewMarkMenuType : int { None = 0, Bottom = 1, Top = 2 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(NewMarkMenuType) {
   using enum NewMarkMenuType;
   return platform::MakeEnumTable<NewMarkMenuType>("MenuType", {{"None", None}, {"Bottom", Bottom}, {"Top", Top}});
@@ -33,6 +35,8 @@ enum class NewMarkMainType : int {
   Stone = 11,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(NewMarkMainType) {
   using enum NewMarkMainType;
   return platform::MakeEnumTable<NewMarkMainType>("MainType", {
@@ -57,6 +61,8 @@ enum class NewMarkSubType : int {
   GoldUpgrade = 2,
   Title = 3,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(NewMarkSubType) {
   using enum NewMarkSubType;
@@ -102,6 +108,8 @@ enum class NewMarkType : int {
   TopCheckAttendance = 82,
   TopStone = 90,
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(NewMarkType) {
   using enum NewMarkType;

@@ -23,6 +23,8 @@ enum class TopWindowType : int {
   Stone = 16,
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(TopWindowType) {
   using enum TopWindowType;
   return platform::MakeEnumTable<TopWindowType>(

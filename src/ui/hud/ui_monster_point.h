@@ -80,6 +80,8 @@ class UIMonsterPoint : public platform::Component, public IPoolItem {
 
 class UIMonsterPointPool : public ComponentPool<UIMonsterPoint> {};
 
+template <class = void>
+
 constexpr auto DescribeEnum(UIMonsterPoint::IconType) {
   using enum UIMonsterPoint::IconType;
   return platform::MakeEnumTable<UIMonsterPoint::IconType>(

@@ -50,6 +50,8 @@ class UIShortcut {
   static void RunShortcut(ShortcutType type, const std::string& subInfo);
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(UIShortcut::ShortcutType) {
   using enum UIShortcut::ShortcutType;
   return platform::MakeEnumTable<UIShortcut::ShortcutType>(

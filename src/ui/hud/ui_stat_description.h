@@ -87,6 +87,8 @@ class UIStatDescription : public platform::Component {
   std::string ValueRow(StatType stat, double value) const;
 };
 
+template <class = void>
+
 constexpr auto DescribeEnum(UIStatDescription::StatDisplayType) {
   using enum UIStatDescription::StatDisplayType;
   return platform::MakeEnumTable<UIStatDescription::StatDisplayType>(

@@ -24,10 +24,11 @@ class ShopCategoryInfo {
   bool enable = false;
   int32_t priority = 0;
 
+  template <class Self = ShopCategoryInfo>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &ShopCategoryInfo::id), platform::Field("name", &ShopCategoryInfo::name),
-                           platform::Field("enable", &ShopCategoryInfo::enable),
-                           platform::Field("priority", &ShopCategoryInfo::priority));
+    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("name", &Self::name),
+                           platform::Field("enable", &Self::enable),
+                           platform::Field("priority", &Self::priority));
   }
 };
 

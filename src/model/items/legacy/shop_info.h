@@ -35,9 +35,10 @@ class ShopInfo {
     std::string limit_type;
     int32_t limit = 0;
 
+    template <class Self = Bonus>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("product", &Bonus::product), platform::Field("limit_type", &Bonus::limit_type),
-                             platform::Field("limit", &Bonus::limit));
+      return std::make_tuple(platform::Field("product", &Self::product),
+                             platform::Field("limit_type", &Self::limit_type), platform::Field("limit", &Self::limit));
     }
   };
   // Products given daily for a number of days. A row has a daily part when it names products or
@@ -46,8 +47,9 @@ class ShopInfo {
     std::vector<Product> product;
     int32_t day = 0;
 
+    template <class Self = Daily>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("product", &Daily::product), platform::Field("day", &Daily::day));
+      return std::make_tuple(platform::Field("product", &Self::product), platform::Field("day", &Self::day));
     }
   };
 
@@ -93,19 +95,20 @@ class ShopInfo {
   // the UI sprite of img when set (and not looping). imgScale = img_scale.
   const Item::RewardItemData& GetShopDisplayData(float& imgScale) const;
 
+  template <class Self = ShopInfo>
   static constexpr auto AssetFields() {
     return std::make_tuple(
-        platform::Field("id", &ShopInfo::id), platform::Field("name", &ShopInfo::name), platform::Field("tap", &ShopInfo::tap),
-        platform::Field("section", &ShopInfo::section), platform::Field("show_type", &ShopInfo::show_type),
-        platform::Field("price_type", &ShopInfo::price_type), platform::Field("price", &ShopInfo::price),
-        platform::Field("sale", &ShopInfo::sale), platform::Field("grade", &ShopInfo::grade),
-        platform::Field("countable", &ShopInfo::countable), platform::Field("img", &ShopInfo::img),
-        platform::Field("img_scale", &ShopInfo::img_scale), platform::Field("color", &ShopInfo::color),
-        platform::Field("consume", &ShopInfo::consume), platform::Field("limit_type", &ShopInfo::limit_type),
-        platform::Field("limit", &ShopInfo::limit), platform::Field("product", &ShopInfo::product),
-        platform::Field("bonus", &ShopInfo::bonus), platform::Field("daily", &ShopInfo::daily),
-        platform::Field("rate", &ShopInfo::rate), platform::Field("level", &ShopInfo::level),
-        platform::Field("max_level", &ShopInfo::max_level), platform::Field("explain", &ShopInfo::explain));
+        platform::Field("id", &Self::id), platform::Field("name", &Self::name), platform::Field("tap", &Self::tap),
+        platform::Field("section", &Self::section), platform::Field("show_type", &Self::show_type),
+        platform::Field("price_type", &Self::price_type), platform::Field("price", &Self::price),
+        platform::Field("sale", &Self::sale), platform::Field("grade", &Self::grade),
+        platform::Field("countable", &Self::countable), platform::Field("img", &Self::img),
+        platform::Field("img_scale", &Self::img_scale), platform::Field("color", &Self::color),
+        platform::Field("consume", &Self::consume), platform::Field("limit_type", &Self::limit_type),
+        platform::Field("limit", &Self::limit), platform::Field("product", &Self::product),
+        platform::Field("bonus", &Self::bonus), platform::Field("daily", &Self::daily),
+        platform::Field("rate", &Self::rate), platform::Field("level", &Self::level),
+        platform::Field("max_level", &Self::max_level), platform::Field("explain", &Self::explain));
   }
 
  private:
@@ -114,6 +117,8 @@ class ShopInfo {
   mutable std::optional<Item::RewardItemData> shopDisplayData_;
   mutable float shopImgScale_ = 1.0f;
 };
+
+template <class = void>
 
 constexpr auto DescribeEnum(ShopInfo::ListSize) {
   using enum ShopInfo::ListSize;
@@ -149,8 +154,9 @@ class OriginShopInfo {
   // "[a,b,c][d,e,f]" into products; false for any other text. The empty text is no product.
   static bool TryParseProducts(std::string_view text, std::vector<ShopInfo::Product>& products);
 
+  template <class Self = OriginShopInfo>
   static constexpr auto AssetFields() {
-    using O = OriginShopInfo;
+    using O = Self;
     return std::make_tuple(
         platform::Field("id", &O::id), platform::Field("name", &O::name), platform::Field("tap", &O::tap),
         platform::Field("section", &O::section), platform::Field("show_type", &O::show_type),

@@ -39,10 +39,11 @@ struct ShopInfoProduct {
   // {"type":…,"value":…,"count":…}
   std::string ToJsonText() const;
 
+  template <class Self = ShopInfoProduct>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("type", &ShopInfoProduct::type),
-                           platform::Field("value", &ShopInfoProduct::value),
-                           platform::Field("count", &ShopInfoProduct::count));
+    return std::make_tuple(platform::Field("type", &Self::type),
+                           platform::Field("value", &Self::value),
+                           platform::Field("count", &Self::count));
   }
 
  private:

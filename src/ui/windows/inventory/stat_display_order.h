@@ -25,8 +25,9 @@ class StatDisplayOrder : public platform::DataAssetOf<StatDisplayOrder> {
   // The option's position in optionList (its first one), or -1 when it is not listed.
   int GetOrder(ItemOption option);
 
+  template <class Self = StatDisplayOrder>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("optionList", &StatDisplayOrder::optionList));
+    return std::make_tuple(platform::Field("optionList", &Self::optionList));
   }
 
  private:

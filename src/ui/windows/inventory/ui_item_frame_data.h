@@ -37,13 +37,14 @@ class UIItemFrameData : public platform::DataAssetOf<UIItemFrameData> {
     std::vector<std::string> icons;
     std::string iconBg;
 
+    template <class Self = FrameData>
     static constexpr auto AssetFields() {
-      return std::make_tuple(platform::Field("name", &FrameData::name), platform::Field("grade", &FrameData::grade),
-                             platform::Field("frameBg", &FrameData::frameBg),
-                             platform::Field("frameFg", &FrameData::frameFg),
-                             platform::Field("clipName", &FrameData::clipName),
-                             platform::Field("clipDelay", &FrameData::clipDelay),
-                             platform::Field("icons", &FrameData::icons), platform::Field("iconBg", &FrameData::iconBg));
+      return std::make_tuple(platform::Field("name", &Self::name), platform::Field("grade", &Self::grade),
+                             platform::Field("frameBg", &Self::frameBg),
+                             platform::Field("frameFg", &Self::frameFg),
+                             platform::Field("clipName", &Self::clipName),
+                             platform::Field("clipDelay", &Self::clipDelay),
+                             platform::Field("icons", &Self::icons), platform::Field("iconBg", &Self::iconBg));
     }
   };
 
@@ -71,5 +72,6 @@ class UIItemFrameData : public platform::DataAssetOf<UIItemFrameData> {
   static void Animate(const FrameData* record, platform::SkeletonGraphic* frameFgAnimator,
                       UI::UISpriteToggleAnimator* iconAnimator, const std::vector<const platform::Sprite*>& icons);
 
-  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &UIItemFrameData::table)); }
+  template <class Self = UIItemFrameData>
+  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &Self::table)); }
 };

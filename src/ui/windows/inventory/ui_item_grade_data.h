@@ -26,5 +26,6 @@ class UIItemGradeData : public platform::DataAssetOf<UIItemGradeData>, public pl
   // pictures; a full one stays as it is.
   void OnAfterDeserialize() override;
 
-  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &UIItemGradeData::table)); }
+  template <class Self = UIItemGradeData>
+  static constexpr auto AssetFields() { return std::make_tuple(platform::Field("table", &Self::table)); }
 };

@@ -23,8 +23,9 @@ class UIItemIconScaleData : public platform::DataAssetOf<UIItemIconScaleData> {
     return {it->second, it->second, 1.0f};
   }
 
+  template <class Self = UIItemIconScaleData>
   static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("table", &UIItemIconScaleData::table),
-                           platform::Field("defaultScale", &UIItemIconScaleData::defaultScale));
+    return std::make_tuple(platform::Field("table", &Self::table),
+                           platform::Field("defaultScale", &Self::defaultScale));
   }
 };

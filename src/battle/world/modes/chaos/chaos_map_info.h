@@ -41,11 +41,12 @@ class ChaosMapInfo : public MapInfo {
   // floor; empty for any other difficulty.
   std::string GetMapName() const override;
 
+  template <class Self = ChaosMapInfo>
   static constexpr auto AssetFields() {
-    using M = ChaosMapInfo;
+    using M = Self;
     using platform::Field;
-    return std::tuple_cat(MapInfo::AssetFields(), std::make_tuple(Field("floor", &M::floor), Field("mob", &M::mob),
-                                                                  Field("reward", &M::reward)));
+    return std::tuple_cat(MapInfo::AssetFields<Self>(),
+                          std::make_tuple(Field("floor", &M::floor), Field("mob", &M::mob), Field("reward", &M::reward)));
   }
 
  private:

@@ -34,10 +34,11 @@ class DokkebeMapInfo : public MapInfo {
   std::string GetMapName() const override;
   bool IsOpen(int32_t heroLevel) const { return heroLevel >= open_level; }
 
+  template <class Self = DokkebeMapInfo>
   static constexpr auto AssetFields() {
-    using M = DokkebeMapInfo;
+    using M = Self;
     using platform::Field;
-    return std::tuple_cat(MapInfo::AssetFields(),
+    return std::tuple_cat(MapInfo::AssetFields<Self>(),
                           std::make_tuple(Field("floor", &M::floor), Field("mob1", &M::mob1), Field("mob2", &M::mob2),
                                           Field("open_level", &M::open_level)));
   }

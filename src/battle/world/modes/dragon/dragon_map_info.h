@@ -35,10 +35,11 @@ class DragonMapInfo : public MapInfo {
   // The base addresses, then with a boss the dragon's and the target indicator's effects, each once.
   void GetMonsterSpineDataAddressList(std::vector<std::string>& list) const override;
 
+  template <class Self = DragonMapInfo>
   static constexpr auto AssetFields() {
-    using M = DragonMapInfo;
+    using M = Self;
     using platform::Field;
-    return std::tuple_cat(MapInfo::AssetFields(),
+    return std::tuple_cat(MapInfo::AssetFields<Self>(),
                           std::make_tuple(Field("open_level", &M::open_level), Field("reward", &M::reward)));
   }
 

@@ -37,11 +37,12 @@ class DragonMonsterInfo : public ModeMonsterInfo {
   // skipped together with their clips.
   void InitSkillDatas() const override;
 
+  template <class Self = DragonMonsterInfo>
   static constexpr auto AssetFields() {
-    using M = DragonMonsterInfo;
+    using M = Self;
     using platform::Field;
     return std::tuple_cat(
-        ModeMonsterInfo::AssetFields(),
+        ModeMonsterInfo::AssetFields<Self>(),
         std::make_tuple(Field("skill3", &M::skill3), Field("skill3_prob", &M::skill3_prob), Field("skill4", &M::skill4),
                         Field("skill4_prob", &M::skill4_prob), Field("skill1_clip", &M::skill1_clip),
                         Field("skill2_clip", &M::skill2_clip), Field("skill3_clip", &M::skill3_clip),

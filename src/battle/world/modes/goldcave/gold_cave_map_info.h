@@ -34,10 +34,11 @@ class GoldCaveMapInfo : public MapInfo {
   // "goldcave_name" with the floor as its parameter.
   std::string GetMapName() const override;
 
+  template <class Self = GoldCaveMapInfo>
   static constexpr auto AssetFields() {
-    using M = GoldCaveMapInfo;
+    using M = Self;
     using platform::Field;
-    return std::tuple_cat(MapInfo::AssetFields(), std::make_tuple(Field("open_level", &M::open_level),
+    return std::tuple_cat(MapInfo::AssetFields<Self>(), std::make_tuple(Field("open_level", &M::open_level),
                                                                   Field("floor", &M::floor), Field("mob1", &M::mob1)));
   }
 

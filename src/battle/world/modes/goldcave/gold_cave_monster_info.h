@@ -20,10 +20,11 @@ class GoldCaveMonsterInfo : public ModeMonsterInfo {
   // skill1, skill2 and skill3 with their rates, in that order; ids of 0 or less are skipped.
   void InitSkillDatas() const override;
 
+  template <class Self = GoldCaveMonsterInfo>
   static constexpr auto AssetFields() {
-    using M = GoldCaveMonsterInfo;
+    using M = Self;
     using platform::Field;
-    return std::tuple_cat(ModeMonsterInfo::AssetFields(),
+    return std::tuple_cat(ModeMonsterInfo::AssetFields<Self>(),
                           std::make_tuple(Field("skill3", &M::skill3), Field("skill3_prob", &M::skill3_prob)));
   }
 };

@@ -171,19 +171,9 @@ class AttendanceUiData {
   std::string img_progress_deco_disable;
   std::string img_reward_frame;
 
+  // The stored row's fields, read into the same names.
   template <class Self = AttendanceUiData>
-  static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("img_bg", &Self::img_bg),
-                           platform::Field("img_btn_reward_all", &Self::img_btn_reward_all),
-                           platform::Field("img_count_deco", &Self::img_count_deco),
-                           platform::Field("img_count_enable", &Self::img_count_enable),
-                           platform::Field("img_count_disable", &Self::img_count_disable),
-                           platform::Field("img_progress_bar", &Self::img_progress_bar),
-                           platform::Field("img_progress_frame", &Self::img_progress_frame),
-                           platform::Field("img_progress_deco_enable", &Self::img_progress_deco_enable),
-                           platform::Field("img_progress_deco_disable", &Self::img_progress_deco_disable),
-                           platform::Field("img_reward_frame", &Self::img_reward_frame));
-  }
+  static constexpr auto AssetFields() { return OriginAttendanceUiData::AssetFields<Self>(); }
 };
 
 class AttendanceDataTable : public Table<AttendanceData> {

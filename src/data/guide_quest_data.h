@@ -65,18 +65,9 @@ class GuideQuestData {
   int32_t reward_value = 0;
   QuickMove quick_move = QuickMove::None;
 
+  // The stored row's fields, read into the same names.
   template <class Self = GuideQuestData>
-  static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("group_id", &Self::group_id),
-                           platform::Field("quest_title", &Self::quest_title),
-                           platform::Field("quest_name", &Self::quest_name),
-                           platform::Field("quest_type", &Self::quest_type),
-                           platform::Field("quest_type_sub", &Self::quest_type_sub),
-                           platform::Field("quest_value", &Self::quest_value),
-                           platform::Field("reward", &Self::reward),
-                           platform::Field("reward_value", &Self::reward_value),
-                           platform::Field("quick_move", &Self::quick_move));
-  }
+  static constexpr auto AssetFields() { return OriginGuideQuestData::AssetFields<Self>(); }
 };
 
 class GuideQuestDataTable : public Table<GuideQuestData> {

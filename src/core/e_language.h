@@ -15,7 +15,6 @@ enum class ELanguage : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ELanguage) {
   using enum ELanguage;
   return platform::MakeEnumTable<ELanguage>("ELanguage",

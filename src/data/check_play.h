@@ -22,7 +22,6 @@ enum class CheckPlay : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(CheckPlay) {
   using enum CheckPlay;
   return platform::MakeEnumTable<CheckPlay>("CheckPlay", {

@@ -44,7 +44,6 @@ enum class GuideQuestType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(GuideQuestType) {
   using enum GuideQuestType;
   return platform::MakeEnumTable<GuideQuestType>("GuideQuestType", {

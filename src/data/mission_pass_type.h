@@ -20,7 +20,6 @@ enum class MissionPassType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(MissionPassType) {
   using enum MissionPassType;
   return platform::MakeEnumTable<MissionPassType>("MissionPassType", {

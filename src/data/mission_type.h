@@ -14,7 +14,6 @@ enum class MissionType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(MissionType) {
   using enum MissionType;
   return platform::MakeEnumTable<MissionType>("MissionType",
@@ -28,7 +27,6 @@ enum class MissionRepeatTabType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(MissionRepeatTabType) {
   using enum MissionRepeatTabType;
   return platform::MakeEnumTable<MissionRepeatTabType>("MissionRepeatTabType", {{"None", None}, {"Rep", Rep}, {"Sum", Sum}});

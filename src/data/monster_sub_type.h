@@ -27,7 +27,6 @@ enum class MonsterSubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(MonsterSubType) {
   using enum MonsterSubType;
   return platform::MakeEnumTable<MonsterSubType>("MonsterSubType", {

@@ -44,7 +44,6 @@ enum class QuestType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(QuestType) {
   using enum QuestType;
   return platform::MakeEnumTable<QuestType>("QuestType", {

@@ -42,7 +42,6 @@ enum class QuickMove : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(QuickMove) {
   using enum QuickMove;
   return platform::MakeEnumTable<QuickMove>("QuickMove", {

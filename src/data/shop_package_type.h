@@ -12,7 +12,6 @@ enum class ShopPackageType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ShopPackageType) {
   using enum ShopPackageType;
   return platform::MakeEnumTable<ShopPackageType>("ShopPackageType", {

@@ -14,7 +14,6 @@ enum class ShopRestrictionType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ShopRestrictionType) {
   using enum ShopRestrictionType;
   return platform::MakeEnumTable<ShopRestrictionType>("ShopRestrictionType", {

@@ -19,7 +19,6 @@ enum class ShopType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ShopType) {
   using enum ShopType;
   return platform::MakeEnumTable<ShopType>("ShopType", {

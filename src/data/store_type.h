@@ -11,7 +11,6 @@ enum class StoreType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(StoreType) {
   using enum StoreType;
   return platform::MakeEnumTable<StoreType>("StoreType", {{"NONE", NONE}, {"GOOGLE", GOOGLE}, {"IOS", IOS}});

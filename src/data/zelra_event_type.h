@@ -15,7 +15,6 @@ enum class ZELRA_EventType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ZELRA_EventType) {
   using enum ZELRA_EventType;
   return platform::MakeEnumTable<ZELRA_EventType>("ZELRA_EventType", {
@@ -29,7 +28,6 @@ enum class ZELRA_EventControl : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ZELRA_EventControl) {
   using enum ZELRA_EventControl;
   return platform::MakeEnumTable<ZELRA_EventControl>("ZELRA_EventControl", {{"Client", Client}, {"Server", Server}});

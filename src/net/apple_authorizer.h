@@ -21,7 +21,6 @@ enum class ASAuthorizationErrorCode : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ASAuthorizationErrorCode) {
   using enum ASAuthorizationErrorCode;
   return platform::MakeEnumTable<ASAuthorizationErrorCode>(

@@ -35,7 +35,6 @@ enum class ContentsType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ContentsType) {
   using enum ContentsType;
   return platform::MakeEnumTable<ContentsType>(

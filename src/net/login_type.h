@@ -7,7 +7,6 @@
 enum class LoginResult : int32_t { None = 0, Success = 1, Fail = 2, Cancel = 3 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(LoginResult) {
   using enum LoginResult;
   return platform::MakeEnumTable<LoginResult>(
@@ -17,7 +16,6 @@ constexpr auto DescribeEnum(LoginResult) {
 enum class ZELRALoginType : int32_t { None = -1, Guest = 0, Google = 1, GameCenter = 2, Apple = 3 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ZELRALoginType) {
   using enum ZELRALoginType;
   return platform::MakeEnumTable<ZELRALoginType>(

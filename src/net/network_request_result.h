@@ -14,7 +14,6 @@ enum class NetworkRequestResult : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(NetworkRequestResult) {
   using enum NetworkRequestResult;
   return platform::MakeEnumTable<NetworkRequestResult>("NetworkRequestResult", {

@@ -7,7 +7,6 @@
 enum class StoreType : int32_t { NONE = 0, GOOGLE = 1, IOS = 2 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(StoreType) {
   using enum StoreType;
   return platform::MakeEnumTable<StoreType>("StoreType", {{"NONE", NONE}, {"GOOGLE", GOOGLE}, {"IOS", IOS}});

@@ -29,7 +29,6 @@ enum class SaveType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SaveType) {
   using enum SaveType;
   return platform::MakeEnumTable<SaveType>("SaveType", {
@@ -85,7 +84,6 @@ enum class UserSheetType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(UserSheetType) {
   using enum UserSheetType;
   return platform::MakeEnumTable<UserSheetType>("UserSheetType", {

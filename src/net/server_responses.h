@@ -55,7 +55,6 @@ enum class DragonRankSCodeType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(DragonRankSCodeType) {
   using enum DragonRankSCodeType;
   return platform::MakeEnumTable<DragonRankSCodeType>(

@@ -61,7 +61,6 @@ enum class KeyCode : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(KeyCode) {
   using enum KeyCode;
   return platform::MakeEnumTable<KeyCode>(

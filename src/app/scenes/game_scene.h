@@ -128,7 +128,6 @@ class GameScene : public platform::Component {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(GameScene::SceneType) {
   using enum GameScene::SceneType;
   return platform::MakeEnumTable<GameScene::SceneType>("SceneType", {{"None", None}, {"Main", Main}, {"Battle", Battle}});

@@ -67,7 +67,6 @@ class SignInManager {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SignInManager::ReqResult) {
   using enum SignInManager::ReqResult;
   return platform::MakeEnumTable<SignInManager::ReqResult>(

@@ -124,7 +124,6 @@ class SoundManager : public MonoSingleton<SoundManager> {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SoundManager::SFXType) {
   using enum SoundManager::SFXType;
   return platform::MakeEnumTable<SoundManager::SFXType>(

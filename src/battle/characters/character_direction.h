@@ -5,7 +5,6 @@
 enum class CharacterDirectionType : int { Left = 0, Right = 1 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(CharacterDirectionType) {
   using enum CharacterDirectionType;
   return platform::MakeEnumTable<CharacterDirectionType>("DirectionType", {{"Left", Left}, {"Right", Right}});

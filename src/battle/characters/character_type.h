@@ -13,7 +13,6 @@ enum class CharacterType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(CharacterType) {
   using enum CharacterType;
   return platform::MakeEnumTable<CharacterType>("CharacterType", {{"None", None}, {"Npc", Npc}, {"Monster", Monster},

@@ -14,7 +14,6 @@ enum class EffectAttachType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(EffectAttachType) {
   using enum EffectAttachType;
   return platform::MakeEnumTable<EffectAttachType>("EffectAttachType",

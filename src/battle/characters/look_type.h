@@ -19,7 +19,6 @@ enum class LookType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(LookType) {
   using enum LookType;
   return platform::MakeEnumTable<LookType>("LookType", {
@@ -36,7 +35,6 @@ class LookTypeComparer final : public EnumEquilityComparer<LookType, LookTypeCom
 enum class RaceType : int32_t { Human = 0, Elf = 1, Goblin = 2, Orc = 3 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(RaceType) {
   using enum RaceType;
   return platform::MakeEnumTable<RaceType>("RaceType", {{"Human", Human}, {"Elf", Elf}, {"Goblin", Goblin}, {"Orc", Orc}});

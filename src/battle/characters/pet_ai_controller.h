@@ -54,7 +54,6 @@ class PetAIController : public AIController {
 }  // namespace ZELRA
 
 template <class = void>
-
 constexpr auto DescribeEnum(ZELRA::PetAIController::Mode) {
   using enum ZELRA::PetAIController::Mode;
   return platform::MakeEnumTable<ZELRA::PetAIController::Mode>(

@@ -16,7 +16,6 @@ enum class AttackError : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(AttackError) {
   using enum AttackError;
   return platform::MakeEnumTable<AttackError>(

@@ -34,7 +34,6 @@ constexpr int ActionTypeIndex(CharacterActionType type) {
 }
 
 template <class = void>
-
 constexpr auto DescribeEnum(CharacterActionType) {
   using enum CharacterActionType;
   return platform::MakeFlagsTable<CharacterActionType>(
@@ -52,7 +51,6 @@ enum class CharacterCCType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(CharacterCCType) {
   using enum CharacterCCType;
   return platform::MakeEnumTable<CharacterCCType>("CharacterCCType", {{"Stun", Stun}, {"Knockback", Knockback}});

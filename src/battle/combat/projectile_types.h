@@ -70,7 +70,6 @@ class ProjectileTargetExtension {
 
 template <class = void>
 
-
 constexpr auto DescribeEnum(ProjectileHitAction) {
   using enum ProjectileHitAction;
   return platform::MakeFlagsTable<ProjectileHitAction>(
@@ -80,7 +79,6 @@ constexpr auto DescribeEnum(ProjectileHitAction) {
 }
 
 template <class = void>
-
 constexpr auto DescribeEnum(ProjectileHitType) {
   using enum ProjectileHitType;
   return platform::MakeEnumTable<ProjectileHitType>(
@@ -88,7 +86,6 @@ constexpr auto DescribeEnum(ProjectileHitType) {
 }
 
 template <class = void>
-
 constexpr auto DescribeEnum(ProjectileTarget) {
   using enum ProjectileTarget;
   return platform::MakeFlagsTable<ProjectileTarget>(
@@ -97,7 +94,6 @@ constexpr auto DescribeEnum(ProjectileTarget) {
 }
 
 template <class = void>
-
 constexpr auto DescribeEnum(ProjectileMoveType) {
   using enum ProjectileMoveType;
   return platform::MakeEnumTable<ProjectileMoveType>(

@@ -11,7 +11,6 @@ enum class MapDifficulty : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(MapDifficulty) {
   using enum MapDifficulty;
   return platform::MakeEnumTable<MapDifficulty>("MapDifficulty", {{"Normal", Normal}, {"Hard", Hard}, {"Nightmare", Nightmare}});

@@ -17,7 +17,6 @@ enum class MapType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(MapType) {
   using enum MapType;
   return platform::MakeEnumTable<MapType>("MapType", {

@@ -13,7 +13,6 @@ enum class NPCType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(NPCType) {
   using enum NPCType;
   return platform::MakeEnumTable<NPCType>("NPCType", {{"None", None}, {"UpGold", UpGold}, {"Inventory", Inventory},

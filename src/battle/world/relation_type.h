@@ -21,7 +21,6 @@ constexpr RelationType operator&(RelationType a, RelationType b) {
 }
 
 template <class = void>
-
 constexpr auto DescribeEnum(RelationType) {
   using enum RelationType;
   return platform::MakeFlagsTable<RelationType>("RelationType", {{"Undefined", Undefined},

@@ -372,7 +372,6 @@ class World : public platform::Component {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(World::Status) {
   using enum World::Status;
   return platform::MakeEnumTable<World::Status>("Status", {{"None", None}, {"Loading", Loading},

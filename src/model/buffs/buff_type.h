@@ -8,7 +8,6 @@
 enum class BuffType : int32_t { Item = 0, Skill = 1, Online = 2, Unknown = 3 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(BuffType) {
   using enum BuffType;
   return platform::MakeEnumTable<BuffType>("BuffType",
@@ -20,7 +19,6 @@ enum class BuffConditionType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(BuffConditionType) {
   using enum BuffConditionType;
   return platform::MakeEnumTable<BuffConditionType>(
@@ -47,7 +45,6 @@ enum class BuffConditionSubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(BuffConditionSubType) {
   using enum BuffConditionSubType;
   return platform::MakeEnumTable<BuffConditionSubType>(

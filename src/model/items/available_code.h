@@ -13,7 +13,6 @@ enum class AvailableCode : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(AvailableCode) {
   using enum AvailableCode;
   return platform::MakeEnumTable<AvailableCode>("AvailableCode", {

@@ -12,7 +12,6 @@ enum class BagCategoryType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(BagCategoryType) {
   using enum BagCategoryType;
   return platform::MakeEnumTable<BagCategoryType>("BagCategoryType", {

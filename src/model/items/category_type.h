@@ -15,7 +15,6 @@ enum class CategoryType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(CategoryType) {
   using enum CategoryType;
   return platform::MakeFlagsTable<CategoryType>("CategoryType", {

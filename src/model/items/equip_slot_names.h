@@ -4,7 +4,6 @@
 #include "model/items/equip_slot.h"
 
 template <class = void>
-
 constexpr auto DescribeEnum(EquipSlot) {
   using enum EquipSlot;
   return platform::MakeEnumTable<EquipSlot>("EquipSlot", {

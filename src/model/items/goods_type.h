@@ -47,7 +47,6 @@ enum class GoodsType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(GoodsType) {
   using enum GoodsType;
   return platform::MakeEnumTable<GoodsType>("GoodsType", {

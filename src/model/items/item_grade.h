@@ -17,7 +17,6 @@ enum class ItemGrade : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ItemGrade) {
   using enum ItemGrade;
   return platform::MakeEnumTable<ItemGrade>("ItemGrade", {

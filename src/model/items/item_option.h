@@ -159,7 +159,6 @@ enum class ItemOption : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ItemOption) {
   using enum ItemOption;
   return platform::MakeEnumTable<ItemOption>("ItemOption", {

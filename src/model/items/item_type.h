@@ -34,7 +34,6 @@ constexpr bool IsEquipment(ItemType type) {
 }
 
 template <class = void>
-
 constexpr auto DescribeEnum(ItemType) {
   using enum ItemType;
   return platform::MakeEnumTable<ItemType>("ItemType", {

@@ -14,7 +14,6 @@ enum class RewardItemType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(RewardItemType) {
   using enum RewardItemType;
   return platform::MakeEnumTable<RewardItemType>("RewardItemType", {

@@ -53,7 +53,6 @@ enum class SubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SubType) {
   using enum SubType;
   return platform::MakeEnumTable<SubType>("SubType", {
@@ -81,7 +80,6 @@ enum class WeaponSubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(WeaponSubType) {
   using enum WeaponSubType;
   return platform::MakeEnumTable<WeaponSubType>("WeaponSubType", {
@@ -97,7 +95,6 @@ enum class SubWeaponSubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SubWeaponSubType) {
   using enum SubWeaponSubType;
   return platform::MakeEnumTable<SubWeaponSubType>("SubWeaponSubType", {
@@ -112,7 +109,6 @@ enum class ArmorSubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ArmorSubType) {
   using enum ArmorSubType;
   return platform::MakeEnumTable<ArmorSubType>("ArmorSubType", {
@@ -126,7 +122,6 @@ enum class AccessorySubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(AccessorySubType) {
   using enum AccessorySubType;
   return platform::MakeEnumTable<AccessorySubType>("AccessorySubType", {
@@ -138,7 +133,6 @@ constexpr auto DescribeEnum(AccessorySubType) {
 enum class BootSubType : int32_t { All = 0, Boot = 29 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(BootSubType) {
   using enum BootSubType;
   return platform::MakeEnumTable<BootSubType>("BootSubType", {{"All", All}, {"Boot", Boot}});
@@ -150,7 +144,6 @@ enum class UseableSubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(UseableSubType) {
   using enum UseableSubType;
   return platform::MakeEnumTable<UseableSubType>("UseableSubType", {
@@ -164,7 +157,6 @@ constexpr auto DescribeEnum(UseableSubType) {
 enum class StoneSubType : int32_t { P_Stone = 39, S_Stone = 40, E_Stoen = 41 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(StoneSubType) {
   using enum StoneSubType;
   return platform::MakeEnumTable<StoneSubType>("StoneSubType", {

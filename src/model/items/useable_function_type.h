@@ -12,7 +12,6 @@ enum class UseableFunctionType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(UseableFunctionType) {
   using enum UseableFunctionType;
   return platform::MakeEnumTable<UseableFunctionType>("UseableFunctionType", {
@@ -34,7 +33,6 @@ enum class UseableFunctionSubType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(UseableFunctionSubType) {
   using enum UseableFunctionSubType;
   return platform::MakeEnumTable<UseableFunctionSubType>("UseableFunctionSubType", {

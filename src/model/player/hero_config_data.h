@@ -110,7 +110,6 @@ class HeroConfigData {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(HeroConfigData::ConfigType) {
   using enum HeroConfigData::ConfigType;
   return platform::MakeEnumTable<HeroConfigData::ConfigType>(

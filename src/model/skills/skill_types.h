@@ -9,7 +9,6 @@
 enum class ActiveSkillType : int32_t { Target = 0, NonTarget = 1 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ActiveSkillType) {
   using enum ActiveSkillType;
   return platform::MakeEnumTable<ActiveSkillType>("ActiveSkillType", {{"Target", Target}, {"NonTarget", NonTarget}});
@@ -18,7 +17,6 @@ constexpr auto DescribeEnum(ActiveSkillType) {
 enum class TargetType : int32_t { Enemy = 0, Party = 1, Target = 2, Self = 3 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(TargetType) {
   using enum TargetType;
   return platform::MakeEnumTable<TargetType>("TargetType",
@@ -39,7 +37,6 @@ enum class SkillActionType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SkillActionType) {
   using enum SkillActionType;
   return platform::MakeEnumTable<SkillActionType>(
@@ -51,7 +48,6 @@ constexpr auto DescribeEnum(SkillActionType) {
 enum class RangeType : int32_t { None = 0, Distance = 1, Weapon = 2, Torpedo = 3, Sector = 4 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(RangeType) {
   using enum RangeType;
   return platform::MakeEnumTable<RangeType>(
@@ -61,7 +57,6 @@ constexpr auto DescribeEnum(RangeType) {
 enum class SkillDamageType : int32_t { PhysicalDamage = 0, SpellDamage = 1, Weapon = 2 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SkillDamageType) {
   using enum SkillDamageType;
   return platform::MakeEnumTable<SkillDamageType>(
@@ -87,7 +82,6 @@ enum class SkillValueType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SkillValueType) {
   using enum SkillValueType;
   return platform::MakeEnumTable<SkillValueType>(

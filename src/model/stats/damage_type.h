@@ -11,7 +11,6 @@ enum class DamageType : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(DamageType) {
   using enum DamageType;
   return platform::MakeEnumTable<DamageType>("DamageType", {{"Physical", Physical}, {"Spell", Spell}});

@@ -51,7 +51,6 @@ class StatGUI : public platform::OverlayDrawer {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(StatGUI::ShowType) {
   using enum StatGUI::ShowType;
   return platform::MakeEnumTable<StatGUI::ShowType>("ShowType", {{"All", All}, {"Setting", Setting}, {"Custom", Custom}});

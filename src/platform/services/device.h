@@ -36,7 +36,6 @@ enum class SystemLanguage : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(SystemLanguage) {
   using enum SystemLanguage;
   return platform::MakeEnumTable<SystemLanguage>(

@@ -18,7 +18,6 @@ namespace platform {
 enum class GoogleSignInStatus : int32_t { Success = 0, Error = 1, Canceled = 2, SignInRequired = 3 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(GoogleSignInStatus) {
   using enum GoogleSignInStatus;
   return platform::MakeEnumTable<GoogleSignInStatus>(

@@ -15,7 +15,6 @@ enum class InternetReachability : int32_t {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(InternetReachability) {
   using enum InternetReachability;
   return MakeEnumTable<InternetReachability>(

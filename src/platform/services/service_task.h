@@ -24,7 +24,6 @@ enum class ServiceErrorKind {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ServiceErrorKind) {
   using enum ServiceErrorKind;
   return platform::MakeEnumTable<ServiceErrorKind>(

@@ -6,7 +6,6 @@
 enum class NewMarkMenuType : int { None = 0, Bottom = 1, Top = 2 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(NewMarkMenuType) {
   using enum NewMarkMenuType;
   return platform::MakeEnumTable<NewMarkMenuType>("MenuType", {{"None", None}, {"Bottom", Bottom}, {"Top", Top}});
@@ -36,7 +35,6 @@ enum class NewMarkMainType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(NewMarkMainType) {
   using enum NewMarkMainType;
   return platform::MakeEnumTable<NewMarkMainType>("MainType", {
@@ -63,7 +61,6 @@ enum class NewMarkSubType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(NewMarkSubType) {
   using enum NewMarkSubType;
   return platform::MakeEnumTable<NewMarkSubType>("SubType", {
@@ -110,7 +107,6 @@ enum class NewMarkType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(NewMarkType) {
   using enum NewMarkType;
   return platform::MakeEnumTable<NewMarkType>("Type", {

@@ -24,7 +24,6 @@ enum class TopWindowType : int {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(TopWindowType) {
   using enum TopWindowType;
   return platform::MakeEnumTable<TopWindowType>(

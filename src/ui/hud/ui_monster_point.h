@@ -81,7 +81,6 @@ class UIMonsterPoint : public platform::Component, public IPoolItem {
 class UIMonsterPointPool : public ComponentPool<UIMonsterPoint> {};
 
 template <class = void>
-
 constexpr auto DescribeEnum(UIMonsterPoint::IconType) {
   using enum UIMonsterPoint::IconType;
   return platform::MakeEnumTable<UIMonsterPoint::IconType>(

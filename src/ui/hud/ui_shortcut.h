@@ -51,7 +51,6 @@ class UIShortcut {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(UIShortcut::ShortcutType) {
   using enum UIShortcut::ShortcutType;
   return platform::MakeEnumTable<UIShortcut::ShortcutType>(

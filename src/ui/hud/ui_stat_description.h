@@ -88,7 +88,6 @@ class UIStatDescription : public platform::Component {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(UIStatDescription::StatDisplayType) {
   using enum UIStatDescription::StatDisplayType;
   return platform::MakeEnumTable<UIStatDescription::StatDisplayType>(

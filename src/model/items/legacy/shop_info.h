@@ -119,7 +119,6 @@ class ShopInfo {
 };
 
 template <class = void>
-
 constexpr auto DescribeEnum(ShopInfo::ListSize) {
   using enum ShopInfo::ListSize;
   return platform::MakeEnumTable<ShopInfo::ListSize>("ListSize", {{"Big", Big}, {"Small", Small}});

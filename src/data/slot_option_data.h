@@ -52,14 +52,9 @@ class SlotOptionData {
   int32_t stat_max_value = 0;
   int32_t prob = 0;  // weight in a random pick
 
+  // The stored row's fields, read into the same names.
   template <class Self = SlotOptionData>
-  static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("id", &Self::id), platform::Field("slot", &Self::slot),
-                           platform::Field("stat", &Self::stat), platform::Field("grade", &Self::grade),
-                           platform::Field("stat_min_value", &Self::stat_min_value),
-                           platform::Field("stat_max_value", &Self::stat_max_value),
-                           platform::Field("prob", &Self::prob));
-  }
+  static constexpr auto AssetFields() { return OriginSlotOptionData::AssetFields<Self>(); }
 };
 
 class SlotOptionDataTable : public Table<SlotOptionData> {

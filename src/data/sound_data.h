@@ -37,12 +37,9 @@ class OriginSoundData : public IOriginTableData<SoundData> {
   // The row's values written back into an origin row, as compact JSON.
   std::string GetDataCheckString(SoundData& data) override;
 
+  // The live row's fields, under the same names.
   template <class Self = OriginSoundData>
-  static constexpr auto AssetFields() {
-    return std::make_tuple(platform::Field("name", &Self::name),
-                           platform::Field("volume", &Self::volume),
-                           platform::Field("pitch", &Self::pitch));
-  }
+  static constexpr auto AssetFields() { return SoundData::AssetFields<Self>(); }
 };
 
 class SoundDataTable : public TableByStringKey<SoundData> {

@@ -114,3 +114,5 @@ float CooltimeManager::GetLastSkillUseTime(const Character* character, const Act
   const auto use = uses->second.find(skill->no);
   return use == uses->second.end() ? 0.0f : use->second;
 }
+
+template class MonoSingleton<CooltimeManager>;

@@ -156,3 +156,6 @@ bool CooltimeManager::TryUIUse(int key, float cooltime) {
   uiLockData.SetLockTime(id, now + cooltime);
   return true;
 }
+
+// Compiled once, in cooltime_manager.cpp.
+extern template class MonoSingleton<CooltimeManager>;

@@ -25,28 +25,9 @@ class MonoSingleton : public platform::Component {
   void Touch() {}
 
  private:
-  [[gnu::noinline]] static T* FindOrCreateInstance() {
-    std::vector<T*> found = platform::FindObjectsOfType<T>();
-    if (!found.empty()) {
-      RegistInstance(found.front());
-      for (size_t i = 1; i < found.size(); ++i) {
-        platform::SceneNode* other = found[i]->node();
-        if (other == nullptr || other == found.front()->node()) continue;
-        other->SetActive(false);
-        platform::Destroy(other);
-      }
-    } else {
-      platform::Engine* engine = platform::Engine::Current();
-      if (engine == nullptr) return nullptr;
-      // Appended, not joined to a temporary: GCC 12 warns falsely on the temporary at -O3.
-      std::string text = "CreateInstance : ";
-      text += core::TypeName<T>();
-      LogUtil::Log(text);
-      // Awake of the new component registers it.
-      engine->CreateNode(core::TypeName<T>())->template AddComponent<T>();
-    }
-    return instance.Get();
-  }
+  // Out of line and not inline: a manager's header may declare its MonoSingleton extern, so that the
+  // search, the creation and the manager's constructors behind it compile once, in its own unit.
+  [[gnu::noinline]] static T* FindOrCreateInstance();
 
  protected:
   // Only the first object to load while no instance exists becomes it; later ones are left alone.
@@ -73,3 +54,27 @@ class MonoSingleton : public platform::Component {
 
   static inline platform::ObjectRef<T> instance;
 };
+
+template <class T>
+T* MonoSingleton<T>::FindOrCreateInstance() {
+  std::vector<T*> found = platform::FindObjectsOfType<T>();
+  if (!found.empty()) {
+    RegistInstance(found.front());
+    for (size_t i = 1; i < found.size(); ++i) {
+      platform::SceneNode* other = found[i]->node();
+      if (other == nullptr || other == found.front()->node()) continue;
+      other->SetActive(false);
+      platform::Destroy(other);
+    }
+  } else {
+    platform::Engine* engine = platform::Engine::Current();
+    if (engine == nullptr) return nullptr;
+    // Appended, not joined to a temporary: GCC 12 warns falsely on the temporary at -O3.
+    std::string text = "CreateInstance : ";
+    text += core::TypeName<T>();
+    LogUtil::Log(text);
+    // Awake of the new component registers it.
+    engine->CreateNode(core::TypeName<T>())->template AddComponent<T>();
+  }
+  return instance.Get();
+}

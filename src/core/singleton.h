@@ -16,15 +16,8 @@ class Singleton {
   // The stored object, created on first use. A constructor that throws leaves nothing stored and
   // gives nullptr; the next call tries again.
   static T* Instance() {
-    if (!instance) {
-      try {
-        instance = std::make_unique<T>();
-      } catch (const std::exception& e) {
-        LogUtil::LogError("create instance fail : " + core::TypeName<T>() + " msg : " + e.what());
-        return nullptr;
-      }
-    }
-    return instance.get();
+    if (T* live = instance.get()) return live;
+    return Create();
   }
 
   static bool HasInstance() { return instance != nullptr; }
@@ -33,9 +26,24 @@ class Singleton {
   virtual void Initialize() {}
 
  private:
+  // Out of line and not inline: a service's header may declare its Singleton extern, so that the
+  // creation and the service's constructor compile once, in its own unit.
+  static T* Create();
+
   // Never cleared: the service lives until the process ends.
   static inline std::unique_ptr<T> instance;
 };
+
+template <class T>
+T* Singleton<T>::Create() {
+  try {
+    instance = std::make_unique<T>();
+  } catch (const std::exception& e) {
+    LogUtil::LogError("create instance fail : " + core::TypeName<T>() + " msg : " + e.what());
+    return nullptr;
+  }
+  return instance.get();
+}
 
 template <>
 class Singleton<void> {

@@ -278,3 +278,5 @@ bool StringManager::isSpecial(std::string_view msg) const {
   }
   return false;
 }
+
+template class Singleton<StringManager>;

@@ -98,3 +98,6 @@ class StringManager : public Singleton<StringManager>, public TextKey {
   std::string sbForDigit;
   std::vector<std::string_view> listDiv;
 };
+
+// Compiled once, in string_manager.cpp.
+extern template class Singleton<StringManager>;

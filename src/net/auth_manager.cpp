@@ -249,3 +249,5 @@ void AuthManager::PostReport(LoginCallback callback, LoginResult result, std::st
   if (engine == nullptr) return;
   engine->dispatcher().Post([callback = std::move(callback), result, info = std::move(info)] { callback(result, info); });
 }
+
+template class MonoSingleton<AuthManager>;

@@ -70,3 +70,6 @@ class AuthManager : public MonoSingleton<AuthManager> {
 
   LoginCallback _callback_login;
 };
+
+// Compiled once, in auth_manager.cpp.
+extern template class MonoSingleton<AuthManager>;

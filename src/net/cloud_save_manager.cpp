@@ -162,3 +162,5 @@ void InstallCloudSave(NetworkManager& network) {
         });
   };
 }
+
+template class MonoSingleton<CloudSaveManager>;

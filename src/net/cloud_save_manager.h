@@ -115,3 +115,6 @@ platform::ServiceTask<T> CloudSaveManager::RetrieveSpecificData(const std::strin
                    return it->second.value().template get<T>();
                  });
 }
+
+// Compiled once, in cloud_save_manager.cpp.
+extern template class MonoSingleton<CloudSaveManager>;

@@ -751,3 +751,5 @@ void NetworkManager::OnRequestSaveDataCmd(NetworkRequestResult result, const std
 }
 
 void NetworkManager::ReWriteLoginData(Game::Network::Server::LoginData& /*loginData*/) {}
+
+template class MonoSingleton<NetworkManager>;

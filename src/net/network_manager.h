@@ -668,3 +668,6 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // Logs "ping real request over" when the ping is on and 180 s passed since the last real request.
   void CheckRealPingTime();
 };
+
+// Compiled once, in network_manager.cpp.
+extern template class MonoSingleton<NetworkManager>;

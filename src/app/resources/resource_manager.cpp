@@ -727,3 +727,5 @@ platform::Routine ResourceManager::LoadMonsterSpriteLibrarySet() {
 platform::SpriteLibraryAsset* ResourceManager::GetMonsterSpriteLibraryAsset(const std::string& address) const {
   return monsterSpriteLibSet_ != nullptr ? (*monsterSpriteLibSet_)[address] : nullptr;
 }
+
+template class MonoSingleton<ResourceManager>;

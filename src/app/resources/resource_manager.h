@@ -400,3 +400,6 @@ void ResourceManager::LoadAsset(const std::string& address, std::unordered_map<s
     if (onComplete) onComplete(success, asset);
   }));
 }
+
+// Compiled once, in resource_manager.cpp.
+extern template class MonoSingleton<ResourceManager>;

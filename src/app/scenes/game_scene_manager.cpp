@@ -297,3 +297,5 @@ void GameSceneManager::SetLoadingPercentForLoad(int percent) {
   const double rate = static_cast<double>(share) * 0.01 + sceneLoadingPercent;
   window->SetRate(static_cast<int>(std::min(rate, 100.0)), false);
 }
+
+template class MonoSingleton<GameSceneManager>;

@@ -141,3 +141,6 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   std::vector<DelayedActionInfo> delayedActionList;
   bool isInitialized = false;
 };
+
+// Compiled once, in game_scene_manager.cpp.
+extern template class MonoSingleton<GameSceneManager>;

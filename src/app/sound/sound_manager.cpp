@@ -198,3 +198,5 @@ void SoundManager::SetPauseBySleepMode(bool isSleepMode) {
   StopBGM();
   currentBgmAddress = kept;
 }
+
+template class MonoSingleton<SoundManager>;

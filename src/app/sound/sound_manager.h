@@ -166,3 +166,6 @@ constexpr auto DescribeEnum(SoundManager::SFXType) {
        {"Effect_victory", Effect_victory},
        {"Effect_gate_open", Effect_gate_open}});
 }
+
+// Compiled once, in sound_manager.cpp.
+extern template class MonoSingleton<SoundManager>;

@@ -434,3 +434,6 @@ void Character::CheckAttackTargetDistance(bool setNewTarget) {
   else
     SetAttackTarget(nullptr);
 }
+
+template class MonoSingleton<CharacterManager>;
+template class Manager<Character, CharacterManager>;

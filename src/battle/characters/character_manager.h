@@ -238,3 +238,7 @@ void CharacterManager::GetMinimapCharacters(std::vector<TMinimapData>& dataList,
     if (!character->IsLive() || character->Type() == CharacterType::None) dataList.pop_back();
   });
 }
+
+// Compiled once, in character_manager.cpp.
+extern template class MonoSingleton<CharacterManager>;
+extern template class Manager<Character, CharacterManager>;

@@ -156,3 +156,6 @@ DropObject* DropObjectManager::GetNearleastTarget(const Character* pivot) const 
   });
   return best;
 }
+
+template class MonoSingleton<DropObjectManager>;
+template class Manager<DropObject, DropObjectManager>;

@@ -97,3 +97,7 @@ T* DropObjectManager::Spawn(DropObjectPool* pool, int amount, CharacterData* mak
   }
   return drop;
 }
+
+// Compiled once, in drop_object_manager.cpp.
+extern template class MonoSingleton<DropObjectManager>;
+extern template class Manager<DropObject, DropObjectManager>;

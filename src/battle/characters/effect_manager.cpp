@@ -258,3 +258,6 @@ void RegisterEffectComponentTypes() {
 }
 
 }  // namespace Game::Effect
+
+template class MonoSingleton<Game::Effect::EffectManager>;
+template class Manager<Game::Effect::GameEffect, Game::Effect::EffectManager>;

@@ -135,3 +135,7 @@ class EffectManager : public UnitManager<GameEffect, EffectManager> {
 void RegisterEffectComponentTypes();
 
 }  // namespace Game::Effect
+
+// Compiled once, in effect_manager.cpp.
+extern template class MonoSingleton<Game::Effect::EffectManager>;
+extern template class Manager<Game::Effect::GameEffect, Game::Effect::EffectManager>;

@@ -242,3 +242,6 @@ void ProjectileManager::Clear() {
   for (const CreateProjectileDataForSkill& entry : delayCreateList) idGenerator.Remove(entry.id);
   delayCreateList.clear();
 }
+
+template class MonoSingleton<ProjectileManager>;
+template class Manager<Projectile, ProjectileManager>;

@@ -98,3 +98,7 @@ class ProjectileManager : public UnitManager<Projectile, ProjectileManager> {
   platform::ObjectRef<platform::SceneNode> activeProjectileRoot;
   std::vector<CreateProjectileDataForSkill> delayCreateList;
 };
+
+// Compiled once, in projectile_manager.cpp.
+extern template class MonoSingleton<ProjectileManager>;
+extern template class Manager<Projectile, ProjectileManager>;

@@ -107,3 +107,5 @@ void RelationManager::RemoveMember(MemberSet& set, Unit* unit) {
   auto found = std::find(set.begin(), set.end(), unit);
   if (found != set.end()) set.erase(found);
 }
+
+template class Singleton<RelationManager>;

@@ -141,3 +141,6 @@ T* RelationManager::FindPartyMember(const Party* current, RelationType relationM
   }
   return nullptr;
 }
+
+// Compiled once, in relation_manager.cpp.
+extern template class Singleton<RelationManager>;

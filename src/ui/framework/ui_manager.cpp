@@ -493,3 +493,5 @@ void UIManager::SendEventItemChange(const std::vector<int>& itemNos) {
 }
 
 }  // namespace UI
+
+template class MonoSingleton<UI::UIManager>;

@@ -497,3 +497,6 @@ T* UIManager::PeekSleepStack() {
 
 // The manager is known by its plain name everywhere.
 using UI::UIManager;
+
+// Compiled once, in ui_manager.cpp.
+extern template class MonoSingleton<UI::UIManager>;

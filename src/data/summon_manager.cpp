@@ -295,3 +295,5 @@ void SummonManager::GetReward(ItemType summonType, OnGetRewardComplete onComplet
   UIManager::SendWealthChangeEvent(Wealth::GetSummonExpType(summonType), -static_cast<int64_t>(row->fixValue), remainder);
   finish(true);
 }
+
+template class MonoSingleton<SummonManager>;

@@ -70,3 +70,6 @@ class SummonManager : public MonoSingleton<SummonManager> {
   float summonDelay = 0.0f;
   bool saving = false;
 };
+
+// Compiled once, in summon_manager.cpp.
+extern template class MonoSingleton<SummonManager>;

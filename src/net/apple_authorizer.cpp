@@ -15,3 +15,5 @@ std::string AppleAuthorizer::generate_nonce(std::string_view raw_nonce) {
 }
 
 platform::Routine AppleAuthorizer::run_login(std::function<void(LoginResult, const std::string&)>) { co_return; }
+
+template class MonoSingleton<AppleAuthorizer>;

@@ -40,3 +40,6 @@ class AppleAuthorizer : public MonoSingleton<AppleAuthorizer> {
   // Ends at once without a result.
   platform::Routine run_login(std::function<void(LoginResult, const std::string&)> callback);
 };
+
+// Compiled once, in apple_authorizer.cpp.
+extern template class MonoSingleton<AppleAuthorizer>;

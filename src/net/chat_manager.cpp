@@ -176,3 +176,5 @@ void ChatManager::AddChat(const std::string& name, const std::string& content, i
 }
 
 void ChatManager::RegistChatBubbleController(BubbleCallback onChatMessage) { uiChatBubbleController = std::move(onChatMessage); }
+
+template class Singleton<ChatManager>;

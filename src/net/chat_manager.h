@@ -76,3 +76,6 @@ class ChatManager : public Singleton<ChatManager> {
   platform::ObjectRef<UIChatWidget> uiChat;
   ChannelCallback onConnectedChannel;
 };
+
+// Compiled once, in chat_manager.cpp.
+extern template class Singleton<ChatManager>;

@@ -99,3 +99,5 @@ void GoogleAuthorizer::req_google_signout() {
   platform::Log::Info("GoogleAuthorizer.req_google_signout() ss");
   if (gGoogle != nullptr) gGoogle->SignOut();
 }
+
+template class MonoSingleton<GoogleAuthorizer>;

@@ -33,3 +33,6 @@ class GoogleAuthorizer : public MonoSingleton<GoogleAuthorizer> {
  private:
   platform::Routine google_id_token_with_google_sign(TokenCallback callback);
 };
+
+// Compiled once, in google_authorizer.cpp.
+extern template class MonoSingleton<GoogleAuthorizer>;

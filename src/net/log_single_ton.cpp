@@ -78,3 +78,5 @@ const LogSingleTon::Records& LogSingleTon::PendingRecords() {
   static const Records none;
   return records ? *records : none;
 }
+
+template class MonoSingleton<LogSingleTon>;

@@ -50,3 +50,6 @@ class LogSingleTon : public MonoSingleton<LogSingleTon> {
   static inline std::optional<Records> records;
   static inline Poster poster;
 };
+
+// Compiled once, in log_single_ton.cpp.
+extern template class MonoSingleton<LogSingleTon>;

@@ -49,3 +49,5 @@ bool MovieAdsManager::ShowAds(Callback callback) {
       return false;
   }
 }
+
+template class MonoSingleton<MovieAdsManager>;

@@ -35,3 +35,6 @@ class MovieAdsManager : public MonoSingleton<MovieAdsManager> {
   platform::ObjectRef<MediationAdsManager> mediation_;
   platform::ObjectRef<PlacementAdsManager> placement_;
 };
+
+// Compiled once, in movie_ads_manager.cpp.
+extern template class MonoSingleton<MovieAdsManager>;

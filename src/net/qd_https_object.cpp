@@ -494,3 +494,5 @@ platform::Routine QdHttpsObject::onMainThreadWork() {
     co_await platform::WaitForSeconds{requestTermTime()};
   }
 }
+
+template class MonoSingleton<QdHttpsObject>;

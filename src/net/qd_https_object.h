@@ -188,3 +188,6 @@ class QdHttpsObject : public MonoSingleton<QdHttpsObject> {
   double nextPassTime_ = 0.0;
   bool initialized_ = false;
 };
+
+// Compiled once, in qd_https_object.cpp.
+extern template class MonoSingleton<QdHttpsObject>;

@@ -80,3 +80,5 @@ platform::Routine QDRequestPost::run_req(std::string address, std::string servic
   }
   if (callback) callback(result, text);
 }
+
+template class MonoSingleton<QDRequestPost>;

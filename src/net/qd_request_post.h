@@ -39,3 +39,6 @@ class QDRequestPost : public MonoSingleton<QDRequestPost> {
  private:
   std::shared_ptr<platform::HttpClient> http;
 };
+
+// Compiled once, in qd_request_post.cpp.
+extern template class MonoSingleton<QDRequestPost>;

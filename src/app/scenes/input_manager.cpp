@@ -64,3 +64,5 @@ void InputManager::Update() {
   }
   GameInput::Update(eventData, inputEvent);
 }
+
+template class MonoSingleton<InputManager>;

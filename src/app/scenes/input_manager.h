@@ -48,3 +48,6 @@ class InputManager : public MonoSingleton<InputManager> {
   UserData* userData = nullptr;
   float lastInputTime = 0.0f;
 };
+
+// Compiled once, in input_manager.cpp.
+extern template class MonoSingleton<InputManager>;

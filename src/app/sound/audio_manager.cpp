@@ -34,3 +34,5 @@ platform::AudioSource* AudioManager::PlaySFX(const platform::AudioClip* clip, bo
   if (sfxPool->Volume == 0.0f) return nullptr;
   return sfxPool->Play(clip, loop, volume, pitch);
 }
+
+template class MonoSingleton<AudioManager>;

@@ -35,3 +35,6 @@ class AudioManager : public MonoSingleton<AudioManager> {
   platform::ObjectRef<platform::AudioSource> currentBGMSource;
   AudioSourcePool* sfxPool = nullptr;
 };
+
+// Compiled once, in audio_manager.cpp.
+extern template class MonoSingleton<AudioManager>;

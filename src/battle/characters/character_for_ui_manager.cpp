@@ -33,3 +33,5 @@ CharacterForUI* CharacterForUIManager::Pop() {
 void CharacterForUIManager::Push(CharacterForUI* renderer) {
   if (pool != nullptr) pool->Push(renderer);
 }
+
+template class MonoSingleton<CharacterForUIManager>;

@@ -25,3 +25,6 @@ class CharacterForUIManager : public MonoSingleton<CharacterForUIManager> {
  protected:
   void init() override;
 };
+
+// Compiled once, in character_for_ui_manager.cpp.
+extern template class MonoSingleton<CharacterForUIManager>;

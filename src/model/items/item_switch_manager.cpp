@@ -266,3 +266,5 @@ void ItemSwitchManager::OnSwitchFinish(bool success) {
   heroData = nullptr;
   if (callback) callback(success);
 }
+
+template class MonoSingleton<ItemSwitchManager>;

@@ -92,3 +92,6 @@ class ItemSwitchManager : public MonoSingleton<ItemSwitchManager> {
   bool applied = false;
   std::optional<SentLog> lastSentLog;
 };
+
+// Compiled once, in item_switch_manager.cpp.
+extern template class MonoSingleton<ItemSwitchManager>;

@@ -325,3 +325,5 @@ void PurchaseManager::AlertText(const std::string& formatKey, ItemGrade grade, c
 }
 
 }  // namespace Game::Shop
+
+template class MonoSingleton<Game::Shop::PurchaseManager>;

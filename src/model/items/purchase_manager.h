@@ -67,3 +67,6 @@ class PurchaseManager : public MonoSingleton<PurchaseManager> {
 };
 
 }  // namespace Game::Shop
+
+// Compiled once, in purchase_manager.cpp.
+extern template class MonoSingleton<Game::Shop::PurchaseManager>;

@@ -271,4 +271,17 @@ TEST_F(TableLoadTest, ParseAsARoutineRestsAFrameEveryHundredCells) {
   EXPECT_EQ(parsed, nullptr);
 }
 
+// A parameterised case is named "Case/0": its folder must still lie directly in the temporary
+// directory, where the fixture's removal takes all of it.
+class TableLoadParamTest : public TableLoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TableLoadParamTest, KeepsItsContentFolderDirectlyInTheTemporaryDirectory) {
+  const std::filesystem::path folder = content.path();
+  EXPECT_EQ(folder.parent_path(), std::filesystem::temp_directory_path());
+  EXPECT_NE(folder.filename().string().find("KeepsItsContentFolderDirectlyInTheTemporaryDirectory_0_"), std::string::npos)
+      << folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Once, TableLoadParamTest, ::testing::Values(0));
+
 }  // namespace

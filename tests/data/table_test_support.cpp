@@ -1,6 +1,8 @@
 // The tests' own table and the table-load fixture, compiled once for every test binary that uses them.
 #include "data/table_test_support.h"
 
+#include "test_paths.h"
+
 template class Table<table_test::TestRow>;
 template class TableAsset<table_test::TestRow, table_test::TestRowTable>;
 
@@ -21,7 +23,7 @@ int32_t TestRowAsset::GetKey(TestRow& row) { return row.id; }
 int TestRowAsset::SameFrameLoadCount() const { return sameFrameLoadCount; }
 
 ContentFolder::ContentFolder(const std::string& name) {
-  path_ = (std::filesystem::temp_directory_path() / ("rpg_" + name + "_" + std::to_string(::getpid()))).string();
+  path_ = test_paths::TempFolder("rpg_", name);
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_ + "/tables");
 }

@@ -1,8 +1,6 @@
 #pragma once
 // A content folder of a test's own: files written at their paths and a catalogue that lists them,
 // removed with the test. Also where the built sample content is.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,9 +14,7 @@ namespace test_support {
 class ContentFolder {
  public:
   explicit ContentFolder(const std::string& name)
-      : path_((std::filesystem::temp_directory_path() /
-               ("rpg_content_" + name + "_" + std::to_string(::getpid())))
-                  .string()) {
+      : path_(test_paths::TempFolder("rpg_content_", name)) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     WriteCatalog();

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -22,9 +20,7 @@ namespace fs = std::filesystem;
 class ContentReferenceCheckTest : public ::testing::Test {
  protected:
   ContentReferenceCheckTest()
-      : root(fs::temp_directory_path() /
-             ("rpg_refs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-              std::to_string(::getpid()))) {
+      : root(test_paths::TempFolder("rpg_refs_", ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(root);
     Write("tables/ItemTable.csv",
           "id,itemType,sub_type,itemCode,name,img,icon,drop,post_Id\n"

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,9 +20,7 @@ namespace fs = std::filesystem;
 class StringTableBuildTest : public ::testing::Test {
  protected:
   StringTableBuildTest()
-      : root(fs::temp_directory_path() /
-             ("rpg_texts_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-              std::to_string(::getpid()))) {
+      : root(test_paths::TempFolder("rpg_texts_", ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(root);
     fs::create_directories(root / "content" / "texts");
   }

@@ -229,9 +229,10 @@ TEST_F(SignInTest, ConfirmingTheSwitchSignsInToTheGoogleAccountsPlayerAndReturns
       {
         const std::string wrong = ConfirmSwitch();
         std::fprintf(stderr, "%s\n", wrong.c_str());
-        // The child leaves through exit, past the fixture's clean-up: its folder goes here.
+        // The child leaves through exit, past the fixture's clean-up: its folders go here.
         std::error_code ignored;
         std::filesystem::remove_all(content.path(), ignored);
+        std::filesystem::remove_all(folder, ignored);
         std::exit(wrong.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -10,6 +10,7 @@
 
 #include "platform/log.h"
 #include "platform/services/android_bridge.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -60,9 +61,7 @@ TEST(DeviceTest, TheSettingsAreWhatWasLastSet) {
 class DeviceIdTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("rpg_device_id_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test_paths::TempFolder("rpg_device_id_", ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
   }
   void TearDown() override {

@@ -4,6 +4,8 @@
 
 std::unordered_map<std::string, AddressableScriptableObject*> AddressableScriptableObject::table;
 
+AddressableScriptableObject::AddressableScriptableObject() = default;
+
 AddressableScriptableObject::~AddressableScriptableObject() {
   if (!isMain) return;
   isMain = false;

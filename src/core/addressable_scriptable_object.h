@@ -8,7 +8,7 @@
 
 class AddressableScriptableObject : public platform::Object {
  public:
-  AddressableScriptableObject() = default;
+  AddressableScriptableObject();
   AddressableScriptableObject(const AddressableScriptableObject&) = delete;
   // A main copy frees its key, so a copy enabled later can take it over.
   ~AddressableScriptableObject() override;

@@ -6,6 +6,20 @@
 
 namespace Game::Network::Server {
 
+LoginData::Sheet::Sheet() = default;
+LoginData::Sheet::Sheet(const Sheet&) = default;
+LoginData::Sheet::Sheet(Sheet&&) noexcept = default;
+LoginData::Sheet& LoginData::Sheet::operator=(const Sheet&) = default;
+LoginData::Sheet& LoginData::Sheet::operator=(Sheet&&) noexcept = default;
+LoginData::Sheet::~Sheet() = default;
+
+LoginData::DataSheet::DataSheet() = default;
+LoginData::DataSheet::DataSheet(const DataSheet&) = default;
+LoginData::DataSheet::DataSheet(DataSheet&&) = default;
+LoginData::DataSheet& LoginData::DataSheet::operator=(const DataSheet&) = default;
+LoginData::DataSheet& LoginData::DataSheet::operator=(DataSheet&&) = default;
+LoginData::DataSheet::~DataSheet() = default;
+
 using record_json::Json;
 using record_json::MemberReader;
 using record_json::RecordOf;

@@ -28,6 +28,14 @@ class LoginData {
 
   // The user sheet; in the document every value is a text.
   struct Sheet {
+    // Out of line, as DataSheet's: both are large and read in many units.
+    Sheet();
+    Sheet(const Sheet&);
+    Sheet(Sheet&&) noexcept;
+    Sheet& operator=(const Sheet&);
+    Sheet& operator=(Sheet&&) noexcept;
+    ~Sheet();
+
     int32_t level = 0;
     uint64_t exp = 0;
     int64_t combatPower = 0;
@@ -74,6 +82,13 @@ class LoginData {
   };
 
   struct DataSheet {
+    DataSheet();
+    DataSheet(const DataSheet&);
+    DataSheet(DataSheet&&);
+    DataSheet& operator=(const DataSheet&);
+    DataSheet& operator=(DataSheet&&);
+    ~DataSheet();
+
     std::optional<IntArrays> invtWpn;
     std::optional<IntArrays> invtSwpn;
     std::optional<IntArrays> invtArm;

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+Component::Component() = default;
 Component::~Component() = default;
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}

@@ -49,7 +49,7 @@ class Component : public Object {
   void StopAllRoutines();
 
  protected:
-  Component() = default;
+  Component();
   // A copy keeps only the enabled flag of the base; it is a new object with its own life cycle.
   Component(const Component& other);
 

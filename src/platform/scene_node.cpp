@@ -348,6 +348,10 @@ std::unique_ptr<SceneNode> SceneNode::CloneTree(const SceneNode& original, const
   return copy;
 }
 
+void SceneNode::RememberComponent(const std::type_info* type, void* found) const {
+  componentLookup_.emplace_back(type, found);
+}
+
 Component* SceneNode::AddComponentInstance(std::unique_ptr<Component> component, Component::CloneFn cloner) {
   if (component == nullptr) return nullptr;
   Component* raw = component.get();

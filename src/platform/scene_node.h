@@ -187,6 +187,8 @@ class SceneNode final : public Object {
   // Emptied whenever a component joins or leaves.
   mutable std::vector<std::pair<const std::type_info*, void*>> componentLookup_;
   void ComponentsChanged() { componentLookup_.clear(); }
+  // Out of line: the growth of the list is the same code for every type asked for.
+  void RememberComponent(const std::type_info* type, void* found) const;
 };
 
 template <class T>
@@ -222,7 +224,7 @@ T* SceneNode::GetComponent() const {
       result = t;
       break;
     }
-  componentLookup_.emplace_back(type, const_cast<void*>(static_cast<const void*>(result)));
+  RememberComponent(type, const_cast<void*>(static_cast<const void*>(result)));
   return result;
 }
 

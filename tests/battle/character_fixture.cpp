@@ -7,6 +7,10 @@
 
 namespace battle_test {
 
+TestLook::TestLook() = default;
+TestLook::TestLook(const TestLook&) = default;
+TestLook::~TestLook() = default;
+
 void TestLook::SetTintColor(platform::Color) { ++tints; }
 bool TestLook::IsPlaying(MainType, CharacterActionType actionType, int) {
   auto it = clips.find(actionType);

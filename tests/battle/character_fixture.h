@@ -37,6 +37,10 @@ using enum CharacterActionType;
 // Clips by action kind: a length in seconds, or below 0 for a loop. Time runs on OnUpdate.
 class TestLook : public CharacterLook {
  public:
+  TestLook();
+  TestLook(const TestLook&);
+  ~TestLook() override;
+
   std::map<CharacterActionType, float> lengths{{Idle, -1.0f}, {Run, -1.0f}, {MoveToPosition, -1.0f}};
   std::vector<std::string> plays;
   float speed = 1.0f;

@@ -43,11 +43,8 @@ class Recorder : public platform::Component {
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() {
-    auto c = std::make_unique<platform::ManualClock>();
-    clock = c.get();
-    engine = std::make_unique<platform::Engine>(std::move(c));
-  }
+  EngineTest();
+  ~EngineTest() override;
 
   void Frames(int count, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < count; ++i) engine->RunFrame(dt);

@@ -5,6 +5,9 @@
 #include "platform/scene_node.h"
 #include "platform/ui/sprite_renderer.h"
 
+CharacterLook::CharacterLook() = default;
+CharacterLook::CharacterLook(const CharacterLook&) = default;
+
 void CharacterLook::Initialize(Character* newOwner) {
   owner = newOwner;
   if (node() == nullptr) return;

@@ -66,5 +66,9 @@ class CharacterLook : public platform::Component {
   platform::Vector2 TargetScale{1.0f, 1.0f};
 
  protected:
+  // Out of line: every look's copy for a node copy goes through them.
+  CharacterLook();
+  CharacterLook(const CharacterLook&);
+
   Character* owner = nullptr;
 };

@@ -31,6 +31,10 @@
 #include "net/save_type.h"
 #include "ui/framework/ui_alert.h"
 
+Hero::Hero() = default;
+Hero::Hero(const Hero&) = default;
+Hero::~Hero() = default;
+
 bool Hero::OnUpdate(float deltaTime) {
   Character::OnUpdate(deltaTime);
   if (!IsFinish) {

@@ -22,6 +22,11 @@ class Hero : public Character {
   static constexpr std::array<BodyAnimationType, 3> bodyAnimationTypes = {
       BodyAnimationType::idle, BodyAnimationType::walk, BodyAnimationType::run};
 
+  // Out of line: a node copy clones the hero through them.
+  Hero();
+  Hero(const Hero&);
+  ~Hero() override;
+
   CharacterType Type() const override { return CharacterType::Hero; }
   // The character's step, then natural recovery and the automatic potions while not finished.
   bool OnUpdate(float deltaTime) override;

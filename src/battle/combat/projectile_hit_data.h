@@ -39,6 +39,14 @@ struct ProjectileHitData {
     int64_t blockingDamage = 0;
   };
 
+  // Out of line: the record is copied in many units, and its members are many.
+  ProjectileHitData();
+  ProjectileHitData(const ProjectileHitData&);
+  ProjectileHitData(ProjectileHitData&&) noexcept;
+  ProjectileHitData& operator=(const ProjectileHitData&);
+  ProjectileHitData& operator=(ProjectileHitData&&) noexcept;
+  ~ProjectileHitData();
+
   // Every number 0, every text empty, every optional absent, facing Right.
   static const ProjectileHitData empty;
 

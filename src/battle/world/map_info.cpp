@@ -13,6 +13,11 @@
 #include "model/items/reward_item_data.h"
 #include "model/skills/monster_skill_info.h"
 
+MapInfo::MapInfo() = default;
+MapInfo::MapInfo(const MapInfo&) = default;
+MapInfo& MapInfo::operator=(const MapInfo&) = default;
+MapInfo::~MapInfo() = default;
+
 namespace {
 
 void AddOnce(std::vector<std::string>& list, const std::string& value) {

@@ -24,7 +24,7 @@ class RewardItemData;
 
 class MapInfo {
  public:
-  virtual ~MapInfo() = default;
+  virtual ~MapInfo();
 
   int32_t no = 0;
   std::string name;  // text key of the map name
@@ -94,9 +94,10 @@ class MapInfo {
   }
 
  protected:
-  MapInfo() = default;
-  MapInfo(const MapInfo&) = default;
-  MapInfo& operator=(const MapInfo&) = default;
+  // Out of line: every kind of row and many units build them.
+  MapInfo();
+  MapInfo(const MapInfo&);
+  MapInfo& operator=(const MapInfo&);
 
   // The distinct monster rows whose looks and sounds a map needs, in the order above.
   void CollectMonsterRows(std::vector<const MonsterInfo*>& rows) const;

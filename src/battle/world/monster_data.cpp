@@ -14,6 +14,9 @@
 #include "model/skills/monster_skill_info.h"
 #include "platform/enum_names.h"
 
+MonsterData::MonsterData() { level = 1; }
+MonsterData::~MonsterData() = default;
+
 const ICharacterSkinData* MonsterData::GetLookData() {
   const MonsterInfo* row = Info();
   const std::optional<std::string>* address = row != nullptr ? &row->SpineDataAddress() : nullptr;

@@ -15,7 +15,8 @@
 
 class MonsterData : public CharacterData, public IReusableClass, public INpcCharacterData {
  public:
-  MonsterData() { level = 1; }
+  MonsterData();
+  ~MonsterData() override;
 
   float RunSpeedBase() const override { return 90.0f; }
   CharacterType Type() const override { return CharacterType::Monster; }

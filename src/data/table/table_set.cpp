@@ -43,6 +43,36 @@ uint64_t TableSet::NextStamp() {
   return ++last;
 }
 
+namespace {
+std::string NameOf(const std::type_info& type, const char* className) {
+  return className != nullptr ? std::string(className) : core::TypeNameOf(type);
+}
+}  // namespace
+
+ITable* TableSet::FindTable(const std::type_info& type, const char* className) const {
+  const auto it = index_.find(std::type_index(type));
+  if (it == index_.end()) {
+    const std::string name = NameOf(type, className);
+    LogUtil::LogError("not find table. " + name + " " + name);
+    return nullptr;
+  }
+  return tables_[it->second].table.get();
+}
+
+ITable* TableSet::FindTableByData(const std::type_info& rowType, const char* className) const {
+  const auto key = dataToTableKey_.find(std::type_index(rowType));
+  if (key == dataToTableKey_.end()) {
+    LogUtil::LogError("not find data to table key. " + NameOf(rowType, className));
+    return nullptr;
+  }
+  const auto it = index_.find(key->second.type);
+  if (it == index_.end()) {
+    LogUtil::LogError("not find table. " + key->second.name + " " + NameOf(rowType, className));
+    return nullptr;
+  }
+  return tables_[it->second].table.get();
+}
+
 void TableSet::Reset(size_t capacity) {
   stamp_ = NextStamp();
   // A second load starts from an empty registry: row types keep no mapping to tables that are gone.

@@ -34,13 +34,7 @@ class TableSet {
   U* GetTable() {
     static Found<U> cached;
     if (cached.stamp == stamp_) return cached.table;
-    const auto it = index_.find(std::type_index(typeid(U)));
-    if (it == index_.end()) {
-      const std::string name = core::TypeName<U>();
-      LogUtil::LogError("not find table. " + name + " " + name);
-      return nullptr;
-    }
-    return Keep(cached, dynamic_cast<U*>(tables_[it->second].table.get()));
+    return Keep(cached, dynamic_cast<U*>(FindTable(typeid(U), ClassNameOf<U>())));
   }
 
   // The table holding rows of T, or null with an error log.
@@ -48,17 +42,7 @@ class TableSet {
   Table<T>* GetTableByData() {
     static Found<Table<T>> cached;
     if (cached.stamp == stamp_) return cached.table;
-    const auto key = dataToTableKey_.find(std::type_index(typeid(T)));
-    if (key == dataToTableKey_.end()) {
-      LogUtil::LogError("not find data to table key. " + core::TypeName<T>());
-      return nullptr;
-    }
-    const auto it = index_.find(key->second.type);
-    if (it == index_.end()) {
-      LogUtil::LogError("not find table. " + key->second.name + " " + core::TypeName<T>());
-      return nullptr;
-    }
-    return Keep(cached, dynamic_cast<Table<T>*>(tables_[it->second].table.get()));
+    return Keep(cached, dynamic_cast<Table<T>*>(FindTableByData(typeid(T), ClassNameOf<T>())));
   }
 
   // Takes the asset's filled table under its exact type and maps the asset's row type to it; a type
@@ -90,6 +74,17 @@ class TableSet {
     return table;
   }
   static uint64_t NextStamp();
+  // The searches behind GetTable and GetTableByData, the same for every type: the table, or null
+  // with the error log naming the type (by className when it has one).
+  ITable* FindTable(const std::type_info& type, const char* className) const;
+  ITable* FindTableByData(const std::type_info& rowType, const char* className) const;
+  template <class U>
+  static const char* ClassNameOf() {
+    if constexpr (core::HasClassName<U>)
+      return U::ClassName;
+    else
+      return nullptr;
+  }
 
   struct Registered {
     std::type_index type;

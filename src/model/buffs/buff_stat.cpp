@@ -10,6 +10,8 @@ namespace {
 std::string Name(ItemOption option) { return platform::EnumToString(option); }
 }  // namespace
 
+BuffStat::BuffStat() = default;
+
 int BuffStat::AddStat(ItemOption statType, float value) {
   ReferenceCounter& counter = refTable[statType];
   IdValueMap& ids = applyTable[statType];

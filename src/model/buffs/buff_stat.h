@@ -21,6 +21,9 @@ class BuffStat {
                                             core::EnumComparerEqual<ItemOptionComparer>>;
   using IdValueMap = core::OrderedDictionary<int, float>;
 
+  // Out of line: its three tables are built in many units otherwise.
+  BuffStat();
+
   // Lends a value and returns its reference id.
   int AddStat(ItemOption statType, float value);
   bool RemoveStat(ItemOption statType, int applyId);

@@ -28,6 +28,11 @@ RewardItemData::SpriteList HeroSkinSprite(const std::string& skinName) {
 
 }  // namespace
 
+RewardItemData::RewardItemData() { Unknown(); }
+RewardItemData::~RewardItemData() = default;
+RewardItemData::RewardItemData(const RewardItemData&) = default;
+RewardItemData& RewardItemData::operator=(const RewardItemData&) = default;
+
 void RewardItemData::Unknown() {
   set_type(RewardItemType::Unknown);
   subType = 0;

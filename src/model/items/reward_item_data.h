@@ -43,15 +43,16 @@ class RewardItemData {
   static constexpr const char* UI_ATLAS = "atlas/ui/common";
   static constexpr const char* HERO_SKIN_ATLAS = "atlas/new_hero";
 
-  RewardItemData() { Unknown(); }
+  RewardItemData();
   // A record from a mail content: an empty type is an item whose number is the count field, with
   // count 1; "pet" is the pet of that number; a goods type name is that goods with the count.
   RewardItemData(std::string_view contentType, int32_t contentCnt);
   // A record from an older shop product (Refresh(product)).
   explicit RewardItemData(const Game::Shop::Legacy::ShopInfoProduct& product);
-  virtual ~RewardItemData() = default;
-  RewardItemData(const RewardItemData&) = default;
-  RewardItemData& operator=(const RewardItemData&) = default;
+  // Out of line: rewards are copied in many units.
+  virtual ~RewardItemData();
+  RewardItemData(const RewardItemData&);
+  RewardItemData& operator=(const RewardItemData&);
 
   RewardItemType type() const { return static_cast<RewardItemType>(_type); }
   void set_type(RewardItemType value) { _type = static_cast<int32_t>(value); }

@@ -4,6 +4,9 @@
 #include "model/skills/active_skill_data.h"
 #include "model/skills/monster_skill_info.h"
 
+CharacterData::CharacterData() = default;
+CharacterData::~CharacterData() = default;
+
 bool CharacterData::EqualsSkins(CharacterData* data) {
   if (data == nullptr) return false;
   const ICharacterSkinData* mine = GetLookData();

@@ -20,10 +20,11 @@ class ItemData;
 
 class CharacterData {
  public:
-  CharacterData() = default;
+  // Out of line: the stats and buffs are built in many units otherwise.
+  CharacterData();
   CharacterData(const CharacterData&) = delete;
   CharacterData& operator=(const CharacterData&) = delete;
-  virtual ~CharacterData() = default;
+  virtual ~CharacterData();
 
   virtual float RunSpeedBase() const { return 180.0f; }
   virtual CharacterType Type() const = 0;

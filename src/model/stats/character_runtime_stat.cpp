@@ -42,6 +42,9 @@ constexpr StatType kBasicStatsInOrder[] = {StatType::Strength, StatType::Constit
 
 }  // namespace
 
+CharacterRuntimeStat::CharacterRuntimeStat() = default;
+CharacterRuntimeStat::~CharacterRuntimeStat() = default;
+
 void CharacterRuntimeStat::Reset() {
   RuntimeStatValue::Reset();
   add.Reset();

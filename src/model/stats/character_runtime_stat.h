@@ -34,6 +34,10 @@ class CharacterRuntimeStat final : public RuntimeStatValue {
   // StatType members less None.
   static constexpr int STAT_TYPE_COUNT = 54;
 
+  // Out of line: the stores and maps are built in many units otherwise.
+  CharacterRuntimeStat();
+  ~CharacterRuntimeStat() override;
+
   // Always stored normalised; a zero or near-zero vector stores zero.
   platform::Vector2 MoveDirection() const { return moveDirection; }
   void SetMoveDirection(platform::Vector2 direction) { moveDirection = direction.normalized(); }

@@ -18,6 +18,7 @@ int64_t RuntimeStatLong::operator[](StatType t) const { return MathHelper::Floor
 
 
 RuntimeStatValue::RuntimeStatValue() : IntValue(this), FloatValue(this) { settingStats.reserve(kSlotCount); }
+RuntimeStatValue::~RuntimeStatValue() = default;
 
 bool RuntimeStatValue::IsSet(StatType t) const {
   const int slot = SlotOf(t);

@@ -58,6 +58,7 @@ using StatFloatMap = core::OrderedDictionary<StatType, float, core::EnumComparer
 class RuntimeStatValue : public CharacterStat {
  public:
   RuntimeStatValue();
+  ~RuntimeStatValue() override;
   // A store of multipliers keeps the fractions of its basic stats: truncating a factor of 0.5 to 0
   // would drop every basic-stat multiplier.
   struct KeepBasicFractions {};

@@ -8,6 +8,7 @@
 
 namespace UI {
 
+UIWidget::UIWidget() = default;
 UIWidget::UIWidget(const UIWidget& other) : platform::Component(other) {}
 
 void UIWidget::SetParentScene(GameScene* scene) { parentScene_ = platform::ObjectRef<GameScene>(scene); }

@@ -44,7 +44,7 @@ class UIWidget : public platform::Component {
     int32_t ToInt(AttachRootType x) const override { return static_cast<int32_t>(x); }
   };
 
-  UIWidget() = default;
+  UIWidget();
   // A copy is a new widget: it keeps nothing of the original's scene, parts or state.
   UIWidget(const UIWidget& other);
 

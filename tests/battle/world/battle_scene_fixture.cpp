@@ -8,6 +8,9 @@
 
 namespace battle_scene_test {
 
+BattleSceneTest::BattleSceneTest() = default;
+BattleSceneTest::~BattleSceneTest() = default;
+
 void BattleSceneTest::SetUp() {
   UserDataTest::SetUp();
   BattleScene::ResetStatics();

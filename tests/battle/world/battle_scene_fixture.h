@@ -51,6 +51,8 @@ class SceneHero : public Hero {
 
 class BattleSceneTest : public user_data_test::UserDataTest {
  protected:
+  BattleSceneTest();
+  ~BattleSceneTest() override;
   void SetUp() override;
 
   // False for a test of the game's own character templates, looks and AI.

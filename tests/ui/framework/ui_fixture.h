@@ -123,31 +123,8 @@ constexpr const char* kUIRoot = R"({
 
 class UITest : public platform_test::EngineTest {
  protected:
-  UITest() {
-    RegisterContentTypes();
-    // The resource manager registers the game's types when it loads; the stand-ins come after.
-    resources = ResourceManager::Instance();
-    RegisterTestWidget<UICommonPopup>("UICommonPopup");
-    RegisterTestWidget<UIReviewPopup>("UIReviewPopup");
-    RegisterTestWidget<MapNameWindow>("MapNameWindow");
-    RegisterTestWidget<UIExitPopup>("UIExitPopup");
-    RegisterTestWidget<StatusWindow>("StatusWindow");
-    RegisterTestWidget<UIMinimap>("UIMinimap");
-    ResourceManager::ClearBuiltInPrefabs();
-    platform::Assets::HoldRequests(false);
-    callLog = &log;
-    uiTemplate = platform::ReadTemplate(platform::AssetJson::parse(kUIRoot));
-    uiRoot = platform::Instantiate(*uiTemplate, nullptr);
-    manager = uiRoot->GetComponent<UIManager>();
-    scene = engine->CreateNode("Scene")->AddComponent<PlainGameScene>();
-    scene->userData = reinterpret_cast<UserData*>(&userDataStandIn);
-  }
-  ~UITest() override {
-    platform::Assets::FailHeldRequests("test over");
-    platform::Assets::HoldRequests(false);
-    ResourceManager::ClearBuiltInPrefabs();
-    callLog = nullptr;
-  }
+  UITest();
+  ~UITest() override;
 
   template <class T>
   static void RegisterTestWidget(const std::string& name) {

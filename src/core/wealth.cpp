@@ -15,6 +15,8 @@
 #include "model/player/hero_data.h"
 #include "platform/enum_names.h"
 
+std::unique_ptr<std::string> Wealth::sbCamelToSnake;
+
 namespace {
 
 constexpr const char* kUnusableType = "사용할 수 없는 타입 입니다.[{0}]";

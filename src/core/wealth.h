@@ -141,7 +141,7 @@ class Wealth {
   }
 
   static WealthTypeStringTable& wealthTypeStringTable();
-  static inline std::unique_ptr<std::string> sbCamelToSnake;
+  static std::unique_ptr<std::string> sbCamelToSnake;
 };
 
 // What one reward grant added to a goods type, and the balance after its last addition.

@@ -30,6 +30,8 @@
 #include "ui/framework/server_wait_window.h"
 #include "ui/hud/ui_save.h"
 
+std::vector<std::function<void()>> NetworkManager::onEventInfo;
+
 using Game::Network::EventInfo;
 using ZELRA::Data::EventGroupData;
 using ZELRA::Data::EventGroupDataTable;

@@ -142,7 +142,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   static void UpdateUserAttendance();
 
   // Raised after each rebuild of the event list.
-  static inline std::vector<std::function<void()>> onEventInfo;
+  static std::vector<std::function<void()>> onEventInfo;
 
   // The delegate of every save and request.
   using Callback = std::function<void(NetworkRequestResult result, const std::string& responseData)>;

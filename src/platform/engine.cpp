@@ -345,6 +345,14 @@ void Engine::EndOfFramePhase() {
 
 namespace detail {
 
+RoutineWait::RoutineWait() = default;
+RoutineWait::RoutineWait(Kind k) : kind(k) {}
+RoutineWait::RoutineWait(const RoutineWait&) = default;
+RoutineWait::RoutineWait(RoutineWait&&) noexcept = default;
+RoutineWait& RoutineWait::operator=(const RoutineWait&) = default;
+RoutineWait& RoutineWait::operator=(RoutineWait&&) noexcept = default;
+RoutineWait::~RoutineWait() = default;
+
 void Suspend(RoutineState* state, std::coroutine_handle<> at, RoutineWait wait) {
   Engine& engine = *state->engine;
   wait.frameSet = engine.clock_->frameCount();

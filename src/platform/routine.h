@@ -60,8 +60,14 @@ struct RoutineState;
 
 struct RoutineWait {
   enum class Kind { None, NextFrame, EndOfFrame, ScaledTime, Realtime, Predicate, Routine };
-  RoutineWait() = default;
-  RoutineWait(Kind k) : kind(k) {}
+  // Out of line, beside Suspend: every routine's waits make and move them.
+  RoutineWait();
+  RoutineWait(Kind k);
+  RoutineWait(const RoutineWait&);
+  RoutineWait(RoutineWait&&) noexcept;
+  RoutineWait& operator=(const RoutineWait&);
+  RoutineWait& operator=(RoutineWait&&) noexcept;
+  ~RoutineWait();
 
   Kind kind = Kind::None;
   int64_t frameSet = 0;             // frame in which the wait began

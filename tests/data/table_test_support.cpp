@@ -8,6 +8,8 @@ template class TableAsset<table_test::TestRow, table_test::TestRowTable>;
 
 namespace table_test {
 
+std::function<void()> TestRowTable::probe;
+
 TestRowTable::TestRowTable(int capacity) : Table<TestRow>(capacity) { lastMade = this; }
 TestRowTable::~TestRowTable() {
   if (lastMade == this) lastMade = nullptr;

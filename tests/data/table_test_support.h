@@ -52,7 +52,7 @@ class TestRowTable : public Table<TestRow> {
   void OnLoad() override;
   int onLoadCalls = 0;
   // Runs inside OnLoad, to look at the other tables at that moment.
-  static inline std::function<void()> probe;
+  static std::function<void()> probe;
   // The newest table, to watch a fill in progress.
   static inline TestRowTable* lastMade = nullptr;
 };

@@ -21,6 +21,9 @@
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
 
+ReferenceCounter GameSceneManager::sceneLockCounter;
+platform::ObjectRef<ResourceManager> GameSceneManager::configOwner;
+
 namespace {
 
 // A window of the load that is still open; a close-all may have taken it meanwhile.

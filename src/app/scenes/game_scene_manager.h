@@ -124,13 +124,13 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   void AddDelayedActionImpl(std::function<void()> action, float delaySec);
   void RunDelayedActions();
 
-  static inline ReferenceCounter sceneLockCounter;
+  static ReferenceCounter sceneLockCounter;
   static inline float gameTime = 0.0f;
   static inline int64_t startDateTime = 0;
   static inline float startTime = 0.0f;
   static inline int64_t realTime = 0;
   static inline GameConfig* config = nullptr;
-  static inline platform::ObjectRef<ResourceManager> configOwner;
+  static platform::ObjectRef<ResourceManager> configOwner;
 
   platform::ObjectRef<GameScene> currentScene;
   SceneType loadingSceneType = SceneType::None;

@@ -21,6 +21,8 @@
 #include "data/monster_info.h"
 #include "model/player/hero_data.h"
 
+platform::ObjectRef<Hero> CharacterManager::MyCharacter;
+
 namespace character_position {
 
 platform::Vector3 Logical(const Character* character) {

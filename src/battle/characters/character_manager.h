@@ -137,7 +137,7 @@ class CharacterManager : public UnitManager<Character, CharacterManager> {
                             float maxDistance_x, float maxDistance_y) const;
 
   // The player's own hero; none before the first hero is set, after Clear, and once it is destroyed.
-  static inline platform::ObjectRef<Hero> MyCharacter;
+  static platform::ObjectRef<Hero> MyCharacter;
   // True once Load has built the pools that spawning needs.
   bool IsReady = false;
 

@@ -5,6 +5,9 @@
 #include "core/log_util.h"
 #include "data/table/table_types.h"
 
+std::unordered_map<std::string, int> Game::Effect::EffectTable::nameToObjectIndexTable{SPINE_OBJECT_COUNT};
+std::unordered_map<std::string, std::string> Game::Effect::EffectTable::spineAddressTable{SPINE_OBJECT_COUNT};
+
 namespace Game::Effect {
 
 const std::vector<std::string>& WeaponEffectInfo::SpriteNames() const {

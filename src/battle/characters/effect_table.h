@@ -93,8 +93,8 @@ class EffectTable : public TableByStringKey<EffectInfo> {
   // The set's index, or -1 (logged) for a set no row names.
   static int GetObjectIndex(const std::string& name);
 
-  static inline std::unordered_map<std::string, int> nameToObjectIndexTable{SPINE_OBJECT_COUNT};
-  static inline std::unordered_map<std::string, std::string> spineAddressTable{SPINE_OBJECT_COUNT};
+  static std::unordered_map<std::string, int> nameToObjectIndexTable;
+  static std::unordered_map<std::string, std::string> spineAddressTable;
 };
 
 class EffectTableInAsset : public TableAsset<EffectInfo, EffectTable> {

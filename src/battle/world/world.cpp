@@ -37,6 +37,9 @@
 #include "platform/scene_node.h"
 #include "ui/hud/user_input_controller.h"
 
+const std::vector<std::string> World::endingExceptLayers{"Default"};
+platform::ObjectRef<World> World::currentWorld;
+
 namespace {
 
 // The player's options: those of the world's hero, else those of the signed-in player.

@@ -101,7 +101,7 @@ class World : public platform::Component {
   // layer but those named in endingExceptLayers, shown during clear directions.
   static inline int32_t DefaultCulingMask = 0;
   static inline int32_t EndingCullingMask = 0;
-  static inline const std::vector<std::string> endingExceptLayers{"Default"};
+  static const std::vector<std::string> endingExceptLayers;
 
   // Makes this world the current one.
   void SetCurrentWorld() { currentWorld = platform::ObjectRef<World>(this); }
@@ -367,7 +367,7 @@ class World : public platform::Component {
   Status currentStatus = Status::None;
   platform::ObjectRef<Hero> currentHero;
   platform::ObjectRef<ZELRA::Pet> currentPet;
-  static inline platform::ObjectRef<World> currentWorld;
+  static platform::ObjectRef<World> currentWorld;
   bool holdsInputLock = false;
 };
 

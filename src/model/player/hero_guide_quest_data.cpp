@@ -13,6 +13,8 @@
 #include "model/player/saved_map_helper.h"
 #include "net/network_manager.h"
 
+HeroGuideQuestData::OnUpdateGuideQuest HeroGuideQuestData::onUpdateTutorialGuideQuest;
+
 using namespace Game::Network::Server;
 using ZELRA::Data::GuideQuestData;
 using ZELRA::Data::GuideQuestDataTable;

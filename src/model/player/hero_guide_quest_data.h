@@ -54,7 +54,7 @@ class HeroGuideQuestData : public IServerDataConverter<Game::Network::Server::He
   static constexpr int32_t EXCEPTION_TUTORIAL_GUILD_QUEST_2_COMPLETE_MAP_ID = 3;
 
   // Raised when a group's current step changed or the group was finished.
-  static inline OnUpdateGuideQuest onUpdateTutorialGuideQuest;
+  static OnUpdateGuideQuest onUpdateTutorialGuideQuest;
 
   // A group of the table, made on first request. The daily group 2 is offered only once group 1 is
   // finished and starts over on the first request of a new UTC day. Null otherwise.

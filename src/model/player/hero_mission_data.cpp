@@ -15,6 +15,8 @@
 #include "net/network_manager.h"
 #include "ui/framework/ui_manager.h"
 
+std::vector<std::pair<int32_t, HeroMissionData::OnUpdateMission>> HeroMissionData::onUpdateMission;
+
 using namespace Game::Network::Server;
 using ZELRA::Data::AttendanceDataTable;
 using ZELRA::Data::IMissionData;

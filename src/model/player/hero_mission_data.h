@@ -101,6 +101,6 @@ class HeroMissionData : public IServerDataConverter<Game::Network::Server::HeroM
   static void Notify(MissionType missionType, int32_t missionId);
 
   HeroData* owner = nullptr;
-  static inline std::vector<std::pair<int32_t, OnUpdateMission>> onUpdateMission;
+  static std::vector<std::pair<int32_t, OnUpdateMission>> onUpdateMission;
   static inline int32_t nextListenerId = 0;
 };

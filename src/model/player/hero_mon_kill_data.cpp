@@ -9,6 +9,8 @@
 #include "model/player/hero_data.h"
 #include "data/table_manager.h"
 
+const HeroMonsterBookData::Effects HeroMonsterBookData::EmptyEffects{};
+
 namespace {
 
 // Adds counts without passing the cap (nor wrapping on a huge count).

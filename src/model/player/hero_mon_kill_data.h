@@ -17,7 +17,7 @@ class MonsterBookInfo;
 class HeroMonsterBookData : public IServerDataConverter<std::vector<int32_t>> {
  public:
   using Effects = core::OrderedDictionary<ItemOption, float>;
-  static inline const Effects EmptyEffects{};
+  static const Effects EmptyEffects;
 
   HeroMonsterBookData() = default;
   HeroMonsterBookData(int32_t id, int32_t kills, bool done) : mobId(id), killCount(kills), complete(done) {}

@@ -5,6 +5,9 @@
 #include "platform/engine.h"
 #include "ui/framework/ui_parts.h"
 
+platform::ObjectRef<UI::ServerWaitWindow> UI::ServerWaitWindow::instance;
+std::unordered_map<std::string, int> UI::ServerWaitWindow::requestRefIdTable;
+
 namespace UI {
 
 void ServerWaitWindow::Awake() {

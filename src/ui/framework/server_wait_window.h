@@ -42,8 +42,8 @@ class ServerWaitWindow : public platform::Component {
   platform::SceneNode* visiableObject = nullptr;
   ReferenceCounter referenceCounter;
 
-  static inline platform::ObjectRef<ServerWaitWindow> instance;
-  static inline std::unordered_map<std::string, int> requestRefIdTable;
+  static platform::ObjectRef<ServerWaitWindow> instance;
+  static std::unordered_map<std::string, int> requestRefIdTable;
 };
 
 }  // namespace UI

@@ -17,6 +17,8 @@
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_manager.h"
 
+platform::ObjectRef<UIAlert> UIAlert::instance;
+
 namespace {
 
 // The height a line without a rectangle takes.

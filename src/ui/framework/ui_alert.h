@@ -79,5 +79,5 @@ class UIAlert : public UI::UISystemWindow {
   std::vector<AlertText*> finishStack;
   std::optional<platform::Vector3> positionTerm;
 
-  static inline platform::ObjectRef<UIAlert> instance;
+  static platform::ObjectRef<UIAlert> instance;
 };

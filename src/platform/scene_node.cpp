@@ -348,8 +348,12 @@ std::unique_ptr<SceneNode> SceneNode::CloneTree(const SceneNode& original, const
   return copy;
 }
 
-void SceneNode::RememberComponent(const std::type_info* type, void* found) const {
+void* SceneNode::FindComponent(const std::type_info* type, void* (*cast)(Component*)) const {
+  void* found = nullptr;
+  for (const auto& c : components_)
+    if ((found = cast(c.get())) != nullptr) break;
   componentLookup_.emplace_back(type, found);
+  return found;
 }
 
 Component* SceneNode::AddComponentInstance(std::unique_ptr<Component> component, Component::CloneFn cloner) {

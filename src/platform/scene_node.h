@@ -187,8 +187,13 @@ class SceneNode final : public Object {
   // Emptied whenever a component joins or leaves.
   mutable std::vector<std::pair<const std::type_info*, void*>> componentLookup_;
   void ComponentsChanged() { componentLookup_.clear(); }
-  // Out of line: the growth of the list is the same code for every type asked for.
-  void RememberComponent(const std::type_info* type, void* found) const;
+  // The search behind GetComponent, the same for every type: the first component that cast
+  // gives, remembered under type.
+  void* FindComponent(const std::type_info* type, void* (*cast)(Component*)) const;
+  template <class T>
+  static void* CastComponent(Component* c) {
+    return static_cast<void*>(dynamic_cast<T*>(c));
+  }
 };
 
 template <class T>
@@ -218,14 +223,7 @@ T* SceneNode::GetComponent() const {
   const std::type_info* type = &typeid(T);
   for (const auto& [known, found] : componentLookup_)
     if (known == type) return static_cast<T*>(found);
-  T* result = nullptr;
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) {
-      result = t;
-      break;
-    }
-  RememberComponent(type, const_cast<void*>(static_cast<const void*>(result)));
-  return result;
+  return static_cast<T*>(FindComponent(type, &CastComponent<T>));
 }
 
 template <class T>

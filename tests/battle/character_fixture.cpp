@@ -11,6 +11,14 @@ TestLook::TestLook() = default;
 TestLook::TestLook(const TestLook&) = default;
 TestLook::~TestLook() = default;
 
+TestController::TestController() = default;
+TestController::TestController(const TestController&) = default;
+TestController::~TestController() = default;
+
+TestCharacter::TestCharacter() = default;
+TestCharacter::TestCharacter(const TestCharacter&) = default;
+TestCharacter::~TestCharacter() = default;
+
 void TestLook::SetTintColor(platform::Color) { ++tints; }
 bool TestLook::IsPlaying(MainType, CharacterActionType actionType, int) {
   auto it = clips.find(actionType);

@@ -176,6 +176,10 @@ class IdleAction : public AnimationAction {
 // Registers whatever the test's builder adds; by default a monster-like set of every action.
 class TestController : public CharacterActionController {
  public:
+  TestController();
+  TestController(const TestController&);
+  ~TestController() override;
+
   std::function<void(TestController&)> build;
   Journal journal;
   int resets = 0;
@@ -220,6 +224,10 @@ class TestAI : public AIController {
 
 class TestCharacter : public Character {
  public:
+  TestCharacter();
+  TestCharacter(const TestCharacter&);
+  ~TestCharacter() override;
+
   CharacterType Type() const override { return kind; }
   // The kind it reports; kind-dependent rules (a hero's input, the part a strike is read from) follow it.
   CharacterType kind = CharacterType::Monster;

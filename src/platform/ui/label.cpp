@@ -67,6 +67,10 @@ TextExtent Measure(std::string_view text, bool richText) {
 
 }  // namespace
 
+Label::Label() = default;
+Label::Label(const Label& other) = default;
+Label::~Label() = default;
+
 float Label::preferredWidth() const {
   return static_cast<float>(Measure(text_, richText_).widestLine) * fontSize_ * 0.5f;
 }

@@ -16,8 +16,10 @@ namespace platform {
 
 class Label : public Component, public ILayoutElement {
  public:
-  Label() = default;
-  Label(const Label& other) = default;
+  // Out of line: every unit that adds or copies a label would build them.
+  Label();
+  Label(const Label& other);
+  ~Label() override;
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text) { text_ = text; }

@@ -136,6 +136,8 @@ GameBoot::~GameBoot() {
   window_.reset();
   pump_.reset();
   engine_.reset();
+  // The content network is the process's: a boot closes the one it opened.
+  platform::ContentNetwork::Close();
 }
 
 bool GameBoot::OpenWindow() {

@@ -16,6 +16,7 @@
 
 #include "app/window_run.h"
 #include "game_server/game_server.h"
+#include "platform/content_network.h"
 #include "platform/render/sdl_window.h"
 #include "platform/services/application.h"
 #include "platform_server/platform_server.h"
@@ -51,6 +52,9 @@ class GameBootTest : public xvfb_test::XvfbTest {
     if (!dir.empty()) fs::remove_all(dir);
     unsetenv("SDL_AUDIODRIVER");
     platform::Application::ResetLifecycle();
+    // A boot that left the content network open made the scene tests after it in this process
+    // download what they read from the content folder.
+    EXPECT_FALSE(platform::ContentNetwork::IsOpen());
   }
   fs::path dir;
 };

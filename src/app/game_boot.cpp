@@ -136,8 +136,12 @@ GameBoot::~GameBoot() {
   window_.reset();
   pump_.reset();
   engine_.reset();
-  // The content network is the process's: a boot closes the one it opened.
+  // What the boot opened for the whole process goes back to a fresh process's state: the content
+  // network closed, the preferences in memory, no data folder.
   platform::ContentNetwork::Close();
+  platform::Preferences::SetCurrent(nullptr);
+  platform::ProtectedPreferences::SetCurrent(nullptr);
+  platform::Device::SetDataFolder({});
 }
 
 bool GameBoot::OpenWindow() {

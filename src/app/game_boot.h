@@ -43,7 +43,7 @@ class GameBoot {
  public:
   // Up to the frame pump; prints the device id.
   explicit GameBoot(const LaunchOptions& options);
-  // Closes the content network the boot opened.
+  // Closes the content network and the preference stores the boot opened.
   ~GameBoot();
   GameBoot(const GameBoot&) = delete;
   GameBoot& operator=(const GameBoot&) = delete;

@@ -17,6 +17,8 @@
 #include "app/window_run.h"
 #include "game_server/game_server.h"
 #include "platform/content_network.h"
+#include "platform/preferences.h"
+#include "platform/protected_preferences.h"
 #include "platform/render/sdl_window.h"
 #include "platform/services/application.h"
 #include "platform_server/platform_server.h"
@@ -53,8 +55,11 @@ class GameBootTest : public xvfb_test::XvfbTest {
     unsetenv("SDL_AUDIODRIVER");
     platform::Application::ResetLifecycle();
     // A boot that left the content network open made the scene tests after it in this process
-    // download what they read from the content folder.
+    // download what they read from the content folder; its preference stores kept writing into
+    // the removed data folder.
     EXPECT_FALSE(platform::ContentNetwork::IsOpen());
+    EXPECT_EQ(dynamic_cast<platform::FilePreferenceStore*>(&platform::Preferences::Current()), nullptr);
+    EXPECT_EQ(dynamic_cast<platform::FilePreferenceStore*>(&platform::ProtectedPreferences::Current()), nullptr);
   }
   fs::path dir;
 };

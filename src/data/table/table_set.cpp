@@ -43,31 +43,25 @@ uint64_t TableSet::NextStamp() {
   return ++last;
 }
 
-namespace {
-std::string NameOf(const std::type_info& type, const char* className) {
-  return className != nullptr ? std::string(className) : core::TypeNameOf(type);
-}
-}  // namespace
-
-ITable* TableSet::FindTable(const std::type_info& type, const char* className) const {
+ITable* TableSet::FindTable(const std::type_info& type, TypeNameFn typeName) const {
   const auto it = index_.find(std::type_index(type));
   if (it == index_.end()) {
-    const std::string name = NameOf(type, className);
+    const std::string name = typeName();
     LogUtil::LogError("not find table. " + name + " " + name);
     return nullptr;
   }
   return tables_[it->second].table.get();
 }
 
-ITable* TableSet::FindTableByData(const std::type_info& rowType, const char* className) const {
+ITable* TableSet::FindTableByData(const std::type_info& rowType, TypeNameFn typeName) const {
   const auto key = dataToTableKey_.find(std::type_index(rowType));
   if (key == dataToTableKey_.end()) {
-    LogUtil::LogError("not find data to table key. " + NameOf(rowType, className));
+    LogUtil::LogError("not find data to table key. " + typeName());
     return nullptr;
   }
   const auto it = index_.find(key->second.type);
   if (it == index_.end()) {
-    LogUtil::LogError("not find table. " + key->second.name + " " + NameOf(rowType, className));
+    LogUtil::LogError("not find table. " + key->second.name + " " + typeName());
     return nullptr;
   }
   return tables_[it->second].table.get();

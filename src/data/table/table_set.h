@@ -34,7 +34,7 @@ class TableSet {
   U* GetTable() {
     static Found<U> cached;
     if (cached.stamp == stamp_) return cached.table;
-    return Keep(cached, dynamic_cast<U*>(FindTable(typeid(U), ClassNameOf<U>())));
+    return Keep(cached, dynamic_cast<U*>(FindTable(typeid(U), &core::TypeName<U>)));
   }
 
   // The table holding rows of T, or null with an error log.
@@ -42,7 +42,7 @@ class TableSet {
   Table<T>* GetTableByData() {
     static Found<Table<T>> cached;
     if (cached.stamp == stamp_) return cached.table;
-    return Keep(cached, dynamic_cast<Table<T>*>(FindTableByData(typeid(T), ClassNameOf<T>())));
+    return Keep(cached, dynamic_cast<Table<T>*>(FindTableByData(typeid(T), &core::TypeName<T>)));
   }
 
   // Takes the asset's filled table under its exact type and maps the asset's row type to it; a type
@@ -75,16 +75,10 @@ class TableSet {
   }
   static uint64_t NextStamp();
   // The searches behind GetTable and GetTableByData, the same for every type: the table, or null
-  // with the error log naming the type (by className when it has one).
-  ITable* FindTable(const std::type_info& type, const char* className) const;
-  ITable* FindTableByData(const std::type_info& rowType, const char* className) const;
-  template <class U>
-  static const char* ClassNameOf() {
-    if constexpr (core::HasClassName<U>)
-      return U::ClassName;
-    else
-      return nullptr;
-  }
+  // with the error log naming the type, whose name is only worked out for that log.
+  using TypeNameFn = std::string (*)();
+  ITable* FindTable(const std::type_info& type, TypeNameFn typeName) const;
+  ITable* FindTableByData(const std::type_info& rowType, TypeNameFn typeName) const;
 
   struct Registered {
     std::type_index type;

@@ -1,8 +1,8 @@
-// The bag and the power-saving screen after the mode runs: the player opens the bag on its Box tab
-// through the shortcut, sorts it by count descending, opens every weapon box at once and reads the
-// game log back from the loopback server; then, standing in for the options window, sets the
-// power-saving time to 30 s and leaves the phone alone until the screen goes black, touches it and
-// slides it open.
+// The bag and the power-saving screen after the mode runs: the player opens the bag with the top
+// menu's Bag button, switches to its Box tab, sorts it by count descending, opens every weapon box
+// at once and reads the game log back from the loopback server; then, standing in for the options
+// window, sets the power-saving time to 30 s and leaves the phone alone until the screen goes
+// black, touches it and slides it open.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -29,7 +29,6 @@
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/sleeping_mode_canvas.h"
-#include "ui/hud/ui_shortcut.h"
 #include "ui/windows/inventory/bag_sort_drop_down_item.h"
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/box_use_result_window.h"
@@ -51,14 +50,21 @@ std::string Listed(const BagWindow& bag) {
 void PlayBag(UserData& user, const std::function<void()>& step,
              const std::function<nlohmann::ordered_json()>& storedLogs) {
   HeroData* hero = user.CurrentHero();
-  UIShortcut::Shortcut(UIShortcut::ShortcutType::Bag, "Box");
-  BagWindow* bag = nullptr;
-  if (!StepUntil(step, [&] { return (bag = ActiveWindow<BagWindow>()) != nullptr; })) {
-    Print("bag: the Bag shortcut opened no bag");
+  if (!PressTopMenuButton(TopWindowType::Bag, step)) {
+    Print("bag: the top menu shows no Bag button");
     return;
   }
-  Print(core::Format("bag: the Bag shortcut opens the bag on its {0} tab: {1}", platform::EnumToString(bag->SelectedTab()),
-                     Listed(*bag)));
+  BagWindow* bag = nullptr;
+  if (!StepUntil(step, [&] { return (bag = ActiveWindow<BagWindow>()) != nullptr; })) {
+    Print("bag: the top menu's Bag button opened no bag");
+    return;
+  }
+  Print(core::Format("bag: the top menu's Bag button opens the bag on its {0} tab", platform::EnumToString(bag->SelectedTab())));
+  // The tab toggles in the order All, Box, Potion, Normal.
+  const std::vector<UI::ToggleObject*>& tabs = bag->ToggleButtons();
+  if (tabs.size() > 1 && tabs[1] != nullptr) tabs[1]->OnPointerClick(platform::PointerEventData{});
+  step();
+  Print(core::Format("bag: its {0} tab lists {1}", platform::EnumToString(bag->SelectedTab()), Listed(*bag)));
   ClickAt(bag->node(), "Popup/SortButton");
   for (BagSortDropDownItem* entry : bag->DropDownItems())
     if (entry->Sort() == BagWindow::SortType::Num && !entry->IsAscendingOrder() && entry->toggle != nullptr)

@@ -1,6 +1,6 @@
 // The decomposition part of the scripted play, through the window as a player uses it: the window
-// opened, two of three copies of a sword tapped, counted up in the count popup and decomposed after
-// the confirmation; then the stones held and the game log the loopback server stored.
+// opened by the top menu's Decompose button, two of three copies of a sword tapped, counted up in
+// the count popup and decomposed after the confirmation; then the stones held and the game log the loopback server stored.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -56,11 +56,16 @@ void RunDecomposePlay(UserData& user, const std::function<void()>& step,
   hero->inventory.AddItem(kSpareSword, kHeld);
   const int64_t stonesBefore = hero->wealth.Get(GoodsType::BreakStone);
 
-  DecomposeWindow::Show();
-  if (!StepUntil(step, [] { return ActiveWidget<DecomposeWindow>() != nullptr; })) {
-    std::printf("play: decomposition window did not open\n");
+  ScenesRunning running;
+  if (!PressTopMenuButton(TopWindowType::Decompose, step)) {
+    std::printf("play: the top menu shows no Decompose button\n");
     return;
   }
+  if (!StepUntil(step, [] { return ActiveWidget<DecomposeWindow>() != nullptr; })) {
+    std::printf("play: the top menu's Decompose button opened no decomposition window\n");
+    return;
+  }
+  std::printf("play: the top menu's Decompose button opens the decomposition window\n");
   DecomposeWindow* window = ActiveWidget<DecomposeWindow>();
   auto* page = dynamic_cast<PanelDecomposeEquip*>(window->listContent.empty() ? nullptr : window->listContent.front());
   EquipItemIcon* icon = page != nullptr ? page->panelEquipList->GetEquipItemIcon(kSpareSword) : nullptr;

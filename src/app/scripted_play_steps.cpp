@@ -11,6 +11,8 @@
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/alert_text.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/ui_top_menu_button.h"
+#include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/windows/inventory/inventory_window.h"
 
 namespace app {
@@ -96,6 +98,19 @@ InventoryWIndow* OpenInventoryByTab(const std::function<void()>& step) {
   }
   for (int i = 0; i < kWindowFrameLimit && OpenedInventory() == nullptr; ++i) step();
   return OpenedInventory();
+}
+
+bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step) {
+  if (!UI::UIManager::HasInstance()) return false;
+  auto* menu = UI::UIManager::Instance()->GetActiveWidget<UITopMenuButtonWidget>();
+  if (menu == nullptr || !menu->IsActive()) return false;
+  if (!menu->IsOpen()) {
+    ClickAt(menu->node(), "BtnEx");
+    for (int i = 0; i < kWindowFrameLimit && menu->IsFolding(); ++i) step();
+  }
+  UITopMenuButton* entry = menu->Button(type);
+  auto* button = entry != nullptr && entry->node()->activeInHierarchy() ? entry->GetComponent<platform::Button>() : nullptr;
+  return button != nullptr && button->Click();
 }
 
 void CloseInventoryByButton(InventoryWIndow& window, const std::function<void()>& step) {

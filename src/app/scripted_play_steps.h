@@ -10,6 +10,7 @@
 
 #include "app/scenes/battle_scene.h"
 #include "platform/scene_node.h"
+#include "ui/hud/top_window_type.h"
 #include "ui/framework/ui_manager.h"
 
 class GameSceneManager;
@@ -84,6 +85,9 @@ bool ClickAt(platform::SceneNode* root, const char* path);
 // The inventory as the player opens it, through the bottom menu's Inventory tab, within 60 frames;
 // none when the menu or the window is not there.
 InventoryWIndow* OpenInventoryByTab(const std::function<void()>& step);
+// The top menu's button of that type pressed, as a player taps it, unfolding the menu first when it
+// is folded; false when the menu or the button is not on screen.
+bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step);
 // Its close button pressed, and frames run until it has closed.
 void CloseInventoryByButton(InventoryWIndow& window, const std::function<void()>& step);
 

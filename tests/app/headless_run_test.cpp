@@ -132,10 +132,12 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("play: S filter: [1-9][0-9]* rolls, pending [^\n]*[56] SlotOption_"
                                                         "[^\n]*, notice shown;")))
       << runs[0].out;
-  // Two spare sword copies decomposed through the window, logged with both records (the bag's
-  // boxes may have given more copies before).
+  // Two spare sword copies decomposed through the window the top menu opened, logged with both
+  // records (the bag's boxes may have given more copies before).
   std::smatch copies;
-  ASSERT_TRUE(std::regex_search(runs[0].out, copies, std::regex("play: decomposition count 2/([3-9]) of \\1 spare\n")))
+  ASSERT_TRUE(std::regex_search(runs[0].out, copies,
+                                std::regex("play: the top menu's Decompose button opens the decomposition window\n"
+                                           "play: decomposition count 2/([3-9]) of \\1 spare\n")))
       << runs[0].out;
   const int held = std::stoi(copies[1].str());
   for (const std::string& line : {std::string("play: decomposition chosen 30502: -2 for 4 break stones\n"),
@@ -384,10 +386,11 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                  "battle kills by ten minutes of game time: [1-9][0-9]*\n")))
       << runs[0].out;
   EXPECT_GE(std::stoi(summary[2].str()), 2) << "the road goes on after the first rebirth";
-  // The bag after the mode runs: the Box tab by the shortcut, every weapon box opened at once and its
-  // game log read back; then the power-saving screen after 30 s idle, black 20 s later, slid open.
+  // The bag after the mode runs: opened by the top menu's Bag button and switched to its Box tab,
+  // every weapon box opened at once and its game log read back; then the power-saving screen after
+  // 30 s idle, black 20 s later, slid open.
   for (const char* line :
-       {"play: bag: the Bag shortcut opens the bag on its Box tab: 22001x",
+       {"play: bag: the top menu's Bag button opens the bag on its None tab\nplay: bag: its Box tab lists 22001x",
         "play: bag: use-all of the weapon boxes asks \"Open every weapon box?\"; OK\n",
         "play: bag: the game server keeps \"상자 모두열기\" \"Weapon Random Boxx",
         "play: power saving: the screen shows after 30 s idle; sleep mode on\n",

@@ -23,6 +23,8 @@
 #include "ui/hud/ui_save.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/hud/ui_top_menu_button.h"
+#include "ui/windows/inventory/bag_window.h"
+#include "ui/windows/inventory/decompose_window.h"
 
 namespace {
 
@@ -70,6 +72,11 @@ class TopMenuTest : public BattleSceneTest {
     ShopWindow* shop = UI::UIManager::Instance()->GetActiveWidget<ShopWindow>();
     return shop != nullptr && shop->IsActive() ? shop : nullptr;
   }
+  template <typename W>
+  static bool Shown() {
+    W* window = UI::UIManager::Instance()->GetActiveWidget<W>();
+    return window != nullptr && window->IsActive();
+  }
   static platform::Button* ButtonOf(TopWindowType type) {
     UITopMenuButton* button = Menu()->Button(type);
     return button != nullptr ? button->GetComponent<platform::Button>() : nullptr;
@@ -88,14 +95,17 @@ TEST_F(TopMenuTest, TownAndFieldLoadTheMenuWithAButtonPerTypeAndModeMapsNone) {
   ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
   UITopMenuButtonWidget* menu = Menu();
   ASSERT_NE(menu, nullptr);
-  for (TopWindowType type : {TopWindowType::Quest, TopWindowType::Post, TopWindowType::Event, TopWindowType::Option,
-                             TopWindowType::ViewOff, TopWindowType::Save})
+  for (TopWindowType type : {TopWindowType::Quest, TopWindowType::Bag, TopWindowType::Decompose, TopWindowType::Post,
+                             TopWindowType::Event, TopWindowType::Option, TopWindowType::ViewOff, TopWindowType::Save})
     EXPECT_NE(ButtonOf(type), nullptr) << platform::EnumToString(type);
-  EXPECT_EQ(menu->MenuEntries().size(), 6u);
+  EXPECT_EQ(menu->MenuEntries().size(), 8u);
   // Each button's handler follows the badge code of its type.
   EXPECT_EQ(menu->Button(TopWindowType::Quest)->newMarker->type, NewMarkType::TopQuest);
   EXPECT_EQ(menu->Button(TopWindowType::Option)->newMarker->type, NewMarkType::TopOption);
   EXPECT_EQ(menu->Button(TopWindowType::Post)->newMarker->type, NewMarkType::TopPost);
+  EXPECT_EQ(menu->Button(TopWindowType::Bag)->newMarker->type, NewMarkType::TopBag);
+  // Decompose has no badge code of its own, so its button carries no handler that would mirror every raise.
+  EXPECT_EQ(menu->Button(TopWindowType::Decompose)->newMarker, nullptr);
 
   user->CurrentHero()->wealth.Add(GoodsType::Chaos, 1);
   ASSERT_NE(LoadMap(MapType::Chaos, 20001), nullptr);
@@ -205,15 +215,18 @@ TEST_F(TopMenuTest, FoldingHidesOneEntryPerFrameStoresTheStateAndTheNextRefreshS
   UITopMenuButtonWidget* menu = Menu();
   ASSERT_TRUE(menu->IsOpen());
   EXPECT_EQ(menu->FoldLabel()->text(), "ui_text_menu_btn_close");
-  EXPECT_EQ(EntriesShown(), std::vector<bool>(6, true));
+  const size_t count = menu->MenuEntries().size();
+  EXPECT_EQ(EntriesShown(), std::vector<bool>(count, true));
 
   ASSERT_TRUE(FoldButton()->Click());
   EXPECT_EQ(platform::Preferences::GetInt(UITopMenuButtonWidget::OPEN_PREF_KEY, 1), 0);
   EXPECT_EQ(menu->FoldLabel()->text(), "ui_text_menu_btn_open");
-  EXPECT_EQ(EntriesShown(), (std::vector<bool>{false, true, true, true, true, true}));  // the first at once
-  for (size_t hidden = 2; hidden <= 6; ++hidden) {
+  std::vector<bool> firstHidden(count, true);
+  firstHidden[0] = false;
+  EXPECT_EQ(EntriesShown(), firstHidden);  // the first at once
+  for (size_t hidden = 2; hidden <= count; ++hidden) {
     Frames(1);
-    std::vector<bool> expected(6, true);
+    std::vector<bool> expected(count, true);
     for (size_t i = 0; i < hidden; ++i) expected[i] = false;
     EXPECT_EQ(EntriesShown(), expected) << hidden;
   }
@@ -227,10 +240,12 @@ TEST_F(TopMenuTest, FoldingHidesOneEntryPerFrameStoresTheStateAndTheNextRefreshS
   // Unfolding halfway and folding again stops the first run where it was.
   ASSERT_TRUE(FoldButton()->Click());
   Frames(1);
-  EXPECT_EQ(EntriesShown(), (std::vector<bool>{true, true, false, false, false, false}));
+  std::vector<bool> twoShown(count, false);
+  twoShown[0] = twoShown[1] = true;
+  EXPECT_EQ(EntriesShown(), twoShown);
   ASSERT_TRUE(FoldButton()->Click());
   Frames(10);
-  EXPECT_EQ(EntriesShown(), std::vector<bool>(6, false));
+  EXPECT_EQ(EntriesShown(), std::vector<bool>(count, false));
 }
 
 TEST_F(TopMenuTest, BadgesFollowTheirCodesAndTheFoldBadgeStandsForTheFoldedEntries) {
@@ -269,6 +284,28 @@ TEST_F(TopMenuTest, BadgesFollowTheirCodesAndTheFoldBadgeStandsForTheFoldedEntri
   ASSERT_TRUE(FoldButton()->Click());
   Frames(10);
   EXPECT_FALSE(menu->NotiBadge()->activeSelf());
+}
+
+TEST_F(TopMenuTest, TheBagAndDecomposeButtonsOpenTheirWindowsAndAWindowNotBuiltYetIsNamed) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  Frames(10);
+  for (TopWindowType type : {TopWindowType::Bag, TopWindowType::Decompose, TopWindowType::Post})
+    ASSERT_NE(ButtonOf(type), nullptr) << platform::EnumToString(type);
+  ASSERT_TRUE(ButtonOf(TopWindowType::Bag)->Click());
+  Frames(30);
+  EXPECT_TRUE(Shown<BagWindow>());
+
+  // The next entry closes the bag first, then opens the decomposition window.
+  ASSERT_TRUE(ButtonOf(TopWindowType::Decompose)->Click());
+  Frames(30);
+  EXPECT_FALSE(Shown<BagWindow>());
+  EXPECT_TRUE(Shown<DecomposeWindow>());
+
+  log.Clear();
+  ASSERT_TRUE(ButtonOf(TopWindowType::Post)->Click());
+  Frames(5);
+  EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{"shortcut Post [] has no window yet"});
+  EXPECT_FALSE(Shown<DecomposeWindow>());
 }
 
 TEST_F(TopMenuTest, TheLoungeButtonReadsTheFeedIdAndOpensNothing) {

@@ -11,12 +11,19 @@
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/text_key.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
 
 platform::RoutineHandle ModeRunEnd::LeaveForMissingTicket(World& world, GoodsType ticketType) {
   UIAlert::NotEnoughPop(ticketType);
+  return world.StartRoutine(ExitModeAfter(EXIT_DELAY_SECONDS));
+}
+
+platform::RoutineHandle ModeRunEnd::LeaveForRefusedGrant(World& world) {
+  UIAlert::Pop(TextKey::ERROR_REQUEST_FAIL_FORMAT, true, "",
+               {StringManager::Instance()->GetTextOrKey(TextKey::UI_TEXT_REWARD)});
   return world.StartRoutine(ExitModeAfter(EXIT_DELAY_SECONDS));
 }
 

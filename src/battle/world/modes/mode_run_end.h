@@ -1,8 +1,8 @@
 #pragma once
-// The two endings the timed modes share once a run has been paid or could not be: the entry's
-// goods missing at the end, which leaves the mode after a toast, and the result save failing, which
-// asks the player to confirm and then leaves. Parameterised by the mode's goods, so that every mode
-// ends the same way.
+// The endings the timed modes share once a run has been paid or could not be: the entry's goods
+// missing at the end or the pay-out refused, each of which leaves the mode after a toast, and the
+// result save failing, which asks the player to confirm and then leaves. Parameterised by the mode's
+// goods, so that every mode ends the same way.
 #include <functional>
 #include <string>
 
@@ -21,6 +21,9 @@ class ModeRunEnd {
   // EXIT_DELAY_SECONDS later. The delayed call is a routine of the world, so it goes with the world
   // when the scene changes first.
   static platform::RoutineHandle LeaveForMissingTicket(World& world, GoodsType ticketType);
+  // The toast of a refused pay-out ("error_request_fail" naming the text of "reward"), then
+  // BattleScene::ExitMode EXIT_DELAY_SECONDS later, as for a missing ticket.
+  static platform::RoutineHandle LeaveForRefusedGrant(World& world);
 
   // The dialog of a failed result save: no title, the text of "cow_fail_txt", no cancel button and
   // the confirm button "confirm2"; its answer, whatever it is, calls onConfirm. False when the

@@ -71,6 +71,21 @@ void ModeWorld::ShowSaveFailed() {
   });
 }
 
+void ModeWorld::LeaveForRefusedGrant(const std::function<void(SaveCallback)>& requestSave) {
+  ending = Ending::GrantFailed;
+  // The way out first: a save that never answers must not keep the player in the finished run.
+  exitRoutine = ModeRunEnd::LeaveForRefusedGrant(*this);
+  if (!requestSave) return;
+  const platform::ObjectRef<ModeWorld> self(this);
+  requestSave([self](NetworkRequestResult result, const std::string& responseData) {
+    (void)responseData;
+    ModeWorld* world = self.Get();
+    if (world == nullptr || result == NetworkRequestResult::Success) return;
+    world->StopRoutine(world->exitRoutine);
+    world->ShowSaveFailed();
+  });
+}
+
 void ModeWorld::OnConfirmNoneUseTicket(int response) {
   (void)response;
   ModeRunEnd::ExitMode();

@@ -3,6 +3,7 @@
 // own stage-over and stage-clear channels, how the last finish went, and the answer of the result
 // save. Each mode keeps its own run, pay-out and records.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,7 @@ class ModeWorld : public World {
     None,
     Failed,       // nothing gained (or, in a clear-or-fail mode, not cleared): the failure window would open
     NoTicket,     // a paid run without its entry: the mode is left after a toast
-    GrantFailed,  // the pay-out was refused
+    GrantFailed,  // the pay-out was refused: what was granted is saved and the mode is left after a toast
     Saving,       // paid; the result save is under way
     ResultShown,  // the save answered Success: the clear (or end) window would open
     SaveFailed,   // the save failed: the dialog is up; its answer leaves the mode
@@ -65,6 +66,14 @@ class ModeWorld : public World {
   virtual void OnPlayStart() {}
   // The failed result save: the dialog whose answer leaves the mode.
   void ShowSaveFailed();
+
+  using SaveCallback = std::function<void(NetworkRequestResult, const std::string&)>;
+  // The pay-out was refused after the entry was paid. Nothing is taken back: the entry, the record
+  // and whatever part of the pay-out was granted are saved at once through requestSave (the mode's
+  // result save, handed this world's answer), the failure toast shows and the mode is left
+  // EXIT_DELAY_SECONDS later, as for a missing ticket. A failed save stops the exit and shows the
+  // save-failure dialog instead, whose answer leaves.
+  void LeaveForRefusedGrant(const std::function<void(SaveCallback)>& requestSave);
 
   int64_t startTime = 0;
   int64_t endTime = 0;

@@ -255,10 +255,15 @@ bool DokkebeDungeon::OnFinish() {
   records.emplace_back("kill", 0, result.killCount, result.killCount);
 
   // 7.
+  const auto requestSave = [net](SaveCallback answer) {
+    const SaveType parts[] = {SaveType::userSheet};
+    if (net != nullptr) net->RequestSaveData(true, std::move(answer), parts);
+  };
   bool addedItemIsNew = false;
   if (!heroData->AddRewards(rewardList, addedItemIsNew, false, false, nullptr, nullptr)) {
-    ending = Ending::GrantFailed;
     LogUtil::LogError("도깨비 동굴 보상 지급중 에러 발생");
+    // The ticket is spent and the rest of the list granted: all of it is saved, and the mode is left.
+    LeaveForRefusedGrant(requestSave);
     return true;
   }
   const std::vector<LogGoodsData> itemRecords = LogExtension::Log_AddRewards(*heroData, rewardList, &IsLogItem);
@@ -271,16 +276,10 @@ bool DokkebeDungeon::OnFinish() {
   }
   heroData->missionInfo.OnMissionEvent(ZELRA::Data::QuestType::dokkebe_reward, 1);
   ending = Ending::Saving;
-  if (net != nullptr) {
-    const platform::ObjectRef<DokkebeDungeon> self(this);
-    const SaveType parts[] = {SaveType::userSheet};
-    net->RequestSaveData(
-        true,
-        [self](NetworkRequestResult saveResult, const std::string& text) {
-          if (DokkebeDungeon* world = self.Get()) world->OnCompleteResultSave(saveResult, text);
-        },
-        parts);
-  }
+  const platform::ObjectRef<DokkebeDungeon> self(this);
+  requestSave([self](NetworkRequestResult saveResult, const std::string& text) {
+    if (DokkebeDungeon* world = self.Get()) world->OnCompleteResultSave(saveResult, text);
+  });
   if (stageClearEvent != nullptr) stageClearEvent->Raise(firstClear ? 1 : 0);
   if (net != nullptr)
     net->RequestGameLog(kLogTitle, records, startTime, now,

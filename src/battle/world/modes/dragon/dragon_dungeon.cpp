@@ -339,25 +339,25 @@ bool DragonDungeon::OnFinish() {
   records.emplace_back("도달 단계", 0, result.phase, result.phase);
 
   // 11.
+  // The ranking save: the run was paid, so its phase and score go with it whatever the grant did.
+  const auto requestSave = [net, phase = result.phase, realScore](SaveCallback answer) {
+    const SaveType parts[] = {SaveType::clearLev};
+    if (net != nullptr) net->RequestSaveDataByDragonDungeon(phase, realScore, std::move(answer), parts);
+  };
   bool addedItemIsNew = false;
   if (!heroData->AddRewards(rewardList, addedItemIsNew, true, false, nullptr, &records)) {
-    ending = Ending::GrantFailed;
     LogUtil::LogError("드래곤 던전 보상 지급중 에러 발생");
+    // The ticket is spent and the rest of the group granted: all of it is saved, and the mode is left.
+    LeaveForRefusedGrant(requestSave);
     return true;
   }
   heroData->missionInfo.OnMissionEvent(ZELRA::Data::QuestType::dragon_reward, result.clearCount);
   heroData->eventInfo.OnEventPassEvent(ZELRA::Data::MissionPassType::Dragon_dungeon, 0, 1);
   ending = Ending::Saving;
-  if (net != nullptr) {
-    const platform::ObjectRef<DragonDungeon> self(this);
-    const SaveType parts[] = {SaveType::clearLev};
-    net->RequestSaveDataByDragonDungeon(
-        result.phase, realScore,
-        [self](NetworkRequestResult saveResult, const std::string& text) {
-          if (DragonDungeon* world = self.Get()) world->OnCompleteResultSave(saveResult, text);
-        },
-        parts);
-  }
+  const platform::ObjectRef<DragonDungeon> self(this);
+  requestSave([self](NetworkRequestResult saveResult, const std::string& text) {
+    if (DragonDungeon* world = self.Get()) world->OnCompleteResultSave(saveResult, text);
+  });
   if (stageClearEvent != nullptr) stageClearEvent->Raise(0);
   if (net != nullptr)
     net->RequestGameLog(kLogTitle, records, startTime, now,

@@ -313,27 +313,26 @@ bool GoldCaveDungeon::OnFinish() {
   records.emplace_back("kill", 0, result.killCount, result.killCount);
 
   // 9.
+  const auto requestSave = [net](SaveCallback answer) {
+    const SaveType parts[] = {SaveType::userSheet};
+    if (net != nullptr) net->RequestSaveData(true, std::move(answer), parts);
+  };
   Item::RewardItemData reward;
   reward.Refresh(GoodsType::Gold, result.goldTotal);
   bool addedItemIsNew = false;
   if (!heroData->AddReward(reward, addedItemIsNew, true, false, nullptr, &records, "")) {
-    ending = Ending::GrantFailed;
     LogUtil::LogError("황금 동굴 보상 지급중 에러 발생");
+    // The entry is spent and the record moved: both are kept and saved, and the mode is left.
+    LeaveForRefusedGrant(requestSave);
     return true;
   }
   heroData->missionInfo.OnMissionEvent(ZELRA::Data::QuestType::gold_cave_reward, 1);
   heroData->eventInfo.OnEventPassEvent(ZELRA::Data::MissionPassType::GoldCave, 0, 1);
   ending = Ending::Saving;
-  if (net != nullptr) {
-    const platform::ObjectRef<GoldCaveDungeon> self(this);
-    const SaveType parts[] = {SaveType::userSheet};
-    net->RequestSaveData(
-        true,
-        [self](NetworkRequestResult saveResult, const std::string& text) {
-          if (GoldCaveDungeon* world = self.Get()) world->OnCompleteResultSave(saveResult, text);
-        },
-        parts);
-  }
+  const platform::ObjectRef<GoldCaveDungeon> self(this);
+  requestSave([self](NetworkRequestResult saveResult, const std::string& text) {
+    if (GoldCaveDungeon* world = self.Get()) world->OnCompleteResultSave(saveResult, text);
+  });
   if (stageClearEvent != nullptr) stageClearEvent->Raise(firstClear ? 1 : 0);
   if (net != nullptr) {
     std::string difficulty(platform::EnumToString(mapInfo->difficulty));

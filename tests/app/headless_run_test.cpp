@@ -351,7 +351,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
        {"battle: taps the top menu's Save with changes marked: toast saved\n",
         " s after the first (the throttle is 60 s), changes marked: yes\n",
         "battle: the second tap shows toast save_cooltime\n",
-        "battle: folds the top menu: 0 of 6 entries shown after 6 frames, \"UIMenuOpen\" 0, fold label \"Open\"\n"})
+        "battle: folds the top menu: 0 of 8 entries shown after 8 frames, \"UIMenuOpen\" 0, fold label \"Open\"\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The overlay keeps plates for the monsters on screen only and shows the hero's numbers at their
   // three heights; the death window counts down before its rebirth, by itself or pressed.

@@ -22,6 +22,7 @@
 #include "net/chat_manager.h"
 #include "net/chat_message.h"
 #include "net/network_manager.h"
+#include "net/room_client_listener.h"
 #include "platform/chat/chat_hub.h"
 #include "platform/rooms/room_hub.h"
 #include "platform/rooms/room_view.h"
@@ -124,6 +125,9 @@ void PlayLocalChannel(UIChatWidget& panel, World& world, Hero& hero, const std::
   std::unique_ptr<platform::HubRoomClient> other = hub.CreateClient();
   JoinRoom(*mine, data->userId + "_" + data->name);
   JoinRoom(*other, std::string(PEER_ID) + "_" + PEER_NAME);
+  // The game's own room client stays the process's once the play is over: the views made after it
+  // (the heroes of a room joined later) take the local client.
+  platform::RoomClient* gameClient = platform::RoomClient::Local();
   platform::RoomClient::SetLocal(mine.get());
   platform::SceneNode* runnerNode = world.node()->CreateChild("room hub");
   runnerNode->AddComponent<platform::RoomHubRunner>()->hub = &hub;
@@ -154,7 +158,9 @@ void PlayLocalChannel(UIChatWidget& panel, World& world, Hero& hero, const std::
   PrintLines(panel, "a room line each");
 
   world.OnLeftRoom();
-  platform::RoomClient::SetLocal(nullptr);
+  // A client the game's listener made or replaced meanwhile is the one to keep.
+  if (const RoomClientListener* listener = RoomClientListener::Instance()) gameClient = listener->Client();
+  platform::RoomClient::SetLocal(gameClient);
   platform::Destroy(peerHero);
   platform::Destroy(peerCopy);
   platform::Destroy(runnerNode);

@@ -2,6 +2,7 @@
 #include "app/scenes/battle_scene.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/resources/resource_manager.h"
@@ -31,6 +32,7 @@
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
+#include "net/chat_manager.h"
 #include "net/log_define.h"
 #include "net/log_goods_data.h"
 #include "net/network_manager.h"
@@ -172,7 +174,13 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   }
   report(91);
   if (UI::UIManager::HasInstance()) {
-    platform::Routine create = CreateWidgetAsyncRoutine<FloatingUIWidget>(nullptr);
+    // The room's chat lines show as bubbles over the heroes of this overlay.
+    platform::Routine create = CreateWidgetAsyncRoutine<FloatingUIWidget>([](FloatingUIWidget* floating) {
+      const platform::ObjectRef<FloatingUIWidget> overlay(floating);
+      ChatManager::Instance()->RegistChatBubbleController([overlay](const std::string& name, const std::string& text) {
+        if (FloatingUIWidget* shown = overlay.Get()) shown->OnChatMessage(name, text);
+      });
+    });
     co_await std::move(create);
   }
 

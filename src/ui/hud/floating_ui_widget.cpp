@@ -26,6 +26,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_character_director.h"
+#include "ui/hud/ui_chat_bubble.h"
 #include "ui/hud/ui_floating_status.h"
 #include "ui/hud/ui_goods_get_label.h"
 #include "ui/hud/ui_hit_label.h"
@@ -117,6 +118,7 @@ void FloatingUIWidget::CreatePools() {
                                                                            "NpcShortcutButtonPool", 2, true);
   creatureStatusPool =
       MakePool<UIFloatingStatusPool, UIFloatingStatus>(own, prefab("CreatureStatus"), "CreatureStatusPool", 5, true);
+  chatBubblePool = MakePool<UIChatBubblePool, UIChatBubble>(own, prefab("ChatBubble"), "ChatBubblePool", 10, true);
   poolTable.clear();
   auto add = [this](CharacterType type, UIFloatingStatusPool* pool) {
     if (pool != nullptr) poolTable[type] = pool;
@@ -344,8 +346,18 @@ void FloatingUIWidget::OnShortcutOff(Character* npc) {
 }
 
 void FloatingUIWidget::OnChatMessage(const std::string& nickname, const std::string& message) {
-  (void)nickname;
-  (void)message;
+  if (nickname.empty() || chatBubblePool == nullptr) return;
+  for (const auto& [id, plate] : activeStatus) {
+    if (plate == nullptr || plate->TargetType != CharacterType::Hero) continue;
+    const Character* hero = plate->GetCharacter();
+    if (hero == nullptr || hero->Data == nullptr || hero->Data->name != nickname) continue;
+    UIChatBubble* bubble = chatBubblePool->Pop(statusRoot);
+    if (bubble == nullptr) return;
+    // The plate closes the bubble it carries first, which goes back to the pool.
+    plate->OnChatBubble(bubble);
+    bubble->Refresh(message);
+    return;
+  }
 }
 
 const platform::Camera* FloatingUIWidget::ViewCamera() const {

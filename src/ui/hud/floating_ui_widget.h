@@ -6,12 +6,12 @@
 // Parts by path: "StatusRoot", "DamageLabelRoot", "ShortcutRoot", "GoodsGetLabelRoot" (the four
 // parents; the damage root shares the status root's frame), "Templates/DamageLabel", "MissLabel",
 // "RecoveryLabel", "BlockLabel", "MonsterStatus", "HeroStatus", "NpcStatus", "CreatureStatus",
-// "NpcShortcutButton" (under "Templates", which stays off), "CriticalPool" (a UIHitLabelPool over its
-// child "Template"), "GoodsGetLabelPool" (a UIGoodsGetLabelPool over its child "Template") and
-// "BossDirector" (UICharacterDirector). Template fields: the keys of the channels it listens to,
-// "spawnEvents" (a list), "deathEvent", "levelUpEvent", "monsterHitEvent", "heroHitEvent",
-// "hpChangeEvent", "mpChangeEvent", "buffStartEvent", "buffEndEvent", "dropGetEvent",
-// "shortcutOnEvent", "shortcutOffEvent".
+// "NpcShortcutButton", "ChatBubble" (under "Templates", which stays off), "CriticalPool" (a
+// UIHitLabelPool over its child "Template"), "GoodsGetLabelPool" (a UIGoodsGetLabelPool over its
+// child "Template") and "BossDirector" (UICharacterDirector). Template fields: the keys of the
+// channels it listens to, "spawnEvents" (a list), "deathEvent", "levelUpEvent", "monsterHitEvent",
+// "heroHitEvent", "hpChangeEvent", "mpChangeEvent", "buffStartEvent", "buffEndEvent",
+// "dropGetEvent", "shortcutOnEvent", "shortcutOffEvent".
 #include <deque>
 #include <map>
 #include <string>
@@ -29,6 +29,7 @@
 
 class Character;
 class UICharacterDirector;
+class UIChatBubblePool;
 class UIFloatingStatus;
 class UIFloatingStatusPool;
 class UIGoodsGetLabel;
@@ -82,7 +83,8 @@ class FloatingUIWidget : public UI::UIFloatingWdget {
   void OnGetDropObj(int runtimeId);
   void OnShortcutOn(Character* npc);
   void OnShortcutOff(Character* npc);
-  // The chat service's hook for player lines; players' lines show no bubble over their heroes.
+  // The chat's hook for a player's room line: a bubble with the text over the shown hero of that
+  // name (hero names are unique), which its plate closes after three seconds. Off screen: none.
   void OnChatMessage(const std::string& nickname, const std::string& message);
   platform::Vector3 WorldPositionToUIPosition(platform::Vector3 world) const;
   // The camera the plates are placed by: the widget's own, else the main one.
@@ -122,6 +124,7 @@ class FloatingUIWidget : public UI::UIFloatingWdget {
   UIFloatingStatusPool* npcStatusPool = nullptr;
   UIFloatingStatusPool* creatureStatusPool = nullptr;
   UINpcShortcutButtonPool* npcShortcutPool = nullptr;
+  UIChatBubblePool* chatBubblePool = nullptr;
 
  private:
   void FindParts();

@@ -372,14 +372,21 @@ void BattleScene::OnClickPaidRebirth() {
 
 void BattleScene::OnCompleteRebirthSave(NetworkRequestResult result, const std::string& response) {
   (void)response;
-  if (result != NetworkRequestResult::Success) return;
   HeroData* heroData = CurrentHeroData(*this);
+  UIDeathConfirmWindow* window = nullptr;
   if (UI::UIManager::HasInstance())
-    if (UIDeathConfirmWindow* window = UI::UIManager::Instance()->GetActiveWidget<UIDeathConfirmWindow>();
-        window != nullptr && window->IsActive())
-      window->Close();
-  if (World* current = world.Get(); current != nullptr && heroData != nullptr) current->Rebirth(heroData);
+    if (UIDeathConfirmWindow* open = UI::UIManager::Instance()->GetActiveWidget<UIDeathConfirmWindow>();
+        open != nullptr && open->IsActive())
+      window = open;
   const int64_t price = ConstantDataTable::RebirthGemPrice();
+  if (result != NetworkRequestResult::Success) {
+    // No rebirth without its save: the price goes back, and the window may ask again.
+    if (heroData != nullptr) heroData->wealth.Add(GoodsType::Gem, price);
+    if (window != nullptr) window->OnPaidRebirthSaveFailed();
+    return;
+  }
+  if (window != nullptr) window->Close();
+  if (World* current = world.Get(); current != nullptr && heroData != nullptr) current->Rebirth(heroData);
   if (heroData != nullptr) UI::UIManager::SendWealthChangeEvent(GoodsType::Gem, -price, heroData->wealth.Get(GoodsType::Gem));
 }
 

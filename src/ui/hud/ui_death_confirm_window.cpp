@@ -6,6 +6,7 @@
 #include "app/scenes/zelra_statics.h"
 #include "app/sound/sound_manager.h"
 #include "core/string_manager.h"
+#include "core/text_key.h"
 #include "data/constant_data.h"
 #include "model/items/goods_type.h"
 #include "model/player/hero_data.h"
@@ -79,6 +80,11 @@ void UIDeathConfirmWindow::OnClickPaidRebirth() {
   }
   paiedRebirthLock = true;
   if (onClickPaidRebirth != nullptr) onClickPaidRebirth->Raise();
+}
+
+void UIDeathConfirmWindow::OnPaidRebirthSaveFailed() {
+  paiedRebirthLock = false;
+  UIAlert::Pop(TextKey::ERROR_REQUEST_FAIL_FORMAT, true, "", {"save"});
 }
 
 void UIDeathConfirmWindow::OnClickTownRebirth() {

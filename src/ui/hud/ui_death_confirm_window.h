@@ -1,7 +1,8 @@
 #pragma once
 // The window of the hero's death on a field map: a paid rebirth on the spot for gems once the wait
 // has run out (started by itself while automatic rebirths are left), or the rebirth in town. The
-// back key leaves it open; the battle scene closes it after a successful rebirth save.
+// back key leaves it open; the battle scene closes it after a successful rebirth save, and after a
+// failed one hands the price back and lets it ask again.
 //
 // Parts by path: "Cost" (label), "CooltimeLock" (covers the paid button), "CooltimeLock/Cooltime"
 // (label), "RemainAutoRebirth" (label). Template fields: "onClickPaidRebirth" and
@@ -35,6 +36,9 @@ class UIDeathConfirmWindow : public UI::UIWindow {
 
   void RefreshRebirthColltime();
   void OnClickPaidRebirth();
+  // The battle scene gave the price back after the rebirth's save failed: the failure toast, and
+  // the paid button asks again.
+  void OnPaidRebirthSaveFailed();
   // The second button: the town rebirth.
   void OnClickTownRebirth();
 

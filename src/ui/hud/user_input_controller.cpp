@@ -419,9 +419,8 @@ void UserInputController::OnClickQuickSlot(UIItemIcon* button) {
 void UserInputController::OpenBagWindow() {
   auto* scene = dynamic_cast<BattleScene*>(ParentScene());
   if (scene == nullptr || !scene->IsOpenableBagWindowCondition()) return;
-  scene->CreateWidgetAsync<BagWindow>([](BagWindow* bag) {
-    if (bag != nullptr) bag->SelectTab(BagCategoryType::Potion);
-  });
+  // Through Show, so that a bag still being created or the bag's content lock refuses here too.
+  BagWindow::Show(BagCategoryType::Potion);
 }
 
 void UserInputController::RefreshSkillButtons() {

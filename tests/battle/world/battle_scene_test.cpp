@@ -326,7 +326,7 @@ TEST_F(BattleSceneTest, APaidRebirthSpendsGemsOnlyAfterASuccessfulSave) {
   EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), price - 1);
   EXPECT_EQ(saved.size(), savesBefore);
 
-  // A failed save: the gems are taken in the purse, but the hero is not brought back.
+  // A failed save: the hero is not brought back, and the gems taken for it come back.
   hero->wealth.Set(GoodsType::Gem, price * 2);
   saveError = "down";
   Hero* before = MyHero();
@@ -335,12 +335,13 @@ TEST_F(BattleSceneTest, APaidRebirthSpendsGemsOnlyAfterASuccessfulSave) {
   Frames(2);
   EXPECT_EQ(saved.size(), savesBefore + 1);
   EXPECT_EQ(before->Data->RuntimeStat.Get(StatType::HP), 0);
+  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), price * 2);
 
-  // A successful save: the hero is loaded again with full HP.
+  // A successful save: the hero is loaded again with full HP, for one price.
   saveError.reset();
   scene->OnClickPaidRebirth();
   Frames(2);
-  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 0);
+  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), price);
   EXPECT_EQ(MyHero()->Data->RuntimeStat.Get(StatType::HP), MyHero()->Data->RuntimeStat.Get(StatType::MaxHP));
 
   // Two game logs, each with the gem record first and the resurrection setting after it.
@@ -349,7 +350,7 @@ TEST_F(BattleSceneTest, APaidRebirthSpendsGemsOnlyAfterASuccessfulSave) {
   const int32_t setting = hero->optionInfo.GetAutoResurrectionCount();
   std::vector<std::string> codes{LogDefine::Log_Goods(GoodsType::Gem), "자동부활 설정값"};
   if (setting > 0) codes.push_back("자동부활 횟수");
-  const std::vector<std::vector<std::string>> gems{{"100", "-50", "50"}, {"50", "-50", "0"}};
+  const std::vector<std::vector<std::string>> gems{{"100", "-50", "50"}, {"100", "-50", "50"}};
   for (size_t i = 0; i < 2; ++i) {
     const auto& body = logs[i].body;
     EXPECT_EQ(body.value("content", ""), "캐릭터");

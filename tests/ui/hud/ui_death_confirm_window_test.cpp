@@ -14,6 +14,7 @@
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/world/map_info.h"
 #include "core/string_manager.h"
+#include "core/text_key.h"
 #include "data/constant_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
@@ -169,27 +170,48 @@ TEST_F(UIDeathConfirmWindowTest, ShortGemsOnTheAutomaticPathLeaveTheWindowReady)
   EXPECT_EQ(toasts.back(), StringManager::Instance()->GetText("not_enough_gem"));
 }
 
-TEST_F(UIDeathConfirmWindowTest, AFailedSaveLeavesTheWindowAskedAndTheTownRebirthStillWorks) {
+// A rebirth that cannot be saved does not happen: the gems come back, the toast says so, and the
+// paid button works again, so a retry pays once; the town button stays the other way out.
+TEST_F(UIDeathConfirmWindowTest, AFailedSaveGivesTheGemsBackAndTheWindowAsksAgain) {
   SetWait(0);
   SetAutoRebirths(0);
   BattleScene* scene = LoadMap(MapType::Field, kField);
   ASSERT_NE(scene, nullptr);
+  const std::string failed = StringManager::Instance()->GetText(TextKey::ERROR_REQUEST_FAIL_FORMAT, false, {"save"});
   UIDeathConfirmWindow* window = Die();
   ASSERT_NE(window, nullptr);
   saveError = "down";
   window->OnClickPaidRebirth();
+  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 1000 - price);
   Answer();
   EXPECT_EQ(Window(), window);
-  EXPECT_TRUE(window->PaiedRebirthLock());
+  EXPECT_FALSE(window->PaiedRebirthLock());
+  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 1000);
   EXPECT_EQ(MyHero()->Data->RuntimeStat.Get(StatType::HP), 0.0);
-  window->OnClickPaidRebirth();
-  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 1000 - price) << "asked once";
+  ASSERT_FALSE(Toasts().empty());
+  EXPECT_EQ(Toasts().back(), failed);
 
+  saveError.reset();
+  const size_t savesBefore = saved.size();
+  window->OnClickPaidRebirth();
+  Answer();
+  EXPECT_EQ(saved.size(), savesBefore + 1);
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 1000 - price) << "paid once";
+  EXPECT_GT(MyHero()->Data->RuntimeStat.Get(StatType::HP), 0.0);
+
+  window = Die();
+  ASSERT_NE(window, nullptr);
+  saveError = "down";
+  window->OnClickPaidRebirth();
+  Answer();
+  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 1000 - price);
   window->OnClickTownRebirth();
   EXPECT_EQ(BattleScene::loadMapType, MapType::Town);
   ASSERT_TRUE(RunUntilLoaded(scene));
   EXPECT_EQ(Field()->CurrentMapData()->type, MapType::Town);
   EXPECT_EQ(Window(), nullptr) << "the scene change closes it";
+  EXPECT_EQ(hero->wealth.Get(GoodsType::Gem), 1000 - price);
 }
 
 }  // namespace

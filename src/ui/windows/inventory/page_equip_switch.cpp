@@ -1,18 +1,26 @@
 #include "ui/windows/inventory/page_equip_switch.h"
 
+#include <algorithm>
 #include <any>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/text_key.h"
+#include "data/table_manager.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/item_switch_manager.h"
+#include "model/player/hero_character_stats.h"
 #include "model/player/hero_data.h"
+#include "model/player/hero_equip_data.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -49,7 +57,86 @@ T* OpenWindow() {
   return window != nullptr && window->IsActive() ? window : nullptr;
 }
 
+// Puts one item back as it was: gone again when it was not held, else its copies, level, step and
+// gauge (a used-up copy comes back as a new entry).
+void RestoreItem(InventoryData& inventory, int32_t no, const Item::ItemData* before) {
+  Item::ItemData* now = inventory.Get(no);
+  if (before == nullptr) {
+    if (now != nullptr) inventory.itemTable.erase(no);
+    return;
+  }
+  if (now != nullptr) {
+    *now = *before;
+    return;
+  }
+  inventory.itemTable.emplace(no, before->Clone(), before->Info());
+}
+
 }  // namespace
+
+struct PageEquipSwitch::SwitchUndo {
+  struct Goods {
+    GoodsType type;
+    int64_t before;
+    int64_t amount;
+  };
+
+  SwitchUndo(HeroData& heroData, int32_t fromNo, int32_t toNo, const Price& price)
+      : hero(&heroData), sourceNo(fromNo), targetNo(toNo) {
+    for (const auto& [goods, amount] : price) purse.push_back(Goods{goods, hero->wealth.Get(goods), amount});
+    if (const Item::ItemData* item = hero->inventory.Get(fromNo)) source = item->Clone();
+    if (const Item::ItemData* item = hero->inventory.Get(toNo)) target = item->Clone();
+    for (const EquipSlot slot : HeroEquipData::Slots)
+      if (hero->equip.Get(slot) == fromNo) wornSlots.push_back(slot);
+  }
+
+  // Called as soon as the switch's own steps have run, before any frame passes: whether it paid.
+  void NotePaid() {
+    if (paid.has_value()) return;
+    paid = std::any_of(purse.begin(), purse.end(),
+                       [this](const Goods& g) { return hero->wealth.Get(g.type) != g.before; });
+  }
+
+  // Takes the switch back; false when it had changed nothing. The price is added back rather than
+  // the balances set, so goods gained while the save ran are kept.
+  bool Restore() {
+    NotePaid();
+    if (!*paid) return false;
+    InventoryData& inventory = hero->inventory;
+    for (const Goods& g : purse) {
+      hero->wealth.Add(g.type, g.amount);
+      UI::UIManager::SendWealthChangeEvent(g.type, g.amount, hero->wealth.Get(g.type));
+    }
+    RestoreItem(inventory, sourceNo, source.get());
+    RestoreItem(inventory, targetNo, target.get());
+    bool rewore = false;
+    for (const EquipSlot slot : wornSlots) {
+      if (hero->equip.Get(slot) != 0 || inventory.Get(sourceNo) == nullptr) continue;
+      hero->equip.Set(slot, sourceNo);
+      rewore = true;
+      UI::UIManager::SendEventEquipItemChange(slot, inventory.Get(sourceNo));
+    }
+    // The new marks and the charm totals follow the restored entries.
+    inventory.OnLoad();
+    HeroCharacterStats::RefreshMyCharacter(nullptr, rewore);
+    if (target == nullptr)
+      if (const Item::ItemInfo* row = TableManager::Instance()->Get<Item::ItemInfo>(targetNo))
+        UI::UIManager::SendEventNewItem(row->itemType, inventory.HasNewItemTypes(row->itemType));
+    UI::UIManager::SendEventItemChange({sourceNo, targetNo});
+    return true;
+  }
+
+  HeroData* hero;
+  int32_t sourceNo;
+  int32_t targetNo;
+  std::vector<Goods> purse;
+  // The two items as they were; none for an item not held.
+  std::unique_ptr<Item::ItemData> source;
+  std::unique_ptr<Item::ItemData> target;
+  // The worn slots that held the source.
+  std::vector<EquipSlot> wornSlots;
+  std::optional<bool> paid;
+};
 
 PageEquipSwitch::PageEquipSwitch() { targetCandiateList.reserve(CANDIDATE_CAPACITY); }
 
@@ -277,17 +364,26 @@ void PageEquipSwitch::OnConfirmPopup(bool confirm, std::shared_ptr<Price> price)
     return;
   }
   Item::ItemData* source = Source();
+  bool isSwitchOnly = false;
+  Price paid;
+  TryGetPrice(isSwitchOnly, paid);
+  switchUndo = std::make_unique<SwitchUndo>(*heroData, source->no, itemDataTarget->no, paid);
   const platform::ObjectRef<PageEquipSwitch> self(this);
   ItemSwitchManager::Instance()->Switch(heroData, source->no, itemDataTarget->no, [self](bool isSuccess) {
     if (PageEquipSwitch* page = self.Get()) page->OnSwitchSaveComplete(isSuccess);
   });
+  // Still waiting for the save: the switch has paid or refused by now.
+  if (switchUndo != nullptr) switchUndo->NotePaid();
   // A used-up source must not reach the host's next tab.
   if (Source() == nullptr) itemDataSelected = nullptr;
 }
 
 void PageEquipSwitch::OnSwitchSaveComplete(bool isSuccess) {
-  // After a failed switch or save the page stays as it is, run_switch included, until a refresh.
-  if (!isSuccess) return;
+  if (!isSuccess) {
+    UndoFailedSwitch();
+    return;
+  }
+  switchUndo.reset();
   UIAlert::Pop("competion_equip_switch");
   const int32_t targetNo = itemDataTarget != nullptr ? itemDataTarget->no : 0;
   Item::ItemData* held = heroData != nullptr ? heroData->inventory.Get(targetNo) : nullptr;
@@ -301,6 +397,22 @@ void PageEquipSwitch::OnSwitchSaveComplete(bool isSuccess) {
   // The info window first: the action window's close hands its item back to an open info window.
   if (infoWindow != nullptr) infoWindow->OnClickClose();
   if (upgradeWindow != nullptr) upgradeWindow->OnClickClose();
+}
+
+void PageEquipSwitch::UndoFailedSwitch() {
+  const std::unique_ptr<SwitchUndo> undo = std::move(switchUndo);
+  // A switch refused before it paid has shown its own toast and changed nothing.
+  run_switch = false;
+  if (undo == nullptr || !undo->Restore()) return;
+  UIAlert::Pop(TextKey::ERROR_REQUEST_FAIL_FORMAT, true, "", {"save"});
+  Item::ItemData* source = undo->hero->inventory.Get(undo->sourceNo);
+  if (source == nullptr) return;
+  // The host windows may still point at a used-up copy: they take the restored one.
+  if (EqupItemInfoWindow* infoWindow = OpenWindow<EqupItemInfoWindow>()) infoWindow->Refresh(std::any(source));
+  if (EquipItemUpgradeWindow* upgradeWindow = OpenWindow<EquipItemUpgradeWindow>())
+    upgradeWindow->Refresh(std::any(source));
+  else
+    Refresh(source);
 }
 
 void PageEquipSwitch::OnBtnOpenList() {

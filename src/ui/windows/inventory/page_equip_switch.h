@@ -4,7 +4,8 @@
 // player already holds the target at least as far levelled (switch-only, paid in switch books
 // alone), the new copy takes over the source's level and upgrade step. ItemSwitchManager pays,
 // moves the items, logs and saves; the page shows the two columns, the comment and the costs, asks
-// for confirmation and refreshes or closes the host windows afterwards.
+// for confirmation and refreshes or closes the host windows afterwards. A switch whose save fails
+// is taken back: the price, both items and the worn slot return, and the page can switch again.
 //
 // The template's parts, below "objView": "Current/txtItemNameCurrent", "Current/uiItemIconCurrent"
 // (EquipItemIcon), "Current/txtResultLevelCurrentBefore", "Current/txtResultLevelCurrentAfter",
@@ -99,6 +100,13 @@ class PageEquipSwitch : public PageEquip {
   void SetComment(const std::string& key);
   // The switch price for the chosen target, from ItemSwitchManager; false without one.
   bool TryGetPrice(bool& isSwitchOnly, Price& price);
+  // After a switch whose save failed: the model as it was before it, the failure toast, and the
+  // page and its host windows on the restored source.
+  void UndoFailedSwitch();
+
+  // What a running switch changes, taken before it, so that a failed save can take it back.
+  struct SwitchUndo;
+  std::unique_ptr<SwitchUndo> switchUndo;
 
   std::vector<UIWealthCost*> listUiWealthCost;
   bool run_switch = false;

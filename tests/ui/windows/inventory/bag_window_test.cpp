@@ -13,6 +13,8 @@
 
 #include "battle/characters/character.h"
 #include "core/game_event_channels.h"
+#include "core/string_manager.h"
+#include "core/text_key.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
@@ -28,6 +30,7 @@
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/hud_channel_listener.h"
+#include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/inventory/bag_fixture.h"
@@ -87,7 +90,7 @@ TEST_F(BagWindowTest, ShowOpensOnTheNamedTab) {
   }
 }
 
-TEST_F(BagWindowTest, TheBagShortcutNamesItsTabExactlyAndTheEmptyPotionSlotOpensThePotionTab) {
+TEST_F(BagWindowTest, TheBagShortcutNamesItsTabExactly) {
   struct Case {
     const char* subInfo;
     BagCategoryType tab;
@@ -104,12 +107,52 @@ TEST_F(BagWindowTest, TheBagShortcutNamesItsTabExactlyAndTheEmptyPotionSlotOpens
     bag->OnClickClose();
     Frames(2);
   }
+}
+
+// A tap on the empty potion slot opens the bag as Show does: refused while the bag is
+// content-locked or still being created, else on the potion tab.
+TEST_F(BagWindowTest, TheEmptyPotionSlotOpensThePotionTabUnderTheBagsGuards) {
+  Give(kHpPotion, 2);
+  Give(kWeaponBox, 1);
   auto* input = UI::UIManager::Instance()->GetActiveWidget<UserInputController>();
   ASSERT_NE(input, nullptr);
-  input->OpenBagWindow();
-  for (int i = 0; i < 10 && OpenedBag() == nullptr; ++i) Frames(1);
-  ASSERT_NE(OpenedBag(), nullptr);
-  EXPECT_EQ(OpenedBag()->SelectedTab(), BagCategoryType::Potion);
+  HeroData_()->equip.useable1 = 0;
+  input->RefreshQuickSlotButtons();
+  ASSERT_FALSE(input->QuickSlotButtons().empty());
+  UIQuickSlotItemButton* slot = input->QuickSlotButtons()[0];
+  ASSERT_EQ(slot->Data(), nullptr);
+  const auto settle = [&] {
+    for (int i = 0; i < 120 && (BagWindow::IsLoading() || OpenedBag() == nullptr); ++i) Frames(1);
+  };
+
+  net->UpdateContentLock(R"({"values":[0]})");  // Bag
+  ASSERT_TRUE(NetworkManager::ContentLock(ContentsType::Bag));
+  slot->OnClick();
+  settle();
+  EXPECT_EQ(OpenedBag(), nullptr);
+  ASSERT_FALSE(Toasts().empty());
+  EXPECT_EQ(Toasts().back(), StringManager::Instance()->GetTextOrKey(TextKey::MSG_CONTENTS_LOCK));
+  net->UpdateContentLock("{}");
+
+  // A bag on its way: the tap neither opens a second one nor turns its tab.
+  BagWindow::Show(BagCategoryType::None);
+  ASSERT_TRUE(BagWindow::IsLoading());
+  slot->OnClick();
+  settle();
+  BagWindow* bag = OpenedBag();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(Open<BagWindow>(), 1);
+  EXPECT_EQ(bag->SelectedTab(), BagCategoryType::None);
+  bag->OnClickClose();
+  Frames(2);
+  ASSERT_EQ(OpenedBag(), nullptr);
+
+  slot->OnClick();
+  settle();
+  bag = OpenedBag();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->SelectedTab(), BagCategoryType::Potion);
+  EXPECT_EQ(Listed(*bag), std::vector<int>{kHpPotion});
 }
 
 TEST_F(BagWindowTest, TheDropDownSortsByEachKeyWithTheRowIdBreakingTies) {

@@ -49,7 +49,8 @@ class SwitchTest : public BattleSceneTest {
                                        {"ui_equip_switch_unavailable_with_boot", "Boots cannot switch"},
                                        {"ui_confirm_popup_equip_switch", "Switch?"},
                                        {"competion_equip_switch", "Switched"},
-                                       {"msg_cancel", "Cancelled"}});
+                                       {"msg_cancel", "Cancelled"},
+                                       {"error_request_fail", "The request failed. ({0})"}});
     ASSERT_NE(LoadMap(MapType::Town, battle_scene_test::kTown), nullptr);
     hero = GameSceneManager::GetCurrentHeroData();
     ASSERT_NE(hero, nullptr);
@@ -118,6 +119,10 @@ class SwitchTest : public BattleSceneTest {
     return button != nullptr && button->Click();
   }
   bool ClickSwitch(PageEquipSwitch& page) { return Click(page.node(), "objView/objBtnSwitch"); }
+  static bool Toasted(const std::string& text) {
+    const std::vector<std::string> shown = Toasts();
+    return std::find(shown.begin(), shown.end(), text) != shown.end();
+  }
   // The spend confirmation, once it has opened.
   UIConsumeConfirmPopup* Confirmation() { return WaitFor<UIConsumeConfirmPopup>(); }
 
@@ -264,7 +269,7 @@ TEST_F(SwitchTest, TheSwitchButtonChecksAsksAndOnSuccessShowsTheTargetInBothWind
   EXPECT_EQ(hero->wealth.Get(GoodsType::UpgradeGem), 900);
   EXPECT_EQ(hero->wealth.Get(GoodsType::SGem), 994);
   EXPECT_EQ(hero->wealth.Get(GoodsType::SwitchBook), 999);
-  EXPECT_NE(std::find(Toasts().begin(), Toasts().end(), "Switched"), Toasts().end());
+  EXPECT_TRUE(Toasted("Switched"));
   EXPECT_EQ(window->CurrentItem(), bow);
   EXPECT_EQ(info->CurrentItem(), bow);
   EXPECT_EQ(page->GetCurrentItemData(), bow);
@@ -274,34 +279,57 @@ TEST_F(SwitchTest, TheSwitchButtonChecksAsksAndOnSuccessShowsTheTargetInBothWind
   EXPECT_EQ(SwitchLogs(), 1u);
 }
 
-TEST_F(SwitchTest, AFailedSaveKeepsTheButtonBusyUntilTheNextRefresh) {
+// A switch whose save failed is taken back: the price, the worn last copy with its level and step,
+// no target; the toast says so and the page, on the restored source, switches again and pays once.
+TEST_F(SwitchTest, AFailedSaveTakesTheSwitchBackAndThePageSwitchesAgain) {
   saveError = "disk full";
-  PageEquipSwitch* page = Open(Give(kSword, 1, 25));
+  Item::ItemData* sword = Give(kSword, 1, 25, 1);
+  Give(kBow, 0);
+  hero->equip.Set(EquipSlot::Weapon, kSword);
+  EqupItemInfoWindow::Show(sword, nullptr);
+  EqupItemInfoWindow* info = WaitFor<EqupItemInfoWindow>();
+  ASSERT_NE(info, nullptr);
+  PageEquipSwitch* page = Open(sword);
   ASSERT_NE(page, nullptr);
-  page->OnSelectTargetItem(Entry(kBow));
-  EXPECT_TRUE(ClickSwitch(*page));
-  ASSERT_NE(Confirmation(), nullptr);
-  EXPECT_TRUE(Click(Confirmation()->node(), "Popup/BtnOk"));
+  const auto switchToBow = [&] {
+    page->OnSelectTargetItem(Entry(kBow));
+    ASSERT_TRUE(ClickSwitch(*page));
+    ASSERT_NE(Confirmation(), nullptr);
+    ASSERT_TRUE(Click(Confirmation()->node(), "Popup/BtnOk"));
+  };
+  switchToBow();
   ASSERT_EQ(Logs(1).size(), 1u);
-  for (int i = 0; i < 120 && saved.empty(); ++i) Frames(1);
+  for (int i = 0; i < 120 && (saved.empty() || page->GetCurrentItemData() != hero->inventory.Get(kSword)); ++i)
+    Frames(1);
   ASSERT_FALSE(saved.empty());
-  Frames(10);
-  // The exchange stays applied, the page as it was.
-  ASSERT_NE(hero->inventory.Get(kBow), nullptr);
-  EXPECT_EQ(hero->inventory.Get(kBow)->level, 25);
-  EXPECT_TRUE(page->IsRunSwitch());
-  EXPECT_EQ(std::find(Toasts().begin(), Toasts().end(), "Switched"), Toasts().end());
-  EXPECT_TRUE(ClickSwitch(*page));
-  Frames(5);
-  EXPECT_EQ(Active<UIConsumeConfirmPopup>(), nullptr);
 
-  // The sword's last copy went with the exchange: the refresh finds no source left.
-  EXPECT_EQ(page->GetCurrentItemData(), nullptr);
-  EXPECT_TRUE(Click(page->node(), "objView/btnCancel"));
+  EXPECT_EQ(hero->inventory.Get(kBow), nullptr);
+  Item::ItemData* back = hero->inventory.Get(kSword);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->count, 1);
+  EXPECT_EQ(back->level, 25);
+  EXPECT_EQ(back->upgrade, 1);
+  EXPECT_EQ(hero->equip.Get(EquipSlot::Weapon), kSword);
+  for (const GoodsType goods : {GoodsType::UpgradeGem, GoodsType::SGem, GoodsType::ExchangeBook, GoodsType::SwitchBook})
+    EXPECT_EQ(hero->wealth.Get(goods), 1000) << static_cast<int>(goods);
+  EXPECT_TRUE(Toasted("The request failed. (save)"));
+  EXPECT_FALSE(Toasted("Switched"));
   EXPECT_FALSE(page->IsRunSwitch());
-  EXPECT_TRUE(Shown(page->objImgLock));
-  EXPECT_EQ(Text(page->txtComment), "Cannot switch");
-  EXPECT_FALSE(Shown(page->objBtnSwitch));
+  EXPECT_EQ(page->GetCurrentItemData(), back);
+  EXPECT_EQ(window->CurrentItem(), back);
+  EXPECT_EQ(info->CurrentItem(), back);
+  EXPECT_EQ(Text(page->txtResultLevelCurrentBefore), "25");
+
+  saveError.reset();
+  switchToBow();
+  for (int i = 0; i < 120 && page->GetCurrentItemData() != hero->inventory.Get(kBow); ++i) Frames(1);
+  Item::ItemData* bow = hero->inventory.Get(kBow);
+  ASSERT_NE(bow, nullptr);
+  EXPECT_EQ(bow->level, 25);
+  EXPECT_FALSE(hero->inventory.HasItem(kSword));
+  EXPECT_EQ(hero->wealth.Get(GoodsType::UpgradeGem), 900) << "paid once";
+  EXPECT_EQ(hero->wealth.Get(GoodsType::SwitchBook), 999);
+  EXPECT_TRUE(Toasted("Switched"));
 }
 
 TEST_F(SwitchTest, TheTargetButtonOffersTheCandidatesAndTheChoiceBecomesTheTarget) {

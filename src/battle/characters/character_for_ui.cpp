@@ -1,15 +1,20 @@
 #include "battle/characters/character_for_ui.h"
 
+#include <limits>
+
 #include "app/resources/resource_manager.h"
 #include "battle/characters/character_manager.h"
+#include "battle/characters/creature.h"
 #include "battle/characters/creature_data.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/monster.h"
 #include "battle/characters/npc.h"
+#include "battle/characters/pet.h"
 #include "battle/characters/pet_runtime_data.h"
 #include "battle/world/monster_data.h"
 #include "battle/world/npc_data.h"
 #include "battle/world/relation_manager.h"
+#include "core/class_pool.h"
 #include "data/monster_info.h"
 #include "model/player/hero_data.h"
 #include "platform/camera_rig.h"
@@ -24,6 +29,9 @@ T& Private(std::unique_ptr<T>& record) {
   if (record == nullptr) record = std::make_unique<T>();
   return *record;
 }
+
+// A summon shown in a window lives for as long as it is shown.
+constexpr float kEndlessLife = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -81,6 +89,8 @@ void CharacterForUI::ReleaseCharacter() {
     shown->IsFinish = true;
   }
   character.Reset();
+  // The summon gives its pooled record back when the registry takes it away.
+  creatureTmpData.reset();
 }
 
 std::string CharacterForUI::AddressToLoad(CharacterData* data) {
@@ -168,19 +178,26 @@ void CharacterForUI::MakeModel(CharacterData* data, std::optional<Dir> direction
       }
       break;
     case CharacterType::Pet:
-      // Shown once the character manager spawns pets; until then the copy is kept and nothing shows.
       if (auto* pet = dynamic_cast<ZELRA::PetRuntimeData*>(data)) {
         ZELRA::PetRuntimeData& copy = Private(petTmpData);
         pet->CopyTo(copy);
         copy.partyId = uiPartyId;
+        if (ZELRA::Pet* shown = manager->SpawnPet(&copy, characterRoot)) {
+          // The renderer may stand over a map: its pet pulls none of the map's drops.
+          shown->dropItemCollisionRadius = 0.0f;
+          spawned = shown;
+        }
       }
       break;
     case CharacterType::Creature:
-      // The same for creatures, each time in a fresh record.
       if (auto* creature = dynamic_cast<CreatureData*>(data)) {
-        creatureTmpData = std::make_unique<CreatureData>();
+        creatureTmpData = ClassPool<CreatureData>::Get(true);
         creature->CopyTo(*creatureTmpData);
         creatureTmpData->partyId = uiPartyId;
+        creatureTmpData->lifeTime = kEndlessLife;
+        spawned = manager->SpawnCreature(creatureTmpData, characterRoot);
+        // A failed spawn gave the record back already.
+        if (spawned == nullptr) creatureTmpData.reset();
       }
       break;
     default:
@@ -188,6 +205,10 @@ void CharacterForUI::MakeModel(CharacterData* data, std::optional<Dir> direction
   }
   if (spawned == nullptr) return;
   character = platform::ObjectRef<Character>(spawned);
+  // A pet's or creature's refresh sends it into battle; in a window they play only what it asks.
+  const CharacterType kind = spawned->Type();
+  if (kind == CharacterType::Pet || kind == CharacterType::Creature)
+    spawned->SetAutoBattle(AIBattleType::None);
   spawned->SetIsUI(true);
   spawned->SetDirection(facing, false);
   spawned->LocalPosition(platform::Vector3::zero());

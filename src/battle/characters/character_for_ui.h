@@ -40,7 +40,8 @@ class CharacterForUI : public platform::Component, public IPoolItem {
   // Shows a character of the data. The same skins as shown keep the character (only a forced
   // facing is applied); NPC, creature and monster data whose skeleton must load first wait for it
   // when checkResource is set (the caller keeps the data alive until it shows). A kind without a
-  // spawn shows nothing.
+  // spawn shows nothing. Pets and creatures stand in the window: they do not fight,
+  // pull drops or run out of life there.
   void Refresh(CharacterData* characterData, bool checkResource,
                std::optional<Character::DirectionType> forceDirection = std::nullopt);
   // The character's attack with no target.
@@ -66,12 +67,14 @@ class CharacterForUI : public platform::Component, public IPoolItem {
   platform::ObjectRef<Character> character;
   // Data waiting for its skeleton; not owned.
   CharacterData* loadData = nullptr;
-  // The private copies of the last record of each kind; a creature gets a fresh one each time.
+  // The private copies of the last record of each kind. A creature gets a fresh pooled record each
+  // time: the summon holds it and gives it back to its pool when it goes, so the renderer lets go of
+  // its handle when it lets the character go.
   std::unique_ptr<HeroData> heroTmpData;
   std::unique_ptr<MonsterData> monsterTmpData;
   std::unique_ptr<NPCData> npcTmpData;
   std::unique_ptr<ZELRA::PetRuntimeData> petTmpData;
-  std::unique_ptr<CreatureData> creatureTmpData;
+  std::shared_ptr<CreatureData> creatureTmpData;
   std::optional<Character::DirectionType> forceDirection;
 
  protected:

@@ -1,6 +1,9 @@
 #include "battle/characters/equipment_grade_fx_player.h"
 
+#include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_fx_data.h"
+#include "battle/characters/hero_look.h"
+#include "battle/characters/hero_look_parts.h"
 #include "battle/characters/spine_extension.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/random.h"
@@ -13,6 +16,21 @@ void LinkPath(platform::SceneNode* root, const std::string& path, T*& slot) {
   if (slot != nullptr || root == nullptr) return;
   platform::SceneNode* found = path.empty() ? root : root->Find(path);
   if (found != nullptr) slot = found->GetComponent<T>();
+}
+
+// The skeleton of the hand that holds the item of the equipment part above the player: the right
+// hand the weapon, the left hand the sub-weapon. None outside a hero's look.
+platform::SkeletonInstance* HoldingHand(const platform::SceneNode* node) {
+  const HeroEquipParts* part = node != nullptr ? node->GetComponentInParent<HeroEquipParts>() : nullptr;
+  if (part == nullptr) return nullptr;
+  // Before the look initialises its parts, the look above them answers.
+  IHeroLook* look = part->Look;
+  if (look == nullptr) look = part->node()->GetComponentInParent<HeroLook>();
+  if (look == nullptr) return nullptr;
+  const CharacterLook::MainType hand =
+      part->type == LookType::WeaponSub ? CharacterLook::MainType::HandLeft : CharacterLook::MainType::HandRight;
+  const HeroLookParts* holding = look->GetParts(hand);
+  return holding != nullptr ? holding->skeletonAnimation : nullptr;
 }
 
 }  // namespace
@@ -29,11 +47,20 @@ EquipmentGradeFxPlayer::EquipmentGradeFxPlayer(const EquipmentGradeFxPlayer& oth
 void EquipmentGradeFxPlayer::Link() {
   LinkPath(node(), boneFollowerPath, boneFollower);
   LinkPath(node(), animatorPath, animator);
+  // The template names only the bones: the follower follows them on the hand's skeleton.
+  if (boneFollower != nullptr)
+    if (platform::SkeletonInstance* hand = HoldingHand(node())) boneFollower->skeletonInstance = hand;
+}
+
+void EquipmentGradeFxPlayer::Awake() {
+  Link();
+  if (!refreshed_ && node() != nullptr) node()->SetActive(false);
 }
 
 bool EquipmentGradeFxPlayer::IsShown() const { return node() != nullptr && node()->activeSelf(); }
 
 void EquipmentGradeFxPlayer::Refresh(ItemGrade grade, int itemStep, SubType subType) {
+  refreshed_ = true;
   Link();
   bool isRotate = false;
   std::string clipName;

@@ -19,7 +19,8 @@ class EquipmentGradeFxPlayer : public platform::Component {
   // A copy (a template instantiated) keeps the settings, not the links.
   EquipmentGradeFxPlayer(const EquipmentGradeFxPlayer& other);
 
-  void Awake() override { Link(); }
+  // Hidden until a refresh shows an aura: a hand without a graded item has none.
+  void Awake() override;
   // Shows the aura the item reaches, at a random point of its loop; hides the player otherwise.
   void Refresh(ItemGrade grade, int itemStep, SubType subType);
   // Shown: the player's node is switched on.
@@ -36,4 +37,5 @@ class EquipmentGradeFxPlayer : public platform::Component {
 
  private:
   void Link();
+  bool refreshed_ = false;
 };

@@ -1,8 +1,10 @@
 // The equipment glow and grade aura: the clip choice of the effect asset, the glow's layers, masks
-// and sorting orders over the sample upgrade rows and hero atlas, and the aura's bone and angle.
+// and sorting orders over the sample upgrade rows and hero atlas, and the aura's bone and angle on
+// the hand that holds the item.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/resources/content_types.h"
 #include "app/resources/resource_manager.h"
@@ -10,6 +12,8 @@
 #include "battle/characters/equipment_grade_fx_player.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_fx_data.h"
+#include "battle/characters/hero_look.h"
+#include "battle/characters/hero_look_parts.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data_fixture.h"
@@ -276,6 +280,62 @@ TEST_F(EquipmentFxTest, TheHeroTemplatesWeaponPartsCarryLinkedPlayers) {
     EXPECT_NE(part->gradeFxPlayer->boneFollower, nullptr);
   }
   EXPECT_EQ(parts, 2);
+}
+
+// The sample hero template: each weapon part's aura follows its bone on the skeleton of the hand
+// that holds the item, so turning the shoulder (as the aim does) carries the aura along.
+TEST_F(EquipmentFxTest, TheAuraFollowsItsBoneOnTheHandThatHoldsTheItem) {
+  platform::SceneNode* prefab = resources->GetHeroPrefab();
+  ASSERT_NE(prefab, nullptr);
+  platform::SceneNode* heroNode = platform::Instantiate(*prefab, engine->CreateNode("units"));
+  ASSERT_NE(heroNode, nullptr);
+  auto* look = heroNode->GetComponentInChildren<HeroLook>(true);
+  ASSERT_NE(look, nullptr);
+  using Hand = CharacterLook::MainType;
+  struct Case {
+    LookType part;
+    Hand hand;
+    SubType subType;
+    const char* bone;
+  } cases[] = {
+      {LookType::WeaponMain, Hand::HandRight, SubType::Sword, "R_arm_close_weapon"},
+      {LookType::WeaponMain, Hand::HandRight, SubType::Gun, "R-range_target1"},
+      {LookType::WeaponSub, Hand::HandLeft, SubType::Shield, "L_arm_close_weapon"},
+  };
+  for (LookType type : {LookType::WeaponMain, LookType::WeaponSub})
+    EXPECT_FALSE(look->GetEquipSlot(type)->gradeFxPlayer->IsShown()) << "no aura before a graded item";
+  const std::string sprite = "sword_01";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bone);
+    HeroEquipParts* part = look->GetEquipSlot(c.part);
+    auto* hand = dynamic_cast<HeroLookHandParts*>(look->GetParts(c.hand));
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->ShoulderBone, nullptr);
+    part->Refresh(ItemGrade::Rare, 0, c.subType, &sprite, 0);
+    EquipmentGradeFxPlayer* aura = part->gradeFxPlayer;
+    ASSERT_TRUE(aura->IsShown());
+    ASSERT_TRUE(aura->node()->activeInHierarchy());
+    EXPECT_EQ(aura->boneFollower->skeletonInstance, hand->skeletonAnimation);
+    EXPECT_EQ(aura->boneFollower->boneName, c.bone);
+
+    std::vector<platform::Vector3> placed;
+    for (float angle : {0.0f, 50.0f, -70.0f}) {
+      hand->ShoulderBone->rotation = angle;
+      // The hand's step poses its skeleton; the frame's late update places the aura.
+      hand->OnUpdate(1.0f / 60.0f);
+      Frames(1);
+      platform::Vector3 bone;
+      ASSERT_TRUE(hand->skeletonAnimation->TryGetBoneWorldPosition(c.bone, bone));
+      const platform::Vector3 at = aura->node()->position();
+      EXPECT_NEAR(at.x, bone.x, 1e-3f) << angle;
+      EXPECT_NEAR(at.y, bone.y, 1e-3f) << angle;
+      placed.push_back(at);
+    }
+    EXPECT_GT((placed[1] - placed[0]).magnitude(), 5.0f) << "the hand moved and the aura with it";
+    EXPECT_GT((placed[2] - placed[1]).magnitude(), 5.0f);
+    hand->ResetAim();
+  }
 }
 
 }  // namespace

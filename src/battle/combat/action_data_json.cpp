@@ -419,7 +419,9 @@ Slot MakeSlot(T& field) {
     } else {
       slot.open = [](void* p, Frame& frame) {
         auto& o = *static_cast<T*>(p);
-        o.emplace();
+        // Not emplace(): clang 14 takes a record nested in a class with member initialisers
+        // (ProjectileHitData::HitResult) as not default-constructible, and refuses it.
+        o = U{};
         return MakeSlot(*o).open(&*o, frame);
       };
     }

@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
 #include "platform/ui/ui_component_types.h"
@@ -207,6 +208,34 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObject) {
   Frames(1);
   EXPECT_EQ(pointerLog, (std::vector<std::string>{"A.enter", "A.down", "A.up", "A.exit"}));
   EXPECT_FALSE(events->IsPointerOverGameObject(7));
+}
+
+TEST_F(EventSystemTest, APressOrDragOnASliderSetsItsValueFromThePointerAlongItsRectangle) {
+  SceneNode* canvas = AddCanvas("Canvas", 0);
+  SceneNode* node = AddGraphic(canvas, "Slider");  // x from 590 to 690
+  auto* slider = node->AddComponent<platform::Slider>();
+  slider->SetRange(0.0f, 10.0f);
+  std::vector<float> heard;
+  slider->onValueChanged().AddListener([&](float value) { heard.push_back(value); });
+  Frames(1);
+
+  Tap(centre + Vector2{-25, 0});
+  EXPECT_FLOAT_EQ(slider->value(), 2.5f);
+  // A drag follows the pointer and stops at the ends, even past the rectangle.
+  events->InjectTouch({1, TouchPhase::Began, centre});
+  events->InjectTouch({1, TouchPhase::Moved, centre + Vector2{30, 0}});
+  Frames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 8.0f);
+  events->InjectTouch({1, TouchPhase::Moved, centre + Vector2{400, 0}});
+  events->InjectTouch({1, TouchPhase::Ended, centre + Vector2{400, 0}});
+  Frames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 10.0f);
+  EXPECT_EQ(heard, (std::vector<float>{2.5f, 5.0f, 8.0f, 10.0f}));
+
+  // Not interactable: the pointer changes nothing.
+  slider->SetInteractable(false);
+  Tap(centre);
+  EXPECT_FLOAT_EQ(slider->value(), 10.0f);
 }
 
 TEST_F(EventSystemTest, ToggleGroupsWithAndWithoutSwitchOff) {

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "platform/scene_node.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
 namespace platform {
 
 float Slider::Clamp(float value) const {
@@ -42,5 +46,18 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::SetNormalizedValue(float value) { SetValue(minValue_ + (maxValue_ - minValue_) * value); }
+
+void Slider::OnPointerDown(const PointerEventData& eventData) { FollowPointer(eventData.position); }
+
+void Slider::OnDrag(const PointerEventData& eventData) { FollowPointer(eventData.position); }
+
+void Slider::FollowPointer(Vector2 position) {
+  const RectTransform* rect = node() != nullptr ? node()->GetComponent<RectTransform>() : nullptr;
+  if (!interactable_ || !isActiveAndEnabled() || rect == nullptr) return;
+  const Rect screen = ScreenRect(*rect);
+  if (screen.width <= 0.0f) return;
+  const float along = (position.x - screen.x) / screen.width;
+  SetNormalizedValue(along < 0.0f ? 0.0f : (along > 1.0f ? 1.0f : along));
+}
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #pragma once
 // A UI slider: a value kept between a least and a greatest value (whole numbers when asked), with
-// listeners told of every change made through SetValue. Headless: state only.
+// listeners told of every change made through SetValue. A press or drag on it sets the value from
+// the pointer's place along its rectangle, left to right.
 #include "platform/ui/button.h"
 #include "platform/component.h"
+#include "platform/ui/pointer_events.h"
 
 namespace platform {
 
-class Slider : public Component {
+class Slider : public Component, public IPointerDownHandler, public IDragHandler {
  public:
   float minValue() const { return minValue_; }
   float maxValue() const { return maxValue_; }
@@ -28,7 +30,12 @@ class Slider : public Component {
 
   UIEvent<float>& onValueChanged() { return onValueChanged_; }
 
+  void OnPointerDown(const PointerEventData& eventData) override;
+  void OnDrag(const PointerEventData& eventData) override;
+
  private:
+  // The value at that screen position, as a press or a drag sets it.
+  void FollowPointer(Vector2 position);
   float Clamp(float value) const;
   // Sets the value; true when it changed.
   bool Apply(float value);

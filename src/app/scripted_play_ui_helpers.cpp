@@ -1,6 +1,7 @@
-// Demo step: the badges the login's recomputation set (codes, names, and the main codes lit only by
-// their sub badges), and the summon pages' toggles kept as UI data: a first run finds none and
-// keeps them, a later run on the same data folder prints them read back.
+// Demo step: the badges of the HUD's red-dot store (codes, names, and the main codes lit only by
+// their sub badges) with the dots the bottom and top menus show, and the summon pages' toggles
+// kept as UI data: a first run finds none and keeps them, a later run on the same data folder
+// prints them read back.
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,8 +13,13 @@
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "platform/enum_names.h"
+#include "platform/scene_node.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/new_mark_type.h"
+#include "ui/hud/ui_new_mark_handler.h"
+#include "ui/hud/ui_top_menu_button.h"
+#include "ui/hud/ui_top_menu_button_widget.h"
 
 namespace app {
 namespace {
@@ -59,22 +65,33 @@ void ReportAndKeepToggles(const char* key, SummonPageToggles keep) {
   UI::UIManager::SaveUIData(key, keep);
 }
 
+// The red dots the bars show: each badge object of the bottom menu and of the top menu that is on,
+// named by its tab or button; a folded top menu shows its one fold badge instead.
+void ReportHudDots(UI::UIManager& ui) {
+  std::string bottom;
+  if (const BattleBottomWidget* bar = ui.GetActiveWidget<BattleBottomWidget>())
+    for (const UINewMarkHandler* handler : bar->node()->GetComponentsInChildren<UINewMarkHandler>(true))
+      if (handler->enable_badge() && handler->node()->parent() != nullptr) bottom += " " + handler->node()->parent()->name();
+  std::string top;
+  if (const UITopMenuButtonWidget* menu = ui.GetActiveWidget<UITopMenuButtonWidget>()) {
+    for (const UITopMenuButton* button : menu->node()->GetComponentsInChildren<UITopMenuButton>(true))
+      if (button->newMarker != nullptr && button->newMarker->enable_badge()) top += " " + platform::EnumToString(button->type);
+    if (!menu->IsOpen() && menu->NotiBadge() != nullptr && menu->NotiBadge()->activeSelf()) top += " (fold badge)";
+  }
+  std::printf("ui: red dots shown: bottom%s, top%s\n", bottom.empty() ? " none" : bottom.c_str(),
+              top.empty() ? " none" : top.c_str());
+}
+
 }  // namespace
 
 void RunUIHelpersPlay(UserData& user) {
   HeroData* hero = user.CurrentHero();
   if (hero == nullptr || !UI::UIManager::HasInstance()) return;
   UI::UIManager* ui = UI::UIManager::Instance();
-  // The scene sets no badge channel of its own yet: the demo keeps one for the run and recomputes
-  // the badges into it as the login does.
-  static GameEventNewMark* channel = new GameEventNewMark();  // for the whole run
-  if (ui->newMarkEvent == nullptr) {
-    channel->key = "demo_new_mark";
-    channel->OnEnable();
-    ui->newMarkEvent = channel;
-    UI::UIManager::SetNewEvent(hero, false);
-  }
+  if (ui->newMarkEvent == nullptr) return;
+  // The badges as the bars hold them: the store the HUD listens on, then the dots on screen.
   ReportBadges(*ui->newMarkEvent);
+  ReportHudDots(*ui);
   ReportAndKeepToggles(UI::UIManager::SaveKey::SUMMON_WINDOW_EQUIP, {true, false});
   ReportAndKeepToggles(UI::UIManager::SaveKey::SUMMON_WINDOW_STONE, {false, true});
 }

@@ -12,6 +12,7 @@
 #include "battle/characters/drop_object.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/hero.h"
+#include "core/keyed_channel.h"
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/projectile_manager.h"
 #include "battle/combat/target_point.h"
@@ -129,6 +130,7 @@ void World::ResolveLinks(const Links& links, std::string_view kind) {
   component(heroCam, links.heroCam);
   component(monsterSpawnCam, links.monsterSpawnCam);
   component(targetPoint, links.targetPoint);
+  if (rebirthMyHero == nullptr && !links.rebirthMyHero.empty()) rebirthMyHero = RaiseChannelOf<GameEvent<>>(links.rebirthMyHero);
   if (!avaliableTypeList && !links.avaliableTypes.empty()) {
     std::vector<MapType> types;
     for (const std::string& name : links.avaliableTypes) {

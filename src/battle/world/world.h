@@ -61,6 +61,8 @@ struct WorldLinks {
   std::optional<std::string> map, unitAttachTransfrom, projectileRootTransform, dropObjectRootTransform,
       effectAttachTransfrom, heroCam, monsterSpawnCam, targetPoint;
   std::vector<std::string> avaliableTypes;
+  // The key of the channel raised after a paid rebirth of the hero (the HUD panels listen on it).
+  std::string rebirthMyHero;
 };
 
 class World : public platform::Component {

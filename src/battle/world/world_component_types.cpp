@@ -26,6 +26,7 @@ void ReadWorldLinks(const platform::AssetJson& p, WorldLinks& links) {
   ReadPath(p, "monsterSpawnCam", links.monsterSpawnCam);
   ReadPath(p, "targetPoint", links.targetPoint);
   platform::ReadProperty(p, "avaliableTypeList", links.avaliableTypes);
+  platform::ReadProperty(p, "rebirthMyHero", links.rebirthMyHero);
 }
 
 void RegisterGoldCaveComponentTypes();

@@ -119,6 +119,7 @@ void RegisterFrameworkComponentTypes() {
   RegisterControlTypes();
   platform::ComponentTypes::Register<UIManager>("UIManager", [](UIManager& manager, const platform::AssetJson& p) {
     platform::ReadProperty(p, "rewardIconPrefab", manager.rewardIconPrefab);
+    platform::ReadProperty(p, "newMarkEvent", manager.newMarkEventKey);
     const auto roots = p.find("widgetRoots");
     if (roots == p.end()) return;
     if (!roots->is_array()) throw platform::AssetFormatError("widgetRoots: expected an array");

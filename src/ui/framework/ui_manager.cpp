@@ -57,6 +57,9 @@ std::string HourMinute(int64_t unixSeconds) {
   return text;
 }
 
+// The key of the red-dot store that the HUD templates' badge handlers name.
+constexpr const char* kHudNewMarkKey = "hud_new_mark";
+
 // The templates that the game opens at once later, loaded at boot in this order.
 constexpr const char* kBootWindows[] = {"UICommonPopup", "FadeWindow", "LoadingWindow", "UIAlert"};
 
@@ -71,7 +74,8 @@ constexpr const char* kBattleSceneWindows[] = {
 
 }  // namespace
 
-UIManager::UIManager(const UIManager& other) : MonoSingleton<UIManager>(other), rewardIconPrefab(other.rewardIconPrefab) {
+UIManager::UIManager(const UIManager& other)
+    : MonoSingleton<UIManager>(other), rewardIconPrefab(other.rewardIconPrefab), newMarkEventKey(other.newMarkEventKey) {
   for (const WidgetRoot& entry : other.widgetRoots)
     if (!entry.rootPath.empty()) widgetRoots.push_back({entry.name, entry.type, nullptr, entry.rootPath});
 }
@@ -92,6 +96,16 @@ void UIManager::init() {
   if (onChangeItem == nullptr) onChangeItem = SharedChannel<GameEventIntArray>("ui_change_item");
   if (onUseItem == nullptr) onUseItem = SharedChannel<GameEventInt>("ui_use_item");
   if (onChangeEquipItem == nullptr) onChangeEquipItem = SharedChannel<GameEventEquipItem>("ui_change_equip_item");
+  // The red-dot store under the key the HUD's badges listen on, so the badges this manager sets
+  // show on the bars. The first enabled copy of a key holds the state; the HUD's copies act
+  // through it.
+  if (newMarkEvent == nullptr) {
+    ownNewMarkEvent_ = std::make_unique<GameEventNewMark>();
+    ownNewMarkEvent_->key = newMarkEventKey.empty() ? kHudNewMarkKey : newMarkEventKey;
+    ownNewMarkEvent_->name = ownNewMarkEvent_->key;
+    ownNewMarkEvent_->OnEnable();
+    newMarkEvent = ownNewMarkEvent_.get();
+  }
   // The character images of every bitmap number on screen: 10, made on demand, growing.
   if (node() != nullptr) {
     auto* dmgFontCharPool = ObjectPool<UIDamageFontCh>::CreatePool<UIDamageFontChPool>(node(), nullptr, "DamageFontCharPool");

@@ -123,6 +123,9 @@ class UIManager : public MonoSingleton<UIManager> {
 
   // The red-dot store and the equipment-change channel; an unset channel is skipped.
   GameEventNewMark* newMarkEvent = nullptr;
+  // The key of the red-dot store that the HUD's badges listen on, when newMarkEvent is not set;
+  // empty: the key the HUD templates name.
+  std::string newMarkEventKey;
   GameEventEquipItem* onChangeEquipItem = nullptr;
   GameEventWealthChange* onChangeWealth = nullptr;
   // The item-use channel (the used item's number) and the item-change channel (changed numbers).
@@ -326,6 +329,8 @@ class UIManager : public MonoSingleton<UIManager> {
   // Counts the per-frame passes; widgets that join a list while a pass walks them wait for the next.
   uint64_t pass_ = 0;
   platform::ObjectRef<UICommonPopup> noticeDragonRankingPopup_;
+  // The red-dot store made for newMarkEventKey, kept for the manager's life.
+  std::unique_ptr<GameEventNewMark> ownNewMarkEvent_;
   UIRewardIconPool* rewardIconPool_ = nullptr;
   UIItemFrameData* itemFrameData_ = nullptr;
   UIItemGradeData* itemGradeData_ = nullptr;

@@ -32,7 +32,9 @@ void UIQuickSlotSkillButton::Refresh(HeroData* heroData, bool isAutoBattle) {
   }
   skillUseLock = false;
   UI::SetPartActive(skillUseLockObj, false);
-  SetEnabled(true);
+  // The base refresh drew nothing while the ticking was off (after the last cool-down ended), so
+  // a refresh after a use shows its cool-down at once.
+  RefreshCooltimeFroce();
 }
 
 void UIQuickSlotSkillButton::OnUpdate(float deltaTime, bool skillLock) {

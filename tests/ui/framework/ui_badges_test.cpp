@@ -12,6 +12,10 @@
 #include "platform/preferences.h"
 #include "ui/framework/popup_fixture.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/ui_new_mark_handler.h"
+#include "ui/hud/ui_top_menu_button.h"
+#include "ui/hud/ui_top_menu_button_widget.h"
 
 namespace {
 
@@ -93,28 +97,71 @@ TEST_F(BadgeTest, SetNewEventWithAndWithoutNotification) {
   EXPECT_TRUE(raised.empty());
 }
 
-TEST_F(BadgeTest, StatusAndItemTypeBadges) {
-  LoadSampleTables();
-  HeroData hero;
-  hero.level = 5;
-  UI::UIManager::SetNewEventByStatus(&hero, false);
-  EXPECT_EQ(channel.IsNew(Type::BottomStatusGrowth), hero.GetStatPoint() > 0);
-  EXPECT_FALSE(channel.IsNew(Type::BottomStatusGoldUpgrade));
-
-  struct Case {
-    ItemType type;
-    Type badge;
-  };
-  for (const Case& c : {Case{ItemType::Weapon, Type::BottomInventoryWeapon}, Case{ItemType::Boot, Type::BottomInventoryBoot},
-                        Case{ItemType::Usable, Type::TopBag}, Case{ItemType::Stone, Type::TopStone}}) {
-    raised.clear();
-    UI::UIManager::SendEventNewItem(c.type, true);
-    EXPECT_TRUE(channel.IsNew(c.badge));
-    EXPECT_TRUE(Raised(c.badge, true));
+// The bottom menu and the top menu from their sample templates, on the window manager's own
+// red-dot store: no channel of the test's.
+class HudBadgeTest : public ui_test::PopupTest {
+ protected:
+  HudBadgeTest() {
+    LoadSampleTables();
+    InstallTexts({{"ui_text_menu_btn_close", "Close"}, {"ui_text_menu_btn_open", "Open"}});
+    for (const char* className : {"BattleBottomWidget", "UITopMenuButtonWidget"}) {
+      const std::string address = resources->GetPrefabAddress(className);
+      AddBuiltIn(address, "/templates/" + address + ".json");
+    }
+    bottom = manager->CreateWidget<BattleBottomWidget>(scene);
+    top = manager->CreateWidget<UITopMenuButtonWidget>(scene);
+    for (int i = 0; i < 12; ++i) Pass();  // the top menu shows its entries one per frame
   }
-  raised.clear();
-  UI::UIManager::SendEventNewItem(ItemType::Goods, true);
-  EXPECT_TRUE(raised.empty());
+
+  bool BottomDot(const char* tab) const {
+    const platform::SceneNode* mark = bottom->node()->Find(std::string("Toggles/") + tab + "/Mark");
+    const UINewMarkHandler* handler = mark != nullptr ? mark->GetComponent<UINewMarkHandler>() : nullptr;
+    EXPECT_NE(handler, nullptr) << tab;
+    return handler != nullptr && handler->enable_badge();
+  }
+  bool TopDot(TopWindowType type) const {
+    const UITopMenuButton* button = top->Button(type);
+    EXPECT_TRUE(button != nullptr && button->newMarker != nullptr) << platform::EnumToString(type);
+    return button != nullptr && button->newMarker != nullptr && button->newMarker->enable_badge();
+  }
+
+  BattleBottomWidget* bottom = nullptr;
+  UITopMenuButtonWidget* top = nullptr;
+};
+
+TEST_F(HudBadgeTest, ANewItemLightsTheDotOfItsMenuUntilItIsSeen) {
+  ASSERT_NE(bottom, nullptr);
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(top->IsOpen());
+  EXPECT_FALSE(BottomDot("Inventory"));
+  EXPECT_FALSE(TopDot(TopWindowType::Bag));
+
+  HeroData hero;
+  ASSERT_NE(hero.inventory.AddItem(31028, 1), nullptr);  // a new weapon
+  EXPECT_TRUE(BottomDot("Inventory"));
+  EXPECT_FALSE(TopDot(TopWindowType::Bag));
+  ASSERT_NE(hero.inventory.AddItem(20001, 3), nullptr);  // a new potion
+  EXPECT_TRUE(TopDot(TopWindowType::Bag));
+  for (const char* tab : {"Status", "Skill", "Dungeon", "Shop", "Summon"}) EXPECT_FALSE(BottomDot(tab)) << tab;
+  EXPECT_FALSE(TopDot(TopWindowType::Quest));
+  // A further copy of the weapon is no new item: the dot stays as it is.
+  ASSERT_NE(hero.inventory.AddItem(31028, 1), nullptr);
+  EXPECT_TRUE(BottomDot("Inventory"));
+
+  // Seen: the equipment page clears the weapons' badge, the bag its own.
+  hero.inventory.RemoveNewMark(ItemGrade::Legend2);
+  UI::UIManager::SendEventNewItem(ItemType::Weapon, false);
+  EXPECT_FALSE(BottomDot("Inventory"));
+  EXPECT_TRUE(TopDot(TopWindowType::Bag));
+  UI::UIManager::SendEventNewMark(NewMarkType::TopBag, hero.inventory.HasNewItemTypes(ItemType::Usable));
+  EXPECT_FALSE(TopDot(TopWindowType::Bag));
+
+  // Folded, the menu's one badge stands for a new item behind its entries.
+  ASSERT_NE(hero.inventory.AddItem(20002, 1), nullptr);
+  top->on_btn_extension();
+  for (int i = 0; i < 12; ++i) Pass();
+  ASSERT_NE(top->NotiBadge(), nullptr);
+  EXPECT_TRUE(top->NotiBadge()->activeSelf());
 }
 
 TEST_F(BadgeTest, UIDataRoundTripsAndReadsDefaults) {

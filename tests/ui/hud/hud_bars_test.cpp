@@ -234,6 +234,24 @@ TEST_F(HudBarsTest, TheRankLabelShowsTheOwnCombatRank) {
   EXPECT_EQ(bar->rankLabel->text(), "-");
 }
 
+TEST_F(HudBarsTest, APaidRebirthOfTheOwnHeroRefreshesTheBarAndThePanel) {
+  // Changes the bars are not told of: only a refresh shows them.
+  Data().rankInfo.combatRank = 12345;
+  Data().name = "Reborn";
+  ASSERT_EQ(bar->rankLabel->text(), "-");
+  ASSERT_NE(panel->nameLabel->text(), "Reborn");
+  MyHero()->Data->RuntimeStat.Set(StatType::HP, 0);
+  Data().wealth.Set(GoodsType::Gem, ConstantDataTable::RebirthGemPrice());
+  Scene()->OnClickPaidRebirth();
+  Frames(2);
+  ASSERT_EQ(MyHero()->Data->RuntimeStat.Get(StatType::HP), MyHero()->Data->RuntimeStat.Get(StatType::MaxHP))
+      << "the paid rebirth brought the hero back";
+  EXPECT_EQ(bar->rankLabel->text(), "12,345");
+  EXPECT_EQ(panel->nameLabel->text(), "Reborn");
+  EXPECT_EQ(panel->HeroID(), MyHero()->RuntimeID());
+  EXPECT_DOUBLE_EQ(panel->hpBar->HpMax, Data().RuntimeStat.Get(StatType::MaxHP));
+}
+
 TEST_F(HudBarsTest, TheCombatPowerIsWrittenOnAChangeAndOnALanguageChange) {
   platform::Label* power = bar->combatpowerLabel;
   ASSERT_NE(power, nullptr);

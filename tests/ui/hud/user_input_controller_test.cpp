@@ -23,6 +23,7 @@
 #include "model/player/hero_config_data.h"
 #include "model/skills/active_skill_data.h"
 #include "platform/camera_rig.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -381,6 +382,73 @@ TEST_P(SkillSlotCoolTest, TheLabelCountsTheCooldown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, SkillSlotCoolTest, ::testing::Values(CoolCase{1.0f, "3"}, CoolCase{0.0f, "2.10"}));
+
+// The game's own hero: its template raises the use-skill channel that the input widget listens on.
+class SkillCooldownTest : public UserInputControllerTest {
+ protected:
+  bool UsesTestCharacters() const override { return false; }
+  // A targeted skill that every weapon can use.
+  static constexpr int kAnyWeaponSkill = 106;
+};
+
+TEST_F(SkillCooldownTest, ASkillUsedThroughItsButtonCountsItsCooldownDownUntilTheSlotIsReady) {
+  HeroData* hero = user->CurrentHero();
+  hero->optionInfo.Set(Config::AutoBattleType, static_cast<float>(AIBattleType::None));
+  hero->optionInfo.Set(Config::SimplySkillCool, 0.0f);
+  ASSERT_TRUE(hero->activeSkill.Add(kAnyWeaponSkill, 1));
+  ASSERT_TRUE(hero->activeSkill.SetEquipSlot(hero->level, kAnyWeaponSkill, 0, false));
+  // As the skill window's close tells the world: the hero takes the slot's skill.
+  World::CurrentWorld()->OnChangeSkill(true, false);
+  Frames(5);
+  controller->RefreshSkillButtons();
+  UIQuickSlotSkillButton* slot = controller->SkillSlotButtons().at(0);
+  ASSERT_NE(slot->Data(), nullptr);
+  const float full = slot->Cooltime();
+  ASSERT_GT(full, 1.0f);
+  EXPECT_FALSE(slot->cooltimeLabel->node()->activeSelf());
+  // A monster within the skill's reach.
+  Monster* target = LiveMonsters().front();
+  target->node()->SetPosition(MyHero()->node()->position() + platform::Vector3(200.0f, 0.0f, 0.0f));
+  MyHero()->SetFixAttackTarget(target);
+  Frames(1);
+
+  // The tap presses the slot's key; the hero's use of the skill raises the channel a frame later.
+  ASSERT_TRUE(slot->GetComponent<platform::Button>()->Click());
+  for (int i = 0; i < 10 && !slot->cooltimeLabel->node()->activeSelf(); ++i) Frames(1);
+  ASSERT_TRUE(slot->cooltimeLabel->node()->activeSelf()) << "the cooldown shows once the hero uses the skill";
+  EXPECT_TRUE(slot->cooltimeCorverImg->node()->activeSelf());
+  const float first = std::stof(slot->cooltimeLabel->text());
+  EXPECT_GT(first, full - 0.5f);
+  EXPECT_LE(first, full);
+
+  // It counts down with the frames, the cover draining with it, and clears when it is over.
+  float last = first;
+  float lastFill = slot->cooltimeCorverImg->fillAmount();
+  int frames = 0;
+  while (frames < 60 * 20) {
+    Frames(1);
+    ++frames;
+    if (!slot->cooltimeLabel->node()->activeSelf()) break;
+    const float shown = std::stof(slot->cooltimeLabel->text());
+    ASSERT_LE(shown, last);
+    ASSERT_LE(slot->cooltimeCorverImg->fillAmount(), lastFill);
+    last = shown;
+    lastFill = slot->cooltimeCorverImg->fillAmount();
+  }
+  EXPECT_LT(last, 0.1f) << "the label went down to the last hundredths";
+  EXPECT_NEAR(static_cast<float>(frames) / 60.0f, first, 0.1f);
+  EXPECT_EQ(slot->cooltimeLabel->text(), "");
+  EXPECT_FALSE(slot->cooltimeCorverImg->node()->activeSelf());
+  EXPECT_FALSE(slot->enabled()) << "the slot stops ticking";
+  EXPECT_TRUE(CooltimeManager::Instance()->IsUseableSkillTime(MyHero(), slot->Data())) << "the skill is ready again";
+
+  // Ready again: the next tap uses it and the slot ticks once more.
+  Frames(30);
+  ASSERT_TRUE(slot->GetComponent<platform::Button>()->Click());
+  for (int i = 0; i < 10 && !slot->cooltimeLabel->node()->activeSelf(); ++i) Frames(1);
+  EXPECT_TRUE(slot->cooltimeLabel->node()->activeSelf());
+  EXPECT_TRUE(slot->enabled());
+}
 
 TEST_F(UserInputControllerTest, AnEmptySlotShowsNoBusyOverlayAndAClosedOneItsLevel) {
   UIQuickSlotSkillButton* open = controller->SkillSlotButtons().at(0);

@@ -31,6 +31,7 @@
 #include "model/player/mode_clear_data.h"
 #include "model/player/user_data.h"
 #include "net/cloud_save_manager.h"
+#include "net/network_manager.h"
 #include "platform/enum_names.h"
 
 namespace app {
@@ -177,6 +178,13 @@ class ModeRuns {
     }
     HeroData* hero = user_.CurrentHero();
     const GoodsType ticket = type == MapType::Chaos ? ChaosDungeon::TICKET_TYPE : CowDungeon::TICKET_TYPE;
+    // The lobby lets no one in without a ticket: a player would buy one first (a later run on the
+    // same data folder has spent the sample's tickets).
+    if (hero->wealth.Get(ticket) <= 0) {
+      hero->wealth.Add(ticket, 1);
+      NetworkManager::Instance()->AddSaveDataType({ticket});
+      Print(mode, core::Format("run {0}: no ticket left; one granted, standing in for the shop", run));
+    }
     Print(mode, core::Format("run {0}: tickets {1}; entering the mode as the lobby would", run, hero->wealth.Get(ticket)));
     if (!field->EnterMode(type, mapId)) {
       Print(mode, "the battle scene refused the mode");

@@ -60,9 +60,16 @@ class GoldCaveRun {
       Print("no battle scene to enter the mode from");
       return;
     }
-    const int64_t ticketsBefore = hero->wealth.Get(GoodsType::GoldCave);
-    const int64_t goldBefore = hero->wealth.Get(GoodsType::Gold);
     const int32_t freeBefore = record->GetFreeTicketCount(NetworkManager::ServerTime());
+    // The lobby lets no one in without an entry: a player would buy a ticket first (a later run on
+    // the same data folder has spent the day's entry and the sample's tickets).
+    if (freeBefore <= 0 && hero->wealth.Get(GoldCaveDungeon::TICKET_TYPE) <= 0) {
+      hero->wealth.Add(GoldCaveDungeon::TICKET_TYPE, 1);
+      NetworkManager::Instance()->AddSaveDataType({GoldCaveDungeon::TICKET_TYPE});
+      Print(core::Format("run {0}: no entry left; one ticket granted, standing in for the shop", run));
+    }
+    const int64_t ticketsBefore = hero->wealth.Get(GoldCaveDungeon::TICKET_TYPE);
+    const int64_t goldBefore = hero->wealth.Get(GoodsType::Gold);
     Print(core::Format("run {0}: free entries {1}, tickets {2}; entering the mode as the lobby would", run, freeBefore,
                        ticketsBefore));
     if (!field->EnterMode(MapType::GoldCave, mapId)) {

@@ -86,7 +86,7 @@ TEST_F(ItemTablesTest, SampleContentHoldsTheStartingItemsWithTheirKinds) {
 
   // Goods rows by goods type, and the caps by stat code.
   EXPECT_EQ(ItemTable::GetGoodsTypeItemInfo(GoodsType::Gold), items->GetData(10001));
-  EXPECT_EQ(ItemTable::GetGoodsNameKey(GoodsType::SwitchBook), "goods_switch_book");
+  EXPECT_EQ(ItemTable::GetGoodsNameKey(GoodsType::SwitchBook), "equip_switch_book");
   EXPECT_EQ(ItemTable::GetGoodsIconName(GoodsType::Gem), "icon_goods_gem");
   EXPECT_EQ(ItemTable::GetGoodsNameKey(GoodsType::AD), "");
   EXPECT_EQ(ItemTable::GetGoodsIconName(GoodsType::AD), std::nullopt);

@@ -41,8 +41,8 @@ class SpendWindowTest : public ui_test::PopupTest {
     holder->SetActive(true);
     GameSceneManager::Instance()->SetCurrentScene(scene);
     LoadSampleTables();
-    InstallTexts({{"item_name_20001", "Small Potion"}, {"item_name_30501", "Sword"}, {"goods_gold", "Gold"},
-                  {"goods_gem", "Gem"}, {"shop_goods_gold_tooltip", "Gold buys things."}});
+    InstallTexts({{"item_name_20001", "Small Potion"}, {"item_name_30501", "Sword"}, {"gold", "Gold"},
+                  {"gem", "Gem"}, {"shop_gold_tooltip", "Gold buys things."}});
   }
 
   void WithTemplate(const std::string& className) {
@@ -194,7 +194,7 @@ TEST_F(SpendWindowTest, TheGoodsWindowLoadsItsTemplateAndShowsNameCountAndDescri
   ASSERT_NE(window->icon, nullptr);
   ASSERT_NE(window->icon->Data(), nullptr);
   EXPECT_EQ(window->icon->Data()->subType, static_cast<int32_t>(GoodsType::Gold));
-  EXPECT_EQ(window->descriptionTable.at(GoodsType::Gold), "shop_goods_gold_tooltip");
+  EXPECT_EQ(window->descriptionTable.at(GoodsType::Gold), "shop_gold_tooltip");
 
   // An open window is refreshed, not opened twice.
   show = scene->StartRoutine(GoodsDetailWIndow::Show(Goods(GoodsType::Gem, 5)));

@@ -166,7 +166,7 @@ TEST_F(ItemIconsTest, ARewardIconShowsCountNameRankIconAndMarks) {
   UIRewardIcon* icon = RewardIcon(true, true);
   ASSERT_NE(icon->uiFrame, nullptr);
   ASSERT_NE(icon->uiGrade, nullptr);
-  InstallTexts({{"goods_gold", "Gold"}, {"item_name_30501", "Sword"}});
+  InstallTexts({{"gold", "Gold"}, {"item_name_30501", "Sword"}});
 
   const Item::RewardItemData gold = ItemReward(kGold, 12345);
   ASSERT_EQ(gold.type(), RewardItemType::Goods);
@@ -201,7 +201,7 @@ TEST_F(ItemIconsTest, ARewardIconShowsCountNameRankIconAndMarks) {
 }
 
 TEST_F(ItemIconsTest, AnIconWithoutOptionalPartsStillCounts) {
-  InstallTexts({{"goods_gold", "Gold"}});
+  InstallTexts({{"gold", "Gold"}});
   UIRewardIcon* icon = RewardIcon(false, false);
   icon->Refresh(ItemReward(kGold, 7), 1.0f);
   EXPECT_EQ(icon->countLabel->text(), "7");

@@ -175,6 +175,8 @@ void GameBoot::StartServices() {
 
 platform::FramePump::Subscription GameBoot::LoadTitle() {
   engine_->LoadSceneAsync(GameScenes::TITLE);
+  // In a window the player answers the download question; only a headless run plays the launch.
+  if (window_ != nullptr || !options_.headless) return {};
   return pump_->Observe([](int64_t) { StepTitleLaunchPlay(); });
 }
 

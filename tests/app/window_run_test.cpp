@@ -1,4 +1,5 @@
-// The executable with a window under Xvfb: it plays its frames and leaves a picture of the last.
+// The executable with a window under Xvfb: it plays its frames, with none of the headless demo's
+// plays, and leaves a picture of the last.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -34,6 +35,10 @@ TEST_F(WindowRunTest, TheExecutablePlaysInAWindowAndWritesItsLastFrame) {
       (dir / "data").string() + "' 2>/dev/null");
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("frames=45 "), std::string::npos) << run.out;
+  // Only the player plays in a window: the headless demo's launch play (which reports the splash
+  // from the first frames on, and answers the download question) does not follow the frames.
+  EXPECT_EQ(run.out.find("launch: "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("play: "), std::string::npos) << run.out;
   SDL_Surface* loaded = SDL_LoadBMP(shot.string().c_str());
   ASSERT_NE(loaded, nullptr) << SDL_GetError();
   SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

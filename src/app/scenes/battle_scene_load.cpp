@@ -231,7 +231,14 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
     if (ui->uiGuideQuestAdd != nullptr) ui->uiGuideQuestAdd->Show(loadMapType);
   }
   report(98);
-  if (InputManager::HasInstance() && userData != nullptr) InputManager::Instance()->SetUserData(userData);
+  // The keyboard's sampler: made by the first load, kept over every later one, given this load's
+  // player and the channel the input widget hands to the hero.
+  if (InputManager* input = InputManager::Instance()) {
+    input->SetUserData(userData);
+    UserInputController* controller =
+        UI::UIManager::HasInstance() ? UI::UIManager::Instance()->GetActiveWidget<UserInputController>() : nullptr;
+    input->BindInputEvent(controller != nullptr ? controller->inputEventKey : std::string());
+  }
   if (Hero* hero = CharacterManager::MyCharacter.Get(); hero != nullptr && heroData != nullptr)
     hero->SetAutoBattle(static_cast<AIBattleType>(heroData->optionInfo.GetAutoBattleType()));
   isLoadWarp = false;

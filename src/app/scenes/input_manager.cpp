@@ -28,13 +28,31 @@ void InputManager::SetUserData(UserData* data) {
   eventData = InputEventData{};
 }
 
+void InputManager::BindInputEvent(const std::string& key) {
+  if (ownedInputEvent != nullptr && ownedInputEvent->key == key) {
+    inputEvent = ownedInputEvent.get();
+    return;
+  }
+  inputEvent = nullptr;
+  ownedInputEvent.reset();
+  if (key.empty()) return;
+  ownedInputEvent = std::make_unique<GameEventInput>();
+  ownedInputEvent->key = key;
+  ownedInputEvent->name = key;
+  ownedInputEvent->OnEnable();
+  inputEvent = ownedInputEvent.get();
+}
+
 KeySet* InputManager::UserKeySet() const {
   if (userData == nullptr || !userData->gameOption) return nullptr;
   return &userData->gameOption->keySet;
 }
 
 void InputManager::UpdateIdleTimer() {
-  if (platform::Input::anyKey()) {
+  // The arrow keys reach the game as the two axes, not as keys: one held is a key held too.
+  const bool held = platform::Input::anyKey() || platform::Input::GetAxis("Horizontal") != 0.0f ||
+                    platform::Input::GetAxis("Vertical") != 0.0f;
+  if (held) {
     lastInputTime = 0.0f;
     return;
   }

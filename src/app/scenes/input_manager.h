@@ -2,6 +2,8 @@
 // Samples the keyboard and the axes once per frame into one input record and hands it to the input
 // channel; runs the idle timer of the power-saving view.
 #include <array>
+#include <memory>
+#include <string>
 
 #include "core/game_event_channels.h"
 #include "core/input_event_data.h"
@@ -33,6 +35,10 @@ class InputManager : public MonoSingleton<InputManager> {
   // The key set of the user data's local options, or nullptr.
   KeySet* UserKeySet() const;
 
+  // Raises on the channel of that key from now on, through a copy of it kept here: the manager
+  // outlives the scene whose widget holds the key's main copy. An empty key unbinds.
+  void BindInputEvent(const std::string& key);
+
   // The input channel, bound by the scene.
   GameEventInput* inputEvent = nullptr;
   float LastInputTime() const { return lastInputTime; }
@@ -47,6 +53,7 @@ class InputManager : public MonoSingleton<InputManager> {
   InputEventData eventData;
   UserData* userData = nullptr;
   float lastInputTime = 0.0f;
+  std::unique_ptr<GameEventInput> ownedInputEvent;
 };
 
 // Compiled once, in input_manager.cpp.

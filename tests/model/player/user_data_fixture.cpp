@@ -34,7 +34,7 @@ json NewAccountDocument() {
         {"smonTix", "[0,0,0,0,0]"}, {"smonExp", "[0,0,0,0,0]"}, {"smonRwdLev", "[0,0,0,0,0]"},
         {"upgMetal", "[0,0,0,0,0,0,0]"}, {"portrait", "[1,1,0,1,0,0]"}, {"costume", "[0,0]"}, {"titEquip", "0"},
         {"titHold", "[]"}, {"goldUpgrade", "[0,0,0,0,0,0,0,0,0,0,0]"},
-        {"gameOptions", "[0,0.5,0.5,1,2,1,1,0,700,0.5,0.5,0,0,0,0,0,0,0,0,100,0]"}, {"statStoneEquip", "[0,0,0,0,0,0]"}}},
+        {"gameOptions", "[0,0.5,0.5,1,2,1,0,0,700,0.5,0.5,0,0,0,0,0,0,0,0,100,0]"}, {"statStoneEquip", "[0,0,0,0,0,0]"}}},
       {"invtWpn", inventory({30501, 31001})},
       {"invtSwpn", inventory({40001, 40501})},
       {"invtArm", inventory({60001, 60401})},

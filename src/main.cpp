@@ -91,6 +91,8 @@ bool LoadSamplePlayer(UserData& user) {
     loginData.info.userId = hero->userId;
   app::StartBuffClock();
   user.LoadFrom(loginData);
+  // The login worked the red dots out for the player it loaded; this one has its own.
+  UI::UIManager::SetNewEvent(user.CurrentHero(), false);
   return true;
 }
 
@@ -299,12 +301,13 @@ std::unique_ptr<servers::PlatformServer> StartPlatformServer(const app::LaunchOp
 
 // Follows the boot through the scene manager as a player would see it: the scene loads with their
 // progress and the loading bar, the tables, each scene that becomes current, and the fixed steps
-// run. The login play taps through the main scene's sign-in; once the login has reached the battle
-// scene the scripted play runs there.
+// run. When it plays (headless), the login play taps through the main scene's sign-in, and once the
+// login has reached the battle scene the scripted play runs there; in a window only the player
+// plays, and the report only prints.
 class BootReport {
  public:
-  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo, app::LoginPlay& login)
-      : options_(options), demo_(demo), login_(login) {
+  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo, app::LoginPlay& login, bool plays)
+      : options_(options), demo_(demo), login_(login), plays_(plays) {
     // The scene loads' own progress lines and the character pools' report, on top of whatever the
     // log shows anyway.
     previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
@@ -330,14 +333,14 @@ class BootReport {
       tablesReported_ = true;
     }
     ReportLoadingBar();
-    login_.Step();
+    if (plays_) login_.Step();
     ClickButtons();
     GameScene* current = manager->CurrentScene();
     if (current != nullptr && current != lastScene_) {
       std::printf("scene %s is current at frame %lld\n", GameSceneManager::SceneName(current->Type()).c_str(),
                   static_cast<long long>(frame));
       current->AddOnUpdate([this](float) { ++steps_; });
-      if (current->Type() == GameScene::SceneType::Battle && !playRun_ && login_.LoginDone()) {
+      if (plays_ && current->Type() == GameScene::SceneType::Battle && !playRun_ && login_.LoginDone()) {
         playRun_ = true;
         UserData& user = *manager->userData;
         // The login took as many frames as its services took to answer: the play starts from the
@@ -430,6 +433,7 @@ class BootReport {
   const app::LaunchOptions& options_;
   CloudSaveDemo& demo_;
   app::LoginPlay& login_;
+  const bool plays_;
   platform::LogSink previousSink_;
   bool speedApplied_ = false;
   bool tablesReported_ = false;
@@ -495,14 +499,17 @@ int main(int argc, char** argv) {
   boot.StartServices();
   CloudSaveDemo demo;
   app::LoginPlay login;
-  BootReport report(options, demo, login);
-  // The launch play looks after the frames asked for; the boot report until the answers are in.
+  // A window's run is the player's: the launch play, the sign-in play and the scripted plays are
+  // the headless demo's; in a window the boot report only prints.
+  BootReport report(options, demo, login, boot.window() == nullptr);
+  // The launch play (headless only) looks after the frames asked for; the boot report until the
+  // answers are in.
   platform::FramePump::Subscription launchPlay = boot.LoadTitle();
   const int64_t frames = FramesToRun(options);
   platform::FramePump::Subscription bootReport = pump.Observe([&](int64_t frame) { report.AfterFrame(frame); });
   for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) pump.Step();
   launchPlay.Reset();
-  // A window's run ends with its frames (or when closed): the scripted plays are the headless demo's.
+  // A window's run ends with its frames (or when closed).
   if (boot.window() != nullptr) {
     bootReport.Reset();
     return boot.EndWindowedRun();

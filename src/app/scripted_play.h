@@ -314,6 +314,8 @@ class BattlePlay {
   int64_t lastGold_ = 0;
   std::string lastMap_;
   bool townRebirthPressed_ = false;
+  // Whether a rebirth's HUD refresh has been shown once.
+  bool rebirthHudShown_ = false;
   float roadStart_ = -1.0f;
   std::vector<int> stretchKills_;
   int loads_ = 0, warps_ = 0, kills_ = 0, clears_ = 0, deaths_ = 0, rebirths_ = 0, townRebirths_ = 0;

@@ -18,10 +18,26 @@
 #include "model/player/hero_data.h"
 #include "platform/enum_names.h"
 #include "platform/time.h"
+#include "platform/ui/label.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/hud/battle_top_widget.h"
+#include "ui/hud/common_top_widget.h"
 
 namespace app {
 
 namespace {
+
+// The hero panel's name and level, which a rebirth refreshes.
+struct RebirthLabels {
+  platform::Label* name = nullptr;
+  platform::Label* level = nullptr;
+};
+
+RebirthLabels HudRebirthLabels() {
+  CommonTopWidget* bar = UI::UIManager::HasInstance() ? UI::UIManager::Instance()->GetActiveWidget<CommonTopWidget>() : nullptr;
+  if (bar == nullptr || bar->battleTopWidget == nullptr) return {};
+  return {bar->battleTopWidget->nameLabel, bar->battleTopWidget->levelLabel};
+}
 
 std::string MapName(const MapInfo* row) {
   if (row == nullptr) return "none";
@@ -129,6 +145,13 @@ void BattlePlay::Step() {
     deadAt_ = now;
     ++deaths_;
     Print(core::Format("the hero died on {0}", MapName(row)));
+    // The HUD's labels are blanked here, so that what they show after the rebirth is the refresh the
+    // game's rebirth channel brought.
+    if (!rebirthHudShown_) {
+      const RebirthLabels labels = HudRebirthLabels();
+      for (platform::Label* label : {labels.name, labels.level})
+        if (label != nullptr) label->SetText("");
+    }
   }
   if (deadAt_ >= 0.0f && !rebirthPressed_ && !townRebirthPressed_) {
     const DeathWindowPress pressed = StepDeathWindowPlay(hero->wealth.Enough(GoodsType::Gem, ConstantDataTable::RebirthGemPrice()));
@@ -145,6 +168,13 @@ void BattlePlay::Step() {
     rebirthPressed_ = false;
     ++rebirths_;
     Print("the hero is reborn where it fell");
+    if (!rebirthHudShown_) {
+      rebirthHudShown_ = true;
+      const RebirthLabels labels = HudRebirthLabels();
+      Print(core::Format("the rebirth refreshes the HUD's hero panel (blanked at the death): \"{0}\" \"{1}\"",
+                         labels.name != nullptr ? labels.name->text() : std::string("none"),
+                         labels.level != nullptr ? labels.level->text() : std::string("none")));
+    }
   }
 }
 

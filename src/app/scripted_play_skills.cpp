@@ -38,6 +38,18 @@ namespace app {
 
 namespace {
 
+// What the HUD's quick slot of that skill shows of its cool-down.
+std::string HudCooldown(int32_t skillNo) {
+  auto* input = UI::UIManager::HasInstance() ? UI::UIManager::Instance()->GetActiveWidget<UserInputController>() : nullptr;
+  if (input == nullptr) return "no HUD";
+  for (const UIQuickSlotSkillButton* slot : input->SkillSlotButtons()) {
+    if (slot->Data() == nullptr || slot->Data()->no != skillNo) continue;
+    const platform::Label* label = slot->cooltimeLabel;
+    return label != nullptr && label->node()->activeInHierarchy() ? "\"" + label->text() + "\"" : "no cool-down";
+  }
+  return "nothing (no HUD slot holds it)";
+}
+
 // The sample's first sword skill and the one that needs it, and the passive of maximum HP.
 constexpr int32_t kActiveSkills[] = {101, 102};
 constexpr int32_t kPassiveSkill = 1;
@@ -148,9 +160,10 @@ void SkillPlay::WatchHero(float deltaTime) {
       ++use.uses;
       use.mp += action->Slot(i).UseMp();
       if (use.uses == 1)
-        Print(core::Format("the hero's first use of skill {0}: {1} MP paid, {2} MP left, {3} s of cool-down", skill->no,
-                           action->Slot(i).UseMp(), static_cast<int64_t>(hero->Data->RuntimeStat.Get(StatType::MP)),
-                           skill->Cooltime()));
+        Print(core::Format("the hero's first use of skill {0}: {1} MP paid, {2} MP left, {3} s of cool-down; the HUD's "
+                           "slot shows {4}",
+                           skill->no, action->Slot(i).UseMp(), static_cast<int64_t>(hero->Data->RuntimeStat.Get(StatType::MP)),
+                           skill->Cooltime(), HudCooldown(skill->no)));
     }
     // Waiting: the hero fights while the skill cools.
     if (hero->AttackTargetID != -1 && cooltimes->GetRemainSkillCooltime(hero, skill) > 0.0f) use.waited += deltaTime;

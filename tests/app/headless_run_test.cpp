@@ -298,8 +298,18 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: warp from Field(104) to map 201, arriving from the Down side\n",
         "battle: first clear of Field(201): saved at once, game log \"필드 보스 킬\" posted\n",
         "battle: the hero died on Field(202)\n", "battle: the hero is reborn where it fell\n",
+        // The HUD as the game's own channel refreshes it: a skill's slot shows its cool-down.
+        "5 s of cool-down; the HUD's slot shows \"5.00\"\n",
         "game log stored: 필드 보스 킬 [{\"code\":\"Field(104) Clear\",", "{\"code\":\"Field(201) Clear\","})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The red dots the HUD's own badge handlers show, from the window manager's badge store.
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nui: red dots shown: bottom [A-Za-z ]*Inventory[A-Za-z ]*, top "
+                                                        "[A-Za-z ]+\n")))
+      << runs[0].out;
+  // The rebirth fills the hero panel that the demo blanked at the death.
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nbattle: the rebirth refreshes the HUD's hero panel \\(blanked at "
+                                                        "the death\\): \"[^\"]+\" \"Lv\\.[0-9]+\"\n")))
+      << runs[0].out;
   // The inventory from the bottom menu: the weapon list, the Sword filter's catalogue, a tap that
   // opens the info window whose Equip button equips, the close's save marks, the old weapon back.
   for (const char* line : {"\nplay: inventory opens on Weapon: ", "\nplay: inventory Sword filter: 28 items, ",

@@ -12,6 +12,7 @@
 
 #include "battle/world/battle_scene_fixture.h"
 #include "core/game_event_new_mark.h"
+#include "data/guide_quest_data.h"
 #include "data/shop_type.h"
 #include "net/save_type.h"
 #include "platform/preferences.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/label.h"
 #include "ui/framework/bottom_window.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/ui_guide_quest.h"
+#include "ui/hud/ui_guide_quest_group.h"
 #include "ui/hud/ui_new_mark_handler.h"
 #include "ui/hud/ui_save.h"
 #include "ui/hud/ui_shortcut.h"
@@ -306,6 +309,26 @@ TEST_F(TopMenuTest, TheBagAndDecomposeButtonsOpenTheirWindowsAndAWindowNotBuiltY
   Frames(5);
   EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{"shortcut Post [] has no window yet"});
   EXPECT_FALSE(Shown<DecomposeWindow>());
+}
+
+TEST_F(TopMenuTest, TheGuideQuestsQuickMoveToDecomposeOpensTheDecompositionWindow) {
+  ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  Frames(10);
+  UiGuideQuestGroup* card = UI::UIManager::Instance()->uiGuideQuest->uiTutoGuideQuestGroups;
+  ASSERT_NE(card, nullptr);
+  const auto* quest = card->GetCurrentQuestData();
+  ASSERT_NE(quest, nullptr);
+  // No sample guide quest moves to the decomposition yet: the current one does for this case.
+  auto* row = const_cast<ZELRA::Data::GuideQuestData*>(quest);
+  const ZELRA::Data::QuickMove kept = row->quick_move;
+  row->quick_move = ZELRA::Data::QuickMove::Decompose;
+  platform::SceneNode* infoView = card->node()->Find("InfoView");
+  ASSERT_NE(infoView, nullptr);
+  const bool clicked = infoView->GetComponent<platform::Button>()->Click();
+  row->quick_move = kept;  // the tap has read it
+  ASSERT_TRUE(clicked);
+  Frames(30);
+  EXPECT_TRUE(Shown<DecomposeWindow>());
 }
 
 TEST_F(TopMenuTest, TheLoungeButtonReadsTheFeedIdAndOpensNothing) {

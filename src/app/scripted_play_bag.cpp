@@ -9,7 +9,6 @@
 
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
-#include "app/scenes/input_manager.h"
 #include "app/scripted_play.h"
 #include "app/scripted_play_steps.h"
 #include "core/composite_format.h"
@@ -118,9 +117,6 @@ void PlayPowerSaving(UserData& user, const std::function<void()>& step) {
     Print("power saving: the battle scene made no power-saving screen");
     return;
   }
-  // Nothing of the run has made the input manager yet, whose idle check opens the screen: the
-  // play makes it, as the battle scene's load would hand it the player.
-  InputManager::Instance()->SetUserData(&user);
   // Standing in for the options window's power-saving setting.
   hero->optionInfo.Set(HeroConfigData::ConfigType::AutoPowerSaving, 30.0f);
   Print("power saving: AutoPowerSaving set to 30 s (standing in for the options window); the phone is left alone");

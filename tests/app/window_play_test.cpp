@@ -1,7 +1,9 @@
-// The game in a window under Xvfb, played the way a person plays it: real SDL mouse and keyboard
-// events at the places where the widgets are drawn, on the real clock, from a fresh data folder
-// through the sign-in to the field, the windows of the bottom bar and the top menu, a skill, the
-// arrow keys and the power-saving screen. Each step leaves a screenshot under the build folder.
+// The game booted in-process in a window under Xvfb and played the way a person plays it: real SDL
+// mouse and keyboard events at the places where the widgets are drawn, on the real clock. Nothing
+// plays but the player: the download question (whose percentage then changes on the screen), the
+// terms and the sign-in wait for clicks; then the town with the windows of the bottom bar and the
+// top menu, the arrow keys, the walk to the field, a skill and the power-saving screen. Each step
+// leaves a screenshot under the build folder.
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/main_scene.h"
+#include "app/scenes/sign_in_manager.h"
 #include "app/scenes/title_scene.h"
 #include "app/scenes/title_window.h"
 #include "app/window_run.h"
@@ -33,6 +37,8 @@
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "platform/content_network.h"
+#include "platform/preferences.h"
+#include "platform/protected_preferences.h"
 #include "platform/engine.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sdl_window.h"
@@ -78,6 +84,14 @@ T* OpenWidget() {
 
 bool Shown(const platform::SceneNode* node) { return node != nullptr && node->activeInHierarchy(); }
 
+// The first text of the list that shows a percentage.
+const platform::DrawItem* PercentText(const platform::DrawList& list) {
+  for (const platform::DrawItem& item : list.items())
+    if (item.kind == platform::DrawItem::Kind::Text && item.target == nullptr && item.text.find('%') != std::string::npos)
+      return &item;
+  return nullptr;
+}
+
 class WindowPlayTest : public xvfb_test::XvfbTest {
  protected:
   void TearDown() override {
@@ -85,7 +99,12 @@ class WindowPlayTest : public xvfb_test::XvfbTest {
     if (!dir.empty()) fs::remove_all(dir);
     unsetenv("SDL_AUDIODRIVER");
     platform::Application::ResetLifecycle();
+    // A boot that left the content network open made the scene tests after it in this process
+    // download what they read from the content folder; its preference stores kept writing into
+    // the removed data folder.
     EXPECT_FALSE(platform::ContentNetwork::IsOpen());
+    EXPECT_EQ(dynamic_cast<platform::FilePreferenceStore*>(&platform::Preferences::Current()), nullptr);
+    EXPECT_EQ(dynamic_cast<platform::FilePreferenceStore*>(&platform::ProtectedPreferences::Current()), nullptr);
   }
 
   platform::SdlWindow& Window() { return boot->window()->window(); }
@@ -181,8 +200,10 @@ class WindowPlayTest : public xvfb_test::XvfbTest {
 
   // The share of the pixels inside the node's drawn rectangle that differ between two pictures.
   double Changed(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after, const platform::SceneNode* node) {
-    const auto* rect = node->GetComponent<platform::RectTransform>();
-    const platform::Rect screen = platform::DrawList::ScreenRect(*rect);
+    return Changed(before, after, platform::DrawList::ScreenRect(*node->GetComponent<platform::RectTransform>()));
+  }
+  // The same inside a rectangle of the screen (from the bottom-left corner).
+  double Changed(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after, const platform::Rect& screen) {
     const int w = Window().width(), h = Window().height();
     const int x0 = std::max(0, static_cast<int>(screen.x)), x1 = std::min(w, static_cast<int>(screen.x + screen.width));
     const int y0 = std::max(0, h - static_cast<int>(screen.y + screen.height)), y1 = std::min(h, h - static_cast<int>(screen.y));
@@ -219,7 +240,7 @@ class WindowPlayTest : public xvfb_test::XvfbTest {
   int64_t frames = 0;
 };
 
-TEST_F(WindowPlayTest, APlayerSignsInOpensTheMenusWindowsCastsMovesAndLeavesThePhoneAlone) {
+TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLeavesThePhoneAlone) {
   dir = fs::temp_directory_path() / ("rpg_window_play_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -238,45 +259,80 @@ TEST_F(WindowPlayTest, APlayerSignsInOpensTheMenusWindowsCastsMovesAndLeavesTheP
   const bool opened = boot->OpenWindow();
   __lsan_enable();
   ASSERT_TRUE(opened);
+  ASSERT_NE(boot->window()->audio(), nullptr);
   boot->UseServers(gameServer->Address(), gameServer->GatewayAddress(), platformServer->Address());
   boot->StartServices();
   const platform::FramePump::Subscription nothingPlays = boot->LoadTitle();
 
-  // The download question waits for the player's answer.
+  // The splash and the logos take their seconds of the real clock before the download question;
+  // nobody answers it for the player.
   ZELRA::UI::TitleScene* title = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
+  const auto asked = [&] {
     title = platform::FindObjectOfType<ZELRA::UI::TitleScene>(true);
-    return title != nullptr && title->popupAssetDownloadConfirm != nullptr &&
-           Shown(title->popupAssetDownloadConfirm->node());
-  })) << "the download question did not show";
-  StepFor(1.0);
-  EXPECT_TRUE(Shown(title->popupAssetDownloadConfirm->node())) << "nothing answers it but the player";
+    platform::SceneNode* ok = title != nullptr && title->popupAssetDownloadConfirm != nullptr
+                                  ? title->popupAssetDownloadConfirm->node()->Find("Popup/BtnOk")
+                                  : nullptr;
+    return Shown(ok) && Window().drawList().FindByNode(ok) != nullptr;
+  };
+  ASSERT_TRUE(StepUntil(asked, 30.0)) << "no download question was drawn in " << frames << " frames";
+  StepFor(2.0);
+  ASSERT_TRUE(asked()) << "the question was answered without a click";
+  EXPECT_EQ(PercentText(Window().drawList()), nullptr);
+  EXPECT_EQ(platform::ContentNetwork::BytesDownloaded(), 0);
   Shot("01_download_question");
   Click(title->popupAssetDownloadConfirm->node()->Find("Popup/BtnOk"));
 
-  // The terms: both toggles, then the confirm button.
-  MainScene* main = nullptr;
+  // From the click on, the download shows its percentage, and its pixels change as it goes.
+  std::vector<uint32_t> early;
+  platform::Rect percentRect;
+  std::string earlyText, laterText;
   ASSERT_TRUE(StepUntil([&] {
-    main = dynamic_cast<MainScene*>(GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr);
-    return main != nullptr && main->termsPopup != nullptr && main->termsPopup->IsShown();
-  }, 120.0)) << "the terms did not show";
-  StepFor(0.5);
-  Shot("02_terms");
-  Click(main->termsPopup->TermsToggle()->node());
-  Click(main->termsPopup->PrivacyToggle()->node());
-  Step();
-  ASSERT_TRUE(main->termsPopup->TermsToggle()->isOn());
-  ASSERT_TRUE(main->termsPopup->PrivacyToggle()->isOn());
-  Click(main->termsPopup->EnabledButton());
-  ASSERT_TRUE(StepUntil([&] { return !main->termsPopup->IsShown(); }, 10.0));
+    const platform::DrawItem* percent = PercentText(Window().drawList());
+    if (percent == nullptr) return false;
+    percentRect = percent->rect;
+    earlyText = percent->text;
+    early = Window().ReadPixels();
+    return true;
+  }, 30.0)) << "no percentage was drawn after the click";
+  StepFor(3.0);
+  if (const platform::DrawItem* percent = PercentText(Window().drawList())) laterText = percent->text;
+  const std::vector<uint32_t> later = Window().ReadPixels();
+  ASSERT_EQ(later.size(), static_cast<size_t>(Window().width() * Window().height()));
+  EXPECT_GT(std::set<uint32_t>(later.begin(), later.end()).size(), 1u);
+  EXPECT_GT(percentRect.width * percentRect.height, 0.0f);
+  EXPECT_GT(Changed(early, later, percentRect), 0.0) << earlyText << " / " << laterText;
 
-  // The login panel's guest button, then the guest warning's OK.
+  // The terms wait for the player's two ticks and the confirm button.
+  UITermsPopup* terms = nullptr;
+  const auto termsShown = [&] {
+    auto* scene = GameSceneManager::HasInstance() ? dynamic_cast<MainScene*>(GameSceneManager::Instance()->CurrentScene()) : nullptr;
+    terms = scene != nullptr ? scene->termsPopup : nullptr;
+    return terms != nullptr && terms->IsShown();
+  };
+  ASSERT_TRUE(StepUntil(termsShown, 60.0)) << "the terms did not show";
+  StepFor(2.0);
+  ASSERT_TRUE(termsShown()) << "the terms were accepted without a click";
+  Shot("02_terms");
+  for (platform::Toggle* toggle : {terms->TermsToggle(), terms->PrivacyToggle()}) {
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isOn());
+    Click(toggle->node());
+    EXPECT_TRUE(StepUntil([&] { return toggle->isOn(); }, 5.0)) << toggle->node()->name();
+  }
+  Click(terms->EnabledButton());
+  ASSERT_TRUE(StepUntil([&] { return !terms->IsShown(); }, 5.0)) << "the confirm button did not close the terms";
+
+  // The login panel waits for the guest button, then its warning for the player's OK.
   TitleWindow* login = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
+  const auto panelShown = [&] {
     login = OpenWidget<TitleWindow>();
     return login != nullptr && login->IsReady() && Shown(login->accountButtons_google) &&
            login->btnGuest_google != nullptr && Shown(login->btnGuest_google->node());
-  })) << "the login panel did not show";
+  };
+  ASSERT_TRUE(StepUntil(panelShown, 30.0)) << "the login panel did not show";
+  StepFor(2.0);
+  ASSERT_TRUE(panelShown());
+  ASSERT_TRUE(ZELRA::SignInManager::Instance()->UserId().empty()) << "signed in without a tap";
   Shot("03_login");
   Click(login->btnGuest_google->node());
   UISystemNoticePopup* warning = nullptr;
@@ -284,6 +340,8 @@ TEST_F(WindowPlayTest, APlayerSignsInOpensTheMenusWindowsCastsMovesAndLeavesTheP
     warning = login->GuestWarning();
     return warning != nullptr && warning->OkButton() != nullptr && Shown(warning->OkButton()->node());
   }, 20.0)) << "the guest warning did not show";
+  StepFor(1.0);
+  ASSERT_TRUE(ZELRA::SignInManager::Instance()->UserId().empty()) << "the warning was confirmed without a tap";
   Click(warning->OkButton()->node());
 
   // The field, with the HUD.
@@ -292,7 +350,8 @@ TEST_F(WindowPlayTest, APlayerSignsInOpensTheMenusWindowsCastsMovesAndLeavesTheP
     battle = dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene());
     return battle != nullptr && battle->IsLoadingComplete && OpenWidget<BattleBottomWidget>() != nullptr &&
            OpenWidget<UITopMenuButtonWidget>() != nullptr;
-  }, 120.0)) << "the sign-in did not reach the battle scene";
+  }, 120.0)) << "the player's clicks did not reach the battle scene";
+  EXPECT_FALSE(ZELRA::SignInManager::Instance()->UserId().empty());
   StepFor(2.0);
   Shot("04_field");
 

@@ -17,7 +17,7 @@ void ReadController(CharacterActionController& controller, const platform::Asset
   platform::ReadProperty(p, "bindLookEvents", controller.bindLookEvents);
   std::string useSkill;
   if (platform::ReadProperty(p, "useSkillEvent", useSkill) && !useSkill.empty())
-    controller.useSkillEvent = RaiseChannelOf<GameEventVector2Int>(useSkill);
+    controller.useSkillEvent = KeptChannelOf<GameEventVector2Int>(useSkill);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ void World::ResolveLinks(const Links& links, std::string_view kind) {
   component(heroCam, links.heroCam);
   component(monsterSpawnCam, links.monsterSpawnCam);
   component(targetPoint, links.targetPoint);
-  if (rebirthMyHero == nullptr && !links.rebirthMyHero.empty()) rebirthMyHero = RaiseChannelOf<GameEvent<>>(links.rebirthMyHero);
+  if (rebirthMyHero == nullptr && !links.rebirthMyHero.empty()) rebirthMyHero = KeptChannelOf<GameEvent<>>(links.rebirthMyHero);
   if (!avaliableTypeList && !links.avaliableTypes.empty()) {
     std::vector<MapType> types;
     for (const std::string& name : links.avaliableTypes) {

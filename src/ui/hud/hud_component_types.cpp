@@ -1,6 +1,5 @@
 #include "ui/hud/hud_component_types.h"
 
-#include <map>
 #include <string>
 
 #include "platform/asset.h"
@@ -8,6 +7,7 @@
 #include "platform/enum_names.h"
 #include "platform/ui/event_binding.h"
 #include "core/game_event_new_mark.h"
+#include "core/keyed_channel.h"
 #include "ui/hud/alert_text.h"
 #include "ui/hud/auto_battle_toggle_button.h"
 #include "ui/hud/battle_bottom_widget.h"
@@ -81,20 +81,6 @@ void ReadColorSet(const platform::AssetJson& p, std::string_view key, ColorSet& 
   platform::ReadProperty(*it, "critical", set.critical);
   platform::ReadProperty(*it, "reflect", set.reflect);
   platform::ReadProperty(*it, "block", set.block);
-}
-
-// One copy of each badge channel key for every template that names it, kept for the whole run, so a
-// template loaded again finds the same channel.
-GameEventNewMark* NewMarkChannel(const std::string& key) {
-  static auto* channels = new std::map<std::string, GameEventNewMark*>();  // for the whole run
-  GameEventNewMark*& channel = (*channels)[key];
-  if (channel == nullptr) {
-    channel = new GameEventNewMark();  // for the whole run
-    channel->key = key;
-    channel->name = key;
-    channel->OnEnable();
-  }
-  return channel;
 }
 
 void ReadVector2(const platform::AssetJson& p, std::string_view key, platform::Vector2& value) {
@@ -319,7 +305,8 @@ void RegisterHudComponentTypes() {
         platform::ReadProperty(p, "newObj", handler.newObjPath);
         std::string channel;
         if (platform::ReadProperty(p, "gameEvent", channel) && !channel.empty())
-          handler.gameEvent = platform::ObjectRef<GameEvent<platform::Vector2Int>>(NewMarkChannel(channel));
+          handler.gameEvent =
+              platform::ObjectRef<GameEvent<platform::Vector2Int>>(KeptChannelOf<GameEventNewMark>(channel, true));
       });
   platform::ComponentTypes::Register<UITopMenuButton>("UITopMenuButton", [](UITopMenuButton& button,
                                                                             const platform::AssetJson& p) {

@@ -504,7 +504,9 @@ int main(int argc, char** argv) {
   BootReport report(options, demo, login, boot.window() == nullptr);
   // The launch play (headless only) looks after the frames asked for; the boot report until the
   // answers are in.
-  platform::FramePump::Subscription launchPlay = boot.LoadTitle();
+  boot.LoadTitle();
+  platform::FramePump::Subscription launchPlay;
+  if (boot.window() == nullptr) launchPlay = pump.Observe([](int64_t) { app::StepTitleLaunchPlay(); });
   const int64_t frames = FramesToRun(options);
   platform::FramePump::Subscription bootReport = pump.Observe([&](int64_t frame) { report.AfterFrame(frame); });
   for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) pump.Step();

@@ -12,9 +12,13 @@
 #include "app/resources/addressable_loader.h"
 #include "app/scenes/game_scenes.h"
 #include "app/scenes/zelra_statics.h"
-#include "app/scripted_play.h"
 #include "app/window_run.h"
+#include "core/log_util.h"
+#include "net/ads_settings.h"
+#include "net/analytics_manager.h"
 #include "net/data_request.h"
+#include "net/developer_options.h"
+#include "net/movie_ads_manager.h"
 #include "net/network_manager.h"
 #include "net/payload_keys.h"
 #include "net/qd_https_object.h"
@@ -30,6 +34,7 @@
 #include "platform/random.h"
 #include "platform/services/application.h"
 #include "platform/services/build_settings.h"
+#include "platform/services/developer_console.h"
 #include "platform/services/device.h"
 #include "platform/ticks.h"
 
@@ -53,6 +58,23 @@ std::unique_ptr<platform::Clock> MakeClock(const LaunchOptions& options) {
     return clock;
   }
   return std::make_unique<platform::SystemClock>();
+}
+
+// The developer console's switch, the ad providers' stand-ins (both start loading long before the
+// first video is asked for) and the analytics, started with the app.
+void StartAdsAndAnalytics(bool developer) {
+  platform::DeveloperConsole::SetEnabled(developer);
+  if (developer) {
+    LogUtil::LogWarning("developer options on: the console can grant goods, undying and double damage to the playing account");
+    DeveloperOptions::Current();
+  }
+  AdsSettings::ConfigureStandIns(AdsSettings::Current());
+  if (MovieAdsManager* ads = MovieAdsManager::Instance()) ads->Touch();
+  if (platform::Engine* engine = platform::Engine::Current()) {
+    platform::SceneNode* node = engine->CreateNode(AnalyticsManager::ClassName);
+    engine->DontDestroyOnLoad(node);
+    node->AddComponent<AnalyticsManager>();
+  }
 }
 
 void OpenPreferences(const LaunchOptions& options) {
@@ -173,12 +195,7 @@ void GameBoot::StartServices() {
   WaitForAnswer(*engine_, [&] { return opened.isDone(); }, [&] { engine_->dispatcher().Drain(); });
 }
 
-platform::FramePump::Subscription GameBoot::LoadTitle() {
-  engine_->LoadSceneAsync(GameScenes::TITLE);
-  // In a window the player answers the download question; only a headless run plays the launch.
-  if (window_ != nullptr || !options_.headless) return {};
-  return pump_->Observe([](int64_t) { StepTitleLaunchPlay(); });
-}
+void GameBoot::LoadTitle() { engine_->LoadSceneAsync(GameScenes::TITLE); }
 
 int GameBoot::EndWindowedRun() {
   if (!options_.screenshot.empty() && window_ && !window_->SaveScreenshot(options_.screenshot)) return 1;

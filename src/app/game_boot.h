@@ -58,10 +58,9 @@ class GameBoot {
   // client's store opened before the first frame. The rooms are the in-process hub's unless the
   // executable has named a room server before.
   void StartServices();
-  // Starts loading the title scene. Headless, the launch play follows the frames (and answers the
-  // download question) while the subscription lasts; with a window nothing is subscribed, and the
-  // question waits for the player.
-  [[nodiscard]] platform::FramePump::Subscription LoadTitle();
+  // Starts loading the title scene; its download question waits for an answer (the player's, or
+  // the headless demo's launch play).
+  void LoadTitle();
   // The end of a windowed run: the screenshot asked for, the preferences saved and the run's
   // frames printed. The exit code: 1 when the screenshot could not be written.
   int EndWindowedRun();

@@ -107,10 +107,6 @@ void RunBuffPlay(UserData& user);
 platform::RoutineHandle RunPlatformPlay(std::shared_ptr<std::string> lines);
 // The item buffs' time left, on unscaled time whatever the game speed.
 std::string BuffTimeReport(const UserData& user);
-
-// Before the title scene: the developer switch (the console and its options exist only with it),
-// the two video providers set up from their settings and loading, and the analytics start-up.
-void StartAdsAndAnalytics(bool developer);
 // The loopback time server of the run: its port (0: none) and how to set the time it answers.
 struct TimeServerLink {
   uint16_t port = 0;

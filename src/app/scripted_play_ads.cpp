@@ -11,14 +11,11 @@
 
 #include "app/scripted_play.h"
 #include "app/scripted_play_steps.h"
-#include "core/log_util.h"
 #include "core/wealth.h"
 #include "data/shop_data.h"
 #include "data/table_manager.h"
 #include "model/items/purchase_manager.h"
 #include "model/player/user_data.h"
-#include "net/ads_settings.h"
-#include "net/analytics_manager.h"
 #include "net/developer_options.h"
 #include "net/mediation_ads_manager.h"
 #include "net/movie_ads_manager.h"
@@ -230,22 +227,6 @@ void PlayDeveloperOptions(UserData& user, const std::string& commandText, std::v
 }
 
 }  // namespace
-
-void StartAdsAndAnalytics(bool developer) {
-  platform::DeveloperConsole::SetEnabled(developer);
-  if (developer) {
-    LogUtil::LogWarning("developer options on: the console can grant goods, undying and double damage to the playing account");
-    DeveloperOptions::Current();
-  }
-  AdsSettings::ConfigureStandIns(AdsSettings::Current());
-  // Both providers start loading long before the first video is asked for.
-  if (MovieAdsManager* ads = MovieAdsManager::Instance()) ads->Touch();
-  if (platform::Engine* engine = platform::Engine::Current()) {
-    platform::SceneNode* node = engine->CreateNode(AnalyticsManager::ClassName);
-    engine->DontDestroyOnLoad(node);
-    node->AddComponent<AnalyticsManager>();
-  }
-}
 
 void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const TimeServerLink& timeServer,
                     const std::function<void()>& step) {

@@ -262,7 +262,7 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
   ASSERT_NE(boot->window()->audio(), nullptr);
   boot->UseServers(gameServer->Address(), gameServer->GatewayAddress(), platformServer->Address());
   boot->StartServices();
-  const platform::FramePump::Subscription nothingPlays = boot->LoadTitle();
+  boot->LoadTitle();
 
   // The splash and the logos take their seconds of the real clock before the download question;
   // nobody answers it for the player.

@@ -1,18 +1,12 @@
 #include "game_server/game_server.h"
 
-#include <atomic>
 #include <charconv>
-#include <condition_variable>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
-#include <httplib.h>
-
+#include "common/loopback_http_server.h"
 #include "net/encrypt_utility.h"
 #include "platform/crypto.h"
 #include "platform/log.h"
-#include "platform/services/sqlite_database.h"
 
 namespace servers {
 
@@ -32,25 +26,19 @@ std::string TokenHash(const std::string& token) {
   return platform::crypto::Base64Encode(platform::crypto::Sha256(platform::crypto::AsBytes(token)));
 }
 
-// A form the server cannot take; answered with HTTP 400 and the reason.
-struct BadRequest : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// A member the handler reads: absent or null reads as empty; any other type is refused.
-std::string Text(const json& body, const char* key) {
-  const auto it = body.find(key);
-  if (it == body.end() || it->is_null()) return {};
-  if (!it->is_string()) throw BadRequest(std::string("member \"") + key + "\" is not a text");
-  return it->get<std::string>();
-}
-
-int64_t WholeNumber(const json& body, const char* key) {
-  const auto it = body.find(key);
-  if (it == body.end() || it->is_null()) return 0;
-  if (!it->is_number_integer()) throw BadRequest(std::string("member \"") + key + "\" is not a whole number");
-  return it->get<int64_t>();
-}
+constexpr const char* kTables =
+    "CREATE TABLE IF NOT EXISTS accounts (uuid TEXT PRIMARY KEY, nick_name TEXT NOT NULL, login_type INTEGER NOT NULL,"
+    " game_pot_id TEXT NOT NULL, model TEXT NOT NULL, token_hash TEXT NOT NULL, withdrawn INTEGER NOT NULL,"
+    " join_time INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS game_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
+    " received_at INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS etc_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
+    " received_at INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS rankings (id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT NOT NULL, user_id TEXT NOT NULL,"
+    " row_json TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, mid TEXT NOT NULL,"
+    " mail_json TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS details (user_id TEXT PRIMARY KEY, detail_json TEXT NOT NULL);";
 
 // Whether arrays and objects nest deeper than limit anywhere in a JSON text. A plain scan, not a
 // parse: the text is outside input, and a recursive walk of it could exhaust the stack.
@@ -89,51 +77,14 @@ std::optional<int64_t> ContentLength(const httplib::Request& request) {
 
 }  // namespace
 
-struct GameServer::Impl {
-  explicit Impl(Options o) : options(std::move(o)) {}
+// The controls, the tables and what arrived are guarded by the base's mutex.
+struct GameServer::Impl : RecordingServer<Received> {
+  explicit Impl(Options o) : RecordingServer("game server"), options(std::move(o)) {}
 
   Options options;
-  httplib::Server http;
-  std::thread listener;
-  int port = -1;
-  std::atomic<bool> running{false};
-  bool started = false;
-
-  // Guards everything below (and the database: one connection shared by the handler threads).
-  mutable std::mutex mutex;
-  std::condition_variable stopped;
-  bool stopping = false;
-  std::chrono::milliseconds delay{0};
-  int failStatus = 500;
-  int failCount = 0;
-  std::optional<int64_t> utcTime;
   json ping = {{"newMail", false}, {"closeChat", false}, {"photonFixedRegion", "kr"}};
-  std::vector<Received> received;
-  std::unique_ptr<platform::SqliteDatabase> db;
 
-  void OpenTables() {
-    db = std::make_unique<platform::SqliteDatabase>(options.databaseFile);
-    db->Execute(
-        "CREATE TABLE IF NOT EXISTS accounts (uuid TEXT PRIMARY KEY, nick_name TEXT NOT NULL, login_type INTEGER NOT NULL,"
-        " game_pot_id TEXT NOT NULL, model TEXT NOT NULL, token_hash TEXT NOT NULL, withdrawn INTEGER NOT NULL,"
-        " join_time INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS game_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
-        " received_at INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS etc_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
-        " received_at INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS rankings (id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT NOT NULL, user_id TEXT NOT NULL,"
-        " row_json TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, mid TEXT NOT NULL,"
-        " mail_json TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS details (user_id TEXT PRIMARY KEY, detail_json TEXT NOT NULL);");
-  }
-
-  int64_t Now() const {
-    if (utcTime) return *utcTime;
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  }
-
-  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(Port()); }
 
   // The envelope of a success with its payload, enciphered.
   std::string Reply(const json& data) const {
@@ -361,14 +312,6 @@ struct GameServer::Impl {
   static_assert(kMaxBodyBytes == 1048576, "the refusal names the limit");
   static constexpr const char* kTooLarge = "request body larger than 1048576 bytes";
 
-  // A refusal with its reason in plain text.
-  void Refuse(Received& record, httplib::Response& response, int status, const std::string& reason) {
-    record.status = status;
-    response.status = status;
-    response.set_content(reason, "text/plain");
-    received.push_back(std::move(record));
-  }
-
   void Handle(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
     const std::string path = request.path.size() > 1 ? request.path.substr(1) : std::string();
     // Read before the lock, so a slow sender holds up no one else.
@@ -377,13 +320,9 @@ struct GameServer::Impl {
     const std::string unread = ReadBody(request, reader, raw, cutOff);
     // The rest of a body cut off is not read: the connection cannot carry another request.
     if (cutOff) response.set_header("Connection", "close");
-    std::unique_lock lock(mutex);
-    if (delay.count() > 0) stopped.wait_for(lock, delay, [this] { return stopping; });
     Received record{path, nullptr, 0};
-    if (failCount > 0) {
-      --failCount;
-      return Refuse(record, response, failStatus, "fail");
-    }
+    std::unique_lock lock(mutex);
+    if (const std::optional<int> failure = DelayThenFailure(lock)) return Refuse(record, response, *failure, "fail");
     if (!unread.empty()) return Refuse(record, response, 400, "bad request: " + unread);
     std::string plain;
     try {
@@ -399,30 +338,23 @@ struct GameServer::Impl {
     if (plain.empty() || body.is_discarded() || !body.is_object()) return Refuse(record, response, 400, "bad request");
     record.body = body;
     std::string reply;
-    try {
-      // One transaction: a request refused half-way leaves the tables as they were.
-      db->Transaction([&] { reply = Answer(path, body); });
-    } catch (const BadRequest& e) {
-      return Refuse(record, response, 400, std::string("bad request: ") + e.what());
-    } catch (const nlohmann::json::exception& e) {
-      return Refuse(record, response, 400, std::string("bad request: ") + e.what());
-    } catch (const std::exception& e) {
-      platform::Log::Error(std::string("game server: ") + path + ": " + e.what());
-      return Refuse(record, response, 500, "server error");
-    }
-    record.status = reply.empty() ? 404 : 200;
-    response.status = record.status;
-    if (!reply.empty()) response.set_content(reply, "text/plain");
-    received.push_back(std::move(record));
+    const std::optional<Refusal> refused = Transaction(path, [&] {
+      try {
+        reply = Answer(path, body);
+      } catch (const nlohmann::json::exception& e) {
+        // A member of a shape the handler cannot read is the sender's fault too.
+        throw BadRequest(e.what());
+      }
+    });
+    if (refused) return Refuse(record, response, refused->status, refused->reason);
+    if (reply.empty()) return Send(record, response, 404, nullptr);
+    Send(record, response, 200, &reply);
   }
 };
 
 GameServer::Options GameServer::Options::InDataFolder(const std::filesystem::path& dataFolder) {
   Options options;
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::absolute(dataFolder, ec);
-  // Either way the name starts with "/" or ".", which SQLite reads as a file.
-  options.databaseFile = (ec ? std::filesystem::path(".") / dataFolder : folder) / kDatabaseFileName;
+  options.databaseFile = DatabaseInDataFolder(dataFolder, kDatabaseFileName);
   return options;
 }
 
@@ -435,9 +367,7 @@ GameServer::~GameServer() { Stop(); }
 std::unique_ptr<GameServer> GameServer::StartLoopback() { return StartLoopback(Options{}); }
 
 std::unique_ptr<GameServer> GameServer::StartLoopback(Options options) {
-  auto server = std::make_unique<GameServer>(std::move(options));
-  if (!server->Start()) return nullptr;
-  return server;
+  return StartedOrNull<GameServer>(std::move(options));
 }
 
 bool GameServer::Start() {
@@ -448,37 +378,10 @@ bool GameServer::Start() {
   s.http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& reader) { impl_->Handle(request, response, reader); });
   s.http.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
-  s.port = s.options.port > 0 ? (s.http.bind_to_port("127.0.0.1", s.options.port) ? s.options.port : -1)
-                              : s.http.bind_to_any_port("127.0.0.1");
-  if (s.port <= 0) {
-    platform::Log::Error("game server: cannot bind 127.0.0.1");
-    return false;
-  }
-  s.running = true;
-  s.listener = std::thread([this] {
-    impl_->http.listen_after_bind();
-    impl_->running = false;
-  });
-  // A stop asked before the listener runs would be missed, so the start waits for it.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!s.http.is_running() && s.running && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+  return s.Listen(s.options.port);
 }
 
-bool GameServer::StartInProcess() {
-  Impl& s = *impl_;
-  if (s.started) return false;
-  s.started = true;
-  try {
-    std::lock_guard lock(s.mutex);
-    s.OpenTables();
-  } catch (const std::exception& e) {
-    platform::Log::Error(std::string("game server: tables: ") + e.what());
-    return false;
-  }
-  return true;
-}
+bool GameServer::StartInProcess() { return impl_->OpenTables(impl_->options.databaseFile, kTables); }
 
 GameServer::Answered GameServer::HandleRequest(const std::string& path, const std::string& body) {
   {
@@ -498,40 +401,16 @@ GameServer::Answered GameServer::HandleRequest(const std::string& path, const st
   return {response.status, response.body};
 }
 
-void GameServer::Stop() {
-  Impl& s = *impl_;
-  {
-    std::lock_guard lock(s.mutex);
-    s.stopping = true;
-  }
-  s.stopped.notify_all();
-  if (s.listener.joinable()) {
-    s.http.stop();
-    s.listener.join();
-  }
-  s.running = false;
-}
+void GameServer::Stop() { impl_->Stop(); }
 
-bool GameServer::IsRunning() const { return impl_->running; }
-int GameServer::Port() const { return impl_->port; }
+bool GameServer::IsRunning() const { return impl_->IsRunning(); }
+int GameServer::Port() const { return impl_->Port(); }
 std::string GameServer::Address() const { return impl_->Address(); }
 std::string GameServer::GatewayAddress() const { return Address() + "/gateway"; }
 
-void GameServer::SetReplyDelay(std::chrono::milliseconds delay) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->delay = delay;
-}
-
-void GameServer::FailNext(int status, int count) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->failStatus = status;
-  impl_->failCount = count;
-}
-
-void GameServer::SetUtcTime(std::optional<int64_t> unixSeconds) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->utcTime = unixSeconds;
-}
+void GameServer::SetReplyDelay(std::chrono::milliseconds delay) { impl_->SetReplyDelay(delay); }
+void GameServer::FailNext(int status, int count) { impl_->FailNext(status, count); }
+void GameServer::SetUtcTime(std::optional<int64_t> unixSeconds) { impl_->SetUtcTime(unixSeconds); }
 
 std::vector<GameServer::Received> GameServer::ReceivedRequests() const {
   std::lock_guard lock(impl_->mutex);

@@ -1,20 +1,14 @@
 #include "platform_server/platform_server.h"
 
-#include <atomic>
 #include <cctype>
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
-#include <httplib.h>
-
+#include "common/loopback_http_server.h"
 #include "net/payload_keys.h"
 #include "net/pel_global.h"
 #include "net/qd_crypt.h"
 #include "platform/log.h"
-#include "platform/services/sqlite_database.h"
 #include "platform/utf8.h"
 
 namespace servers {
@@ -25,10 +19,16 @@ using json = nlohmann::ordered_json;
 
 constexpr int kIvSize = 32;
 
-// A request the server cannot take: HTTP 400 with the reason.
-struct BadRequest : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+constexpr const char* kTables =
+    "CREATE TABLE IF NOT EXISTS backups (uid TEXT PRIMARY KEY, data TEXT NOT NULL, saved_at INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY, reward TEXT NOT NULL, expires_at INTEGER NOT NULL,"
+    " max_uses INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT NOT NULL, user_id TEXT NOT NULL, used_at INTEGER NOT NULL,"
+    " PRIMARY KEY (code, user_id));"
+    "CREATE TABLE IF NOT EXISTS mail (no INTEGER PRIMARY KEY AUTOINCREMENT, user_no TEXT NOT NULL, type INTEGER NOT NULL,"
+    " title TEXT NOT NULL, sender TEXT NOT NULL, content TEXT NOT NULL, item TEXT NOT NULL, message TEXT NOT NULL,"
+    " taken INTEGER NOT NULL, deleted INTEGER NOT NULL, birth_time INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS welcomed (user_id TEXT PRIMARY KEY);";
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -71,20 +71,6 @@ std::map<std::string, std::string> ReadForm(std::string_view body) {
   return fields;
 }
 
-std::string Text(const json& body, const char* key) {
-  const auto it = body.find(key);
-  if (it == body.end() || it->is_null()) return {};
-  if (!it->is_string()) throw BadRequest(std::string("member \"") + key + "\" is not a text");
-  return it->get<std::string>();
-}
-
-int64_t Number(const json& body, const char* key, int64_t fallback) {
-  const auto it = body.find(key);
-  if (it == body.end() || it->is_null()) return fallback;
-  if (!it->is_number_integer()) throw BadRequest(std::string("member \"") + key + "\" is not a whole number");
-  return it->get<int64_t>();
-}
-
 // The key text of a service, from the same settings the client reads.
 std::string KeyOf(const std::string& serviceName) {
   return serviceName == PelGlobal::MIREL_SERVICE_NAME ? PayloadKeys::GameServerKey() : PayloadKeys::PlatformKey();
@@ -92,54 +78,21 @@ std::string KeyOf(const std::string& serviceName) {
 
 }  // namespace
 
-struct PlatformServer::Impl {
-  explicit Impl(Options o) : options(std::move(o)) {}
+// The controls, the tables and what arrived are guarded by the base's mutex.
+struct PlatformServer::Impl : RecordingServer<Received> {
+  explicit Impl(Options o) : RecordingServer("platform server"), options(std::move(o)) {}
 
   Options options;
-  httplib::Server http;
-  std::thread listener;
-  int port = -1;
-  std::atomic<bool> running{false};
-  bool started = false;
-
-  mutable std::mutex mutex;
-  std::condition_variable stopped;
-  bool stopping = false;
-  std::chrono::milliseconds delay{0};
-  int failStatus = 500;
-  int failCount = 0;
   std::string answerBody;
   int answerCount = 0;
-  std::optional<int64_t> utcTime;
   std::vector<Mail> welcomeMail;
-  std::vector<Received> received;
-  std::unique_ptr<platform::SqliteDatabase> db;
-
-  void OpenTables() {
-    db = std::make_unique<platform::SqliteDatabase>(options.databaseFile);
-    db->Execute(
-        "CREATE TABLE IF NOT EXISTS backups (uid TEXT PRIMARY KEY, data TEXT NOT NULL, saved_at INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY, reward TEXT NOT NULL, expires_at INTEGER NOT NULL,"
-        " max_uses INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT NOT NULL, user_id TEXT NOT NULL, used_at INTEGER NOT NULL,"
-        " PRIMARY KEY (code, user_id));"
-        "CREATE TABLE IF NOT EXISTS mail (no INTEGER PRIMARY KEY AUTOINCREMENT, user_no TEXT NOT NULL, type INTEGER NOT NULL,"
-        " title TEXT NOT NULL, sender TEXT NOT NULL, content TEXT NOT NULL, item TEXT NOT NULL, message TEXT NOT NULL,"
-        " taken INTEGER NOT NULL, deleted INTEGER NOT NULL, birth_time INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS welcomed (user_id TEXT PRIMARY KEY);");
-  }
-
-  int64_t Now() const {
-    if (utcTime) return *utcTime;
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  }
 
   static std::string TimeText(int64_t seconds) { return std::to_string(seconds); }
 
   json MailList(const json& data) {
     const std::string userId = Text(data, "userId");
-    const int64_t count = std::max<int64_t>(1, std::min<int64_t>(Number(data, "listCount", 10), 100));
-    const int64_t page = std::max<int64_t>(1, Number(data, "page", 1));
+    const int64_t count = std::max<int64_t>(1, std::min<int64_t>(WholeNumber(data, "listCount", 10), 100));
+    const int64_t page = std::max<int64_t>(1, WholeNumber(data, "page", 1));
     if (!userId.empty()) {
       auto welcomed = db->Prepare("INSERT OR IGNORE INTO welcomed (user_id) VALUES (?1)");
       welcomed.Bind(1, userId);
@@ -282,33 +235,18 @@ struct PlatformServer::Impl {
     return std::nullopt;
   }
 
-  void Refuse(Received& record, httplib::Response& response, int status, const std::string& reason) {
-    record.status = status;
-    response.status = status;
-    response.set_content(reason, "text/plain");
-    received.push_back(std::move(record));
-  }
-
   void Handle(const std::string& rawBody, httplib::Response& response) {
     const std::map<std::string, std::string> form = ReadForm(rawBody);
-    std::unique_lock lock(mutex);
-    if (delay.count() > 0) stopped.wait_for(lock, delay, [this] { return stopping; });
     const auto field = [&form](const char* name) {
       const auto it = form.find(name);
       return it == form.end() ? std::string() : it->second;
     };
     Received record{field("serviceName"), field("function"), nullptr, 0};
-    if (failCount > 0) {
-      --failCount;
-      return Refuse(record, response, failStatus, "fail");
-    }
+    std::unique_lock lock(mutex);
+    if (const std::optional<int> failure = DelayThenFailure(lock)) return Refuse(record, response, *failure, "fail");
     if (answerCount > 0) {
       --answerCount;
-      record.status = 200;
-      response.status = 200;
-      response.set_content(answerBody, "text/plain");
-      received.push_back(std::move(record));
-      return;
+      return Send(record, response, 200, &answerBody);
     }
     if (!form.contains("serviceName") || !form.contains("function") || !form.contains("data") || !form.contains("length"))
       return Refuse(record, response, 400, "bad request: a form field is missing");
@@ -332,28 +270,17 @@ struct PlatformServer::Impl {
     if (data.is_discarded() || !data.is_object()) return Refuse(record, response, 400, "bad request: data is not a JSON object");
     record.data = data;
     std::optional<json> answer;
-    try {
-      db->Transaction([&] { answer = Answer(record.function, data); });
-    } catch (const BadRequest& e) {
-      return Refuse(record, response, 400, std::string("bad request: ") + e.what());
-    } catch (const std::exception& e) {
-      platform::Log::Error(std::string("platform server: ") + record.function + ": " + e.what());
-      return Refuse(record, response, 500, "server error");
-    }
+    const std::optional<Refusal> refused = Transaction(record.function, [&] { answer = Answer(record.function, data); });
+    if (refused) return Refuse(record, response, refused->status, refused->reason);
     if (!answer) return Refuse(record, response, 404, "unknown function");
-    record.status = 200;
-    response.status = 200;
-    response.set_content(QDCrypt::AESEncrypt256(answer->dump(), key, kIvSize), "text/plain");
-    received.push_back(std::move(record));
+    const std::string reply = QDCrypt::AESEncrypt256(answer->dump(), key, kIvSize);
+    Send(record, response, 200, &reply);
   }
 };
 
 PlatformServer::Options PlatformServer::Options::InDataFolder(const std::filesystem::path& dataFolder) {
   Options options;
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::absolute(dataFolder, ec);
-  // Either way the name starts with "/" or ".", which SQLite reads as a file.
-  options.databaseFile = (ec ? std::filesystem::path(".") / dataFolder : folder) / kDatabaseFileName;
+  options.databaseFile = DatabaseInDataFolder(dataFolder, kDatabaseFileName);
   return options;
 }
 
@@ -364,22 +291,12 @@ PlatformServer::~PlatformServer() { Stop(); }
 std::unique_ptr<PlatformServer> PlatformServer::StartLoopback() { return StartLoopback(Options{}); }
 
 std::unique_ptr<PlatformServer> PlatformServer::StartLoopback(Options options) {
-  auto server = std::make_unique<PlatformServer>(std::move(options));
-  if (!server->Start()) return nullptr;
-  return server;
+  return StartedOrNull<PlatformServer>(std::move(options));
 }
 
 bool PlatformServer::Start() {
   Impl& s = *impl_;
-  if (s.started) return false;
-  s.started = true;
-  try {
-    std::lock_guard lock(s.mutex);
-    s.OpenTables();
-  } catch (const std::exception& e) {
-    platform::Log::Error(std::string("platform server: tables: ") + e.what());
-    return false;
-  }
+  if (!s.OpenTables(s.options.databaseFile, kTables)) return false;
   s.http.set_payload_max_length(kMaxBodyBytes);
   // The body is read raw through the content reader: the HTTP layer's own form parsing caps
   // form bodies far below a backup's size, and would decode "+" as a space.
@@ -398,51 +315,17 @@ bool PlatformServer::Start() {
     }
     impl_->Handle(body, response);
   });
-  s.port = s.options.port > 0 ? (s.http.bind_to_port("127.0.0.1", s.options.port) ? s.options.port : -1)
-                              : s.http.bind_to_any_port("127.0.0.1");
-  if (s.port <= 0) {
-    platform::Log::Error("platform server: cannot bind 127.0.0.1");
-    return false;
-  }
-  s.running = true;
-  s.listener = std::thread([this] {
-    impl_->http.listen_after_bind();
-    impl_->running = false;
-  });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!s.http.is_running() && s.running && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+  return s.Listen(s.options.port);
 }
 
-void PlatformServer::Stop() {
-  Impl& s = *impl_;
-  {
-    std::lock_guard lock(s.mutex);
-    s.stopping = true;
-  }
-  s.stopped.notify_all();
-  if (s.listener.joinable()) {
-    s.http.stop();
-    s.listener.join();
-  }
-  s.running = false;
-}
+void PlatformServer::Stop() { impl_->Stop(); }
 
-bool PlatformServer::IsRunning() const { return impl_->running; }
-int PlatformServer::Port() const { return impl_->port; }
-std::string PlatformServer::Address() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/platform"; }
+bool PlatformServer::IsRunning() const { return impl_->IsRunning(); }
+int PlatformServer::Port() const { return impl_->Port(); }
+std::string PlatformServer::Address() const { return "http://127.0.0.1:" + std::to_string(impl_->Port()) + "/platform"; }
 
-void PlatformServer::SetReplyDelay(std::chrono::milliseconds delay) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->delay = delay;
-}
-
-void PlatformServer::FailNext(int status, int count) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->failStatus = status;
-  impl_->failCount = count;
-}
+void PlatformServer::SetReplyDelay(std::chrono::milliseconds delay) { impl_->SetReplyDelay(delay); }
+void PlatformServer::FailNext(int status, int count) { impl_->FailNext(status, count); }
 
 void PlatformServer::AnswerNextWith(std::string body, int count) {
   std::lock_guard lock(impl_->mutex);
@@ -450,10 +333,7 @@ void PlatformServer::AnswerNextWith(std::string body, int count) {
   impl_->answerCount = count;
 }
 
-void PlatformServer::SetUtcTime(std::optional<int64_t> unixSeconds) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->utcTime = unixSeconds;
-}
+void PlatformServer::SetUtcTime(std::optional<int64_t> unixSeconds) { impl_->SetUtcTime(unixSeconds); }
 
 void PlatformServer::AddCoupon(const Coupon& coupon) {
   std::lock_guard lock(impl_->mutex);

@@ -46,12 +46,6 @@ HubChatClient::~HubChatClient() {
   std::erase(hub_->clients_, this);
 }
 
-void HubChatClient::SetUseBackgroundWorkerForSending(bool on) {
-  useWorker_ = on;
-  if (on && CanChat()) StartWorker();
-  if (!on) StopWorker();
-}
-
 bool HubChatClient::Connect(const std::string& appId, const std::string& appVersion, const std::string& userId) {
   if (hub_ == nullptr || state_ != ChatState::Disconnected) return false;
   if (appId.empty() || region_.empty() || userId.empty() || userId == SYSTEM_SENDER) return false;
@@ -130,29 +124,15 @@ bool HubChatClient::SetOnlineStatus(int status) {
   return true;
 }
 
-ChatChannel* HubChatClient::FindChannel(const std::string& channelName) {
-  auto it = channels_.find(channelName);
-  return it != channels_.end() ? &it->second : nullptr;
-}
-
 bool HubChatClient::PublishMessage(const std::string& channelName, const std::string& message) {
   if (hub_ == nullptr || !CanChat() || subscribed_.count(channelName) == 0) return false;
-  {
-    std::lock_guard lock(sendMutex_);
-    outgoing_.push_back({channelName, message});
-  }
-  sendWake_.notify_all();
+  Queue(channelName, message);
   return true;
-}
-
-size_t HubChatClient::PendingSends() const {
-  std::lock_guard lock(sendMutex_);
-  return outgoing_.size();
 }
 
 void HubChatClient::Service() {
   if (hub_ == nullptr) return;
-  if (!worker_.joinable()) Flush();
+  if (!WorkerRunning()) Flush();
   std::vector<std::function<void()>> calls;
   {
     std::lock_guard lock(hub_->mutex_);
@@ -169,36 +149,6 @@ void HubChatClient::Flush() {
   std::lock_guard lock(hub_->mutex_);
   for (const Outgoing& item : outgoing_) hub_->DeliverLocked(lobby_, item.channel, userId_, item.message);
   outgoing_.clear();
-}
-
-void HubChatClient::StartWorker() {
-  if (worker_.joinable()) return;
-  {
-    std::lock_guard lock(sendMutex_);
-    stopWorker_ = false;
-  }
-  worker_ = std::thread([this] { RunWorker(); });
-}
-
-void HubChatClient::StopWorker() {
-  if (!worker_.joinable()) return;
-  {
-    std::lock_guard lock(sendMutex_);
-    stopWorker_ = true;
-  }
-  sendWake_.notify_all();
-  worker_.join();
-}
-
-void HubChatClient::RunWorker() {
-  for (;;) {
-    {
-      std::unique_lock lock(sendMutex_);
-      sendWake_.wait(lock, [this] { return stopWorker_ || !outgoing_.empty(); });
-      if (stopWorker_) return;
-    }
-    Flush();
-  }
 }
 
 // ---- ChatHub

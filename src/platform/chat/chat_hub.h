@@ -7,86 +7,45 @@
 //
 // The hub may be reached from the clients' send workers: its state is behind one lock, and what a
 // client hears waits in that client's inbox until its Service on the main thread.
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/chat/chat_client.h"
+#include "platform/chat/queued_chat_client.h"
 
 namespace platform {
 
 class ChatHub;
 
-class HubChatClient : public ChatClient {
+class HubChatClient : public QueuedChatClient {
  public:
   ~HubChatClient() override;
 
-  void SetChatRegion(const std::string& region) override { region_ = region; }
-  const std::string& ChatRegion() const override { return region_; }
-  void SetUseBackgroundWorkerForSending(bool on) override;
   bool Connect(const std::string& appId, const std::string& appVersion, const std::string& userId) override;
-  bool CanChat() const override { return state_ == ChatState::ConnectedToFrontEnd; }
-  ChatState State() const override { return state_; }
-  const std::string& UserId() const override { return userId_; }
   void Disconnect() override;
   bool Subscribe(const std::vector<std::string>& channels, int historyLength) override;
   bool SetOnlineStatus(int status) override;
-  std::map<std::string, ChatChannel>& PublicChannels() override { return channels_; }
-  ChatChannel* FindChannel(const std::string& channelName) override;
   bool PublishMessage(const std::string& channelName, const std::string& message) override;
   void Service() override;
 
-  int Status() const { return status_; }
-  // Published messages not yet handed to the hub.
-  size_t PendingSends() const;
-  bool WorkerRunning() const { return worker_.joinable(); }
-
  private:
   friend class ChatHub;
-  struct Outgoing {
-    std::string channel;
-    std::string message;
-  };
 
-  HubChatClient(ChatHub* hub, IChatClientListener& listener) : hub_(hub), listener_(listener) {}
+  HubChatClient(ChatHub* hub, IChatClientListener& listener) : QueuedChatClient(listener), hub_(hub) {}
   // Hub lock held.
   void Post(std::function<void()> call);
-  // Hands the queued messages to the hub; any thread.
-  void Flush();
-  void StartWorker();
-  void StopWorker();
-  void RunWorker();
+  void Flush() override;
 
   ChatHub* hub_;
-  IChatClientListener& listener_;
-  // Main thread only.
-  ChatState state_ = ChatState::Disconnected;
-  std::string region_;
-  std::string appId_;
-  std::string appVersion_;
-  std::string userId_;
   // The lobby key at connecting; read by the worker, written only while it is stopped or idle
   // under sendMutex_.
   std::string lobby_;
-  int status_ = ChatUserStatus::Offline;
-  std::set<std::string> subscribed_;
-  std::map<std::string, ChatChannel> channels_;
-  bool useWorker_ = false;
   // Guarded by the hub's lock.
   std::vector<std::function<void()>> inbox_;
-  // The send queue and the worker.
-  mutable std::mutex sendMutex_;
-  std::condition_variable sendWake_;
-  std::deque<Outgoing> outgoing_;
-  bool stopWorker_ = false;
-  std::thread worker_;
 };
 
 class ChatHub : public ChatService {

@@ -1,7 +1,5 @@
 #include "platform/rooms/enet_room_client.h"
 
-#include <enet/enet.h>
-
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -17,15 +15,7 @@ namespace {
 
 using Kind = RoomWire::Kind;
 
-// ENet's library state, kept while any client or server needs it.
-std::mutex& EnetUsersMutex() {
-  static std::mutex m;
-  return m;
-}
-int& EnetUsers() {
-  static int users = 0;
-  return users;
-}
+EnetConnection::Packet Bye() { return RoomWireWriter(Kind::Bye).Bytes(); }
 
 void Merge(RoomProperties& into, const RoomProperties& from) {
   for (const auto& [name, value] : from) into[name] = value;
@@ -33,19 +23,8 @@ void Merge(RoomProperties& into, const RoomProperties& from) {
 
 }  // namespace
 
-bool AcquireEnet() {
-  std::lock_guard lock(EnetUsersMutex());
-  if (EnetUsers() == 0 && enet_initialize() != 0) return false;
-  ++EnetUsers();
-  return true;
-}
-
-void ReleaseEnet() {
-  std::lock_guard lock(EnetUsersMutex());
-  if (EnetUsers() > 0 && --EnetUsers() == 0) enet_deinitialize();
-}
-
-EnetRoomClient::EnetRoomClient(std::string host, uint16_t port) : host_(std::move(host)), port_(port) {
+EnetRoomClient::EnetRoomClient(std::string host, uint16_t port)
+    : host_(std::move(host)), port_(port), connection_("room client", RoomWire::MAX_PACKET_BYTES, [this] { return now_(); }) {
   now_ = [] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   };
@@ -54,7 +33,7 @@ EnetRoomClient::EnetRoomClient(std::string host, uint16_t port) : host_(std::mov
 EnetRoomClient::~EnetRoomClient() {
   for (auto& [id, view] : views_) view->ClientGone(this);
   views_.clear();
-  CloseConnection();
+  connection_.Close(Bye());
 }
 
 bool EnetRoomClient::ParseAddress(const std::string& text, std::string& host, uint16_t& port) {
@@ -70,29 +49,6 @@ bool EnetRoomClient::ParseAddress(const std::string& text, std::string& host, ui
   return true;
 }
 
-void EnetRoomClient::CloseConnection() {
-  std::lock_guard lock(enetMutex_);
-  if (enetHost_ == nullptr) return;
-  if (peer_ != nullptr && transportUp_) {
-    const RoomWireWriter bye(Kind::Bye);
-    SendLocked(bye, true, 0);
-    enet_peer_disconnect_later(peer_, 0);
-    // A short wait so that the goodbye leaves before the host goes.
-    ENetEvent event;
-    for (int i = 0; i < 10 && enet_host_service(enetHost_, &event, 10) >= 0;) {
-      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-      if (event.type == ENET_EVENT_TYPE_DISCONNECT) break;
-      if (event.type == ENET_EVENT_TYPE_NONE) ++i;
-    }
-  }
-  if (peer_ != nullptr) enet_peer_reset(peer_);
-  enet_host_destroy(enetHost_);
-  enetHost_ = nullptr;
-  peer_ = nullptr;
-  transportUp_ = false;
-  ReleaseEnet();
-}
-
 bool EnetRoomClient::Connect(const RoomConnectSettings& settings) {
   if (state_ != State::Disconnected) return false;
   settings_ = settings;
@@ -105,29 +61,8 @@ bool EnetRoomClient::Connect(const RoomConnectSettings& settings) {
     Post([](IRoomCallbacks& c) { c.OnConnectedToMaster(); });
     return true;
   }
-  CloseConnection();
-  if (!AcquireEnet()) return false;
-  std::lock_guard lock(enetMutex_);
-  enetHost_ = enet_host_create(nullptr, 1, 2, 0, 0);
-  if (enetHost_ == nullptr) {
-    ReleaseEnet();
-    return false;
-  }
-  ENetAddress address;
-  if (enet_address_set_host(&address, host_.c_str()) != 0) {
-    enet_host_destroy(enetHost_);
-    enetHost_ = nullptr;
-    ReleaseEnet();
-    return false;
-  }
-  address.port = port_;
-  peer_ = enet_host_connect(enetHost_, &address, 2, 0);
-  if (peer_ == nullptr) {
-    enet_host_destroy(enetHost_);
-    enetHost_ = nullptr;
-    ReleaseEnet();
-    return false;
-  }
+  connection_.Close(Bye());
+  if (!connection_.Open(host_, port_, 2)) return false;
   state_ = State::ConnectedToNameServer;
   return true;
 }
@@ -147,7 +82,7 @@ RoomRegionPings EnetRoomClient::PingRegions() const {
 }
 
 bool EnetRoomClient::ConnectToRegionMaster(const std::string& region) {
-  if (state_ != State::ConnectedToNameServer || offline_ || !transportUp_) return false;
+  if (state_ != State::ConnectedToNameServer || offline_ || !connection_.IsUp()) return false;
   if (std::none_of(regions_.begin(), regions_.end(), [&](const RoomRegion& r) { return r.name == region; })) return false;
   RoomWireWriter w(Kind::ConnectToRegion);
   w.Text(region);
@@ -157,7 +92,7 @@ bool EnetRoomClient::ConnectToRegionMaster(const std::string& region) {
 
 void EnetRoomClient::Disconnect() {
   if (state_ == State::Disconnected) return;
-  CloseConnection();
+  connection_.Close(Bye());
   ClearRoom();
   state_ = State::Disconnected;
   Post([](IRoomCallbacks& c) { c.OnDisconnected(RoomDisconnectCause::ClientRequest); });
@@ -169,7 +104,7 @@ void EnetRoomClient::SetOfflineMode(bool offline) {
   if (state_ == State::Disconnected) return;
   if (offline) {
     // Out of the server, playing alone at once.
-    CloseConnection();
+    connection_.Close(Bye());
     ClearRoom();
     region_.clear();
     state_ = State::ConnectedToMaster;
@@ -180,7 +115,7 @@ void EnetRoomClient::SetOfflineMode(bool offline) {
 }
 
 bool EnetRoomClient::JoinRandomOrCreateRoom(const RoomJoinRandomOptions& join, const RoomCreateOptions& create) {
-  if (offline_ || state_ != State::ConnectedToMaster || !transportUp_) return false;
+  if (offline_ || state_ != State::ConnectedToMaster || !connection_.IsUp()) return false;
   RoomWireWriter w(Kind::JoinRandomOrCreate);
   w.Properties(join.expectedProperties)
       .U8(join.expectedMaxPlayers)
@@ -266,7 +201,7 @@ void EnetRoomClient::MergeLocalPlayerProperties(const RoomProperties& properties
 
 void EnetRoomClient::SetNickname(const std::string& nickname) {
   nickname_ = nickname;
-  if (!transportUp_ || offline_) return;
+  if (!connection_.IsUp() || offline_) return;
   RoomWireWriter w(Kind::SetNickname);
   w.Text(nickname);
   Send(w);
@@ -304,23 +239,12 @@ void EnetRoomClient::Run(const std::function<void(IRoomCallbacks&)>& call) {
 }
 
 void EnetRoomClient::Send(const RoomWireWriter& writer, bool reliable, uint8_t channel) {
-  std::lock_guard lock(enetMutex_);
-  SendLocked(writer, reliable, channel);
-}
-
-void EnetRoomClient::SendLocked(const RoomWireWriter& writer, bool reliable, uint8_t channel) {
-  if (peer_ == nullptr || !transportUp_) return;
-  lastSent_ = now_();
-  const auto& bytes = writer.Bytes();
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-  if (packet != nullptr && enet_peer_send(peer_, channel, packet) != 0) enet_packet_destroy(packet);
+  connection_.Send(writer.Bytes(), reliable, channel);
 }
 
 void EnetRoomClient::AcknowledgeKeepAlive() {
-  std::lock_guard lock(enetMutex_);
-  if (enetHost_ == nullptr || !transportUp_) return;
-  SendLocked(RoomWireWriter(Kind::KeepAlive), true, 0);
-  enet_host_flush(enetHost_);
+  if (!connection_.IsUp()) return;
+  connection_.SendNow({RoomWireWriter(Kind::KeepAlive).Bytes()});
 }
 
 void EnetRoomClient::ClearRoom() {
@@ -335,17 +259,7 @@ void EnetRoomClient::ClearRoom() {
 }
 
 void EnetRoomClient::Lost(RoomDisconnectCause cause) {
-  {
-    std::lock_guard lock(enetMutex_);
-    if (enetHost_ != nullptr) {
-      if (peer_ != nullptr) enet_peer_reset(peer_);
-      enet_host_destroy(enetHost_);
-      enetHost_ = nullptr;
-      peer_ = nullptr;
-      transportUp_ = false;
-      ReleaseEnet();
-    }
-  }
+  connection_.Drop();
   if (state_ == State::Disconnected) return;
   ClearRoom();
   state_ = State::Disconnected;
@@ -358,46 +272,24 @@ void EnetRoomClient::Service() {
   local.swap(inbox_);
   for (const auto& call : local) Run(call);
 
-  std::vector<std::vector<uint8_t>> received;
-  bool lost = false;
-  {
-    std::lock_guard lock(enetMutex_);
-    ENetEvent event;
-    while (enetHost_ != nullptr && enet_host_service(enetHost_, &event, 0) > 0) {
-      if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        transportUp_ = true;
-        RoomWireWriter hello(Kind::Hello);
-        hello.U16(RoomWire::VERSION)
-            .Text(settings_.appId)
-            .Text(settings_.appVersion)
-            .Text(settings_.fixedRegion)
-            .Text(settings_.userId)
-            .Text(nickname_);
-        SendLocked(hello, true, 0);
-      } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-        if (event.packet->dataLength <= RoomWire::MAX_PACKET_BYTES)
-          received.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
-        else
-          Log::Warning("room client: an oversized packet from the server is dropped");
-        enet_packet_destroy(event.packet);
-      } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        lost = true;
-        break;
-      }
-    }
-  }
-  for (const auto& packet : received) {
+  const EnetConnection::Received received = connection_.Service([this] {
+    RoomWireWriter hello(Kind::Hello);
+    hello.U16(RoomWire::VERSION)
+        .Text(settings_.appId)
+        .Text(settings_.appVersion)
+        .Text(settings_.fixedRegion)
+        .Text(settings_.userId)
+        .Text(nickname_);
+    return hello.Bytes();
+  });
+  for (const auto& packet : received.packets) {
     if (state_ == State::Disconnected) break;
     Handle(packet.data(), packet.size());
   }
-  if (lost) Lost(transportUp_ ? RoomDisconnectCause::HubGone : RoomDisconnectCause::Timeout);
+  if (received.lost) Lost(connection_.IsUp() ? RoomDisconnectCause::HubGone : RoomDisconnectCause::Timeout);
   if (InRoom()) Tick();
   // A served client is a live one, as on the hub: the server hears from it at least every second.
-  const double now = now_();
-  if (transportUp_ && now - lastSent_ >= 1.0) {
-    lastSent_ = now;
-    Send(RoomWireWriter(Kind::KeepAlive));
-  }
+  connection_.KeepAlive(RoomWireWriter(Kind::KeepAlive).Bytes());
 }
 
 void EnetRoomClient::Tick() {

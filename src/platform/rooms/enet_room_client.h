@@ -5,28 +5,20 @@
 // the callbacks inside Service. Views tick here at the server's rate: the client sends the streams
 // of its own views and reads those the server forwards. View ids of an actor are handed out by the
 // client that asks (actor * MAX_VIEW_IDS + n, counted here).
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/enet_connection.h"
 #include "platform/rooms/room_client.h"
-
-struct _ENetHost;
-struct _ENetPeer;
 
 namespace platform {
 
 class RoomWireReader;
 class RoomWireWriter;
-
-// ENet's library state, counted: each client or server holds it while it has a host.
-bool AcquireEnet();
-void ReleaseEnet();
 
 class EnetRoomClient : public RoomClient {
  public:
@@ -90,21 +82,16 @@ class EnetRoomClient : public RoomClient {
   void Post(std::function<void(IRoomCallbacks&)> call);
   void Run(const std::function<void(IRoomCallbacks&)>& call);
   void Send(const RoomWireWriter& writer, bool reliable = true, uint8_t channel = 0);
-  void SendLocked(const RoomWireWriter& writer, bool reliable, uint8_t channel);
   void Handle(const uint8_t* data, size_t size);
   void HandleRoom(uint8_t kind, RoomWireReader& reader);
   void Lost(RoomDisconnectCause cause);
-  void CloseConnection();
   void ClearRoom();
   void Tick();
 
   std::string host_;
   uint16_t port_;
-  _ENetHost* enetHost_ = nullptr;
-  _ENetPeer* peer_ = nullptr;
-  bool transportUp_ = false;
-  // Guards the ENet host: the keep-alive handler's thread sends too.
-  mutable std::mutex enetMutex_;
+  // The keep-alive handler's thread sends too.
+  EnetConnection connection_;
 
   State state_ = State::Disconnected;
   bool offline_ = false;
@@ -128,8 +115,6 @@ class EnetRoomClient : public RoomClient {
   std::map<int32_t, RoomView*> views_;
   std::function<double()> now_;
   double lastTick_ = -1.0;
-  // When a packet last went to the server.
-  std::atomic<double> lastSent_{0.0};
 };
 
 }  // namespace platform

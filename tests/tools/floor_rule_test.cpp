@@ -26,7 +26,8 @@ int Floor(const std::string& path) {
     if (path.starts_with(subsystem)) return 3;
   if (path.starts_with("ui/")) return 4;
   if (path.starts_with("app/")) return 5;
-  return 6;
+  if (path.starts_with("demo/")) return 6;
+  return 7;  // the entry point, main.cpp
 }
 
 // The platform's plain value headers; every other platform header is engine behaviour.
@@ -134,10 +135,13 @@ TEST(FloorRule, TheCheckTellsBehaviourFromVocabulary) {
   write("ui/window.h", "#include \"app/scene.h\"\n");
   write("ui/window.cpp", "#include \"app/scene.h\"\n");
   write("app/scene.h", "#include \"platform/component.h\"\n");
+  write("app/boot.h", "#include \"demo/flow.h\"\n");
+  write("demo/flow.h", "#include \"app/scene.h\"\n");
   std::vector<std::string> violations = Violations(src);
   std::sort(violations.begin(), violations.end());
-  EXPECT_EQ(violations, (std::vector<std::string>{"core/manager.h -> battle/unit.h", "core/pool.cpp -> battle/unit.h",
-                                                  "platform/label.cpp -> core/text.h", "ui/window.h -> app/scene.h"}))
+  EXPECT_EQ(violations, (std::vector<std::string>{"app/boot.h -> demo/flow.h", "core/manager.h -> battle/unit.h",
+                                                  "core/pool.cpp -> battle/unit.h", "platform/label.cpp -> core/text.h",
+                                                  "ui/window.h -> app/scene.h"}))
       << Lines(violations);
   fs::remove_all(src);
 }

@@ -1,0 +1,122 @@
+#include "demo/scripted_play_steps.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/scenes/game_scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
+#include "ui/framework/ui_alert.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_parts.h"
+#include "ui/hud/alert_text.h"
+#include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/ui_top_menu_button.h"
+#include "ui/hud/ui_top_menu_button_widget.h"
+#include "ui/windows/inventory/inventory_window.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFrameLimit = 20000;
+constexpr int kWindowFrameLimit = 60;
+
+InventoryWIndow* OpenedInventory() { return UI::UIManager::Instance()->GetActiveWidget<InventoryWIndow>(); }
+
+}  // namespace
+
+BattleScene* LoadedScene() {
+  auto* scene = GameSceneManager::HasInstance() ? dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene())
+                                                : nullptr;
+  return scene != nullptr && scene->IsLoadingComplete && !scene->IsWarp() &&
+                 GameSceneManager::Instance()->LoadingSceneType() == GameScene::SceneType::None
+             ? scene
+             : nullptr;
+}
+
+bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done) {
+  for (int i = 0; i < kFrameLimit; ++i) {
+    if (done()) return true;
+    step();
+  }
+  return done();
+}
+
+std::string LastToast() {
+  const UIAlert* alert = UIAlert::Instance();
+  const AlertText* toast = alert != nullptr && !alert->ActiveLines().empty() ? alert->ActiveLines().back() : nullptr;
+  return toast != nullptr && toast->Label() != nullptr ? toast->Label()->text() : std::string();
+}
+
+std::string TextOf(const platform::Label* label) { return label != nullptr ? label->text() : ""; }
+
+ScenesRunning::ScenesRunning() : scenes_(GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr) {
+  wasPaused_ = scenes_ != nullptr && scenes_->IsPause;
+  if (scenes_ != nullptr) scenes_->Resume();
+}
+
+ScenesRunning::~ScenesRunning() {
+  if (wasPaused_) scenes_->Pause();
+}
+
+bool HasStoredGameLog(const nlohmann::ordered_json& logs, size_t from, const char* content) {
+  for (size_t i = from; i < logs.size(); ++i)
+    if (logs[i].value("content", "") == content) return true;
+  return false;
+}
+
+void PrintStoredGameLogs(const nlohmann::ordered_json& logs, size_t from, const char* content, bool withSubText) {
+  for (size_t i = from; i < logs.size(); ++i) {
+    const nlohmann::ordered_json& log = logs[i];
+    if (log.value("content", "") != content) continue;
+    if (withSubText) std::printf("play: game log %s %s\n", content, log.value("subcontent", "").c_str());
+    if (!log.contains("record")) continue;
+    for (const auto& record : log["record"])
+      std::printf("play: game log %s record %s %s %s -> %s\n", content, record.value("code", "").c_str(),
+                  record.value("prevQty", "").c_str(), record.value("incDecQty", "").c_str(),
+                  record.value("nowQty", "").c_str());
+  }
+}
+
+bool ClickAt(platform::SceneNode* root, const char* path) {
+  platform::SceneNode* node = root != nullptr ? root->Find(path) : nullptr;
+  auto* button = node != nullptr ? node->GetComponent<platform::Button>() : nullptr;
+  if (button == nullptr) return false;
+  button->Click();
+  return true;
+}
+
+InventoryWIndow* OpenInventoryByTab(const std::function<void()>& step) {
+  if (!UI::UIManager::HasInstance()) return nullptr;
+  auto* menu = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();
+  if (menu == nullptr) return nullptr;
+  for (platform::Toggle* toggle : menu->MainToggles()) {
+    const BattleBottomWidget::ToggleInfo* info = menu->FindToggleInfo(toggle);
+    if (info == nullptr || info->windowType != BattleBottomWidget::WindowType::Inventory) continue;
+    if (!toggle->isOn()) toggle->Click();
+  }
+  for (int i = 0; i < kWindowFrameLimit && OpenedInventory() == nullptr; ++i) step();
+  return OpenedInventory();
+}
+
+bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step) {
+  if (!UI::UIManager::HasInstance()) return false;
+  auto* menu = UI::UIManager::Instance()->GetActiveWidget<UITopMenuButtonWidget>();
+  if (menu == nullptr || !menu->IsActive()) return false;
+  if (!menu->IsOpen()) {
+    ClickAt(menu->node(), "BtnEx");
+    for (int i = 0; i < kWindowFrameLimit && menu->IsFolding(); ++i) step();
+  }
+  UITopMenuButton* entry = menu->Button(type);
+  auto* button = entry != nullptr && entry->node()->activeInHierarchy() ? entry->GetComponent<platform::Button>() : nullptr;
+  return button != nullptr && button->Click();
+}
+
+void CloseInventoryByButton(InventoryWIndow& window, const std::function<void()>& step) {
+  if (auto* button = UI::FindPart<platform::Button>(window.node(), "btnClose")) button->Click();
+  for (int i = 0; i < kWindowFrameLimit && OpenedInventory() != nullptr; ++i) step();
+  step();
+}
+
+}  // namespace app

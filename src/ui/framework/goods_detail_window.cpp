@@ -15,7 +15,6 @@ void GoodsDetailWIndow::Awake() {
   nameLabel = UI::FindPart<platform::Label>(node(), "Popup/TextName");
   countLabel = UI::FindPart<platform::Label>(node(), "Popup/TextCount");
   descriptionLabel = UI::FindPart<platform::Label>(node(), "Popup/TextDescription");
-  UI::BindClick<UI::UIWidget>(this, "Popup/BtnClose", &UI::UIWidget::OnClickClose);
 }
 
 platform::Routine GoodsDetailWIndow::Show(Item::RewardItemData data) {

@@ -8,8 +8,6 @@
 
 void UIAssetDownloadConfirmPopup::Awake() {
   txtMessage = UI::FindPart<platform::Label>(node(), "Popup/Message");
-  UI::BindClick(this, "Popup/BtnOk", &UIAssetDownloadConfirmPopup::OnClickOk);
-  UI::BindClick(this, "Popup/BtnCancel", &UIAssetDownloadConfirmPopup::OnClickCancel);
 }
 
 std::string UIAssetDownloadConfirmPopup::Message(int64_t downloadSize) {

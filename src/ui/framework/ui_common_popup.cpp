@@ -9,9 +9,9 @@ void UICommonPopup::Awake() {
   txtTitle = FindPart<platform::Label>(node(), "Popup/Title");
   titleLayoutSorter = FindPart<UILayoutSorter>(node(), "Popup");
   txtMessage = FindPart<platform::Label>(node(), "Popup/Message");
-  btnCancel = UI::BindClick(this, "Popup/BtnCancel", &UICommonPopup::OnClickClose);
+  btnCancel = FindPart<platform::Button>(node(), "Popup/BtnCancel");
   txtBtnCancel = FindPart<platform::Label>(node(), "Popup/BtnCancel/Text");
-  btnOk = UI::BindClick(this, "Popup/BtnOk", &UICommonPopup::OnClickOk);
+  btnOk = FindPart<platform::Button>(node(), "Popup/BtnOk");
   txtBtnOk = FindPart<platform::Label>(node(), "Popup/BtnOk/Text");
 }
 

@@ -2,14 +2,10 @@
 
 #include "platform/services/application.h"
 #include "ui/framework/server_wait_window.h"
-#include "ui/framework/ui_parts.h"
 #include "ui/hud/ui_save.h"
 
 void UIExitPopup::Awake() {
   UI::UISystemWindow::Awake();
-  UI::BindClick(this, "Popup/BtnExit", &UIExitPopup::OnClickExit);
-  UI::BindClick(this, "Popup/BtnReview", &UIExitPopup::OnClickReview);
-  UI::BindClick(this, "Popup/BtnClose", &UIExitPopup::OnClickClose);
 }
 
 void UIExitPopup::OnClickExit() {

@@ -1,6 +1,7 @@
 #include "ui/framework/ui_framework_types.h"
 
 #include "platform/component_types.h"
+#include "platform/ui/event_binding.h"
 #include "ui/framework/fade_window.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_control_types.h"
@@ -72,16 +73,35 @@ void RegisterAnimationTypes() {
 }
 
 void RegisterPopupTypes() {
+  using platform::UIOperations;
   platform::ComponentTypes::Register<UICommonPopup>("UICommonPopup");
+  UIOperations::Register<UICommonPopup>("UICommonPopup", "OnClickOk", &UICommonPopup::OnClickOk);
+  UIOperations::Register<UICommonPopup>("UICommonPopup", "OnClickClose", &UICommonPopup::OnClickClose);
   platform::ComponentTypes::Register<UIExitPopup>("UIExitPopup");
+  UIOperations::Register<UIExitPopup>("UIExitPopup", "OnClickExit", &UIExitPopup::OnClickExit);
+  UIOperations::Register<UIExitPopup>("UIExitPopup", "OnClickReview", &UIExitPopup::OnClickReview);
+  UIOperations::Register<UIExitPopup>("UIExitPopup", "OnClickClose", &UIExitPopup::OnClickClose);
   platform::ComponentTypes::Register<UIReviewPopup>("UIReviewPopup");
+  UIOperations::Register<UIReviewPopup>("UIReviewPopup", "OnClickReview", &UIReviewPopup::OnClickReview);
+  UIOperations::Register<UIReviewPopup>("UIReviewPopup", "OnClickClose", &UIReviewPopup::OnClickClose);
+  // The maintenance popup is a notice popup: its template binds the notice popup's operations.
   platform::ComponentTypes::Register<UISystemNoticePopup>("UISystemNoticePopup");
+  UIOperations::Register<UISystemNoticePopup>("UISystemNoticePopup", "OnClickOk", &UISystemNoticePopup::OnClickOk);
+  UIOperations::Register<UISystemNoticePopup>("UISystemNoticePopup", "OnClickCancel", &UISystemNoticePopup::OnClickCancel);
   platform::ComponentTypes::Register<UIMaintenancePopup>("UIMaintenancePopup");
   platform::ComponentTypes::Register<UIAssetDownloadConfirmPopup>("UIAssetDownloadConfirmPopup");
+  UIOperations::Register<UIAssetDownloadConfirmPopup>("UIAssetDownloadConfirmPopup", "OnClickOk",
+                                                      &UIAssetDownloadConfirmPopup::OnClickOk);
+  UIOperations::Register<UIAssetDownloadConfirmPopup>("UIAssetDownloadConfirmPopup", "OnClickCancel",
+                                                      &UIAssetDownloadConfirmPopup::OnClickCancel);
   platform::ComponentTypes::Register<UITermsPopup>("UITermsPopup", [](UITermsPopup& terms, const platform::AssetJson& p) {
     platform::ReadProperty(p, "termsUrl", terms.termsUrl);
     platform::ReadProperty(p, "privacyUrl", terms.privacyUrl);
   });
+  UIOperations::Register<UITermsPopup>("UITermsPopup", "OnBtnDisable", &UITermsPopup::OnBtnDisable);
+  UIOperations::Register<UITermsPopup>("UITermsPopup", "OnBtnEnable", &UITermsPopup::OnBtnEnable);
+  UIOperations::Register<UITermsPopup>("UITermsPopup", "OnOpenUrlTerms", &UITermsPopup::OnOpenUrlTerms);
+  UIOperations::Register<UITermsPopup>("UITermsPopup", "OnOpenUrlPrivacy", &UITermsPopup::OnOpenUrlPrivacy);
   platform::ComponentTypes::Register<UIPrimeNotiMessage>("UIPrimeNotiMessage");
   platform::ComponentTypes::Register<UIToolTip>("UIToolTip");
   platform::ComponentTypes::Register<UIConsumeConfirmPopup>("UIConsumeConfirmPopup");
@@ -92,6 +112,8 @@ void RegisterPopupTypes() {
       cost.valueFormatType = static_cast<UIWealthCost::ValueFormatType>(format);
     }
   });
+  UIOperations::Register<UIWealthCost>("UIWealthCost", "OnBtnSelect", &UIWealthCost::OnBtnSelect);
+  UIOperations::Register<UIWealthCost>("UIWealthCost", "ShowToolTip", &UIWealthCost::ShowToolTip);
   platform::ComponentTypes::Register<UITabButton>("UITabButton");
   platform::ComponentTypes::Register<UIItemGrade>("UIItemGrade");
   platform::ComponentTypes::Register<UIItemGrade_new>("UIItemGrade_new");
@@ -104,6 +126,7 @@ void RegisterPopupTypes() {
   platform::ComponentTypes::Register<UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem");
   platform::ComponentTypes::Register<UIConsumeItem>("UIConsumeItem");
   platform::ComponentTypes::Register<GoodsDetailWIndow>("GoodsDetailWIndow");
+  UIOperations::Register<GoodsDetailWIndow>(GoodsDetailWIndow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
   platform::ComponentTypes::Register<RewardItemScroll>("RewardItemScroll", UI::ReadScrollListProperties<RewardItemScroll>);
   platform::ComponentTypes::Register<UIAlert>("UIAlert", [](UIAlert& alert, const platform::AssetJson& p) {
     platform::ReadProperty(p, "maxShowCount", alert.maxShowCount);

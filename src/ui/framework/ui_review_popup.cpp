@@ -4,7 +4,6 @@
 #include "app/scenes/game_scene_manager.h"
 #include "data/constant_data.h"
 #include "platform/services/application.h"
-#include "ui/framework/ui_parts.h"
 
 void UIReviewPopup::Show() {
   if (isLoading_) return;
@@ -16,8 +15,6 @@ void UIReviewPopup::Show() {
 
 void UIReviewPopup::Awake() {
   UI::UIWindow::Awake();
-  UI::BindClick(this, "Popup/BtnReview", &UIReviewPopup::OnClickReview);
-  UI::BindClick(this, "Popup/BtnClose", &UIReviewPopup::OnClickClose);
 }
 
 void UIReviewPopup::OnClickReview() {

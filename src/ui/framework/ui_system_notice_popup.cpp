@@ -37,9 +37,9 @@ void UISystemNoticePopup::Awake() {
   txtTitle = FindPart<platform::Label>(node(), "Popup/Title");
   txtMessage = FindPart<platform::Label>(node(), "Popup/Message");
   txtLimitTime = FindPart<platform::Label>(node(), "Popup/LimitTime");
-  btnOk = UI::BindClick<UISystemNoticePopup>(this, "Popup/BtnOk", &UISystemNoticePopup::OnClickOk);
+  btnOk = FindPart<platform::Button>(node(), "Popup/BtnOk");
   txtBtnOk = FindPart<platform::Label>(node(), "Popup/BtnOk/Text");
-  btnCancel = UI::BindClick<UISystemNoticePopup>(this, "Popup/BtnCancel", &UISystemNoticePopup::OnClickCancel);
+  btnCancel = FindPart<platform::Button>(node(), "Popup/BtnCancel");
   txtBtnCancel = FindPart<platform::Label>(node(), "Popup/BtnCancel/Text");
 }
 

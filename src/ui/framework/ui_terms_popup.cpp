@@ -25,10 +25,6 @@ void UITermsPopup::Awake() {
   if (togglePrivacy != nullptr) togglePrivacy->onValueChanged().AddListener([self](bool on) {
       if (auto* p = self.Get()) p->OnCheckPrivacy(on);
     });
-  UI::BindClick(this, "Popup/BtnDisable", &UITermsPopup::OnBtnDisable);
-  UI::BindClick(this, "Popup/BtnEnable", &UITermsPopup::OnBtnEnable);
-  UI::BindClick(this, "Popup/BtnTerms", &UITermsPopup::OnOpenUrlTerms);
-  UI::BindClick(this, "Popup/BtnPrivacy", &UITermsPopup::OnOpenUrlPrivacy);
 }
 
 bool UITermsPopup::BothOn() const {

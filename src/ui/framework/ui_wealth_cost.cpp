@@ -15,8 +15,6 @@ void UIWealthCost::Awake() {
   sizeFitterTooltip = UI::FindPart<platform::ContentSizeFitter>(node(), "Tooltip");
   imgFrameTooltip = UI::FindPart<platform::Image>(node(), "Tooltip");
   txtTooltip = UI::FindPart<platform::Label>(node(), "Tooltip/Text");
-  UI::BindClick(this, "BtnSelect", &UIWealthCost::OnBtnSelect);
-  UI::BindClick(this, "BtnTooltip", &UIWealthCost::ShowToolTip);
   RefreshIcon();
 }
 

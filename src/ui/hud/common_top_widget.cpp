@@ -65,10 +65,6 @@ void CommonTopWidget::FindParts() {
   battleTopShowRoot = UI::FindNode(own, "BattleTopShowRoot");
   battleTopHideRoot = UI::FindNode(own, "BattleTopHideRoot");
   battleTopWidget = UI::FindPart<BattleTopWidget>(own, "BattleTopShowRoot/BattleTop");
-  UI::BindClick(this, "Rank", &CommonTopWidget::OnClickRankButton);
-  UI::BindClick(this, "Combat", &CommonTopWidget::OnClickCombatButton);
-  UI::BindClick(this, "Gold/Button", &CommonTopWidget::OnClickGoldButton);
-  UI::BindClick(this, "Gem/Button", &CommonTopWidget::OnClickGemButton);
   // The notch adapter reads the bar's height; it follows the bar's rectangle.
   if (auto* detector = UI::FindPart<UI::UIRectChangeDetector>(own, "")) {
     const platform::ObjectRef<CommonTopWidget> self(this);

@@ -105,6 +105,14 @@ void RegisterHudComponentTypes() {
         platform::ReadProperty(p, "levelUpEvent", bar.levelUpEventKey);
         platform::ReadProperty(p, "statRefreshEvent", bar.statRefreshEventKey);
       });
+  platform::UIOperations::Register<CommonTopWidget>(CommonTopWidget::ClassName, "OnClickRankButton",
+                                                    &CommonTopWidget::OnClickRankButton);
+  platform::UIOperations::Register<CommonTopWidget>(CommonTopWidget::ClassName, "OnClickCombatButton",
+                                                    &CommonTopWidget::OnClickCombatButton);
+  platform::UIOperations::Register<CommonTopWidget>(CommonTopWidget::ClassName, "OnClickGoldButton",
+                                                    &CommonTopWidget::OnClickGoldButton);
+  platform::UIOperations::Register<CommonTopWidget>(CommonTopWidget::ClassName, "OnClickGemButton",
+                                                    &CommonTopWidget::OnClickGemButton);
   platform::ComponentTypes::Register<BattleTopWidget>(
       BattleTopWidget::ClassName, [](BattleTopWidget& panel, const platform::AssetJson& p) {
         platform::ReadProperty(p, "rebirthEvent", panel.rebirthEventKey);
@@ -331,11 +339,21 @@ void RegisterHudComponentTypes() {
   platform::ComponentTypes::Register<UiGuideQuest>(UiGuideQuest::ClassName);
   platform::ComponentTypes::Register<UiGuideQuestAdd>(UiGuideQuestAdd::ClassName);
   platform::ComponentTypes::Register<UiGuideQuestGroup>("UiGuideQuestGroup");
+  platform::UIOperations::Register<UiGuideQuestGroup>("UiGuideQuestGroup", "OnBtnShowInfoView",
+                                                      &UiGuideQuestGroup::OnBtnShowInfoView);
+  platform::UIOperations::Register<UiGuideQuestGroup>("UiGuideQuestGroup", "OnBtnHideInfoView",
+                                                      &UiGuideQuestGroup::OnBtnHideInfoView);
+  platform::UIOperations::Register<UiGuideQuestGroup>("UiGuideQuestGroup", "OnBtnShortCut", &UiGuideQuestGroup::OnBtnShortCut);
+  platform::UIOperations::Register<UiGuideQuestGroup>("UiGuideQuestGroup", "OnBtnGetReward",
+                                                      &UiGuideQuestGroup::OnBtnGetReward);
   platform::ComponentTypes::Register<UIMinimap>(UIMinimap::ClassName, [](UIMinimap& minimap, const platform::AssetJson& p) {
     platform::ReadProperty(p, "statRefreshEvent", minimap.statRefreshEventKey);
     ReadVector2(p, "worldMaxDistance", minimap.worldMaxDistance);
     ReadVector2(p, "uiMaxSize", minimap.uiMaxSize);
   });
+  platform::UIOperations::Register<UIMinimap>(UIMinimap::ClassName, "OnClickQuickMove", &UIMinimap::OnClickQuickMove);
+  platform::UIOperations::Register<UIMinimap>(UIMinimap::ClassName, "OnClickOnlineTextButton",
+                                              &UIMinimap::OnClickOnlineTextButton);
   platform::ComponentTypes::Register<UIMonsterPoint>("UIMonsterPoint", [](UIMonsterPoint& point, const platform::AssetJson& p) {
     const auto it = p.find("pointDatas");
     if (it == p.end()) return;

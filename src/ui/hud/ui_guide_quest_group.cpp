@@ -132,10 +132,6 @@ void UiGuideQuestGroup::FindParts() {
       for (auto* tween : objGetReward->GetComponentsInChildren<UI::UISequenceHandler>(true))
         listDoTweenGetRewardAni.push_back(tween);
   }
-  UI::BindClick(this, "Icon", &UiGuideQuestGroup::OnBtnShowInfoView);
-  UI::BindClick(this, "InfoView/BtnClose", &UiGuideQuestGroup::OnBtnHideInfoView);
-  UI::BindClick(this, "InfoView", &UiGuideQuestGroup::OnBtnShortCut);
-  UI::BindClick(this, "GetReward", &UiGuideQuestGroup::OnBtnGetReward);
 }
 
 void UiGuideQuestGroup::OnEnable() {

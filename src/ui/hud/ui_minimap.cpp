@@ -46,8 +46,6 @@ void UIMinimap::FindParts() {
   quickMoveButtonObj = UI::FindNode(own, "BtnQuickMove");
   onlineToggle = UI::FindPart<platform::Toggle>(own, "OnlineToggle");
   imgDifficulty = UI::FindPart<platform::Image>(own, "Difficulty");
-  UI::BindClick(this, "BtnQuickMove", &UIMinimap::OnClickQuickMove);
-  UI::BindClick(this, "OnlineText", &UIMinimap::OnClickOnlineTextButton);
 
   // The pool grows as needed and makes nothing before the first tick.
   monsterPointPool = UIMonsterPointPool::CreateComponentPool<UIMonsterPointPool>(own, iconPrefab, "MonsterPointPool");

@@ -15,7 +15,6 @@ void UIWealth::Awake() {
   imgFrameTooltip = UI::FindPart<platform::Image>(node(), "Tooltip");
   sizeFitter = UI::FindPart<platform::ContentSizeFitter>(node(), "Tooltip");
   txtTooltip = UI::FindPart<platform::Label>(node(), "Tooltip/Text");
-  UI::BindClick(this, "BtnTooltip", &UIWealth::ShowToolTip);
   HideTooltip();
 }
 

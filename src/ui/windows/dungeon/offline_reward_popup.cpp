@@ -297,8 +297,6 @@ void OfflineRewardPopup::Awake() {
   tooltipPivot = UI::FindNode(node(), "tooltipPivot");
   normalRewardScroll = FindPart<UI::RewardItemScroll>(node(), "normalRewardScroll");
   bossRewardScroll = FindPart<UI::RewardItemScroll>(node(), "bossRewardScroll");
-  UI::BindClick<OfflineRewardPopup>(this, "btnClose", &OfflineRewardPopup::OnClickClose);
-  UI::BindClick<OfflineRewardPopup>(this, "btnInfo", &OfflineRewardPopup::OnClickInfo);
 }
 
 void OfflineRewardPopup::OnClickInfo() {

@@ -62,7 +62,6 @@ void DecomposeWindow::Awake() {
   if (platform::SceneNode* pages = UI::FindNode(node(), "Pages"))
     for (size_t i = 0; i < pages->childCount(); ++i)
       if (PanelDecompose* page = pages->GetChild(i)->GetComponent<PanelDecompose>()) listContent.push_back(page);
-  UI::BindClick<DecomposeWindow>(this, "BtnClose", &DecomposeWindow::OnClickClose);
 }
 
 void DecomposeWindow::Refresh() {

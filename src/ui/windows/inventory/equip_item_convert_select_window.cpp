@@ -39,7 +39,6 @@ void EquipItemConvertSelectWindow::Show(Item::ItemData* itemData, Callback callb
 }
 
 void EquipItemConvertSelectWindow::Awake() {
-  using Self = EquipItemConvertSelectWindow;
   UI::UIWindow::Awake();
   listItemGroupNameBar = node()->GetComponentsInChildren<EquipItemGroupNameBar>(true);
   listeEquipList = node()->GetComponentsInChildren<EquipItemList>(true);
@@ -57,8 +56,6 @@ void EquipItemConvertSelectWindow::Awake() {
     listEquipGroup.push_back(std::move(group));
   }
   listAwake_.assign(pairs, false);
-  UI::BindClick<Self>(this, "Popup/BtnConfirm", &Self::OnBtnConfirm);
-  UI::BindClick<Self>(this, "Popup/BtnClose", &Self::OnClickClose);
 }
 
 void EquipItemConvertSelectWindow::Refresh(const std::any& uiData) {

@@ -13,7 +13,7 @@ void EquipItemGroupNameBar::Awake() {
   if (platform::SceneNode* icon = node()->Find("ImgIcon")) imgIcon = icon->GetComponent<platform::Image>();
   txtGroupName = UI::FindPart<platform::Label>(node(), "TxtGroupName");
   decoOpen = UI::FindNode(node(), "DecoOpen");
-  btnOpen = UI::BindClick<EquipItemGroupNameBar>(this, "BtnOpen", &EquipItemGroupNameBar::OnBtnSelect);
+  btnOpen = UI::FindPart<platform::Button>(node(), "BtnOpen");
 }
 
 void EquipItemGroupNameBar::Refresh(SubType type, int count, Callback onOpen) {

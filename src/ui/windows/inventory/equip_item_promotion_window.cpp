@@ -42,7 +42,6 @@ void EquipItemPromotionWindow::Awake() {
   btnPrev = UI::FindPart<platform::Button>(node(), "btnPrev");
   btnNext = UI::FindPart<platform::Button>(node(), "btnNext");
   pagePromotion = UI::FindPart<PageEquipPromotion>(node(), "pagePromotion");
-  UI::BindClick<EquipItemPromotionWindow>(this, "btnClose", &EquipItemPromotionWindow::OnClickClose);
 }
 
 void EquipItemPromotionWindow::Refresh(const std::any& uiData) {

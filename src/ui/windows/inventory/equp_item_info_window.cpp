@@ -45,18 +45,16 @@ void EqupItemInfoWindow::Show(Item::ItemData* item, FoundItem delegateFoundItem)
 }
 
 void EqupItemInfoWindow::Awake() {
-  using Self = EqupItemInfoWindow;
   UI::UIWindow::Awake();
-  btnPrev = UI::BindClick<Self>(this, "btnPrev", &Self::OnBtnPrev);
-  btnNext = UI::BindClick<Self>(this, "btnNext", &Self::OnBtnNext);
-  btnEquip = UI::BindClick<Self>(this, "objBtnFrame/btnEquip", &Self::OnBtnEquip);
-  btnRelease = UI::BindClick<Self>(this, "objBtnFrame/btnRelease", &Self::OnBtnRelease);
-  btnUpgrade = UI::BindClick<Self>(this, "objBtnFrame/btnUpgrade", &Self::OnBtnUpgrade);
-  btnPromotion = UI::BindClick<Self>(this, "objBtnFrame/btnPromotion", &Self::OnBtnPromotion);
+  btnPrev = UI::FindPart<platform::Button>(node(), "btnPrev");
+  btnNext = UI::FindPart<platform::Button>(node(), "btnNext");
+  btnEquip = UI::FindPart<platform::Button>(node(), "objBtnFrame/btnEquip");
+  btnRelease = UI::FindPart<platform::Button>(node(), "objBtnFrame/btnRelease");
+  btnUpgrade = UI::FindPart<platform::Button>(node(), "objBtnFrame/btnUpgrade");
+  btnPromotion = UI::FindPart<platform::Button>(node(), "objBtnFrame/btnPromotion");
   imgLockPromotion = UI::FindNode(node(), "objBtnFrame/btnPromotion/imgLockPromotion");
   objBtnFrame = UI::FindNode(node(), "objBtnFrame");
   pageInfo = UI::FindPart<PageEquipItemInfo>(node(), "pageInfo");
-  UI::BindClick<Self>(this, "btnClose", &Self::OnClickClose);
   // Only a live window speaks on the channel, never the template.
   if (!ownedChannel_->key.empty()) ownedChannel_->OnEnable();
 }

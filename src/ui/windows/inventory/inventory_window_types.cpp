@@ -111,6 +111,7 @@ void RegisterItemWidgetTypes() {
   });
   platform::ComponentTypes::Register<EquipItemList>("EquipItemList");
   platform::ComponentTypes::Register<EquipItemGroupNameBar>("EquipItemGroupNameBar");
+  platform::UIOperations::Register<EquipItemGroupNameBar>("EquipItemGroupNameBar", "OnBtnSelect", &EquipItemGroupNameBar::OnBtnSelect);
   platform::ComponentTypes::Register<UISelectItem>("UISelectItem");
   platform::ComponentTypes::Register<UISelectItemScroll>("UISelectItemScroll", UI::ReadScrollListProperties<UISelectItemScroll>);
   platform::ComponentTypes::Register<UIUpgradeGem>("UIUpgradeGem", [](UIUpgradeGem& gem, const platform::AssetJson& p) {
@@ -168,6 +169,7 @@ void RegisterDecomposeTypes() {
   using platform::ComponentTypes;
   using platform::UIOperations;
   ComponentTypes::Register<DecomposeWindow>(DecomposeWindow::ClassName);
+  UIOperations::Register<DecomposeWindow>(DecomposeWindow::ClassName, "OnClickClose", &DecomposeWindow::OnClickClose);
   ComponentTypes::Register<PanelDecomposeEquip>("PanelDecomposeEquip");
   ComponentTypes::Register<PanelDecomposeStoneShop>("PanelDecomposeStoneShop");
   ComponentTypes::Register<PaneEquipListForlDecompose>("PaneEquipListForlDecompose");
@@ -220,8 +222,13 @@ void RegisterUseWindowTypes() {
 }
 
 void RegisterConvertTypes() {
+  using platform::UIOperations;
   platform::ComponentTypes::Register<pageEquipConvert>(pageEquipConvert::ClassName);
-  platform::ComponentTypes::Register<EquipItemConvertSelectWindow>(EquipItemConvertSelectWindow::ClassName);
+  UIOperations::Register<pageEquipConvert>(pageEquipConvert::ClassName, "OnBtnCancel", &pageEquipConvert::OnBtnCancel);
+  using Select = EquipItemConvertSelectWindow;
+  platform::ComponentTypes::Register<Select>(Select::ClassName);
+  UIOperations::Register<Select>(Select::ClassName, "OnBtnConfirm", &Select::OnBtnConfirm);
+  UIOperations::Register<Select>(Select::ClassName, "OnClickClose", &Select::OnClickClose);
 }
 
 void RegisterTransferTypes() {
@@ -276,6 +283,7 @@ void RegisterPromotionTypes() {
   ComponentTypes::Register<Window>(Window::ClassName);
   UIOperations::Register<Window>(Window::ClassName, "OnBtnPrev", &Window::OnBtnPrev);
   UIOperations::Register<Window>(Window::ClassName, "OnBtnNext", &Window::OnBtnNext);
+  UIOperations::Register<Window>(Window::ClassName, "OnClickClose", &Window::OnClickClose);
   ComponentTypes::Register<Page>(Page::ClassName);
   UIOperations::Register<Page, float>(Page::ClassName, "OnValueChangedSlider", &Page::OnValueChangedSlider);
   UIOperations::Register<Page>(Page::ClassName, "OnBtnMinus", &Page::OnBtnMinus);
@@ -303,6 +311,13 @@ void RegisterInventoryWindowTypes() {
     std::string key;
     if (ReadProperty(p, "onClickEqupItem", key)) window.SetEquipChannelKey(key);
   });
+  platform::UIOperations::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, "OnBtnPrev", &EqupItemInfoWindow::OnBtnPrev);
+  platform::UIOperations::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, "OnBtnNext", &EqupItemInfoWindow::OnBtnNext);
+  platform::UIOperations::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, "OnBtnEquip", &EqupItemInfoWindow::OnBtnEquip);
+  platform::UIOperations::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, "OnBtnRelease", &EqupItemInfoWindow::OnBtnRelease);
+  platform::UIOperations::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, "OnBtnUpgrade", &EqupItemInfoWindow::OnBtnUpgrade);
+  platform::UIOperations::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, "OnBtnPromotion", &EqupItemInfoWindow::OnBtnPromotion);
+  platform::UIOperations::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, "OnClickClose", &EqupItemInfoWindow::OnClickClose);
   ComponentTypes::Register<ItemUpgradeFx>(ItemUpgradeFx::ClassName, [](ItemUpgradeFx& fx, const platform::AssetJson& p) {
     ReadProperty(p, "tryAnimation", fx.tryAnimation);
     ReadProperty(p, "skeletonData", fx.skeletonData);

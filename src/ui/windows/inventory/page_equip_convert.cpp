@@ -76,7 +76,6 @@ void pageEquipConvert::Awake() {
       if (Self* page = self.Get()) page->OnBtnConvert();
     });
   }
-  UI::BindClick<Self>(this, objView != nullptr ? "objView/BtnCancel" : "BtnCancel", &Self::OnBtnCancel);
 }
 
 void pageEquipConvert::Refresh(Item::ItemData* itemData, std::optional<bool> upgradeSuccess) {

@@ -33,8 +33,6 @@ void UiLoginPopup::Show() {
 
 void UiLoginPopup::Awake() {
   UI::UIWidget::Awake();
-  UI::BindClick(this, "Popup/BtnConfirm", &UiLoginPopup::OnConfirm);
-  UI::BindClick(this, "Popup/BtnCancel", &UiLoginPopup::OnCancel);
 }
 
 void UiLoginPopup::OnClickClose() {

@@ -390,7 +390,8 @@ TEST_F(ItemWidgetsTest, TransferTargetsAreTheTargetGradesOfTheSourceLockedByOwne
 TEST_F(ItemWidgetsTest, TheGroupBarNamesItsSubTypeWithTheCountAndOpensOnlyWithItems) {
   auto* bar = Make(R"({"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "EquipItemGroupNameBar"}], "children": [
       {"name": "TxtGroupName", "components": [{"type": "RectTransform"}, {"type": "Label"}]},
-      {"name": "BtnOpen", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
+      {"name": "BtnOpen", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+        {"type": "EventBinding", "bindings": [{"event": "onClick", "component": "EquipItemGroupNameBar", "call": "OnBtnSelect"}]}]},
       {"name": "DecoOpen"}]})")
                   ->GetComponent<EquipItemGroupNameBar>();
   std::vector<SubType> opened;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/combat/ai_controller.h"
-#include "battle/world/battle_scene_fixture.h"
+#include "battle/world/mode_run_fixture.h"
 #include "battle/world/modes/chaos/chaos_map_info.h"
 #include "battle/world/modes/chaos/chaos_monster_info.h"
 #include "battle/world/monster_data.h"
@@ -32,14 +32,12 @@
 
 namespace {
 
-using namespace battle_scene_test;
-using Ending = ChaosDungeon::Ending;
-using Status = World::Status;
+using namespace mode_run_test;
 
 constexpr int kNormal1 = 20001, kNormal2 = 20002, kHard1 = 20101;
 constexpr int kMonsters = 10;
-// 2027-01-01 12:00:00 UTC.
-constexpr int64_t kNoon = 1798804800;
+constexpr const char* kContent = "혼돈의 탑";
+constexpr MonsterPick kFloorMonsters{false, true};
 
 const ChaosMapInfo* Floor(int mapId) {
   return dynamic_cast<const ChaosMapInfo*>(TableManager::Instance()->GetMapInfo(MapType::Chaos, mapId));
@@ -185,86 +183,27 @@ TEST_F(ChaosTablesTest, ARewardOfSeveralClearsIsTheSumOfSeparateDraws) {
 
 // --- runs through the battle scene ---
 
-class ChaosTest : public BattleSceneTest {
+class ChaosTest : public ModeRunTest<ChaosDungeon, MapType::Chaos, kNormal1> {
  protected:
   void SetUp() override {
-    BattleSceneTest::SetUp();
-    net->UpdateServerTime(kNoon);
-    user->CurrentHero()->lastMap = kField;
-    user->CurrentHero()->wealth.Add(GoodsType::Chaos, 2);
+    ModeRunTest::SetUp();
+    Player().wealth.Add(GoodsType::Chaos, 2);
   }
 
-  ChaosDungeon* Tower() const {
-    BattleScene* scene = Scene();
-    return scene != nullptr ? dynamic_cast<ChaosDungeon*>(scene->CurrentSceneWorld()) : nullptr;
-  }
-  ChaosDungeon* Enter(int mapId = kNormal1) {
-    LoadMap(MapType::Chaos, mapId);
-    return Tower();
-  }
-  ModeClearData& Record() const { return *user->CurrentHero()->modeProgress.GetClearData(MapType::Chaos); }
-  int64_t Tickets() const { return user->CurrentHero()->wealth.Get(GoodsType::Chaos); }
-  int64_t Gold() const { return user->CurrentHero()->wealth.Get(GoodsType::Gold); }
-  int64_t Gems() const { return user->CurrentHero()->wealth.Get(GoodsType::Gem); }
+  int64_t Gems() const { return Player().wealth.Get(GoodsType::Gem); }
   float GameSpeed() const { return GameSceneManager::GetCurrentUserData()->gameOption->GameSpeed; }
 
-  bool UntilPlaying(ChaosDungeon* tower) {
-    for (int i = 0; i < 200 && tower->CurrentStatus() == Status::Countdown; ++i) Frames(1, 0.1f);
-    return tower->CurrentStatus() == Status::Playing;
-  }
   // Frames of 0.1 s while the condition holds, at most the limit of simulated seconds.
   template <class F>
   void While(F condition, float limit = 120.0f) {
     for (int i = 0; i < static_cast<int>(limit * 10) && condition(); ++i) Frames(1, 0.1f);
   }
-
-  static std::vector<Character*> Monsters(bool bosses) {
-    std::vector<Character*> found;
-    for (Character* c : CharacterManager::Instance()->GetAll<Character>(true)) {
-      if (c->Type() != CharacterType::Monster || c->IsFinish || !c->RuntimeStat()->IsLive()) continue;
-      auto* data = dynamic_cast<MonsterData*>(c->Data);
-      if (data != nullptr && data->IsBoss() == bosses) found.push_back(c);
-    }
-    return found;
-  }
-  static Character* Boss() {
-    const std::vector<Character*> bosses = Monsters(true);
-    return bosses.empty() ? nullptr : bosses.front();
-  }
-  void Kill(Character* monster) {
-    monster->FinalAttackerID = MyHero()->RuntimeID();
-    monster->OnStartDeathAction();
-    monster->OnFinishDeathAction(true);
-  }
-  int KillMonsters(int count) {
-    int killed = 0;
-    for (int i = 0; i < 100 && killed < count; ++i) {
-      const std::vector<Character*> standing = Monsters(false);
-      if (standing.empty()) {
-        Frames(1, 0.1f);
-        continue;
-      }
-      Kill(standing.front());
-      ++killed;
-    }
-    return killed;
-  }
   // The floor's monsters killed and the boss standing.
   void CallBoss(ChaosDungeon* tower) {
     ASSERT_TRUE(UntilPlaying(tower));
-    ASSERT_EQ(KillMonsters(kMonsters), kMonsters);
+    ASSERT_EQ(KillMonsters(kMonsters, kFloorMonsters), kMonsters);
     Frames(1, 0.1f);
-    ASSERT_NE(Boss(), nullptr);
-  }
-  std::vector<nlohmann::ordered_json> TowerLogs(size_t atLeast) {
-    std::vector<nlohmann::ordered_json> bodies;
-    for (size_t expected = 1; expected < 1000; ++expected) {
-      bodies.clear();
-      for (const auto& stored : Logs(expected))
-        if (stored.body.value("content", "") == "혼돈의 탑") bodies.push_back(stored.body);
-      if (bodies.size() >= atLeast || Logs(expected).size() < expected) break;
-    }
-    return bodies;
+    ASSERT_NE(Boss(true), nullptr);
   }
 };
 
@@ -277,8 +216,8 @@ TEST_F(ChaosTest, TheFloorStandsThroughTheCountdownAndTheRunLastsSixtySeconds) {
   EXPECT_EQ(tower->ChaosMap(), Floor(kNormal1));
   EXPECT_TRUE(UserInputController::isLock);
   EXPECT_FALSE(AIController::Use) << "no AI in the countdown";
-  EXPECT_EQ(static_cast<int>(Monsters(false).size()), kMonsters) << "placed at the load";
-  EXPECT_EQ(Boss(), nullptr);
+  EXPECT_EQ(static_cast<int>(Monsters(kFloorMonsters).size()), kMonsters) << "placed at the load";
+  EXPECT_EQ(Boss(true), nullptr);
   ASSERT_TRUE(UntilPlaying(tower));
   EXPECT_FALSE(UserInputController::isLock);
   EXPECT_TRUE(AIController::Use);
@@ -289,15 +228,12 @@ TEST_F(ChaosTest, AFirstClearSpendsATicketPaysBothListsSavesAndLogs) {
   const int64_t goldBefore = Gold(), gemsBefore = Gems();
   ChaosDungeon* tower = Enter();
   ASSERT_NE(tower, nullptr);
-  std::vector<int> cleared;
-  auto* listener = tower->node()->AddComponent<GameEventListener<int>>();
-  listener->response.push_back([&cleared](int first) { cleared.push_back(first); });
-  tower->stageClearEvent->RegistListener(listener);
+  HearChannels(*tower);
   CallBoss(tower);
-  Kill(Boss());
+  Kill(Boss(true));
   EXPECT_TRUE(tower->IsStageClear());
   EXPECT_EQ(tower->CurrentStatus(), Status::Clear);
-  EXPECT_EQ(cleared, std::vector<int>{1});
+  EXPECT_EQ(clears, std::vector<int>{1});
   EXPECT_EQ(Tickets(), 1);
   EXPECT_EQ(Record().GetRecord(1), 1);
 
@@ -325,7 +261,7 @@ TEST_F(ChaosTest, AFirstClearSpendsATicketPaysBothListsSavesAndLogs) {
   ASSERT_FALSE(saved.empty());
   EXPECT_EQ(saved.back()["data"]["clearLev"]["chaosTower"][0], 1);
 
-  const auto logs = TowerLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "normal_1_성공");
   ASSERT_EQ(logs[0]["record"].size(), 4u) << "the ticket, the gems, the gold, the upgrade gems";
@@ -340,15 +276,15 @@ TEST_F(ChaosTest, MoreKillsThanTheCountCallTheBossOnce) {
   const int32_t monsterMax = floor->monster_max;
   floor->monster_max = 4;
   ASSERT_TRUE(UntilPlaying(tower));
-  EXPECT_EQ(KillMonsters(3), 3);
+  EXPECT_EQ(KillMonsters(3, kFloorMonsters), 3);
   Frames(1, 0.1f);
   EXPECT_FALSE(tower->IsBossSpawned());
-  EXPECT_EQ(Boss(), nullptr);
-  EXPECT_EQ(KillMonsters(kMonsters - 3), kMonsters - 3);
+  EXPECT_EQ(Boss(true), nullptr);
+  EXPECT_EQ(KillMonsters(kMonsters - 3, kFloorMonsters), kMonsters - 3);
   Frames(3, 0.1f);
   floor->monster_max = monsterMax;
   EXPECT_TRUE(tower->IsBossSpawned());
-  EXPECT_EQ(Monsters(true).size(), 1u);
+  EXPECT_EQ(Monsters({true, true}).size(), 1u);
   EXPECT_EQ(Record().killCount, kMonsters);
 }
 
@@ -357,19 +293,16 @@ TEST_F(ChaosTest, ASecondClearPaysOnlyTheRewardGroupAndStillCostsATicket) {
   const int64_t gemsBefore = Gems();
   ChaosDungeon* tower = Enter();
   ASSERT_NE(tower, nullptr);
-  std::vector<int> cleared;
-  auto* listener = tower->node()->AddComponent<GameEventListener<int>>();
-  listener->response.push_back([&cleared](int first) { cleared.push_back(first); });
-  tower->stageClearEvent->RegistListener(listener);
+  HearChannels(*tower);
   CallBoss(tower);
-  Kill(Boss());
-  EXPECT_EQ(cleared, std::vector<int>{0});
+  Kill(Boss(true));
+  EXPECT_EQ(clears, std::vector<int>{0});
   EXPECT_EQ(Tickets(), 1);
   ASSERT_NE(tower->ResultData(), nullptr);
   EXPECT_TRUE(tower->ResultData()->firstClearRewards->empty());
   EXPECT_EQ(tower->ResultData()->rewards->size(), 2u);
   EXPECT_EQ(Gems(), gemsBefore);
-  const auto logs = TowerLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0]["record"].size(), 3u) << "the ticket and the reward group";
 }
@@ -377,13 +310,13 @@ TEST_F(ChaosTest, ASecondClearPaysOnlyTheRewardGroupAndStillCostsATicket) {
 TEST_F(ChaosTest, TheBossClearsWithOneSecondLeftButNotBelow) {
   for (const int64_t remain : {int64_t{1}, int64_t{0}}) {
     SCOPED_TRACE(remain);
-    user->CurrentHero()->wealth.Set(GoodsType::Chaos, 2);
+    Player().wealth.Set(GoodsType::Chaos, 2);
     ChaosDungeon* tower = Enter();
     ASSERT_NE(tower, nullptr);
     CallBoss(tower);
     net->UpdateServerTime(tower->EndTime() - remain);
     ASSERT_EQ(tower->RemainTime(), remain);
-    Kill(Boss());
+    Kill(Boss(true));
     Frames(2, 0.1f);
     EXPECT_EQ(tower->IsStageClear(), remain == 1);
     EXPECT_EQ(tower->LastEnding(), remain == 1 ? Ending::Saving : Ending::Failed);
@@ -399,19 +332,17 @@ TEST_F(ChaosTest, ATimeOutOrADeathFailsTheRunAndCostsNothing) {
     const int64_t goldBefore = Gold();
     ChaosDungeon* tower = Enter();
     ASSERT_NE(tower, nullptr);
-    int stageOver = 0;
-    auto* listener = tower->node()->AddComponent<GameEventListener<>>();
-    listener->response.push_back([&stageOver] { ++stageOver; });
-    tower->stageOverEvent->RegistListener(listener);
+    stageOvers = 0;
+    HearChannels(*tower);
     ASSERT_TRUE(UntilPlaying(tower));
-    KillMonsters(2);
+    KillMonsters(2, kFloorMonsters);
     if (death) {
       tower->OnDeathStartMyHero(MyHero());
       EXPECT_EQ(tower->CurrentStatus(), Status::GameOver);
     }
     While([&] { return tower->CurrentStatus() != Status::Finish; }, 70.0f);
     EXPECT_EQ(tower->CurrentStatus(), Status::Finish);
-    EXPECT_EQ(stageOver, 1);
+    EXPECT_EQ(stageOvers, 1);
     EXPECT_EQ(tower->LastEnding(), Ending::Failed);
     ASSERT_NE(tower->ResultData(), nullptr);
     EXPECT_FALSE(tower->ResultData()->isClear);
@@ -421,7 +352,7 @@ TEST_F(ChaosTest, ATimeOutOrADeathFailsTheRunAndCostsNothing) {
     EXPECT_EQ(Tickets(), 2);
     EXPECT_EQ(Gold(), goldBefore);
     EXPECT_EQ(Record().GetRecord(1), 0);
-    const auto logs = TowerLogs(death ? 2 : 1);
+    const auto logs = GameLogs(kContent, death ? 2 : 1);
     ASSERT_FALSE(logs.empty());
     const auto& last = logs.back();
     EXPECT_EQ(last.value("subcontent", ""), "normal_1_실패");
@@ -439,7 +370,7 @@ TEST_F(ChaosTest, AFailedClearSaveAsksToConfirmKeepsTheRewardsAndLeavesTheMode) 
   ASSERT_NE(tower, nullptr);
   BattleScene* scene = Scene();
   CallBoss(tower);
-  Kill(Boss());
+  Kill(Boss(true));
   While([&] { return tower->LastEnding() == Ending::Saving; }, 10.0f);
   EXPECT_EQ(tower->LastEnding(), Ending::SaveFailed);
   EXPECT_GT(Gold(), goldBefore) << "the rewards stay granted";
@@ -447,15 +378,9 @@ TEST_F(ChaosTest, AFailedClearSaveAsksToConfirmKeepsTheRewardsAndLeavesTheMode) 
   While([&] { return tower->IsPresentingClear(); }, 10.0f);
   EXPECT_FALSE(tower->IsPresentingClear()) << "the presentation does not wait for ever";
   EXPECT_NE(tower->LastEnding(), Ending::ResultShown);
-  auto* popup = UI::UIManager::Instance()->GetActiveWidget<UICommonPopup>();
+  UICommonPopup* popup = SaveFailurePopup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->MessageLabel()->text(), "cow_fail_txt");
-  EXPECT_FALSE(popup->CancelButton()->node()->activeSelf());
-  saveError.reset();
-  popup->OnClickOk();
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
-  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
+  ConfirmSaveFailure(popup, scene);
 }
 
 TEST_F(ChaosTest, AHardFloorBeforeNormalOneIsClearedLoadsTheLastFieldMap) {

@@ -12,29 +12,23 @@
 #include <vector>
 
 #include "battle/combat/ai_controller.h"
-#include "battle/world/battle_scene_fixture.h"
 #include "battle/world/cow_map_info.h"
 #include "battle/world/cow_monster_spawn_behaviour.h"
-#include "battle/world/modes/mode_run_end.h"
-#include "battle/world/monster_data.h"
-#include "core/game_event.h"
+#include "battle/world/mode_run_fixture.h"
 #include "data/monster_info.h"
 #include "data/table_manager.h"
 #include "model/player/cow_mode_clear_data.h"
-#include "model/player/hero_data.h"
 #include "model/stats/character_runtime_stat.h"
 #include "ui/framework/ui_common_popup.h"
 #include "ui/hud/user_input_controller.h"
 
 namespace {
 
-using namespace battle_scene_test;
-using Ending = CowDungeon::Ending;
-using Status = World::Status;
+using namespace mode_run_test;
 
 constexpr int kFloor1 = 30001, kFloor2 = 30002;
-// 2027-01-01 12:00:00 UTC.
-constexpr int64_t kNoon = 1798804800;
+constexpr const char* kContent = "카우 목장";
+constexpr MonsterPick kStanding{std::nullopt, true};
 
 TEST(CowExpPayOut, TheBonusIsAPercentageWithTwoDecimalsAndThePayInSinglePrecision) {
   struct Case {
@@ -58,94 +52,28 @@ TEST(CowExpPayOut, TheBonusIsAPercentageWithTwoDecimalsAndThePayInSinglePrecisio
   }
 }
 
-class CowTest : public BattleSceneTest {
+class CowTest : public ModeRunTest<CowDungeon, MapType::Cow, kFloor1, CowModeClearData> {
  protected:
   void SetUp() override {
-    BattleSceneTest::SetUp();
-    net->UpdateServerTime(kNoon);
-    user->CurrentHero()->lastMap = kField;
-    user->CurrentHero()->wealth.Set(GoodsType::Cow, 2);
+    ModeRunTest::SetUp();
+    Player().wealth.Set(GoodsType::Cow, 2);
   }
 
-  CowDungeon* Ranch() const {
-    BattleScene* scene = Scene();
-    return scene != nullptr ? dynamic_cast<CowDungeon*>(scene->CurrentSceneWorld()) : nullptr;
-  }
+  // Floor 2 opens once floor 1 is cleared.
   CowDungeon* Enter(int mapId = kFloor1) {
     if (mapId == kFloor2) Record().SetRecrod(1, std::max(Record().GetRecord(1), 1));
-    LoadMap(MapType::Cow, mapId);
-    return Ranch();
+    return ModeRunTest::Enter(mapId);
   }
-  CowModeClearData& Record() const {
-    return *dynamic_cast<CowModeClearData*>(user->CurrentHero()->modeProgress.GetClearData(MapType::Cow));
-  }
-  int64_t Tickets() const { return user->CurrentHero()->wealth.Get(GoodsType::Cow); }
   static const CowMapInfo* Floor(int mapId) { return TableManager::Instance()->Get<CowMapInfo>(mapId); }
 
-  bool UntilPlaying(CowDungeon* ranch) {
-    for (int i = 0; i < 200 && ranch->CurrentStatus() == Status::Countdown; ++i) Frames(1, 0.1f);
-    return ranch->CurrentStatus() == Status::Playing;
-  }
-  bool UntilFinished(CowDungeon* ranch) {
-    for (int i = 0; i < 1200 && !ranch->IsFinish(); ++i) Frames(1, 0.1f);
-    return ranch->IsFinish();
-  }
-  static std::vector<Character*> Monsters() {
-    std::vector<Character*> found;
-    for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
-      if (c->Type() == CharacterType::Monster && !c->IsFinish && c->RuntimeStat()->IsLive()) found.push_back(c);
-    return found;
-  }
-  void Kill(Character* monster) {
-    monster->FinalAttackerID = MyHero()->RuntimeID();
-    monster->OnStartDeathAction();
-    monster->OnFinishDeathAction(true);
-  }
-  // Kills count monsters as the waves bring them.
-  int KillMonsters(int count) {
-    int killed = 0;
-    for (int i = 0; i < 2000 && killed < count; ++i) {
-      const std::vector<Character*> standing = Monsters();
-      if (standing.empty()) {
-        Frames(1, 0.1f);
-        continue;
-      }
-      Kill(standing.front());
-      ++killed;
-    }
-    return killed;
-  }
-  int StageOverCount(CowDungeon* ranch) {
-    auto* listener = ranch->node()->AddComponent<GameEventListener<>>();
-    listener->response.push_back([this] { ++stageOver; });
-    ranch->stageOverEvent->RegistListener(listener);
-    return stageOver;
-  }
-  std::vector<nlohmann::ordered_json> RanchLogs(size_t atLeast) {
-    std::vector<nlohmann::ordered_json> bodies;
-    for (size_t expected = 1; expected < 1000; ++expected) {
-      bodies.clear();
-      for (const auto& stored : Logs(expected))
-        if (stored.body.value("content", "") == "카우 목장") bodies.push_back(stored.body);
-      if (bodies.size() >= atLeast || Logs(expected).size() < expected) break;
-    }
-    return bodies;
-  }
-  static std::string Field(const nlohmann::ordered_json& body, const std::string& code, const char* member) {
-    for (const auto& record : body["record"])
-      if (record.value("code", "") == code) return record.value(member, "");
-    return "";
-  }
   // The experience bonus of the hero's data without its running buffs, as the run's end reads it,
   // before the pay levels the hero up.
   double Bonus() const {
     CharacterRuntimeStat stat;
-    stat.Refresh(user->CurrentHero(), nullptr);
+    stat.Refresh(&Player(), nullptr);
     return stat.Get(StatType::ExpBonus);
   }
   static uint64_t Paid(uint64_t exp, double bonus) { return CowDungeon::ComputeExpPayOut(exp, bonus).expTotal; }
-
-  int stageOver = 0;
 };
 
 TEST_F(CowTest, NothingStandsUntilTheCountdownEndsThenTheFirstWaveComes) {
@@ -158,13 +86,13 @@ TEST_F(CowTest, NothingStandsUntilTheCountdownEndsThenTheFirstWaveComes) {
   ASSERT_NE(ranch->CowSpawner(), nullptr);
   EXPECT_FALSE(ranch->CowSpawner()->EnableSpawn());
   Frames(20, 0.1f);
-  EXPECT_TRUE(Monsters().empty()) << "nothing placed in the countdown";
+  EXPECT_TRUE(Monsters(kStanding).empty()) << "nothing placed in the countdown";
   ASSERT_TRUE(UntilPlaying(ranch));
   EXPECT_TRUE(ranch->CowSpawner()->EnableSpawn());
   EXPECT_TRUE(AIController::Use);
   EXPECT_FALSE(UserInputController::isLock);
   Frames(40, 0.1f);
-  const int wave = static_cast<int>(Monsters().size());
+  const int wave = static_cast<int>(Monsters(kStanding).size());
   EXPECT_GT(wave, 0);
   EXPECT_LE(wave, CowMonsterSpawnBehaviour::SPAWN_COUNT);
   EXPECT_EQ(ranch->CowSpawner()->TotalSpawnCount(), wave);
@@ -186,15 +114,15 @@ TEST_F(CowTest, FortyOfAHundredAtTheTimeOutArePaidWithoutBonusByTheFloorsFirstMo
   CowDungeon* ranch = Enter(kFloor2);
   ASSERT_NE(ranch, nullptr);
   ASSERT_EQ(Floor(kFloor2)->monster_max, 100);
-  StageOverCount(ranch);
+  HearChannels(*ranch);
   const uint64_t perKill = Floor(kFloor2)->SpawnMonsters().front()->exp;
   ASSERT_TRUE(UntilPlaying(ranch));
-  ASSERT_EQ(KillMonsters(40), 40);
+  ASSERT_EQ(KillMonsters(40, kStanding), 40);
   EXPECT_FALSE(ranch->IsFinish());
   const double bonus = Bonus();
   log.Clear();
   ASSERT_TRUE(UntilFinished(ranch));
-  EXPECT_EQ(stageOver, 1);
+  EXPECT_EQ(stageOvers, 1);
   EXPECT_FALSE(ranch->CowSpawner()->EnableSpawn());
   const CowResultData* result = ranch->ResultData();
   ASSERT_NE(result, nullptr);
@@ -220,13 +148,13 @@ TEST_F(CowTest, FortyOfAHundredAtTheTimeOutArePaidWithoutBonusByTheFloorsFirstMo
 
   for (int i = 0; i < 100 && ranch->LastEnding() == Ending::Saving; ++i) Frames(1);
   EXPECT_EQ(ranch->LastEnding(), Ending::ResultShown) << "the end window";
-  const auto logs = RanchLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "normal_2_성공");
   EXPECT_EQ(logs[0]["record"][0].value("incDecQty", ""), "-1");
-  EXPECT_EQ(Field(logs[0], "kill", "nowQty"), "40");
-  EXPECT_EQ(Field(logs[0], "exp", "incDecQty"), std::to_string(result->expTotal));
-  EXPECT_EQ(Field(logs[0], "level", "prevQty"), "1");
+  EXPECT_EQ(LogField(logs[0], "kill", "nowQty"), "40");
+  EXPECT_EQ(LogField(logs[0], "exp", "incDecQty"), std::to_string(result->expTotal));
+  EXPECT_EQ(LogField(logs[0], "level", "prevQty"), "1");
 }
 
 TEST_F(CowTest, EveryMonsterKilledGetsOnePercentPerSecondLeftUpToFifty) {
@@ -236,17 +164,17 @@ TEST_F(CowTest, EveryMonsterKilledGetsOnePercentPerSecondLeftUpToFifty) {
   };
   for (const Case c : {Case{37, 37}, Case{80, 50}}) {
     SCOPED_TRACE(c.remain);
-    user->CurrentHero()->wealth.Set(GoodsType::Cow, 1);
+    Player().wealth.Set(GoodsType::Cow, 1);
     CowDungeon* ranch = Enter();
     ASSERT_NE(ranch, nullptr);
-    stageOver = 0;
-    StageOverCount(ranch);
+    stageOvers = 0;
+    HearChannels(*ranch);
     const int monsterMax = Floor(kFloor1)->monster_max;
     ASSERT_TRUE(UntilPlaying(ranch));
-    ASSERT_EQ(KillMonsters(monsterMax - 1), monsterMax - 1);
+    ASSERT_EQ(KillMonsters(monsterMax - 1, kStanding), monsterMax - 1);
     net->UpdateServerTime(ranch->EndTime() - c.remain);
     const double bonus = Bonus();
-    ASSERT_EQ(KillMonsters(1), 1);
+    ASSERT_EQ(KillMonsters(1, kStanding), 1);
     EXPECT_TRUE(ranch->IsFinish());
     EXPECT_EQ(ranch->CurrentStatus(), Status::Clear);
     const CowResultData* result = ranch->ResultData();
@@ -261,7 +189,7 @@ TEST_F(CowTest, EveryMonsterKilledGetsOnePercentPerSecondLeftUpToFifty) {
     EXPECT_EQ(Tickets(), 0);
     Frames(5, 0.1f);
     EXPECT_EQ(ranch->FinishCount(), 1);
-    EXPECT_EQ(stageOver, 0) << "a clear is no stage over";
+    EXPECT_EQ(stageOvers, 0) << "a clear is no stage over";
     net->UpdateServerTime(kNoon);
   }
   EXPECT_EQ(Record().ExpRecord.remainTime, 80) << "the better run is the record";
@@ -270,35 +198,35 @@ TEST_F(CowTest, EveryMonsterKilledGetsOnePercentPerSecondLeftUpToFifty) {
 TEST_F(CowTest, TheLastKillAndTheTimeOutInOneStepFinishTheRunOnce) {
   CowDungeon* ranch = Enter();
   ASSERT_NE(ranch, nullptr);
-  StageOverCount(ranch);
+  HearChannels(*ranch);
   const int monsterMax = Floor(kFloor1)->monster_max;
   ASSERT_TRUE(UntilPlaying(ranch));
-  ASSERT_EQ(KillMonsters(monsterMax - 1), monsterMax - 1);
+  ASSERT_EQ(KillMonsters(monsterMax - 1, kStanding), monsterMax - 1);
   net->UpdateServerTime(ranch->EndTime());
   ASSERT_EQ(ranch->CurrentStatus(), Status::Playing);
-  ASSERT_EQ(KillMonsters(1), 1);
+  ASSERT_EQ(KillMonsters(1, kStanding), 1);
   Frames(10, 0.1f);
   EXPECT_EQ(ranch->FinishCount(), 1);
-  EXPECT_EQ(stageOver, 0);
+  EXPECT_EQ(stageOvers, 0);
   ASSERT_NE(ranch->ResultData(), nullptr);
   EXPECT_TRUE(ranch->ResultData()->isClear);
   EXPECT_EQ(ranch->ResultData()->timeBonusPercent, 0);
   EXPECT_EQ(Tickets(), 1);
-  EXPECT_EQ(RanchLogs(1).size(), 1u);
+  EXPECT_EQ(GameLogs(kContent, 1).size(), 1u);
 }
 
 TEST_F(CowTest, ADeathAfterTenKillsIsPaidLikeATimeOut) {
   CowDungeon* ranch = Enter();
   ASSERT_NE(ranch, nullptr);
-  StageOverCount(ranch);
-  const uint64_t expBefore = user->CurrentHero()->exp;
+  HearChannels(*ranch);
+  const uint64_t expBefore = Player().exp;
   ASSERT_TRUE(UntilPlaying(ranch));
-  ASSERT_EQ(KillMonsters(10), 10);
+  ASSERT_EQ(KillMonsters(10, kStanding), 10);
   ranch->OnDeathStartMyHero(MyHero());
   EXPECT_EQ(ranch->CurrentStatus(), Status::GameOver);
   Frames(1, 0.1f);
   EXPECT_TRUE(ranch->IsFinish());
-  EXPECT_EQ(stageOver, 1);
+  EXPECT_EQ(stageOvers, 1);
   const CowResultData* result = ranch->ResultData();
   ASSERT_NE(result, nullptr);
   EXPECT_FALSE(result->isClear);
@@ -306,24 +234,24 @@ TEST_F(CowTest, ADeathAfterTenKillsIsPaidLikeATimeOut) {
   EXPECT_EQ(result->expBase, 10 * Floor(kFloor1)->SpawnMonsters().front()->exp);
   EXPECT_EQ(result->timeBonusPercent, 0);
   EXPECT_EQ(Tickets(), 1);
-  EXPECT_TRUE(result->isLevelUp || user->CurrentHero()->exp == expBefore + result->expTotal);
+  EXPECT_TRUE(result->isLevelUp || Player().exp == expBefore + result->expTotal);
   EXPECT_EQ(Record().GetRecord(1), 1) << "the first clear of the floor";
 }
 
 TEST_F(CowTest, ARunWithoutAKillFailsAndKeepsTheTicket) {
   CowDungeon* ranch = Enter();
   ASSERT_NE(ranch, nullptr);
-  StageOverCount(ranch);
-  const uint64_t expBefore = user->CurrentHero()->exp;
+  HearChannels(*ranch);
+  const uint64_t expBefore = Player().exp;
   ASSERT_TRUE(UntilFinished(ranch));
-  EXPECT_EQ(stageOver, 1);
+  EXPECT_EQ(stageOvers, 1);
   EXPECT_EQ(ranch->LastEnding(), Ending::Failed);
   EXPECT_EQ(ranch->ResultData(), nullptr);
   EXPECT_EQ(Tickets(), 2);
-  EXPECT_EQ(user->CurrentHero()->exp, expBefore);
+  EXPECT_EQ(Player().exp, expBefore);
   EXPECT_EQ(Record().GetRecord(1), 0);
   EXPECT_TRUE(Record().ExpRecord.IsEmpty());
-  const auto logs = RanchLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "normal_1_실패");
   ASSERT_EQ(logs[0]["record"].size(), 1u);
@@ -332,26 +260,21 @@ TEST_F(CowTest, ARunWithoutAKillFailsAndKeepsTheTicket) {
 }
 
 TEST_F(CowTest, WithoutATicketAfterATimeOutTheToastShowsAndTheModeIsLeft) {
-  user->CurrentHero()->wealth.Set(GoodsType::Cow, 0);
+  Player().wealth.Set(GoodsType::Cow, 0);
   CowDungeon* ranch = Enter();
   ASSERT_NE(ranch, nullptr);
   BattleScene* scene = Scene();
-  const uint64_t expBefore = user->CurrentHero()->exp;
+  const uint64_t expBefore = Player().exp;
   ASSERT_TRUE(UntilPlaying(ranch));
-  ASSERT_EQ(KillMonsters(1), 1);
+  ASSERT_EQ(KillMonsters(1, kStanding), 1);
   log.Clear();
   ASSERT_TRUE(UntilFinished(ranch));
   EXPECT_EQ(ranch->LastEnding(), Ending::NoTicket);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "not enough ticket!!"));
-  EXPECT_EQ(user->CurrentHero()->exp, expBefore) << "nothing is paid";
+  EXPECT_EQ(Player().exp, expBefore) << "nothing is paid";
   EXPECT_EQ(ranch->ResultData(), nullptr);
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"not_enough_cow"}));
-  Frames(static_cast<int>((ModeRunEnd::EXIT_DELAY_SECONDS - 0.5f) * 10), 0.1f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Cow);
-  Frames(10, 0.1f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
-  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
+  ExpectLeftAfterExitDelay(scene, MapType::Cow);
 }
 
 TEST_F(CowTest, AFailedResultSaveAsksToConfirmKeepsTheExperienceAndLeavesTheMode) {
@@ -359,20 +282,16 @@ TEST_F(CowTest, AFailedResultSaveAsksToConfirmKeepsTheExperienceAndLeavesTheMode
   CowDungeon* ranch = Enter();
   ASSERT_NE(ranch, nullptr);
   BattleScene* scene = Scene();
-  const int32_t levelBefore = user->CurrentHero()->level;
+  const int32_t levelBefore = Player().level;
   ASSERT_TRUE(UntilPlaying(ranch));
-  ASSERT_EQ(KillMonsters(5), 5);
+  ASSERT_EQ(KillMonsters(5, kStanding), 5);
   ranch->OnDeathStartMyHero(MyHero());
   for (int i = 0; i < 100 && ranch->LastEnding() != Ending::SaveFailed; ++i) Frames(1, 0.1f);
   EXPECT_EQ(ranch->LastEnding(), Ending::SaveFailed);
-  EXPECT_GT(user->CurrentHero()->level, levelBefore) << "the experience stays granted";
-  auto* popup = UI::UIManager::Instance()->GetActiveWidget<UICommonPopup>();
+  EXPECT_GT(Player().level, levelBefore) << "the experience stays granted";
+  UICommonPopup* popup = SaveFailurePopup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->MessageLabel()->text(), "cow_fail_txt");
-  saveError.reset();
-  popup->OnClickOk();
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
+  ConfirmSaveFailure(popup, scene);
 }
 
 }  // namespace

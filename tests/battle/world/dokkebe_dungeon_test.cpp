@@ -13,29 +13,23 @@
 #include <utility>
 #include <vector>
 
-#include "battle/world/battle_scene_fixture.h"
 #include "battle/world/cow_monster_spawn_behaviour.h"
+#include "battle/world/mode_run_fixture.h"
 #include "battle/world/modes/dokkebe/dokkebe_map_info.h"
-#include "battle/world/modes/mode_run_end.h"
-#include "battle/world/monster_data.h"
 #include "model/player/dokkebe_mode_clear_data.h"
-#include "model/player/hero_data.h"
 #include "ui/framework/ui_common_popup.h"
 #include "ui/hud/user_input_controller.h"
 
 namespace {
 
-using namespace battle_scene_test;
+using namespace mode_run_test;
 using ZELRA::Dokkebe::DokkebeDungeon;
 using ZELRA::Dokkebe::DokkebeMapInfo;
 using ZELRA::Dokkebe::DokkebeModeClearData;
-using Ending = DokkebeDungeon::Ending;
-using Status = World::Status;
 
 constexpr int kFloor1 = 1;
 constexpr int kMonsterMax = 60;
-// 2027-01-01 12:00:00 UTC.
-constexpr int64_t kNoon = 1798804800;
+constexpr const char* kContent = "도깨비 동굴";
 
 Item::RewardItemData Reward(RewardItemType type, int32_t no, int64_t count, ItemGrade grade = ItemGrade::None) {
   Item::RewardItemData reward;
@@ -46,80 +40,15 @@ Item::RewardItemData Reward(RewardItemType type, int32_t no, int64_t count, Item
   return reward;
 }
 
-class DokkebeTest : public BattleSceneTest {
- protected:
-  void SetUp() override {
-    BattleSceneTest::SetUp();
-    net->UpdateServerTime(kNoon);
-    user->CurrentHero()->lastMap = kField;
-  }
+int64_t GoldIn(const std::vector<Item::RewardItemData>& list) {
+  int64_t gold = 0;
+  for (const auto& reward : list)
+    if (reward.type() == RewardItemType::Goods && reward.subType == static_cast<int32_t>(GoodsType::Gold))
+      gold += reward.count;
+  return gold;
+}
 
-  DokkebeDungeon* Cave() const {
-    BattleScene* scene = Scene();
-    return scene != nullptr ? dynamic_cast<DokkebeDungeon*>(scene->CurrentSceneWorld()) : nullptr;
-  }
-  DokkebeDungeon* Enter(int floor = kFloor1) {
-    LoadMap(MapType::Dokkebe, floor);
-    return Cave();
-  }
-  DokkebeModeClearData& Record() const {
-    return *dynamic_cast<DokkebeModeClearData*>(user->CurrentHero()->modeProgress.GetClearData(MapType::Dokkebe));
-  }
-  int64_t Tickets() const { return user->CurrentHero()->wealth.Get(GoodsType::Dokkebe); }
-  int64_t Gold() const { return user->CurrentHero()->wealth.Get(GoodsType::Gold); }
-
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
-  bool UntilPlaying(DokkebeDungeon* cave) {
-    for (int i = 0; i < 200 && cave->CurrentStatus() == Status::Countdown; ++i) Frames(1, 0.1f);
-    return cave->CurrentStatus() == Status::Playing;
-  }
-  bool UntilFinished(DokkebeDungeon* cave) {
-    for (int i = 0; i < 1200 && !cave->IsFinish(); ++i) Frames(1, 0.1f);
-    return cave->IsFinish();
-  }
-  static std::vector<Character*> Monsters() {
-    std::vector<Character*> found;
-    for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
-      if (c->Type() == CharacterType::Monster && !c->IsFinish) found.push_back(c);
-    return found;
-  }
-  void Kill(Character* monster) {
-    monster->FinalAttackerID = MyHero()->RuntimeID();
-    monster->OnStartDeathAction();
-    monster->OnFinishDeathAction(true);
-  }
-  // Kills count monsters, waiting for the next wave when none stands.
-  int KillMonsters(int count) {
-    int killed = 0;
-    for (int i = 0; i < 600 && killed < count; ++i) {
-      std::vector<Character*> standing = Monsters();
-      if (standing.empty()) {
-        Frames(1, 0.1f);
-        continue;
-      }
-      Kill(standing.front());
-      ++killed;
-    }
-    return killed;
-  }
-  std::vector<nlohmann::ordered_json> CaveLogs(size_t atLeast) {
-    std::vector<nlohmann::ordered_json> bodies;
-    for (size_t expected = 1; expected < 1000; ++expected) {
-      bodies.clear();
-      for (const auto& stored : Logs(expected))
-        if (stored.body.value("content", "") == "도깨비 동굴") bodies.push_back(stored.body);
-      if (bodies.size() >= atLeast || Logs(expected).size() < expected) break;
-    }
-    return bodies;
-  }
-  static int64_t GoldIn(const std::vector<Item::RewardItemData>& list) {
-    int64_t gold = 0;
-    for (const auto& reward : list)
-      if (reward.type() == RewardItemType::Goods && reward.subType == static_cast<int32_t>(GoodsType::Gold))
-        gold += reward.count;
-    return gold;
-  }
-};
+using DokkebeTest = ModeRunTest<DokkebeDungeon, MapType::Dokkebe, kFloor1, DokkebeModeClearData>;
 
 TEST(DokkebeRewards, SameTypeAndNumberMergeAndTheListShowsGradeThenCount) {
   std::vector<Item::RewardItemData> list;
@@ -164,14 +93,11 @@ TEST_F(DokkebeTest, NoMonsterStandsBeforeTheCountdownEndsThenTheWavesCome) {
 }
 
 TEST_F(DokkebeTest, TheClearingKillPaysTheMergedDropsAtOnceAsAFirstClear) {
-  user->CurrentHero()->wealth.Add(GoodsType::Dokkebe, 2);
+  Player().wealth.Add(GoodsType::Dokkebe, 2);
   const int64_t goldBefore = Gold();
   DokkebeDungeon* cave = Enter();
   ASSERT_NE(cave, nullptr);
-  int cleared = -1;
-  auto* listener = cave->node()->AddComponent<GameEventListener<int>>();
-  listener->response.push_back([&cleared](int first) { cleared = first; });
-  cave->stageClearEvent->RegistListener(listener);
+  HearChannels(*cave);
   ASSERT_TRUE(UntilPlaying(cave));
   ASSERT_EQ(KillMonsters(kMonsterMax - 1), kMonsterMax - 1);
   EXPECT_FALSE(cave->IsFinish());
@@ -180,7 +106,7 @@ TEST_F(DokkebeTest, TheClearingKillPaysTheMergedDropsAtOnceAsAFirstClear) {
   EXPECT_TRUE(cave->IsFinish());
   EXPECT_EQ(cave->CurrentStatus(), Status::Clear);
   EXPECT_GT(cave->RemainTime(), 0);
-  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(clears, std::vector<int>{1});
   const auto* result = cave->ResultData();
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->isClear);
@@ -213,7 +139,7 @@ TEST_F(DokkebeTest, TheClearingKillPaysTheMergedDropsAtOnceAsAFirstClear) {
   EXPECT_EQ(cave->LastEnding(), Ending::ResultShown);
   ASSERT_FALSE(saved.empty());
   EXPECT_EQ(saved.back()["data"]["clearLev"]["dokkebe"].dump(), "[1,1,60]");
-  const auto logs = CaveLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "normal_1_성공");
   EXPECT_EQ(logs[0]["record"][0].value("incDecQty", ""), "-1");
@@ -222,18 +148,15 @@ TEST_F(DokkebeTest, TheClearingKillPaysTheMergedDropsAtOnceAsAFirstClear) {
 }
 
 TEST_F(DokkebeTest, ATimeOutPaysWhatWasGatheredAsNoClear) {
-  user->CurrentHero()->wealth.Add(GoodsType::Dokkebe, 1);
+  Player().wealth.Add(GoodsType::Dokkebe, 1);
   DokkebeDungeon* cave = Enter();
   ASSERT_NE(cave, nullptr);
-  int stageOver = 0;
-  auto* listener = cave->node()->AddComponent<GameEventListener<>>();
-  listener->response.push_back([&stageOver] { ++stageOver; });
-  cave->stageOverEvent->RegistListener(listener);
+  HearChannels(*cave);
   ASSERT_TRUE(UntilPlaying(cave));
   ASSERT_EQ(KillMonsters(3), 3);
   ASSERT_TRUE(UntilFinished(cave));
   EXPECT_LE(cave->RemainTime(), 0);
-  EXPECT_EQ(stageOver, 1);
+  EXPECT_EQ(stageOvers, 1);
   EXPECT_FALSE(cave->Spawner()->EnableSpawn()) << "the spawner stops";
   const auto* result = cave->ResultData();
   ASSERT_NE(result, nullptr);
@@ -245,7 +168,7 @@ TEST_F(DokkebeTest, ATimeOutPaysWhatWasGatheredAsNoClear) {
 }
 
 TEST_F(DokkebeTest, TheHerosDeathWithNothingGatheredFailsAndKeepsTheTicket) {
-  user->CurrentHero()->wealth.Add(GoodsType::Dokkebe, 1);
+  Player().wealth.Add(GoodsType::Dokkebe, 1);
   DokkebeDungeon* cave = Enter();
   ASSERT_NE(cave, nullptr);
   ASSERT_TRUE(UntilPlaying(cave));
@@ -256,7 +179,7 @@ TEST_F(DokkebeTest, TheHerosDeathWithNothingGatheredFailsAndKeepsTheTicket) {
   EXPECT_EQ(cave->ResultData(), nullptr);
   EXPECT_EQ(Tickets(), 1);
   EXPECT_EQ(Record().GetRecord(1), 0);
-  const auto logs = CaveLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "normal_1_실패");
   EXPECT_EQ(logs[0]["record"][0].value("incDecQty", ""), "0");
@@ -279,16 +202,11 @@ TEST_F(DokkebeTest, WithoutATicketAtTheEndNothingIsGrantedTheToastShowsAndTheMod
   EXPECT_EQ(cave->ResultData(), nullptr);
   EXPECT_EQ(Record().BestKillCount, 0);
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"not_enough_dokkebe"}));
-  Seconds(ModeRunEnd::EXIT_DELAY_SECONDS - 0.5f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Dokkebe);
-  Seconds(1.0f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
-  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
+  ExpectLeftAfterExitDelay(scene, MapType::Dokkebe);
 }
 
 TEST_F(DokkebeTest, AFailedResultSaveAsksToConfirmKeepsTheRewardsAndLeavesTheMode) {
-  user->CurrentHero()->wealth.Add(GoodsType::Dokkebe, 1);
+  Player().wealth.Add(GoodsType::Dokkebe, 1);
   saveError = "cloud save refused";
   const int64_t goldBefore = Gold();
   DokkebeDungeon* cave = Enter();
@@ -301,13 +219,9 @@ TEST_F(DokkebeTest, AFailedResultSaveAsksToConfirmKeepsTheRewardsAndLeavesTheMod
   for (int i = 0; i < 100 && cave->LastEnding() == Ending::Saving; ++i) Frames(1);
   EXPECT_EQ(cave->LastEnding(), Ending::SaveFailed);
   EXPECT_GT(Gold(), goldBefore) << "the rewards stay granted";
-  auto* popup = UI::UIManager::Instance()->GetActiveWidget<UICommonPopup>();
+  UICommonPopup* popup = SaveFailurePopup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->MessageLabel()->text(), "cow_fail_txt");
-  saveError.reset();
-  popup->OnClickOk();
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
+  ConfirmSaveFailure(popup, scene);
 }
 
 TEST_F(DokkebeTest, AFloorAboveTheHerosLevelLoadsTheLastFieldMap) {

@@ -12,94 +12,40 @@
 #include <vector>
 
 #include "battle/combat/projectile_hit_data.h"
-#include "battle/world/battle_scene_fixture.h"
+#include "battle/world/mode_run_fixture.h"
 #include "battle/world/modes/dragon/dragon_map_info.h"
 #include "battle/world/modes/dragon/dragon_monster_info.h"
-#include "battle/world/modes/mode_run_end.h"
 #include "battle/world/monster_data.h"
 #include "data/monster_sub_type.h"
 #include "data/table_manager.h"
 #include "model/player/dragon_clear_data.h"
-#include "model/player/hero_data.h"
 #include "ui/hud/user_input_controller.h"
 
 namespace {
 
-using namespace battle_scene_test;
+using namespace mode_run_test;
 using ZELRA::Dragon::DragonClearData;
 using ZELRA::Dragon::DragonDungeon;
 using ZELRA::Dragon::DragonMapInfo;
 using ZELRA::Dragon::DragonMapTable;
 using ZELRA::Dragon::DragonMonsterInfo;
-using Ending = DragonDungeon::Ending;
-using Status = World::Status;
 
 constexpr int kLair = DragonMapTable::DRAGON_MAP_ID;
 // A lair row the test adds, whose boss is no dragon row.
 constexpr int kBrokenLair = 9;
-// 2027-01-01 12:00:00 UTC.
-constexpr int64_t kNoon = 1798804800;
+constexpr const char* kContent = "드래곤 던전";
+// The run and its countdown, with time to spare.
+constexpr float kRunLimit = 140.0f;
 
-class DragonTest : public BattleSceneTest {
+class DragonTest : public ModeRunTest<DragonDungeon, MapType::Dragon, kLair, DragonClearData> {
  protected:
-  void SetUp() override {
-    BattleSceneTest::SetUp();
-    net->UpdateServerTime(kNoon);
-    user->CurrentHero()->lastMap = kField;
-  }
-
-  DragonDungeon* Lair() const {
-    BattleScene* scene = Scene();
-    return scene != nullptr ? dynamic_cast<DragonDungeon*>(scene->CurrentSceneWorld()) : nullptr;
-  }
-  DragonDungeon* Enter(int mapId = kLair) {
-    LoadMap(MapType::Dragon, mapId);
-    return Lair();
-  }
-  DragonClearData& Record() const {
-    return *dynamic_cast<DragonClearData*>(user->CurrentHero()->modeProgress.GetClearData(MapType::Dragon));
-  }
-  int64_t Tickets() const { return user->CurrentHero()->wealth.Get(GoodsType::Dragon); }
-
-  // Simulated seconds in frames of 0.1 s.
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
-  bool UntilPlaying(DragonDungeon* lair) {
-    for (int i = 0; i < 200 && lair->CurrentStatus() == Status::Countdown; ++i) Frames(1, 0.1f);
-    return lair->CurrentStatus() == Status::Playing;
-  }
   // Until the play time has reached that many seconds.
   void UntilPlayTime(DragonDungeon* lair, int64_t seconds) {
     for (int i = 0; i < 2000 && lair->PlayTime() < seconds && !lair->IsFinish(); ++i) Frames(1, 0.1f);
   }
-  bool UntilFinished(DragonDungeon* lair) {
-    for (int i = 0; i < 1400 && !lair->IsFinish(); ++i) Frames(1, 0.1f);
-    return lair->IsFinish();
-  }
-  // A hit of that damage on the target, as the scene's monster-hit channel hands it to the world.
+  // A hit of that damage on the dragon, or on the target given.
   void Hit(DragonDungeon* lair, int64_t damage, int32_t targetId = -1, int32_t skillNo = 0) {
-    ProjectileHitData hit;
-    hit.ownerID = MyHero()->RuntimeID();
-    hit.targetID = targetId >= 0 ? targetId : lair->DragonMonster()->RuntimeID();
-    hit.skillNo = skillNo;
-    hit.result = ProjectileHitData::HitResult{};
-    hit.result->isHit = true;
-    hit.result->damage = damage;
-    lair->OnHitMonster(hit);
-  }
-  std::vector<nlohmann::ordered_json> LairLogs(size_t atLeast) {
-    std::vector<nlohmann::ordered_json> bodies;
-    for (size_t expected = 1; expected < 1000; ++expected) {
-      bodies.clear();
-      for (const auto& stored : Logs(expected))
-        if (stored.body.value("content", "") == "드래곤 던전") bodies.push_back(stored.body);
-      if (bodies.size() >= atLeast || Logs(expected).size() < expected) break;
-    }
-    return bodies;
-  }
-  static const nlohmann::ordered_json* Record(const nlohmann::ordered_json& body, const std::string& code) {
-    for (const auto& entry : body["record"])
-      if (entry.value("code", "") == code) return &entry;
-    return nullptr;
+    ModeRunFixture::Hit(*lair, targetId >= 0 ? targetId : lair->DragonMonster()->RuntimeID(), damage, skillNo);
   }
   static int32_t DataNo(const Monster* monster) {
     const auto* data = monster != nullptr ? dynamic_cast<const MonsterData*>(monster->Data) : nullptr;
@@ -182,7 +128,7 @@ TEST(DragonScorePoints, TheProductIsTakenInSinglePrecisionAndTruncated) {
 }
 
 TEST_F(DragonTest, HitsOnTheDragonScoreByThePhaseRateAndAreRecountedFromTheHistory) {
-  user->CurrentHero()->wealth.Add(GoodsType::Dragon, 2);
+  Player().wealth.Add(GoodsType::Dragon, 2);
   DragonDungeon* lair = Enter();
   ASSERT_NE(lair, nullptr);
   ASSERT_TRUE(UntilPlaying(lair));
@@ -240,21 +186,17 @@ TEST_F(DragonTest, HitsOnTheDragonScoreByThePhaseRateAndAreRecountedFromTheHisto
   ASSERT_FALSE(saved.empty());
   EXPECT_EQ(saved.back()["data"]["drScore"].dump(), R"({"step":"2","score":"3333"})");
   EXPECT_EQ(saved.back()["data"]["clearLev"]["dragon"][1], "3333");
-  const auto logs = LairLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "normal_1_성공");
-  const auto* scoreRecord = Record(logs[0], "점수");
-  ASSERT_NE(scoreRecord, nullptr);
-  EXPECT_EQ(scoreRecord->value("nowQty", ""), "3333");
-  const auto* phaseRecord = Record(logs[0], "도달 단계");
-  ASSERT_NE(phaseRecord, nullptr);
-  EXPECT_EQ(phaseRecord->value("nowQty", ""), "2");
+  EXPECT_EQ(LogField(logs[0], "점수", "nowQty"), "3333");
+  EXPECT_EQ(LogField(logs[0], "도달 단계", "nowQty"), "2");
   EXPECT_EQ(logs[0]["record"][0].value("incDecQty", ""), "-1");
 }
 
 TEST_F(DragonTest, AScoreThatOnlyEqualsTheBestIsNoNewRecord) {
   Record().SetNewBestRecord(3, 100, CustomBigInteger(333));
-  user->CurrentHero()->wealth.Add(GoodsType::Dragon, 1);
+  Player().wealth.Add(GoodsType::Dragon, 1);
   DragonDungeon* lair = Enter();
   ASSERT_NE(lair, nullptr);
   ASSERT_TRUE(UntilPlaying(lair));
@@ -269,17 +211,17 @@ TEST_F(DragonTest, AScoreThatOnlyEqualsTheBestIsNoNewRecord) {
 }
 
 TEST_F(DragonTest, ARunThatScoredNothingFailsAndKeepsTheTicket) {
-  user->CurrentHero()->wealth.Add(GoodsType::Dragon, 1);
+  Player().wealth.Add(GoodsType::Dragon, 1);
   DragonDungeon* lair = Enter();
   ASSERT_NE(lair, nullptr);
-  ASSERT_TRUE(UntilFinished(lair));
+  ASSERT_TRUE(UntilFinished(lair, kRunLimit));
   EXPECT_EQ(lair->CurrentStatus(), Status::Finish);
   EXPECT_EQ(lair->LastEnding(), Ending::Failed);
   EXPECT_EQ(lair->ResultData(), nullptr);
   EXPECT_EQ(lair->CurrentPhase(), 4);
   EXPECT_EQ(Tickets(), 1);
   EXPECT_EQ(Record().BestScore, CustomBigInteger());
-  const auto logs = LairLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "map_name_dragon_1_실패");
   EXPECT_EQ(logs[0]["record"][0].value("incDecQty", ""), "0");
@@ -316,12 +258,7 @@ TEST_F(DragonTest, WithoutATicketAtTheEndTheToastShowsAndTheModeIsLeft) {
   EXPECT_EQ(lair->ResultData(), nullptr);
   EXPECT_EQ(Record().BestScore, CustomBigInteger());
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"not_enough_dragon"}));
-  Seconds(ModeRunEnd::EXIT_DELAY_SECONDS - 0.5f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Dragon);
-  Seconds(1.0f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
-  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
+  ExpectLeftAfterExitDelay(scene, MapType::Dragon);
 }
 
 TEST_F(DragonTest, ALairWhoseRowNamesNoDragonAdvancesItsPhasesAloneAndFailsWithoutScoring) {
@@ -339,7 +276,7 @@ TEST_F(DragonTest, ALairWhoseRowNamesNoDragonAdvancesItsPhasesAloneAndFailsWitho
   broken->boss = 0;
   broken->reward = lairRow->reward;
   ASSERT_TRUE(table->TryAdd(kBrokenLair, broken));
-  user->CurrentHero()->wealth.Add(GoodsType::Dragon, 1);
+  Player().wealth.Add(GoodsType::Dragon, 1);
 
   log.Clear();
   DragonDungeon* lair = Enter(kBrokenLair);
@@ -352,13 +289,13 @@ TEST_F(DragonTest, ALairWhoseRowNamesNoDragonAdvancesItsPhasesAloneAndFailsWitho
   EXPECT_EQ(lair->CurrentPhase(), 2);
   EXPECT_FALSE(lair->ScoreBonus().has_value());
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no dragon row for phase 2"));
-  ASSERT_TRUE(UntilFinished(lair));
+  ASSERT_TRUE(UntilFinished(lair, kRunLimit));
   EXPECT_EQ(lair->LastEnding(), Ending::Failed);
   EXPECT_EQ(Tickets(), 1);
 }
 
 TEST_F(DragonTest, AGiveUpLeavesTheLairWithoutSpendingOrSaving) {
-  user->CurrentHero()->wealth.Add(GoodsType::Dragon, 1);
+  Player().wealth.Add(GoodsType::Dragon, 1);
   DragonDungeon* lair = Enter();
   ASSERT_NE(lair, nullptr);
   BattleScene* scene = Scene();

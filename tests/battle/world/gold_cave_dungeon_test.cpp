@@ -12,38 +12,33 @@
 #include <vector>
 
 #include "battle/characters/gold_monster.h"
-#include "battle/combat/projectile_hit_data.h"
-#include "battle/world/battle_scene_fixture.h"
+#include "battle/world/mode_run_fixture.h"
 #include "battle/world/modes/goldcave/gold_cave_item_drop_behaviour.h"
 #include "battle/world/modes/goldcave/gold_cave_map_info.h"
 #include "battle/world/modes/goldcave/gold_cave_monster_info.h"
 #include "battle/world/modes/goldcave/gold_cave_monster_spawn_behaviour.h"
-#include "battle/world/modes/mode_run_end.h"
 #include "battle/world/monster_data.h"
 #include "data/monster_sub_type.h"
 #include "data/table_manager.h"
 #include "model/items/monster_drop_info.h"
 #include "model/player/gold_cave_clear_data.h"
-#include "model/player/hero_data.h"
 #include "net/save_type.h"
 #include "ui/framework/ui_common_popup.h"
 #include "ui/hud/user_input_controller.h"
 
 namespace {
 
-using namespace battle_scene_test;
+using namespace mode_run_test;
 using ZELRA::GoldCave::GoldCaveClearData;
 using ZELRA::GoldCave::GoldCaveDungeon;
 using ZELRA::GoldCave::GoldCaveItemDropBehaviour;
 using ZELRA::GoldCave::GoldCaveMapInfo;
 using ZELRA::GoldCave::GoldCaveMonsterSpawnBehaviour;
-using Ending = GoldCaveDungeon::Ending;
-using Status = World::Status;
 
 constexpr int kFloor1 = 50001, kFloor2 = 50002, kFloor3 = 50003;
 constexpr int kWave = 20;
-// 2027-01-01 12:00:00 UTC.
-constexpr int64_t kNoon = 1798804800;
+constexpr const char* kContent = "황금 동굴";
+constexpr MonsterPick kWavePick{false};
 
 // A line of that level holding the text.
 bool Logged(const platform::LogCapture& capture, platform::LogLevel level, const std::string& text) {
@@ -52,104 +47,19 @@ bool Logged(const platform::LogCapture& capture, platform::LogLevel level, const
   return false;
 }
 
-class GoldCaveTest : public BattleSceneTest {
+std::string Code(const json& body, size_t index) {
+  return body["record"].size() > index ? body["record"][index].value("code", "") : "";
+}
+
+class GoldCaveTest : public ModeRunTest<GoldCaveDungeon, MapType::GoldCave, kFloor1, GoldCaveClearData> {
  protected:
-  void SetUp() override {
-    BattleSceneTest::SetUp();
-    net->UpdateServerTime(kNoon);
-    user->CurrentHero()->lastMap = kField;
-  }
-
-  GoldCaveDungeon* Cave() const {
-    BattleScene* scene = Scene();
-    return scene != nullptr ? dynamic_cast<GoldCaveDungeon*>(scene->CurrentSceneWorld()) : nullptr;
-  }
-  GoldCaveDungeon* Enter(int mapId = kFloor1) {
-    LoadMap(MapType::GoldCave, mapId);
-    return Cave();
-  }
-  GoldCaveClearData& Record() const {
-    return *dynamic_cast<GoldCaveClearData*>(user->CurrentHero()->modeProgress.GetClearData(MapType::GoldCave));
-  }
-  int64_t Tickets() const { return user->CurrentHero()->wealth.Get(GoodsType::GoldCave); }
-  int64_t Gold() const { return user->CurrentHero()->wealth.Get(GoodsType::Gold); }
-
-  // Simulated seconds in frames of 0.1 s.
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
-  // Through the countdown; false when Playing did not begin.
-  bool UntilPlaying(GoldCaveDungeon* cave) {
-    for (int i = 0; i < 200 && cave->CurrentStatus() == Status::Countdown; ++i) Frames(1, 0.1f);
-    return cave->CurrentStatus() == Status::Playing;
-  }
-  // Until the run has finished (or the limit of simulated seconds).
-  bool UntilFinished(GoldCaveDungeon* cave, float limit = 120.0f) {
-    for (int i = 0; i < static_cast<int>(limit * 10) && !cave->IsFinish(); ++i) Frames(1, 0.1f);
-    return cave->IsFinish();
-  }
-
-  static std::vector<Character*> Monsters(bool bosses) {
-    std::vector<Character*> found;
-    for (Character* c : CharacterManager::Instance()->GetAll<Character>(true)) {
-      if (c->Type() != CharacterType::Monster || c->IsFinish) continue;
-      auto* data = dynamic_cast<MonsterData*>(c->Data);
-      if (data != nullptr && data->IsBoss() == bosses) found.push_back(c);
-    }
-    return found;
-  }
-  static Character* Boss() {
-    const std::vector<Character*> bosses = Monsters(true);
-    return bosses.empty() ? nullptr : bosses.front();
-  }
-  void Kill(Character* monster) {
-    monster->FinalAttackerID = MyHero()->RuntimeID();
-    monster->OnStartDeathAction();
-    monster->OnFinishDeathAction(true);
-  }
-  // Kills count wave monsters, waiting for the rest of the wave to come as points free up.
-  int KillWave(int count) {
-    int killed = 0;
-    for (int i = 0; i < 600 && killed < count; ++i) {
-      std::vector<Character*> wave = Monsters(false);
-      if (wave.empty()) {
-        Frames(1, 0.1f);
-        continue;
-      }
-      Kill(wave.front());
-      ++killed;
-    }
-    return killed;
-  }
-  // One damaging hit on the monster, as the scene's monster-hit channel hands it to the world.
-  void Hit(GoldCaveDungeon* cave, Character* monster) {
-    ProjectileHitData hit;
-    hit.ownerID = MyHero()->RuntimeID();
-    hit.targetID = monster->RuntimeID();
-    hit.result = ProjectileHitData::HitResult{};
-    hit.result->isHit = true;
-    hit.result->damage = 1;
-    cave->OnHitMonster(hit);
-  }
   // A whole cleared run: the wave and the boss killed.
   void ClearRun(GoldCaveDungeon* cave) {
     ASSERT_TRUE(UntilPlaying(cave));
-    ASSERT_EQ(KillWave(kWave), kWave);
+    ASSERT_EQ(KillMonsters(kWave, kWavePick), kWave);
     ASSERT_NE(Boss(), nullptr);
     Kill(Boss());
     Frames(2, 0.1f);
-  }
-  // The game logs of the mode stored so far.
-  std::vector<nlohmann::ordered_json> CaveLogs(size_t atLeast) {
-    std::vector<nlohmann::ordered_json> bodies;
-    for (size_t expected = 1; expected < 1000; ++expected) {
-      bodies.clear();
-      for (const auto& log : Logs(expected))
-        if (log.body.value("content", "") == "황금 동굴") bodies.push_back(log.body);
-      if (bodies.size() >= atLeast || Logs(expected).size() < expected) break;
-    }
-    return bodies;
-  }
-  static std::string Code(const nlohmann::ordered_json& body, size_t index) {
-    return body["record"].size() > index ? body["record"][index].value("code", "") : "";
   }
 };
 
@@ -175,7 +85,7 @@ TEST_F(GoldCaveTest, TheFloorsAreRowsOfTheirTablesWithAWaveABossAndAName) {
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "유효하지 않은 몬스터 아이디 입니다."));
 
   // Open by the hero's level against the floor's row; no row, no floor.
-  HeroData* hero = user->CurrentHero();
+  HeroData* hero = &Player();
   hero->level = 20;
   EXPECT_TRUE(Record().IsOpen(hero, 2, 1));
   EXPECT_FALSE(Record().IsOpen(hero, 3, 1)) << "floor 3 asks level 40";
@@ -190,7 +100,7 @@ TEST_F(GoldCaveTest, TheWaveComesWhileThePointsAllowAndTheBossStandsAtItsPoint) 
   EXPECT_EQ(cave->EndTime() - cave->StartTime(), GoldCaveMapInfo::LIMIT_TIME);
   EXPECT_EQ(cave->MonsterMaxKillCount(), kWave + 1);
   EXPECT_TRUE(UserInputController::isLock) << "no touches during the countdown";
-  EXPECT_EQ(static_cast<int>(Monsters(false).size()), kWave);
+  EXPECT_EQ(static_cast<int>(Monsters(kWavePick).size()), kWave);
   Character* boss = Boss();
   ASSERT_NE(boss, nullptr);
   EXPECT_FLOAT_EQ(boss->Data->position.x, 0.0f);
@@ -200,9 +110,9 @@ TEST_F(GoldCaveTest, TheWaveComesWhileThePointsAllowAndTheBossStandsAtItsPoint) 
   ASSERT_TRUE(UntilPlaying(cave));
   EXPECT_FALSE(UserInputController::isLock);
   // Dead monsters are never replaced.
-  Kill(Monsters(false).front());
+  Kill(Monsters(kWavePick).front());
   Seconds(2);
-  EXPECT_EQ(static_cast<int>(Monsters(false).size()), kWave - 1);
+  EXPECT_EQ(static_cast<int>(Monsters(kWavePick).size()), kWave - 1);
 }
 
 TEST_F(GoldCaveTest, DeathsDropGoldCoinsOnlyAndACoinCountThatIsNotMetIsNamed) {
@@ -258,7 +168,7 @@ TEST_F(GoldCaveTest, AClearedFirstRunSpendsTheFreeEntryAndPaysItsGoldAsANewRecor
   EXPECT_EQ(result->goldBase, cave->GetGainGold());
   EXPECT_EQ(result->map, cave->CurrentMapData());
   const GoldCaveDungeon::PayOut payOut =
-      GoldCaveDungeon::ComputePayOut(result->goldBase, user->CurrentHero()->RuntimeStat.Get(StatType::GoldBonus));
+      GoldCaveDungeon::ComputePayOut(result->goldBase, Player().RuntimeStat.Get(StatType::GoldBonus));
   EXPECT_EQ(result->goldTotal, payOut.goldTotal);
   EXPECT_EQ(Gold() - goldBefore, result->goldTotal);
   EXPECT_EQ(Tickets(), ticketsBefore) << "the free entry went first";
@@ -271,7 +181,7 @@ TEST_F(GoldCaveTest, AClearedFirstRunSpendsTheFreeEntryAndPaysItsGoldAsANewRecor
   EXPECT_EQ(cave->LastEnding(), Ending::ResultShown);
   ASSERT_FALSE(saved.empty());
   EXPECT_EQ(saved.back()["data"]["clearLev"]["goldCave"][0], 1);
-  const auto logs = CaveLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "normal_1_성공");
   EXPECT_EQ(Code(logs[0], 0), "kill");
@@ -281,18 +191,15 @@ TEST_F(GoldCaveTest, AClearedFirstRunSpendsTheFreeEntryAndPaysItsGoldAsANewRecor
 TEST_F(GoldCaveTest, TheWaveWithoutItsBossEndsByTimeOutAndStillPays) {
   GoldCaveDungeon* cave = Enter();
   ASSERT_NE(cave, nullptr);
-  int stageOver = 0;
-  auto* listener = cave->node()->AddComponent<GameEventListener<>>();
-  listener->response.push_back([&stageOver] { ++stageOver; });
-  cave->stageOverEvent->RegistListener(listener);
+  HearChannels(*cave);
   ASSERT_TRUE(UntilPlaying(cave));
-  ASSERT_EQ(KillWave(kWave), kWave);
+  ASSERT_EQ(KillMonsters(kWave, kWavePick), kWave);
   Seconds(1);
   EXPECT_EQ(cave->CurrentStatus(), Status::Playing) << "the boss is still standing";
   ASSERT_TRUE(UntilFinished(cave));
   EXPECT_GE(cave->StartTime() + GoldCaveMapInfo::LIMIT_TIME, kNoon);
   EXPECT_LE(cave->RemainTime(), 0);
-  EXPECT_EQ(stageOver, 1);
+  EXPECT_EQ(stageOvers, 1);
   ASSERT_NE(cave->ResultData(), nullptr);
   EXPECT_FALSE(cave->ResultData()->isClear);
   EXPECT_EQ(cave->ResultData()->killCount, kWave);
@@ -307,7 +214,7 @@ TEST_F(GoldCaveTest, HitsOnTheGoldBossAloneGatherGoldThatIsPaid) {
   ASSERT_TRUE(UntilPlaying(cave));
   Character* boss = Boss();
   ASSERT_NE(boss, nullptr);
-  for (int i = 0; i < 3; ++i) Hit(cave, boss);
+  for (int i = 0; i < 3; ++i) Hit(*cave, boss->RuntimeID(), 1);
   // A hit that did no damage gives nothing.
   ProjectileHitData miss;
   miss.targetID = boss->RuntimeID();
@@ -331,7 +238,7 @@ TEST_F(GoldCaveTest, ARunWithoutGoldFailsAndSpendsNothing) {
   EXPECT_EQ(cave->ResultData(), nullptr);
   EXPECT_EQ(Record().GetFreeTicketCount(kNoon + 200), 1) << "the free entry is still there";
   EXPECT_EQ(Record().BestGoldNormal + Record().BestGoldBoss, 0);
-  const auto logs = CaveLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].value("subcontent", ""), "goldcave_name_1_실패");
   EXPECT_EQ(logs[0]["record"][0].value("incDecQty", ""), "0");
@@ -344,7 +251,7 @@ TEST_F(GoldCaveTest, TheHerosDeathInTheCountdownChangesNothingAndInPlayEndsTheRu
   Frames(2, 0.1f);
   EXPECT_EQ(cave->CurrentStatus(), Status::Countdown);
   ASSERT_TRUE(UntilPlaying(cave));
-  Kill(Monsters(false).front());
+  Kill(Monsters(kWavePick).front());
   cave->OnDeathStartMyHero(MyHero());
   EXPECT_EQ(cave->CurrentStatus(), Status::GameOver);
   Frames(1, 0.1f);
@@ -363,12 +270,12 @@ TEST_F(GoldCaveTest, TheSecondRunOfTheDaySpendsATicketAndALowerRunIsPaidTheBestR
   Record().BestKillCount = 21;
   Record().LastUseFreeTicketTime = kNoon - 3600;
   Record().freeTicketCount = 0;
-  user->CurrentHero()->wealth.Add(GoodsType::GoldCave, 2);
+  Player().wealth.Add(GoodsType::GoldCave, 2);
   const int64_t goldBefore = Gold();
   GoldCaveDungeon* cave = Enter();
   ASSERT_NE(cave, nullptr);
   ASSERT_TRUE(UntilPlaying(cave));
-  Kill(Monsters(false).front());
+  Kill(Monsters(kWavePick).front());
   cave->OnDeathStartMyHero(MyHero());
   Frames(2, 0.1f);
   ASSERT_TRUE(cave->IsFinish());
@@ -385,7 +292,7 @@ TEST_F(GoldCaveTest, TheSecondRunOfTheDaySpendsATicketAndALowerRunIsPaidTheBestR
   EXPECT_EQ(result->currentMap->no, kFloor1);
   EXPECT_EQ(Gold() - goldBefore, result->goldTotal);
   EXPECT_EQ(Record().BestFloor, 3);
-  const auto logs = CaveLogs(1);
+  const auto logs = GameLogs(kContent, 1);
   ASSERT_FALSE(logs.empty());
   EXPECT_EQ(logs.back()["record"][0].value("incDecQty", ""), "-1");
   EXPECT_EQ(logs.back()["record"][0].value("nowQty", ""), "1");
@@ -400,7 +307,7 @@ TEST_F(GoldCaveTest, WithoutEntryOrTicketAfterATimeOutTheToastShowsAndTheModeIsL
   ASSERT_NE(cave, nullptr);
   BattleScene* scene = Scene();
   ASSERT_TRUE(UntilPlaying(cave));
-  Kill(Monsters(false).front());
+  Kill(Monsters(kWavePick).front());
   log.Clear();
   ASSERT_TRUE(UntilFinished(cave));
   EXPECT_EQ(cave->LastEnding(), Ending::NoTicket);
@@ -409,12 +316,7 @@ TEST_F(GoldCaveTest, WithoutEntryOrTicketAfterATimeOutTheToastShowsAndTheModeIsL
   EXPECT_EQ(cave->ResultData(), nullptr);
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"not_enough_goldcave"}));
   // Three seconds later the mode is left for the hero's last field map.
-  Seconds(ModeRunEnd::EXIT_DELAY_SECONDS - 0.5f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::GoldCave);
-  Seconds(1.0f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
-  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
+  ExpectLeftAfterExitDelay(scene, MapType::GoldCave);
 }
 
 TEST_F(GoldCaveTest, AFailedResultSaveAsksToConfirmKeepsTheGoldAndLeavesTheMode) {
@@ -427,14 +329,9 @@ TEST_F(GoldCaveTest, AFailedResultSaveAsksToConfirmKeepsTheGoldAndLeavesTheMode)
   for (int i = 0; i < 100 && cave->LastEnding() == Ending::Saving; ++i) Frames(1);
   EXPECT_EQ(cave->LastEnding(), Ending::SaveFailed);
   EXPECT_GT(Gold(), goldBefore) << "the gold stays granted";
-  auto* popup = UI::UIManager::Instance()->GetActiveWidget<UICommonPopup>();
+  UICommonPopup* popup = SaveFailurePopup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->MessageLabel()->text(), "cow_fail_txt");
-  EXPECT_FALSE(popup->CancelButton()->node()->activeSelf());
-  saveError.reset();
-  popup->OnClickOk();
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
+  ConfirmSaveFailure(popup, scene);
 }
 
 TEST_F(GoldCaveTest, AGiveUpLeavesTheModeWithoutSpendingOrPaying) {
@@ -443,7 +340,7 @@ TEST_F(GoldCaveTest, AGiveUpLeavesTheModeWithoutSpendingOrPaying) {
   ASSERT_NE(cave, nullptr);
   BattleScene* scene = Scene();
   ASSERT_TRUE(UntilPlaying(cave));
-  Kill(Monsters(false).front());
+  Kill(Monsters(kWavePick).front());
   scene->OnGiveUpMode(MapType::Dragon);
   EXPECT_EQ(BattleScene::loadMapType, MapType::GoldCave) << "another mode's give-up is not this one's";
   scene->OnGiveUpMode(MapType::GoldCave);

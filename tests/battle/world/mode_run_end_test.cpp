@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/combat/projectile_hit_data.h"
-#include "battle/world/battle_scene_fixture.h"
-#include "battle/world/modes/dokkebe/dokkebe_dungeon.h"
 #include "battle/world/map_info.h"
+#include "battle/world/mode_run_fixture.h"
+#include "battle/world/modes/dokkebe/dokkebe_dungeon.h"
 #include "battle/world/modes/dragon/dragon_dungeon.h"
 #include "battle/world/modes/dragon/dragon_map_info.h"
 #include "battle/world/modes/goldcave/gold_cave_dungeon.h"
 #include "battle/world/modes/mode_run_end.h"
 #include "battle/world/modes/mode_world.h"
-#include "battle/world/monster_data.h"
 #include "model/items/inventory_data.h"
 #include "model/player/gold_cave_clear_data.h"
 #include "model/player/hero_data.h"
@@ -26,12 +24,8 @@
 
 namespace {
 
-using namespace battle_scene_test;
-using Ending = ModeWorld::Ending;
-using Status = World::Status;
+using namespace mode_run_test;
 
-// 2027-01-01 12:00:00 UTC.
-constexpr int64_t kNoon = 1798804800;
 // A purse no pay-out lifts to 1.
 constexpr int64_t kDeepDebt = -1'000'000'000'000;
 
@@ -54,58 +48,17 @@ struct RefusedGrantCase {
   std::vector<Item::RewardItemData> (*rewards)(World&);
 };
 
-class ModeRunEndTest : public BattleSceneTest, public ::testing::WithParamInterface<RefusedGrantCase> {
+class ModeRunEndTest : public ModeRunFixture, public ::testing::WithParamInterface<RefusedGrantCase> {
  public:
   void SetUp() override {
-    BattleSceneTest::SetUp();
-    net->UpdateServerTime(kNoon);
-    user->CurrentHero()->lastMap = kField;
+    ModeRunFixture::SetUp();
     // The drops and the reward group roll the same every time.
     platform::Random::InitState(7);
   }
 
-  HeroData& Player() const { return *user->CurrentHero(); }
-  ModeWorld* Mode() const {
-    BattleScene* scene = Scene();
-    return scene != nullptr ? dynamic_cast<ModeWorld*>(scene->CurrentSceneWorld()) : nullptr;
-  }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
-  bool UntilPlaying(ModeWorld* world) {
-    for (int i = 0; i < 200 && world->CurrentStatus() == Status::Countdown; ++i) Frames(1, 0.1f);
-    return world->CurrentStatus() == Status::Playing;
-  }
-
-  // Kills that many standing monsters other than bosses, waiting for the next ones to come.
-  int KillMonsters(int count) {
-    int killed = 0;
-    for (int i = 0; i < 600 && killed < count; ++i) {
-      Character* target = nullptr;
-      for (Character* c : CharacterManager::Instance()->GetAll<Character>(true)) {
-        const auto* data = dynamic_cast<MonsterData*>(c->Data);
-        if (c->Type() == CharacterType::Monster && !c->IsFinish && data != nullptr && !data->IsBoss()) {
-          target = c;
-          break;
-        }
-      }
-      if (target == nullptr) {
-        Frames(1, 0.1f);
-        continue;
-      }
-      target->FinalAttackerID = MyHero()->RuntimeID();
-      target->OnStartDeathAction();
-      target->OnFinishDeathAction(true);
-      ++killed;
-    }
-    return killed;
-  }
+  int KillWave(int count) { return KillMonsters(count, {false}); }
   void HitDragon(ZELRA::Dragon::DragonDungeon& lair, int64_t damage) {
-    ProjectileHitData hit;
-    hit.ownerID = MyHero()->RuntimeID();
-    hit.targetID = lair.DragonMonster()->RuntimeID();
-    hit.result = ProjectileHitData::HitResult{};
-    hit.result->isHit = true;
-    hit.result->damage = damage;
-    lair.OnHitMonster(hit);
+    Hit(lair, lair.DragonMonster()->RuntimeID(), damage);
   }
 
   // A paid run of the case that gathers, then ends by the hero's death and is refused its pay-out.
@@ -121,7 +74,7 @@ class ModeRunEndTest : public BattleSceneTest, public ::testing::WithParamInterf
       record->freeTicketCount = 0;
     }
     LoadMap(run.type, run.mapId);
-    ModeWorld* world = Mode();
+    ModeWorld* world = CurrentMode();
     if (world == nullptr || !UntilPlaying(world)) return nullptr;
     run.gather(*this, *world);
     log.Clear();
@@ -197,12 +150,7 @@ TEST_P(ModeRunEndTest, ARefusedPayOutKeepsTheTicketSpentSavesWhatWasGrantedAndLe
   EXPECT_EQ(saved.back()["data"]["clearLev"], atRefusal["clearLev"]);
 
   // The way out, as for a missing ticket.
-  Seconds(ModeRunEnd::EXIT_DELAY_SECONDS - 0.5f);
-  EXPECT_EQ(BattleScene::loadMapType, run.type);
-  Seconds(1.0f);
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
-  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
+  ExpectLeftAfterExitDelay(scene, run.type);
 }
 
 TEST_P(ModeRunEndTest, WhenTheSaveAfterARefusedPayOutFailsTheDialogHoldsTheExitUntilItIsConfirmed) {
@@ -213,24 +161,19 @@ TEST_P(ModeRunEndTest, WhenTheSaveAfterARefusedPayOutFailsTheDialogHoldsTheExitU
   BattleScene* scene = Scene();
   EXPECT_EQ(world->LastEnding(), Ending::SaveFailed);
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"error_request_fail"}));
-  auto* popup = UI::UIManager::Instance()->GetActiveWidget<UICommonPopup>();
+  UICommonPopup* popup = SaveFailurePopup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->MessageLabel()->text(), "cow_fail_txt");
   Seconds(ModeRunEnd::EXIT_DELAY_SECONDS + 1.0f);
   EXPECT_EQ(BattleScene::loadMapType, run.type) << "the mode waits for the answer";
   EXPECT_EQ(Player().wealth.Get(run.ticket), 0);
-  saveError.reset();
-  popup->OnClickOk();
-  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
-  ASSERT_TRUE(RunUntilLoaded(scene));
-  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
+  ConfirmSaveFailure(popup, scene);
 }
 
 std::vector<Item::RewardItemData> NoOtherRewards(World&) { return {}; }
 
 const RefusedGrantCase kCases[] = {
     {"GoldCave", MapType::GoldCave, 50001, GoodsType::GoldCave, GoodsType::Gold, "황금 동굴 보상 지급중 에러 발생",
-     false, [](ModeRunEndTest& test, World&) { ASSERT_EQ(test.KillMonsters(1), 1); }, &NoOtherRewards},
+     false, [](ModeRunEndTest& test, World&) { ASSERT_EQ(test.KillWave(1), 1); }, &NoOtherRewards},
     {"Dragon", MapType::Dragon, ZELRA::Dragon::DragonMapTable::DRAGON_MAP_ID, GoodsType::Dragon,
      GoodsType::UpgradeGem, "드래곤 던전 보상 지급중 에러 발생", true,
      [](ModeRunEndTest& test, World& world) {
@@ -244,7 +187,7 @@ const RefusedGrantCase kCases[] = {
        return *result->rewards;
      }},
     {"Dokkebe", MapType::Dokkebe, 1, GoodsType::Dokkebe, GoodsType::Gold, "도깨비 동굴 보상 지급중 에러 발생", true,
-     [](ModeRunEndTest& test, World&) { ASSERT_EQ(test.KillMonsters(8), 8); },
+     [](ModeRunEndTest& test, World&) { ASSERT_EQ(test.KillWave(8), 8); },
      [](World& world) { return dynamic_cast<ZELRA::Dokkebe::DokkebeDungeon&>(world).RewardList(); }},
 };
 
@@ -252,5 +195,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeRunEndTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<RefusedGrantCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The dialog is the window floor's: without one, or when it opens none, the mode is still left.
+TEST(ModeRunEndDialog, WithoutAPopupTheErrorIsLoggedAndTheConfirmRunsAtOnce) {
+  const ModeRunEnd::PopupOpener refusing = [](const std::function<ModeRunEnd::PopupTexts()>&,
+                                              std::function<void()>) { return false; };
+  const ModeRunEnd::PopupOpener before = ModeRunEnd::SetPopupOpener({});
+  for (const ModeRunEnd::PopupOpener& opener : {ModeRunEnd::PopupOpener{}, refusing}) {
+    ModeRunEnd::SetPopupOpener(opener);
+    platform::LogCapture capture;
+    int confirmed = 0;
+    EXPECT_FALSE(ModeRunEnd::ShowSaveFailPopup([&confirmed] { ++confirmed; }));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error,
+                                 "the save-failure dialog could not be opened; the mode is left without it"));
+  }
+  ModeRunEnd::SetPopupOpener(before);
+}
 
 }  // namespace

@@ -4,53 +4,55 @@
 #include <cctype>
 #include <utility>
 
-#include "app/scenes/battle_scene.h"
-#include "app/scenes/game_scene_manager.h"
 #include "battle/world/map_info.h"
 #include "battle/world/world.h"
 #include "core/composite_format.h"
+#include "core/game_context.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "core/text_key.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/framework/ui_common_popup.h"
-#include "ui/framework/ui_manager.h"
+#include "core/toast_channel.h"
+
+namespace {
+
+ModeRunEnd::PopupOpener& Opener() {
+  static ModeRunEnd::PopupOpener opener;
+  return opener;
+}
+
+}  // namespace
+
+ModeRunEnd::PopupOpener ModeRunEnd::SetPopupOpener(PopupOpener opener) {
+  return std::exchange(Opener(), std::move(opener));
+}
 
 platform::RoutineHandle ModeRunEnd::LeaveForMissingTicket(World& world, GoodsType ticketType) {
-  UIAlert::NotEnoughPop(ticketType);
+  ToastChannel::NotEnoughPop(ticketType);
   return world.StartRoutine(ExitModeAfter(EXIT_DELAY_SECONDS));
 }
 
 platform::RoutineHandle ModeRunEnd::LeaveForRefusedGrant(World& world) {
-  UIAlert::Pop(TextKey::ERROR_REQUEST_FAIL_FORMAT, true, "",
-               {StringManager::Instance()->GetTextOrKey(TextKey::UI_TEXT_REWARD)});
+  ToastChannel::Pop(TextKey::ERROR_REQUEST_FAIL_FORMAT, true, "",
+                    {StringManager::Instance()->GetTextOrKey(TextKey::UI_TEXT_REWARD)});
   return world.StartRoutine(ExitModeAfter(EXIT_DELAY_SECONDS));
 }
 
 platform::Routine ModeRunEnd::ExitModeAfter(float seconds) {
   co_await platform::WaitForSeconds{seconds};
-  ExitMode();
-}
-
-void ModeRunEnd::ExitMode() {
-  GameSceneManager* manager = GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr;
-  auto* scene = manager != nullptr ? dynamic_cast<BattleScene*>(manager->CurrentScene()) : nullptr;
-  if (scene != nullptr) scene->ExitMode();
+  GameContext::ExitMode();
 }
 
 bool ModeRunEnd::ShowSaveFailPopup(std::function<void()> onConfirm) {
-  UICommonPopup* popup =
-      UI::UIManager::HasInstance() ? UI::UIManager::Instance()->CreateWindow<UICommonPopup>() : nullptr;
-  if (popup == nullptr) {
+  const auto texts = [] {
+    StringManager* strings = StringManager::Instance();
+    return PopupTexts{"", strings->GetText("cow_fail_txt"), "", strings->GetText("confirm2")};
+  };
+  // The popup takes its own copy: the fallback below still needs onConfirm.
+  if (!Opener() || !Opener()(texts, onConfirm)) {
     LogUtil::LogError("the save-failure dialog could not be opened; the mode is left without it");
     if (onConfirm) onConfirm();
     return false;
   }
-  StringManager* texts = StringManager::Instance();
-  popup->Open("", texts->GetText("cow_fail_txt"), "", texts->GetText("confirm2"),
-              [onConfirm = std::move(onConfirm)](UICommonPopup::Response) {
-                if (onConfirm) onConfirm();
-              });
   return true;
 }
 

@@ -6,30 +6,29 @@
 #include "battle/combat/ai_controller.h"
 #include "battle/world/chaos_monster_spawn_behaviour.h"
 #include "battle/world/empty_item_drop_behaviour.h"
-#include "battle/world/field_map_info.h"
 #include "battle/world/modes/chaos/chaos_map_info.h"
 #include "battle/world/modes/mode_run_end.h"
-#include "battle/world/world_component_types.h"
 #include "core/game_event.h"
 #include "core/game_event_channels.h"
 #include "core/log_util.h"
 #include "data/quest_type.h"
-#include "data/table_manager.h"
-#include "model/items/item_table.h"
 #include "model/player/hero_data.h"
 #include "model/player/mode_clear_data.h"
-#include "net/log_define.h"
 #include "net/log_extension.h"
 #include "net/log_goods_data.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
-#include "platform/component_types.h"
 
 namespace {
 
-constexpr const char* kLogTitle = "혼돈의 탑";
-
-NetworkManager* Network() { return NetworkManager::HasInstance() ? NetworkManager::Instance() : nullptr; }
+constexpr ModeWorld::Rules kRules{.mapType = MapType::Chaos,
+                                  .kind = ChaosDungeon::ClassName,
+                                  .channelPrefix = "chaos",
+                                  .ticketType = ChaosDungeon::TICKET_TYPE,
+                                  .ticketCost = ChaosDungeon::TICKET_COST,
+                                  .limitSeconds = ChaosMapInfo::LIMIT_TIME,
+                                  .logTitle = "혼돈의 탑",
+                                  .finishWithoutData = "chaos clear without its hero, record or floor"};
 
 // Grants the rewards and adds their game-log records.
 void PayRewards(HeroData& heroData, const std::vector<Item::RewardItemData>& rewards, std::vector<LogGoodsData>& records) {
@@ -42,37 +41,21 @@ void PayRewards(HeroData& heroData, const std::vector<Item::RewardItemData>& rew
 
 }  // namespace
 
-ChaosDungeon::ChaosDungeon() = default;
+ChaosDungeon::ChaosDungeon() : ModeWorld(kRules) {}
 
 ChaosDungeon::ChaosDungeon(const ChaosDungeon& other) : ChaosDungeon() { links = other.links; }
 
 ChaosDungeon::~ChaosDungeon() = default;
 
-void ChaosDungeon::Awake() {
-  static int serial = 0;
-  AwakeMode("chaos", ++serial, ClassName);
-}
-
-ModeClearData* ChaosDungeon::Record(HeroData* heroData) const {
-  return heroData != nullptr ? heroData->modeProgress.GetClearData(MapType::Chaos) : nullptr;
-}
-
 // --- the floor ---
 
 const MapInfo* ChaosDungeon::SetCurrentMapData(MapType mapType, int32_t mapId) {
-  HeroData* heroData = CurrentHeroData();
-  if (mapType == MapType::Chaos && TableManager::HasInstance()) {
-    const ChaosMapInfo* row = TableManager::Instance()->Get<ChaosMapInfo>(mapId);
-    if (row != nullptr && heroData != nullptr &&
-        heroData->SetCurrentMode(MapType::Chaos, row->CurrentLevel(), static_cast<int>(row->difficulty))) {
-      if (ModeClearData* record = Record(heroData)) record->ResetKillCount();
-      chaosMapInfo = row;
-      isStageClear = false;
-      isBossSpawned = false;
-      return row;
-    }
-  }
-  return heroData != nullptr ? heroData->GetLastMapData() : nullptr;
+  const auto* row = dynamic_cast<const ChaosMapInfo*>(EnterRow(mapType, mapId));
+  if (row == nullptr) return LastFieldMap();
+  chaosMapInfo = row;
+  isStageClear = false;
+  isBossSpawned = false;
+  return row;
 }
 
 std::unique_ptr<MonsterSpawnBehaviour> ChaosDungeon::CreateMonsterSpawner() {
@@ -85,45 +68,23 @@ std::unique_ptr<IItemDropBehaviour> ChaosDungeon::CreateItemDropHelper() {
 
 // --- the run ---
 
-platform::Routine ChaosDungeon::Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
-                                     WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
-                                     int loadingDelta) {
-  LockInput(true);
-  platform::Routine base = World::Load(parentScene, mapData, heroData, isWarp, warpDirection,
-                                       std::move(setLoadingPercent), loadingStart, loadingDelta);
-  co_await std::move(base);
-
-  AIController::SetUse(false);
-  BeginCountdown(ChaosMapInfo::LIMIT_TIME);
+void ChaosDungeon::OnRunStart() {
   isClearResponseComplete = false;
   clearSaveFailed = false;
 }
 
-void ChaosDungeon::OnUpdate(float deltaTime) {
-  World::OnUpdate(deltaTime);
-  switch (CurrentStatus()) {
-    case Status::Countdown:
-      UpdateCountdown();
-      break;
-    case Status::Playing:
-      if (!isStageClear && RemainTime() <= 0) SetCurrentStatus(Status::GameOver);
-      break;
-    case Status::Clear:
-      SetCurrentStatus(Status::Finish);
-      break;
-    case Status::GameOver:
-      SetCurrentStatus(Status::Finish);
-      OnStageFail();
-      break;
-    default:
-      break;
-  }
+void ChaosDungeon::UpdatePlaying() {
+  if (!isStageClear) ModeWorld::UpdatePlaying();
+}
+
+void ChaosDungeon::OnRunOver(bool cleared) {
+  if (!cleared) OnStageFail();
 }
 
 void ChaosDungeon::OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData) {
   (void)monster;
   (void)monsterData;
-  ModeClearData* record = Record(heroData);
+  ModeClearData* record = ModeRecord(heroData);
   if (record == nullptr) return;
   record->AddKillCount();
   // The boss is called once, however many monsters die after the count is reached.
@@ -139,9 +100,9 @@ void ChaosDungeon::OnBossDeath(HeroData* heroData, MonsterData* monsterData) {
   (void)monsterData;
   // A boss that falls in the last second does not clear the floor; the time-out fails it.
   if (isStageClear || RemainTime() < 1) return;
-  ModeClearData* record = Record(heroData);
+  ModeClearData* record = ModeRecord(heroData);
   if (heroData == nullptr || record == nullptr || chaosMapInfo == nullptr) {
-    LogUtil::LogError("chaos clear without its hero, record or floor");
+    LogUtil::LogError(rules.finishWithoutData);
     return;
   }
   NetworkManager* net = Network();
@@ -156,8 +117,7 @@ void ChaosDungeon::OnBossDeath(HeroData* heroData, MonsterData* monsterData) {
   std::vector<LogGoodsData> records;
   if (net != nullptr) net->AddSaveDataType({UserSheetType::tix});
   const int64_t left = heroData->wealth.Consume(TICKET_TYPE, TICKET_COST);
-  records.emplace_back(LogDefine::Log_Goods(ItemTable::GetGoodsNameKey(TICKET_TYPE)), left + TICKET_COST,
-                       -TICKET_COST, left);
+  AddTicketRecord(records, left + TICKET_COST, -TICKET_COST);
 
   // 3. The first clear.
   dropItems.clear();
@@ -198,8 +158,7 @@ void ChaosDungeon::OnBossDeath(HeroData* heroData, MonsterData* monsterData) {
         {});
 
     // 8.
-    net->RequestGameLog(kLogTitle, records, startTime, NetworkManager::ServerTime(),
-                        ModeRunEnd::LogSubText(*chaosMapInfo, true));
+    SendGameLog(records, startTime, NetworkManager::ServerTime(), ModeRunEnd::LogSubText(*chaosMapInfo, true));
   }
 }
 
@@ -251,9 +210,9 @@ void ChaosDungeon::OnStageFail() {
   // Nothing is spent: the record says so.
   const int64_t tickets = heroData->wealth.Get(TICKET_TYPE);
   std::vector<LogGoodsData> records;
-  records.emplace_back(LogDefine::Log_Goods(ItemTable::GetGoodsNameKey(TICKET_TYPE)), tickets, 0, tickets);
+  AddTicketRecord(records, tickets, 0);
   const int64_t now = NetworkManager::ServerTime();
-  net->RequestGameLog(kLogTitle, records, now, now, ModeRunEnd::LogSubText(*chaosMapInfo, false));
+  SendGameLog(records, now, now, ModeRunEnd::LogSubText(*chaosMapInfo, false));
 }
 
 void RegisterChaosComponentTypes() { RegisterModeWorldType<ChaosDungeon>(); }

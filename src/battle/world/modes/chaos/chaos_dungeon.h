@@ -15,7 +15,6 @@
 
 class ChaosMapInfo;
 class HeroData;
-class ModeClearData;
 
 class ChaosDungeon : public ModeWorld {
  public:
@@ -27,11 +26,6 @@ class ChaosDungeon : public ModeWorld {
   // A copy (of the template) takes the links only.
   ChaosDungeon(const ChaosDungeon& other);
   ~ChaosDungeon() override;
-
-  platform::Routine Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
-                         WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
-                         int loadingDelta) override;
-  void OnUpdate(float deltaTime) override;
 
   // The answer of the clear save: Success lets the presentation end in the clear window.
   void OnCompleteClearSave(NetworkRequestResult result, const std::string& responseData);
@@ -46,15 +40,20 @@ class ChaosDungeon : public ModeWorld {
   bool IsPresentingClear() const { return slowMotionRoutine.IsRunning(); }
 
  protected:
-  void Awake() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
   void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData) override;
+  // The clear: the tower is paid here, not at the end of the run.
   void OnBossDeath(HeroData* heroData, MonsterData* monsterData) override;
 
+  void OnRunStart() override;
+  // A cleared floor does not time out.
+  void UpdatePlaying() override;
+  // The clear was paid already; a time-out or death fails the floor at no cost.
+  void OnRunOver(bool cleared) override;
+
  private:
-  ModeClearData* Record(HeroData* heroData) const;
   void OnStageFail();
   // AI off, the ending mask over the slow motion, then frames until the clear save is answered.
   platform::Routine ClearDirection();

@@ -83,10 +83,6 @@ std::string ChaosMapInfo::GetMapName() const {
 
 ChaosMapTableInAsset::~ChaosMapTableInAsset() = default;
 
-template class Table<ChaosMapInfo>;
-template class MapTable<ChaosMapInfo>;
-template class TableAsset<ChaosMapInfo, ChaosMapTable>;
-template class KeyedTableAsset<ChaosMapInfo, ChaosMapTable, &ChaosMapInfo::no>;
-template class MapTableInAsset<ChaosMapInfo, ChaosMapTable>;
+RPG_MODE_MAP_TABLE_INSTANCES(, ChaosMapInfo, ChaosMapTable)
 
 void RegisterChaosMapTableTypes() { TableTypes::Add<ChaosMapTableInAsset>("ChaosMapTableInAsset"); }

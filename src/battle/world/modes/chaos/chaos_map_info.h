@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/world/map_info.h"
+#include "battle/world/modes/mode_table_instances.h"
 #include "data/map_table.h"
 #include "data/table/csv_data.h"
 
@@ -65,8 +66,4 @@ class ChaosMapTableInAsset : public MapTableInAsset<ChaosMapInfo, ChaosMapTable>
   ~ChaosMapTableInAsset() override;
 };
 
-extern template class Table<ChaosMapInfo>;
-extern template class MapTable<ChaosMapInfo>;
-extern template class TableAsset<ChaosMapInfo, ChaosMapTable>;
-extern template class KeyedTableAsset<ChaosMapInfo, ChaosMapTable, &ChaosMapInfo::no>;
-extern template class MapTableInAsset<ChaosMapInfo, ChaosMapTable>;
+RPG_MODE_MAP_TABLE_INSTANCES(extern, ChaosMapInfo, ChaosMapTable)

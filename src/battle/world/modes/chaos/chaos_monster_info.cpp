@@ -10,9 +10,6 @@ std::string ChaosMonsterTableInAsset::GetAssetKey(ChaosMonsterInfo& row) {
          std::string(platform::EnumToString(row.difficulty));
 }
 
-template class Table<ChaosMonsterInfo>;
-template class ModeMonsterTable<ChaosMonsterInfo>;
-template class TableAsset<ChaosMonsterInfo, ChaosMonsterTable>;
-template class KeyedTableAsset<ChaosMonsterInfo, ChaosMonsterTable, &ChaosMonsterInfo::no>;
+RPG_MODE_MONSTER_TABLE_INSTANCES(, ChaosMonsterInfo, ChaosMonsterTable)
 
 void RegisterChaosMonsterTableTypes() { TableTypes::Add<ChaosMonsterTableInAsset>("ChaosMonsterTableInAsset"); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/world/mode_monster_info.h"
+#include "battle/world/modes/mode_table_instances.h"
 #include "data/mode_monster_table.h"
 #include "data/table/csv_data.h"
 
@@ -23,7 +24,4 @@ class ChaosMonsterTableInAsset : public MonsterTableInAsset<ChaosMonsterInfo, Ch
   std::string GetAssetKey(ChaosMonsterInfo& row) override;
 };
 
-extern template class Table<ChaosMonsterInfo>;
-extern template class ModeMonsterTable<ChaosMonsterInfo>;
-extern template class TableAsset<ChaosMonsterInfo, ChaosMonsterTable>;
-extern template class KeyedTableAsset<ChaosMonsterInfo, ChaosMonsterTable, &ChaosMonsterInfo::no>;
+RPG_MODE_MONSTER_TABLE_INSTANCES(extern, ChaosMonsterInfo, ChaosMonsterTable)

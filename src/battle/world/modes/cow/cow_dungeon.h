@@ -37,15 +37,6 @@ class CowDungeon : public ModeWorld {
   CowDungeon(const CowDungeon& other);
   ~CowDungeon() override;
 
-  platform::Routine Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
-                         WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
-                         int loadingDelta) override;
-  void OnUpdate(float deltaTime) override;
-
-  // Ends the run and pays it; false when it had ended already.
-  bool OnFinish();
-
-  bool IsFinish() const { return isFinish; }
   uint64_t TotalExp() const { return totalExp; }
   const CowMapInfo* CowMap() const { return cowMapInfo; }
   CowMonsterSpawnBehaviour* CowSpawner() const { return cowMonsterSpawner; }
@@ -55,21 +46,30 @@ class CowDungeon : public ModeWorld {
   int FinishCount() const { return finishCount; }
 
  protected:
-  void Awake() override;
-  // The spawner starts with the run.
-  void OnPlayStart() override;
-  const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
   void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData) override;
   void OnBossDeath(HeroData* heroData, MonsterData* monsterData) override;
+
+  // The Cow spawner places nothing until the countdown ends.
+  void OnLoadStart(const MapInfo* mapData) override;
+  void OnRunStart() override;
+  // The spawner starts with the run.
+  void OnPlayStart() override;
+  void OnRunEnd() override;
+  const MapInfo* RunMap() const override;
+  // A run without experience fails at no cost.
+  bool Gathered() const override { return totalExp != 0; }
+  // The experience of the kills, by the rule of the floor's Normal row, with the bonuses.
+  bool PayRun(RunEnd& end) override;
+  // A save of what is marked.
+  void RequestResultSave(SaveCallback answer) override;
 
  private:
   CowModeClearData* Record(HeroData* heroData) const;
 
   CowMonsterSpawnBehaviour* cowMonsterSpawner = nullptr;
   const CowMapInfo* cowMapInfo = nullptr;
-  bool isFinish = false;
   uint64_t totalExp = 0;
   std::unique_ptr<CowResultData> resultData;
   int finishCount = 0;

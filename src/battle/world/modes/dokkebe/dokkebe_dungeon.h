@@ -37,13 +37,6 @@ class DokkebeDungeon : public ModeWorld {
   DokkebeDungeon(const DokkebeDungeon& other);
   ~DokkebeDungeon() override;
 
-  platform::Routine Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
-                         WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
-                         int loadingDelta) override;
-  void OnUpdate(float deltaTime) override;
-
-  // Ends the run; false when it had ended already.
-  bool OnFinish();
   // Rewards above grade 4 are logged one by one.
   static bool IsLogItem(const Item::RewardItemData& reward);
   // The result order: higher grade first, then the larger count; below 0 when a goes first.
@@ -53,7 +46,6 @@ class DokkebeDungeon : public ModeWorld {
   // Adds the reward's count to the entry of the same reward type and number, else appends it.
   static void MergeReward(std::vector<Item::RewardItemData>& list, const Item::RewardItemData& reward);
 
-  bool IsFinish() const { return isFinish; }
   const DokkebeMapInfo* MapData() const { return dokkebeMapInfo; }
   DokkebeMonsterSpawnBehaviour* Spawner() const { return dokkeMonsterSpawner; }
   const std::vector<Item::RewardItemData>& RewardList() const { return rewardList; }
@@ -61,10 +53,6 @@ class DokkebeDungeon : public ModeWorld {
   const DokkebeResultData* ResultData() const { return resultData.get(); }
 
  protected:
-  void Awake() override;
-  // The spawner starts with the run.
-  void OnPlayStart() override;
-  const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
   void OnDeathStartMonsterProcess(HeroData* heroData, Character* monster, MonsterData* monsterData) override;
@@ -73,12 +61,23 @@ class DokkebeDungeon : public ModeWorld {
   void DropItem(MonsterData* deathMonster) override;
   bool GathersItemRewards() const override { return true; }
 
+  void OnLoadStart(const MapInfo* mapData) override;
+  // The last result still points at the list: emptied here, as the run it showed is over.
+  void OnRunStart() override;
+  // The spawner starts with the run.
+  void OnPlayStart() override;
+  void OnRunEnd() override;
+  const MapInfo* RunMap() const override;
+  // A run that gathered nothing fails and keeps its ticket.
+  bool Gathered() const override { return !rewardList.empty(); }
+  // The merged list, in its order, granted whole.
+  bool PayRun(RunEnd& end) override;
+
  private:
   DokkebeModeClearData* Record(HeroData* heroData) const;
 
   DokkebeMonsterSpawnBehaviour* dokkeMonsterSpawner = nullptr;
   const DokkebeMapInfo* dokkebeMapInfo = nullptr;
-  bool isFinish = false;
   std::unique_ptr<DokkebeResultData> resultData;
   std::vector<Item::RewardItemData> rewardList;
 };

@@ -42,13 +42,7 @@ DokkebeMapTableAsset::~DokkebeMapTableAsset() = default;
 
 }  // namespace ZELRA::Dokkebe
 
-using ZELRA::Dokkebe::DokkebeMapInfo;
-using ZELRA::Dokkebe::DokkebeMapTable;
-template class Table<DokkebeMapInfo>;
-template class MapTable<DokkebeMapInfo>;
-template class TableAsset<DokkebeMapInfo, DokkebeMapTable>;
-template class KeyedTableAsset<DokkebeMapInfo, DokkebeMapTable, &DokkebeMapInfo::no>;
-template class MapTableInAsset<DokkebeMapInfo, DokkebeMapTable>;
+RPG_MODE_MAP_TABLE_INSTANCES(, ZELRA::Dokkebe::DokkebeMapInfo, ZELRA::Dokkebe::DokkebeMapTable)
 
 void RegisterDokkebeMapTableTypes() {
   TableTypes::Add<ZELRA::Dokkebe::DokkebeMapTableAsset>("DokkebeMapTableAsset");

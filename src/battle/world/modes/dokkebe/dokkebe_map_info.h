@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/world/map_info.h"
+#include "battle/world/modes/mode_table_instances.h"
 #include "data/map_table.h"
 #include "data/table/csv_data.h"
 
@@ -61,9 +62,4 @@ class DokkebeMapTableAsset : public MapTableInAsset<DokkebeMapInfo, DokkebeMapTa
 
 }  // namespace ZELRA::Dokkebe
 
-extern template class Table<ZELRA::Dokkebe::DokkebeMapInfo>;
-extern template class MapTable<ZELRA::Dokkebe::DokkebeMapInfo>;
-extern template class TableAsset<ZELRA::Dokkebe::DokkebeMapInfo, ZELRA::Dokkebe::DokkebeMapTable>;
-extern template class KeyedTableAsset<ZELRA::Dokkebe::DokkebeMapInfo, ZELRA::Dokkebe::DokkebeMapTable,
-                                      &ZELRA::Dokkebe::DokkebeMapInfo::no>;
-extern template class MapTableInAsset<ZELRA::Dokkebe::DokkebeMapInfo, ZELRA::Dokkebe::DokkebeMapTable>;
+RPG_MODE_MAP_TABLE_INSTANCES(extern, ZELRA::Dokkebe::DokkebeMapInfo, ZELRA::Dokkebe::DokkebeMapTable)

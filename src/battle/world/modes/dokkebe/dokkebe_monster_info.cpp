@@ -8,12 +8,7 @@ DokkebeMonsterTableAsset::~DokkebeMonsterTableAsset() = default;
 
 }  // namespace ZELRA::Dokkebe
 
-using ZELRA::Dokkebe::DokkebeMonsterInfo;
-using ZELRA::Dokkebe::DokkebeMonsterTable;
-template class Table<DokkebeMonsterInfo>;
-template class ModeMonsterTable<DokkebeMonsterInfo>;
-template class TableAsset<DokkebeMonsterInfo, DokkebeMonsterTable>;
-template class KeyedTableAsset<DokkebeMonsterInfo, DokkebeMonsterTable, &DokkebeMonsterInfo::no>;
+RPG_MODE_MONSTER_TABLE_INSTANCES(, ZELRA::Dokkebe::DokkebeMonsterInfo, ZELRA::Dokkebe::DokkebeMonsterTable)
 
 void RegisterDokkebeMonsterTableTypes() {
   TableTypes::Add<ZELRA::Dokkebe::DokkebeMonsterTableAsset>("DokkebeMonsterTableAsset");

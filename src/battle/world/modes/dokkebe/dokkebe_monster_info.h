@@ -1,6 +1,7 @@
 #pragma once
 // The monster rows of the Dokkebe floors, found by (monster id, floor, difficulty).
 #include "battle/world/mode_monster_info.h"
+#include "battle/world/modes/mode_table_instances.h"
 #include "data/mode_monster_table.h"
 #include "data/table/csv_data.h"
 
@@ -23,8 +24,4 @@ class DokkebeMonsterTableAsset : public MonsterTableInAsset<DokkebeMonsterInfo, 
 
 }  // namespace ZELRA::Dokkebe
 
-extern template class Table<ZELRA::Dokkebe::DokkebeMonsterInfo>;
-extern template class ModeMonsterTable<ZELRA::Dokkebe::DokkebeMonsterInfo>;
-extern template class TableAsset<ZELRA::Dokkebe::DokkebeMonsterInfo, ZELRA::Dokkebe::DokkebeMonsterTable>;
-extern template class KeyedTableAsset<ZELRA::Dokkebe::DokkebeMonsterInfo, ZELRA::Dokkebe::DokkebeMonsterTable,
-                                      &ZELRA::Dokkebe::DokkebeMonsterInfo::no>;
+RPG_MODE_MONSTER_TABLE_INSTANCES(extern, ZELRA::Dokkebe::DokkebeMonsterInfo, ZELRA::Dokkebe::DokkebeMonsterTable)

@@ -49,10 +49,6 @@ class DragonDungeon : public ModeWorld {
   ~DragonDungeon() override;
 
   bool EnablePotion() const override { return false; }
-  platform::Routine Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
-                         WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
-                         int loadingDelta) override;
-  void OnUpdate(float deltaTime) override;
   void OnHitMonster(const ProjectileHitData& hitData) override;
 
   // Seconds of server time since the end of the countdown.
@@ -70,11 +66,9 @@ class DragonDungeon : public ModeWorld {
   // A boss monster of the Dragon sub type.
   static bool IsDragonBoss(const Character* character);
 
-  // Ends the run; false when it had ended already.
-  bool OnFinish();
+  // Leaves the lair for the field.
   void ExitMode();
 
-  bool IsFinish() const { return isFinish; }
   std::optional<float> ScoreBonus() const { return scoreBonus; }
   const std::vector<const DragonMonsterInfo*>& PhaseMonsterList() const { return phaseMonsterList; }
   Monster* DragonMonster() const;
@@ -85,19 +79,32 @@ class DragonDungeon : public ModeWorld {
   const DragonResultData* ResultData() const { return resultData.get(); }
 
  protected:
-  void Awake() override;
-  // The rate of the first phase is the dragon's own.
-  void OnPlayStart() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
+
+  void OnLoadStart(const MapInfo* mapData) override;
+  // The run starts anew; the dragon was spawned during the load and faces the hero.
+  void OnRunStart() override;
+  // The rate of the first phase is the dragon's own.
+  void OnPlayStart() override;
+  // The time-out, else the phase the time has reached.
+  void UpdatePlaying() override;
+  // The dragon dies and the play stops.
+  void OnRunEnd() override;
+  const MapInfo* RunMap() const override;
+  // A run that scored nothing spends nothing.
+  bool Gathered() const override;
+  // The recounted score, the best and the map's reward group, rolled once.
+  bool PayRun(RunEnd& end) override;
+  // The ranking save: the run was paid, so its phase and score go with it whatever the grant did.
+  void RequestResultSave(SaveCallback answer) override;
 
  private:
   DragonClearData* Record(HeroData* heroData) const;
   // The sum of the history, each group's points times its hits.
   CustomBigInteger Recount() const;
 
-  bool isFinish = false;
   CustomBigInteger score;
   int32_t currentPhase = 1;
   std::optional<float> scoreBonus;

@@ -40,12 +40,6 @@ DragonMapTableAsset::~DragonMapTableAsset() = default;
 
 }  // namespace ZELRA::Dragon
 
-using ZELRA::Dragon::DragonMapInfo;
-using ZELRA::Dragon::DragonMapTable;
-template class Table<DragonMapInfo>;
-template class MapTable<DragonMapInfo>;
-template class TableAsset<DragonMapInfo, DragonMapTable>;
-template class KeyedTableAsset<DragonMapInfo, DragonMapTable, &DragonMapInfo::no>;
-template class MapTableInAsset<DragonMapInfo, DragonMapTable>;
+RPG_MODE_MAP_TABLE_INSTANCES(, ZELRA::Dragon::DragonMapInfo, ZELRA::Dragon::DragonMapTable)
 
 void RegisterDragonMapTableTypes() { TableTypes::Add<ZELRA::Dragon::DragonMapTableAsset>("DragonMapTableAsset"); }

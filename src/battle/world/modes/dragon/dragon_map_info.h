@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/world/map_info.h"
+#include "battle/world/modes/mode_table_instances.h"
 #include "data/map_table.h"
 #include "data/table/csv_data.h"
 
@@ -61,9 +62,4 @@ class DragonMapTableAsset : public MapTableInAsset<DragonMapInfo, DragonMapTable
 
 }  // namespace ZELRA::Dragon
 
-extern template class Table<ZELRA::Dragon::DragonMapInfo>;
-extern template class MapTable<ZELRA::Dragon::DragonMapInfo>;
-extern template class TableAsset<ZELRA::Dragon::DragonMapInfo, ZELRA::Dragon::DragonMapTable>;
-extern template class KeyedTableAsset<ZELRA::Dragon::DragonMapInfo, ZELRA::Dragon::DragonMapTable,
-                                      &ZELRA::Dragon::DragonMapInfo::no>;
-extern template class MapTableInAsset<ZELRA::Dragon::DragonMapInfo, ZELRA::Dragon::DragonMapTable>;
+RPG_MODE_MAP_TABLE_INSTANCES(extern, ZELRA::Dragon::DragonMapInfo, ZELRA::Dragon::DragonMapTable)

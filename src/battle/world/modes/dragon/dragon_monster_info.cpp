@@ -46,12 +46,7 @@ DragonMonsterTableAsset::~DragonMonsterTableAsset() = default;
 
 }  // namespace ZELRA::Dragon
 
-using ZELRA::Dragon::DragonMonsterInfo;
-using ZELRA::Dragon::DragonMonsterTable;
-template class Table<DragonMonsterInfo>;
-template class ModeMonsterTable<DragonMonsterInfo>;
-template class TableAsset<DragonMonsterInfo, DragonMonsterTable>;
-template class KeyedTableAsset<DragonMonsterInfo, DragonMonsterTable, &DragonMonsterInfo::no>;
+RPG_MODE_MONSTER_TABLE_INSTANCES(, ZELRA::Dragon::DragonMonsterInfo, ZELRA::Dragon::DragonMonsterTable)
 
 void RegisterDragonMonsterTableTypes() {
   TableTypes::Add<ZELRA::Dragon::DragonMonsterTableAsset>("DragonMonsterTableAsset");

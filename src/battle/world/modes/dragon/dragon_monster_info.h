@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/world/mode_monster_info.h"
+#include "battle/world/modes/mode_table_instances.h"
 #include "data/mode_monster_table.h"
 #include "data/table/csv_data.h"
 
@@ -66,8 +67,4 @@ class DragonMonsterTableAsset : public MonsterTableInAsset<DragonMonsterInfo, Dr
 
 }  // namespace ZELRA::Dragon
 
-extern template class Table<ZELRA::Dragon::DragonMonsterInfo>;
-extern template class ModeMonsterTable<ZELRA::Dragon::DragonMonsterInfo>;
-extern template class TableAsset<ZELRA::Dragon::DragonMonsterInfo, ZELRA::Dragon::DragonMonsterTable>;
-extern template class KeyedTableAsset<ZELRA::Dragon::DragonMonsterInfo, ZELRA::Dragon::DragonMonsterTable,
-                                      &ZELRA::Dragon::DragonMonsterInfo::no>;
+RPG_MODE_MONSTER_TABLE_INSTANCES(extern, ZELRA::Dragon::DragonMonsterInfo, ZELRA::Dragon::DragonMonsterTable)

@@ -49,19 +49,12 @@ class GoldCaveDungeon : public ModeWorld {
   GoldCaveDungeon(const GoldCaveDungeon& other);
   ~GoldCaveDungeon() override;
 
-  platform::Routine Load(GameScene* parentScene, const MapInfo* mapData, HeroData* heroData, bool isWarp,
-                         WarpDirection warpDirection, LoadingPercent setLoadingPercent, int loadingStart,
-                         int loadingDelta) override;
-  void OnUpdate(float deltaTime) override;
   void OnHitMonster(const ProjectileHitData& hitData) override;
 
   int64_t GetGainGold() const { return normalGetGold + bossGetGold; }
   // Adds a gold reward to the run's totals; anything else is refused (logged).
   void AddRewardList(const Item::RewardItemData& reward, bool isBoss);
-  // Ends the run; false when it had ended already.
-  bool OnFinish();
 
-  bool IsFinish() const { return isFinish; }
   int32_t MonsterMaxKillCount() const { return monsterMaxKillCount; }
   int64_t NormalGetGold() const { return normalGetGold; }
   int64_t BossGetGold() const { return bossGetGold; }
@@ -69,7 +62,6 @@ class GoldCaveDungeon : public ModeWorld {
   const GoldCaveResultData* ResultData() const { return resultData.get(); }
 
  protected:
-  void Awake() override;
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
   std::unique_ptr<IItemDropBehaviour> CreateItemDropHelper() override;
@@ -77,11 +69,19 @@ class GoldCaveDungeon : public ModeWorld {
   void OnBossDeath(HeroData* heroData, MonsterData* monsterData) override;
   void DropItem(MonsterData* deathMonster) override;
 
+  void OnRunStart() override;
+  const MapInfo* RunMap() const override;
+  // A run without gold fails and spends no entry.
+  bool Gathered() const override { return normalGetGold != 0 || bossGetGold != 0; }
+  // The free daily entry first, else a ticket.
+  bool PayEntry(RunEnd& end) override;
+  // The better of this run and the best record, times the gold bonus.
+  bool PayRun(RunEnd& end) override;
+
  private:
   GoldCaveClearData* Record(HeroData* heroData) const;
   const CharacterRuntimeStat* HeroStats() const;
 
-  bool isFinish = false;
   int32_t monsterMaxKillCount = 0;
   int64_t normalGetGold = 0;
   int64_t bossGetGold = 0;

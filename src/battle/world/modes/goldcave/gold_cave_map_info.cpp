@@ -53,13 +53,7 @@ GoldCaveMapTableAsset::~GoldCaveMapTableAsset() = default;
 
 }  // namespace ZELRA::GoldCave
 
-using ZELRA::GoldCave::GoldCaveMapInfo;
-using ZELRA::GoldCave::GoldCaveMapTable;
-template class Table<GoldCaveMapInfo>;
-template class MapTable<GoldCaveMapInfo>;
-template class TableAsset<GoldCaveMapInfo, GoldCaveMapTable>;
-template class KeyedTableAsset<GoldCaveMapInfo, GoldCaveMapTable, &GoldCaveMapInfo::no>;
-template class MapTableInAsset<GoldCaveMapInfo, GoldCaveMapTable>;
+RPG_MODE_MAP_TABLE_INSTANCES(, ZELRA::GoldCave::GoldCaveMapInfo, ZELRA::GoldCave::GoldCaveMapTable)
 
 void RegisterGoldCaveMapTableTypes() {
   TableTypes::Add<ZELRA::GoldCave::GoldCaveMapTableAsset>("GoldCaveMapTableAsset");

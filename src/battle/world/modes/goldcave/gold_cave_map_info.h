@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/world/map_info.h"
+#include "battle/world/modes/mode_table_instances.h"
 #include "data/map_table.h"
 #include "data/table/csv_data.h"
 
@@ -59,9 +60,4 @@ class GoldCaveMapTableAsset : public MapTableInAsset<GoldCaveMapInfo, GoldCaveMa
 
 }  // namespace ZELRA::GoldCave
 
-extern template class Table<ZELRA::GoldCave::GoldCaveMapInfo>;
-extern template class MapTable<ZELRA::GoldCave::GoldCaveMapInfo>;
-extern template class TableAsset<ZELRA::GoldCave::GoldCaveMapInfo, ZELRA::GoldCave::GoldCaveMapTable>;
-extern template class KeyedTableAsset<ZELRA::GoldCave::GoldCaveMapInfo, ZELRA::GoldCave::GoldCaveMapTable,
-                                      &ZELRA::GoldCave::GoldCaveMapInfo::no>;
-extern template class MapTableInAsset<ZELRA::GoldCave::GoldCaveMapInfo, ZELRA::GoldCave::GoldCaveMapTable>;
+RPG_MODE_MAP_TABLE_INSTANCES(extern, ZELRA::GoldCave::GoldCaveMapInfo, ZELRA::GoldCave::GoldCaveMapTable)

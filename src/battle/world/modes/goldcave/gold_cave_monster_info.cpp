@@ -20,12 +20,7 @@ GoldCaveMonsterTableAsset::~GoldCaveMonsterTableAsset() = default;
 
 }  // namespace ZELRA::GoldCave
 
-using ZELRA::GoldCave::GoldCaveMonsterInfo;
-using ZELRA::GoldCave::GoldCaveMonsterTable;
-template class Table<GoldCaveMonsterInfo>;
-template class ModeMonsterTable<GoldCaveMonsterInfo>;
-template class TableAsset<GoldCaveMonsterInfo, GoldCaveMonsterTable>;
-template class KeyedTableAsset<GoldCaveMonsterInfo, GoldCaveMonsterTable, &GoldCaveMonsterInfo::no>;
+RPG_MODE_MONSTER_TABLE_INSTANCES(, ZELRA::GoldCave::GoldCaveMonsterInfo, ZELRA::GoldCave::GoldCaveMonsterTable)
 
 void RegisterGoldCaveMonsterTableTypes() {
   TableTypes::Add<ZELRA::GoldCave::GoldCaveMonsterTableAsset>("GoldCaveMonsterTableAsset");

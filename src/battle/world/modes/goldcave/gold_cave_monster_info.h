@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "battle/world/mode_monster_info.h"
+#include "battle/world/modes/mode_table_instances.h"
 #include "data/mode_monster_table.h"
 #include "data/table/csv_data.h"
 
@@ -41,8 +42,4 @@ class GoldCaveMonsterTableAsset : public MonsterTableInAsset<GoldCaveMonsterInfo
 
 }  // namespace ZELRA::GoldCave
 
-extern template class Table<ZELRA::GoldCave::GoldCaveMonsterInfo>;
-extern template class ModeMonsterTable<ZELRA::GoldCave::GoldCaveMonsterInfo>;
-extern template class TableAsset<ZELRA::GoldCave::GoldCaveMonsterInfo, ZELRA::GoldCave::GoldCaveMonsterTable>;
-extern template class KeyedTableAsset<ZELRA::GoldCave::GoldCaveMonsterInfo, ZELRA::GoldCave::GoldCaveMonsterTable,
-                                      &ZELRA::GoldCave::GoldCaveMonsterInfo::no>;
+RPG_MODE_MONSTER_TABLE_INSTANCES(extern, ZELRA::GoldCave::GoldCaveMonsterInfo, ZELRA::GoldCave::GoldCaveMonsterTable)

@@ -20,18 +20,17 @@
 #include "app/game_services.h"
 #include "app/launch_options.h"
 #include "app/scenes/ui_test_scene_demo.h"
-#include "app/resources/resource_manager.h"
-#include "app/resources/sprite_atlas_resource_cache.h"
-#include "app/sound/game_event_sfx_type.h"
-#include "app/sound/sound_manager.h"
+#include "resources/resource_manager.h"
+#include "resources/sprite_atlas_resource_cache.h"
+#include "sound/game_event_sfx_type.h"
+#include "sound/sound_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
 #include "battle/world/monster_data.h"
 #include "data/monster_info.h"
 #include "data/table_manager.h"
-#include "demo/inventory_report.h"
-#include "demo/scripted_play.h"
+#include "demo/flows.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/auth_manager.h"
@@ -89,7 +88,7 @@ bool LoadSamplePlayer(UserData& user) {
   // The sample becomes this player's: it keeps the signed-in player's id, not the sample's.
   if (const HeroData* hero = user.CurrentHero(); hero != nullptr && !hero->userId.empty())
     loginData.info.userId = hero->userId;
-  app::StartBuffClock();
+  demo::StartBuffClock();
   user.LoadFrom(loginData);
   // The login worked the red dots out for the player it loaded; this one has its own.
   UI::UIManager::SetNewEvent(user.CurrentHero(), false);
@@ -306,7 +305,7 @@ std::unique_ptr<servers::PlatformServer> StartPlatformServer(const app::LaunchOp
 // plays, and the report only prints.
 class BootReport {
  public:
-  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo, app::LoginPlay& login, bool plays)
+  BootReport(const app::LaunchOptions& options, CloudSaveDemo& demo, demo::LoginPlay& login, bool plays)
       : options_(options), demo_(demo), login_(login), plays_(plays) {
     // The scene loads' own progress lines and the character pools' report, on top of whatever the
     // log shows anyway.
@@ -352,10 +351,10 @@ class BootReport {
           std::printf("play: a new hero; the scripted play starts from the sample saved player\n");
         ReportPlayer(user);
         demo_.Begin(user);
-        app::ReportInventory(*user.CurrentHero());
+        demo::ReportInventory(*user.CurrentHero());
         ReportStats(*user.CurrentHero());
-        app::RunScriptedPlay(user);
-        app::RunUIHelpersPlay(user);
+        demo::RunScriptedPlay(user);
+        demo::RunUIHelpersPlay(user);
         StartSounds();
       }
     }
@@ -372,7 +371,7 @@ class BootReport {
     if (!playRun_ || !GameSceneManager::HasInstance()) return;
     if (options_.seedGiven) platform::Random::InitState(options_.seed);
     const platform::FramePump::Subscription road = pump.Observe([this](int64_t) { battle_.Step(); });
-    const platform::FramePump::Subscription summons = pump.Observe([](int64_t) { app::StepSummonPlay(); });
+    const platform::FramePump::Subscription summons = pump.Observe([](int64_t) { demo::StepSummonPlay(); });
     for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) {
       pump.Step();
       if (battle_.RebirthPending() && !WaitForRebirth(pump)) {
@@ -432,7 +431,7 @@ class BootReport {
  private:
   const app::LaunchOptions& options_;
   CloudSaveDemo& demo_;
-  app::LoginPlay& login_;
+  demo::LoginPlay& login_;
   const bool plays_;
   platform::LogSink previousSink_;
   bool speedApplied_ = false;
@@ -443,7 +442,7 @@ class BootReport {
   int lastPercent_ = -1;
   GameScene* lastScene_ = nullptr;
   int64_t steps_ = 0;
-  app::BattlePlay battle_;
+  demo::BattlePlay battle_;
 };
 
 }  // namespace
@@ -495,10 +494,10 @@ int main(int argc, char** argv) {
   boot.UseServers(gameServer ? gameServer->Address() : options.gameServer,
                   gameServer ? gameServer->GatewayAddress() : options.gameServer + "/gateway",
                   platformServer ? platformServer->Address() : options.platformServer);
-  app::UseRoomServer(options.roomServer);
+  demo::UseRoomServer(options.roomServer);
   boot.StartServices();
   CloudSaveDemo demo;
-  app::LoginPlay login;
+  demo::LoginPlay login;
   // A window's run is the player's: the launch play, the sign-in play and the scripted plays are
   // the headless demo's; in a window the boot report only prints.
   BootReport report(options, demo, login, boot.window() == nullptr);
@@ -506,7 +505,7 @@ int main(int argc, char** argv) {
   // answers are in.
   boot.LoadTitle();
   platform::FramePump::Subscription launchPlay;
-  if (boot.window() == nullptr) launchPlay = pump.Observe([](int64_t) { app::StepTitleLaunchPlay(); });
+  if (boot.window() == nullptr) launchPlay = pump.Observe([](int64_t) { demo::StepTitleLaunchPlay(); });
   const int64_t frames = FramesToRun(options);
   platform::FramePump::Subscription bootReport = pump.Observe([&](int64_t frame) { report.AfterFrame(frame); });
   for (int64_t i = 0; i < frames && !platform::Application::hasQuit(); ++i) pump.Step();
@@ -534,7 +533,7 @@ int main(int argc, char** argv) {
   // The item buff's time left once the play has run, however late the login let it start; shown
   // with the run's other summaries.
   const std::string buffTime = report.playRun() && GameSceneManager::HasInstance()
-                                   ? app::BuffTimeReport(*GameSceneManager::Instance()->userData)
+                                   ? demo::BuffTimeReport(*GameSceneManager::Instance()->userData)
                                    : std::string();
   // Taken once the login's battle scene has played its sounds, however late it came.
   const std::string sounds = MixerSummary();
@@ -542,27 +541,27 @@ int main(int argc, char** argv) {
   // The shop and summon play saves and posts at every step: it runs once the cloud-save demo has
   // read its document back, so that what the demo shows does not depend on when its answers came.
   if (report.playRun() && GameSceneManager::HasInstance()) {
-    const platform::RoutineHandle shop = app::RunShopPlay(*GameSceneManager::Instance()->userData);
+    const platform::RoutineHandle shop = demo::RunShopPlay(*GameSceneManager::Instance()->userData);
     WaitForAnswer(engine, [&] { return !shop.IsRunning(); }, pump.StepFunction());
     const std::unique_ptr<servers::SntpServer> timeServer = servers::SntpServer::StartLoopback();
-    app::RunAdsTimePlay(*GameSceneManager::Instance()->userData, options.developerCommands,
+    demo::RunAdsTimePlay(*GameSceneManager::Instance()->userData, options.developerCommands,
                         {timeServer ? timeServer->port() : uint16_t{0},
                          [&](int64_t ms) { timeServer->SetTransmitTime(servers::SntpServer::FromUnixMilliseconds(ms)); }},
                         pump.StepFunction());
   }
   auto platformLines = std::make_shared<std::string>();
   if (report.playRun()) {
-    const platform::RoutineHandle online = app::RunPlatformPlay(platformLines);
+    const platform::RoutineHandle online = demo::RunPlatformPlay(platformLines);
     WaitForAnswer(engine, [&] { return !online.IsRunning(); }, pump.StepFunction());
   }
   if (report.playRun() && GameSceneManager::HasInstance())
-    app::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
-  if (report.playRun()) app::RunSpendConfirmPlay(pump.StepFunction());
+    demo::RunRoomSyncPlay(*GameSceneManager::Instance()->userData->CurrentHero(), pump.StepFunction());
+  if (report.playRun()) demo::RunSpendConfirmPlay(pump.StepFunction());
   if (report.playRun() && GameSceneManager::HasInstance())
-    app::RunInventoryPlay(*GameSceneManager::Instance()->userData, pump.StepFunction());
+    demo::RunInventoryPlay(*GameSceneManager::Instance()->userData, pump.StepFunction());
   report.PlayBattleRoad(pump, frames);
-  if (report.playRun() && GameSceneManager::HasInstance()) app::RunChatPlay(pump.StepFunction());
-  if (report.playRun() && GameSceneManager::HasInstance()) app::RunRoomsOnlinePlay(pump.StepFunction());
+  if (report.playRun() && GameSceneManager::HasInstance()) demo::RunChatPlay(pump.StepFunction());
+  if (report.playRun() && GameSceneManager::HasInstance()) demo::RunRoomsOnlinePlay(pump.StepFunction());
   // The bodies of the game logs the loopback server has stored, for the mode runs' prints.
   const auto storedLogs = [&] {
     nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
@@ -571,18 +570,18 @@ int main(int argc, char** argv) {
   };
   if (report.playRun() && GameSceneManager::HasInstance()) {
     UserData& user = *GameSceneManager::Instance()->userData;
-    app::RunGoldCavePlay(user, pump.StepFunction(), storedLogs);
-    app::RunDragonDokkebePlay(user, pump.StepFunction(), storedLogs);
-    app::RunChaosCowPlay(user, pump.StepFunction(), storedLogs);
-    app::RunBagPlay(user, pump.StepFunction(), storedLogs);
-    app::RunConsumablesPlay(user, pump.StepFunction(), storedLogs);
-    app::RunSlotOptionPlay(user, pump.StepFunction(), storedLogs);
-    app::RunDecomposePlay(user, pump.StepFunction(), storedLogs);
-    app::RunLevelUpWindowPlay(user, pump.StepFunction(), storedLogs);
-    app::RunTransferWindowPlay(user, pump.StepFunction(), storedLogs);
-    app::RunSwitchWindowPlay(user, pump.StepFunction(), storedLogs);
-    app::RunConvertWindowPlay(user, pump.StepFunction(), storedLogs);
-    app::RunPromotionWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunGoldCavePlay(user, pump.StepFunction(), storedLogs);
+    demo::RunDragonDokkebePlay(user, pump.StepFunction(), storedLogs);
+    demo::RunChaosCowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunBagPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunConsumablesPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunSlotOptionPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunDecomposePlay(user, pump.StepFunction(), storedLogs);
+    demo::RunLevelUpWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunTransferWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunSwitchWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunConvertWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunPromotionWindowPlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

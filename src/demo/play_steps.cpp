@@ -1,9 +1,12 @@
-#include "demo/scripted_play_steps.h"
+#include "demo/play_steps.h"
 
 #include <cstdio>
 #include <string>
 
 #include "app/scenes/game_scene_manager.h"
+#include "battle/world/map_info.h"
+#include "core/composite_format.h"
+#include "platform/enum_names.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/ui_alert.h"
@@ -15,11 +18,10 @@
 #include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/windows/inventory/inventory_window.h"
 
-namespace app {
+namespace demo {
 
 namespace {
 
-constexpr int kFrameLimit = 20000;
 constexpr int kWindowFrameLimit = 60;
 
 InventoryWIndow* OpenedInventory() { return UI::UIManager::Instance()->GetActiveWidget<InventoryWIndow>(); }
@@ -35,8 +37,8 @@ BattleScene* LoadedScene() {
              : nullptr;
 }
 
-bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-  for (int i = 0; i < kFrameLimit; ++i) {
+bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;
     step();
   }
@@ -50,6 +52,11 @@ std::string LastToast() {
 }
 
 std::string TextOf(const platform::Label* label) { return label != nullptr ? label->text() : ""; }
+
+std::string MapName(const MapInfo* row) {
+  if (row == nullptr) return "none";
+  return core::Format("{0}({1})", platform::EnumToString(row->type), row->CurrentLevel());
+}
 
 ScenesRunning::ScenesRunning() : scenes_(GameSceneManager::HasInstance() ? GameSceneManager::Instance() : nullptr) {
   wasPaused_ = scenes_ != nullptr && scenes_->IsPause;
@@ -119,4 +126,4 @@ void CloseInventoryByButton(InventoryWIndow& window, const std::function<void()>
   step();
 }
 
-}  // namespace app
+}  // namespace demo

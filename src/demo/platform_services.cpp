@@ -1,18 +1,18 @@
-// The online services part of the scripted play: what the game server's ping announced (the
-// events running, still shown and over, the event button and the mail badge), then the platform
-// server's exchanges: the backup of the saved document and its restore, a coupon redeemed twice,
-// the mailbox listed and its first mail confirmed, and the server's time. It runs over frames (each
-// platform request waits for the client's one-a-second pacing) and hands its lines over once it is
-// over, so the output does not depend on when the answers came.
+// The online services after the shop: what the game server's ping announced (the events running,
+// still shown and over, the event button and the mail badge), then the platform server's
+// exchanges: the backup of the saved document and its restore, a coupon redeemed twice, the mailbox
+// listed and its first mail confirmed, and the server's time. It runs over frames (each platform
+// request waits for the client's one-a-second pacing) and hands its lines over once it is over, so
+// the output does not depend on when the answers came.
+#include "demo/flows.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
 #include <nlohmann/json.hpp>
 
-#include "demo/scripted_play.h"
 #include "core/ex_coroutine.h"
 #include "data/event_group_data.h"
 #include "data/table_manager.h"
@@ -24,7 +24,7 @@
 #include "platform/enum_names.h"
 #include "platform/routine.h"
 
-namespace app {
+namespace demo {
 
 namespace {
 
@@ -147,4 +147,4 @@ platform::RoutineHandle RunPlatformPlay(std::shared_ptr<std::string> lines) {
   return ExCoroutine::ExStartCoroutine(PlatformPlay(std::move(lines)));
 }
 
-}  // namespace app
+}  // namespace demo

@@ -1,0 +1,291 @@
+#pragma once
+// The headless demo's flows, as the executable calls them: one section per file of src/demo/, in
+// the order the flows first run. The launch and the sign-in look after every frame until the
+// battle scene is up; the opening play runs on its first frame; then, once the boot's answers are
+// in, the shop and the ads, the platform services, the rooms in the town, the spend confirmation
+// and the inventory; the field road for the frames asked; the chat and the online rooms; the five
+// dungeon modes; the bag and its use windows, the slot options; and the equipment growth windows.
+// Nothing of the game calls them.
+#include <nlohmann/json.hpp>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+#include "platform/routine.h"
+
+class HeroData;
+class UserData;
+class MainScene;
+class BattleScene;
+
+namespace demo {
+
+// title_and_sign_in.cpp
+// The launch as the player sees it, printed as it changes: the splash and company logos, the sizes
+// to download, the download question (answered yes, as a player would), each label's progress and
+// the title's texts. Called after every frame; nothing once the title scene has ended.
+void StepTitleLaunchPlay();
+// The launch's sign-in played as a player plays it, one look after every frame: the terms
+// accepted, the guest button of the login panel tapped and its warning confirmed; then what the
+// main scene's login did (the signed-in player, the account loaded, the offline reward step) up
+// to the battle scene. The lines wait until asked for, so that a run prints them in one place.
+class LoginPlay {
+ public:
+  void Step();
+  // The login handed over to the battle scene (or stopped) and the next scene is current.
+  bool Finished() const { return finished_; }
+  bool LoginDone() const { return loginDone_; }
+  // The login built a new account (nothing was saved before).
+  bool NewAccount() const { return newAccount_; }
+  const std::string& Lines() const { return lines_; }
+
+ private:
+  void Print(const std::string& line);
+  void ReportLogin(const MainScene& scene);
+
+  std::string lines_;
+  bool cachedKnown_ = false;
+  bool cached_ = false;
+  bool termsAccepted_ = false;
+  bool guestChosen_ = false;
+  bool warningConfirmed_ = false;
+  bool signedIn_ = false;
+  bool subscribed_ = false;
+  bool loginDone_ = false;
+  bool newAccount_ = false;
+  bool finished_ = false;
+};
+
+// opening_play.cpp
+// Starts the buff clock at the server time, before the player loads, so the saved item buff runs
+// on from the load.
+void StartBuffClock();
+// Prints the hero's inventory by type, the worn slots, the quick slots and stones, and the charm
+// totals, one line each.
+void ReportInventory(const HeroData& hero);
+// The opening play once the battle scene is up, standing in for the field: kills reported to the
+// missions and guide quests, the first-clear drop group supplied, experience over several levels,
+// the map cleared and the next one entered; then the skills learned, the resource kinds loaded, the
+// bonus parts, the growth purse, an item detail window, the hero's records, a bulk promotion and
+// the buffs. It prints what changed.
+void RunScriptedPlay(UserData& user);
+// The badges the login set and the summon pages' toggles kept as UI data (read back on a later run).
+void RunUIHelpersPlay(UserData& user);
+// The item buffs' time left, on unscaled time whatever the game speed.
+std::string BuffTimeReport(const UserData& user);
+
+// shop_and_ads.cpp
+// Purchases of each price type and two weapon summons, run over the following frames; it prints
+// what happened when it ends. A handle that runs nothing when there is no player or manager.
+platform::RoutineHandle RunShopPlay(UserData& user);
+// The loopback time server of the run: its port (0: none) and how to set the time it answers.
+struct TimeServerLink {
+  uint16_t port = 0;
+  std::function<void(int64_t unixMilliseconds)> setTime;
+};
+// After the shop play: three videos through the shop's ad row (closed early, watched from the first
+// provider, then from the second once the first fails its load), the network time beside the
+// device clock, and the developer console's commands (refused in one line without the switch).
+// Frames run through `step`; the lines are printed at the end.
+void RunAdsTimePlay(UserData& user, const std::string& developerCommands, const TimeServerLink& timeServer,
+                    const std::function<void()>& step);
+// A spend confirmation of Gem 500 and Gold 0 confirmed with its OK button, then a second one closed
+// with the back key; prints the rows and both answers. `step` runs one frame.
+void RunSpendConfirmPlay(const std::function<void()>& step);
+
+// platform_services.cpp
+// The ping's events and mail badge, then the platform server's backup and restore, a coupon
+// redeemed twice, the mailbox and the server time; its lines are in `lines` once it has ended. A
+// handle that runs nothing without a manager or tables.
+platform::RoutineHandle RunPlatformPlay(std::shared_ptr<std::string> lines);
+
+// rooms_online.cpp (linked with the executable only: it plays a scripted room player of servers/)
+// The rooms and chat services of the run: the room server at HOST:PORT (empty or malformed: the
+// in-process hubs).
+void UseRoomServer(const std::string& address);
+// In the town, standing in for the room client and the windows: the hero's room stream as a second
+// player of the in-process hub reads it for a few ticks, a room chat line sent offline, and three
+// window renderers (the hero, a monster, an NPC) with their places, facings and party. `step` runs
+// one frame.
+void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
+// In the field, standing in for the other players: the chat panel on channel 1 of the embedded
+// chat hub (a second player's two lines, the operator's notice, the player's line with a bad word)
+// and then on the local channel of a room shared with that player, each step's lines printed as
+// the panel shows them. `step` runs one frame.
+void RunChatPlay(const std::function<void()>& step);
+// On a town or field map: the online switch on (standing in for the minimap's toggle), a second
+// player in the map's room (a scripted one on the hub; over a room server, another game process)
+// spawned through the handshake, walking, chatting and leaving, then the switch off.
+void RunRoomsOnlinePlay(const std::function<void()>& step);
+
+// bag_and_items.cpp
+// The inventory window through the bottom menu: the weapon list, the Sword filter, a tap that opens
+// the info window (its rows marked against the worn weapon) whose Equip button equips, and the
+// save marks of the close; the weapon worn before is put back. step runs one frame.
+void RunInventoryPlay(UserData& user, const std::function<void()>& step);
+// After the mode runs, on a town or field map: the bag opened on its Box tab through the shortcut,
+// sorted by count descending and every weapon box opened at once (the use-all's game log read back
+// through storedLogs); then the power-saving screen after 30 s idle, black 20 s later, touched and
+// slid open. step runs one frame.
+void RunBagPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// After the bag play: a chest and five random boxes through the slider, an HP potion registered
+// into the potion slot, three buff potions drunk at once (their game log read back through
+// storedLogs) and a select box with one item taken, each through its use window.
+void RunConsumablesPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// The slot-option dice through the slot-option page and the dice popup: a preset bought and
+// switched back, one roll, a run with the S filter, the save and the close; the same step and
+// stored logs.
+void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+
+// field_road.cpp
+// The skills on the field road, one look after every frame of the road: the hero's uses, MP spent
+// and cool-down waits per skill, one press of a skill slot of the HUD short of MP, the bosses'
+// telegraphs and summons, and the hero's skill hits against its weapon hits.
+class SkillPlay {
+ public:
+  // onField: the scene shows a field map with its world; manualPlay: the HUD's auto toggle is off, so
+  // a skill slot press uses the skill.
+  void Step(BattleScene* scene, bool onField, bool manualPlay = false);
+  float FieldTime() const { return fieldTime_; }
+  bool Pressed() const { return pressed_ && !toastPending_; }
+  std::string Summary() const;
+
+ private:
+  struct SkillUse {
+    int uses = 0;
+    int64_t mp = 0;
+    float waited = 0.0f;
+    float lastUse = 0.0f;
+  };
+  void Print(const std::string& line);
+  void WatchHero(float deltaTime);
+  void PressShortOfMp();
+  void WatchBosses();
+
+  platform::ObjectRef<BattleScene> scene_;
+  std::map<int32_t, SkillUse> skills_;
+  std::map<int32_t, size_t> marked_;
+  std::set<int32_t> summoned_;
+  float lastTime_ = -1.0f;
+  float fieldTime_ = 0.0f;
+  bool pressed_ = false;
+  // The slot's press is raised in the next frame, and its toast then.
+  bool toastPending_ = false;
+  std::string pressLine_;
+  int skillHits_ = 0, weaponHits_ = 0, telegraphs_ = 0, summons_ = 0;
+};
+
+// The battle screen's controls on the first field map, through the input widget as a player
+// would use them: a 200-pixel drag of the joystick (the hero walks), a tap on a monster (the hero's
+// fixed target), the auto toggle cycled to manual play for the skills play's slot press and back
+// to auto battle, and after a first clear the next-map button.
+class BattleControlsPlay {
+ public:
+  // fighting: the hero fights on a field map it has not cleared; skillPressed: the skills play
+  // pressed its skill slot.
+  void Step(bool fighting, bool skillPressed);
+  // The skills play may press a skill slot: manual play is on.
+  bool ManualPlay() const { return manual_; }
+  // Clicks the next-map button when the HUD shows it; false when it is hidden.
+  bool ClickNextMapButton();
+
+ private:
+  void Print(const std::string& line);
+  // Presses the toggle until it shows that mode; the toasts of each press.
+  std::string CycleTo(int mode);
+
+  int stage_ = 0;
+  float stageAt_ = 0.0f;
+  float walkFromX_ = 0.0f, walkFromY_ = 0.0f;
+  int tappedId_ = -1;
+  int tapTries_ = 0;
+  bool manual_ = false;
+  float fightTime_ = 0.0f;
+  float lastTime_ = -1.0f;
+};
+
+// The field road once the battle scene is up, one look after every frame: each load, kills, gold
+// credited, level-ups, the boss, first clears, warps, the deaths and the rebirths, printed as they
+// happen. It presses the next-map button, standing in for the HUD, and, after a death, the death
+// window's paid rebirth (its town rebirth once the gems are spent); the boss comes through the
+// kill counter (field_hud.cpp). The road goes on after a rebirth; its kills are also counted by
+// ten minutes of game time.
+class BattlePlay {
+ public:
+  static constexpr float KILL_STRETCH_SECONDS = 600.0f;
+
+  void Step();
+  std::string Summary() const;
+  // The paid rebirth was pressed and its save has not answered yet.
+  bool RebirthPending() const { return rebirthPressed_ && deadAt_ >= 0.0f; }
+  // Kills of each ten minutes of game time since the road began, the last one maybe partial.
+  const std::vector<int>& KillsByStretch() const { return stretchKills_; }
+
+ private:
+  void Print(const std::string& line);
+
+  platform::ObjectRef<BattleScene> scene_;
+  std::vector<std::string> summary_;
+  float loadedAt_ = 0.0f;
+  float deadAt_ = -1.0f;
+  bool nextPressed_ = false;
+  bool rebirthPressed_ = false;
+  bool warpSeen_ = false;
+  bool lastClear_ = false;
+  int lastKills_ = -1;
+  int lastLevel_ = 0;
+  int64_t lastGold_ = 0;
+  std::string lastMap_;
+  bool townRebirthPressed_ = false;
+  // Whether a rebirth's HUD refresh has been shown once.
+  bool rebirthHudShown_ = false;
+  float roadStart_ = -1.0f;
+  std::vector<int> stretchKills_;
+  int loads_ = 0, warps_ = 0, kills_ = 0, clears_ = 0, deaths_ = 0, rebirths_ = 0, townRebirths_ = 0;
+  int64_t credited_ = 0;
+  SkillPlay skills_;
+  BattleControlsPlay controls_;
+};
+
+// field_pet_and_summons.cpp
+// The summons on the field road, one look after every road frame: the hero learns and casts the
+// alter-ego skill and the twin summon, the summons with their lives, the twin summon's second cast
+// replacing its first wolves, the kills its summons are credited with (also by removed ones), the
+// alter ego's stats against its master's and its end.
+void StepSummonPlay();
+
+// dungeon_modes.cpp
+// Three Gold Cave runs once the field road has ended, entered and left as the lobby and the result
+// window would: the free entry, then a ticket, then a run with auto battle off that gathers nothing.
+// step runs one frame; storedLogs gives the bodies of the game logs the game server has stored.
+void RunGoldCavePlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// A Dragon run and a Dokkebe run after the Gold Cave runs, entered and left as the lobbies and the
+// result windows would; the same step and stored logs.
+void RunDragonDokkebePlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+// Two Chaos tower runs (a first clear, then the same floor again) and two Cow ranch runs (one paid
+// in experience, one with auto battle off that gathers nothing), entered and left as the lobbies
+// and the result windows would. step runs one frame; storedLogs as for the Gold Cave.
+void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
+
+// equipment_growth.cpp
+// Two spare copies of a sword decomposed through the decomposition window: the count popup, the
+// confirmation, the stones and the game log the server stored. step runs one frame; storedLogs as
+// for the Gold Cave.
+void RunDecomposePlay(UserData& user, const std::function<void()>& step,
+                      const std::function<nlohmann::ordered_json()>& storedLogs);
+// The growth windows after the decomposition, each through the info or action window as a player
+// uses it: level-up and upgrade, transfer, switch, conversion and promotion; the same step and
+// stored logs.
+void RunLevelUpWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
+void RunTransferWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
+void RunSwitchWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
+void RunConvertWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
+void RunPromotionWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
+
+}  // namespace demo

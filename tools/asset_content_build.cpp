@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/resources/asset_set.h"
+#include "resources/asset_set.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/world/map_component_types.h"
 #include "platform/animation/skeleton_data.h"

@@ -1,6 +1,6 @@
 // What content refers to across files, one line per column or template field: the data build
 // checks each (content_reference_check.h). A new table adds its reference columns here.
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "tools/content_reference_check.h"
 
 namespace tools {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "tools/content_files.h"
@@ -22,6 +23,13 @@ constexpr const char* kComposingKeys[] = {"base", "template", "set", "add", "rem
 
 bool IsComposingKey(const std::string& key) {
   return std::find(std::begin(kComposingKeys), std::end(kComposingKeys), key) != std::end(kComposingKeys);
+}
+
+// The node's own members that "set" may change beside its components.
+constexpr const char* kNodeMembers[] = {"name", "active", "position", "rotation", "scale"};
+
+bool IsNodeMember(const std::string& key) {
+  return std::find(std::begin(kNodeMembers), std::end(kNodeMembers), key) != std::end(kNodeMembers);
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -213,13 +221,31 @@ AssetJson TemplateExpander::ExpandNode(const AssetJson& source, const std::strin
 
   if (const auto add = source.find("add"); add != source.end()) {
     if (!add->is_object()) fail("\"add\": expected an object of paths");
-    for (const auto& [path, children] : add->items()) {
-      if (!children.is_array()) fail("\"add\" " + Quoted(path) + ": expected an array of nodes");
+    for (const auto& [path, what] : add->items()) {
+      const std::string where = "\"add\" " + Quoted(path);
+      // An array of children, or an object of "components" and "children" to append.
+      const AssetJson none = AssetJson::array();
+      const AssetJson* children = &what;
+      const AssetJson* components = &none;
+      if (what.is_object()) {
+        for (const auto& [key, value] : what.items())
+          if ((key != "components" && key != "children") || !value.is_array())
+            fail(where + ": expected arrays of \"components\" and \"children\", found " + Quoted(key));
+        children = what.contains("children") ? &what["children"] : &none;
+        components = what.contains("components") ? &what["components"] : &none;
+      } else if (!what.is_array()) {
+        fail(where + ": expected an array of nodes");
+      }
       AssetJson& target = *locate("add", path).node;
-      AssetJson& list = target["children"];
-      if (list.is_null()) list = AssetJson::array();
-      if (!list.is_array()) fail("\"add\" " + Quoted(path) + ": its \"children\" is not an array");
-      for (const AssetJson& child : children) list.push_back(ExpandNode(child, file, Below(here, path), false, composes));
+      for (const auto& [key, values] : {std::pair{"components", components}, std::pair{"children", children}}) {
+        if (values->empty()) continue;
+        AssetJson& list = target[key];
+        if (list.is_null()) list = AssetJson::array();
+        if (!list.is_array()) fail(where + ": its " + Quoted(key) + " is not an array");
+        for (const AssetJson& value : *values)
+          list.push_back(std::string(key) == "children" ? ExpandNode(value, file, Below(here, path), false, composes)
+                                                        : value);
+      }
     }
   }
 
@@ -230,6 +256,11 @@ AssetJson TemplateExpander::ExpandNode(const AssetJson& source, const std::strin
       if (!byType.is_object()) fail(where + ": expected an object of component types");
       AssetJson& target = *locate("set", path).node;
       for (const auto& [type, members] : byType.items()) {
+        if (IsNodeMember(type)) {
+          if (members.is_object() || members.is_null()) fail(where + ": " + type + ": a node member takes a value");
+          target[type] = members;
+          continue;
+        }
         if (!members.is_object() && !members.is_null())
           fail(where + ": " + type + ": expected an object of members, or null");
         AssetJson* components = nullptr;
@@ -284,9 +315,173 @@ bool ExpandTemplates(const fs::path& templatesDir, std::vector<ExpandedTemplate>
   return ok;
 }
 
+namespace {
+
+// The lines a file shares with others: its text without indentation, blank lines left out.
+struct SourceLines {
+  std::string path;
+  std::vector<std::string> text;
+  std::vector<size_t> number;  // 1-based, in the file
+};
+
+SourceLines ReadSourceLines(const std::string& path, const std::string& source) {
+  SourceLines lines{path, {}, {}};
+  size_t number = 0;
+  size_t start = 0;
+  while (start <= source.size()) {
+    const size_t end = std::min(source.find('\n', start), source.size());
+    ++number;
+    const std::string_view line = std::string_view(source).substr(start, end - start);
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first != std::string_view::npos) {
+      const size_t last = line.find_last_not_of(" \t\r");
+      lines.text.emplace_back(line.substr(first, last - first + 1));
+      lines.number.push_back(number);
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Where a component's link leads, or the reason it leads nowhere.
+bool FollowLink(const AssetJson& node, const std::string& path, const RequiredLink& link, std::string& reason) {
+  // Locate hands out places to change; the link is looked up on a copy of the node.
+  AssetJson copy = node;
+  Place place;
+  if (!Locate(copy, path, place, reason)) return false;
+  if (link.target == nullptr || *link.target == '\0') return true;
+  const std::string targets = link.target;
+  if (const auto components = place.node->find("components"); components != place.node->end() && components->is_array())
+    for (const AssetJson& component : *components) {
+      if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+      const std::string type = component["type"].get<std::string>();
+      size_t start = 0;
+      while (start <= targets.size()) {
+        const size_t bar = std::min(targets.find('|', start), targets.size());
+        if (targets.compare(start, bar - start, type) == 0) return true;
+        start = bar + 1;
+      }
+    }
+  reason = "the node " + Quoted(path) + " has no " + targets + " component";
+  return false;
+}
+
+void CheckNodeLinks(const AssetJson& node, const std::string& parent, const std::string& file,
+                    const std::vector<RequiredLink>& links, std::vector<std::string>& messages) {
+  if (!node.is_object()) return;
+  std::string here = parent;
+  if (const auto name = node.find("name"); name != node.end() && name->is_string())
+    here = Below(parent, name->get<std::string>());
+  if (const auto components = node.find("components"); components != node.end() && components->is_array())
+    for (const AssetJson& component : *components) {
+      if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+      const std::string type = component["type"].get<std::string>();
+      for (const RequiredLink& link : links) {
+        if (type != link.component) continue;
+        if (link.onlyWith != nullptr) {
+          const auto with = component.find(link.onlyWith);
+          if (with == component.end() || !with->is_boolean() || !with->get<bool>()) continue;
+        }
+        const std::string what = file + ": error: node " + here + ": " + type + "." + link.member + " ";
+        const auto member = component.find(link.member);
+        if (member == component.end() || !member->is_string() ||
+            (member->get<std::string>().empty() && !link.emptyIsSelf)) {
+          messages.push_back(what +
+                             "links nothing: the game would find the part by its usual name at run time; link it by "
+                             "its path below the node");
+          continue;
+        }
+        std::string reason;
+        if (!FollowLink(node, member->get<std::string>(), link, reason))
+          messages.push_back(what + Quoted(member->get<std::string>()) + ": " + reason);
+      }
+    }
+  if (const auto children = node.find("children"); children != node.end() && children->is_array())
+    for (const AssetJson& child : *children) CheckNodeLinks(child, here, file, links, messages);
+}
+
+}  // namespace
+
+const std::vector<RequiredLink>& RequiredLinks() {
+  // The components that look a part up by its usual name, with a warning, when their template
+  // does not link it (ComponentHelper::AutoLink and the sprite animator's own image); links the
+  // code looks up quietly, such as an item icon's frame, are the template's choice.
+  static const std::vector<RequiredLink> links = {
+      {"UIItemIcon", "itemAnchor", "UIItemAnchor"},
+      {"UIItemIcon", "countLabel", "Label", "useCountLabel"},
+      {"UIBagItem", "itemAnchor", "UIItemAnchor"},
+      {"UIBagItem", "countLabel", "Label", "useCountLabel"},
+      {"UIInventoryItem", "itemAnchor", "UIItemAnchor"},
+      {"UIInventoryItem", "countLabel", "Label", "useCountLabel"},
+      {"UIItemUpgradeIcon", "itemAnchor", "UIItemAnchor"},
+      {"UIItemUpgradeIcon", "countLabel", "Label", "useCountLabel"},
+      {"UISpriteAnimator", "image", "Image", nullptr, true},
+      {"PageEquipment", "itemScroll", "UIInventoryItemScroll"},
+      {"FadeWindow", "background", "Image"},
+      {"LoadingWindow", "slider", "Slider"},
+      {"LoadingWindow", "rateLabel", "Label"},
+      {"LoadingWindow", "messageLabel", "Label"},
+      {"ServerWaitWindow", "visiableObject", ""},
+      {"Gate", "animator", "Animator", nullptr, true},
+      {"Gate", "gateOnAnimator", "Animator", nullptr, true},
+      {"Gate", "gateCollider", "CircleCollider2D|BoxCollider2D", nullptr, true},
+  };
+  return links;
+}
+
+bool CheckTemplateLinks(const std::vector<ExpandedTemplate>& templates, const std::vector<RequiredLink>& links,
+                        std::vector<std::string>& messages) {
+  const size_t before = messages.size();
+  for (const ExpandedTemplate& expanded : templates)
+    CheckNodeLinks(expanded.tree, "", expanded.source.generic_string(), links, messages);
+  return messages.size() == before;
+}
+
+bool CheckRepeatedLines(const fs::path& templatesDir, std::vector<std::string>& messages, size_t minLines) {
+  if (minLines == 0) return true;
+  std::vector<SourceLines> files;
+  for (const fs::path& file : FilesWith(templatesDir, ".json", true)) {
+    std::string text;
+    if (!ReadText(file, text)) continue;  // the expansion says so
+    files.push_back(ReadSourceLines(file.generic_string(), text));
+  }
+  // Every run of minLines lines by where it first stands; a run standing in another file is a copy.
+  std::map<std::vector<std::string>, std::pair<size_t, size_t>> firstSeen;  // file index, line index
+  std::set<std::pair<size_t, size_t>> reported;                            // pairs of files
+  bool ok = true;
+  for (size_t f = 0; f < files.size(); ++f) {
+    const std::vector<std::string>& text = files[f].text;
+    for (size_t i = 0; i + minLines <= text.size(); ++i) {
+      std::vector<std::string> run(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                   text.begin() + static_cast<std::ptrdiff_t>(i + minLines));
+      const auto [it, fresh] = firstSeen.try_emplace(std::move(run), f, i);
+      if (fresh || it->second.first == f) continue;
+      const auto [g, j] = it->second;
+      if (!reported.insert({g, f}).second) continue;
+      // The whole shared run, for the message.
+      size_t length = minLines;
+      while (i + length < text.size() && j + length < files[g].text.size() &&
+             text[i + length] == files[g].text[j + length])
+        ++length;
+      const SourceLines& a = files[g];
+      const SourceLines& b = files[f];
+      messages.push_back(a.path + ":" + std::to_string(a.number[j]) + ": error: lines " + std::to_string(a.number[j]) +
+                         "-" + std::to_string(a.number[j + length - 1]) + " stand again in " + b.path + " lines " +
+                         std::to_string(b.number[i]) + "-" + std::to_string(b.number[i + length - 1]) + " (" +
+                         std::to_string(length) + " lines); make them one part under " + TEMPLATE_PART_FOLDER +
+                         " and instance it with \"template\"");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 bool BuildTemplates(const std::string& contentDir, std::vector<BuiltFile>& files, std::vector<std::string>& messages) {
   std::vector<ExpandedTemplate> templates;
-  const bool ok = ExpandTemplates(fs::path(contentDir) / "templates", templates, messages);
+  const fs::path templatesDir = fs::path(contentDir) / "templates";
+  bool ok = ExpandTemplates(templatesDir, templates, messages);
+  if (!CheckTemplateLinks(templates, RequiredLinks(), messages)) ok = false;
+  if (!CheckRepeatedLines(templatesDir, messages)) ok = false;
   for (ExpandedTemplate& expanded : templates)
     files.push_back({"templates/" + expanded.path,
                      expanded.composes ? expanded.tree.dump(2) + "\n" : std::move(expanded.sourceText)});

@@ -102,6 +102,13 @@ TEST_F(TemplateBuildTest, VariantsExpandIntoWholeTrees) {
        Dialog("UIOuter", R"({"type": "Canvas", "order": 600})", R"({"type": "Image"}, {"type": "Sorter"})", "Inner",
               kOkButton, R"(, {"name": "Button", "components": [{"type": "Rect", "size": [200, 70]}, {"type": "Button"}],
                   "children": [{"name": "Text", "components": [{"type": "Label", "text": "", "fontSize": 28}]}]})")},
+      {"set on the node's own members renames and hides it; add appends components and children",
+       R"({"name": "UIPopup", "base": "part/dialog.json", "set": {"Popup": {"name": "Frame", "active": false}},
+          "add": {"Popup": {"components": [{"type": "Page"}], "children": [{"name": "Note"}]}}})",
+       R"({"name": "UIPopup", "components": [{"type": "Canvas", "order": 600}], "children": [
+            {"name": "Frame", "active": false, "components": [{"type": "Image"}, {"type": "Sorter"}, {"type": "Page"}],
+             "children": [{"name": "Title", "components": [{"type": "Label", "text": ""}]}, )" +
+           std::string(kOkButton) + R"(, {"name": "Note"}]}]})"},
   };
   files["prefab/inner.json"] = R"({"name": "UIInner", "base": "part/dialog.json", "set": {"Popup/Title": {"Label": {"text": "Inner"}}}})";
   for (const Case& c : cases) {
@@ -158,6 +165,10 @@ TEST_F(TemplateBuildTest, AProblemFailsNamingTheFileThePathAndTheBase) {
        R"(templates/prefab/v.json: error: node V: "set" needs "base" beside it)"},
       {"a base on a child", R"({"name": "V", "children": [{"name": "C", "base": "part/button.json"}]})",
        R"(templates/prefab/v.json: error: node V/C: a child is an instance of another file with "template", not "base")"},
+      {"a node member given an object", R"({"name": "V", "base": "part/dialog.json", "set": {"Popup": {"active": {}}}})",
+       R"(templates/prefab/v.json: error: node V: "set" "Popup": active: a node member takes a value (base "part/dialog.json"))"},
+      {"add given an object with another key", R"({"name": "V", "base": "part/dialog.json", "add": {"Popup": {"nodes": []}}})",
+       R"(templates/prefab/v.json: error: node V: "add" "Popup": expected arrays of "components" and "children", found "nodes" (base "part/dialog.json"))"},
       {"a broken part, said where it is",
        R"({"name": "V", "base": "part/broken.json"})",
        R"(templates/part/broken.json: error: node Broken: "remove" "Nothing": no node "Nothing" (base "part/button.json"))"},
@@ -220,6 +231,81 @@ TEST_F(TemplateBuildFolderTest, ABrokenPartIsSaidOnceAndItsVariantsLeftOut) {
   EXPECT_EQ(messages, std::vector<std::string>{part + ": error: node Broken: does not exist (base \"part/missing.json\")"});
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].path, "templates/prefab/c.json");
+}
+
+// A template that copies another's lines instead of instancing a part fails the build, naming both
+// files and where the lines stand; parts count, indentation and blank lines do not.
+TEST_F(TemplateBuildFolderTest, TwoTemplatesSharingTwentyLinesFailNamingBoth) {
+  const auto cells = [](int count, const std::string& indent, bool blankLine) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      text += indent + R"({"name": "Cell)" + std::to_string(i) + R"(", "components": [{"type": "Rect"}]},)" + "\n";
+      if (blankLine && i == 3) text += "\n";
+    }
+    return text;
+  };
+  const std::string templates = (root / "templates").generic_string();
+  struct Case {
+    const char* what;
+    int shared;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"twenty lines", 20,
+       {templates + "/part/cells.json:2: error: lines 2-21 stand again in " + templates +
+        R"(/prefab/window.json lines 3-23 (20 lines); make them one part under part/ and instance it with "template")"}},
+      {"nineteen lines", 19, {}},
+  };
+  for (const Case& c : cases) {
+    Write("part/cells.json", "{\"name\": \"Cells\", \"children\": [\n" + cells(c.shared, "  ", false) + "  {\"name\": \"Last\"}]}\n");
+    Write("prefab/window.json", "{\"name\": \"Window\",\n \"children\": [\n" + cells(c.shared, "      ", true) +
+                                    "  {\"name\": \"Other\"}]}\n");
+    std::vector<tools::BuiltFile> files;
+    std::vector<std::string> messages;
+    EXPECT_EQ(tools::BuildTemplates(root.string(), files, messages), c.messages.empty()) << c.what;
+    EXPECT_EQ(messages, c.messages) << c.what;
+  }
+}
+
+// A template that leaves a link the code requires empty, or links it to the wrong node, fails the
+// build naming the file, the node and the link; one the code does not need then passes.
+TEST_F(TemplateBuildFolderTest, AMissingOrBrokenRequiredLinkFailsTheBuild) {
+  const std::string templates = (root / "templates").generic_string();
+  const std::string nothing =
+      " links nothing: the game would find the part by its usual name at run time; link it by its path below the node";
+  struct Case {
+    const char* what;
+    std::string icon;   // the icon component's members after its type
+    std::string image;  // the animator's members after its type
+    std::string message;
+  };
+  const Case cases[] = {
+      {"every link given", R"(, "itemAnchor": "itemAnchor", "useCountLabel": true, "countLabel": "TextCount")",
+       R"(, "image": "")", ""},
+      {"no count label needed without useCountLabel", R"(, "itemAnchor": "itemAnchor")", R"(, "image": "")", ""},
+      {"the picture left out", R"(, "useCountLabel": false)", R"(, "image": "")",
+       templates + "/prefab/window.json: error: node Window/Icon: UIItemIcon.itemAnchor" + nothing},
+      {"the count left out while counting", R"(, "itemAnchor": "itemAnchor", "useCountLabel": true)", R"(, "image": "")",
+       templates + "/prefab/window.json: error: node Window/Icon: UIItemIcon.countLabel" + nothing},
+      {"the animator's image left out, in the part", R"(, "itemAnchor": "itemAnchor")", "",
+       templates + "/prefab/window.json: error: node Window/Icon/itemAnchor/icon: UISpriteAnimator.image" + nothing},
+      {"a link naming no node", R"(, "itemAnchor": "Anchor")", R"(, "image": "")",
+       templates + R"(/prefab/window.json: error: node Window/Icon: UIItemIcon.itemAnchor "Anchor": no node "Anchor")"},
+      {"a link to a node without the part", R"(, "itemAnchor": "TextCount")", R"(, "image": "")",
+       templates +
+           R"(/prefab/window.json: error: node Window/Icon: UIItemIcon.itemAnchor "TextCount": the node "TextCount" has no UIItemAnchor component)"},
+  };
+  for (const Case& c : cases) {
+    Write("part/icon.json", R"({"name": "Icon", "components": [{"type": "UIItemIcon")" + c.icon + R"(}], "children": [
+        {"name": "itemAnchor", "components": [{"type": "UIItemAnchor"}],
+         "children": [{"name": "icon", "components": [{"type": "Image"}, {"type": "UISpriteAnimator")" + c.image + R"(}]}]},
+        {"name": "TextCount", "components": [{"type": "Label"}]}]})");
+    Write("prefab/window.json", R"({"name": "Window", "children": [{"name": "Icon", "template": "part/icon.json"}]})");
+    std::vector<tools::BuiltFile> files;
+    std::vector<std::string> messages;
+    EXPECT_EQ(tools::BuildTemplates(root.string(), files, messages), c.message.empty()) << c.what;
+    EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message}) << c.what;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"

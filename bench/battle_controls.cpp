@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/collision_parts.h"
 #include "battle/characters/drop_object.h"
 #include "battle/characters/monster.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_look.h"
 #include "battle/characters/character_manager.h"
@@ -15,6 +15,7 @@
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/character_action_controller.h"
 #include "battle/world/field_map_info.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/game_config.h"
 #include "battle/world/monster_data.h"
 #include "battle/world/relation_manager.h"
@@ -79,7 +80,7 @@ void BM_OnHitDamageEveryStep(benchmark::State& state) {
   // A field map, and bands that cut a level-500 hero's damage against a level-1000 monster.
   GameConfig config;
   config.levelDamageRate = {{0.5f, 0.3f, platform::Color::white()}, {0.7f, 0.6f, platform::Color::white()}};
-  ResourceManager::Instance()->SetGameConfig(&config);
+  BattleAssets::SetGameConfig(&config);
   auto* world = engine.CreateNode("world")->AddComponent<FieldWorld>();
   world->row.type = MapType::Field;
   world->SetCurrentWorld();
@@ -138,7 +139,7 @@ void BM_OnHitDamageEveryStep(benchmark::State& state) {
     benchmark::DoNotOptimize(hit);
   }
   state.counters["damage_per_hit"] = static_cast<double>(dealt) / static_cast<double>(state.iterations());
-  ResourceManager::Instance()->SetGameConfig(nullptr);
+  BattleAssets::SetGameConfig(nullptr);
 }
 BENCHMARK(BM_OnHitDamageEveryStep);
 

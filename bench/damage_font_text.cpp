@@ -11,7 +11,7 @@
 
 #include "allocation_count.h"
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/asset_catalog.h"
 #include "platform/clock.h"
 #include "platform/engine.h"

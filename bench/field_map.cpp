@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/game_scenes.h"
@@ -37,7 +37,7 @@
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
 #include "battle/world/monster_spawn_behaviour.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "data/register_table_types.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_controller.h"

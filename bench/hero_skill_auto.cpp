@@ -15,7 +15,7 @@
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/hero_skill.h"
 #include "battle/world/relation_manager.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "model/player/hero_data.h"
 #include "platform/clock.h"
 #include "platform/engine.h"

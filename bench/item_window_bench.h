@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/plain_game_scene.h"
 #include "model/player/hero_data.h"

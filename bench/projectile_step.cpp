@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/collision_parts.h"
 #include "battle/combat/action_data.h"
@@ -20,6 +20,7 @@
 #include "battle/combat/projectile.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_manager.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/relation_manager.h"
 #include "bench_characters.h"
 #include "platform/asset_catalog.h"
@@ -60,7 +61,7 @@ struct Content {
       const std::string file = std::string("projectiles/") + name + ".json";
       std::ofstream(path / file) << json;
       locations.push_back({std::string("projectile/") + name, file, ProjectileData::TYPE_NAME,
-                           {ResourceManager::PROJECTILE_LABEL}});
+                           {BattleAssets::PROJECTILE_LABEL}});
     }
     std::ofstream(path / platform::Assets::CATALOG_FILE) << platform::Assets::CatalogText(locations);
   }
@@ -80,7 +81,7 @@ struct Battle {
     platform::Random::InitState(7);
     RelationManager::Instance()->Initialize();
     ResourceManager* resources = ResourceManager::Instance();
-    const platform::RoutineHandle rows = resources->StartRoutine(resources->LoadProjectileDatas());
+    const platform::RoutineHandle rows = resources->StartRoutine(BattleAssets::LoadProjectileDatas(*resources));
     for (int i = 0; i < 20 && rows.IsRunning(); ++i) engine.RunFrame(kStep);
     auto prefab = platform::SceneNode::CreateTemplate("projectile");
     prefab->AddComponent<Projectile>();

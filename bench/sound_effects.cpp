@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/sound/audio_manager.h"
+#include "sound/audio_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/clock.h"

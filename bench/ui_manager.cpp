@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/log.h"

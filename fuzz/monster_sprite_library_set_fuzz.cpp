@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/resources/asset_set.h"
+#include "resources/asset_set.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

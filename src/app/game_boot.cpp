@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "app/game_services.h"
-#include "app/resources/addressable_loader.h"
+#include "resources/addressable_loader.h"
 #include "app/scenes/game_scenes.h"
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "app/window_run.h"
 #include "core/log_util.h"
 #include "net/ads_settings.h"

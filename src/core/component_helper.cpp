@@ -1,7 +1,7 @@
 #include "core/component_helper.h"
 
 #include "core/log_util.h"
-#include "ui/framework/ui_helper.h"
+#include "core/object_path.h"
 
 void ComponentHelper::AutoLink(const platform::SceneNode* root, platform::SceneNode*& gameObject,
                                std::string_view objectRelativePath) {
@@ -19,7 +19,7 @@ void ComponentHelper::AutoLink(const platform::SceneNode* root, platform::SceneN
 void ComponentHelper::LogComponentLink(bool linked, const platform::SceneNode* root, std::string_view objectRelativePath,
                                        const std::string& componentType) {
   const std::string path(objectRelativePath);
-  const std::string rootPath = UIHelper::GetObjectPath(root, nullptr);
+  const std::string rootPath = core::GetObjectPath(root, nullptr);
   if (linked) {
     LogUtil::LogWarning("임시로 컴포넌트를 연결하였습니다. 프리펩에서 직접 링크해주세요. 컴포넌트 타입[" + componentType +
                         "] 이름 [" + path + "] rootPath:" + rootPath);

@@ -1,5 +1,5 @@
 #include "core/cooltime_data.h"
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 
-float CooltimeClock::Now() { return GameSceneManager::GameTime(); }
+float CooltimeClock::Now() { return GameContext::GameTime(); }

@@ -126,6 +126,7 @@ class EnumHelper {
   static inline std::optional<MemberTable> memberValueTable;
 };
 
+// The dispatch names the game's enumerations: defined with them, in data/enum_helper_dispatch.cpp.
 template <>
 class EnumHelper<void> {
  public:

@@ -13,9 +13,6 @@
 #include "core/string_builder_pool.h"
 #include "core/string_helper.h"
 #include "core/unicode_text.h"
-#include "data/constant_data.h"
-#include "data/table_manager.h"
-#include "net/badword_table.h"
 
 namespace {
 
@@ -25,6 +22,14 @@ constexpr int64_t kSecondsPerMinute = 60;
 constexpr int32_t kKoreanLanguage = 1;
 
 bool IsKoreanStyle() { return LanguageManager::CurrentLanguage() == kKoreanLanguage; }
+
+StringManager::UnitNumberSource unitNumberSource = nullptr;
+StringManager::BadwordListSource badwordNamesSource = nullptr;
+StringManager::BadwordListSource badwordChatSource = nullptr;
+
+int32_t EnableUnitNumber() { return unitNumberSource != nullptr ? unitNumberSource() : 0; }
+const BadwordList* BadwordNames() { return badwordNamesSource != nullptr ? badwordNamesSource() : nullptr; }
+const BadwordList* BadwordChat() { return badwordChatSource != nullptr ? badwordChatSource() : nullptr; }
 
 template <class I>
 std::string_view DecimalDigits(char (&buffer)[24], I value) {
@@ -44,6 +49,13 @@ bool IsDigits(std::string_view text) {
 std::span<const std::string_view> StringManager::STRING_NUMBER_UNIT() {
   if (IsKoreanStyle()) return STRING_NUMBER_UNIT_FOR_KR;
   return STRING_NUMBER_UNIT_FOR_EN;
+}
+
+void StringManager::SetEnableUnitNumberSource(UnitNumberSource source) { unitNumberSource = source; }
+
+void StringManager::SetBadwordSource(BadwordListSource names, BadwordListSource chat) {
+  badwordNamesSource = names;
+  badwordChatSource = chat;
 }
 
 void StringManager::Initialize() { currentLanguage = platform::LocalizationSettings::Instance().selectedLocale(); }
@@ -146,20 +158,20 @@ std::string StringManager::GetDigtStringWithComma(double value) {
 }
 
 std::string StringManager::GetDigitStringWithUnit(int32_t value, int count) {
-  if (value <= ConstantDataTable::EnableUnitNumber()) return GetDigtStringWithComma(value);
+  if (value <= EnableUnitNumber()) return GetDigtStringWithComma(value);
   char buffer[24];
   return GetDigitStringWithUnit(DecimalDigits(buffer, value), count);
 }
 
 std::string StringManager::GetDigitStringWithUnit(int64_t value, int count) {
-  if (value <= ConstantDataTable::EnableUnitNumber()) return GetDigtStringWithComma(value);
+  if (value <= EnableUnitNumber()) return GetDigtStringWithComma(value);
   char buffer[24];
   return GetDigitStringWithUnit(DecimalDigits(buffer, value), count);
 }
 
 std::string StringManager::GetDigitStringWithUnit(const CustomBigInteger& value, int count) {
   const std::string digits = value.ToString();
-  if (value.CompareTo(mpz_class(ConstantDataTable::EnableUnitNumber())) <= 0) {
+  if (value.CompareTo(mpz_class(EnableUnitNumber())) <= 0) {
     // The comma form takes the value as a 32-bit number; one below that range is grouped as it is.
     if (value.Value().fits_sint_p()) return GetDigtStringWithComma(static_cast<int32_t>(value.Value().get_si()));
     sbForDigit.clear();
@@ -171,7 +183,7 @@ std::string StringManager::GetDigitStringWithUnit(const CustomBigInteger& value,
 
 std::string StringManager::GetDigitStringWithUnitForStringValue(std::string_view value, int count) {
   const std::optional<int64_t> parsed = core::ParseInvariantInteger<int64_t>(value);
-  if (parsed && *parsed <= ConstantDataTable::EnableUnitNumber()) return GetDigtStringWithComma(*parsed);
+  if (parsed && *parsed <= EnableUnitNumber()) return GetDigtStringWithComma(*parsed);
   return GetDigitStringWithUnit(value, count);
 }
 
@@ -243,13 +255,13 @@ std::string StringManager::GetTextRemainTime(int64_t remainTime) {
 }
 
 bool StringManager::IsBadwordCharacterName(std::string_view msg) {
-  BadwordTable* names = TableManager::Instance()->GetTable<BadwordTable>();
+  const BadwordList* names = BadwordNames();
   if (names == nullptr) {
     LogUtil::LogWarning("BadwrodTable이 로드되어 있지 않습니다.");
     return true;
   }
   if (names->IsBadword(msg)) return true;
-  BadwordChatTable* chat = TableManager::Instance()->GetTable<BadwordChatTable>();
+  const BadwordList* chat = BadwordChat();
   if (chat == nullptr) {
     LogUtil::LogWarning("badwordChatTable이 로드되어 있지 않습니다.");
     return true;
@@ -258,7 +270,7 @@ bool StringManager::IsBadwordCharacterName(std::string_view msg) {
 }
 
 std::string StringManager::ReplaceBadword(std::string_view msg) {
-  BadwordChatTable* chat = TableManager::Instance()->GetTable<BadwordChatTable>();
+  const BadwordList* chat = BadwordChat();
   if (chat == nullptr) {
     LogUtil::LogWarning("BadwordChatTable 로드되어 있지 않습니다.");
     return "***";

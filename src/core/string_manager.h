@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/badword_list.h"
 #include "core/custom_big_integer.h"
 #include "core/ordered_dictionary.h"
 #include "core/singleton.h"
@@ -31,6 +32,14 @@ class StringManager : public Singleton<StringManager>, public TextKey {
   // The unit words of the current language's number style: four-digit groups for Korean, three for
   // every other language.
   static std::span<const std::string_view> STRING_NUMBER_UNIT();
+
+  // Where the number forms and the bad-word checks find the game's tables, set by the table floor
+  // with the table types. Unset, they act as with no table loaded: a threshold of 0, no lists.
+  using UnitNumberSource = int32_t (*)();
+  // A loaded list, or nullptr while its table is not loaded.
+  using BadwordListSource = const BadwordList* (*)();
+  static void SetEnableUnitNumberSource(UnitNumberSource source);
+  static void SetBadwordSource(BadwordListSource names, BadwordListSource chat);
 
   // Takes the selected locale. The title scene's preload calls it once.
   void Initialize() override;

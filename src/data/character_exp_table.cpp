@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "data/table/table_types.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
@@ -36,7 +36,7 @@ int32_t CharacterExpTable::UpdateLevel(int32_t& level, uint64_t& exp, int32_t ma
     ++level;
     exp -= next->exp;
     // Each level gained is one hero level-up for the current hero's missions.
-    if (HeroData* hero = GameSceneManager::GetCurrentHeroData())
+    if (HeroData* hero = GameContext::GetCurrentHeroData())
       hero->missionInfo.OnMissionEvent(ZELRA::Data::QuestType::hero_level_up, 1);
   }
   return gained;

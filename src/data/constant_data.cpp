@@ -3,10 +3,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/string_parse.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
+#include "core/string_manager.h"
 #include "data/table/table_types.h"
 #include "data/table_manager.h"
 #include "model/items/item_data.h"
@@ -257,7 +258,7 @@ int32_t ConstantDataTable::GetAvailableDecomposeCount(const Item::ItemData* item
   const bool stone = item->Type() == ItemType::Stone;
   const int32_t restriction = stone ? RestrictionLevelForStoneDecompose() : RestrictionLevelForDecompose();
   bool worn = false;
-  if (const HeroData* hero = GameSceneManager::GetCurrentHeroData()) {
+  if (const HeroData* hero = GameContext::GetCurrentHeroData()) {
     EquipSlot slot = EquipSlot::None;
     worn = stone ? hero->equip.IsFittedStone(item->no, slot) : hero->equip.IsFitted(item->no);
   }
@@ -289,4 +290,8 @@ template class Table<ConstantData>;
 template class TableByStringKey<ConstantData>;
 template class TableAsset<ConstantData, ConstantDataTable>;
 
-void RegisterConstantDataTableTypes() { TableTypes::Add<ConstantDataTableInAsset>("ConstantDataTableInAsset"); }
+void RegisterConstantDataTableTypes() {
+  TableTypes::Add<ConstantDataTableInAsset>("ConstantDataTableInAsset");
+  // The number forms read the unit threshold of the loaded constants.
+  StringManager::SetEnableUnitNumberSource(&ConstantDataTable::EnableUnitNumber);
+}

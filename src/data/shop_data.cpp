@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "model/player/user_data.h"
 #include "data/table/table_lookup.h"
 #include "data/table/table_types.h"
@@ -138,7 +138,7 @@ bool ShopDataTable::AvailableFreeSale(const ShopData& data) {
   bool free = data.priceType == GoodsType::Free;
   if (data.priceType == GoodsType::AD) {
     // Without a loaded player there is no ad-free purchase.
-    const UserData* user = GameSceneManager::GetCurrentUserData();
+    const UserData* user = GameContext::GetCurrentUserData();
     free = user != nullptr && user->info.AdFree;
   }
   if (!free || !data.open) return false;
@@ -149,7 +149,7 @@ bool ShopDataTable::AvailableFreeSale(const ShopData& data) {
 bool ShopDataTable::SalesRestriction(const ShopData& data) {
   if (data.limitType == ShopRestrictionType::None || data.limitCount <= 0) return true;
   // Without a loaded hero nothing has been bought yet.
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   const int32_t bought = hero != nullptr ? hero->purchaseInfo.GetPurchaseCount(data.shopType, data.id) : 0;
   return bought < data.limitCount;
 }

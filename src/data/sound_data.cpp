@@ -1,6 +1,8 @@
 #include "data/sound_data.h"
 
 #include "data/table/table_types.h"
+#include "data/table_manager.h"
+#include "sound/sound_manager.h"
 
 std::shared_ptr<SoundData> OriginSoundData::ToData() {
   auto row = std::make_shared<SoundData>();
@@ -28,4 +30,12 @@ template class TableByStringKey<SoundData>;
 template class TableAsset<SoundData, SoundDataTable>;
 template class TableAssetHasConvertClass<SoundData, SoundDataTable, OriginSoundData>;
 
-void RegisterSoundDataTableTypes() { TableTypes::Add<SoundDataTableAsset>("SoundDataTableAsset"); }
+void RegisterSoundDataTableTypes() {
+  TableTypes::Add<SoundDataTableAsset>("SoundDataTableAsset");
+  // The sound manager sits below the tables; it finds an effect's levels in this table's rows.
+  SoundManager::SetSFXLevelLookup([](const std::string& sfxName) -> std::optional<SoundManager::SFXLevel> {
+    const SoundData* row = TableManager::Instance()->Get<SoundData>(sfxName);
+    if (row == nullptr) return std::nullopt;
+    return SoundManager::SFXLevel{row->volume, row->pitch};
+  });
+}

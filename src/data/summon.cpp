@@ -5,7 +5,7 @@
 
 #include "core/composite_format.h"
 #include "core/log_util.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/summon_price_table.h"
 #include "data/table_manager.h"
 #include "platform/enum_names.h"

@@ -5,11 +5,14 @@
 #include <memory>
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
+#include "core/server_wait_channel.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "core/toast_channel.h"
+#include "core/ui_event_channel.h"
+#include "model/player/wealth.h"
 #include "data/guide_quest_type.h"
 #include "data/mission_pass_type.h"
 #include "data/quest_type.h"
@@ -28,9 +31,6 @@
 #include "net/save_type.h"
 #include "platform/enum_names.h"
 #include "platform/time.h"
-#include "ui/framework/server_wait_window.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/framework/ui_manager.h"
 
 namespace {
 
@@ -86,12 +86,12 @@ void SummonManager::SummonItem(ItemType summonType, int32_t summonCount, OnSummo
     fail(GoodsType::None);
     return;
   }
-  summonDelay = std::max(0.0f, lastSummonTime + MINIMUM_SUMMON_DELAY - GameSceneManager::GameTime());
+  summonDelay = std::max(0.0f, lastSummonTime + MINIMUM_SUMMON_DELAY - GameContext::GameTime());
   LogUtil::Log(core::Format("SummonItem {0} {1}", platform::EnumToString(summonType), summonCount));
   summonList.clear();
 
   if (!ZELRA::Data::SummonPriceTable::IsValidSummonCount(summonType, summonCount)) return fail(GoodsType::None);
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return fail(GoodsType::None);
 
   GoodsType goods = GoodsType::None;
@@ -111,7 +111,7 @@ void SummonManager::SummonItem(ItemType summonType, int32_t summonCount, OnSummo
       price = Summon::GetSummonCost(summonType, hero->wealth, summonCount, goods);
     }
     if (!partial || !hero->wealth.Enough(goods, price)) {
-      UIAlert::NotEnoughPop(goods, true);
+      ToastChannel::NotEnoughPop(goods, true);
       return fail(goods);
     }
   }
@@ -228,8 +228,8 @@ void SummonManager::AdvanceProgress(HeroData& hero, ItemType summonType, int32_t
 }
 
 platform::Routine SummonManager::RequestSaveRoutine(SaveJob job) {
-  const int waitId = job.summonDelay > 0.0f ? UI::ServerWaitWindow::Pop() : 0;
-  const float started = GameSceneManager::GameTime();
+  const int waitId = job.summonDelay > 0.0f ? ServerWaitChannel::Pop() : 0;
+  const float started = GameContext::GameTime();
   // Shared with the save's answer, which may come after this routine is gone.
   auto answered = std::make_shared<bool>(false);
   const std::string subText = job.subText;
@@ -245,15 +245,15 @@ platform::Routine SummonManager::RequestSaveRoutine(SaveJob job) {
   co_await untilAnswered;
   // The rest of the spacing, on the game clock the spacing is measured by.
   const float until = started + job.summonDelay;
-  const platform::WaitUntil untilSpaced{[until] { return GameSceneManager::GameTime() >= until; }};
-  if (GameSceneManager::GameTime() < until) co_await untilSpaced;
+  const platform::WaitUntil untilSpaced{[until] { return GameContext::GameTime() >= until; }};
+  if (GameContext::GameTime() < until) co_await untilSpaced;
 
-  if (job.summonDelay > 0.0f) UI::ServerWaitWindow::Close(waitId);
-  lastSummonTime = GameSceneManager::GameTime();
+  if (job.summonDelay > 0.0f) ServerWaitChannel::Close(waitId);
+  lastSummonTime = GameContext::GameTime();
   saving = false;
-  UIManager::SendWealthChangeEvent(job.goods, -static_cast<int64_t>(job.price), job.remainder);
-  for (const ItemType type : job.newItemTypes) UIManager::SendEventNewItem(type, true);
-  UIManager::SendEventItemChange(job.changedItems);
+  UIEventChannel::SendWealthChangeEvent(job.goods, -static_cast<int64_t>(job.price), job.remainder);
+  for (const ItemType type : job.newItemTypes) UIEventChannel::SendEventNewItem(type, true);
+  UIEventChannel::SendEventItemChange(job.changedItems);
   if (job.onComplete) job.onComplete(true, job.summonType, job.goods, summonList, job.summonCount);
 }
 
@@ -269,7 +269,7 @@ void SummonManager::GetReward(ItemType summonType, OnGetRewardComplete onComplet
   const auto finish = [&](bool outcome) {
     if (onComplete) onComplete(outcome);
   };
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   const auto* row = TableManager::Instance()->Get<Game::Summon::SummonItemInfo>(static_cast<int32_t>(summonType));
   if (hero == nullptr || row == nullptr) {
     LogUtil::LogError(core::Format("not find summonItemInfo({0})", platform::EnumToString(summonType)));
@@ -283,7 +283,7 @@ void SummonManager::GetReward(ItemType summonType, OnGetRewardComplete onComplet
   if (!hero->AddReward(reward, addedItemIsNew, true, true, nullptr, &records, "")) return finish(false);
 
   StringManager* texts = StringManager::Instance();
-  UIAlert::Pop("fix_summon_post", false, "", {texts->GetText(reward.name)});
+  ToastChannel::Pop("fix_summon_post", false, "", {texts->GetText(reward.name)});
   const int64_t before = hero->wealth.GetSummonShopExp(summonType);
   const int64_t remainder = hero->wealth.ConsumeSummonExp(summonType, row->fixValue);
   NetworkManager* network = NetworkManager::Instance();
@@ -292,7 +292,7 @@ void SummonManager::GetReward(ItemType summonType, OnGetRewardComplete onComplet
                        hero->wealth.GetSummonShopExp(summonType));
   const int64_t now = NetworkManager::ServerTime();
   network->RequestGameLog(LOG_TITLE, records, now, now, SubText(summonType));
-  UIManager::SendWealthChangeEvent(Wealth::GetSummonExpType(summonType), -static_cast<int64_t>(row->fixValue), remainder);
+  UIEventChannel::SendWealthChangeEvent(Wealth::GetSummonExpType(summonType), -static_cast<int64_t>(row->fixValue), remainder);
   finish(true);
 }
 

@@ -1,7 +1,7 @@
 #include "data/table_manager.h"
 
+#include "core/system_notice_channel.h"
 #include "data/register_table_types.h"
-#include "ui/framework/ui_manager.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ std::unique_ptr<TableManager>& Stored() {
 TableManager::TableManager() : tableSet(std::make_unique<TableSet>()) {
   RegisterTableAssetTypes();
   tableSet->onLoadFailed = [](const std::string& reason) {
-    UIManager::ShowNoticePopup(reason, "Restart please", "", "", nullptr);
+    SystemNoticeChannel::Show(reason, "Restart please", "", "", nullptr);
   };
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/composite_format.h"
 #include "core/log_util.h"
+#include "core/string_manager.h"
 #include "core/unicode_text.h"
 #include "data/table/table_types.h"
+#include "data/table_manager.h"
 
 namespace {
 
@@ -90,4 +92,8 @@ template class KeyedTableAsset<BadwordChatInfo, BadwordChatTable, &BadwordChatIn
 void RegisterBadwordTableTypes() {
   TableTypes::Add<BadwordTableInAsset>("BadwordTableInAsset");
   TableTypes::Add<BadwordChatTableInAsset>("BadwordChatTableInAsset");
+  // The name and chat checks read the loaded tables.
+  StringManager::SetBadwordSource(
+      []() -> const BadwordList* { return TableManager::Instance()->GetTable<BadwordTable>(); },
+      []() -> const BadwordList* { return TableManager::Instance()->GetTable<BadwordChatTable>(); });
 }

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/badword_list.h"
 #include "data/table/csv_data.h"
 #include "data/table/table.h"
 #include "data/table/table_asset.h"
@@ -34,16 +35,16 @@ class BadwordChatInfo : public BadwordInfo {
 
 // The checks of both tables, over the rows in table order. Rows with an empty word never match.
 template <class Row>
-class BadwordTableBase : public Table<Row> {
+class BadwordTableBase : public Table<Row>, public BadwordList {
  public:
   using Table<Row>::Table;
 
   // True when any row's word occurs in msg.
-  bool IsBadword(std::string_view msg) const;
+  bool IsBadword(std::string_view msg) const override;
 
   // msg with every occurrence of every row's word replaced by "***", row by row, so later words see
   // the earlier replacements. A row with an empty word logs "id :{0} is empty" and is skipped.
-  std::string ReplaceBadword(std::string_view msg) const;
+  std::string ReplaceBadword(std::string_view msg) const override;
 
  private:
   // A row's word as last folded; refolded when the row or its word changes.

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/hero_local_chat.h"
@@ -121,7 +121,7 @@ void ChatClientListener::SubscribeChannel(const std::string& channelId, Connecte
 bool ChatClientListener::SendChatMessage(const std::string& message) {
   chatMessageTemplate.sendTime = NetworkManager::ServerTime();
   chatMessageTemplate.message = message;
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   chatMessageTemplate.rank = hero != nullptr ? hero->rankInfo.combatRank : 0;
   const std::optional<std::string> json = QDUtil::instance().jsonStrToJsonObj(chatMessageTemplate);
   if (subscribeChannelId.empty()) {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/hero_local_chat.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
@@ -12,9 +12,9 @@
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/chat_client_listener.h"
+#include "net/chat_panel.h"
 #include "net/network_manager.h"
 #include "platform/utf8.h"
-#include "ui/windows/meta/ui_chat_widget.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ int ChannelIndex(const std::vector<std::string>& list, int index) {
 }
 
 const HeroData* CurrentHero() {
-  const UserData* user = GameSceneManager::GetCurrentUserData();
+  const UserData* user = GameContext::GetCurrentUserData();
   return user != nullptr ? user->CurrentHero() : nullptr;
 }
 
@@ -43,7 +43,7 @@ void ChatManager::Initialize() {
   HeroLocalChat::onLocalMessage = [](const UserChatMessage& message) { ChatManager::Instance()->OnLocalMessage(message); };
 }
 
-void ChatManager::ChatConnect(UIChatWidget* widget, int channelIndex, ChannelCallback callback) {
+void ChatManager::ChatConnect(ChatPanel* widget, int channelIndex, ChannelCallback callback) {
   uiChat = widget;
   onConnectedChannel = std::move(callback);
   const std::string& channelId = listChannel[static_cast<size_t>(ChannelIndex(listChannel, channelIndex))];
@@ -138,7 +138,7 @@ int32_t ChatManager::OnLocalMessage(const UserChatMessage& message) {
 }
 
 void ChatManager::OnGetMessage(bool reset, const ChatMessage* message) {
-  UIChatWidget* widget = uiChat.Get();
+  ChatPanel* widget = uiChat.Get();
   if (widget == nullptr) return;
   if (reset) widget->ClearListMessage();
   if (message == nullptr) return;
@@ -171,7 +171,7 @@ void ChatManager::AddChat(const std::string& name, const std::string& content, i
   }
   const std::string masked = StringManager::Instance()->ReplaceBadword(text);
   const std::string line = start + shownName + " : " + (system ? masked : NoParse(masked));
-  if (UIChatWidget* widget = uiChat.Get()) widget->ShowUiChatMessage(line);
+  if (ChatPanel* widget = uiChat.Get()) widget->ShowUiChatMessage(line);
   if (GetIndexSubcribeChannel() == 0 && !system && !name.empty() && uiChatBubbleController) uiChatBubbleController(name, masked);
 }
 

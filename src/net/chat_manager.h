@@ -15,7 +15,7 @@
 #include "platform/object.h"
 
 class ChatClientListener;
-class UIChatWidget;
+class ChatPanel;
 
 class ChatManager : public Singleton<ChatManager> {
  public:
@@ -37,7 +37,7 @@ class ChatManager : public Singleton<ChatManager> {
   // Called when the game-server client starts: the room's chat lines come here from now on.
   void Initialize() override;
 
-  void ChatConnect(UIChatWidget* uiChat, int channelIndex, ChannelCallback onConnectedChannel);
+  void ChatConnect(ChatPanel* uiChat, int channelIndex, ChannelCallback onConnectedChannel);
   void ChatDisconnect();
   void SubscribeChannel(int channelIndex, ChannelCallback onConnectedChannel);
   // 0 sent, 2 not sent, 4 chat closed for the player.
@@ -67,13 +67,13 @@ class ChatManager : public Singleton<ChatManager> {
   // "[HH:mm]" of a Unix time, UTC.
   static std::string ChatTime(int64_t sendTime);
 
-  UIChatWidget* BoundWidget() const { return uiChat.Get(); }
+  ChatPanel* BoundWidget() const { return uiChat.Get(); }
   ChatClientListener* Listener() const { return chatListener.Get(); }
 
  private:
   platform::ObjectRef<ChatClientListener> chatListener;
   BubbleCallback uiChatBubbleController;
-  platform::ObjectRef<UIChatWidget> uiChat;
+  platform::ObjectRef<ChatPanel> uiChat;
   ChannelCallback onConnectedChannel;
 };
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/hero.h"
 #include "battle/world/world.h"
 #include "core/log_util.h"
 #include "core/text_hider.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "model/player/hero_data.h"
 #include "platform/engine.h"
 #include "platform/enum_names.h"
@@ -219,11 +219,11 @@ void DeveloperOptions::SetPlayerLevel() {
 }
 
 void DeveloperOptions::ResetShopRecords() {
-  if (HeroData* hero = GameSceneManager::GetCurrentHeroData()) hero->purchaseInfo.Reset();
+  if (HeroData* hero = GameContext::GetCurrentHeroData()) hero->purchaseInfo.Reset();
 }
 
 void DeveloperOptions::AddGoods(int64_t amount) {
-  if (HeroData* hero = GameSceneManager::GetCurrentHeroData()) hero->wealth.Add(ItemKey, amount);
+  if (HeroData* hero = GameContext::GetCurrentHeroData()) hero->wealth.Add(ItemKey, amount);
 }
 
 void DeveloperOptions::GetItem200() { AddGoods(GOODS_200); }
@@ -231,7 +231,7 @@ void DeveloperOptions::GetItemMillion() { AddGoods(GOODS_MILLION); }
 void DeveloperOptions::GetItemHundredTrillion() { AddGoods(GOODS_HUNDRED_TRILLION); }
 
 void DeveloperOptions::AddDungeonTickets100() {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   for (const GoodsType ticket : {GoodsType::Chaos, GoodsType::Dragon, GoodsType::GoldCave, GoodsType::Cow, GoodsType::Dokkebe})
     hero->wealth.Add(ticket, DUNGEON_TICKETS);

@@ -5,10 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/custom_big_integer.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
+#include "core/save_channel.h"
+#include "core/server_wait_channel.h"
 #include "data/attendance_data.h"
 #include "data/event_group_data.h"
 #include "data/event_pass_group_data.h"
@@ -27,8 +29,6 @@
 #include "platform/services/application.h"
 #include "platform/services/device.h"
 #include "platform/ticks.h"
-#include "ui/framework/server_wait_window.h"
-#include "ui/hud/ui_save.h"
 
 std::vector<std::function<void()>> NetworkManager::onEventInfo;
 
@@ -149,7 +149,7 @@ bool NetworkManager::existEventReward(int eventGroupId) {
 
 bool NetworkManager::existEventAttendanceReward(const EventGroupData& eventGroupData) {
   if (eventGroupData.eventType != ZELRA::Data::ZELRA_EventType::Attendance) return false;
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr || !hero->attendanceInfo.available()) return false;
   const auto* attendance = TableManager::Instance()->Get<ZELRA::Data::AttendanceData>(eventGroupData.eventInfo);
   if (attendance == nullptr) {
@@ -165,7 +165,7 @@ bool NetworkManager::existEventPassReward(const EventGroupData& eventGroupData) 
   if (eventGroupData.eventType != ZELRA::Data::ZELRA_EventType::Pass) return false;
   int32_t base = 0;
   int32_t premium = 0;
-  if (const HeroData* hero = GameSceneManager::GetCurrentHeroData()) {
+  if (const HeroData* hero = GameContext::GetCurrentHeroData()) {
     const auto& events = hero->eventInfo.dicEventProgressInfo;
     if (const auto event = events.find(eventGroupData.id); event != events.end()) {
       const auto& passes = event->second.passInfo;
@@ -200,7 +200,7 @@ void NetworkManager::ProcAttendanceEvent(UserData* userData) {
 }
 
 void NetworkManager::UpdateUserAttendance() {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   hero->attendanceInfo.UpdateAttendanceDays();
   hero->attendanceInfo.UpdateSaveFlag();
@@ -248,7 +248,7 @@ void NetworkManager::UpdateSeverEventInfo(const std::map<std::string, std::vecto
       dicEventInfo->emplace(*id, info);
   }
   addClientEventInfo();
-  ProcAttendanceEvent(GameSceneManager::GetCurrentUserData());
+  ProcAttendanceEvent(GameContext::GetCurrentUserData());
   for (const auto& handler : onEventInfo)
     if (handler) handler();
 }
@@ -396,9 +396,9 @@ void NetworkManager::MakeSaveAll() {
 
 void NetworkManager::init() {
   pauseListener = platform::Application::onPause().Add([](bool paused) {
-    if (paused) UISave::TrySaveShared();
+    if (paused) SaveChannel::TrySaveShared();
   });
-  quitListener = platform::Application::onQuit().Add([] { UISave::TrySaveShared(); });
+  quitListener = platform::Application::onQuit().Add([] { SaveChannel::TrySaveShared(); });
   InstallGameLogPoster();
   posterInstalled = true;
 }
@@ -433,7 +433,7 @@ bool NetworkManager::BuildSaveDocument(nlohmann::ordered_json& document, bool re
   if (saveTypeList.Empty()) return true;
   // Sized once: a growing ordered object copies every part it already holds.
   document.get_ref<nlohmann::ordered_json::object_t&>().reserve(saveTypeList.Count());
-  UserData* user = kept != nullptr ? GameSceneManager::GetCurrentUserData() : nullptr;
+  UserData* user = kept != nullptr ? GameContext::GetCurrentUserData() : nullptr;
   const HeroData* hero = user != nullptr ? user->CurrentHero() : nullptr;
   for (const SaveType type : saveTypeList) {
     const auto slot = static_cast<size_t>(type);
@@ -472,7 +472,7 @@ std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveT
     LogUtil::LogError("not define saveType!!!! " + std::to_string(raw));
     return std::nullopt;
   }
-  UserData* user = GameSceneManager::GetCurrentUserData();
+  UserData* user = GameContext::GetCurrentUserData();
   HeroData* hero = user != nullptr ? user->CurrentHero() : nullptr;
   if (hero == nullptr) return std::nullopt;
   const auto record = [](const auto& part) {
@@ -548,7 +548,7 @@ std::optional<nlohmann::ordered_json> NetworkManager::GetSaveData(SaveType saveT
 void NetworkManager::GetUserSheetData(UserSheet& userSheet, UserSheetType type) {
   const int raw = static_cast<int>(type);
   if (raw < 0 || raw > static_cast<int>(UserSheetType::statStoneEquip)) return;
-  UserData* user = GameSceneManager::GetCurrentUserData();
+  UserData* user = GameContext::GetCurrentUserData();
   HeroData* hero = user != nullptr ? user->CurrentHero() : nullptr;
   if (hero == nullptr) return;
   hero->WriteUserSheet(type, user->info.AdFree, userSheet);
@@ -559,7 +559,7 @@ void NetworkManager::GetUserSheetData(UserSheet& userSheet, UserSheetType type) 
 }
 
 void NetworkManager::InitializeCombatStat() {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   if (!lastStat) lastStat = std::make_unique<CharacterRuntimeStat>();
   if (!lastBuffStat) lastBuffStat = std::make_shared<BuffStat>();
@@ -575,16 +575,16 @@ void NetworkManager::ApplyToHeroStatData(std::function<void()> callback, bool sa
     if (callback) callback();
     return;
   }
-  const int spinner = UI::ServerWaitWindow::Pop();
+  const int spinner = ServerWaitChannel::Pop();
   RequestSaveDataCmd(true, true, [spinner, callback = std::move(callback)](NetworkRequestResult, const std::string&) {
-    UI::ServerWaitWindow::Close(spinner);
+    ServerWaitChannel::Close(spinner);
     if (callback) callback();
   });
 }
 
 void NetworkManager::CheckSaveBuffData() {
   if (saveTypeList.Contains(SaveType::buff)) return;
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr || !hero->buffs.HasItemBuff()) return;
   const SaveType one[] = {SaveType::buff};
   AddSaveDataType(std::span<const SaveType>(one));
@@ -592,7 +592,7 @@ void NetworkManager::CheckSaveBuffData() {
 
 void NetworkManager::CheckCombatPower() {
   if (!lastStat || saveUserSheetTypeList.Contains(UserSheetType::combatPower)) return;
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr || lastStat->Combat == hero->RuntimeStat.Combat) return;
   const UserSheetType one[] = {UserSheetType::combatPower};
   AddSaveDataType(std::span<const UserSheetType>(one));

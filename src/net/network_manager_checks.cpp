@@ -9,20 +9,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/main_scene.h"
-#include "app/scenes/zelra_statics.h"
+#include "core/game_context.h"
+#include "model/player/zelra_statics.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/system_notice_channel.h"
+#include "core/toast_channel.h"
 #include "net/cloud_save_manager.h"
 #include "net/network_manager.h"
+#include "net/notice_popup_channel.h"
+#include "net/remote_config_channel.h"
 #include "net/task_extensions.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/services/network_reachability.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/framework/ui_system_notice_popup.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ platform::Routine NetworkManager::PeriodCheckRoutine() {
     PostToMainThread([self] {
       NetworkManager* network = self.Get();
       if (network == nullptr) return;
-      platform::RemoteConfigService* config = MainScene::RemoteConfigService();
+      platform::RemoteConfigService* config = RemoteConfigChannel::Service();
       const std::string text = config != nullptr ? config->appConfig().GetString(kContentsLockKey, "{}") : "{}";
       network->UpdateContentLock(text);
       LogUtil::LogWarning("Updated Content Lock Info: " + text);
@@ -150,7 +150,7 @@ platform::Routine NetworkManager::PeriodCheckRoutine() {
       });
       co_return;
     }
-    platform::Routine fetch = TaskExtensions::AsCoroutine<bool>(MainScene::FetchConfigsAsync(), onFetched);
+    platform::Routine fetch = TaskExtensions::AsCoroutine<bool>(RemoteConfigChannel::FetchConfigsAsync(), onFetched);
     co_await std::move(fetch);
     co_await platform::WaitForSecondsRealtime{periodCheckSeconds};
   }
@@ -183,18 +183,17 @@ void NetworkManager::NetworkFailProcess() { RestartFromTitle(kNetworkFailTextKey
 void NetworkManager::BanUserProcess() { RestartFromTitle(kBannedTextKey); }
 
 void NetworkManager::RestartFromTitle(const char* textKey) {
-  UIAlert::Pop(textKey);
+  ToastChannel::Pop(textKey);
   const std::string reason = Text(textKey);
   ZELRA::ZELRAStatics::SetRestartInfo(ZELRA::RestartInfo("", reason));
   AutoSaveLock();
   // No buttons: the countdown answers; any answer returns to the title scene.
   const std::string message = reason + Text("notice_game_restart");
-  const auto goTitle = [](int /*response*/) { GameSceneManager::GoTitle(); };
-  UI::UIManager::ShowNoticePopup("", message, "", "", goTitle);
-  if (UISystemNoticePopup* notice = UI::UIManager::NoticePopupWindow()) {
+  const auto goTitle = [](int /*response*/) { GameContext::GoTitle(); };
+  SystemNoticeChannel::Show("", message, "", "", goTitle);
+  if (platform::Component* notice = NoticePopupChannel::ShownSystemNotice()) {
     // The notice on screen counts down and answers by itself.
-    notice->Open("", message, "", "", [](UISystemNoticePopup::Response) { GameSceneManager::GoTitle(); },
-                 Text("notice_go_title"), restartCountdownSeconds);
+    NoticePopupChannel::Open(notice, "", message, "", "", goTitle, Text("notice_go_title"), restartCountdownSeconds);
     return;
   }
   // Without a window (no UI root yet) the countdown is ours.
@@ -206,5 +205,5 @@ void NetworkManager::OnRestartCountdownTick() {
   if (--restartCountdownLeft > 0) return;
   restartCountdown.Stop();
   // The countdown's own answer: to the title scene, even when another notice replaced this one.
-  GameSceneManager::GoTitle();
+  GameContext::GoTitle();
 }

@@ -2,25 +2,25 @@
 // handling, the API operations, the ping and the JSON conversions.
 #include <cstdio>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "core/game_context.h"
+#include "model/player/zelra_statics.h"
 #include "battle/characters/hero_portrait_data.h"
 #include "core/log_util.h"
+#include "core/save_channel.h"
+#include "core/server_wait_channel.h"
 #include "core/string_manager.h"
+#include "core/ui_event_channel.h"
 #include "net/chat_manager.h"
 #include "net/encrypt_utility.h"
 #include "net/network_manager.h"
+#include "net/notice_popup_channel.h"
 #include "net/pel_global.h"
 #include "platform/crypto.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/services/application.h"
 #include "platform/time.h"
-#include "ui/framework/server_wait_window.h"
-#include "ui/framework/ui_system_notice_popup.h"
 #include "platform/protected_preferences.h"
-#include "ui/hud/ui_save.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/hud/new_mark_type.h"
 
 using Game::Network::Server::GetUserInfoDetailResponse;
@@ -94,7 +94,7 @@ std::string Text(std::string_view key, std::initializer_list<std::string_view> p
 }
 
 void CloseSpinner(const std::optional<int>& blockId) {
-  if (blockId) UI::ServerWaitWindow::Close(*blockId);
+  if (blockId) ServerWaitChannel::Close(*blockId);
 }
 
 // The record of a reply after PreProcess (none in this client).
@@ -139,7 +139,7 @@ void NetworkManager::RequestPost(const std::string& url, std::shared_ptr<Request
   request.url = url;
   request.isSaveData = url.ends_with(GAME_API_SAVE_USER_DATA) || url.ends_with(GAME_API_SAVE_MULTI_USER_DATA);
   request.data = data ? std::move(data) : RequestForm::Get();
-  if (useUiBlock) request.blockUiId = UI::ServerWaitWindow::Pop();
+  if (useUiBlock) request.blockUiId = ServerWaitChannel::Pop();
   request.useAccessToken = useAccessToken;
   request.callback = std::move(callback);
   if (!requestLock && requestQueue.empty() && requestLockTime < EngineTime())
@@ -335,43 +335,43 @@ bool NetworkManager::ProcResponse(NetworkRequestResult& result, std::string& inf
   if (restart) ZELRA::ZELRAStatics::SetRestartInfo(ZELRA::RestartInfo("", notice.message));
   const bool quit = result == NetworkRequestResult::Quit;
   if (quit) autoSaveLock = true;
-  notice.maintenance = quit && !GameSceneManager::IsTitleScene();
+  notice.maintenance = quit && !GameContext::IsTitleScene();
   lastNotice = notice;
   // The title scene hands its canvas over; elsewhere the window manager's System root serves.
-  if (systemUiRoot == nullptr && UI::UIManager::HasInstance())
-    systemUiRoot = UI::UIManager::Instance()->GetUIRoot(UI::UIWidget::AttachRootType::System);
-  UISystemNoticePopup::Callback answer;
-  if (forceUpdate) answer = [this](UISystemNoticePopup::Response r) { OnResultNoticePopupForceUpdate(static_cast<int>(r)); };
+  if (systemUiRoot == nullptr) systemUiRoot = NoticePopupChannel::SystemRoot();
+  NoticePopupChannel::Callback answer;
+  if (forceUpdate) answer = [this](int response) { OnResultNoticePopupForceUpdate(response); };
   if (notice.maintenance) {
-    if (UIMaintenancePopup* popup = UIMaintenancePopup::Show(systemUiRoot)) {
-      if (!answer) answer = [this](UISystemNoticePopup::Response) { OnResultNoticePopupGoTitle(); };
-      popup->Open(notice.title, notice.message, notice.confirm, "", std::move(answer), Text("notice_go_title"), 3);
+    if (platform::Component* popup = NoticePopupChannel::MakeMaintenance(systemUiRoot)) {
+      if (!answer) answer = [this](int) { OnResultNoticePopupGoTitle(); };
+      NoticePopupChannel::Open(popup, notice.title, notice.message, notice.confirm, "", std::move(answer),
+                               Text("notice_go_title"), 3);
     }
     return false;
   }
-  if (!noticePopup) noticePopup = platform::ObjectRef<platform::Component>(UISystemNoticePopup::Show(systemUiRoot));
-  if (auto* popup = static_cast<UISystemNoticePopup*>(noticePopup.Get()))
-    popup->Open(notice.title, notice.message, notice.confirm, "", std::move(answer));
+  if (!noticePopup) noticePopup = platform::ObjectRef<platform::Component>(NoticePopupChannel::MakeNotice(systemUiRoot));
+  if (platform::Component* popup = noticePopup.Get())
+    NoticePopupChannel::Open(popup, notice.title, notice.message, notice.confirm, "", std::move(answer));
   return !quit;
 }
 
 void NetworkManager::OnResultNoticePopupClose() {
-  if (auto* popup = static_cast<UISystemNoticePopup*>(noticePopup.Get())) popup->Release();
+  if (platform::Component* popup = noticePopup.Get()) NoticePopupChannel::Release(popup);
   noticePopup.Reset();
 }
 
 void NetworkManager::OnResultNoticePopupGoTitle() {
   OnResultNoticePopupClose();
-  GameSceneManager::GoTitle();
+  GameContext::GoTitle();
 }
 
 void NetworkManager::OnResultNoticePopupForceUpdate(int response) {
-  if (response == static_cast<int>(UISystemNoticePopup::Response::LimitTime)) {
+  if (response == NoticePopupChannel::LIMIT_TIME) {
     OnResultNoticePopupGoTitle();
-  } else if (GameSceneManager::IsTitleScene()) {
+  } else if (GameContext::IsTitleScene()) {
     ZELRA::ZELRAStatics::GoStore();
   } else {
-    UISave::GetOrCreateShared().TrySave([](bool) { ZELRA::ZELRAStatics::GoStore(); });
+    SaveChannel::TrySave([](bool) { ZELRA::ZELRAStatics::GoStore(); });
   }
 }
 
@@ -735,8 +735,8 @@ void NetworkManager::OnPing(NetworkRequestResult result, const std::string& text
       lastPingData = reply->data;
       UpdateUserAttendance();
       if (reply->data->evt) UpdateSeverEventInfo({reply->data->evt->begin(), reply->data->evt->end()});
-      UI::UIManager::SendEventNewMark(NewMarkType::TopPost, reply->data->newMail);
-      UI::UIManager::SendEventNewMark(NewMarkType::TopRankingDragon, reply->data->dragonRwd == 1);
+      UIEventChannel::SendEventNewMark(NewMarkType::TopPost, reply->data->newMail);
+      UIEventChannel::SendEventNewMark(NewMarkType::TopRankingDragon, reply->data->dragonRwd == 1);
     } else {
       result = NetworkRequestResult::Fail;
       info = "FAIL(no data)";

@@ -6,11 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/world/map_info.h"
 #include "battle/world/world.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
+#include "core/toast_channel.h"
 #include "data/constant_data.h"
 #include "model/player/hero_data.h"
 #include "net/network_manager.h"
@@ -23,7 +24,6 @@
 #include "platform/rooms/room_hub.h"
 #include "platform/rooms/room_keep_alive.h"
 #include "platform/scene_node.h"
-#include "ui/framework/ui_alert.h"
 
 namespace {
 
@@ -402,7 +402,7 @@ void RoomClientListener::OnSpawnHero(const platform::RoomEventData& event) {
   if (spawn->actorNumber == client_->ActorNumber()) {
     updatePropertiesTable.clear();
     PutProperty(VIEW_ID, NetworkManager::SerializeObject(spawn->viewID));
-    if (HeroData* current = GameSceneManager::GetCurrentHeroData())
+    if (HeroData* current = GameContext::GetCurrentHeroData())
       PutProperty(HERO_DATA, NetworkManager::SerializeObject(current->ToPhotonHeroData()));
     PutProperty(HERO_POSITION, NetworkManager::SerializeObject(positionData));
     client_->SetLocalPlayerProperties(updatePropertiesTable);
@@ -412,7 +412,7 @@ void RoomClientListener::OnSpawnHero(const platform::RoomEventData& event) {
   HeroData* heroData = world->GetHeroDataByActorNumber(spawn->actorNumber);
   if (heroData == nullptr) {
     heroData = RemoteHeroRecords().emplace_back(std::make_unique<HeroData>()).get();
-  } else if (heroData == GameSceneManager::GetCurrentHeroData()) {
+  } else if (heroData == GameContext::GetCurrentHeroData()) {
     LogUtil::LogError("!!!!!");
     return;
   }
@@ -473,10 +473,10 @@ platform::Routine RoomClientListener::SetOnlineModeRoutine(bool isOnlineMode, Ma
   }
   if (client_ != nullptr) client_->SetOfflineMode(!isOnlineMode);
   if (!isOnlineMode) {
-    UIAlert::Pop("enter_single_channel");
+    ToastChannel::Pop("enter_single_channel");
     co_return;
   }
-  Connect(GameSceneManager::GetCurrentHeroData());
+  Connect(GameContext::GetCurrentHeroData());
   while (client_ != nullptr && !client_->IsConnected()) {
     LogUtil::Log("Wait connect");
     co_await platform::EndOfFrame{};
@@ -486,5 +486,5 @@ platform::Routine RoomClientListener::SetOnlineModeRoutine(bool isOnlineMode, Ma
     co_await platform::EndOfFrame{};
   }
   RequestJoinRoom(type, mapNo);
-  UIAlert::Pop("enter_multi_channel");
+  ToastChannel::Pop("enter_multi_channel");
 }

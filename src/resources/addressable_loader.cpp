@@ -1,4 +1,4 @@
-#include "app/resources/addressable_loader.h"
+#include "resources/addressable_loader.h"
 
 #include <memory>
 

@@ -1,30 +1,21 @@
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <utility>
 
-#include "app/resources/asset_set.h"
-#include "app/resources/content_types.h"
-#include "app/resources/sprite_atlas_resource_cache.h"
-#include "app/resources/resource_revision.h"
-#include "app/sound/sound_manager.h"
+#include "resources/asset_set.h"
+#include "resources/sprite_atlas_resource_cache.h"
+#include "resources/resource_revision.h"
+#include "sound/sound_manager.h"
 #include "core/composite_format.h"
-#include "battle/characters/hero_fx_data.h"
-#include "battle/combat/projectile_data.h"
-#include "battle/world/game_config.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/asset_catalog.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/enum_names.h"
-#include "model/items/reward_item_data.h"
 #include "platform/random.h"
-#include "ui/hud/bitmap_font_data.h"
-#include "ui/windows/inventory/ui_item_frame_data.h"
-#include "ui/windows/inventory/ui_item_grade_data.h"
-#include "ui/windows/inventory/ui_item_icon_scale_data.h"
 
 namespace {
 
@@ -148,6 +139,33 @@ std::unordered_map<std::string, std::unique_ptr<platform::SceneNode>>& BuiltInPr
   return table;
 }
 
+template <class F>
+using NamedList = std::vector<std::pair<std::string, F>>;
+
+NamedList<ResourceManager::BatchLoad>& BatchLoads(ResourceManager::BatchStep step) {
+  static NamedList<ResourceManager::BatchLoad> mainStart;
+  static NamedList<ResourceManager::BatchLoad> mainData;
+  return step == ResourceManager::BatchStep::MainStart ? mainStart : mainData;
+}
+
+NamedList<ResourceManager::BatchRoutine>& BattleBatchRoutines() {
+  static NamedList<ResourceManager::BatchRoutine> routines;
+  return routines;
+}
+
+template <class F>
+void AddNamed(NamedList<F>& list, const std::string& name, F entry) {
+  for (auto& [key, existing] : list)
+    if (key == name) {
+      existing = std::move(entry);
+      return;
+    }
+  list.emplace_back(name, std::move(entry));
+}
+
+// Constant-initialised, so the application may set it while static objects are made.
+void (*contentRegistration)() = nullptr;
+
 }  // namespace
 
 std::string ResourceManager::Address::Music(std::string_view musicName) {
@@ -201,25 +219,26 @@ ResourceManager::ResourceManager() {
   for (const auto& [name, address] : kPrefabAddresses) dicPrefabAddress_.emplace(name, address);
 }
 
+void ResourceManager::AddBatchLoad(BatchStep step, const std::string& name, BatchLoad load) {
+  AddNamed(BatchLoads(step), name, std::move(load));
+}
+
+void ResourceManager::AddBattleBatchRoutine(const std::string& name, BatchRoutine routine) {
+  AddNamed(BattleBatchRoutines(), name, std::move(routine));
+}
+
+void ResourceManager::SetContentRegistration(void (*registration)()) { contentRegistration = registration; }
+
 void ResourceManager::init() {
-  RegisterContentTypes();
+  if (contentRegistration != nullptr) contentRegistration();
   // Made before any atlas can arrive, so each joins it in the order it arrives.
   MakeSpriteCache();
 }
 
-// The one request of every projectile row, and the rows by name.
-struct ResourceManager::ProjectileLoad {
-  platform::AsyncOperationHandle<std::vector<ProjectileData*>> handle;
-  std::unordered_map<std::string, ProjectileData*> table;
-};
-
 ResourceManager::~ResourceManager() {
   resource_revision::Advance();
-  if (projectiles_) {
-    ProjectileData::SetFinder(nullptr);
-    platform::Assets::Release(projectiles_->handle);
-    projectiles_.reset();
-  }
+  // The newest first, as members go.
+  while (!extensions_.empty()) extensions_.pop_back();
 }
 
 void ResourceManager::OnEnable() {
@@ -264,29 +283,6 @@ void ResourceManager::OnAtlasArrived(const std::string& address, const std::vect
     for (const auto& callback : callbacks)
       if (callback) callback(atlasTable_.at(name));
   }
-}
-
-std::vector<const platform::Sprite*> ResourceManager::GetRewardSprites(const Item::RewardItemData& reward, bool body) {
-  std::vector<const platform::Sprite*> sprites;
-  const std::optional<Item::RewardItemData::SpriteList>& refs = body ? reward.bodyIcons : reward.icons;
-  if (!refs) return sprites;
-  sprites.reserve(refs->size());
-  for (const Item::RewardItemData::SpriteRef& ref : *refs) sprites.push_back(GetSprite(ref.atlasAddress, ref.spriteName));
-  return sprites;
-}
-
-const platform::Sprite* ResourceManager::GetItemGradeSprite(ItemGrade grade) {
-  const UIItemGradeData* data = GetUIItemGradeData();
-  const std::string* name = data != nullptr ? data->Item(grade) : nullptr;
-  return name != nullptr && !name->empty() ? GetUISprite(*name) : nullptr;
-}
-
-std::pair<const platform::Sprite*, const platform::Sprite*> ResourceManager::GetItemFrameSprites(ItemGrade grade) {
-  const UIItemFrameData* data = GetUIItemFrameData();
-  const UIItemFrameData::FrameData* frame = data != nullptr ? data->Item(grade) : nullptr;
-  if (frame == nullptr) return {nullptr, nullptr};
-  const auto sprite = [this](const std::string& name) { return name.empty() ? nullptr : GetUISprite(name); };
-  return {sprite(frame->frameBg), sprite(frame->frameFg)};
 }
 
 std::string ResourceManager::AtlasNameOf(const std::string& address) const {
@@ -494,34 +490,15 @@ void ResourceManager::LoadScriptableData(const std::string& address) {
   LoadAsset<platform::Asset>(address, scriptableDataTable_, [](bool, platform::Asset*) { resource_revision::Advance(); });
 }
 
-UIItemGradeData* ResourceManager::GetUIItemGradeData() {
-  return GetScriptableData<UIItemGradeData>(Address::ScriptableData::GRADE);
-}
-
-UIItemFrameData* ResourceManager::GetUIItemFrameData() {
-  return GetScriptableData<UIItemFrameData>(Address::ScriptableData::FRAME);
-}
-
-UIItemIconScaleData* ResourceManager::GetUIItemIconScaleData() {
-  return GetScriptableData<UIItemIconScaleData>(Address::ScriptableData::ICON_SCALE);
-}
-
 platform::Routine ResourceManager::Load(std::function<void()> callback) {
   isLoaded_ = false;
   lookTypeToNameTable_.clear();
   EnsureLoaders();
-  LoadAsset<GameConfig>(GameConfig::ADDRESS, [this](bool success, GameConfig* config) {
-    if (success) gameConfig_ = config;
-  });
-  LoadAsset<HeroFxData>(HeroFxData::ADDRESS, [this](bool success, HeroFxData* fx) {
-    if (success) heroFxData_ = fx;
-  });
+  // Copies: a load may register more while the batch runs.
+  for (const auto& [name, load] : NamedList<BatchLoad>(BatchLoads(BatchStep::MainStart))) load(*this);
   // The cache made at load takes each atlas as it arrives.
   for (const char* atlas : {Address::Atlas::UI_COMMON, Address::Atlas::UI_BATTLE, Address::Atlas::HERO}) LoadAtals(atlas);
-  LoadScriptableData(Address::ScriptableData::FRAME);
-  LoadScriptableData(Address::ScriptableData::GRADE);
-  LoadScriptableData(Address::ScriptableData::ICON_SCALE);
-  LoadScriptableData(BitmapFontData::ADDRESS);
+  for (const auto& [name, load] : NamedList<BatchLoad>(BatchLoads(BatchStep::MainData))) load(*this);
   LoadPrefab(Address::Prefab::HERO, nullptr);
   LoadPrefab(Address::Prefab::UI_HERO, nullptr);
   while (IsLoading()) co_await platform::NextFrame{};
@@ -538,67 +515,20 @@ platform::Routine ResourceManager::Load(std::function<void()> callback) {
 
 platform::Routine ResourceManager::LoadForBattleScene() {
   for (const char* atlas : {Address::Atlas::NPC, Address::Atlas::MAP}) LoadAtals(atlas);
-  // The default effect skeleton and the projectile data join this batch with their loaders.
+  // The default effect skeleton and the floors' routines (the projectile rows) join this batch with
+  // their loaders.
   for (const char* address : {Address::Prefab::MONSTER, Address::Prefab::GOLD_MONSTER, Address::Prefab::SILVER_MONSTER,
                               Address::Prefab::CREATURE, Address::Prefab::ALTER, Address::Prefab::NPC,
                               Address::Prefab::PET, Address::Prefab::PROJECTILE, Address::Prefab::GOLD,
                               Address::Prefab::GOODS, Address::Prefab::DROP_ITEM_USE})
     LoadPrefab(address, nullptr);
   LoadNPCSpineData(Address::Skeleton::FX_DEFAULT, nullptr);
-  co_await LoadProjectileDatas();
+  const NamedList<BatchRoutine> routines = BattleBatchRoutines();
+  for (const auto& [name, routine] : routines) co_await routine(*this);
   while (IsLoading()) co_await platform::NextFrame{};
   // The alter ego wears the hero's skeletons.
   co_await LoadNPCSpineDatas(TemplateSkeletonAddresses(Address::Prefab::ALTER));
   AssignTemplateSkeletons(Address::Prefab::ALTER);
-}
-
-// --- projectile data ---
-
-platform::Routine ResourceManager::LoadProjectileDatas() {
-  if (projectiles_ && !projectiles_->table.empty()) co_return;
-  auto locations = platform::Assets::LoadResourceLocationsAsync(PROJECTILE_LABEL);
-  while (!locations.isDone()) co_await platform::NextFrame{};
-  if (locations.Status() == platform::AsyncOperationStatus::Failed) {
-    platform::Assets::Release(locations);
-    LogUtil::LogError("projectile list load fail.");
-    co_return;
-  }
-  std::vector<platform::ResourceLocation> found = locations.Result();
-  platform::Assets::Release(locations);
-  if (!projectiles_) projectiles_ = std::make_unique<ProjectileLoad>();
-  projectiles_->table.clear();
-  projectiles_->table.reserve(found.size());
-
-  projectiles_->handle = platform::Assets::LoadAssetsAsync<ProjectileData>(std::move(found));
-  while (!projectiles_->handle.isDone()) co_await platform::NextFrame{};
-  if (projectiles_->handle.Status() == platform::AsyncOperationStatus::Failed) {
-    LogUtil::LogError(projectiles_->handle.Error());
-    platform::Assets::Release(projectiles_->handle);
-    LogUtil::LogError("projectile list load fail2.");
-    co_return;
-  }
-  Log("LoadProjectileDatas.projectileList loading Complete");
-  for (ProjectileData* data : projectiles_->handle.Result()) {
-    // The row's name is its file's name; the address keeps it under the label's folder.
-    const std::string& address = data->name();
-    const std::string name = address.substr(address.rfind('/') + 1);
-    if (!projectiles_->table.try_emplace(name, data).second)
-      LogUtil::LogError("duplicated projectile name ! name:" + name);
-  }
-  ProjectileData::SetFinder([load = projectiles_.get()](std::string_view name) -> const ProjectileData* {
-    const auto it = load->table.find(std::string(name));
-    return it == load->table.end() ? nullptr : it->second;
-  });
-  Log("LoadProjectileDatas Success");
-}
-
-const ProjectileData* ResourceManager::GetProjectileData(std::string_view key) const {
-  if (projectiles_) {
-    const auto it = projectiles_->table.find(std::string(key));
-    if (it != projectiles_->table.end()) return it->second;
-  }
-  LogUtil::LogError("로드되지 않은 충돌체 정보 입니다. " + std::string(key));
-  return nullptr;
 }
 
 // --- map templates ---

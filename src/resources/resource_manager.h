@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "app/resources/resource_loader.h"
-#include "app/resources/sprite_key.h"
+#include "resources/resource_loader.h"
+#include "resources/sprite_key.h"
 #include "battle/characters/look_type.h"
-#include "model/items/item_grade.h"
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
 #include "core/type_name.h"
@@ -24,22 +24,13 @@
 #include "platform/scene_node.h"
 #include "platform/ui/sprite_atlas.h"
 
-class ProjectileData;
-class GameConfig;
-class HeroFxData;
 namespace platform {
 class AudioClip;
 class SkeletonDataAsset;
 class SpriteLibraryAsset;
 }
-namespace Item {
-class RewardItemData;
-}
 class MonsterSpriteLibrarySet;
 class SpriteAtlasResourceCache;
-class UIItemFrameData;
-class UIItemGradeData;
-class UIItemIconScaleData;
 
 class ResourceManager : public MonoSingleton<ResourceManager> {
  public:
@@ -141,6 +132,31 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   // for the caller to run.
   platform::Routine Load(std::function<void()> callback);
   platform::Routine LoadForBattleScene();
+  // Where the floors above add their own typed assets to the start-up batches: as the main batch
+  // starts, and after the main batch's atlases. A floor adds its loads under a name, once per
+  // process; adding a name again replaces its loads in place. They run in the order added.
+  enum class BatchStep { MainStart, MainData };
+  using BatchLoad = std::function<void(ResourceManager&)>;
+  static void AddBatchLoad(BatchStep step, const std::string& name, BatchLoad load);
+  // A routine awaited in the battle batch after its templates, in the order added; by name as above.
+  using BatchRoutine = std::function<platform::Routine(ResourceManager&)>;
+  static void AddBattleBatchRoutine(const std::string& name, BatchRoutine routine);
+  // Registers the content's asset and component types and the loads above; the application sets
+  // it (the types live above this floor), and every manager runs it as it starts.
+  static void SetContentRegistration(void (*registration)());
+
+  // State a floor above keeps with this manager (its typed assets and tables): made on first use,
+  // destroyed before the manager's own tables, so it can release what it holds while they exist.
+  class Extension {
+   public:
+    virtual ~Extension() = default;
+  };
+  template <class T>
+  T& GetExtension();
+  // nullptr when T was never made for this manager.
+  template <class T>
+  T* FindExtension() const;
+
   // False from the start of Load until its main batch is complete.
   bool IsLoaded() const { return isLoaded_; }
   // Some loader has a load queued or running.
@@ -218,12 +234,6 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   // The platform's late-binding notices.
   void AtlasRequested(const std::string& atlasName, const platform::SpriteAtlasManager::Bind& onComplete);
   void AtlasRegisterd(platform::SpriteAtlas* atlas);
-  // The sprites that reward records and the UI data assets name, resolved through the cache: a
-  // reward's icons (its body icons with `body`), empty when it has none; an item grade's badge and
-  // a grade's frame background and foreground from the UI atlas, nullptr where the data names none.
-  std::vector<const platform::Sprite*> GetRewardSprites(const Item::RewardItemData& reward, bool body = false);
-  const platform::Sprite* GetItemGradeSprite(ItemGrade grade);
-  std::pair<const platform::Sprite*, const platform::Sprite*> GetItemFrameSprites(ItemGrade grade);
   // The atlas name an address resolved to; empty before it arrives.
   std::string AtlasNameOf(const std::string& address) const;
   SpriteAtlasResourceCache* spriteCache() const { return spriteCache_.get(); }
@@ -260,13 +270,6 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   using SpineDamageEventTable = std::unordered_map<std::string, float>;
   const SpineDamageEventTable* GetSpineDamageEventTable(const platform::SkeletonDataAsset* asset);
 
-  static constexpr const char* PROJECTILE_LABEL = "DownloadAsset/projectile";
-  // Every projectile row of the label, loaded as one request and held until
-  // the manager goes away; a filled table loads nothing, a failed load leaves it empty.
-  platform::Routine LoadProjectileDatas();
-  // nullptr (logged) for a name not loaded.
-  const ProjectileData* GetProjectileData(std::string_view key) const;
-
   // The monster sprite-library set, loaded once.
   platform::Routine LoadMonsterSpriteLibrarySet();
   // The set's entry of that key; nullptr while no set is loaded.
@@ -284,13 +287,6 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
     }
     return dynamic_cast<T*>(it->second);
   }
-  UIItemGradeData* GetUIItemGradeData();
-  UIItemFrameData* GetUIItemFrameData();
-  UIItemIconScaleData* GetUIItemIconScaleData();
-  GameConfig* GetGameConfig() const { return gameConfig_; }
-  // A configuration made elsewhere (tests, tools) in place of the loaded one; owned by the caller.
-  void SetGameConfig(GameConfig* config) { gameConfig_ = config; }
-  HeroFxData* GetHeroFxData() const { return heroFxData_; }
 
   // Writes through LogUtil only when useLog is on.
   void Log(const std::string& message) const {
@@ -313,8 +309,6 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::unordered_map<std::string, std::pair<bool, std::any>> outcomes_;
   LoadedAssetStore loadedAssets_;
   std::vector<std::unique_ptr<ResourceLoader>> loaders_;
-  GameConfig* gameConfig_ = nullptr;
-  HeroFxData* heroFxData_ = nullptr;
   std::unordered_map<std::string, platform::SceneNode*> prefabTable_;
   std::unordered_map<std::string, std::string> dicPrefabAddress_;
   std::unordered_map<std::string, platform::Asset*> scriptableDataTable_;
@@ -333,8 +327,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::unordered_map<std::string, platform::SkeletonDataAsset*> spineDataTable_;
   std::unordered_map<std::string, SpineDamageEventTable> spineDamageEventTable_;
   MonsterSpriteLibrarySet* monsterSpriteLibSet_ = nullptr;
-  struct ProjectileLoad;
-  std::unique_ptr<ProjectileLoad> projectiles_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Extension>>> extensions_;
   void OnMapPrefabLoaded(const std::string& img, const std::string& address);
   // The skeleton data a loaded template names for its own skeletons, once each, and their
   // assignment once loaded (a missing one is warned and left empty).
@@ -349,6 +342,20 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   void OnEnable() override;
   void OnDisable() override;
 };
+
+template <class T>
+T& ResourceManager::GetExtension() {
+  if (T* found = FindExtension<T>()) return *found;
+  extensions_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>());
+  return static_cast<T&>(*extensions_.back().second);
+}
+
+template <class T>
+T* ResourceManager::FindExtension() const {
+  for (const auto& [type, extension] : extensions_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(extension.get());
+  return nullptr;
+}
 
 template <class T>
 std::string ResourceManager::AssetName(T* asset) {

@@ -1,4 +1,4 @@
-#include "app/resources/sprite_atlas_resource_cache.h"
+#include "resources/sprite_atlas_resource_cache.h"
 
 #include "core/log_util.h"
 

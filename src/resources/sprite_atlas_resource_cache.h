@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/resources/resource_cache.h"
-#include "app/resources/sprite_key.h"
+#include "resources/resource_cache.h"
+#include "resources/sprite_key.h"
 #include "platform/ui/sprite_atlas.h"
 
 class SpriteAtlasResourceCache

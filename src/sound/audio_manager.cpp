@@ -1,4 +1,4 @@
-#include "app/sound/audio_manager.h"
+#include "sound/audio_manager.h"
 
 #include "platform/engine.h"
 #include "platform/preferences.h"

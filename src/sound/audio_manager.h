@@ -1,7 +1,7 @@
 #pragma once
 // Owns the music and sound-effect pools and their volumes; plays clips already loaded. Which clip,
 // and whether sound is paused, is the sound manager's.
-#include "app/sound/audio_source_pool.h"
+#include "sound/audio_source_pool.h"
 #include "core/mono_singleton.h"
 
 class AudioManager : public MonoSingleton<AudioManager> {

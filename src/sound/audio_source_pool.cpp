@@ -1,4 +1,4 @@
-#include "app/sound/audio_source_pool.h"
+#include "sound/audio_source_pool.h"
 
 #include <algorithm>
 

@@ -1,12 +1,10 @@
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 
 #include <memory>
 
-#include "app/resources/resource_manager.h"
-#include "app/sound/audio_manager.h"
-#include "app/sound/game_event_sfx_type.h"
-#include "data/sound_data.h"
-#include "data/table_manager.h"
+#include "resources/resource_manager.h"
+#include "sound/audio_manager.h"
+#include "sound/game_event_sfx_type.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/random.h"
@@ -121,20 +119,32 @@ platform::AudioSource* SoundManager::PlaySFX(SFXType sfx) {
   return nullptr;
 }
 
-platform::AudioSource* SoundManager::PlayBySFXName(const std::string& sfxName) {
-  return PlaySFXByAddress(GetSFXAddress(sfxName), TableManager::Instance()->Get<SoundData>(sfxName));
+namespace {
+
+SoundManager::SFXLevelLookup& SharedLevelLookup() {
+  static SoundManager::SFXLevelLookup lookup;
+  return lookup;
 }
 
-platform::AudioSource* SoundManager::PlaySFXByAddress(const std::string& sfxAddress, const SoundData* soundData) {
+}  // namespace
+
+void SoundManager::SetSFXLevelLookup(SFXLevelLookup lookup) { SharedLevelLookup() = std::move(lookup); }
+
+platform::AudioSource* SoundManager::PlayBySFXName(const std::string& sfxName) {
+  // The row first: a missing table is logged whether or not effects are paused.
+  const SFXLevelLookup& lookup = SharedLevelLookup();
+  const std::optional<SFXLevel> level = lookup ? lookup(sfxName) : std::nullopt;
+  return PlaySFXByAddress(GetSFXAddress(sfxName), level.value_or(SFXLevel{}));
+}
+
+platform::AudioSource* SoundManager::PlaySFXByAddress(const std::string& sfxAddress, SFXLevel level) {
   if (pauseSFX || pauseBySleepMode) return nullptr;
   const platform::AudioClip* clip = ResourceManager::Instance()->GetAudioClip(sfxAddress);
   if (clip == nullptr) {
     LogUtil::LogWarning("sfx :" + sfxAddress + " is not loaded!");
     return nullptr;
   }
-  const float volume = soundData != nullptr ? soundData->volume : 1.0f;
-  const float pitch = soundData != nullptr ? soundData->pitch : 1.0f;
-  return AudioManager::Instance()->PlaySFX(clip, false, volume, pitch);
+  return AudioManager::Instance()->PlaySFX(clip, false, level.volume, level.pitch);
 }
 
 void SoundManager::PlayBGMByAddress(const std::string& bgmAddress) {

@@ -3,6 +3,8 @@
 // music, and the pause rules of the options and of the battle's sleep mode. Plays loaded clips
 // through the audio manager; UI buttons reach it through the sound-event channel.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +15,6 @@
 
 class GameEventSFXType;
 class GameEventSFXTypeListener;
-class SoundData;
 namespace platform {
 class AudioSource;
 }
@@ -85,11 +86,21 @@ class SoundManager : public MonoSingleton<SoundManager> {
   void SetBGMVolume(float value);
   void SetPauseBySleepMode(bool isSleepMode);
 
+  // An effect's volume and pitch.
+  struct SFXLevel {
+    float volume = 1.0f;
+    float pitch = 1.0f;
+  };
+  // The levels of an effect by its name, from the sound rows (the floor that holds them sets it);
+  // an effect without an answer plays at the default levels.
+  using SFXLevelLookup = std::function<std::optional<SFXLevel>(const std::string& sfxName)>;
+  static void SetSFXLevelLookup(SFXLevelLookup lookup);
+
   // Effects: the playing source, or nullptr when nothing plays.
   platform::AudioSource* PlaySFX(SFXType sfx);
   platform::AudioSource* PlaySkillSFX(const std::string& soundName) { return PlayBySFXName(soundName); }
   platform::AudioSource* PlayBySFXName(const std::string& sfxName);
-  platform::AudioSource* PlaySFXByAddress(const std::string& sfxAddress, const SoundData* soundData);
+  platform::AudioSource* PlaySFXByAddress(const std::string& sfxAddress, SFXLevel level);
   static std::string GetSFXAddress(const std::string& sfxName);
   // The type's variant names; nullptr for a type not in the table.
   const std::vector<std::string>* GetSFXNames(SFXType sfx) const;

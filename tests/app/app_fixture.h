@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 

@@ -11,7 +11,7 @@
 #include "app/scenes/game_scenes.h"
 #include "app/scenes/title_scene.h"
 #include "ui/framework/ui_system_notice_popup.h"
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "model/items/item_type.h"
 #include "model/player/hero_data.h"
 #include "platform/services/application.h"

@@ -22,7 +22,7 @@
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/world/modes/dragon/dragon_map_info.h"
 #include "battle/world/modes/dragon/dragon_monster_info.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_controller.h"
 #include "model/player/hero_config_data.h"

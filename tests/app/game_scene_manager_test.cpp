@@ -12,10 +12,11 @@
 #include "app/app_fixture.h"
 #include "support/content_folder.h"
 #include "test_paths.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scenes.h"
 #include "app/scenes/plain_game_scene.h"
 #include "battle/characters/effect_manager.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/relation_manager.h"
 #include "platform/asset_catalog.h"
 #include "platform/log.h"
@@ -155,8 +156,7 @@ TEST_F(GameSceneManagerTest, BootsThroughTheTitleAndLoadingScenesToTheMainScene)
   EXPECT_EQ(engine->activeSceneName(), "Main");
   EXPECT_NE(RelationManager::Instance()->MyHeroParty, nullptr);
   EXPECT_TRUE(Game::Effect::EffectManager::HasInstance());
-  ASSERT_NE(GameSceneManager::Config(), nullptr);  // from the resources the title preloaded
-  EXPECT_EQ(GameSceneManager::Config(), ResourceManager::Instance()->GetGameConfig());
+  ASSERT_NE(BattleAssets::GetGameConfig(), nullptr);  // from the resources the title preloaded
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "Scene[Main] loading complete"));
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "Scene[Main] loading 0"));
 
@@ -517,7 +517,7 @@ TEST_F(GameSceneManagerTest, PauseStopsBothClocksAndTheDelayedActions) {
 
 TEST_F(GameSceneManagerTest, GameSpeedIsOneWithoutAManagerAndTheOptionWithOne) {
   EXPECT_EQ(GameSceneManager::GameSpeed(), 1.0f);
-  EXPECT_EQ(GameSceneManager::Config(), nullptr);
+  EXPECT_EQ(BattleAssets::GetGameConfig(), nullptr);
   GameSceneManager* manager = Boot();
   ASSERT_NE(manager, nullptr);
   manager->userData->gameOption->ApplyGameSpeed(2.0f);

@@ -1,4 +1,4 @@
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "app/scenes/battle_scene.h"
 #include "battle/characters/monster.h"
 #include "battle/world/battle_scene_fixture.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "model/player/user_data.h"
 #include "app/scenes/game_scenes.h"
@@ -25,7 +25,7 @@
 #include "app/scenes/plain_game_scene.h"
 #include "app/scenes/sign_in_manager.h"
 #include "app/scenes/title_window.h"
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "core/language_manager.h"
 #include "core/string_manager.h"
 #include "data/table_test_support.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/addressable_loader.h"
+#include "resources/addressable_loader.h"
 #include "app/scenes/game_scenes.h"
 #include "app/scenes/logo_progress.h"
 #include "app/scenes/title_scene.h"
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "core/language_manager.h"
 #include "app_fixture.h"
 #include "core/composite_format.h"

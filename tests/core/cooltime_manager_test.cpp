@@ -1,5 +1,5 @@
 #include "support/idle_hero.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 
 #include <gtest/gtest.h>
 

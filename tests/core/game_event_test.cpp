@@ -10,7 +10,7 @@
 #include "battle/characters/character.h"
 #include "core/game_event_channels.h"
 #include "core/event_manager.h"
-#include "core/game_event_helper.h"
+#include "battle/characters/game_event_helper.h"
 #include "platform/engine.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"

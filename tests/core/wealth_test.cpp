@@ -1,4 +1,4 @@
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "model/items/inventory_data.h"
 #include "support/buffed_my_character.h"
 #include "ui/framework/ui_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/summon.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"

@@ -11,7 +11,7 @@
 
 #include "battle/world/battle_scene_fixture.h"
 #include "core/text_hider.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "model/player/hero_data.h"
 #include "platform/services/developer_console.h"
 #include "platform/ui/label.h"

@@ -11,7 +11,7 @@
 #include <httplib.h>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/hero_portrait_data.h"
 #include "game_server/game_server.h"
 #include "net/log_single_ton.h"

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/scenes/main_scene.h"
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "net/cloud_save_manager.h"
 #include "net/network_manager.h"
 #include "platform/game_services_fixture.h"

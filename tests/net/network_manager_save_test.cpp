@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "core/custom_big_integer.h"
 #include "data/table_test_support.h"

@@ -1,6 +1,6 @@
 #include "support/built_in_spinner_support.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/template_asset.h"
 #include "support/content_folder.h"
 #include "ui/framework/server_wait_window.h"

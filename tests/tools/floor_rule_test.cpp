@@ -1,7 +1,7 @@
-// The folders of src/ are floors: a file includes its own floor and the floors below. A header
-// reaches a higher floor only for vocabulary (headers that include nothing but other vocabulary);
-// behaviour of a higher floor is reached from a .cpp. The platform includes only the platform, and
-// the generic core only the platform and the core.
+// The folders of src/ are floors: a file, header or source, includes its own floor and the floors
+// below. A higher floor is reached only for vocabulary: headers without a .cpp of their own that
+// pull in nothing above the includer's floor but other vocabulary. The platform includes only the
+// platform.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,25 +18,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kNoFloor = -1;
+
+// The floor of a path under src/; kNoFloor for a header of another root (a server's library).
 int Floor(const std::string& path) {
   if (path.starts_with("platform/")) return 0;
   if (path.starts_with("core/")) return 1;
   if (path.starts_with("data/table/")) return 2;
+  // The services every subsystem uses.
+  for (const char* service : {"resources/", "sound/"})
+    if (path.starts_with(service)) return 3;
   for (const char* subsystem : {"data/", "model/", "battle/", "net/"})
-    if (path.starts_with(subsystem)) return 3;
-  if (path.starts_with("ui/")) return 4;
-  if (path.starts_with("app/")) return 5;
-  if (path.starts_with("demo/")) return 6;
-  return 7;  // the entry point, main.cpp
+    if (path.starts_with(subsystem)) return 4;
+  if (path.starts_with("ui/")) return 5;
+  if (path.starts_with("app/")) return 6;
+  if (path.starts_with("demo/")) return 7;
+  if (path.find('/') == std::string::npos) return 8;  // the entry point, main.cpp
+  return kNoFloor;
 }
-
-// The platform's plain value headers; every other platform header is engine behaviour.
-const std::set<std::string> kPlatformVocabulary = {"platform/enum_names.h", "platform/vector_int.h", "platform/color.h",
-                                                   "platform/color32.h"};
-
-// Core services that know the game: their .cpp may include upward (their headers may not).
-const std::set<std::string> kGameAwareCore = {"core/cooltime_data.cpp", "core/cooltime_manager.cpp", "core/enum_helper.cpp",
-                                              "core/game_event_helper.cpp", "core/string_manager.cpp", "core/wealth.cpp"};
 
 // The quoted path of an `#include "..."` line, or empty. A plain scan: a regular expression per
 // line of every source file is most of this check's time under the sanitizers.
@@ -66,22 +65,27 @@ class Includes {
 
   const std::map<std::string, std::vector<std::string>>& Files() const { return files_; }
 
-  // A header of our own that includes nothing but other vocabulary.
-  bool IsVocabulary(const std::string& header) {
-    if (const auto it = vocabulary_.find(header); it != vocabulary_.end()) return it->second;
+  // Whether a file on `floor` may include the header: it sits on that floor or below, or it is
+  // vocabulary of a higher floor, a header without a .cpp of its own that pulls in nothing above
+  // `floor` but other such headers.
+  bool Reachable(const std::string& header, int floor) {
+    const int target = Floor(header);
+    if (target == kNoFloor || target <= floor) return true;
+    const std::pair<std::string, int> key(header, floor);
+    if (const auto it = reachable_.find(key); it != reachable_.end()) return it->second;
     const auto file = files_.find(header);
     if (file == files_.end() || visiting_.contains(header)) return false;
-    if (header.starts_with("platform/") && !kPlatformVocabulary.contains(header)) return vocabulary_[header] = false;
+    if (files_.contains(header.substr(0, header.size() - 2) + ".cpp")) return reachable_[key] = false;
     visiting_.insert(header);
     bool plain = true;
-    for (const std::string& included : file->second) plain = plain && IsVocabulary(included);
+    for (const std::string& included : file->second) plain = plain && Reachable(included, floor);
     visiting_.erase(header);
-    return vocabulary_[header] = plain;
+    return reachable_[key] = plain;
   }
 
  private:
   std::map<std::string, std::vector<std::string>> files_;
-  std::map<std::string, bool> vocabulary_;
+  std::map<std::pair<std::string, int>, bool> reachable_;
   std::set<std::string> visiting_;
 };
 
@@ -90,13 +94,9 @@ std::vector<std::string> Violations(const fs::path& src) {
   std::vector<std::string> violations;
   for (const auto& [file, list] : includes.Files()) {
     const int floor = Floor(file);
-    const bool header = file.ends_with(".h");
     for (const std::string& included : list) {
-      if (Floor(included) <= floor) continue;
-      // Sources above the platform may reach up; the platform and the generic core may not.
-      const bool upwardSourceAllowed = !header && floor >= 1 && (floor > 1 || kGameAwareCore.contains(file));
-      if (upwardSourceAllowed) continue;
-      if (floor > 0 && includes.IsVocabulary(included)) continue;
+      // The platform includes only the platform, vocabulary or not.
+      if (floor == 0 ? Floor(included) <= 0 : includes.Reachable(included, floor)) continue;
       violations.push_back(file + " -> " + included);
     }
   }
@@ -126,22 +126,35 @@ TEST(FloorRule, TheCheckTellsBehaviourFromVocabulary) {
   write("platform/component.h", "#pragma once\n");
   write("platform/enum_names.h", "#pragma once\n");
   write("platform/label.cpp", "#include \"core/text.h\"\n");
+  // Behaviour: a header with its own source, and a header that pulls one in from its floor.
   write("battle/unit.h", "#include \"platform/component.h\"\n");
-  write("battle/kind.h", "#include \"platform/enum_names.h\"\n");
-  write("core/manager.h", "#include \"battle/unit.h\"\n#include \"battle/kind.h\"\n");
+  write("battle/unit.cpp", "#include \"battle/unit.h\"\n");
+  write("battle/unit_ref.h", "#include \"battle/unit.h\"\n");
+  // Vocabulary: no source of its own, and only lower floors or other vocabulary below it.
+  write("battle/kind.h", "#include \"platform/enum_names.h\"\n#include \"core/text.h\"\n");
+  write("model/grade.h", "#include \"battle/kind.h\"\n");
+  write("core/manager.h", "#include \"battle/unit_ref.h\"\n#include \"battle/kind.h\"\n");
   write("core/text.h", "#pragma once\n");
-  write("core/pool.cpp", "#include \"battle/unit.h\"\n");
-  write("core/string_manager.cpp", "#include \"battle/unit.h\"\n");
+  write("core/pool.cpp", "#include \"battle/unit.h\"\n#include \"model/grade.h\"\n");
+  write("resources/loader.cpp", "#include \"battle/kind.h\"\n#include \"battle/unit.h\"\n");
+  write("battle/sound_use.cpp", "#include \"sound/player.h\"\n");
+  write("sound/player.h", "#include \"platform/component.h\"\n");
   write("ui/window.h", "#include \"app/scene.h\"\n");
-  write("ui/window.cpp", "#include \"app/scene.h\"\n");
+  write("ui/window.cpp", "#include \"app/scene.h\"\n#include \"battle/kind.h\"\n");
   write("app/scene.h", "#include \"platform/component.h\"\n");
+  write("app/scene.cpp", "#include \"app/scene.h\"\n");
   write("app/boot.h", "#include \"demo/flow.h\"\n");
   write("demo/flow.h", "#include \"app/scene.h\"\n");
+  write("demo/flow.cpp", "#include \"demo/flow.h\"\n");
+  write("demo/peer.cpp", "#include \"room_peer/room_peer.h\"\n");
   std::vector<std::string> violations = Violations(src);
   std::sort(violations.begin(), violations.end());
-  EXPECT_EQ(violations, (std::vector<std::string>{"app/boot.h -> demo/flow.h", "core/manager.h -> battle/unit.h",
-                                                  "core/pool.cpp -> battle/unit.h", "platform/label.cpp -> core/text.h",
-                                                  "ui/window.h -> app/scene.h"}))
+  // Sources count as headers do; vocabulary and other roots pass.
+  EXPECT_EQ(violations,
+            (std::vector<std::string>{"app/boot.h -> demo/flow.h", "core/manager.h -> battle/unit_ref.h",
+                                      "core/pool.cpp -> battle/unit.h", "platform/label.cpp -> core/text.h",
+                                      "resources/loader.cpp -> battle/unit.h", "ui/window.cpp -> app/scene.h",
+                                      "ui/window.h -> app/scene.h"}))
       << Lines(violations);
   fs::remove_all(src);
 }

@@ -1,6 +1,8 @@
 #include "app/resources/content_types.h"
 
-#include "app/resources/asset_set.h"
+#include "app/scenes/sign_in_manager.h"
+#include "resources/asset_set.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character_component_types.h"
 #include "battle/characters/drop_component_types.h"
 #include "battle/characters/effect_manager.h"
@@ -10,6 +12,7 @@
 #include "battle/combat/projectile_data.h"
 #include "battle/world/map_component_types.h"
 #include "battle/world/world_component_types.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/game_config.h"
 #include "model/items/item_font_material_set.h"
 #include "platform/animation/skeleton_data.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_component_types.h"
 #include "ui/framework/ui_framework_types.h"
+#include "ui/framework/ui_item_assets.h"
 #include "ui/hud/hud_component_types.h"
 #include "ui/windows/dungeon/dungeon_window_types.h"
 #include "ui/windows/inventory/inventory_window_types.h"
@@ -29,6 +33,15 @@
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
 #include "ui/windows/meta/meta_window_types.h"
+
+namespace {
+
+// Every resource manager registers the content as it starts: it sits below the floors that name
+// these types.
+[[maybe_unused]] const bool kRegisteredWithResources =
+    (ResourceManager::SetContentRegistration(&RegisterContentTypes), true);
+
+}  // namespace
 
 void RegisterContentTypes() {
   platform::AssetTypeRegistry::Register<platform::TemplateAsset>(platform::TemplateAsset::TYPE_NAME);
@@ -54,6 +67,7 @@ void RegisterContentTypes() {
   RegisterHudComponentTypes();
   RegisterDungeonWindowTypes();
   RegisterMetaWindowTypes();
+  ZELRA::RegisterSignOutRoute();
   RegisterInventoryWindowTypes();
   RegisterMapComponentTypes();
   RegisterWorldComponentTypes();
@@ -62,4 +76,8 @@ void RegisterContentTypes() {
   RegisterCharacterComponentTypes();
   RegisterActionControllerComponentTypes();
   Game::Effect::RegisterEffectComponentTypes();
+
+  // The floors' own typed assets in the resource manager's start-up batches.
+  BattleAssets::RegisterLoads();
+  UIItemAssets::RegisterLoads();
 }

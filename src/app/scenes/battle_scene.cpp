@@ -3,12 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/battle_scene_support.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/input_manager.h"
-#include "app/scenes/zelra_statics.h"
-#include "app/sound/sound_manager.h"
+#include "model/player/zelra_statics.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/drop_object_manager.h"
 #include "battle/characters/effect_manager.h"
@@ -21,7 +20,7 @@
 #include "battle/world/monster_data.h"
 #include "battle/world/world.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/game_event.h"
 #include "core/game_event_channels.h"
 #include "core/log_util.h"
@@ -35,7 +34,6 @@
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "net/server_responses.h"
-#include "platform/camera_rig.h"
 #include "platform/enum_names.h"
 #include "platform/scene_node.h"
 #include "platform/services/application.h"
@@ -62,12 +60,6 @@ constexpr const char* kTownRebirthSub = "마을로 부활({0}-{1})";
 constexpr const char* kAutoResurrectionSetting = "자동부활 설정값";
 constexpr const char* kAutoResurrectionCount = "자동부활 횟수";
 
-// The main camera that sleep mode switched off; it is switched on again when sleep mode ends.
-platform::ObjectRef<platform::Camera>& SleepingCamera() {
-  static platform::ObjectRef<platform::Camera> camera;
-  return camera;
-}
-
 NetworkManager* Network() { return NetworkManager::HasInstance() ? NetworkManager::Instance() : nullptr; }
 
 }  // namespace
@@ -77,32 +69,15 @@ using battle_scene_support::Listen;
 using battle_scene_support::ListenVoid;
 
 BattleScene::BattleScene() = default;
-BattleScene::BattleScene(const BattleScene& other) : GameScene(other) {}
+BattleScene::BattleScene(const BattleScene& other) : GameScene(other), IBattleScene(other) {}
 BattleScene::~BattleScene() = default;
 
 void BattleScene::ResetStatics() {
   loadMapId = -1;
-  loadMapType = MapType::Town;
   isLoadWarp = false;
   warpDirection = WarpDirection::Down;
-  IsSleepMode = false;
   isFirstLoad = true;
-  SleepingCamera().Reset();
-}
-
-void BattleScene::SetSleepMode(bool isSleepMode) {
-  IsSleepMode = isSleepMode;
-  // The music stops (remembered) and effects go silent; the end plays the remembered music again.
-  if (SoundManager::HasInstance()) SoundManager::Instance()->SetPauseBySleepMode(isSleepMode);
-  if (isSleepMode) {
-    if (platform::Camera* camera = platform::Camera::Main()) {
-      camera->SetEnabled(false);
-      SleepingCamera() = platform::ObjectRef<platform::Camera>(camera);
-    }
-  } else if (platform::Camera* camera = SleepingCamera().Get()) {
-    camera->SetEnabled(true);
-    SleepingCamera().Reset();
-  }
+  BattleState::ResetStatics();
 }
 
 void BattleScene::Awake() {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
+#include "battle/world/battle_state.h"
 #include "battle/world/map_type.h"
 #include "battle/world/warp_direction.h"
 #include "core/game_event.h"
@@ -17,6 +18,7 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/vector_int.h"
+#include "ui/hud/i_battle_scene.h"
 
 class Character;
 class CommonTopWidget;
@@ -33,7 +35,7 @@ namespace Game::Network::Server {
 struct RankResponse;
 }
 
-class BattleScene : public GameScene {
+class BattleScene : public GameScene, public IBattleScene {
  public:
   // The keys of the scene-wide channels the scene listens to; characters raise them.
   static constexpr const char* DEATH_START_EVENT = "character_death_start";
@@ -49,22 +51,21 @@ class BattleScene : public GameScene {
   static constexpr const char* PAID_REBIRTH_EVENT = "death_paid_rebirth";
   static constexpr const char* TOWN_REBIRTH_EVENT = "death_town_rebirth";
 
-  // Kept across scene loads: what the next load loads and how the hero arrives.
+  // Kept across scene loads: what the next load loads and how the hero arrives. The map type and
+  // the sleep mode are the battle floor's (BattleState), so that the battle and the HUD read them.
   static inline int32_t loadMapId = -1;
-  static inline MapType loadMapType = MapType::Town;
+  static inline MapType& loadMapType = BattleState::loadMapType;
   static inline bool isLoadWarp = false;
   static inline WarpDirection warpDirection = WarpDirection::Down;
-  // The power-saving view is on (the idle timer of the input does not run, sounds are held back).
-  static inline bool IsSleepMode = false;
+  static inline bool& IsSleepMode = BattleState::IsSleepMode;
   static inline bool isFirstLoad = true;
 
   BattleScene();
   BattleScene(const BattleScene& other);
   ~BattleScene() override;
 
-  static MapType CurrentMapType() { return loadMapType; }
-  // Stores the flag, holds back or gives back the sound and switches the main camera off or on.
-  static void SetSleepMode(bool isSleepMode);
+  static MapType CurrentMapType() { return BattleState::CurrentMapType(); }
+  static void SetSleepMode(bool isSleepMode) { BattleState::SetSleepMode(isSleepMode); }
   // Back to the statics' starting values, as a fresh run starts (tests).
   static void ResetStatics();
 
@@ -98,7 +99,7 @@ class BattleScene : public GameScene {
   void ExitMode();
   void OnGiveUpMode(MapType mapType);
   void OnClickSpawnBoss();
-  bool IsOpenableBagWindowCondition() const;
+  bool IsOpenableBagWindowCondition() const override;
   void OnClickPaidRebirth();
   void OnCompleteRebirthSave(NetworkRequestResult result, const std::string& response);
   void OnClickTownRebirth();
@@ -116,7 +117,7 @@ class BattleScene : public GameScene {
 
   World* CurrentSceneWorld() const { return world.Get(); }
   bool IsWarp() const { return isWarp; }
-  CommonTopWidget* CommonTop() const { return commonTop.Get(); }
+  CommonTopWidget* CommonTop() const override { return commonTop.Get(); }
   // The spinner of a pending rank request; -1 when none.
   int reqWaitGetRank = -1;
 

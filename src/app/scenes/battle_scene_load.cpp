@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/battle_scene_support.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/input_manager.h"
-#include "app/scenes/zelra_statics.h"
-#include "app/sound/sound_manager.h"
+#include "model/player/zelra_statics.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/drop_object_manager.h"
 #include "battle/characters/effect_manager.h"
@@ -23,7 +23,7 @@
 #include "battle/world/monster_data.h"
 #include "battle/world/world.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/game_event.h"
 #include "core/game_event_channels.h"
 #include "core/log_util.h"

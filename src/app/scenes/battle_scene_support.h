@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "core/game_event.h"
 #include "model/player/user_data.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/battle_scene.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/world/relation_manager.h"
@@ -20,9 +20,6 @@
 #include "ui/framework/fade_window.h"
 #include "ui/framework/loading_window.h"
 #include "ui/framework/ui_manager.h"
-
-ReferenceCounter GameSceneManager::sceneLockCounter;
-platform::ObjectRef<ResourceManager> GameSceneManager::configOwner;
 
 namespace {
 
@@ -47,61 +44,22 @@ GameSceneManager::GameSceneManager() : userData(std::make_unique<UserData>()) {}
 
 GameSceneManager::~GameSceneManager() = default;
 
-UserData* GameSceneManager::GetCurrentUserData() {
-  if (!HasInstance()) return nullptr;
-  return Instance()->userData.get();
+bool GameSceneManager::ContextAlive() const { return HasInstance() && Instance() == this; }
+
+HeroData* GameSceneManager::ContextHeroData() const { return userData != nullptr ? userData->CurrentHero() : nullptr; }
+
+float GameSceneManager::ContextGameSpeed() const {
+  if (userData == nullptr || userData->gameOption == nullptr) return 1.0f;
+  return userData->gameOption->GameSpeed;
 }
 
-HeroData* GameSceneManager::GetCurrentHeroData() {
-  UserData* user = GetCurrentUserData();
-  return user != nullptr ? user->CurrentHero() : nullptr;
-}
-
-float GameSceneManager::GameSpeed() {
-  UserData* user = GetCurrentUserData();
-  if (user == nullptr || user->gameOption == nullptr) return 1.0f;
-  return user->gameOption->GameSpeed;
-}
-
-platform::Camera* GameSceneManager::MainCam() { return platform::Camera::Main(); }
-
-GameConfig* GameSceneManager::Config() {
-  if (config != nullptr && configOwner.IsAlive()) return config;
-  config = nullptr;
-  configOwner.Reset();
-  if (!ResourceManager::HasInstance()) return nullptr;
-  ResourceManager* resources = ResourceManager::Instance();
-  config = resources->GetGameConfig();
-  if (config != nullptr) configOwner = platform::ObjectRef<ResourceManager>(resources);
-  return config;
-}
-
-// --- scene locks and the title ---
-
-int GameSceneManager::SceneLock() { return sceneLockCounter.Add(); }
-
-void GameSceneManager::SceneUnlock(int lockId) { sceneLockCounter.Remove(lockId); }
-
-bool GameSceneManager::IsTitleScene() {
-  platform::Engine* engine = platform::Engine::Current();
-  return engine != nullptr && engine->activeSceneName() == TITLE_SCENE_NAME;
-}
-
-void GameSceneManager::GoTitle() {
-  sceneLockCounter.Clear();
-  platform::Engine* engine = platform::Engine::Current();
-  if (engine == nullptr) return;
-  if (!IsTitleScene() && UI::UIManager::HasInstance()) UI::UIManager::Instance()->CloseAll(true);
-  engine->LoadSceneAsync(TITLE_SCENE_NAME, platform::LoadSceneMode::Single);
+void GameSceneManager::ContextExitMode() {
+  if (auto* battle = dynamic_cast<BattleScene*>(CurrentScene())) battle->ExitMode();
 }
 
 // --- delayed actions ---
 
-void GameSceneManager::AddDelayedAction(std::function<void()> action, float delaySec) {
-  if (GameSceneManager* manager = Instance()) manager->AddDelayedActionImpl(std::move(action), delaySec);
-}
-
-void GameSceneManager::AddDelayedActionImpl(std::function<void()> action, float delaySec) {
+void GameSceneManager::ContextAddDelayedAction(std::function<void()> action, float delaySec) {
   if (!action) return;
   if (delaySec <= 0.0f) {
     action();
@@ -128,10 +86,10 @@ void GameSceneManager::Start() { StartRoutine(Boot()); }
 
 platform::Routine GameSceneManager::Boot() {
   isInitialized = false;
-  gameTime = 0.0f;
+  ResetGameTime();
   if (platform::Engine* engine = this->engine()) startDateTime = engine->clock().LocalNowTicks();
   startTime = platform::Time::time();
-  realTime = startDateTime;
+  SetRealTime(startDateTime);
 
   if (!ResourceManager::HasInstance()) ResourceManager::Instance();
   // The title scene's preload fills the resource manager.
@@ -162,8 +120,8 @@ void GameSceneManager::Update() {
   GameScene* scene = CurrentScene();
   const float simulated = scene != nullptr ? scene->OnUpdate() : 0.0f;
   if (UI::UIManager::HasInstance()) UI::UIManager::Instance()->OnUpdate(simulated);
-  gameTime += simulated;
-  realTime = startDateTime + SecondsToTicks(static_cast<double>(platform::Time::time() - startTime));
+  AdvanceGameTime(simulated);
+  SetRealTime(startDateTime + SecondsToTicks(static_cast<double>(platform::Time::time() - startTime)));
   RunDelayedActions();
   if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) OnPressEscapeKey();
 }
@@ -206,7 +164,7 @@ void GameSceneManager::LoadScene(SceneType sceneType, bool reload, bool fade_act
 }
 
 platform::Routine GameSceneManager::LoadSceneRoutine(SceneType sceneType, bool fade_action, bool loading_action) {
-  while (sceneLockCounter.HasCount()) {
+  while (HasSceneLock()) {
     LogUtil::Log("wait game event");
     co_await platform::EndOfFrame{};
   }

@@ -10,17 +10,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/scenes/game_scene.h"
+#include "core/game_context.h"
 #include "core/mono_singleton.h"
-#include "core/reference_counter.h"
 #include "platform/object.h"
 #include "platform/routine.h"
+#include "ui/framework/game_scene.h"
 
-class GameConfig;
 class HeroData;
-class ResourceManager;
 class UserData;
 
 namespace platform {
@@ -31,12 +30,12 @@ namespace UI {
 class LoadingWindow;
 }
 
-class GameSceneManager : public MonoSingleton<GameSceneManager> {
+class GameSceneManager : public MonoSingleton<GameSceneManager>, public GameContext {
  public:
+  using MonoSingleton<GameSceneManager>::HasInstance;
   using SceneType = GameScene::SceneType;
 
   static constexpr const char* ClassName = "GameSceneManager";
-  static constexpr const char* TITLE_SCENE_NAME = "Title";
   // The two shares of the loading bar: the engine scene load fills the first, the scene's own
   // load the rest.
   static constexpr int sceneLoadingPercent = 10;
@@ -56,42 +55,8 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   // A type whose engine scene is not registered is refused with an error and changes nothing.
   void LoadScene(SceneType sceneType, bool reload, bool fade_action, bool loading_action);
 
-  // Clears every scene lock and loads the title scene, the one way back to it.
-  static void GoTitle();
-  static bool IsTitleScene();
-  // A scene change waits while any lock is held.
-  static int SceneLock();
-  static void SceneUnlock(int lockId);
-  static bool HasSceneLock() { return sceneLockCounter.HasCount(); }
-
-  // Runs the action once the engine frame clock has advanced by delaySec; at once for a delay of 0
-  // or less. A missing action is ignored.
-  static void AddDelayedAction(std::function<void()> action, float delaySec);
-
   void Pause() { IsPause = true; }
   void Resume() { IsPause = false; }
-
-  // The game-speed option of the user data; 1 while no manager exists.
-  static float GameSpeed();
-  // The game configuration asset, taken from the resource manager on first use and kept while that
-  // manager (its owner) lives; nullptr until it has arrived.
-  // The camera that draws the game; the world reads and writes which layers it draws.
-  static platform::Camera* MainCam();
-  static GameConfig* Config();
-
-  // The game clock; read by everyone.
-  static float GameTime() { return gameTime; }
-  // Written by the manager only: zeroed when it boots, then advanced each frame (while initialised and
-  // not paused) by the simulated time that the current scene stepped.
-  static void ResetGameTime() { gameTime = 0.0f; }
-  static void AdvanceGameTime(float simulatedSeconds) { gameTime += simulatedSeconds; }
-  // Device local time in ticks: the boot's local time plus the engine frame clock elapsed since.
-  static int64_t RealTime() { return realTime; }
-
-  // The user data of the manager, or nullptr when no manager exists yet.
-  static UserData* GetCurrentUserData();
-  // The hero of the current user data, or nullptr.
-  static HeroData* GetCurrentHeroData();
 
   // The scene being driven; none during a scene change and once its object is gone.
   GameScene* CurrentScene() const { return currentScene.Get(); }
@@ -109,6 +74,7 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   bool IsPause = false;
 
  protected:
+  void init() override { RegisterContext(); }
   void Start() override;
   void Update() override;
 
@@ -118,19 +84,22 @@ class GameSceneManager : public MonoSingleton<GameSceneManager> {
   // freed scene, when the object goes away meanwhile; a load that starts over stops it too.
   platform::Routine RunOnScene(GameScene* scene, platform::Routine routine);
   void StopSceneRoutine();
+  // The context's answers.
+  bool ContextAlive() const override;
+  UserData* ContextUserData() const override { return userData.get(); }
+  HeroData* ContextHeroData() const override;
+  GameScene* ContextScene() const override { return CurrentScene(); }
+  void ContextAddDelayedAction(std::function<void()> action, float delaySec) override;
+  void ContextRunRoutine(platform::Routine routine) override { StartRoutine(std::move(routine)); }
+  void ContextExitMode() override;
+  float ContextGameSpeed() const override;
   platform::Routine LoadSceneRoutine(SceneType sceneType, bool fade_action, bool loading_action);
   void SetLoadingPercentForLoad(int percent);
   void OnPressEscapeKey();
-  void AddDelayedActionImpl(std::function<void()> action, float delaySec);
   void RunDelayedActions();
 
-  static ReferenceCounter sceneLockCounter;
-  static inline float gameTime = 0.0f;
   static inline int64_t startDateTime = 0;
   static inline float startTime = 0.0f;
-  static inline int64_t realTime = 0;
-  static inline GameConfig* config = nullptr;
-  static platform::ObjectRef<ResourceManager> configOwner;
 
   platform::ObjectRef<GameScene> currentScene;
   SceneType loadingSceneType = SceneType::None;

@@ -8,6 +8,7 @@
 #include "app/scenes/title_window.h"
 #include "platform/audio/audio_source.h"
 #include "platform/component_types.h"
+#include "platform/ui/event_binding.h"
 #include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_reward_icon.h"
@@ -36,7 +37,13 @@ void AddUIRoot(platform::Scene& scene) {
 }  // namespace
 
 void RegisterSceneComponentTypes() {
+  using platform::UIOperations;
   platform::ComponentTypes::Register<TitleWindow>(TitleWindow::ClassName);
+  UIOperations::Register<TitleWindow>(TitleWindow::ClassName, "OnBtnStart", &TitleWindow::OnBtnStart);
+  UIOperations::Register<TitleWindow>(TitleWindow::ClassName, "OnBtnGuest", &TitleWindow::OnBtnGuest);
+  UIOperations::Register<TitleWindow>(TitleWindow::ClassName, "OnBtnGoogle", &TitleWindow::OnBtnGoogle);
+  UIOperations::Register<TitleWindow>(TitleWindow::ClassName, "OnBtnApple", &TitleWindow::OnBtnApple);
+  UIOperations::Register<TitleWindow>(TitleWindow::ClassName, "OnBtnEditor", &TitleWindow::OnBtnEditor);
 }
 
 void Register(platform::Engine& engine) {

@@ -12,16 +12,6 @@
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/meta/ui_chat_widget.h"
 
-void GameInput::Update(InputEventData& eventData, GameEventInput* inputEvent) {
-  currentUpdateTime = platform::Time::time();
-  if (!eventData.EmptyEvent()) {
-    lastEventTime = currentUpdateTime;
-    if (inputEvent != nullptr) inputEvent->Raise(eventData);
-  }
-  eventData.lastDirection = eventData.direction;
-  eventData.ClearEvent();
-}
-
 void InputManager::SetUserData(UserData* data) {
   userData = data;
   if (KeySet* keys = UserKeySet()) keys->LoadTable();

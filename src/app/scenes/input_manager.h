@@ -6,24 +6,12 @@
 #include <string>
 
 #include "core/game_event_channels.h"
+#include "core/game_input.h"
 #include "core/input_event_data.h"
 #include "core/mono_singleton.h"
 
 class KeySet;
 class UserData;
-
-// The frame's hand-over: raises the channel when the frame carries input.
-class GameInput {
- public:
-  static void Update(InputEventData& eventData, GameEventInput* inputEvent);
-  // Input was raised in the latest sampled frame.
-  static bool IsEventFrame() { return lastEventTime == currentUpdateTime; }
-  static float LastEventTime() { return lastEventTime; }
-
- private:
-  static inline float lastEventTime = -1.0f;
-  static inline float currentUpdateTime = 0.0f;
-};
 
 class InputManager : public MonoSingleton<InputManager> {
  public:

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/sign_in_manager.h"
 #include "app/scenes/title_window.h"
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "battle/characters/character_manager.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
@@ -39,8 +39,6 @@
 #include "ui/framework/ui_terms_popup.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 
-using platform::ServiceError;
-using platform::ServiceErrorKind;
 using platform::ServiceTask;
 using Game::Network::Server::LoginData;
 
@@ -65,24 +63,6 @@ platform::Routine AwaitTask(Task task) {
 }
 
 }  // namespace
-
-ServiceTask<bool> MainScene::FetchConfigsAsync() {
-  ServiceTask<bool> result;
-  if (remoteConfig == nullptr) {
-    result.Fail(ServiceError{ServiceErrorKind::NotInitialized, "remote configuration service not set"});
-    return result;
-  }
-  const nlohmann::json noAttributes = nlohmann::json::object();
-  remoteConfig->FetchConfigsAsync(noAttributes, noAttributes).OnCompleted([result](const ServiceTask<platform::NoResult>& fetch) {
-    if (fetch.succeeded())
-      result.Succeed(true);
-    else if (fetch.failed())
-      result.Fail(fetch.error());
-    else
-      result.Fail(ServiceError{ServiceErrorKind::Other, "remote configuration fetch canceled"});
-  });
-  return result;
-}
 
 std::string MainScene::DefaultGameOptions(int32_t languageIndex) {
   // In option order: BGM, SFX, DamageText, SkillEffect, EnhanceAni, ChattingTime,
@@ -167,9 +147,9 @@ Game::Network::Server::Response<LoginData> MainScene::DefaultAccount(const std::
 void MainScene::Start() {
   GameScene::Start();
   if (platform::Preferences::GetInt(PREF_TERMS_CONFIRM, 0) == 0) StartRoutine(ShowTermsPopup());
-  if (remoteConfig != nullptr) {
+  if (platform::RemoteConfigService* config = RemoteConfigService()) {
     const platform::ObjectRef<MainScene> self(this);
-    remoteConfig->AddFetchCompleted([self](const platform::ConfigResponse& response) {
+    config->AddFetchCompleted([self](const platform::ConfigResponse& response) {
       if (MainScene* scene = self.Get()) scene->ApplyRemoteAndPostWorks(response);
     });
   }
@@ -206,7 +186,7 @@ void MainScene::OnDestroy() {
 
 void MainScene::ApplyRemoteAndPostWorks(const platform::ConfigResponse& response) {
   (void)response;
-  if (remoteConfig != nullptr) CashedConfig = remoteConfig->appConfig();
+  if (platform::RemoteConfigService* config = RemoteConfigService()) CashedConfig = config->appConfig();
   for (const auto& listener : OnRemoteConfigUpdated) listener(CashedConfig);
   LogUtil::Log("Remote Config fetched and applied.");
 }
@@ -257,7 +237,8 @@ platform::Routine MainScene::FakeApiLogin() {
   const int64_t version = GetAndroidVersionCode();
   ServiceTask<bool> fetch = FetchConfigsAsync();
   co_await AwaitTask(fetch);
-  const int64_t minVersion = remoteConfig != nullptr ? remoteConfig->appConfig().GetLong(REMOTE_VERSION_KEY, 0) : 0;
+  const platform::RemoteConfigService* config = RemoteConfigService();
+  const int64_t minVersion = config != nullptr ? config->appConfig().GetLong(REMOTE_VERSION_KEY, 0) : 0;
   LogUtil::LogFormat("FakeApiLogin() version: {0}, minVersion: {1}", version, minVersion);
   if (version < minVersion) {
     startLogin = false;

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 #include "net/login_data.h"
 #include "net/login_type.h"
 #include "net/server_responses.h"
 #include "net/network_request_result.h"
+#include "net/remote_config_channel.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/services/build_settings.h"
@@ -50,12 +51,12 @@ class MainScene : public GameScene {
   MainScene(const MainScene& other) : GameScene(other) {}
 
   // The remote configuration the game reads (not owned); none until the services are set up.
-  static void SetRemoteConfigService(platform::RemoteConfigService* service) { remoteConfig = service; }
-  static platform::RemoteConfigService* RemoteConfigService() { return remoteConfig; }
+  static void SetRemoteConfigService(platform::RemoteConfigService* service) { RemoteConfigChannel::SetService(service); }
+  static platform::RemoteConfigService* RemoteConfigService() { return RemoteConfigChannel::Service(); }
 
   // Fetches the remote configuration: true once the fetch completed; the task fails when the fetch
   // fails, is cancelled or there is no service.
-  static platform::ServiceTask<bool> FetchConfigsAsync();
+  static platform::ServiceTask<bool> FetchConfigsAsync() { return RemoteConfigChannel::FetchConfigsAsync(); }
 
   // The app's version code (a setting; 1 unless set).
   static int64_t GetAndroidVersionCode() { return platform::BuildSettings::versionCode(); }
@@ -125,8 +126,6 @@ class MainScene : public GameScene {
   // The login's own failures: "error_access_token" with a short code.
   void StopWithAccessError(const std::string& code);
   platform::Routine ShowTermsPopup();
-
-  static inline platform::RemoteConfigService* remoteConfig = nullptr;
 
   LoginData loginData;
   platform::ObjectRef<UISystemNoticePopup> noticePopup;

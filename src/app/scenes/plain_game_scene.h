@@ -1,7 +1,7 @@
 #pragma once
 // A scene object of a given type with nothing of its own to load, register or update: what the
 // engine scenes hold whose own scene objects are not part of the game yet.
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 
 class PlainGameScene : public GameScene {
  public:

@@ -1,5 +1,7 @@
 #include "app/scenes/sign_in_manager.h"
 
+#include <utility>
+
 #include "app/scenes/title_window.h"
 #include "core/log_util.h"
 #include "net/auth_manager.h"
@@ -11,6 +13,7 @@
 #include "platform/services/device.h"
 #include "platform/services/google_sign_in.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/windows/meta/sign_out_channel.h"
 #include "ui/windows/meta/ui_login_popup.h"
 
 namespace ZELRA {
@@ -35,6 +38,14 @@ AuthManager* BoundAuthManager() {
   auth->openAccountSwitchPopup = [] { UiLoginPopup::Show(); };
   return auth;
 }
+
+// The popup's sign-out; the manager is made on first use, as for any other caller.
+class SignOutRoute final : public SignOutChannel::Route {
+ public:
+  void Logout(SignOutChannel::Callback callback, bool includeGoogle) override {
+    SignInManager::Instance()->Logout(std::move(callback), includeGoogle);
+  }
+};
 
 }  // namespace
 
@@ -206,6 +217,11 @@ void SignInManager::ClosePanel() {
     return;
   }
   close();
+}
+
+void RegisterSignOutRoute() {
+  static SignOutRoute route;
+  SignOutChannel::SetRoute(&route);
 }
 
 }  // namespace ZELRA

@@ -66,6 +66,10 @@ class SignInManager {
   static inline bool editorLoginEnabled_ = false;
 };
 
+// Lets the account-switch popup sign out through this manager (ui/windows/meta/sign_out_channel.h);
+// set with the content types, beside the popup's type.
+void RegisterSignOutRoute();
+
 template <class = void>
 constexpr auto DescribeEnum(SignInManager::ReqResult) {
   using enum SignInManager::ReqResult;

@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/logo_progress.h"
 #include "app/scenes/ui_cover_canvas.h"
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "core/composite_format.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"

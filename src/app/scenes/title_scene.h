@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/addressable_loader.h"
+#include "resources/addressable_loader.h"
 #include "net/network_request_result.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/main_scene.h"
 #include "core/log_util.h"
@@ -45,23 +45,24 @@ UICommonPopup* CommonPopup() {
 }  // namespace
 
 void TitleWindow::Awake() {
-  using UI::BindClick;
+  using platform::Button;
   using UI::FindNode;
   using UI::FindPart;
   UI::UIWindow::Awake();
-  btnStart = BindClick(this, "btnStart", &TitleWindow::OnBtnStart);
+  // The template binds the buttons.
+  btnStart = FindPart<Button>(node(), "btnStart");
   txtBtnStart = FindPart<platform::Label>(node(), "btnStart/Text");
   accountButtons = FindNode(node(), "accountButtons");
   accountButtons_google = FindNode(node(), "accountButtons_google");
-  btnGuest = BindClick(this, "accountButtons/btnGuest", &TitleWindow::OnBtnGuest);
-  btnGuest_google = BindClick(this, "accountButtons_google/btnGuest_google", &TitleWindow::OnBtnGuest);
+  btnGuest = FindPart<Button>(node(), "accountButtons/btnGuest");
+  btnGuest_google = FindPart<Button>(node(), "accountButtons_google/btnGuest_google");
   txtBtnGuest = FindPart<platform::Label>(node(), "accountButtons/btnGuest/Text");
-  btnGoogle = BindClick(this, "accountButtons/btnGoogle", &TitleWindow::OnBtnGoogle);
-  btnGoogle_google = BindClick(this, "accountButtons_google/btnGoogle_google", &TitleWindow::OnBtnGoogle);
+  btnGoogle = FindPart<Button>(node(), "accountButtons/btnGoogle");
+  btnGoogle_google = FindPart<Button>(node(), "accountButtons_google/btnGoogle_google");
   txtBtnGoogle = FindPart<platform::Label>(node(), "accountButtons/btnGoogle/Text");
-  btnApple = BindClick(this, "accountButtons/btnApple", &TitleWindow::OnBtnApple);
+  btnApple = FindPart<Button>(node(), "accountButtons/btnApple");
   txtBtnApple = FindPart<platform::Label>(node(), "accountButtons/btnApple/Text");
-  btnEditor = BindClick(this, "btnEditor", &TitleWindow::OnBtnEditor);
+  btnEditor = FindPart<Button>(node(), "btnEditor");
   txtBtnEditor = FindPart<platform::Label>(node(), "btnEditor/Text");
 }
 

@@ -1,6 +1,6 @@
 #include "app/scenes/ui_cover_canvas.h"
 
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "ui/framework/ui_parts.h"
 
 

@@ -1,6 +1,6 @@
 #include "app/scenes/ui_test_scene.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "core/string_manager.h"
 #include "data/table_manager.h"

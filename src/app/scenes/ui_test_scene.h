@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 #include "model/items/item_data.h"
 #include "platform/routine.h"
 

@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "battle/combat/character_action_controller.h"
 #include "battle/combat/game_event_projectile.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/game_config.h"
 #include "core/game_event_channels.h"
 #include "core/math_helper.h"
@@ -33,7 +34,7 @@ bool Roll(double chance) { return chance >= 1.0 || chance >= static_cast<double>
 
 bool Character::TryGetLevelDamageRate(int32_t heroLevel, const Character* victim, float& damageRate,
                                       platform::Color& monsterNameColor) {
-  const GameConfig* config = GameSceneManager::Config();
+  const GameConfig* config = BattleAssets::GetGameConfig();
   if (config == nullptr) {
     damageRate = 1.0f;
     monsterNameColor = platform::Color::white();

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/creature.h"
 #include "battle/characters/creature_data.h"

@@ -1,6 +1,6 @@
 #include "battle/characters/character_for_ui_manager.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/log_util.h"
 #include "platform/scene_node.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/characters/character.h"
 #include "battle/characters/hero.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "data/character_exp_table.h"
 #include "data/table_manager.h"
 #include "model/items/item_data.h"
@@ -13,7 +13,7 @@
 #include "model/player/hero_data.h"
 #include "model/stats/character_runtime_stat.h"
 #include "net/network_manager.h"
-#include "ui/framework/ui_alert.h"
+#include "core/toast_channel.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool Character::UeableUseItemOption(ItemOption option, float optionValue, int it
   const auto belowMaximum = [this, showAlert, useCount](StatType value, StatType maximum, const char* fullToast) {
     if (useCount != 1 || Data == nullptr) return false;
     if (Data->RuntimeStat.Get(value) < Data->RuntimeStat.Get(maximum)) return true;
-    if (showAlert) UIAlert::Pop(fullToast);
+    if (showAlert) ToastChannel::Pop(fullToast);
     return false;
   };
   switch (option) {
@@ -75,7 +75,7 @@ bool Character::UeableUseItemOption(ItemOption option, float optionValue, int it
       const HeroData* hero = GetData<HeroData>();
       if (useCount != 1 || hero == nullptr) return false;
       if (hero->stat.GetTotalSum() > 0) return true;
-      if (showAlert) UIAlert::Pop("dontneedstatusreset");
+      if (showAlert) ToastChannel::Pop("dontneedstatusreset");
       return false;
     }
     case ItemOption::SkillReset:
@@ -111,7 +111,7 @@ bool Character::ApplyItemUseEffect(const Item::ItemData* item, bool& useBuff, bo
         if (hero == nullptr) return false;
         if (hero->stat.GetTotalSum() <= 0) {
           // Shown whatever showAlert says.
-          UIAlert::Pop("dontneedstatusreset");
+          ToastChannel::Pop("dontneedstatusreset");
           return false;
         }
         hero->stat.Reset();
@@ -122,7 +122,7 @@ bool Character::ApplyItemUseEffect(const Item::ItemData* item, bool& useBuff, bo
         break;
       case ItemOption::SkillReset:
         if (hero == nullptr || !hero->SkillResetAble()) {
-          if (showAlert) UIAlert::Pop("dontneedskillreset");
+          if (showAlert) ToastChannel::Pop("dontneedskillreset");
           return false;
         }
         hero->SkillReset();

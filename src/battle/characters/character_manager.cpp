@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/alter.h"
 #include "battle/characters/alter_data.h"
 #include "battle/characters/creature.h"
@@ -16,7 +16,7 @@
 #include "battle/combat/projectile_hit_data.h"
 #include "battle/world/npc_data.h"
 #include "battle/world/monster_data.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "data/field_monster_info.h"
 #include "data/monster_info.h"
 #include "model/player/hero_data.h"

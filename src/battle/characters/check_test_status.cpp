@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "model/player/hero_data.h"
 #include "model/stats/character_runtime_stat.h"
 
-void CheckTestStatus::Start() { heroData = GameSceneManager::GetCurrentHeroData(); }
+void CheckTestStatus::Start() { heroData = GameContext::GetCurrentHeroData(); }
 
 void CheckTestStatus::Update() { Mirror(); }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/log_util.h"
 
 namespace ZELRA {
@@ -45,7 +45,7 @@ bool CreatureSummonData::TryGetRemoveList(int currentSkillId, std::vector<int32_
 }
 
 void CreatureSummonData::AddEntry(int skillId, std::shared_ptr<SummonData> entry) {
-  entry->summonTime = GameSceneManager::RealTime();
+  entry->summonTime = GameContext::RealTime();
   if (summons.contains(skillId)) {
     LogUtil::LogError(core::Format("duplicated key CreatureSummonData. skillId:{0}", skillId));
     ClassPool<SummonData>::Release(entry);

@@ -1,6 +1,6 @@
 #include "battle/characters/drop_gold.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/sprite_animator.h"
 #include "platform/scene_node.h"
 

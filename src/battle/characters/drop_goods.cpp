@@ -1,6 +1,6 @@
 #include "battle/characters/drop_goods.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "model/items/item_table.h"
 #include "platform/scene_node.h"
 #include "platform/ui/sprite_renderer.h"

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
-#include "app/sound/sound_manager.h"
+#include "resources/resource_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/world/world.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <typeinfo>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/collision_parts.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/world/monster_data.h"
 #include "core/composite_format.h"

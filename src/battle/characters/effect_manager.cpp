@@ -1,10 +1,10 @@
 #include "battle/characters/effect_manager.h"
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "battle/characters/hero_equip_parts.h"
-#include "app/scenes/battle_scene.h"
+#include "battle/world/battle_state.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
 #include "model/items/item_info.h"
@@ -76,7 +76,7 @@ bool EffectManager::Setup(const platform::SceneNode* setting) {
 }
 
 bool EffectManager::IsOptionOn(bool projectile) {
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return true;
   return projectile ? hero->optionInfo.EnableProjectileEffect() : hero->optionInfo.EnableSkillEffect();
 }
@@ -141,7 +141,7 @@ int EffectManager::Play(const std::string& effectName, Unit* projectile, int reg
 
 int EffectManager::PlaySwingEffect(platform::SpriteRenderer* weaponSprite, float animationSpeed, Character* owner,
                                    bool isFront, bool isWorld, std::optional<platform::Vector2> offset) {
-  if (!IsOptionOn(true) || BattleScene::IsSleepMode || weaponSprite == nullptr || weaponSprite->sprite() == nullptr)
+  if (!IsOptionOn(true) || BattleState::IsSleepMode || weaponSprite == nullptr || weaponSprite->sprite() == nullptr)
     return -1;
   WeaponSwingEffect* swing = weaponSwingPool != nullptr ? weaponSwingPool->Pop(effectRoot) : nullptr;
   if (swing == nullptr) return -1;
@@ -158,7 +158,7 @@ bool EffectManager::Finish(int runtimeID) {
 
 bool EffectManager::IsPlayableCondition(const std::string& effectName, const EffectInfo*& effectData) {
   effectData = nullptr;
-  if (BattleScene::IsSleepMode) return false;
+  if (BattleState::IsSleepMode) return false;
   if (TableManager::HasInstance()) effectData = TableManager::Instance()->Get<EffectInfo>(effectName);
   if (effectData == nullptr) effectData = GetWeaponFx(effectName);
   if (effectData != nullptr) return true;

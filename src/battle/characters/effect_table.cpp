@@ -1,6 +1,6 @@
 #include "battle/characters/effect_table.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "data/table/table_types.h"

@@ -1,7 +1,7 @@
 #include "battle/characters/equipment_enhance_fx_player.h"
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/hero_fx_data.h"
 #include "battle/characters/spine_extension.h"
 #include "data/item_upgrade_gem_data.h"
@@ -22,7 +22,7 @@ void LinkPath(platform::SceneNode* root, const std::string& path, T*& slot) {
 
 // The effect option of the player's own hero governs every hero drawn; without one it is on.
 bool EffectOptionOn() {
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   return hero == nullptr || hero->optionInfo.EnableSkillEffect();
 }
 

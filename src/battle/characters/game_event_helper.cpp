@@ -1,4 +1,4 @@
-#include "core/game_event_helper.h"
+#include "battle/characters/game_event_helper.h"
 
 #include "battle/characters/character.h"
 

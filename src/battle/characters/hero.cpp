@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/scenes/input_manager.h"
+#include "core/game_input.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/character_photon_sync.h"
 #include "battle/characters/hero_local_chat.h"
@@ -17,6 +17,7 @@
 #include "battle/world/world.h"
 #include "core/game_event_channels.h"
 #include "core/log_util.h"
+#include "core/toast_channel.h"
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_info.h"
@@ -29,7 +30,6 @@
 #include "net/developer_options.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
-#include "ui/framework/ui_alert.h"
 
 Hero::Hero() = default;
 Hero::Hero(const Hero&) = default;
@@ -171,13 +171,13 @@ void Hero::OnKeyDownAttack() {
   const AttackError weapon = lastError(CharacterActionType::AttackWeapon);
   const AttackError auxiliary = lastError(CharacterActionType::AttackAuxiliary);
   if (weapon == AttackError::LostTarget)
-    UIAlert::Pop("target_none");
+    ToastChannel::Pop("target_none");
   else if (auxiliary == AttackError::RangeOver)
-    UIAlert::Pop("target_away");
+    ToastChannel::Pop("target_away");
   else if (auxiliary == AttackError::LostTarget)
-    UIAlert::Pop("target_none");
+    ToastChannel::Pop("target_none");
   else if (weapon == AttackError::RangeOver)
-    UIAlert::Pop("target_away");
+    ToastChannel::Pop("target_away");
 }
 
 void Hero::OnInputEvent(const InputEventData& inputEvent) {
@@ -294,5 +294,5 @@ void Hero::UsePotion(EquipSlot slot) {
   if (item != nullptr && item->count > 0)
     ItemExtension::UseItem(item, hero, false, false);
   else
-    UIAlert::PopWithRepeatCheck("slot_posion_not_enough");
+    ToastChannel::PopWithRepeatCheck("slot_posion_not_enough");
 }

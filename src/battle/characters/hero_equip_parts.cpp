@@ -1,6 +1,6 @@
 #include "battle/characters/hero_equip_parts.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/equipment_enhance_fx_player.h"
 #include "battle/characters/equipment_grade_fx_player.h"
 #include "platform/animation/skeleton_instance.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/resources/resource_manager.h"
+#include "battle/world/battle_assets.h"
+#include "resources/resource_manager.h"
 #include "core/log_util.h"
 
 HeroFxData::HeroFxData() {
@@ -35,7 +36,7 @@ bool FxClipName::TryGetClipName(SubType itemSubType, std::string& bgName, std::s
 
 HeroFxData* HeroFxData::Instance() {
   // The resource manager owns the loaded asset; a pointer taken from an earlier one would dangle.
-  if (ResourceManager::HasInstance()) instance = ResourceManager::Instance()->GetHeroFxData();
+  if (ResourceManager::HasInstance()) instance = BattleAssets::GetHeroFxData();
   return instance;
 }
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log_util.h"
+#include "core/toast_channel.h"
 #include "platform/rooms/room_view.h"
 #include "platform/scene_node.h"
-#include "ui/framework/ui_alert.h"
 
 void HeroLocalChat::Awake() {
   if (photonView == nullptr && node() != nullptr) photonView = node()->GetComponent<platform::RoomView>();
@@ -14,7 +14,7 @@ void HeroLocalChat::Awake() {
 void HeroLocalChat::ChatLisner(const UserChatMessage& chatMessage) {
   const platform::RoomClient* client = photonView != nullptr ? photonView->Client() : nullptr;
   if (client == nullptr || client->IsOfflineMode() || !client->IsConnected()) {
-    UIAlert::Pop(DISCONNECT_TEXT_KEY);
+    ToastChannel::Pop(DISCONNECT_TEXT_KEY);
     return;
   }
   nlohmann::ordered_json json = chatMessage;

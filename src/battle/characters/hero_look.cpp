@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look_parts.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
+#include "core/sequence_player.h"
 #include "data/table_manager.h"
 #include "model/items/item_data.h"
 #include "model/items/item_extension.h"
@@ -19,7 +20,6 @@
 #include "platform/enum_names.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
-#include "ui/framework/ui_sequence_handler.h"
 
 namespace {
 
@@ -205,7 +205,7 @@ void HeroLook::Awake() {
     if (IsShownBelow(part->node(), node())) equipSlotTable.try_emplace(part->type, part);
   for (HeroLookParts* part : node()->GetComponentsInChildren<HeroLookParts>(true)) partsTable.try_emplace(part->Type(), part);
   if (tombtone == nullptr) tombtone = node()->Find("tombstone");
-  if (tombtone != nullptr) tombstoneSequence = tombtone->GetComponentInChildren<UI::UISequenceHandler>(true);
+  if (tombtone != nullptr) tombstoneSequence = tombtone->GetComponentInChildren<ISequencePlayer>(true);
 }
 
 void HeroLook::Initialize(Character* newOwner) {

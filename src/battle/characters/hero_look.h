@@ -23,9 +23,7 @@ class HeroLookHandParts;
 namespace Item {
 class ItemInfo;
 }
-namespace UI {
-class UISequenceHandler;
-}
+class ISequencePlayer;
 
 class IHeroLook {
  public:
@@ -94,7 +92,8 @@ class HeroLook : public CharacterLook, public IHeroLook {
   static const std::string& RaceName(int32_t race);
 
   platform::SceneNode* tombtone = nullptr;
-  UI::UISequenceHandler* tombstoneSequence = nullptr;
+  // The sequence found under the tombstone (the window floor's), when there is one.
+  ISequencePlayer* tombstoneSequence = nullptr;
   std::unordered_map<LookType, HeroEquipParts*> equipSlotTable;
   std::unordered_map<MainType, HeroLookParts*> partsTable;
   SkinTable skinNames;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look.h"

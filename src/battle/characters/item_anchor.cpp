@@ -1,6 +1,6 @@
 #include "battle/characters/item_anchor.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
 #include "model/items/sub_type.h"

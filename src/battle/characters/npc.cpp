@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
-#include "app/sound/sound_manager.h"
+#include "resources/resource_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/world/npc_data.h"
 #include "core/game_event_channels.h"

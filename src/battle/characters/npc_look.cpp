@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/i_npc_character_data.h"
 #include "battle/characters/spine_extension.h"

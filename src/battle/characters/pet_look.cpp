@@ -1,6 +1,6 @@
 #include "battle/characters/pet_look.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/pet_runtime_data.h"
 #include "data/pet_data.h"

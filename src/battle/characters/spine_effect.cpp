@@ -1,6 +1,6 @@
 #include "battle/characters/spine_effect.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/spine_extension.h"
 #include "core/log_util.h"

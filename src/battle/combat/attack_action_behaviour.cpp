@@ -1,11 +1,12 @@
 #include "battle/combat/attack_action_behaviour.h"
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "battle/combat/character_knockback.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_manager.h"
+#include "battle/world/battle_assets.h"
 #include "model/stats/character_runtime_stat.h"
 #include "platform/random.h"
 
@@ -14,7 +15,7 @@ namespace {
 // A template that moves by itself: anything but standing, melee and following.
 bool IsFlyingTemplate(const std::string& address) {
   if (address.empty() || !ResourceManager::HasInstance()) return false;
-  const ProjectileData* data = ResourceManager::Instance()->GetProjectileData(address);
+  const ProjectileData* data = BattleAssets::GetProjectileData(*ResourceManager::Instance(), address);
   if (data == nullptr) return false;
   switch (data->moveType) {
     case ProjectileMoveType::None:
@@ -43,10 +44,10 @@ void AttackActionBehaviour::Refresh(const std::string& address, float splashDist
   attackLockTime = 0.0f;
 }
 
-bool AttackActionBehaviour::IsStartable(bool /*showAlert*/) const { return attackLockTime < GameSceneManager::GameTime(); }
+bool AttackActionBehaviour::IsStartable(bool /*showAlert*/) const { return attackLockTime < GameContext::GameTime(); }
 
 bool AttackActionBehaviour::OnAttackEnter(float animationPlayTime) {
-  attackLockTime = GameSceneManager::GameTime() + ATTACK_LOCK_RATE * animationPlayTime;
+  attackLockTime = GameContext::GameTime() + ATTACK_LOCK_RATE * animationPlayTime;
   return true;
 }
 

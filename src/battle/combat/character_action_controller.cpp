@@ -10,7 +10,7 @@
 #include "battle/combat/character_move_to_target_position.h"
 #include "core/composite_format.h"
 #include "core/game_event_channels.h"
-#include "core/game_event_helper.h"
+#include "battle/characters/game_event_helper.h"
 #include "core/log_util.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/enum_names.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/combat/projectile_manager.h"

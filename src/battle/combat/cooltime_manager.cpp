@@ -1,4 +1,4 @@
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 
 #include <charconv>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "battle/combat/hero_ai_controller.h"
 
-#include "app/scenes/input_manager.h"
+#include "core/game_input.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "battle/world/relation_manager.h"

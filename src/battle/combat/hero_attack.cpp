@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/sound/sound_manager.h"
+#include "core/game_context.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero_equip_parts.h"
@@ -207,7 +207,7 @@ void HeroAttack<T>::OnExit() {
     LogUtil::LogError(core::Format(
         "[{0}] baseAttack excute error! animationTotal :  {1} elapsed : {2} actionType : {3} createProjectileTime : {4} time : {5}",
         AnimationBodyType() == CharacterLook::MainType::HandRight ? "HandRight" : "HandLeft", animationTime, elapsed,
-        platform::EnumToString(Type()), eventTime, GameSceneManager::RealTime()));
+        platform::EnumToString(Type()), eventTime, GameContext::RealTime()));
   targetId = -1;
   if (handParts != nullptr) handParts->OnExitAttackAction(true);
   swingFxBehaviour.Stop(false);

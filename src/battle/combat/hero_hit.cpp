@@ -1,6 +1,6 @@
 #include "battle/combat/hero_hit.h"
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 
 void HeroHit::OnEnter(const ProjectileHitData& data) {
   CharacterHit::OnEnter(data);

@@ -5,8 +5,7 @@
 #include <memory>
 #include <numbers>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/hero_equip_parts.h"
@@ -14,7 +13,7 @@
 #include "battle/characters/hero_look_parts.h"
 #include "battle/combat/character_action_controller.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/log_util.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"

@@ -1,6 +1,6 @@
 #include "battle/combat/monster_hit.h"
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/creature_data.h"
 #include "battle/world/monster_data.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/creature_data.h"
 #include "battle/characters/effect_manager.h"

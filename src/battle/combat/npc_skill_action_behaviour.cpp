@@ -5,7 +5,7 @@
 #include <memory>
 #include <numbers>
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/effect_manager.h"
@@ -15,14 +15,14 @@
 #include "battle/world/map_info.h"
 #include "battle/world/monster_data.h"
 #include "battle/world/world.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/log_util.h"
+#include "core/toast_channel.h"
 #include "data/monster_info.h"
 #include "model/skills/monster_skill_info.h"
 #include "model/stats/character_runtime_stat.h"
 #include "platform/object.h"
 #include "platform/random.h"
-#include "ui/framework/ui_alert.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ bool NPCSkillActionBehaviour::IsStartable(bool showAlert) {
     return false;
   }
   if (!isAvailable || !isAvailable(SkillData->no)) {
-    if (showAlert) UIAlert::Pop("imweapon");
+    if (showAlert) ToastChannel::Pop("imweapon");
     return false;
   }
   if (SkillData->type != "target") return true;

@@ -2,12 +2,13 @@
 
 #include <utility>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/combat/character_knockback.h"
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_pool.h"
+#include "battle/world/battle_assets.h"
 #include "core/log_util.h"
 #include "model/skills/active_skill_data.h"
 #include "platform/scene_node.h"
@@ -60,7 +61,7 @@ bool ProjectileManager::CreateProjectileCmd(int registId, const ProjectileHitDat
     LogUtil::Log("프로젝타일 이름이 비어있습니다.");
     return false;
   }
-  const ProjectileData* data = ResourceManager::Instance()->GetProjectileData(projectileName);
+  const ProjectileData* data = BattleAssets::GetProjectileData(*ResourceManager::Instance(), projectileName);
   if (data == nullptr) return false;
   if (pool == nullptr) {
     LogUtil::LogError("ProjectileManager is not loaded. projectile : " + projectileName);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/alter_data.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
@@ -15,13 +15,13 @@
 #include "battle/world/world.h"
 #include "core/class_pool.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/log_util.h"
+#include "core/toast_channel.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_info.h"
 #include "model/skills/creature_info.h"
 #include "model/stats/character_runtime_stat.h"
-#include "ui/framework/ui_alert.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ bool SkillAttackActionBehaviour::IsStartable(bool showAlert) {
     const CharacterRuntimeStat* stat = owner->RuntimeStat();
     const double mp = stat != nullptr ? stat->Get(StatType::MP) : 0.0;
     if (mp < static_cast<double>(UseMp())) {
-      if (showAlert) UIAlert::Pop("notenoughmp");
+      if (showAlert) ToastChannel::Pop("notenoughmp");
       return false;
     }
   }
@@ -173,7 +173,7 @@ bool SkillAttackActionBehaviour::IsStartable(bool showAlert) {
     return false;
   }
   if (!isAvailable || !isAvailable(skill.no)) {
-    if (showAlert) UIAlert::Pop("imweapon");
+    if (showAlert) ToastChannel::Pop("imweapon");
     return false;
   }
   // A summon skill waits for its creature's skeleton; one without a skeleton never starts.
@@ -183,12 +183,12 @@ bool SkillAttackActionBehaviour::IsStartable(bool showAlert) {
   float distance = 0.0f;
   if (!CharacterManager::HasInstance() ||
       !CharacterManager::Instance()->TryGetDistance(owner, owner->AttackTargetID, distance)) {
-    if (showAlert) UIAlert::Pop("target_none");
+    if (showAlert) ToastChannel::Pop("target_none");
     return false;
   }
   CheckWeaponRangeType();
   if (distance > Range) {
-    if (showAlert) UIAlert::Pop("target_away");
+    if (showAlert) ToastChannel::Pop("target_away");
     return false;
   }
   if (distance < skill.MinRange()) {
@@ -354,7 +354,7 @@ bool SkillAttackActionBehaviour::TryShowAutoUseFailMessage() {
   const CharacterRuntimeStat* stat = owner->RuntimeStat();
   const double mp = stat != nullptr ? stat->Get(StatType::MP) : 0.0;
   if (static_cast<double>(UseMp()) <= mp) return false;
-  UIAlert::PopWithRepeatCheck("notenoughmp");
+  ToastChannel::PopWithRepeatCheck("notenoughmp");
   return true;
 }
 

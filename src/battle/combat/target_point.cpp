@@ -7,7 +7,7 @@
 #include "battle/characters/character_look.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
-#include "app/scenes/battle_scene.h"
+#include "battle/world/battle_state.h"
 #include "core/log_util.h"
 #include "platform/component_types.h"
 #include "platform/scene_node.h"
@@ -68,7 +68,7 @@ std::string TargetPoint::FormatMeters(float meters) {
 }
 
 void TargetPoint::Refresh() {
-  if (BattleScene::IsSleepMode || owner == nullptr || !CharacterManager::HasInstance()) {
+  if (BattleState::IsSleepMode || owner == nullptr || !CharacterManager::HasInstance()) {
     Hide();
     return;
   }

@@ -2,15 +2,14 @@
 
 #include <utility>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/hero_ai_controller.h"
 #include "battle/combat/projectile_hit_data.h"
 #include "battle/combat/target_point.h"
+#include "battle/world/battle_hud_channel.h"
 #include "battle/world/field_item_drop_behaviour.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/field_map_table.h"
@@ -24,6 +23,7 @@
 #include "core/game_event_channels.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/toast_channel.h"
 #include "data/guide_quest_type.h"
 #include "data/monster_info.h"
 #include "data/monster_sub_type.h"
@@ -40,11 +40,6 @@
 #include "platform/enum_names.h"
 #include "platform/scene_node.h"
 #include "platform/time.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/hud/ui_death_confirm_window.h"
-#include "ui/hud/ui_monster_remain_count.h"
-#include "ui/hud/user_input_controller.h"
 
 namespace {
 
@@ -289,7 +284,7 @@ void FieldDungeon::OnBossDeath(HeroData* heroData, MonsterData* monsterData) {
 
   if (firstClear) {
     slowMotionRoutine = StartRoutine(FirstBossKillDirection());
-    UIAlert::Pop("boss_kill");
+    ToastChannel::Pop("boss_kill");
 
     std::vector<LogGoodsData> records;
     if (row != nullptr) row->GetFirClearReward(firstClearRewards);
@@ -309,8 +304,8 @@ void FieldDungeon::OnBossDeath(HeroData* heroData, MonsterData* monsterData) {
       }
       const Item::ItemInfo* info = TableManager::HasInstance() ? TableManager::Instance()->Get<Item::ItemInfo>(reward.no)
                                                                : nullptr;
-      UIAlert::Pop("map_clear_reward", false, info != nullptr ? info->icon : std::string{},
-                   {info != nullptr ? TextOf(info->name) : std::to_string(reward.no)});
+      ToastChannel::Pop("map_clear_reward", false, info != nullptr ? info->icon : std::string{},
+                        {info != nullptr ? TextOf(info->name) : std::to_string(reward.no)});
       if (net != nullptr && info != nullptr) net->AddSaveDataType({info->itemType});
       records.emplace_back(std::to_string(reward.no), before, reward.count, heroData->inventory.GetItemCount(reward.no));
     }
@@ -355,7 +350,7 @@ platform::Routine FieldDungeon::FirstBossKillDirection() {
   SetCullingMask(DefaultCulingMask);
   if (nextGate != nullptr && nextGate->IsActive() && nextGate->WarpNo > 0) {
     nextGate->Open();
-    UIAlert::Pop("move_next_map");
+    ToastChannel::Pop("move_next_map");
     SetOnFocusTarget(gateOpenCam, nextGate, GATE_OPEN_FOCUS_SEC);
     co_await platform::WaitForSeconds{GATE_OPEN_FOCUS_SEC};
   }
@@ -365,9 +360,8 @@ platform::Routine FieldDungeon::FirstBossKillDirection() {
 void FieldDungeon::OnDeathFinishMonster(Character* monster, MonsterData* data) {
   // A new count toward the next boss.
   const MapInfo* row = CurrentMapData();
-  if (row != nullptr && row->type == MapType::Field && data != nullptr && data->IsBoss() && scene != nullptr &&
-      UI::UIManager::HasInstance())
-    scene->CreateWidgetAsync<UIMonsterRemainCount>(nullptr);
+  if (row != nullptr && row->type == MapType::Field && data != nullptr && data->IsBoss())
+    BattleHudChannel::ShowMonsterRemainCount(scene);
   World::OnDeathFinishMonster(monster, data);
 }
 
@@ -389,7 +383,7 @@ void FieldDungeon::GotoNextMapProcess(bool isAutoMove) {
 platform::Routine FieldDungeon::MoveToNextMap(bool isAutoMove) {
   if (isAutoMove) co_await platform::WaitForSeconds{AUTO_MOVE_TO_NEXT_DELAY_SEC};
 
-  UIAlert::Pop("movetonext");
+  ToastChannel::Pop("movetonext");
   const platform::ObjectRef<Hero> hero(CurrentHero());
   HeroAIController* ai = hero.IsAlive() ? hero.Get()->GetAIController() : nullptr;
   if (ai != nullptr) ai->SetMoveLock(true);
@@ -423,9 +417,8 @@ void FieldDungeon::TrunOffAutoMoveToNextMap() {
   HeroData* heroData = CurrentHeroData();
   if (heroData == nullptr || !heroData->optionInfo.EnableAutoMoveToNextMap()) return;
   heroData->optionInfo.Set(Config::AutoMoveToNextMap, 0.0f);
-  UIAlert::Pop("stage_auto_off");
-  if (UI::UIManager::HasInstance())
-    if (auto* counter = UI::UIManager::Instance()->GetActiveWidget<UIMonsterRemainCount>()) counter->RefreshAutoMoveNext();
+  ToastChannel::Pop("stage_auto_off");
+  BattleHudChannel::RefreshMonsterRemainAutoMoveNext();
 }
 
 // --- the hero's death and the end of the scene ---
@@ -438,13 +431,7 @@ void FieldDungeon::OnDeathStartMyHero(Character* hero) {
 void FieldDungeon::OnDeathFinishMyHero(Character* hero) {
   (void)hero;
   // The death window offers the paid and the town rebirth; a second death shows it again.
-  if (UI::UIManager::HasInstance()) {
-    UI::UIManager* ui = UI::UIManager::Instance();
-    if (UIDeathConfirmWindow* open = ui->GetActiveWidget<UIDeathConfirmWindow>(); open != nullptr && open->IsActive())
-      open->Refresh();
-    else
-      ui->CreateWindow<UIDeathConfirmWindow>(scene);
-  }
+  BattleHudChannel::ShowDeathConfirm(scene);
   const HeroData* heroData = CurrentHeroData();
   NetworkManager* net = Network();
   if (heroData == nullptr || net == nullptr) return;

@@ -9,10 +9,10 @@
 #include "data/mode_monster_table.h"
 #include "data/table_manager.h"
 #include "model/items/drop_table.h"
+#include "model/items/item_extension.h"
 #include "model/items/item_info.h"
 #include "model/items/monster_drop_info.h"
 #include "model/items/reward_item_data.h"
-#include "ui/framework/ui_helper.h"
 
 const MonsterInfo* FieldMapInfo::SpawnBoss() const {
   if (!spawnBoss && boss >= 1) spawnBoss = TableManager::Instance()->Get<FieldMonsterInfo>(boss);
@@ -80,7 +80,7 @@ const FieldMapInfo::UIDataInfo& FieldMapInfo::UIData() const {
       const auto* item = row != nullptr ? TableManager::Instance()->Get<Item::ItemInfo>(row->dropItem) : nullptr;
       if (item == nullptr || item->itemType == ItemType::Goods) continue;
       data.dropItemInfoStr +=
-          "<color=#" + UIHelper::GetItemColorCode(item->Grade()) + ">" + texts.GetText(item->name) + "\n";
+          "<color=#" + ItemExtension::GetItemColorCode(item->Grade()) + ">" + texts.GetText(item->name) + "\n";
     }
   }
   uIData = std::move(data);

@@ -1,6 +1,6 @@
 #include "battle/world/field_monster_spawn_behaviour.h"
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/world/monster_data.h"
 #include "core/log_util.h"
 #include "data/constant_data.h"
@@ -23,7 +23,7 @@ std::map<int, int32_t> RunningMobSpawnEvents() {
   return found;
 }
 
-float Now() { return GameSceneManager::GameTime(); }
+float Now() { return GameContext::GameTime(); }
 
 }  // namespace
 

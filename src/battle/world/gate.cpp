@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/collision_parts.h"
 #include "core/component_helper.h"
 #include "platform/animation/animator.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "core/string_manager.h"
 #include "data/field_monster_info.h"
 #include "data/monster_info.h"

@@ -1,6 +1,6 @@
 #include "battle/world/map_loader.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/world/map.h"
 #include "battle/world/map_info.h"
 #include "battle/world/map_spine_animator.h"

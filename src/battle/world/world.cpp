@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
 #include "model/player/user_data.h"
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/creature_summon_data.h"
 #include "battle/characters/drop_object.h"
@@ -16,6 +15,7 @@
 #include "battle/combat/ai_controller.h"
 #include "battle/combat/projectile_manager.h"
 #include "battle/combat/target_point.h"
+#include "battle/world/battle_state.h"
 #include "battle/world/empty_item_drop_behaviour.h"
 #include "battle/world/focus_cam_data.h"
 #include "battle/world/map.h"
@@ -36,7 +36,6 @@
 #include "platform/camera_rig.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
-#include "ui/hud/user_input_controller.h"
 
 const std::vector<std::string> World::endingExceptLayers{"Default"};
 platform::ObjectRef<World> World::currentWorld;
@@ -47,7 +46,7 @@ namespace {
 const HeroConfigData* HeroOptions(const Hero* hero) {
   if (hero != nullptr)
     if (const auto* data = dynamic_cast<const HeroData*>(hero->Data)) return &data->optionInfo;
-  const HeroData* current = GameSceneManager::GetCurrentHeroData();
+  const HeroData* current = GameContext::GetCurrentHeroData();
   return current != nullptr ? &current->optionInfo : nullptr;
 }
 
@@ -147,16 +146,16 @@ void World::ResolveLinks(const Links& links, std::string_view kind) {
 HeroData* World::CurrentHeroData() const {
   if (const Hero* hero = CurrentHero())
     if (auto* data = dynamic_cast<HeroData*>(hero->Data)) return data;
-  return GameSceneManager::GetCurrentHeroData();
+  return GameContext::GetCurrentHeroData();
 }
 
 void World::LockInput(bool locked) {
-  UserInputController::isLock = locked;
+  BattleState::isInputLock = locked;
   holdsInputLock = locked;
 }
 
 void World::OnDestroy() {
-  if (holdsInputLock) UserInputController::isLock = false;
+  if (holdsInputLock) BattleState::isInputLock = false;
   holdsInputLock = false;
   Component::OnDestroy();
 }
@@ -208,7 +207,7 @@ platform::Routine World::Load(GameScene* parentScene, const MapInfo* mapData, He
   }
 
   // 2.
-  scene = parentScene != nullptr && parentScene->Type() == GameScene::SceneType::Battle ? parentScene : nullptr;
+  scene = parentScene;
   currentStatus = Status::Loading;
   AIController::SetUse(false);
   Clear();
@@ -396,16 +395,16 @@ void World::UpdateHeroCameraLensOrthographicSize(float value) {
 }
 
 void World::SetCullingMask(int32_t mask) {
-  if (platform::Camera* cam = GameSceneManager::MainCam()) cam->cullingMask = mask;
+  if (platform::Camera* cam = GameContext::MainCam()) cam->cullingMask = mask;
 }
 
 int32_t World::GetCullingMask() const {
-  const platform::Camera* cam = GameSceneManager::MainCam();
+  const platform::Camera* cam = GameContext::MainCam();
   return cam != nullptr ? cam->cullingMask : 0;
 }
 
 void World::SetGameSpeedOption(float speed) {
-  UserData* user = scene != nullptr && scene->userData != nullptr ? scene->userData : GameSceneManager::GetCurrentUserData();
+  UserData* user = GameContext::GetCurrentUserData();
   if (user != nullptr) user->gameOption->GameSpeed = speed;
 }
 

@@ -334,7 +334,7 @@ class World : public platform::Component {
   int32_t GetCullingMask() const;
   // Half game speed for 3.5 s of real time, then full speed; the caller starts it.
   platform::Routine SlowMotionRoutine();
-  // The game-speed option of the loading scene's player, else of the scene manager's.
+  // The game-speed option of the current player (the one the scene manager gave the scene).
   void SetGameSpeedOption(float speed);
 
   // The hero load: party, buffs, resources and position, stats, spawn or refresh, marker, camera.
@@ -344,7 +344,8 @@ class World : public platform::Component {
   void RemoveOtherHerosAll();
   void SetOfflineModeMyHero();
 
-  // The scene that loaded the world, when it is a battle scene.
+  // The battle scene that loaded the world (none in bare tests); the HUD pieces the world opens
+  // are made on it.
   GameScene* scene = nullptr;
   std::unique_ptr<MonsterSpawnBehaviour> monsterSpawner;
   std::unique_ptr<IItemDropBehaviour> itemDropHelper;

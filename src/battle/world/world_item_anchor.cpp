@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "data/table_manager.h"
 #include "model/items/item_info.h"
 #include "platform/physics/collider2d.h"

@@ -16,8 +16,9 @@
 #include "battle/world/monster_data.h"
 #include "battle/world/monster_spawn_behaviour.h"
 #include "battle/world/world.h"
-#include "core/game_event_helper.h"
+#include "battle/characters/game_event_helper.h"
 #include "core/log_util.h"
+#include "core/toast_channel.h"
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_info.h"
@@ -27,7 +28,6 @@
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
-#include "ui/framework/ui_alert.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void World::AddExp(MonsterData* monsterData) {
   // One kill that gives several levels shows one toast with the final level.
   if (hero->AddExp(exp, true) > 0) {
     const int level = hero->Data != nullptr ? hero->Data->level : 0;
-    UIAlert::Pop("levelup_txt", false, "", {std::to_string(level)});
+    ToastChannel::Pop("levelup_txt", false, "", {std::to_string(level)});
     MarkSave({UserSheetType::level});
   }
   MarkSave({UserSheetType::exp});

@@ -1,7 +1,7 @@
 // The world's monsters and NPCs: one monster by its sub type with its focus and boss sound, the
 // monsters that monsters summon, and the map's NPCs. Each kind comes from the character manager's
 // spawn of its kind.
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/effect_manager.h"
 #include "battle/characters/gold_monster.h"

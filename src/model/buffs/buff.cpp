@@ -1,6 +1,6 @@
 #include "model/buffs/buff.h"
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/effect_manager.h"
 #include "core/composite_format.h"

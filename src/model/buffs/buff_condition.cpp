@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/scenes/battle_scene.h"
-#include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character.h"
 #include "battle/characters/collision_parts.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/projectile.h"
 #include "battle/combat/projectile_manager.h"
+#include "battle/world/battle_hud_channel.h"
 #include "battle/world/map_info.h"
 #include "battle/world/party.h"
 #include "battle/world/world.h"
@@ -24,8 +23,6 @@
 #include "model/stats/character_runtime_stat.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
-#include "ui/framework/ui_manager.h"
-#include "ui/hud/ui_monster_remain_count.h"
 
 namespace {
 
@@ -232,10 +229,7 @@ void BossPassCondition::OnSetNewFlag() {
   if (hero == nullptr) return;
   if (!hero->progress.UseBossPass(world->CurrentMapData()->no)) return;
   // The kill counter of the battle scene shows the count reached.
-  auto* battle = GameSceneManager::HasInstance() ? dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene())
-                                                 : nullptr;
-  if (battle != nullptr && UI::UIManager::HasInstance())
-    if (UIMonsterRemainCount* counter = battle->GetWidget<UIMonsterRemainCount>()) counter->Refresh();
+  BattleHudChannel::RefreshMonsterRemainCount();
 }
 
 // ---- damage and healing over time

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"

@@ -9,11 +9,11 @@
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/ui_event_channel.h"
 #include "data/table_manager.h"
 #include "model/items/item_sub_info.h"
 #include "model/items/item_table.h"
 #include "platform/enum_names.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/hud/new_mark_type.h"
 
 namespace {
@@ -152,7 +152,7 @@ Item::ItemData* InventoryData::AddItem(int32_t itemNo, int32_t count, std::vecto
     entry->count = static_cast<int32_t>(next);
     if (logRecords != nullptr) logRecords->emplace_back(NameText(*row), prev, next - prev, next);
     EquipSlot slot = EquipSlot::None;
-    if (entry->IsEquipItem(slot)) UIManager::SendEventEquipItemChange(slot, entry);
+    if (entry->IsEquipItem(slot)) UIEventChannel::SendEventEquipItemChange(slot, entry);
     return entry;
   }
   auto created = std::make_unique<ItemData>(itemNo, count, true);
@@ -160,7 +160,7 @@ Item::ItemData* InventoryData::AddItem(int32_t itemNo, int32_t count, std::vecto
   itemTable.emplace(itemNo, std::move(created), row);
   hasNewItem_ = true;
   if (const auto badge = NewItemBadge(row->itemType))
-    UIManager::SendEventNewMark(*badge, true);
+    UIEventChannel::SendEventNewMark(*badge, true);
   else
     LogUtil::LogWarning(core::Format("not define send noti. itemType : {0}", platform::EnumToString(row->itemType)));
   // The new entry is the last of those with charm rows, so the sum goes on with it.

@@ -4,7 +4,7 @@
 #include <limits>
 #include <numeric>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -50,7 +50,7 @@ ItemData* InventoryData::PromotionItem(int32_t itemNo, int32_t consumeCount, std
   // An entry left without copies leaves the table, as every use of copies does.
   UseItem(itemNo, taken);
   if (logRecords != nullptr) logRecords->emplace_back(name, before, -static_cast<int64_t>(taken), before - taken);
-  if (HeroData* hero = GameSceneManager::GetCurrentHeroData())
+  if (HeroData* hero = GameContext::GetCurrentHeroData())
     hero->missionInfo.OnMissionEvent(ZELRA::Data::QuestType::equip_item_promotion, times);
   return AddItem(itemNo + 1, times, logRecords);
 }

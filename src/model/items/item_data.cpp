@@ -1,7 +1,7 @@
 #include "model/items/item_charm_info.h"
 #include "model/items/item_data.h"
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/log_util.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
@@ -164,7 +164,7 @@ std::optional<std::string> ItemData::GetAttackSound() const {
 
 bool ItemData::IsEquipItem(EquipSlot& equipSlot) const {
   equipSlot = EquipSlot::None;
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return false;
   equipSlot = hero->equip.GetEquipSlot(Info());
   return equipSlot != EquipSlot::None && hero->GetEquipItem(static_cast<int>(equipSlot)) == this;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -32,14 +32,14 @@ using ZELRA::Data::QuestType;
 
 // The guide-quest event of the current hero; a reported change marks its saved part.
 void RaiseGuideQuest(GuideQuestType type, ItemType itemType) {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   if (hero->guideQuestInfo.OnGuideQuestEvent(type, static_cast<int32_t>(itemType), 1))
     if (NetworkManager* net = NetworkManager::Instance()) net->AddSaveDataType({SaveType::guideQuest});
 }
 
 void RaiseMission(QuestType type, int32_t count) {
-  if (HeroData* hero = GameSceneManager::GetCurrentHeroData()) hero->missionInfo.OnMissionEvent(type, count);
+  if (HeroData* hero = GameContext::GetCurrentHeroData()) hero->missionInfo.OnMissionEvent(type, count);
 }
 
 // Moves level and step from source to target, with the four records of a move.

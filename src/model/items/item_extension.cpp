@@ -1,5 +1,6 @@
 #include "model/items/item_extension.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -44,6 +45,13 @@ bool ItemExtension::IsWearHat(const HeroEquipData* equipData) {
   if (equipData == nullptr || equipData->cloth == 0) return false;
   const Item::ItemInfo* row = TableManager::Instance()->Get<Item::ItemInfo>(equipData->cloth);
   return row != nullptr && !row->img.empty();
+}
+
+std::string ItemExtension::GetItemColorCode(ItemGrade grade) {
+  static constexpr std::array<const char*, 8> kCodes = {"000000", "b8b8b8", "00da1a", "006dd5",
+                                                        "e200ff", "da0000", "da7500", "da7500"};
+  const int index = static_cast<int>(grade);
+  return index >= 1 && index <= 7 ? kCodes[index] : kCodes[0];
 }
 
 uint32_t ItemExtension::GetLightColorCodeFromGrade(ItemGrade grade) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "battle/characters/hero_portrait_data.h"
@@ -41,6 +42,9 @@ class ItemExtension {
   static std::optional<platform::Color> GetDropLightColor(const Item::ItemInfo* item);
   // The colour of the row's grade; black for no row.
   static platform::Color GetDropHaloColor(const Item::ItemInfo* item);
+  // The grade's colour for toast parameters and rich text: six hex digits without "#"; "000000"
+  // outside Normal to Legend2.
+  static std::string GetItemColorCode(ItemGrade grade);
   // The grade's alpha in single precision; 0.1 for any other grade.
   static float ItemGradeToAlpha(ItemGrade grade);
 

@@ -3,8 +3,10 @@
 
 #include "battle/characters/character_manager.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/log_util.h"
+#include "core/toast_channel.h"
+#include "core/ui_event_channel.h"
 #include "data/table_manager.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
@@ -12,8 +14,6 @@
 #include "model/items/select_box_info.h"
 #include "model/player/hero_data.h"
 #include "net/network_manager.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/framework/ui_manager.h"
 
 bool ItemExtension::UseItem(const Item::ItemData* item, HeroData* heroData, bool showAlert, bool saveForce) {
   if (item == nullptr || item->count <= 0 || dynamic_cast<const Item::FakeItemData*>(item) != nullptr ||
@@ -24,12 +24,12 @@ bool ItemExtension::UseItem(const Item::ItemData* item, HeroData* heroData, bool
 
   Item::ItemData* owned = heroData->inventory.Get(item->no);
   if (owned == nullptr || owned->count <= 0) {
-    if (showAlert) UIAlert::Pop("slot_posion_not_enough");
+    if (showAlert) ToastChannel::Pop("slot_posion_not_enough");
     return false;
   }
   if (CooltimeManager* cooltimes = CooltimeManager::Instance();
       cooltimes != nullptr && !cooltimes->IsUseableItemTime(character, owned)) {
-    if (showAlert) UIAlert::Pop("nowcooltime");
+    if (showAlert) ToastChannel::Pop("nowcooltime");
     return false;
   }
   if (owned->IsSelectBox()) {
@@ -60,11 +60,11 @@ bool ItemExtension::UseItem(const Item::ItemData* item, HeroData* heroData, bool
   const ItemType saved[] = {itemType};
   if (saveForce) {
     network->RequestSaveDataByInven(true, [itemNo](NetworkRequestResult, const std::string&) {
-      UI::UIManager::SendEventUseItem(itemNo);
+      UIEventChannel::SendEventUseItem(itemNo);
     }, saved);
   } else {
     network->AddSaveDataType(saved);
-    UI::UIManager::SendEventUseItem(itemNo);
+    UIEventChannel::SendEventUseItem(itemNo);
   }
   return true;
 }

@@ -6,6 +6,8 @@
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/toast_channel.h"
+#include "core/ui_event_channel.h"
 #include "data/table_manager.h"
 #include "model/items/growth_texts.h"
 #include "model/items/inventory_data.h"
@@ -16,8 +18,6 @@
 #include "model/player/hero_data.h"
 #include "net/log_define.h"
 #include "net/network_manager.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/framework/ui_manager.h"
 
 using Item::ItemData;
 using Item::ItemInfo;
@@ -66,15 +66,15 @@ bool ItemSwitchManager::AvailableSwitch(const ItemData* item, int32_t toItemNo, 
   const ItemInfo* row = item != nullptr ? item->Info() : nullptr;
   if (row == nullptr) return false;
   if (row->itemType == ItemType::Boot) {
-    if (showAlert) UIAlert::Pop("ui_equip_switch_unavailable_with_boot");
+    if (showAlert) ToastChannel::Pop("ui_equip_switch_unavailable_with_boot");
     return false;
   }
   if (item->level < MINIMUM_LEVEL) {
-    if (showAlert) UIAlert::Pop("ui_equip_convert_unavailable_with_level");
+    if (showAlert) ToastChannel::Pop("ui_equip_convert_unavailable_with_level");
     return false;
   }
   if (GetGradeNRankValue(row) < GetGradeNRankValue(MINIMUM_GRADE, MINIMUM_RANK)) {
-    if (showAlert) UIAlert::Pop("ui_equip_convert_unavailable");
+    if (showAlert) ToastChannel::Pop("ui_equip_convert_unavailable");
     return false;
   }
   const ItemInfo* target = Row(toItemNo);
@@ -146,7 +146,7 @@ void ItemSwitchManager::Switch(HeroData* hero, int32_t fromNo, int32_t toNo, OnS
   ItemData* from = hero != nullptr ? hero->inventory.Get(fromNo) : nullptr;
   if (from == nullptr) {
     OnSwitchFinish(false);
-    UIAlert::PopText(growth_texts::NotOwned());
+    ToastChannel::PopText(growth_texts::NotOwned());
     return;
   }
   const bool isSwitchOnly = IsSwitchOnly(hero, fromNo, toNo);
@@ -157,7 +157,7 @@ void ItemSwitchManager::Switch(HeroData* hero, int32_t fromNo, int32_t toNo, OnS
   }
   for (const auto& [goods, amount] : *prices) {
     if (!hero->wealth.Enough(goods, amount)) {
-      UIAlert::NotEnoughPop(goods);
+      ToastChannel::NotEnoughPop(goods);
       OnSwitchFinish(false);
       return;
     }
@@ -250,15 +250,15 @@ void ItemSwitchManager::OnSwitchFinish(bool success) {
   // The purse changes are announced whenever the price was paid, so the windows show the real
   // balances also after a failed save.
   for (const GoodsChangeData& change : uiGoodsChangeList)
-    UIManager::SendWealthChangeEvent(change.goodsType, change.deltaCount, change.remainCount);
+    UIEventChannel::SendWealthChangeEvent(change.goodsType, change.deltaCount, change.remainCount);
   uiGoodsChangeList.clear();
   if (applied && heroData != nullptr) {
-    UIManager::SendEventUseItem(fromId);
-    UIManager::SendEventItemChange({fromId, toId});
+    UIEventChannel::SendEventUseItem(fromId);
+    UIEventChannel::SendEventItemChange({fromId, toId});
     if (unequipItetSlot != EquipSlot::None)
-      UIManager::SendEventEquipItemChange(unequipItetSlot, heroData->inventory.Get(fromId));
+      UIEventChannel::SendEventEquipItemChange(unequipItetSlot, heroData->inventory.Get(fromId));
     if (ItemData* to = heroData->inventory.Get(toId); to != nullptr && to->isNew)
-      UIManager::SendEventNewItem(to->Type(), true);
+      UIEventChannel::SendEventNewItem(to->Type(), true);
   }
   applied = false;
   OnSwitchComplete callback = std::move(onSwitchComplete);

@@ -6,12 +6,15 @@
 #include <set>
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/game_event_channels.h"
 #include "core/log_util.h"
+#include "core/server_wait_channel.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "core/toast_channel.h"
+#include "core/ui_event_channel.h"
+#include "model/player/wealth.h"
 #include "data/event_shop_data.h"
 #include "data/iap_data.h"
 #include "data/pet_data.h"
@@ -20,6 +23,7 @@
 #include "data/shop_data.h"
 #include "data/table_manager.h"
 #include "model/items/inventory_data.h"
+#include "model/items/item_extension.h"
 #include "model/items/reward_item_data.h"
 #include "model/player/hero_character_stats.h"
 #include "model/player/hero_data.h"
@@ -30,10 +34,6 @@
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "platform/services/in_app_store.h"
-#include "ui/framework/server_wait_window.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/framework/ui_helper.h"
-#include "ui/framework/ui_manager.h"
 
 namespace Game::Shop {
 
@@ -74,7 +74,7 @@ const char* PurchaseManager::SubTitle(ShopType shopType) {
   }
 }
 
-UserData* PurchaseManager::User() const { return GameSceneManager::GetCurrentUserData(); }
+UserData* PurchaseManager::User() const { return GameContext::GetCurrentUserData(); }
 
 HeroData* PurchaseManager::Hero() const {
   UserData* user = User();
@@ -99,7 +99,7 @@ void PurchaseManager::Purchase(const ShopData& shopData, int32_t purchaseCount, 
     const auto* eventRow = TableManager::Instance()->Get<ZELRA::Data::EventShopData>(shopData.id);
     const int32_t eventGroup = eventRow != nullptr ? eventRow->eventGroup : 0;
     if (!NetworkManager::EnableEventUI(eventGroup)) {
-      UIAlert::Pop("event_finish");
+      ToastChannel::Pop("event_finish");
       handler->OnComplete(false);
       return;
     }
@@ -108,7 +108,7 @@ void PurchaseManager::Purchase(const ShopData& shopData, int32_t purchaseCount, 
     const int32_t bought = eventShop ? hero->eventInfo.GetPurchaseCount(shopData)
                                      : hero->purchaseInfo.GetPurchaseCount(shopData.shopType, shopData.id);
     if (bought >= shopData.limitCount) {
-      UIAlert::Pop("purchase_limited");
+      ToastChannel::Pop("purchase_limited");
       handler->OnComplete(false);
       return;
     }
@@ -121,7 +121,7 @@ void PurchaseManager::Purchase(const ShopData& shopData, int32_t purchaseCount, 
   }
 
   currentPurchase = std::move(handler);
-  purchaseWaitId = UI::ServerWaitWindow::Pop();
+  purchaseWaitId = ServerWaitChannel::Pop();
   Pay(*hero);
 }
 
@@ -150,11 +150,11 @@ void PurchaseManager::PayWithAd() {
       Supply();
       return;
     }
-    UIAlert::Pop("msg_cancel");
+    ToastChannel::Pop("msg_cancel");
     OnPurchaseComplete(false);
   });
   if (started) return;
-  UIAlert::Pop("load_ad_fail");
+  ToastChannel::Pop("load_ad_fail");
   OnPurchaseComplete(false);
 }
 
@@ -164,7 +164,7 @@ void PurchaseManager::PayWithStore() {
   const auto* product = TableManager::Instance()->Get<IAPData>(row.priceValue);
   if (product == nullptr) {
     LogUtil::LogError(core::Format("결제 상품이 없어 구매가 중단됩니다. shopId : {0} IAPData : {1}", row.id, row.priceValue));
-    UIAlert::Pop("msg_cancel");
+    ToastChannel::Pop("msg_cancel");
     OnPurchaseComplete(false);
     return;
   }
@@ -174,7 +174,7 @@ void PurchaseManager::PayWithStore() {
       Supply();
       return;
     }
-    UIAlert::Pop("msg_cancel");
+    ToastChannel::Pop("msg_cancel");
     OnPurchaseComplete(false);
   });
 }
@@ -184,7 +184,7 @@ void PurchaseManager::PayFromPurse(HeroData& hero) {
   // In 64 bits: a unit price times a count can leave the int range and wrap to a free product.
   const int64_t total = static_cast<int64_t>(row.priceValue) * currentPurchase->purchaseCount;
   if (!hero.wealth.Enough(row.priceType, total)) {
-    UIAlert::NotEnoughPop(row.priceType, true);
+    ToastChannel::NotEnoughPop(row.priceType, true);
     OnPurchaseComplete(false);
     return;
   }
@@ -201,7 +201,7 @@ void PurchaseManager::PayFromPurse(HeroData& hero) {
       OnPurchaseComplete(false);
       return;
     }
-    UIManager::SendWealthChangeEvent(row.priceType, -total, remainder);
+    UIEventChannel::SendWealthChangeEvent(row.priceType, -total, remainder);
     Supply();
     return;
   }
@@ -212,7 +212,7 @@ void PurchaseManager::PayFromPurse(HeroData& hero) {
       return;
     }
     NetworkManager::Instance()->AddSaveDataType({row.priceType});
-    UIManager::SendWealthChangeEvent(row.priceType, -total, remainder);
+    UIEventChannel::SendWealthChangeEvent(row.priceType, -total, remainder);
     LogSingleTon::Instance()->addRecordes(
         LogGoodsData(LogDefine::Log_Goods(row.priceType), remainder + total, -total, remainder, NameText(row)), false);
   }
@@ -241,7 +241,7 @@ void PurchaseManager::Supply() {
 
   if (petAddEvent != nullptr)
     for (const int32_t pet : addPet) petAddEvent->Raise(hero->userId, pet);
-  for (const auto& [goods, added] : addWealth) UIManager::SendWealthChangeEvent(goods, added.addCount, added.currCount);
+  for (const auto& [goods, added] : addWealth) UIEventChannel::SendWealthChangeEvent(goods, added.addCount, added.currCount);
   if (!addNewItem.empty() && addPet.empty()) HeroCharacterStats::RefreshMyCharacter(hero);
 
   SetPurchaseInfo(row, purchaseCount);
@@ -279,12 +279,12 @@ void PurchaseManager::OnSaveData(NetworkRequestResult result, const std::string&
   if (!currentPurchase) return;
   if (result == NetworkRequestResult::Success) {
     const ShopData& row = *currentPurchase->shopData;
-    const std::string colour = UIHelper::GetItemColorCode(row.grade);
+    const std::string colour = ItemExtension::GetItemColorCode(row.grade);
     StringManager* texts = StringManager::Instance();
     const std::string text =
         row.post == 1 ? core::Format(texts->GetText("buy_complete"), colour, NameText(row))
                       : core::Format(texts->GetText("buy_complete_bag"), colour, NameText(row), currentPurchase->purchaseCount);
-    UIAlert::PopText(text);
+    ToastChannel::PopText(text);
   }
   // The purchase is already applied to the model, saved or not.
   OnPurchaseComplete(true);
@@ -293,7 +293,7 @@ void PurchaseManager::OnSaveData(NetworkRequestResult result, const std::string&
 void PurchaseManager::OnPurchaseComplete(bool isSuccess) {
   // Taken out first: the caller's callback may start the next purchase.
   std::unique_ptr<PurchaseHandler> finished = std::move(currentPurchase);
-  UI::ServerWaitWindow::Close(purchaseWaitId);
+  ServerWaitChannel::Close(purchaseWaitId);
   purchaseWaitId = 0;
   if (finished) finished->OnComplete(isSuccess);
 }
@@ -302,7 +302,7 @@ void PurchaseManager::AlertText(const HeroData& hero, const Item::RewardItemData
   switch (reward.type()) {
     case RewardItemType::Goods: {
       const auto goods = static_cast<GoodsType>(reward.subType);
-      UIAlert::Pop(goods, Wealth::GetWealthTypeString(goods, "get_"), false, {UIAlert::FormatAmount(reward.count)});
+      ToastChannel::Pop(goods, Wealth::GetWealthTypeString(goods, "get_"), false, {ToastChannel::FormatAmount(reward.count)});
       return;
     }
     case RewardItemType::Pet:
@@ -310,7 +310,7 @@ void PurchaseManager::AlertText(const HeroData& hero, const Item::RewardItemData
       return;
     case RewardItemType::Item:
       if (const Item::ItemData* item = hero.inventory.Get(reward.no); item != nullptr && item->Info() != nullptr)
-        AlertText("get_item", item->Grade(), item->Info()->name, {UIAlert::FormatAmount(reward.count)});
+        AlertText("get_item", item->Grade(), item->Info()->name, {ToastChannel::FormatAmount(reward.count)});
       return;
     default:
       return;
@@ -319,9 +319,9 @@ void PurchaseManager::AlertText(const HeroData& hero, const Item::RewardItemData
 
 void PurchaseManager::AlertText(const std::string& formatKey, ItemGrade grade, const std::string& nameKey,
                                 const std::vector<std::string>& etc) {
-  std::vector<std::string> param = {UIHelper::GetItemColorCode(grade), StringManager::Instance()->GetText(nameKey)};
+  std::vector<std::string> param = {ItemExtension::GetItemColorCode(grade), StringManager::Instance()->GetText(nameKey)};
   param.insert(param.end(), etc.begin(), etc.end());
-  UIAlert::Pop(formatKey, false, "", std::move(param));
+  ToastChannel::Pop(formatKey, false, "", std::move(param));
 }
 
 }  // namespace Game::Shop

@@ -5,7 +5,7 @@
 
 #include "data/attendance_data.h"
 #include "data/table_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "model/player/saved_map_helper.h"
 #include "model/player/user_data.h"
 #include "net/network_manager.h"
@@ -118,7 +118,7 @@ bool HeroAttendanceData::RewardAbleTo(int32_t attendance_type_id) {
   // the last day instead would hide unclaimed rewards once the player came more days than it has.
   const auto claimable = [&](int32_t rewarded) { return rewarded + 1 <= info->days && rewarded + 1 <= lastDay; };
   if (claimable(info->reward_days)) return true;
-  const UserData* user = GameSceneManager::GetCurrentUserData();
+  const UserData* user = GameContext::GetCurrentUserData();
   return user != nullptr && user->info.AdFree && claimable(info->preminum_reward_days);
 }
 

@@ -4,17 +4,17 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/scenes/zelra_statics.h"
-#include "app/sound/sound_manager.h"
+#include "model/player/zelra_statics.h"
+#include "sound/sound_manager.h"
 #include "battle/world/world.h"
 #include "core/composite_format.h"
 #include "core/invariant_number.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "model/items/equip_slot_names.h"
+#include "model/player/damage_text_setting.h"
 #include "model/player/saved_list_text.h"
 #include "platform/preferences.h"
-#include "ui/hud/ui_hit_label.h"
 
 namespace {
 
@@ -113,10 +113,10 @@ void HeroConfigData::Apply(ConfigType type, float value) {
       ZELRA::ZELRAStatics::ResetResurrctionCount();
       break;
     case ConfigType::DamageTextSize:
-      UIHitLabel::SetScale(value);
+      DamageTextSetting::SetScale(value);
       break;
     case ConfigType::DamageTextDisplayType:
-      UIHitLabel::SetDisplayType(TruncatedDisplayType(value));
+      DamageTextSetting::SetDisplayType(TruncatedDisplayType(value));
       break;
     default:
       break;
@@ -183,8 +183,8 @@ void HeroConfigData::SetSoundSFX() {
 void HeroConfigData::RunConfig() {
   SetSoundBGM();
   SetSoundSFX();
-  UIHitLabel::SetScale((*this)[ConfigType::DamageTextSize]);
-  UIHitLabel::SetDisplayType(TruncatedDisplayType((*this)[ConfigType::DamageTextDisplayType]));
+  DamageTextSetting::SetScale((*this)[ConfigType::DamageTextSize]);
+  DamageTextSetting::SetDisplayType(TruncatedDisplayType((*this)[ConfigType::DamageTextDisplayType]));
 }
 
 bool HeroConfigData::SetQuickSlotPotion(EquipSlot equipSlot, int32_t itemId) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/characters/hero_look_data.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "model/player/character_data.h"
 #include "model/player/hero_attendance_data.h"
 #include "model/player/hero_slot_option_data.h"

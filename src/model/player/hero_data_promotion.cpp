@@ -8,6 +8,8 @@
 
 #include "core/composite_format.h"
 #include "core/string_manager.h"
+#include "core/toast_channel.h"
+#include "core/ui_event_channel.h"
 #include "data/constant_data.h"
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
@@ -16,8 +18,6 @@
 #include "model/player/hero_data.h"
 #include "net/network_manager.h"
 #include "platform/enum_names.h"
-#include "ui/framework/ui_alert.h"
-#include "ui/framework/ui_manager.h"
 
 bool HeroData::PromotionItemAll(ItemType itemType) {
   std::vector<int32_t> promotable;
@@ -48,7 +48,7 @@ bool HeroData::PromotionItemAll(ItemType itemType) {
     if (promoted->isNew) newTypes.insert(promoted->Type());
     if (guideQuestInfo.OnGuideQuestEvent(ZELRA::Data::GuideQuestType::Promotion, 0, 1) && net != nullptr)
       net->AddSaveDataType({SaveType::guideQuest});
-    UIAlert::GetItemPop(promoted->no, times);
+    ToastChannel::GetItemPop(promoted->no, times);
     if (net != nullptr) net->AddSaveDataType({fromType, promoted->Type()});
     if (promoted->EnoughPromotionCount() && tables->Get<Item::ItemInfo>(promoted->no + 1) != nullptr)
       queue.push_back(promoted->no);
@@ -60,8 +60,8 @@ bool HeroData::PromotionItemAll(ItemType itemType) {
     net->RequestGameLog(growth_texts::kPromotionLog, records, now, now,
                         core::Format(growth_texts::kPromotionAllSub, platform::EnumToString(itemType)));
   }
-  UI::UIManager::SendEventItemChange(changed);
-  for (const ItemType type : newTypes) UI::UIManager::SendEventNewItem(type, true);
+  UIEventChannel::SendEventItemChange(changed);
+  for (const ItemType type : newTypes) UIEventChannel::SendEventNewItem(type, true);
   return true;
 }
 

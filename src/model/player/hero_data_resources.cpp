@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
-#include "app/sound/sound_manager.h"
+#include "resources/resource_manager.h"
+#include "sound/sound_manager.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
 

@@ -8,6 +8,7 @@
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/ui_event_channel.h"
 #include "data/character_exp_table.h"
 #include "data/summon_item_table.h"
 #include "data/table_manager.h"
@@ -18,7 +19,6 @@
 #include "net/log_define.h"
 #include "net/network_manager.h"
 #include "platform/enum_names.h"
-#include "ui/framework/ui_manager.h"
 
 using Item::ItemData;
 using Item::ItemInfo;
@@ -98,7 +98,7 @@ bool HeroData::AddReward(const RewardItemData& reward, bool& addedItemIsNew, boo
                                  item->count);
       addedItemIsNew = item->isNew;
       if (saveCheck) NetworkManager::Instance()->AddSaveDataType({row->itemType});
-      if (notifyUI && item->isNew) UI::UIManager::SendEventNewItem(row->itemType, true);
+      if (notifyUI && item->isNew) UIEventChannel::SendEventNewItem(row->itemType, true);
       if (rewardResult != nullptr) rewardResult->emplace_back(reward, inventory.GetItemCount(reward.no));
       return true;
     }
@@ -113,7 +113,7 @@ bool HeroData::AddReward(const RewardItemData& reward, bool& addedItemIsNew, boo
                                  after);
       if (after < 1) return false;
       if (saveCheck) NetworkManager::Instance()->AddSaveDataType({goods});
-      if (notifyUI) UI::UIManager::SendWealthChangeEvent(goods, SaturatedInt(reward.count), after);
+      if (notifyUI) UIEventChannel::SendWealthChangeEvent(goods, SaturatedInt(reward.count), after);
       if (rewardResult != nullptr) rewardResult->emplace_back(reward, after);
       return true;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "data/guide_quest_data.h"
@@ -43,7 +43,7 @@ const GuideQuestData* Step(int32_t id) {
 int32_t Now() { return static_cast<int32_t>(NetworkManager::ServerTime()); }
 
 int32_t HeroLevel() {
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   return hero != nullptr ? hero->level : 0;
 }
 
@@ -163,7 +163,7 @@ void HeroGuideQuestData::SetNextGuideQuestId(int32_t guideQuestGroupId) {
       HeroLevel() > EXCEPTION_TUTORIAL_GUIDE_QUEST_COMPLETE_USER_LEVEL) {
     entry->progressValue = step->quest_value;
   } else if (step->quest_type == GuideQuestType::Reward_MissionAchieve) {
-    const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+    const HeroData* hero = GameContext::GetCurrentHeroData();
     const bool claimed = hero != nullptr && hero->missionInfo.GetCurrentAchievementStep(step->quest_type_sub) > 0;
     entry->progressValue = claimed ? 1 : 0;
   }

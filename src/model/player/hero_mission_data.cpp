@@ -4,7 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
+#include "core/ui_event_channel.h"
 #include "data/attendance_data.h"
 #include "data/mission_achievement_data.h"
 #include "data/mission_daily_data.h"
@@ -13,7 +14,6 @@
 #include "model/player/hero_data.h"
 #include "model/player/saved_map_helper.h"
 #include "net/network_manager.h"
-#include "ui/framework/ui_manager.h"
 
 std::vector<std::pair<int32_t, HeroMissionData::OnUpdateMission>> HeroMissionData::onUpdateMission;
 
@@ -298,7 +298,7 @@ bool HeroMissionData::GetNewMark(NewMarkType newMarkType) const {
 }
 
 void HeroMissionData::SetNewMark(MissionType missionType, int32_t missionId) {
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   const HeroMissionData& missions = hero->missionInfo;
   if (!missions.GetMissionComplete(missionType, missionId) || missions.GetRewardComplete(missionType, missionId)) return;
@@ -310,7 +310,7 @@ void HeroMissionData::SetNewMark(MissionType missionType, int32_t missionId) {
     badge = row != nullptr && row->tabType != MissionRepeatTabType::Rep ? NewMarkType::TopQuestRepeatSummon
                                                                          : NewMarkType::TopQuestRepeat;
   }
-  UI::UIManager::SendEventNewMark(badge, true);
+  UIEventChannel::SendEventNewMark(badge, true);
 }
 
 void HeroMissionData::Reset() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "model/player/user_data.h"
 #include "battle/world/map_difficulty.h"
 #include "battle/world/map_type.h"
@@ -56,16 +56,16 @@ int32_t HeroMissionPassProgressInfo::ProgressCount() {
   CheckDay();
   switch (missionPassType) {
     case MissionPassType::Level: {
-      const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+      const HeroData* hero = GameContext::GetCurrentHeroData();
       return hero != nullptr ? hero->level : 0;
     }
     case MissionPassType::ChaosNormal: {
-      const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+      const HeroData* hero = GameContext::GetCurrentHeroData();
       return hero != nullptr ? hero->modeProgress.GetRecord(MapType::Chaos, static_cast<int32_t>(MapDifficulty::Normal)) : 0;
     }
     case MissionPassType::Season: {
       // The cleared field maps: the last open one counts only once its boss is beaten.
-      const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+      const HeroData* hero = GameContext::GetCurrentHeroData();
       if (hero == nullptr) return 0;
       const int32_t lastOpen = hero->progress.GetLastOpenMap();
       return hero->progress.IsClear(lastOpen) ? lastOpen : lastOpen - 1;
@@ -223,10 +223,10 @@ bool HeroMissionPassData::RewardAbleTo(const MissionPassGroupRewardData& mission
 
   bool premiumOwned = false;
   if (group->premiumPriceType == GoodsType::Cash) {
-    const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+    const HeroData* hero = GameContext::GetCurrentHeroData();
     premiumOwned = hero != nullptr && hero->purchaseInfo.GetPurchaseCount(ShopType::MissionPass, group->premiumValue) >= 1;
   } else if (group->premiumPriceType == GoodsType::AD) {
-    const UserData* user = GameSceneManager::GetCurrentUserData();
+    const UserData* user = GameContext::GetCurrentUserData();
     premiumOwned = user != nullptr && user->info.AdFree;
   }
 

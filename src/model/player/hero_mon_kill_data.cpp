@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/world/field_map_table.h"
 #include "data/monster_book_table.h"
 #include "model/player/hero_data.h"
@@ -128,7 +128,7 @@ bool HeroMonKillData::NotiBadgeMonsterBook(int32_t chapterId) const {
 
 std::vector<NewMarkType> HeroMonKillData::NotiBadgeMonsterBook() {
   std::vector<NewMarkType> badges;
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   const auto* bookTable = TableManager::Instance()->GetTable<MonsterBookTable>();
   if (hero == nullptr || bookTable == nullptr) return badges;
   for (const auto& [mobId, entry] : hero->monKillInfo.book) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "data/pet_data.h"
@@ -78,7 +78,7 @@ ZELRA::PetRuntimeData* HeroPetData::GetEquipedPetData() {
   }
   float hpRate = equipedPetData.HpPotionRate;
   float mpRate = equipedPetData.MpPotionRate;
-  if (const HeroData* hero = GameSceneManager::GetCurrentHeroData()) {
+  if (const HeroData* hero = GameContext::GetCurrentHeroData()) {
     hpRate = hero->optionInfo.GetAutoHpPotion();
     mpRate = hero->optionInfo.GetAutoMpPotion();
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/world/map_difficulty.h"
 #include "battle/world/map_type.h"
 #include "core/composite_format.h"
@@ -60,7 +60,7 @@ bool HeroTitleInfo::SetRelease() {
 bool HeroTitleInfo::GetIt(int32_t id) const {
   if (HaveTitle(id)) return true;
   const PlayerTitleData* row = TitleRow(id);
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (row == nullptr || hero == nullptr) return false;
   const int32_t goal = row->checkValue;
   const auto statAtLeast = [&](StatType stat) { return hero->RuntimeStat.IntValue[stat] >= goal; };
@@ -73,7 +73,7 @@ bool HeroTitleInfo::GetIt(int32_t id) const {
     case CheckPlay::wil: return statAtLeast(StatType::Will);
     case CheckPlay::luk: return statAtLeast(StatType::Luck);
     case CheckPlay::playtime: {
-      const UserData* user = GameSceneManager::GetCurrentUserData();
+      const UserData* user = GameContext::GetCurrentUserData();
       const int64_t joined = user != nullptr ? user->info.joinDateTime : 0;
       return NetworkManager::ServerTime() - joined >= static_cast<int64_t>(goal) * 86400;
     }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/invariant_number.h"
 #include "core/log_util.h"
 #include "data/table_manager.h"
@@ -64,7 +64,7 @@ void HeroUpGoldData::SetLevel(ItemOption option, int32_t level) {
   if (option == ItemOption::MaxHPMul) mission = ZELRA::Data::QuestType::up_gold_maxhp;
   // A lowered level reports a negative amount, as the missions have always been told.
   if (mission)
-    if (HeroData* hero = GameSceneManager::GetCurrentHeroData())
+    if (HeroData* hero = GameContext::GetCurrentHeroData())
       if (hero->missionInfo.OnMissionEvent(*mission, level - found->second))
         NetworkManager::Instance()->AddSaveDataType({SaveType::asgmt});
   found->second = level;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "model/player/game_option.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_info.h"

@@ -1,11 +1,11 @@
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <vector>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/string_parse.h"
 #include "core/composite_format.h"
 #include "core/enum_helper.h"
@@ -28,7 +28,7 @@ bool IsUnusable(GoodsType type) { return type == GoodsType::AD || type == GoodsT
 // The event goods live in the current hero's event progress; without a hero there is nowhere to
 // read or keep them.
 HeroData* EventGoodsOwner(GoodsType type, std::string_view operation) {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr)
     LogUtil::LogError("Wealth." + std::string(operation) + " no current hero for event goods : " +
                       platform::EnumToString(type));

@@ -1,4 +1,4 @@
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 
 #include <algorithm>
 #include <array>

@@ -5,17 +5,17 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/sound/sound_manager.h"
+#include "core/game_context.h"
+#include "sound/sound_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
+#include "core/toast_channel.h"
 #include "data/table_manager.h"
 #include "model/buffs/buff_info.h"
 #include "model/player/hero_data.h"
 #include "model/skills/creature_info.h"
 #include "model/skills/monster_skill_info.h"
-#include "ui/framework/ui_alert.h"
 
 template class SkillInventory<ActiveSkillData, ActiveSkillInfo>;
 
@@ -25,11 +25,11 @@ using Result = ActiveSkillinventory::IsLearnableResult;
 
 // The toasts of the learn and level-up checks; they never change an answer.
 void Alert(bool showAlert, const char* key, bool playSound, std::vector<std::string> param = {}) {
-  if (showAlert) UIAlert::Pop(key, playSound, "", std::move(param));
+  if (showAlert) ToastChannel::Pop(key, playSound, "", std::move(param));
 }
 
 void NotEnoughGold(bool showAlert) {
-  if (showAlert) UIAlert::NotEnoughPop(GoodsType::Gold, true);
+  if (showAlert) ToastChannel::NotEnoughPop(GoodsType::Gold, true);
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ int32_t ActiveSkillinventory::GetUsePoint() const {
   return points;
 }
 
-bool ActiveSkillinventory::NotiBadge() const { return NotiBadge(GameSceneManager::GetCurrentHeroData()); }
+bool ActiveSkillinventory::NotiBadge() const { return NotiBadge(GameContext::GetCurrentHeroData()); }
 
 bool ActiveSkillinventory::NotiBadge(const HeroData* hero) const {
   if (hero == nullptr) return false;

@@ -1,10 +1,10 @@
 #include "model/skills/passive_skill_inventory.h"
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/string_manager.h"
+#include "core/toast_channel.h"
 #include "data/table_manager.h"
 #include "model/player/hero_data.h"
-#include "ui/framework/ui_alert.h"
 
 template class SkillInventory<PassiveSkillData, PassiveSkillInfo>;
 
@@ -50,7 +50,7 @@ bool PassiveSkillInventory::IsLearnable(int32_t no, int32_t remainPoint, bool sh
   if (row == nullptr) return false;
   // The toasts never change the answer.
   if (remainPoint < row->learnPoint) {
-    if (showAlert) UIAlert::Pop("passive_learn_notpoint_txt", false);
+    if (showAlert) ToastChannel::Pop("passive_learn_notpoint_txt", false);
     return false;
   }
   for (const int32_t prev : row->prevSkills) {
@@ -58,7 +58,7 @@ bool PassiveSkillInventory::IsLearnable(int32_t no, int32_t remainPoint, bool sh
     // Only the first missing prerequisite is named, and only when its row exists.
     if (showAlert)
       if (const PassiveSkillInfo* prevRow = tables->Get<PassiveSkillInfo>(prev))
-        UIAlert::Pop("passive_learn_not_txt", true, "", {StringManager::Instance()->GetText(prevRow->name)});
+        ToastChannel::Pop("passive_learn_not_txt", true, "", {StringManager::Instance()->GetText(prevRow->name)});
     return false;
   }
   return true;
@@ -90,7 +90,7 @@ ItemOptionFloatMap& PassiveSkillInventory::GetApplyedOptions(ItemOptionFloatMap&
   return optionTable;
 }
 
-bool PassiveSkillInventory::NotiBadge() const { return NotiBadge(GameSceneManager::GetCurrentHeroData()); }
+bool PassiveSkillInventory::NotiBadge() const { return NotiBadge(GameContext::GetCurrentHeroData()); }
 
 bool PassiveSkillInventory::NotiBadge(const HeroData* hero) const {
   if (hero == nullptr) return false;

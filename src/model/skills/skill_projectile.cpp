@@ -1,7 +1,8 @@
 #include "model/skills/skill_projectile.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/combat/projectile_data.h"
+#include "battle/world/battle_assets.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 
@@ -9,7 +10,7 @@ const ProjectileData* SkillProjectile::Get(const std::string& projectileName, in
   if (projectileName.empty()) return nullptr;
   const ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
   if (data != nullptr && owner == resources) return data;
-  data = resources != nullptr ? resources->GetProjectileData(projectileName) : nullptr;
+  data = resources != nullptr ? BattleAssets::GetProjectileData(*resources, projectileName) : nullptr;
   owner = data != nullptr ? resources : nullptr;
   if (data == nullptr)
     LogUtil::LogWarning(core::Format("프로젝타일 데이터를 찾을 수 없습니다. projectile_name : {0} skillNO : {1}",

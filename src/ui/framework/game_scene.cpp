@@ -1,8 +1,8 @@
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 
 #include <cmath>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character_manager.h"
 #include "core/log_util.h"
 #include "model/player/user_data.h"
@@ -39,7 +39,7 @@ platform::Routine GameScene::OnFinish() {
 void GameScene::OnLoadingComplete() {
   remainUpdateTime = 0.0f;
   IsLoadingComplete = true;
-  SceneStartGameTime = GameSceneManager::GameTime();
+  SceneStartGameTime = GameContext::GameTime();
 }
 
 float GameScene::OnUpdate() {

@@ -1,7 +1,8 @@
 #include "ui/framework/server_wait_window.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/component_helper.h"
+#include "core/server_wait_channel.h"
 #include "platform/engine.h"
 #include "ui/framework/ui_parts.h"
 
@@ -73,6 +74,22 @@ bool ServerWaitWindow::Close(const std::string& requestName) {
   requestRefIdTable.erase(it);
   Close(id);
   return true;
+}
+
+namespace {
+
+class SpinnerRoute final : public ServerWaitChannel::Route {
+ public:
+  int Pop() override { return ServerWaitWindow::Pop(); }
+  void Close(int referenceId) override { ServerWaitWindow::Close(referenceId); }
+  bool IsShow() override { return ServerWaitWindow::IsShow(); }
+};
+
+}  // namespace
+
+ServerWaitChannel::Route* ServerWaitWindow::WaitRoute() {
+  static SpinnerRoute route;
+  return &route;
 }
 
 int ServerWaitWindow::ReferenceCount() {

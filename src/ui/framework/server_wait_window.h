@@ -10,6 +10,10 @@
 #include "platform/object.h"
 #include "platform/scene_node.h"
 
+namespace ServerWaitChannel {
+class Route;
+}  // namespace ServerWaitChannel
+
 namespace UI {
 
 class ServerWaitWindow : public platform::Component {
@@ -28,6 +32,9 @@ class ServerWaitWindow : public platform::Component {
   static bool Close(const std::string& requestName);
 
   static int ReferenceCount();
+
+  // The route of the floors below (ServerWaitChannel) to this spinner; set with the spinner's type.
+  static ServerWaitChannel::Route* WaitRoute();
 
   // The template's link to the visible part, by path under the spinner.
   std::string visiableObjectPath;

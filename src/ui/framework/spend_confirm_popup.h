@@ -5,7 +5,8 @@
 // other way out (false, no map). Each popup shows a row its own way (ShowRow).
 //
 // The template's parts: "Popup/Message" (label), the rows (the children of "Popup" with a Row, in
-// order), "Popup/BtnCancel" and "Popup/BtnOk" (buttons).
+// order), "Popup/BtnCancel" and "Popup/BtnOk" (buttons the template binds to OnClickClose and
+// OnBtnConfirm).
 #include <any>
 #include <functional>
 #include <memory>
@@ -83,8 +84,6 @@ class SpendConfirmPopup : public UIWindow {
       for (size_t i = 0; i < popup->childCount(); ++i)
         if (auto* row = popup->GetChild(i)->template GetComponent<Row>()) listUiWealthCost.push_back(row);
     }
-    BindClick<UIWidget>(this, "Popup/BtnCancel", &UIWidget::OnClickClose);
-    BindClick<SpendConfirmPopup>(this, "Popup/BtnOk", &SpendConfirmPopup::OnBtnConfirm);
   }
   // Shows one entry of 1 or more on its row.
   virtual void ShowRow(Row& row, const typename Spend::key_type& key, int64_t amount) = 0;

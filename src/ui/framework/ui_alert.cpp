@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "core/toast_channel.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/pet_data.h"
 #include "data/table_manager.h"
 #include "model/items/item_info.h"
@@ -52,7 +53,34 @@ UIAlert* UIAlert::Instance() {
   return alert;
 }
 
-std::string UIAlert::FormatAmount(int64_t amount) { return core::Format("{0:#,###}", amount); }
+std::string UIAlert::FormatAmount(int64_t amount) { return ToastChannel::FormatAmount(amount); }
+
+namespace {
+
+// The toasts of the floors below, shown by the alert.
+class AlertRoute final : public ToastChannel::Route {
+ public:
+  void Pop(const std::string& stringKey, bool playSound, const std::string& spriteName,
+           std::vector<std::string> param) override {
+    UIAlert::Pop(stringKey, playSound, spriteName, std::move(param));
+  }
+  void Pop(GoodsType wealthType, const std::string& stringKey, bool playSound, std::vector<std::string> param) override {
+    UIAlert::Pop(wealthType, stringKey, playSound, std::move(param));
+  }
+  void PopText(const std::string& stringText, bool playSound) override { UIAlert::PopText(stringText, playSound); }
+  void PopWithRepeatCheck(const std::string& stringKey, bool playSound, const std::string& spriteName) override {
+    UIAlert::PopWithRepeatCheck(stringKey, playSound, spriteName);
+  }
+  void NotEnoughPop(GoodsType wealthType, bool playSound) override { UIAlert::NotEnoughPop(wealthType, playSound); }
+  void GetItemPop(int32_t itemNo, int64_t itemCount) override { UIAlert::GetItemPop(itemNo, itemCount); }
+};
+
+}  // namespace
+
+ToastChannel::Route* UIAlert::ToastRoute() {
+  static AlertRoute route;
+  return &route;
+}
 
 void UIAlert::PlayDenySound(bool playSound) {
   if (playSound) SoundManager::Instance()->PlaySFX(SoundManager::SFXType::Deny);

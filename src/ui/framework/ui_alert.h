@@ -21,6 +21,9 @@
 namespace Item {
 class RewardItemData;
 }
+namespace ToastChannel {
+class Route;
+}
 
 class UIAlert : public UI::UISystemWindow {
  public:
@@ -45,6 +48,9 @@ class UIAlert : public UI::UISystemWindow {
   static void GetRewardPop(const std::string& formatKey, ItemGrade grade, const std::string& nameKey,
                            std::optional<int64_t> count);
   static void GetRewardPop(const Item::RewardItemData& reward);
+
+  // The route of the floors' toasts to these calls.
+  static ToastChannel::Route* ToastRoute();
 
   // The alert that the static calls use; fetched from the window manager when missing or closed.
   static UIAlert* Instance();

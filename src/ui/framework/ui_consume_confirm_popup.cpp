@@ -1,11 +1,11 @@
 #include "ui/framework/ui_consume_confirm_popup.h"
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "ui/framework/spend_popup_opening.h"
 
 void UIConsumeConfirmPopup::Show(SpendListInfo info, Callback answer) {
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   UI::ShowSpendPopup<UIConsumeConfirmPopup>(scene, isLoading, std::move(info), std::move(answer));
 }
 

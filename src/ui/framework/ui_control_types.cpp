@@ -66,6 +66,7 @@ void RegisterControlTypes() {
     ReadItemData(p, "select", d.select);
     ReadItemData(p, "normal", d.normal);
   });
+  platform::UIOperations::Register<UIDropDown>("UIDropDown", "OnClickButton", &UIDropDown::OnClickButton);
   platform::ComponentTypes::Register<UIDropDownOptionView>("UIDropDownOptionView");
   platform::ComponentTypes::Register<UIDropDownItem>("UIDropDownItem");
   platform::ComponentTypes::Register<UIDropDownClearItem>("UIDropDownClearItem");
@@ -116,6 +117,8 @@ void RegisterControlTypes() {
     ReadProperty(p, "isLoop", a.isLoop);
     ReadProperty(p, "playOnAwake", a.playOnAwake);
     ReadProperty(p, "autoResizeImage", a.autoResizeImage);
+    std::string image;
+    if (ReadProperty(p, "image", image)) a.imagePath = image;
   });
   platform::ComponentTypes::Register<UISpriteToggleAnimator>("UISpriteToggleAnimator", [](UISpriteToggleAnimator& a, const AssetJson& p) {
     ReadProperty(p, "useRealTime", a.useRealTime);

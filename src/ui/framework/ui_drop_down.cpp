@@ -58,13 +58,6 @@ void UIDropDown::Initialize(const std::vector<std::string>& texts, int selectInd
   }
   if (selectLabel != nullptr)
     selectLabel->SetText(selectIndex == -1 || selectIndex >= count ? NoSelectionText() : options[selectIndex]);
-  if (butotn != nullptr && !buttonBound_) {
-    buttonBound_ = true;
-    const platform::ObjectRef<UIDropDown> self(this);
-    butotn->onClick().AddListener([self] {
-      if (UIDropDown* alive = self.Get()) alive->OnClickButton();
-    });
-  }
 }
 
 bool UIDropDown::Contains(const UIDropDownItem* item) const {
@@ -108,6 +101,7 @@ void UIDropDown::SelectClear() {
 }
 
 void UIDropDown::OnClickButton() {
+  // Before the first Initialize there is no option view to open.
   if (optionView != nullptr) optionView->Show();
 }
 

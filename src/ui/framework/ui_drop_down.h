@@ -1,7 +1,8 @@
 #pragma once
 // A drop-down selector of text options that allows no selection (value -1). Its option view
-// opens by its button and closes on a pick (with selectOnHide), on a touch outside any UI, or on a
-// touch on UI that is neither one of its rows nor a clear marker.
+// opens by its button (bound by the template to OnClickButton) once Initialize has run, and closes
+// on a pick (with selectOnHide), on a touch outside any UI, or on a touch on UI that is neither one
+// of its rows nor a clear marker.
 //
 // Template properties (paths from the drop-down's node): "selectLabel", "button", "content" (the
 // option rows' parent), "pool"; "selectOnHide"; "select" and "normal" looks: {"textColor", "bgColor"}.
@@ -39,6 +40,7 @@ class UIDropDown : public platform::Component {
   void Initialize(const std::vector<std::string>& options, int selectIndex);
   void SelectClear();
   bool Contains(const UIDropDownItem* item) const;
+  virtual void OnClickButton();
 
   platform::Label* selectLabel = nullptr;
   ItemData select;
@@ -59,7 +61,6 @@ class UIDropDown : public platform::Component {
 
  protected:
   virtual void SetValue(int value) { value_ = value; }
-  virtual void OnClickButton();
   void Awake() override;
 
  private:
@@ -69,7 +70,6 @@ class UIDropDown : public platform::Component {
 
   int value_ = -1;
   bool poolReady_ = false;
-  bool buttonBound_ = false;
 };
 
 }  // namespace UI

@@ -1,5 +1,7 @@
 #include "ui/framework/ui_framework_types.h"
 
+#include "core/server_wait_channel.h"
+#include "net/notice_popup_channel.h"
 #include "platform/component_types.h"
 #include "platform/ui/event_binding.h"
 #include "ui/framework/fade_window.h"
@@ -89,6 +91,8 @@ void RegisterPopupTypes() {
   UIOperations::Register<UISystemNoticePopup>("UISystemNoticePopup", "OnClickOk", &UISystemNoticePopup::OnClickOk);
   UIOperations::Register<UISystemNoticePopup>("UISystemNoticePopup", "OnClickCancel", &UISystemNoticePopup::OnClickCancel);
   platform::ComponentTypes::Register<UIMaintenancePopup>("UIMaintenancePopup");
+  // The game-server client's popups are these; without their types none could be made.
+  NoticePopupChannel::SetRoute(UISystemNoticePopup::ClientRoute());
   platform::ComponentTypes::Register<UIAssetDownloadConfirmPopup>("UIAssetDownloadConfirmPopup");
   UIOperations::Register<UIAssetDownloadConfirmPopup>("UIAssetDownloadConfirmPopup", "OnClickOk",
                                                       &UIAssetDownloadConfirmPopup::OnClickOk);
@@ -105,6 +109,8 @@ void RegisterPopupTypes() {
   platform::ComponentTypes::Register<UIPrimeNotiMessage>("UIPrimeNotiMessage");
   platform::ComponentTypes::Register<UIToolTip>("UIToolTip");
   platform::ComponentTypes::Register<UIConsumeConfirmPopup>("UIConsumeConfirmPopup");
+  UIOperations::Register<UIConsumeConfirmPopup>("UIConsumeConfirmPopup", "OnBtnConfirm", &UIConsumeConfirmPopup::OnBtnConfirm);
+  UIOperations::Register<UIConsumeConfirmPopup>("UIConsumeConfirmPopup", "OnClickClose", &UIConsumeConfirmPopup::OnClickClose);
   platform::ComponentTypes::Register<UIWealthCost>("UIWealthCost", [](UIWealthCost& cost, const platform::AssetJson& p) {
     int format = static_cast<int>(cost.valueFormatType);
     if (platform::ReadProperty(p, "valueFormatType", format)) {
@@ -119,11 +125,14 @@ void RegisterPopupTypes() {
   platform::ComponentTypes::Register<UIItemGrade_new>("UIItemGrade_new");
   platform::ComponentTypes::Register<UIItemFrame>("UIItemFrame");
   platform::ComponentTypes::Register<UIItemAnchor>("UIItemAnchor");
-  platform::ComponentTypes::Register<UIItemIcon>("UIItemIcon", [](UIItemIcon& icon, const platform::AssetJson& p) {
-    platform::ReadProperty(p, "useCountLabel", icon.useCountLabel);
-  });
+  platform::ComponentTypes::Register<UIItemIcon>("UIItemIcon", ReadItemIconProperties);
+  UIOperations::Register<UIItemIcon>("UIItemIcon", "OnClick", &UIItemIcon::OnClick);
   platform::ComponentTypes::Register<UIRewardIcon>("UIRewardIcon");
   platform::ComponentTypes::Register<UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem");
+  UIOperations::Register<UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem", "OnBtnConfirm",
+                                                        &UIConsumeConfirmPopupWithItem::OnBtnConfirm);
+  UIOperations::Register<UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem", "OnClickClose",
+                                                        &UIConsumeConfirmPopupWithItem::OnClickClose);
   platform::ComponentTypes::Register<UIConsumeItem>("UIConsumeItem");
   platform::ComponentTypes::Register<GoodsDetailWIndow>("GoodsDetailWIndow");
   UIOperations::Register<GoodsDetailWIndow>(GoodsDetailWIndow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
@@ -135,6 +144,13 @@ void RegisterPopupTypes() {
 }
 
 }  // namespace
+
+void ReadItemIconProperties(UIItemIcon& icon, const platform::AssetJson& p) {
+  platform::ReadProperty(p, "useCountLabel", icon.useCountLabel);
+  platform::ReadProperty(p, "itemAnchor", icon.itemAnchorPath);
+  platform::ReadProperty(p, "uiFrame", icon.uiFramePath);
+  platform::ReadProperty(p, "countLabel", icon.countLabelPath);
+}
 
 void RegisterFrameworkComponentTypes() {
   RegisterAnimationTypes();
@@ -171,6 +187,8 @@ void RegisterFrameworkComponentTypes() {
   platform::ComponentTypes::Register<ServerWaitWindow>("ServerWaitWindow", [](ServerWaitWindow& spinner, const platform::AssetJson& p) {
     platform::ReadProperty(p, "visiableObject", spinner.visiableObjectPath);
   });
+  // The floors below ask for the spinner through the channel; it can only be made with its type.
+  ServerWaitChannel::SetRoute(ServerWaitWindow::WaitRoute());
 }
 
 }  // namespace UI

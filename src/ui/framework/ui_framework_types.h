@@ -11,11 +11,18 @@
 //   UITweenAnimation  property ("alpha", "scale", "positionY"), from, to, duration, loops, ease
 //   UISequenceHandler playOnEnable, playList: [{"order", "delay", "tweens": [paths], "useCallback"}]
 //   UILayoutSorter    elements: [paths of size fitters, in layout order]
+//   UIItemIcon        useCountLabel, itemAnchor, uiFrame, countLabel (paths); operation OnClick
 #include "platform/component_types.h"
+
+class UIItemIcon;
 
 namespace UI {
 
 void RegisterFrameworkComponentTypes();
+
+// The fields a template gives any item icon: useCountLabel and the links to its parts by path
+// ("itemAnchor", "uiFrame", "countLabel").
+void ReadItemIconProperties(UIItemIcon& icon, const platform::AssetJson& p);
 
 // The fields a template gives any recycling list: its cell template's path and its layout.
 template <class List>

@@ -8,10 +8,10 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/enum_helper.h"
 #include "core/log_util.h"
-#include "core/string_builder_pool.h"
+#include "core/object_path.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "model/items/category_type.h"
@@ -33,8 +33,6 @@ constexpr std::array<const char*, 8> kItemGradeColorCode = {"000000", "555555", 
                                                             "8728BC", "B42E20", "DD9C0B", "DD9C0B"};
 constexpr std::array<const char*, 8> kTitleGradeColorCode = {"000000", "6f79ff", "6fff9b", "6fd1ff",
                                                              "e66fff", "ff6f6f", "ffbd6f", "ffbd6f"};
-constexpr std::array<const char*, 8> kToastGradeColorCode = {"000000", "b8b8b8", "00da1a", "006dd5",
-                                                             "e200ff", "da0000", "da7500", "da7500"};
 constexpr std::array<uint32_t, 6> kUpgradeColor = {0xAAAAAA, 0x00DA1A, 0x006DD5, 0xDA7500, 0xDA0000, 0xE200FF};
 constexpr std::array<uint32_t, 6> kUpgradeExpColor = {0x999999, 0x00A614, 0x0053A3, 0xA65B00, 0xA60000, 0xB800CC};
 
@@ -91,16 +89,7 @@ const platform::Color UIHelper::POSITIVE_COLOR =
 const platform::Color UIHelper::NEGATIVE_COLOR = platform::Color(1, 0, 0, 1);
 
 std::string UIHelper::GetObjectPath(const platform::SceneNode* target, const platform::SceneNode* root) {
-  if (target == nullptr) return "null";
-  std::vector<const std::string*> names;
-  for (const platform::SceneNode* n = target; n != nullptr && n != root; n = n->parent()) names.push_back(&n->name());
-  core::StringBuilder* path = core::StringBuilderPool::Pop();
-  path->push_back('/');
-  for (auto it = names.rbegin(); it != names.rend(); ++it) {
-    if (it != names.rbegin()) path->push_back('/');
-    path->append(**it);
-  }
-  return core::StringBuilderPool::GetStringNPush(path);
+  return core::GetObjectPath(target, root);
 }
 
 void UIHelper::SetActive(const platform::Component* component, bool isActive) {
@@ -151,10 +140,7 @@ platform::Color UIHelper::GetTitleNameLabelColor(ItemGrade grade) {
   return GradeColor(TitleGradeColors(), kTitleGradeColorCode, grade);
 }
 
-std::string UIHelper::GetItemColorCode(ItemGrade grade) {
-  const int index = static_cast<int>(grade);
-  return index >= 1 && index <= 7 ? kToastGradeColorCode[index] : kToastGradeColorCode[0];
-}
+std::string UIHelper::GetItemColorCode(ItemGrade grade) { return ItemExtension::GetItemColorCode(grade); }
 
 platform::Color UIHelper::GetItemUpgradeLabelColor(int32_t upgrade, bool isExp) {
   const int index = std::clamp((upgrade - 1) / 3, 0, 5);

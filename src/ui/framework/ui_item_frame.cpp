@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/resources/resource_revision.h"
+#include "resources/resource_revision.h"
 #include "battle/characters/pet_runtime_data.h"
 #include "model/items/item_data.h"
 #include "platform/animation/skeleton_graphic.h"

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "model/items/item_data.h"
 #include "platform/scene_node.h"
+#include "ui/framework/ui_item_assets.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 const platform::Sprite* GradeSprite(ItemGrade grade) {
   if (!ResourceManager::HasInstance()) return nullptr;
   ResourceManager* resources = ResourceManager::Instance();
-  const UIItemGradeData* data = resources->GetUIItemGradeData();
+  const UIItemGradeData* data = UIItemAssets::GetUIItemGradeData(*resources);
   const std::string* name = data != nullptr ? data->Item(grade) : nullptr;
   return name != nullptr ? resources->GetUISprite(*name) : nullptr;
 }

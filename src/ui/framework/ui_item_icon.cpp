@@ -5,9 +5,14 @@
 #include "platform/ui/label.h"
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_item_frame.h"
+#include "ui/framework/ui_parts.h"
 #include "ui/windows/inventory/ui_item_anchor.h"
 
 void UIItemIcon::Awake() {
+  if (itemAnchor == nullptr && !itemAnchorPath.empty()) itemAnchor = UI::FindPart<UIItemAnchor>(node(), itemAnchorPath);
+  if (uiFrame == nullptr && !uiFramePath.empty()) uiFrame = UI::FindPart<UIItemFrame>(node(), uiFramePath);
+  if (useCountLabel && countLabel == nullptr && !countLabelPath.empty())
+    countLabel = UI::FindPart<platform::Label>(node(), countLabelPath);
   ComponentHelper::AutoLink(node(), itemAnchor, "itemAnchor");
   if (useCountLabel) ComponentHelper::AutoLink(node(), countLabel, "TextCount");
   if (uiFrame == nullptr) {

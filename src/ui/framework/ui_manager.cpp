@@ -2,16 +2,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
+#include "core/toast_channel.h"
+#include "core/ui_event_channel.h"
+#include "core/game_context.h"
+#include "battle/world/modes/mode_run_end.h"
 #include "ui/framework/bottom_window.h"
+#include "ui/framework/ui_alert.h"
 #include "ui/hud/ui_guide_quest.h"
 #include "ui/hud/ui_guide_quest_add.h"
 #include "core/string_manager.h"
 #include "net/server_responses.h"
 #include "ui/framework/server_wait_window.h"
 #include "ui/framework/ui_common_popup.h"
+#include "ui/framework/ui_item_assets.h"
 #include "ui/framework/ui_reward_icon.h"
 #include "ui/framework/ui_system_notice_popup.h"
 #include "ui/hud/common_top_widget.h"
@@ -37,11 +44,6 @@ T* SharedChannel(const char* key) {
   return channel;
 }
 
-std::optional<UIManager::NoticePopup>& Popup() {
-  static std::optional<UIManager::NoticePopup> popup;
-  return popup;
-}
-
 // The popup on screen that shows the notice record.
 platform::ObjectRef<UISystemNoticePopup>& PopupWindow() {
   static platform::ObjectRef<UISystemNoticePopup> window;
@@ -56,6 +58,42 @@ std::string HourMinute(int64_t unixSeconds) {
   std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(inDay / 3600), static_cast<int>(inDay % 3600 / 60));
   return text;
 }
+
+// The notices and the item, wealth and red-dot events of the floors below, shown and raised here.
+class NoticeRoute final : public SystemNoticeChannel::Route {
+ public:
+  // The popup is made on first use under the System root.
+  void Show(const SystemNoticeChannel::Notice& notice) override {
+    // A copy: opening the window may show another notice, which refills the record.
+    const SystemNoticeChannel::Notice shownNotice = notice;
+    platform::ObjectRef<UISystemNoticePopup>& window = PopupWindow();
+    if (!window && UIManager::HasInstance()) {
+      if (platform::SceneNode* system = UIManager::Instance()->GetUIRoot(UIManager::AttachRootType::System))
+        window = platform::ObjectRef<UISystemNoticePopup>(UISystemNoticePopup::Show(system));
+    }
+    if (UISystemNoticePopup* shown = window.Get()) {
+      const SystemNoticeChannel::Callback callback = shownNotice.callback;
+      shown->Open(shownNotice.title, shownNotice.desc, shownNotice.txtBtnOk, shownNotice.txtBtnCancel,
+                  [callback](UISystemNoticePopup::Response response) {
+                    if (callback) callback(static_cast<int>(response));
+                  });
+    }
+  }
+};
+
+class EventRoute final : public UIEventChannel::Route {
+ public:
+  void SendEventNewMark(NewMarkType badge, bool isNew) override { UIManager::SendEventNewMark(badge, isNew); }
+  void SendEventEquipItemChange(EquipSlot slotType, Item::ItemData* itemData) override {
+    UIManager::SendEventEquipItemChange(slotType, itemData);
+  }
+  void SendEventNewItem(ItemType type, bool isNew) override { UIManager::SendEventNewItem(type, isNew); }
+  void SendWealthChangeEvent(GoodsType type, int64_t deltaCount, int64_t remainCount) override {
+    UIManager::SendWealthChangeEvent(type, deltaCount, remainCount);
+  }
+  void SendEventUseItem(int itemNo) override { UIManager::SendEventUseItem(itemNo); }
+  void SendEventItemChange(const std::vector<int>& itemNos) override { UIManager::SendEventItemChange(itemNos); }
+};
 
 // The key of the red-dot store that the HUD templates' badge handlers name.
 constexpr const char* kHudNewMarkKey = "hud_new_mark";
@@ -81,6 +119,26 @@ UIManager::UIManager(const UIManager& other)
 }
 
 void UIManager::init() {
+  ToastChannel::SetRoute(UIAlert::ToastRoute());
+  static NoticeRoute noticeRoute;
+  SystemNoticeChannel::SetRoute(&noticeRoute);
+  static EventRoute eventRoute;
+  UIEventChannel::SetRoute(&eventRoute);
+  // The modes' dialogs are the common popup.
+  ModeRunEnd::SetPopupOpener([](const std::function<ModeRunEnd::PopupTexts()>& texts, std::function<void()> onAnswer) {
+    UICommonPopup* popup = HasInstance() ? Instance()->CreateWindow<UICommonPopup>() : nullptr;
+    if (popup == nullptr) return false;
+    const ModeRunEnd::PopupTexts shown = texts();
+    popup->Open(shown.title, shown.message, shown.cancelText, shown.okText,
+                [onAnswer = std::move(onAnswer)](UICommonPopup::Response) {
+                  if (onAnswer) onAnswer();
+                });
+    return true;
+  });
+  // Going back to the title closes every window first.
+  GameContext::SetLeaveForTitleListener([] {
+    if (HasInstance()) Instance()->CloseAll(true);
+  });
   const size_t capacity = widgetRoots.size();
   roots_.reserve(capacity);
   activeWidgets_.reserve(capacity);
@@ -129,7 +187,7 @@ UIRewardIconPool* UIManager::RewardIconPool() {
 void UIManager::OnDestroy() { ReleaseNoticePopup(); }
 
 GameScene* UIManager::CurrentScene() {
-  return GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  return GameContext::CurrentGameScene();
 }
 
 std::string UIManager::PrefabAddress(const std::string& widgetClassName) {
@@ -157,9 +215,9 @@ platform::Routine UIManager::Load() {
   }
   WindowPoolRoot();
   if (ResourceManager* resources = ResourceManager::Instance()) {
-    itemFrameData_ = resources->GetUIItemFrameData();
-    itemGradeData_ = resources->GetUIItemGradeData();
-    itemScaleData_ = resources->GetUIItemIconScaleData();
+    itemFrameData_ = UIItemAssets::GetUIItemFrameData(*resources);
+    itemGradeData_ = UIItemAssets::GetUIItemGradeData(*resources);
+    itemScaleData_ = UIItemAssets::GetUIItemIconScaleData(*resources);
   }
 }
 
@@ -378,45 +436,26 @@ void UIManager::OnEscapeKeyDown() {
 
 void UIManager::ShowNoticePopup(const std::string& title, const std::string& desc, const std::string& txtBtnOk,
                                 const std::string& txtBtnCancel, NoticeCallback callback) {
-  std::optional<NoticePopup>& popup = Popup();
-  if (!popup) popup.emplace();
-  popup->title = title;
-  popup->desc = desc;
-  popup->txtBtnOk = txtBtnOk;
-  popup->txtBtnCancel = txtBtnCancel;
-  popup->callback = callback;
-  popup->open = true;
-  ++popup->timesOpened;
-
-  platform::ObjectRef<UISystemNoticePopup>& window = PopupWindow();
-  if (!window && HasInstance()) {
-    if (platform::SceneNode* system = Instance()->GetUIRoot(AttachRootType::System))
-      window = platform::ObjectRef<UISystemNoticePopup>(UISystemNoticePopup::Show(system));
-  }
-  if (UISystemNoticePopup* shown = window.Get()) {
-    shown->Open(title, desc, txtBtnOk, txtBtnCancel, [callback](UISystemNoticePopup::Response response) {
-      if (callback) callback(static_cast<int>(response));
-    });
-  }
+  SystemNoticeChannel::Show(title, desc, txtBtnOk, txtBtnCancel, std::move(callback));
 }
 
-const std::optional<UIManager::NoticePopup>& UIManager::noticePopup() { return Popup(); }
+const std::optional<UIManager::NoticePopup>& UIManager::noticePopup() { return SystemNoticeChannel::Current(); }
 
 UISystemNoticePopup* UIManager::NoticePopupWindow() { return PopupWindow().Get(); }
 
 void UIManager::CloseNoticePopup() {
-  if (Popup()) Popup()->open = false;
+  SystemNoticeChannel::MarkClosed();
   if (UISystemNoticePopup* window = PopupWindow().Get()) window->Close();
 }
 
 void UIManager::ReleaseNoticePopup() {
-  Popup().reset();
+  SystemNoticeChannel::Reset();
   if (UISystemNoticePopup* window = PopupWindow().Get()) window->Release();
   PopupWindow() = {};
 }
 
 bool UIManager::PressNoticeButton(int response) {
-  std::optional<NoticePopup>& popup = Popup();
+  const std::optional<NoticePopup>& popup = SystemNoticeChannel::Current();
   if (!popup || !popup->open) return false;
   if (response != NOTICE_OK && response != NOTICE_CANCEL) return false;
   if (UISystemNoticePopup* window = PopupWindow().Get()) {

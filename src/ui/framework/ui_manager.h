@@ -22,6 +22,7 @@
 #include "core/game_event_new_mark.h"
 #include "core/log_util.h"
 #include "core/mono_singleton.h"
+#include "core/system_notice_channel.h"
 #include "core/type_name.h"
 #include "platform/preferences.h"
 #include "model/items/item_type.h"
@@ -66,21 +67,14 @@ class UIManager : public MonoSingleton<UIManager> {
   };
 
   // The answer given to a notice: Cancel 0, Ok 1, LimitTime 2 (its countdown ran out).
-  using NoticeCallback = std::function<void(int response)>;
-  static constexpr int NOTICE_CANCEL = 0;
-  static constexpr int NOTICE_OK = 1;
+  using NoticeCallback = SystemNoticeChannel::Callback;
+  static constexpr int NOTICE_CANCEL = SystemNoticeChannel::CANCEL;
+  static constexpr int NOTICE_OK = SystemNoticeChannel::OK;
   // What the system notice shows: one popup serves every notice, made on first use under the
-  // System root; a second notice replaces the first's content. The record is kept also where no
-  // manager (or no built-in notice template) can show the popup, as in a run without the UI.
-  struct NoticePopup {
-    std::string title;
-    std::string desc;
-    std::string txtBtnOk;      // empty: no OK button
-    std::string txtBtnCancel;  // empty: no Cancel button
-    NoticeCallback callback;
-    bool open = false;
-    int timesOpened = 0;
-  };
+  // System root; a second notice replaces the first's content. The record is kept (by the notice
+  // channel) also where no manager (or no built-in notice template) can show the popup, as in a
+  // run without the UI.
+  using NoticePopup = SystemNoticeChannel::Notice;
 
   UIManager() = default;
   // A copy (of a template) carries the configuration only: the roots by path.

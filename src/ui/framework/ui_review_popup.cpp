@@ -1,13 +1,13 @@
 #include "ui/framework/ui_review_popup.h"
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "data/constant_data.h"
 #include "platform/services/application.h"
 
 void UIReviewPopup::Show() {
   if (isLoading_) return;
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   if (scene == nullptr || !UIManager::HasInstance()) return;
   isLoading_ = true;
   scene->CreateWidgetAsync<UIReviewPopup>([](UIReviewPopup*) { isLoading_ = false; });

@@ -11,7 +11,11 @@
 namespace UI {
 
 UISequenceHandler::UISequenceHandler(const UISequenceHandler& other)
-    : platform::Component(other), playOnEnable(other.playOnEnable), playList(other.playList), onComplete(other.onComplete) {
+    : platform::Component(other),
+      ISequencePlayer(other),
+      playOnEnable(other.playOnEnable),
+      playList(other.playList),
+      onComplete(other.onComplete) {
   for (SequenceData& data : playList) data.tweens.clear();
 }
 

@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/sequence_player.h"
 #include "platform/component.h"
 #include "platform/object.h"
 #include "ui/framework/ui_tween_animation.h"
 
 namespace UI {
 
-class UISequenceHandler : public platform::Component {
+class UISequenceHandler : public platform::Component, public ISequencePlayer {
  public:
   using Event = std::vector<std::function<void()>>;
 
@@ -39,7 +40,7 @@ class UISequenceHandler : public platform::Component {
   Event onComplete;
 
   // From the beginning, delays included; re-arms the callbacks.
-  void Play();
+  void Play() override;
   // Back to the start values (plays first when never built).
   void Rewind();
   // Jumps to the end; with callbacks every callback still due fires, without them none will.

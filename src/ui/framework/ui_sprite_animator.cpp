@@ -1,24 +1,26 @@
 #include "ui/framework/ui_sprite_animator.h"
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/log_util.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/framework/ui_helper.h"
+#include "ui/framework/ui_parts.h"
 
 namespace UI {
 
 float UISpriteAnimator::Now() const {
-  if (!useRealTime) return GameSceneManager::GameTime();
+  if (!useRealTime) return GameContext::GameTime();
   const platform::Engine* running = engine();
   return running != nullptr ? running->clock().time() : 0.0f;
 }
 
 void UISpriteAnimator::Awake() {
+  if (image == nullptr && imagePath) image = FindPart<platform::Image>(node(), *imagePath);
   // The image on its own object, when the template links none.
-  if (image == nullptr) {
+  if (image == nullptr && !imagePath) {
     image = GetComponent<platform::Image>();
     if (image != nullptr) LogUtil::LogWarning("UISpriteAnimator linked the image of " + name() + " at run time");
   }

@@ -1,6 +1,10 @@
 #pragma once
 // Frame animation of a UI image on its own clock: the frame time since start with useRealTime, else
-// the game clock (which runs at the game speed).
+// the game clock (which runs at the game speed). A template links its image by path ("image", ""
+// for its own node); an unlinked one is taken from its own node with a warning.
+#include <optional>
+#include <string>
+
 #include "battle/characters/sprite_animator.h"
 #include "platform/math_types.h"
 
@@ -27,6 +31,7 @@ class UISpriteAnimator : public SpriteAnimator {
   void SetAngle(float zAngle);
 
   platform::Image* image = nullptr;
+  std::optional<std::string> imagePath;
   bool useRealTime = false;
   float lastUpdateTime = 0.0f;
 

@@ -1,6 +1,6 @@
 #include "ui/framework/ui_sprite_toggle_animator.h"
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/scene_node.h"
@@ -11,7 +11,7 @@
 namespace UI {
 
 float UISpriteToggleAnimator::Now() const {
-  if (!useRealTime) return GameSceneManager::GameTime();
+  if (!useRealTime) return GameContext::GameTime();
   const platform::Engine* running = engine();
   return running != nullptr ? running->clock().time() : 0.0f;
 }

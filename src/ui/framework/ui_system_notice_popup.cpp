@@ -1,8 +1,10 @@
 #include "ui/framework/ui_system_notice_popup.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/composite_format.h"
+#include "net/notice_popup_channel.h"
 #include "platform/engine.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 
 namespace {
@@ -15,7 +17,37 @@ std::string FillSeconds(const std::string& format, int32_t seconds) {
   }
 }
 
+// The client numbers the answers as the popup does.
+static_assert(static_cast<int>(UISystemNoticePopup::Response::LimitTime) == NoticePopupChannel::LIMIT_TIME);
+
+class ClientNoticeRoute final : public NoticePopupChannel::Route {
+ public:
+  platform::SceneNode* SystemRoot() override {
+    return UI::UIManager::HasInstance() ? UI::UIManager::Instance()->GetUIRoot(UI::UIWidget::AttachRootType::System) : nullptr;
+  }
+  platform::Component* MakeNotice(platform::SceneNode* parent) override { return UISystemNoticePopup::Show(parent); }
+  platform::Component* MakeMaintenance(platform::SceneNode* parent) override { return UIMaintenancePopup::Show(parent); }
+  platform::Component* ShownSystemNotice() override { return UI::UIManager::NoticePopupWindow(); }
+  void Open(platform::Component* popup, const std::string& title, const std::string& message, const std::string& txtBtnOk,
+            const std::string& txtBtnCancel, NoticePopupChannel::Callback callback, const std::string& strLimitTimeTextFormat,
+            int32_t limitTimeSec) override {
+    auto* notice = dynamic_cast<UISystemNoticePopup*>(popup);
+    if (notice == nullptr) return;
+    UISystemNoticePopup::Callback answer;
+    if (callback) answer = [callback = std::move(callback)](UISystemNoticePopup::Response r) { callback(static_cast<int>(r)); };
+    notice->Open(title, message, txtBtnOk, txtBtnCancel, std::move(answer), strLimitTimeTextFormat, limitTimeSec);
+  }
+  void Release(platform::Component* popup) override {
+    if (auto* notice = dynamic_cast<UISystemNoticePopup*>(popup)) notice->Release();
+  }
+};
+
 }  // namespace
+
+NoticePopupChannel::Route* UISystemNoticePopup::ClientRoute() {
+  static ClientNoticeRoute route;
+  return &route;
+}
 
 template <class T>
 T* UISystemNoticePopup::MakeFromBuiltIn(const char* address, platform::SceneNode* parent) {

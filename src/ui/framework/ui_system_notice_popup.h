@@ -17,6 +17,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
+namespace NoticePopupChannel {
+class Route;
+}
+
 class UISystemNoticePopup : public platform::Component {
  public:
   enum class Response : int { Cancel = 0, Ok = 1, LimitTime = 2 };
@@ -27,6 +31,8 @@ class UISystemNoticePopup : public platform::Component {
   // A new instance of the built-in template under parent; nullptr when the template was never
   // registered (logged by the resource manager).
   static UISystemNoticePopup* Show(platform::SceneNode* parent);
+  // The route of the game-server client's popups to these popups and the window manager's notice.
+  static NoticePopupChannel::Route* ClientRoute();
 
   // The OK text comes before the Cancel text. A button shows only with a text. With a countdown
   // format ("{0}" takes the seconds) the popup answers LimitTime after limitTimeSec seconds.

@@ -1,8 +1,8 @@
 #include "ui/framework/ui_wealth_cost.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/constant_data.h"
 #include "model/items/item_table.h"
 #include "platform/scene_node.h"

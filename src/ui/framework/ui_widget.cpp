@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 #include "core/log_util.h"
 #include "ui/framework/ui_manager.h"
 

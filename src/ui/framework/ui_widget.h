@@ -86,7 +86,7 @@ class UIWidget : public platform::Component {
   UserData* SceneUserData() const;
 
   // Asks the parent scene to create widget T asynchronously; the routine runs on the scene and
-  // ends with it. Defined in app/scenes/game_scene.h.
+  // ends with it. Defined in ui/framework/game_scene.h.
   template <class T>
   void CreateWidgetAsync(std::function<void(T*)> onComplete);
   template <class T, class TData>

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/string_manager.h"
 #include "platform/scene_node.h"
 #include "ui/framework/ui_parts.h"

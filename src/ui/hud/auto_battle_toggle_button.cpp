@@ -1,6 +1,6 @@
 #include "ui/hud/auto_battle_toggle_button.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

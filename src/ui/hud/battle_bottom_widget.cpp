@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "battle/world/modes/dragon/dragon_map_info.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -163,7 +163,7 @@ const BattleBottomWidget::ToggleInfo* BattleBottomWidget::FindToggleInfo(const p
 }
 
 void BattleBottomWidget::Pop(WindowType windowType, const std::string& subInfo) {
-  if (!GameSceneManager::HasInstance() || GameSceneManager::Instance()->CurrentScene() == nullptr) return;
+  if (GameContext::CurrentGameScene() == nullptr) return;
   if (!UI::UIManager::HasInstance()) return;
   BattleBottomWidget* bar = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();
   if (bar == nullptr || !bar->IsActive()) return;

@@ -5,7 +5,7 @@
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "battle/combat/projectile_hit_data.h"
-#include "core/game_event_helper.h"
+#include "battle/characters/game_event_helper.h"
 #include "core/string_manager.h"
 #include "model/player/hero_data.h"
 #include "platform/scene_node.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/bitmap_font_data.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 
 void BitmapFontData::MakeTable() {
   if (!spriteNameTable.empty() && spriteNameTable.size() == charSet.size()) return;

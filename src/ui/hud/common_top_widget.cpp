@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/drop_gold.h"
 #include "battle/characters/drop_goods.h"
@@ -11,7 +11,7 @@
 #include "battle/characters/hero.h"
 #include "battle/world/world.h"
 #include "core/game_event_channels.h"
-#include "core/game_event_helper.h"
+#include "battle/characters/game_event_helper.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/scenes/battle_scene.h"
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "battle/world/battle_state.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/drop_object.h"
@@ -78,7 +78,7 @@ void Untrack(std::vector<int>& ids, int id) {
   if (at != ids.end() && *at == id) ids.erase(at);
 }
 
-HeroData* PlayerHeroData() { return GameSceneManager::HasInstance() ? GameSceneManager::GetCurrentHeroData() : nullptr; }
+HeroData* PlayerHeroData() { return GameContext::GetCurrentHeroData(); }
 
 }  // namespace
 
@@ -168,7 +168,7 @@ void FloatingUIWidget::BindChannels() {
 void FloatingUIWidget::OnCreate(GameScene* scene) {
   UIFloatingWdget::OnCreate(scene);
   FindParts();
-  worldCam = platform::ObjectRef<platform::Camera>(GameSceneManager::MainCam());
+  worldCam = platform::ObjectRef<platform::Camera>(GameContext::MainCam());
   CreatePools();
   RefreshUseRecoveryLabel();
   BindChannels();
@@ -176,7 +176,7 @@ void FloatingUIWidget::OnCreate(GameScene* scene) {
 
 void FloatingUIWidget::OnChangeScene(GameScene* scene) {
   UIFloatingWdget::OnChangeScene(scene);
-  worldCam = platform::ObjectRef<platform::Camera>(GameSceneManager::MainCam());
+  worldCam = platform::ObjectRef<platform::Camera>(GameContext::MainCam());
   RefreshUseRecoveryLabel();
 }
 
@@ -266,7 +266,7 @@ UIFloatingStatusPool* FloatingUIWidget::PoolOf(CharacterType type) const {
 }
 
 void FloatingUIWidget::OnHitEvent(const ProjectileHitData& hitData) {
-  if (BattleScene::IsSleepMode || !hitData.result) return;
+  if (BattleState::IsSleepMode || !hitData.result) return;
   UIFloatingStatus* plate = GetStatus(hitData.targetID);
   if (plate == nullptr) return;
   const HeroData* hero = PlayerHeroData();
@@ -286,7 +286,7 @@ void FloatingUIWidget::OnHitEvent(const ProjectileHitData& hitData) {
 }
 
 void FloatingUIWidget::OnRecovery(platform::Vector2Int pair, bool hp) {
-  if (BattleScene::IsSleepMode || !useRecoveryLabel || pair.y <= 0 || recoveryPool == nullptr) return;
+  if (BattleState::IsSleepMode || !useRecoveryLabel || pair.y <= 0 || recoveryPool == nullptr) return;
   UIFloatingStatus* plate = GetStatus(pair.x);
   if (plate == nullptr) return;
   UIHitLabel* popped = recoveryPool->Pop(damageLabelRoot);
@@ -362,7 +362,7 @@ void FloatingUIWidget::OnChatMessage(const std::string& nickname, const std::str
 
 const platform::Camera* FloatingUIWidget::ViewCamera() const {
   const platform::Camera* camera = worldCam.Get();
-  return camera != nullptr ? camera : GameSceneManager::MainCam();
+  return camera != nullptr ? camera : GameContext::MainCam();
 }
 
 platform::Vector3 FloatingUIWidget::WorldPositionToUIPosition(platform::Vector3 world) const {

@@ -11,6 +11,7 @@
 #include "ui/hud/alert_text.h"
 #include "ui/hud/auto_battle_toggle_button.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/battle_hud_route.h"
 #include "ui/hud/battle_top_widget.h"
 #include "ui/hud/bitmap_font_data.h"
 #include "ui/hud/common_top_widget.h"
@@ -50,6 +51,7 @@
 #include "ui/hud/ui_recovery_label.h"
 #include "ui/hud/ui_event_button.h"
 #include "ui/hud/ui_lounge_button.h"
+#include "ui/hud/ui_save.h"
 #include "ui/hud/ui_shop_list.h"
 #include "ui/hud/ui_stat_description.h"
 #include "ui/hud/ui_top_menu_button.h"
@@ -96,6 +98,10 @@ void ReadHitLabel(UIHitLabel& label, const platform::AssetJson& p) { platform::R
 }  // namespace
 
 void RegisterHudComponentTypes() {
+  // The battle reaches the death window and the remain counter through its channel.
+  RegisterBattleHudRoute();
+  // The save road saves on pause and quit through the save button's shared object.
+  UISave::RegisterSaveRoute();
   platform::ComponentTypes::Register<CommonTopWidget>(
       CommonTopWidget::ClassName, [](CommonTopWidget& bar, const platform::AssetJson& p) {
         platform::ReadProperty(p, "dropGetEvent", bar.dropGetEventKey);

@@ -1,6 +1,6 @@
 #include "ui/hud/map_name_window.h"
 
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/world/map_info.h"
 #include "platform/ui/label.h"
 #include "ui/framework/ui_parts.h"

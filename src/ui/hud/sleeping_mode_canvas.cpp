@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/scenes/battle_scene.h"
+#include "battle/world/battle_state.h"
 #include "core/composite_format.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/engine.h"
@@ -46,7 +46,7 @@ bool SleepingModeCanvas::isActive() const { return objScreen != nullptr && objSc
 void SleepingModeCanvas::Show() {
   if (isActive() || objScreen == nullptr) return;
   objScreen->SetActive(true);
-  BattleScene::SetSleepMode(true);
+  BattleState::SetSleepMode(true);
   if (objBlack != nullptr) objBlack->SetActive(false);
   if (objSleep != nullptr) objSleep->SetActive(true);
   readyBlackTime = 0.0f;
@@ -55,7 +55,7 @@ void SleepingModeCanvas::Show() {
 }
 
 void SleepingModeCanvas::Hide() {
-  BattleScene::SetSleepMode(false);
+  BattleState::SetSleepMode(false);
   if (objScreen != nullptr) objScreen->SetActive(false);
   ResetUnlock();
 }

@@ -1,6 +1,6 @@
 #include "ui/hud/ui_buff_icon.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "model/buffs/buff_controller.h"
 #include "model/buffs/buff_info.h"
 #include "platform/scene_node.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
@@ -22,7 +22,7 @@ void UICharacterDirector::Refresh(Character* newTarget) {
   FindParts();
   target = platform::ObjectRef<Character>(newTarget);
   hero = CharacterManager::MyCharacter;
-  worldCam = platform::ObjectRef<platform::Camera>(GameSceneManager::MainCam());
+  worldCam = platform::ObjectRef<platform::Camera>(GameContext::MainCam());
   if (node() != nullptr) node()->SetActive(newTarget != nullptr);
   UpdatePosition();
 }

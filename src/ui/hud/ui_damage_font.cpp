@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/log_util.h"
 #include "platform/scene_node.h"
 #include "platform/ui/canvas_group.h"

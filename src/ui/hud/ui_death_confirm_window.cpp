@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
-#include "app/sound/sound_manager.h"
+#include "core/game_context.h"
+#include "model/player/zelra_statics.h"
+#include "sound/sound_manager.h"
 #include "core/string_manager.h"
 #include "core/text_key.h"
 #include "data/constant_data.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-HeroData* PlayerHeroData() { return GameSceneManager::HasInstance() ? GameSceneManager::GetCurrentHeroData() : nullptr; }
+HeroData* PlayerHeroData() { return GameContext::GetCurrentHeroData(); }
 
 platform::Label* OptionalLabel(platform::SceneNode* root, const char* path) {
   platform::SceneNode* part = root != nullptr ? root->Find(path) : nullptr;

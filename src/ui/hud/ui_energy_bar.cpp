@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/string_manager.h"
 #include "data/character_exp_table.h"
 #include "data/table_manager.h"
@@ -55,7 +55,7 @@ void UIExpBar::UpdateLabel() {
 }
 
 void UIExpBar::OnClick() {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   const uint64_t current = hero->exp;
   uint64_t needed = current;

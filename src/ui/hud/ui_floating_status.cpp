@@ -1,11 +1,12 @@
 #include "ui/hud/ui_floating_status.h"
 
-#include "app/resources/resource_manager.h"
-#include "app/sound/sound_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "sound/sound_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/cow_monster_info.h"
 #include "battle/world/game_config.h"
 #include "battle/world/map_info.h"
@@ -275,7 +276,7 @@ void UIMonsterFloatingStatus::RefreshNameColor(int heroLevel) {
       heroLevel = hero->Data->level;
   platform::Color color = platform::Color::white();
   float rate = 0.0f;
-  const GameConfig* config = GameSceneManager::Config();
+  const GameConfig* config = BattleAssets::GetGameConfig();
   if (config == nullptr || !config->TryGetLevelDamageRate(heroLevel, shown, rate, color)) color = platform::Color::white();
   SetNameColor(color);
 }

@@ -1,7 +1,7 @@
 #include "ui/hud/ui_goods_get_label.h"
 
-#include "app/scenes/battle_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "battle/world/battle_state.h"
+#include "core/game_context.h"
 #include "core/string_manager.h"
 #include "platform/camera_rig.h"
 #include "platform/object.h"
@@ -19,7 +19,7 @@ namespace {
 platform::Vector2 ProjectToScreen(platform::Vector3 world) {
   const float width = static_cast<float>(platform::Screen::width());
   const float height = static_cast<float>(platform::Screen::height());
-  platform::Camera* camera = GameSceneManager::MainCam();
+  platform::Camera* camera = GameContext::MainCam();
   if (camera == nullptr || camera->node() == nullptr) return {width / 2.0f + world.x, height / 2.0f + world.y};
   const platform::Vector3 eye = camera->node()->position();
   const platform::CameraBrain* brain = camera->GetComponent<platform::CameraBrain>();
@@ -73,7 +73,7 @@ void UIGoodsGetLabel::Place() {
 }
 
 void UIGoodsGetLabel::Play(platform::Vector3 worldPosition, GoodsType goodsType, int64_t amount) {
-  if (BattleScene::IsSleepMode) return;
+  if (BattleState::IsSleepMode) return;
   Link();
   targetPosition = worldPosition;
   if (amountLabel != nullptr) amountLabel->SetText(StringManager::Instance()->GetDigtStringWithComma(amount));
@@ -87,7 +87,7 @@ void UIGoodsGetLabel::Play(platform::Vector3 worldPosition, GoodsType goodsType,
 }
 
 bool UIGoodsGetLabel::OnUpdate() {
-  if (BattleScene::IsSleepMode) {
+  if (BattleState::IsSleepMode) {
     IsFinish = true;
     return true;
   }

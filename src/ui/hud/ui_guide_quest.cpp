@@ -1,7 +1,7 @@
 #include "ui/hud/ui_guide_quest.h"
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
 #include "data/guide_quest_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/hero_guide_quest_data.h"
@@ -69,7 +69,7 @@ void UiGuideQuest::Show(MapType mapType) {
   if (uiTutoGuideQuestGroups == nullptr) return;
   uiTutoGuideQuestGroups->node()->SetActive(false);
   if (!shown) return;
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   HeroGuideQuestInfo* tutorial =
       hero != nullptr
           ? hero->guideQuestInfo.GetGuideQuestInfo(ZELRA::Data::GuideQuestDataTable::TUTORIAL_GUIDE_QUEST_GROUP_ID)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/log_util.h"
 #include "data/guide_quest_data.h"
 #include "data/table_manager.h"
@@ -56,7 +56,7 @@ void UiGuideQuestAdd::Show(MapType mapType) {
   for (UiGuideQuestGroup* card : listUiGuideQuestGroups)
     if (card != nullptr) card->node()->SetActive(false);
   if (!shown) return;
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   HeroGuideQuestInfo* tutorial = Group(hero, kTutorial);
   const bool tutorialRunning = tutorial != nullptr && tutorial->GetProgressInfo() != nullptr;
   if (objTutoGuide != nullptr) objTutoGuide->SetActive(tutorialRunning);
@@ -95,7 +95,7 @@ UiGuideQuestGroup* UiGuideQuestAdd::GetUiDailyRepeatQuest() const {
 void UiGuideQuestAdd::OnUpdateGuideQuest() {
   if (objPanel == nullptr || !objPanel->activeSelf()) return;
   if (objTutoGuide != nullptr && objTutoGuide->activeSelf()) {
-    HeroGuideQuestInfo* tutorial = Group(GameSceneManager::GetCurrentHeroData(), kTutorial);
+    HeroGuideQuestInfo* tutorial = Group(GameContext::GetCurrentHeroData(), kTutorial);
     objTutoGuide->SetActive(tutorial != nullptr && tutorial->GetProgressInfo() != nullptr);
   }
   for (UiGuideQuestGroup* card : listUiGuideQuestGroups)
@@ -106,7 +106,7 @@ platform::Routine UiGuideQuestAdd::CheckDailyRepeat() {
   isRunning = true;
   co_await waitOneSec;
   while (true) {
-    HeroData* hero = GameSceneManager::GetCurrentHeroData();
+    HeroData* hero = GameContext::GetCurrentHeroData();
     HeroGuideQuestInfo* tutorial = Group(hero, kTutorial);
     if (tutorial != nullptr && tutorial->GetProgressInfo() == nullptr) {
       HeroGuideQuestInfo* daily = Group(hero, kDaily);

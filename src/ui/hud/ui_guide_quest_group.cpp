@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "core/game_context.h"
+#include "model/player/zelra_statics.h"
 #include "battle/world/field_map_info.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
@@ -41,7 +41,7 @@ void Show(platform::SceneNode* part, bool active) {
 }
 
 HeroGuideQuestData* Quests() {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   return hero != nullptr ? &hero->guideQuestInfo : nullptr;
 }
 
@@ -293,7 +293,7 @@ void UiGuideQuestGroup::RunReward() {
   }
   const int32_t claimedId = quest->id;
   const std::string title = GetTitle(*quest);
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   const ZELRA::Data::RewardInfo* reward = hero != nullptr ? hero->guideQuestInfo.CurrentGuideQuestComplete(guideQuestGroupId) : nullptr;
   if (reward == nullptr) {
     UIAlert::Pop("quest_noth");

@@ -1,8 +1,5 @@
 #include "ui/hud/ui_hit_label.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/animation/animator.h"
 #include "platform/object.h"
 #include "platform/random.h"
@@ -10,21 +7,6 @@
 
 UIHitLabel::UIHitLabel(const UIHitLabel& other)
     : platform::Component(other), IPoolItem(other), scaleRootPath(other.scaleRootPath) {}
-
-void UIHitLabel::SetScale(float value) {
-  const float v = std::clamp(value / 100.0f, 0.1f, 1.0f);
-  SettingScale = {v, v, v};
-}
-
-void UIHitLabel::SetDisplayType(float value) {
-  if (!std::isfinite(value)) return;
-  double nearest = std::round(static_cast<double>(value));
-  // A half lies equally far from both neighbours: the even one wins.
-  if (std::fabs(static_cast<double>(value) - std::trunc(static_cast<double>(value))) == 0.5 &&
-      std::fmod(nearest, 2.0) != 0.0)
-    nearest -= std::copysign(1.0, static_cast<double>(value));
-  SettingDisplayType = static_cast<int>(std::clamp(nearest, -2147483648.0, 2147483647.0));
-}
 
 void UIHitLabel::Link() {
   if (linked_ || node() == nullptr) return;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/object_pool.h"
+#include "model/player/damage_text_setting.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 
@@ -24,13 +25,14 @@ class UIHitLabel : public platform::Component, public IPoolItem {
   UIHitLabel() = default;
   UIHitLabel(const UIHitLabel& other);
 
-  // Shared by every hit label: the scale of the numbers and their format (1: unit letters).
-  static inline platform::Vector3 SettingScale{1.0f, 1.0f, 1.0f};
-  static inline int SettingDisplayType = 0;
+  // Shared by every hit label: the scale of the numbers and their format (1: unit letters), kept
+  // with the hero's options (DamageTextSetting).
+  static inline platform::Vector3& SettingScale = DamageTextSetting::scale;
+  static inline int& SettingDisplayType = DamageTextSetting::displayType;
   // The size option in percent, clamped to 10 % ... 100 %.
-  static void SetScale(float value);
+  static void SetScale(float value) { DamageTextSetting::SetScale(value); }
   // The nearest integer, a half going to the even neighbour.
-  static void SetDisplayType(float value);
+  static void SetDisplayType(float value) { DamageTextSetting::SetDisplayType(value); }
 
   void OnCreat() override;
   void OnPop() override;

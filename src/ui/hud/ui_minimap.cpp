@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
@@ -215,7 +215,7 @@ void UIMinimap::OnToggleOline(bool isActive) {
   }
   if (NetworkManager::HasInstance()) NetworkManager::Instance()->SetRooomOnlineMode(isActive, map);
   if (!isActive) return;
-  if (HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  if (HeroData* hero = GameContext::GetCurrentHeroData();
       hero != nullptr && hero->guideQuestInfo.OnGuideQuestEvent(ZELRA::Data::GuideQuestType::Use_MultiChannelButton, 0, 1))
     if (NetworkManager::HasInstance()) NetworkManager::Instance()->AddSaveDataType({SaveType::guideQuest});
 }

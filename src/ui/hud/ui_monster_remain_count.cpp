@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/world.h"
@@ -53,7 +53,7 @@ void UIMonsterRemainCount::OnCreate(GameScene* scene) {
 
 HeroData* UIMonsterRemainCount::Hero() const {
   if (UserData* user = SceneUserData(); user != nullptr && user->CurrentHero() != nullptr) return user->CurrentHero();
-  return GameSceneManager::GetCurrentHeroData();
+  return GameContext::GetCurrentHeroData();
 }
 
 int UIMonsterRemainCount::KillCount() const { return mapClearData != nullptr ? mapClearData->KillCount() : 0; }

@@ -3,7 +3,7 @@
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "model/items/item_data.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/ui_quick_slot_skill_button.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "model/player/hero_data.h"
 #include "model/skills/active_skill_data.h"
 #include "platform/scene_node.h"

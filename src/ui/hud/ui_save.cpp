@@ -3,7 +3,8 @@
 #include <span>
 #include <utility>
 
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
+#include "core/save_channel.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "ui/framework/ui_alert.h"
@@ -16,6 +17,12 @@ std::shared_ptr<UISave>& SharedSave() {
 }
 
 bool HasChangeData() { return NetworkManager::HasInstance() && NetworkManager::Instance()->HasChangeData(); }
+
+class SaveRoute final : public SaveChannel::Route {
+ public:
+  bool TrySaveShared(SaveChannel::Callback callback) override { return UISave::TrySaveShared(std::move(callback)); }
+  bool TrySave(SaveChannel::Callback callback) override { return UISave::GetOrCreateShared().TrySave(std::move(callback)); }
+};
 
 }  // namespace
 
@@ -83,3 +90,8 @@ bool UISave::TrySaveShared(Callback saveCallback) {
 }
 
 void UISave::ResetShared() { SharedSave().reset(); }
+
+void UISave::RegisterSaveRoute() {
+  static SaveRoute route;
+  SaveChannel::SetRoute(&route);
+}

@@ -37,6 +37,8 @@ class UISave : public std::enable_shared_from_this<UISave> {
   static bool TrySaveShared(Callback callback = nullptr);
   // Forgets the shared object, as a fresh run starts (tests).
   static void ResetShared();
+  // Lets the save road reach the shared object (core/save_channel.h); set with the HUD's types.
+  static void RegisterSaveRoute();
 
  private:
   UISave() = default;

@@ -4,7 +4,7 @@
 
 #include "core/language_manager.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/constant_data.h"
 #include "platform/scene_node.h"
 #include "platform/time.h"

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "app/scenes/battle_scene.h"
-#include "app/scenes/input_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/collision_parts.h"
 #include "battle/characters/drop_object.h"
 #include "battle/characters/hero.h"
 #include "battle/characters/monster.h"
 #include "battle/characters/npc.h"
+#include "battle/world/battle_state.h"
 #include "battle/world/field_dungeon.h"
 #include "battle/world/gate.h"
 #include "battle/world/map_info.h"
 #include "battle/world/npc_data.h"
 #include "battle/world/world.h"
 #include "core/game_event_channels.h"
+#include "core/game_input.h"
 #include "data/guide_quest_type.h"
 #include "data/table_manager.h"
 #include "model/items/inventory_data.h"
@@ -32,11 +32,13 @@
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
 #include "platform/ui/event_system.h"
+#include "ui/framework/game_scene.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/auto_battle_toggle_button.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/i_battle_scene.h"
 #include "ui/hud/joystick.h"
 #include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
@@ -318,7 +320,7 @@ void UserInputController::OnTouch(int fingerId, platform::Vector2 touchPoint) {
 }
 
 void UserInputController::OnDrag(int fingerId, platform::Vector2 touchPoint) {
-  if (BattleScene::IsSleepMode) return;
+  if (BattleState::IsSleepMode) return;
   const bool holds = hasDragFinger && dragFingerId == fingerId;
   const platform::EventSystem* events = platform::EventSystem::current();
   if (holds && events != nullptr && events->IsPointerOverGameObject(fingerId)) return;
@@ -417,7 +419,7 @@ void UserInputController::OnClickQuickSlot(UIItemIcon* button) {
 }
 
 void UserInputController::OpenBagWindow() {
-  auto* scene = dynamic_cast<BattleScene*>(ParentScene());
+  auto* scene = dynamic_cast<IBattleScene*>(ParentScene());
   if (scene == nullptr || !scene->IsOpenableBagWindowCondition()) return;
   // Through Show, so that a bag still being created or the bag's content lock refuses here too.
   BagWindow::Show(BagCategoryType::Potion);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "battle/characters/ai_battle_type.h"
+#include "battle/world/battle_state.h"
 #include "core/input_event_data.h"
 #include "platform/math_types.h"
 #include "platform/object.h"
@@ -87,8 +88,8 @@ class UserInputController : public UI::UIFloatingWdget {
   };
 
   // The input lock: while set, the joystick is not sampled and the attack, skill and potion
-  // buttons do nothing. The keyboard honours it too.
-  static inline bool isLock = false;
+  // buttons do nothing. The keyboard honours it too. The worlds set it, so it is the battle floor's.
+  static inline bool& isLock = BattleState::isInputLock;
   static bool IsLock() { return isLock; }
   static void SetLock(bool lock) { isLock = lock; }
   // The layers "DropItem", "Character" and "Gate", worked out once.

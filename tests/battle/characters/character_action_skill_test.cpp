@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "battle/combat/projectile_data.h"
+#include "battle/world/battle_assets.h"
 #include "data/table_test_support.h"
 #include "model/skills/active_skill_data.h"
 #include "model/skills/monster_skill_info.h"
@@ -38,9 +39,9 @@ class ActionSkillTest : public table_test::TableLoadTest {
     AddProjectile("spin_dash", R"({"hitAction": 192})");
     LoadToEnd();
     const platform::RoutineHandle load =
-        ResourceManager::Instance()->StartRoutine(ResourceManager::Instance()->LoadProjectileDatas());
+        ResourceManager::Instance()->StartRoutine(BattleAssets::LoadProjectileDatas(*ResourceManager::Instance()));
     for (int i = 0; i < 10 && load.IsRunning(); ++i) Frames(1);
-    ASSERT_NE(ResourceManager::Instance()->GetProjectileData("spin_dash"), nullptr);
+    ASSERT_NE(BattleAssets::GetProjectileData(*ResourceManager::Instance(), "spin_dash"), nullptr);
 
     hero = MakeCharacter(*engine, "hero", &heroData);
     foe = MakeCharacter(*engine, "foe", &foeData);
@@ -53,7 +54,7 @@ class ActionSkillTest : public table_test::TableLoadTest {
 
   void AddProjectile(const std::string& name, const std::string& json) {
     content.AddFile("projectile/" + name, "projectiles/" + name + ".json", ProjectileData::TYPE_NAME, json,
-                    {ResourceManager::PROJECTILE_LABEL});
+                    {BattleAssets::PROJECTILE_LABEL});
   }
   // The running actions after the skill; the movement of the one before is ended first.
   std::vector<std::string> Use(const ActiveSkillData& skill) {

@@ -21,6 +21,7 @@
 #include "platform/scene_node.h"
 #include "platform/ui/sprite_renderer.h"
 #include "test_paths.h"
+#include "ui/framework/ui_sequence_handler.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ class HeroLookTest : public look_test::HeroLookTablesTest {
     bowPoint = weaponNode->CreateChild("point_bow")->AddComponent<HeroEquipAttachPoint>();
     bowPoint->itemSubTypes = {SubType::Bow, SubType::Sword};
     node->CreateChild("shadow")->AddComponent<platform::SpriteRenderer>();
-    node->CreateChild("tombstone")->SetActive(false);
+    platform::SceneNode* tombstone = node->CreateChild("tombstone");
+    tombstone->SetActive(false);
+    if (withTombstoneSequence) tombstone->CreateChild("sequence")->AddComponent<UI::UISequenceHandler>();
 
     HeroLook* made = node->AddComponent<HeroLook>();
     node->SetActive(true);
@@ -108,6 +111,7 @@ class HeroLookTest : public look_test::HeroLookTablesTest {
   bool Shown(HeroLookParts* part) { return part->node()->activeSelf(); }
 
   std::map<std::string, std::unique_ptr<platform::SkeletonDataAsset>> assets;
+  bool withTombstoneSequence = false;
   HeroData hero;
   TestCharacter* character = nullptr;
   HeroLook* look = nullptr;
@@ -363,6 +367,21 @@ TEST_F(HeroLookTest, WeaponsTakeTheAttachPointOfTheirSubTypeAndTheHandRejoinsThe
   EXPECT_TRUE(right->node()->activeSelf());
   EXPECT_FALSE(bowArm->node()->activeSelf()) << "a part hidden before stays hidden";
   EXPECT_EQ(look->shadowTransform->localScale(), platform::Vector3(200.0f, 200.0f, 1.0f));
+}
+
+// The window floor's sequence under the tombstone is found through its player interface and starts
+// when the tombstone shows.
+TEST_F(HeroLookTest, ShowingTheTombstonePlaysTheSequenceUnderIt) {
+  withTombstoneSequence = true;
+  look = Build();
+  auto* sequence = look->tombtone->GetComponentInChildren<UI::UISequenceHandler>(true);
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_EQ(look->tombstoneSequence, sequence);
+  EXPECT_FALSE(sequence->IsPlaying());
+  look->SetTombstone(false);
+  EXPECT_FALSE(sequence->IsPlaying()) << "hiding the tombstone plays nothing";
+  look->SetTombstone(true);
+  EXPECT_TRUE(sequence->IsPlaying());
 }
 
 }  // namespace

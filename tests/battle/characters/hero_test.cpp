@@ -12,7 +12,7 @@
 #include "app/scenes/input_manager.h"
 #include "battle/characters/check_test_status.h"
 #include "battle/hero_fixture.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/item_extension.h"

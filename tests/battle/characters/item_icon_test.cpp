@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/item_anchor.h"
 #include "battle/characters/sprite_animator.h"
 #include "platform/asset_catalog.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/gold_monster.h"

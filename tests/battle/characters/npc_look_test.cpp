@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/i_npc_character_data.h"
 #include "battle/world/monster_data.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
-#include "app/sound/audio_manager.h"
-#include "app/sound/sound_manager.h"
+#include "resources/resource_manager.h"
+#include "sound/audio_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/gold_monster.h"
 #include "battle/characters/hero.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/monster_look.h"

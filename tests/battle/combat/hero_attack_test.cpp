@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
-#include "app/sound/sound_manager.h"
+#include "resources/resource_manager.h"
+#include "sound/sound_manager.h"
 #include "battle/combat/attack_fixture.h"
 #include "battle/combat/hero_attack.h"
 #include "battle/characters/hero_look_fixture.h"

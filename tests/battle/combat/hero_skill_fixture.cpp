@@ -1,10 +1,11 @@
 #include "battle/combat/hero_skill_fixture.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character_manager.h"
 #include "battle/combat/projectile.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
+#include "battle/world/battle_assets.h"
 #include "model/stats/character_runtime_stat.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/physics/collider2d.h"
@@ -20,9 +21,9 @@ HeroSkillTest::HeroSkillTest() {
   RelationManager::Instance()->Initialize();
   LoadSampleTables();
   ResourceManager* resources = ResourceManager::Instance();
-  const platform::RoutineHandle rows = resources->StartRoutine(resources->LoadProjectileDatas());
+  const platform::RoutineHandle rows = resources->StartRoutine(BattleAssets::LoadProjectileDatas(*resources));
   for (int i = 0; i < 20 && rows.IsRunning(); ++i) Frames(1);
-  EXPECT_NE(resources->GetProjectileData("skill_arrow"), nullptr);
+  EXPECT_NE(BattleAssets::GetProjectileData(*resources, "skill_arrow"), nullptr);
   auto prefab = platform::SceneNode::CreateTemplate("projectile");
   prefab->AddComponent<Projectile>();
   ResourceManager::AddBuiltInPrefab(ResourceManager::Address::Prefab::PROJECTILE, std::move(prefab));

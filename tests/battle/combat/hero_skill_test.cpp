@@ -10,7 +10,7 @@
 
 #include "app/scenes/game_scene_manager.h"
 #include "battle/combat/hero_skill_fixture.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/input_event_data.h"
 #include "model/skills/active_skill_data.h"
 #include "platform/log.h"

@@ -11,7 +11,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/combat/attack_fixture.h"
 #include "battle/combat/npc_skill.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "model/skills/monster_skill_info.h"
 #include "platform/log.h"
 #include "platform/random.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/collision_parts.h"
@@ -19,6 +19,7 @@
 #include "battle/combat/projectile_data.h"
 #include "battle/combat/projectile_manager.h"
 #include "battle/combat/projectile_pool.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/relation_manager.h"
 #include "platform/asset_catalog.h"
 #include "platform/engine_fixture.h"
@@ -65,14 +66,14 @@ class ProjectileTest : public platform_test::EngineTest {
   // Rows by name, written before the load.
   void Row(const std::string& name, const std::string& json) {
     content.Add("projectile/" + name, "projectiles/" + name + ".json", ProjectileData::TYPE_NAME, json,
-                {ResourceManager::PROJECTILE_LABEL});
+                {BattleAssets::PROJECTILE_LABEL});
   }
 
   // Loads the rows and the pool, hangs the projectiles under a root at the origin and starts both
   // registries.
   void Start() {
     ResourceManager* resources = ResourceManager::Instance();
-    const platform::RoutineHandle rows = resources->StartRoutine(resources->LoadProjectileDatas());
+    const platform::RoutineHandle rows = resources->StartRoutine(BattleAssets::LoadProjectileDatas(*resources));
     for (int i = 0; i < 10 && rows.IsRunning(); ++i) Frames(1);
     ASSERT_FALSE(rows.IsRunning());
     auto prefab = platform::SceneNode::CreateTemplate("projectile");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/combat/projectile_fixture.h"
+#include "battle/world/battle_assets.h"
 #include "model/skills/active_skill_data.h"
 #include "support/content_folder.h"
 
@@ -95,10 +96,10 @@ TEST_F(ProjectileManagerLoadTest, TheSampleContentHoldsTheTemplateAndTheRows) {
   platform::Assets::SetContentFolder(built);
   platform::Assets::HoldRequests(false);
   ResourceManager* resources = ResourceManager::Instance();
-  const platform::RoutineHandle rows = resources->StartRoutine(resources->LoadProjectileDatas());
+  const platform::RoutineHandle rows = resources->StartRoutine(BattleAssets::LoadProjectileDatas(*resources));
   for (int i = 0; i < 20 && rows.IsRunning(); ++i) Frames(1);
   for (const char* name : {"hero_melee_attack", "hero_bullet", "monster_melee_attack", "monster_bullet"})
-    EXPECT_NE(resources->GetProjectileData(name), nullptr) << name;
+    EXPECT_NE(BattleAssets::GetProjectileData(*resources, name), nullptr) << name;
   ProjectileManager* manager = ProjectileManager::Instance();
   const platform::RoutineHandle load = manager->StartRoutine(manager->Load());
   resources->LoadPrefab(ResourceManager::Address::Prefab::PROJECTILE, nullptr);

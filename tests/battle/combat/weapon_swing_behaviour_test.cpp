@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/effect_manager.h"

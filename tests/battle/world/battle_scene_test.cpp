@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/world/gate.h"
 #include "battle/world/map.h"

@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/creature_data.h"
 #include "battle/world/field_dungeon.h"
 #include "battle/world/field_map_info.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/game_config.h"
 #include "battle/world/monster_data.h"
 #include "battle/world/npc_data.h"
@@ -51,13 +52,13 @@ class LevelRateTest : public table_test::TableLoadTest {
     const platform::Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
     config.levelDamageRate = {{0.3f, 0.1f, red}, {0.5f, 0.3f, green}, {0.7f, 0.6f, blue}};
     config.levelDamageRateChapter7 = {{0.5f, 0.2f, red}, {0.5f, 0.25f, blue}};
-    ResourceManager::Instance()->SetGameConfig(&config);
+    BattleAssets::SetGameConfig(&config);
 
     data.partyId = RelationManager::Instance()->MonsterParty->ID;
     world = engine->CreateNode("world")->AddComponent<TestWorld>();
     monster = battle_test::MakeCharacter(*engine, "monster");
   }
-  void TearDown() override { ResourceManager::Instance()->SetGameConfig(nullptr); }
+  void TearDown() override { BattleAssets::SetGameConfig(nullptr); }
 
   // Makes the world current on a map of that type and chapter.
   void EnterMap(MapType type, int chapter) {

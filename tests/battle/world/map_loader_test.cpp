@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/map.h"
 #include "battle/world/map_spine_animator.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/drop_object_manager.h"

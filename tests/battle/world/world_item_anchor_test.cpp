@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/characters/sprite_animator.h"
 #include "battle/world/world_item_anchor.h"
 #include "model/items/item_info.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/game_scene_manager.h"
 #include "battle/character_fixture.h"
 #include "battle/characters/character_manager.h"

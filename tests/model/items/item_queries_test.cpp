@@ -6,7 +6,7 @@
 #include "app/scenes/game_scene_manager.h"
 #include "model/player/user_data.h"
 #include "battle/characters/character.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/game_event_channels.h"
 #include "data/constant_data.h"
 #include "item_tables_fixture.h"

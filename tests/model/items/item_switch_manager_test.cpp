@@ -26,7 +26,7 @@
 #include "platform/log.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/template_asset.h"
 #include "platform/ui/label.h"
 

@@ -21,7 +21,7 @@
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/services/in_app_store.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/template_asset.h"
 #include "platform/ui/label.h"
 #include "support/content_folder.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "net/log_single_ton.h"
 #include "platform/template_asset.h"
 #include "support/content_folder.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sound/audio_manager.h"
-#include "app/sound/sound_manager.h"
+#include "sound/audio_manager.h"
+#include "sound/sound_manager.h"
 #include "core/language_manager.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"

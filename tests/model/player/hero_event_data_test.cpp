@@ -9,7 +9,7 @@
 
 #include "app/scenes/game_scene_manager.h"
 #include "model/player/user_data.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/loaded_tables.h"
 #include "model/items/item_table.h"
 #include "net/network_manager.h"

@@ -6,7 +6,7 @@
 #include "support/idle_hero.h"
 #include "app/scenes/game_scene_manager.h"
 #include "battle/characters/character_manager.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "model/player/hero_data.h"
 #include "model/skills/active_skill_data.h"
 #include "model/skills/active_skill_inventory.h"

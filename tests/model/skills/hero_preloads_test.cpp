@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "model/items/inventory_data.h"
 #include "model/player/hero_data.h"
 #include "model/skills/active_skill_inventory.h"

@@ -11,6 +11,7 @@
 #include "platform/template_asset.h"
 #include "ui/framework/ui_root_template.h"
 #include "platform/animation/skeleton_graphic.h"
+#include "platform/log.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -239,6 +240,47 @@ TEST_F(ItemIconsTest, AnItemIconLinksItsPartsAndShowsItemCountAndFrame) {
   icon->SetOnClick([&](UIItemIcon* which) { clicked.push_back(which); });
   icon->OnClick();
   EXPECT_EQ(clicked, std::vector<UIItemIcon*>{icon});
+}
+
+// An icon whose parts have other names than the usual ones: linked by the template, they are found
+// by its paths without a warning; left unlinked, the usual names are tried with a warning each.
+TEST_F(ItemIconsTest, ATemplateLinksTheIconsPartsByPathWithoutAWarning) {
+  constexpr const char* kLinked = R"({"name": "Icon", "components": [{"type": "RectTransform"},
+      {"type": "UIItemIcon", "useCountLabel": true, "itemAnchor": "Picture", "uiFrame": "Frame", "countLabel": "Amount"}],
+    "children": [
+      {"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "UIItemAnchor"}], "children": [
+        {"name": "icon", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "UISpriteAnimator", "image": ""}]}]},
+      {"name": "Frame", "components": [{"type": "RectTransform"}, {"type": "UIItemFrame"}]},
+      {"name": "Amount", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]})";
+  constexpr const char* kUnlinked = R"({"name": "Icon", "components": [{"type": "RectTransform"},
+      {"type": "UIItemIcon", "useCountLabel": true}],
+    "children": [
+      {"name": "itemAnchor", "components": [{"type": "RectTransform"}, {"type": "UIItemAnchor"}], "children": [
+        {"name": "icon", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "UISpriteAnimator"}]}]},
+      {"name": "TextCount", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]})";
+  struct Case {
+    const char* json;
+    const char* anchor;
+    const char* count;
+    size_t warnings;
+  };
+  for (const Case& c : {Case{kLinked, "Picture", "Amount", 0}, Case{kUnlinked, "itemAnchor", "TextCount", 3}}) {
+    SCOPED_TRACE(c.anchor);
+    const auto prefab = platform::ReadTemplate(platform::AssetJson::parse(c.json));
+    platform::LogCapture log;
+    platform::SceneNode* root = engine->Instantiate(*prefab);
+    Frames(1);
+    auto* icon = root->GetComponent<UIItemIcon>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->itemAnchor, root->Find(c.anchor)->GetComponent<UIItemAnchor>());
+    EXPECT_EQ(icon->countLabel, root->Find(c.count)->GetComponent<platform::Label>());
+    platform::SceneNode* picture = root->Find(std::string(c.anchor) + "/icon");
+    EXPECT_EQ(picture->GetComponent<UI::UISpriteAnimator>()->image, picture->GetComponent<platform::Image>());
+    if (const platform::SceneNode* frame = root->Find("Frame")) {
+      EXPECT_EQ(icon->uiFrame, frame->GetComponent<UIItemFrame>());
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warnings);
+  }
 }
 
 TEST_F(ItemIconsTest, TheRewardListShowsTheVisibleRewardsOnPooledIcons) {

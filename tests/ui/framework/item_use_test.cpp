@@ -10,7 +10,7 @@
 #include "support/idle_hero.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/game_event_channels.h"
 #include "data/register_table_types.h"
 #include "data/table_manager.h"

@@ -150,7 +150,8 @@ constexpr const char* kDropDown = R"({
                     {"type": "UIDropDown", "selectLabel": "Label", "button": "Button", "content": "Options/Content", "pool": "Pool",
                      "select": {"textColor": [1, 0, 0, 1]}, "normal": {"textColor": [1, 1, 1, 1]}}],
      "children": [
-       {"name": "Button", "components": [{"type": "RectTransform", "sizeDelta": [200, 50]}, {"type": "Image"}, {"type": "Button"}]},
+       {"name": "Button", "components": [{"type": "RectTransform", "sizeDelta": [200, 50]}, {"type": "Image"}, {"type": "Button"},
+                                         {"type": "EventBinding", "bindings": [{"event": "onClick", "component": "UIDropDown", "call": "OnClickButton"}]}]},
        {"name": "Label", "components": [{"type": "Label"}]},
        {"name": "Options", "components": [{"type": "RectTransform", "anchoredPosition": [0, -200], "sizeDelta": [200, 300]},
                                           {"type": "Image"}, {"type": "UIDropDownOptionView"}],

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene.h"
+#include "resources/resource_manager.h"
+#include "ui/framework/game_scene.h"
 #include "app/scenes/plain_game_scene.h"
 #include "platform/asset_catalog.h"
 #include "platform/component_types.h"

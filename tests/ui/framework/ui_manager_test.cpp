@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/game_event_channels.h"
+#include "core/server_wait_channel.h"
+#include "core/system_notice_channel.h"
+#include "core/ui_event_channel.h"
 #include "platform/ui/screen.h"
+#include "support/built_in_spinner_support.h"
 #include "support/content_folder.h"
 #include "platform/template_asset.h"
 #include "platform/ui/button.h"
@@ -481,6 +486,55 @@ TEST_F(UIManagerTest, TheNoticeShowsTheLatestTextsAndOnlyItsShownButtonsAnswer) 
   UIManager::ReleaseNoticePopup();
   EXPECT_EQ(onScreen(), "nothing");
   EXPECT_FALSE(UIManager::PressNoticeButton(kOk));
+}
+
+TEST_F(UIManagerTest, TheFloorsBelowReachTheWindowsThroughTheirChannels) {
+  // Events: the manager raises them on its channels and its red-dot store.
+  GameEventIntArray changeChannel;
+  changeChannel.key = "item change";
+  changeChannel.OnEnable();
+  platform::SceneNode* node = engine->CreateNode("listener");
+  node->SetActive(false);
+  auto* listener = node->AddComponent<GameEventIntArrayListener>();
+  listener->gameEvent = &changeChannel;
+  std::vector<std::vector<int>> changed;
+  listener->response.push_back([&changed](std::vector<int> nos) { changed.push_back(std::move(nos)); });
+  node->SetActive(true);
+  manager->onChangeItem = &changeChannel;
+  UIEventChannel::SendEventItemChange({3, 4});
+  manager->onChangeItem = nullptr;
+  EXPECT_EQ(changed, (std::vector<std::vector<int>>{{3, 4}}));
+  ASSERT_NE(manager->newMarkEvent, nullptr);
+  manager->newMarkEvent->SetNew(NewMarkType::TopBag, false, false);
+  UIEventChannel::SendEventNewItem(ItemType::Usable, true);
+  EXPECT_TRUE(manager->newMarkEvent->IsNew(NewMarkType::TopBag));
+
+  // The notice shows on the system popup and answers through it.
+  UIManager::ResetNoticePopup();
+  std::string error;
+  auto notice = platform::ReadTemplateFile(
+      test_support::BuiltContentFolder() + "/templates/builtin/prefab/system_notice_popup.json", error);
+  ASSERT_NE(notice, nullptr) << error;
+  ResourceManager::AddBuiltInPrefab(UISystemNoticePopup::RES_ADDRESS, std::move(notice));
+  std::vector<int> answers;
+  SystemNoticeChannel::Show("A", "from below", "OK", "", [&answers](int r) { answers.push_back(r); });
+  const UISystemNoticePopup* popup = UIManager::NoticePopupWindow();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->Enable());
+  ASSERT_NE(popup->TitleLabel(), nullptr);
+  EXPECT_EQ(popup->TitleLabel()->text(), "A");
+  EXPECT_TRUE(UIManager::PressNoticeButton(UIManager::NOTICE_OK));
+  EXPECT_EQ(answers, std::vector<int>{UIManager::NOTICE_OK});
+  UIManager::ReleaseNoticePopup();
+
+  // The spinner, from the game's template.
+  ASSERT_EQ(test_support::AddBuiltInServerWaitTemplate(), "");
+  const int id = ServerWaitChannel::Pop();
+  EXPECT_NE(id, 0);
+  EXPECT_TRUE(UI::ServerWaitWindow::IsShow());
+  EXPECT_TRUE(ServerWaitChannel::IsShow());
+  ServerWaitChannel::Close(id);
+  EXPECT_FALSE(UI::ServerWaitWindow::IsShow());
 }
 
 TEST_F(UIManagerTest, BootLoadAndBattlePreloadFinishWhateverTheOutcome) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 #include "app/scenes/plain_game_scene.h"
 #include "battle/characters/drop_gold.h"
 #include "battle/characters/drop_goods.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/floating_numbers_fixture.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/battle_scene.h"
 #include "platform/template_asset.h"
 #include "platform/ui/image.h"

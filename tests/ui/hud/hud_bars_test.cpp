@@ -9,7 +9,7 @@
 #include "battle/world/battle_scene_fixture.h"
 #include "core/language_manager.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/character_exp_table.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"

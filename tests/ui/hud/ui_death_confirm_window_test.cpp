@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/world/map_info.h"
 #include "core/string_manager.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
+#include "core/save_channel.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "ui/framework/popup_fixture.h"
@@ -80,6 +81,31 @@ TEST_F(UISaveTest, TheSharedEntrySavesOnlyWhenTheSharedObjectExists) {
   });
   platform::Application::NotifyPause(true);
   EXPECT_FALSE(net->HasChangeData());
+}
+
+// The save road reaches the save button through the channel the HUD's types route (the fixture
+// registers them with the content): the pause entry only when the shared object exists, the
+// store's save making it first.
+TEST_F(UISaveTest, TheSaveRoadsChannelReachesTheSharedSave) {
+  Mark();
+  EXPECT_FALSE(SaveChannel::TrySaveShared());
+  EXPECT_EQ(UISave::Shared(), nullptr);
+  EXPECT_TRUE(net->HasChangeData());
+  std::vector<bool> answers;
+  EXPECT_TRUE(SaveChannel::TrySave([&](bool ok) { answers.push_back(ok); }));
+  ASSERT_NE(UISave::Shared(), nullptr);
+  EXPECT_FALSE(net->HasChangeData()) << "the request took the marks";
+  EXPECT_EQ(answers.size(), 1u);
+
+  // Without the route nothing saves and nothing is called back.
+  SaveChannel::SetRoute(nullptr);
+  Mark();
+  Run(61.0f);
+  EXPECT_FALSE(SaveChannel::TrySave([&](bool ok) { answers.push_back(ok); }));
+  EXPECT_FALSE(SaveChannel::TrySaveShared());
+  EXPECT_TRUE(net->HasChangeData());
+  EXPECT_EQ(answers.size(), 1u);
+  UISave::RegisterSaveRoute();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/world/gate.h"
 #include "battle/world/npc_data.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/string_manager.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_data.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "battle/world/field_map_info.h"
 #include "battle/world/map_difficulty.h"
 #include "core/log_util.h"
@@ -268,7 +268,7 @@ void OfflineRewardPopup::OnOfflineRewardSaveComplete(NetworkRequestResult result
 void OfflineRewardPopup::OnFinishReward(bool isSuccess) {
   if (!onFinishReward) return;
   LogUtil::Log("OnFinishReward called");
-  if (HeroData* hero = GameSceneManager::GetCurrentHeroData()) {
+  if (HeroData* hero = GameContext::GetCurrentHeroData()) {
     LogUtil::Log("OnFinishReward::UpdateSaveFlag");
     hero->attendanceInfo.UpdateSaveFlag();
     hero->slotOptionInfo.UpdateSaveFlag();

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "model/player/hero_data.h"
 #include "model/skills/active_skill_data.h"
 #include "model/skills/active_skill_info.h"
@@ -64,7 +64,7 @@ void UIQuickSlotSkill::RefreshCooltime() {
   const float remaining = cooltimes != nullptr ? cooltimes->GetRemainSkillCooltime(hero, data_) : 0.0f;
   if (cooltimeCorverImg != nullptr) cooltimeCorverImg->SetFillAmount(remaining / cooltime);
   if (cooltimeLabel != nullptr) {
-    const HeroData* current = GameSceneManager::GetCurrentHeroData();
+    const HeroData* current = GameContext::GetCurrentHeroData();
     const bool simply = current == nullptr || current->optionInfo.EnableSimplySkillCool();
     cooltimeLabel->SetText(simply ? core::Format("{0}", static_cast<int>(std::ceil(remaining)))
                                   : core::Format("{0:0.00}", remaining));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "core/text_key.h"
@@ -57,7 +57,7 @@ void BagWindow::Show(BagCategoryType categroyType) {
     UIAlert::Pop(TextKey::MSG_CONTENTS_LOCK);
     return;
   }
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   if (scene == nullptr || !UI::UIManager::HasInstance()) return;
   isLoading = true;
   openCategroyType = categroyType;

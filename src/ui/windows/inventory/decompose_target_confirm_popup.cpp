@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
@@ -45,7 +45,7 @@ void DecomposeTargetConfirmPopup::Show(const Item::ItemData& item, Callback onAn
     return;
   }
   isLoading = true;
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   pendingCallback = std::move(onAnswer);
   UI::UIManager::Instance()->StartRoutine(OpenNextFrame(item, platform::ObjectRef<GameScene>(scene)));
 }
@@ -70,7 +70,6 @@ void DecomposeTargetConfirmPopup::Awake() {
   sliderDecomposeCount = UI::FindPart<platform::Slider>(node(), "Popup/SliderDecomposeCount");
   txtItemCountInfo = UI::FindPart<platform::Label>(node(), "Popup/TxtItemCountInfo");
   equipmentToggle = UI::FindPart<UI::ToggleObject>(node(), "Popup/EquipmentToggle");
-  UI::BindClick<DecomposeTargetConfirmPopup>(this, "Popup/BtnClose", &DecomposeTargetConfirmPopup::OnClickClose);
 }
 
 void DecomposeTargetConfirmPopup::Refresh(const std::any& uiData) {

@@ -1,7 +1,7 @@
 #include "ui/windows/inventory/decompose_window.h"
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "net/network_manager.h"
 #include "platform/routine.h"
 #include "platform/scene_node.h"
@@ -40,7 +40,7 @@ void DecomposeWindow::Show() {
   }
   // 3.
   isLoading = true;
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   UI::UIManager::Instance()->StartRoutine(OpenNextFrame(platform::ObjectRef<GameScene>(scene)));
 }
 

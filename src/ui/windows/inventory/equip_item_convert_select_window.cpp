@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
+#include "model/player/zelra_statics.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -31,7 +31,7 @@ void EquipItemConvertSelectWindow::Show(Item::ItemData* itemData, Callback callb
         if (window != nullptr) window->init(callback);
         UI::ServerWaitWindow::Close(blockId);
       };
-  if (GameScene* scene = (GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr))
+  if (GameScene* scene = GameContext::CurrentGameScene())
     scene->CreateWidgetAsync<EquipItemConvertSelectWindow, Item::ItemData*>(itemData, std::move(onCreated));
   else
     UI::UIManager::Instance()->CreateWidgetAsync<EquipItemConvertSelectWindow, Item::ItemData*>(
@@ -67,7 +67,7 @@ void EquipItemConvertSelectWindow::Refresh(const std::any& uiData) {
 void EquipItemConvertSelectWindow::Refresh(Item::ItemData* source) {
   // 1.
   itemData = source;
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   // Each header is switched once: the groups filled below show theirs, the others hide.
   size_t filled = 0;
   if (source != nullptr && hero != nullptr)
@@ -143,7 +143,7 @@ void EquipItemConvertSelectWindow::OnSelectItem(Item::ItemData* item) {
 
 void EquipItemConvertSelectWindow::ShowWarningPopup(Item::ItemData* item) {
   selectedItemData = item;
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   UICommonPopup* popup = scene != nullptr ? scene->CreateWindow<UICommonPopup>()
                                           : UI::UIManager::Instance()->CreateWindow<UICommonPopup>();
   if (popup == nullptr) return;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/resources/resource_manager.h"
-#include "app/resources/resource_revision.h"
+#include "resources/resource_manager.h"
+#include "resources/resource_revision.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
@@ -84,12 +84,6 @@ void EquipItemIcon::Awake() {
   txtLockMessage = UI::FindPart<platform::Label>(node(), "TxtLockMessage");
   btnSelect = node()->Find("BtnSelect") != nullptr ? UI::FindPart<platform::Button>(node(), "BtnSelect")
                                                    : node()->GetComponent<platform::Button>();
-  if (btnSelect != nullptr) {
-    const platform::ObjectRef<EquipItemIcon> self(this);
-    btnSelect->onClick().AddListener([self] {
-      if (EquipItemIcon* icon = self.Get()) icon->OnBtnSelect();
-    });
-  }
   if (txtLevel != nullptr) levelScale_ = txtLevel->node()->localScale();
 }
 

@@ -4,7 +4,7 @@
 //
 // The template's parts: "UIItemFrame" (UIItemFrame), "UIItemGrade" (UIItemGrade), "ImgEquipIcon"
 // (Image), "TxtLevel" and "TxtCount" (Label), "BtnSelect" (Button; else a Button on the icon's own
-// node), "ObjImgLock" (the lock mark) and "TxtLockMessage" (Label).
+// node; the template binds it to OnBtnSelect), "ObjImgLock" (the lock mark) and "TxtLockMessage" (Label).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -34,7 +34,7 @@ EquipItemIcon* EquipItemList::CellAt(size_t index) {
 
 void EquipItemList::Refresh(const Item::ItemData* source, EquipItemIcon::Callback callback) {
   listItemData.clear();
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (source == nullptr || hero == nullptr) {
     Refresh(source, listItemData, std::move(callback));
     return;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "data/table_manager.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
@@ -31,7 +31,7 @@ void EquipItemPromotionWindow::Show(Item::ItemData* item, EqupItemInfoWindow::Fo
         window->SetDelegateFoundItem(item, finder);
         window->callbackClose = close;
       };
-  if (GameScene* scene = (GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr))
+  if (GameScene* scene = GameContext::CurrentGameScene())
     scene->CreateWidgetAsync<EquipItemPromotionWindow, Item::ItemData*>(item, std::move(onCreated));
   else
     UI::UIManager::Instance()->CreateWidgetAsync<EquipItemPromotionWindow, Item::ItemData*>(item, std::move(onCreated), nullptr);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "model/items/item_data.h"
 #include "platform/object.h"
 #include "ui/framework/ui_manager.h"
@@ -18,7 +18,7 @@ void EquipItemTransSelectWindow::Show(Item::ItemData* itemData, Callback callbac
     isLoading = false;
     if (window != nullptr) window->init(callback);
   };
-  if (GameScene* scene = (GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr))
+  if (GameScene* scene = GameContext::CurrentGameScene())
     scene->CreateWidgetAsync<EquipItemTransSelectWindow, Item::ItemData*>(itemData, std::move(onCreated));
   else
     UI::UIManager::Instance()->CreateWidgetAsync<EquipItemTransSelectWindow, Item::ItemData*>(itemData, std::move(onCreated),

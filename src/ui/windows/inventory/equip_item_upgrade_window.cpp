@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "model/items/item_data.h"
 #include "platform/ui/toggle_group.h"
 #include "ui/framework/ui_manager.h"
@@ -20,7 +20,7 @@ void EquipItemUpgradeWindow::Show(Item::ItemData* item, FoundItem delegateFoundI
     isLoading = false;
     if (window != nullptr) window->callbackClose = callbackClose;
   };
-  if (GameScene* scene = (GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr))
+  if (GameScene* scene = GameContext::CurrentGameScene())
     scene->CreateWidgetAsync<EquipItemUpgradeWindow, Item::ItemData*>(item, std::move(onCreated));
   else
     UI::UIManager::Instance()->CreateWidgetAsync<EquipItemUpgradeWindow, Item::ItemData*>(item, std::move(onCreated), nullptr);
@@ -42,9 +42,8 @@ void EquipItemUpgradeWindow::Awake() {
   if (const platform::SceneNode* pages = UI::FindNode(node(), "Pages"))
     for (size_t i = 0; i < pages->childCount(); ++i)
       if (auto* page = pages->GetChild(i)->GetComponent<PageEquip>()) listContent.push_back(page);
-  btnPrev = UI::BindClick<EquipItemUpgradeWindow>(this, "btnPrev", &EquipItemUpgradeWindow::OnBtnPrev);
-  btnNext = UI::BindClick<EquipItemUpgradeWindow>(this, "btnNext", &EquipItemUpgradeWindow::OnBtnNext);
-  UI::BindClick<EquipItemUpgradeWindow>(this, "btnClose", &EquipItemUpgradeWindow::OnClickClose);
+  btnPrev = UI::FindPart<platform::Button>(node(), "btnPrev");
+  btnNext = UI::FindPart<platform::Button>(node(), "btnNext");
   // Nothing fills the neighbours, so there is nothing to browse to.
   UI::SetPartActive(btnPrev, false);
   UI::SetPartActive(btnNext, false);

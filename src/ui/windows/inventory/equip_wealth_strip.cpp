@@ -1,14 +1,15 @@
 #include "ui/windows/inventory/equip_wealth_strip.h"
 
-#include "app/scenes/battle_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
+#include "ui/framework/game_scene.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/common_top_widget.h"
+#include "ui/hud/i_battle_scene.h"
 
 namespace {
 
 CommonTopWidget* TopBar() {
-  auto* battle = dynamic_cast<BattleScene*>((GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr));
+  auto* battle = dynamic_cast<IBattleScene*>(GameContext::CurrentGameScene());
   return battle != nullptr ? battle->CommonTop() : nullptr;
 }
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
-#include "app/sound/sound_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
+#include "sound/sound_manager.h"
 #include "data/table_manager.h"
 #include "model/items/item_data.h"
 #include "model/items/item_info.h"
@@ -38,7 +38,7 @@ void EqupItemInfoWindow::Show(Item::ItemData* item, FoundItem delegateFoundItem)
     isLoading = false;
     if (window != nullptr) window->SetDelegateFoundItem(item, finder);
   };
-  if (GameScene* scene = (GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr))
+  if (GameScene* scene = GameContext::CurrentGameScene())
     scene->CreateWidgetAsync<EqupItemInfoWindow, Item::ItemData*>(item, std::move(onCreated));
   else
     UI::UIManager::Instance()->CreateWidgetAsync<EqupItemInfoWindow, Item::ItemData*>(item, std::move(onCreated), nullptr);

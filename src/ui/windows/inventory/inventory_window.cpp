@@ -22,7 +22,6 @@ void InventoryWIndow::Awake() {
   objEquipment = UI::FindNode(node(), "objEquipment");
   pageEquipment = UI::FindPart<PageEquipment>(node(), "PageEquipment");
   pageSlotOption = UI::FindNode(node(), "PageSlotOption");
-  UI::BindClick<InventoryWIndow>(this, "btnClose", &InventoryWIndow::OnClickClose);
   const platform::ObjectRef<InventoryWIndow> self(this);
   for (platform::Toggle* toggle : listToggle) {
     toggle->onValueChanged().AddListener([self](bool isOn) {

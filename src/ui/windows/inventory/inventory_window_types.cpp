@@ -3,8 +3,8 @@
 #include <any>
 #include <string>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "model/items/item_extension.h"
 #include "model/items/item_grade.h"
 #include "model/items/select_box_info.h"
@@ -105,6 +105,7 @@ void RegisterItemWidgetTypes() {
   platform::ComponentTypes::Register<UIItemStatDescriptionForUpgrade>("UIItemStatDescriptionForUpgrade");
   platform::ComponentTypes::Register<UIItemInfoColumn>("UIItemInfoColumn");
   platform::ComponentTypes::Register<EquipItemIcon>("EquipItemIcon");
+  platform::UIOperations::Register<EquipItemIcon>("EquipItemIcon", "OnBtnSelect", &EquipItemIcon::OnBtnSelect);
   platform::ComponentTypes::Register<EquipItemStatDescList>("EquipItemStatDescList");
   platform::ComponentTypes::Register<EquipItemFrameSize>("EquipItemFrameSize", [](EquipItemFrameSize& size, const platform::AssetJson& p) {
     platform::ReadProperty(p, "rt", size.rtPath);
@@ -125,9 +126,7 @@ void RegisterItemWidgetTypes() {
     }
     platform::ReadProperty(p, "iconSamples", gem.iconSamples);
   });
-  platform::ComponentTypes::Register<UIItemUpgradeIcon>("UIItemUpgradeIcon", [](UIItemUpgradeIcon& icon, const platform::AssetJson& p) {
-    platform::ReadProperty(p, "useCountLabel", icon.useCountLabel);
-  });
+  platform::ComponentTypes::Register<UIItemUpgradeIcon>("UIItemUpgradeIcon", UI::ReadItemIconProperties);
   platform::ComponentTypes::Register<UIPromotionItem>("UIPromotionItem");
 }
 
@@ -144,9 +143,7 @@ void RegisterBagTypes() {
                                     &BagWindow::OnClickUseAllAccessoryBox);
   UIOperations::Register<BagWindow>(BagWindow::ClassName, "OnClickClose", &BagWindow::OnClickClose);
   platform::ComponentTypes::Register<BagSortDropDownItem>("BagSortDropDownItem");
-  platform::ComponentTypes::Register<UIBagItem>("UIBagItem", [](UIBagItem& cell, const platform::AssetJson& p) {
-    platform::ReadProperty(p, "useCountLabel", cell.useCountLabel);
-  });
+  platform::ComponentTypes::Register<UIBagItem>("UIBagItem", UI::ReadItemIconProperties);
   platform::ComponentTypes::Register<UIBagItemScroll>("UIBagItemScroll", UI::ReadScrollListProperties<UIBagItemScroll>);
   platform::ComponentTypes::Register<BoxUseResultWindow>(BoxUseResultWindow::ClassName);
   UIOperations::Register<BoxUseResultWindow>(BoxUseResultWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
@@ -156,13 +153,25 @@ void RegisterBagTypes() {
 }
 
 void RegisterSlotOptionTypes() {
+  using platform::UIOperations;
   platform::ComponentTypes::Register<PageSlotOption>(PageSlotOption::ClassName);
+  UIOperations::Register<PageSlotOption>(PageSlotOption::ClassName, "ShowDiceCountToolTip",
+                                         &PageSlotOption::ShowDiceCountToolTip);
   platform::ComponentTypes::Register<UiEquipSlotOption>(UiEquipSlotOption::ClassName);
+  UIOperations::Register<UiEquipSlotOption>(UiEquipSlotOption::ClassName, "OnBtnSelect", &UiEquipSlotOption::OnBtnSelect);
   platform::ComponentTypes::Register<UiEquipSlotOptionItem>(UiEquipSlotOptionItem::ClassName);
-  platform::ComponentTypes::Register<SlotOptionDicePopup>(SlotOptionDicePopup::ClassName);
+  using Dice = SlotOptionDicePopup;
+  platform::ComponentTypes::Register<Dice>(Dice::ClassName);
+  UIOperations::Register<Dice>(Dice::ClassName, "OnClickClose", &Dice::OnClickClose);
+  UIOperations::Register<Dice>(Dice::ClassName, "OnBtnInfo", &Dice::OnBtnInfo);
+  UIOperations::Register<Dice>(Dice::ClassName, "OnBtnDice", &Dice::OnBtnDice);
+  UIOperations::Register<Dice>(Dice::ClassName, "OnBtnConfirm", &Dice::OnBtnConfirm);
+  UIOperations::Register<Dice>(Dice::ClassName, "OnBtnStop", &Dice::OnBtnStop);
+  UIOperations::Register<Dice>(Dice::ClassName, "ShowDiceCountToolTip", &Dice::ShowDiceCountToolTip);
   platform::ComponentTypes::Register<UiEquipSlotOptionInDicePopup>(UiEquipSlotOptionInDicePopup::ClassName);
   platform::ComponentTypes::Register<UiEquipSlotOptionDicePopupItem>(UiEquipSlotOptionDicePopupItem::ClassName);
   platform::ComponentTypes::Register<SlotOptionRateWindow>(SlotOptionRateWindow::ClassName);
+  UIOperations::Register<SlotOptionRateWindow>(SlotOptionRateWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
 }
 
 void RegisterDecomposeTypes() {
@@ -175,6 +184,8 @@ void RegisterDecomposeTypes() {
   ComponentTypes::Register<PaneEquipListForlDecompose>("PaneEquipListForlDecompose");
   ComponentTypes::Register<PanelDecomposeInfo>("PanelDecomposeInfo");
   ComponentTypes::Register<DecomposeTargetConfirmPopup>(DecomposeTargetConfirmPopup::ClassName);
+  UIOperations::Register<DecomposeTargetConfirmPopup>(DecomposeTargetConfirmPopup::ClassName, "OnClickClose",
+                                                      &DecomposeTargetConfirmPopup::OnClickClose);
   UIOperations::Register<PanelDecomposeEquip>("PanelDecomposeEquip", "ShowBreakStoneCountToolTip",
                                               &PanelDecomposeEquip::ShowBreakStoneCountToolTip);
   UIOperations::Register<PanelDecomposeStoneShop>("PanelDecomposeStoneShop", "ShowBreakStoneCountToolTip",
@@ -216,7 +227,7 @@ void RegisterUseWindowTypes() {
   UIOperations::Register<SelectBoxWindow>(SelectBoxWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
   // The quick slot's use of a select box hands over to its window.
   ItemExtension::OpenSelectBoxWindow = [](const SelectBoxInfo& box) {
-    GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+    GameScene* scene = GameContext::CurrentGameScene();
     if (scene != nullptr) scene->CreateWidgetAsync<SelectBoxWindow, SelectBoxInfo>(box, nullptr);
   };
 }
@@ -225,6 +236,9 @@ void RegisterConvertTypes() {
   using platform::UIOperations;
   platform::ComponentTypes::Register<pageEquipConvert>(pageEquipConvert::ClassName);
   UIOperations::Register<pageEquipConvert>(pageEquipConvert::ClassName, "OnBtnCancel", &pageEquipConvert::OnBtnCancel);
+  UIOperations::Register<pageEquipConvert>(pageEquipConvert::ClassName, "OnBtnOpenList",
+                                           static_cast<void (pageEquipConvert::*)()>(&pageEquipConvert::OnBtnOpenList));
+  UIOperations::Register<pageEquipConvert>(pageEquipConvert::ClassName, "OnBtnConvert", &pageEquipConvert::OnBtnConvert);
   using Select = EquipItemConvertSelectWindow;
   platform::ComponentTypes::Register<Select>(Select::ClassName);
   UIOperations::Register<Select>(Select::ClassName, "OnBtnConfirm", &Select::OnBtnConfirm);
@@ -297,6 +311,7 @@ void RegisterPromotionTypes() {
 void RegisterInventoryWindowTypes() {
   RegisterItemWidgetTypes();
   platform::ComponentTypes::Register<ItemDetailWindow>(ItemDetailWindow::ClassName);
+  platform::UIOperations::Register<ItemDetailWindow>(ItemDetailWindow::ClassName, "OnClickClose", &ItemDetailWindow::OnClickClose);
   RegisterBagTypes();
   RegisterUseWindowTypes();
   RegisterSlotOptionTypes();
@@ -306,6 +321,10 @@ void RegisterInventoryWindowTypes() {
   using platform::ReadProperty;
   ComponentTypes::Register<PageEquip>(PageEquip::ClassName);
   ComponentTypes::Register<EquipItemUpgradeWindow>(EquipItemUpgradeWindow::ClassName);
+  using Upgrade = EquipItemUpgradeWindow;
+  platform::UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnPrev", &Upgrade::OnBtnPrev);
+  platform::UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnBtnNext", &Upgrade::OnBtnNext);
+  platform::UIOperations::Register<Upgrade>(Upgrade::ClassName, "OnClickClose", &Upgrade::OnClickClose);
   ComponentTypes::Register<PageEquipItemInfo>(PageEquipItemInfo::ClassName);
   ComponentTypes::Register<EqupItemInfoWindow>(EqupItemInfoWindow::ClassName, [](EqupItemInfoWindow& window, const platform::AssetJson& p) {
     std::string key;
@@ -329,16 +348,20 @@ void RegisterInventoryWindowTypes() {
       });
 
   platform::ComponentTypes::Register<InventoryWIndow>(InventoryWIndow::ClassName);
+  platform::UIOperations::Register<InventoryWIndow>(InventoryWIndow::ClassName, "OnClickClose", &InventoryWIndow::OnClickClose);
   platform::ComponentTypes::Register<PageEquipment>(PageEquipment::ClassName, [](PageEquipment& page, const platform::AssetJson& p) {
     platform::ReadProperty(p, "equipRequestEvent", page.equipRequestEventKey);
     platform::ReadProperty(p, "statRefreshEvent", page.statRefreshEventKey);
+    platform::ReadProperty(p, "itemScroll", page.itemScrollPath);
   });
+  platform::UIOperations::Register<PageEquipment>(PageEquipment::ClassName, "OnClickPromotionAll",
+                                                  &PageEquipment::OnClickPromotionAll);
   platform::ComponentTypes::Register<UIEquipSlot>(UIEquipSlot::ClassName, [](UIEquipSlot& cell, const platform::AssetJson& p) {
     int32_t slot = 0;
     if (platform::ReadProperty(p, "slotType", slot)) cell.slotType = static_cast<EquipSlot>(slot);
     platform::ReadProperty(p, "slotIcons", cell.slotIconNames);
   });
-  platform::ComponentTypes::Register<UIInventoryItem>(UIInventoryItem::ClassName);
+  platform::ComponentTypes::Register<UIInventoryItem>(UIInventoryItem::ClassName, UI::ReadItemIconProperties);
   platform::ComponentTypes::Register<UIInventoryItemPool>("UIInventoryItemPool");
   platform::ComponentTypes::Register<UIInventoryItemScroll>(
       UIInventoryItemScroll::ClassName, UI::ReadScrollListProperties<UIInventoryItemScroll>);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "core/enum_helper.h"
 #include "core/log_util.h"
 #include "model/items/inventory_data.h"
@@ -38,7 +38,7 @@ platform::Routine OpenNextFrame(TData data, platform::ObjectRef<GameScene> scene
 
 template <class TData>
 void Open(TData data) {
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   UI::UIManager::Instance()->StartRoutine(OpenNextFrame<TData>(std::move(data), platform::ObjectRef<GameScene>(scene)));
 }
 
@@ -53,7 +53,7 @@ const Item::ItemData* WornItem(ItemType type) {
     default:
       return nullptr;
   }
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   return hero != nullptr ? hero->GetEquipItem(static_cast<int>(type)) : nullptr;
 }
 
@@ -85,7 +85,6 @@ void ItemDetailWindow::Awake() {
   equipItemGroup = UI::FindNode(node(), "Popup/EquipItemGroup");
   if (platform::SceneNode* rows = UI::FindNode(node(), "Popup/Stats"))
     statDescriptions = rows->GetComponentsInChildren<UIItemStatDescriptionDetail>(true);
-  UI::BindClick<ItemDetailWindow>(this, "Popup/BtnClose", &ItemDetailWindow::OnClickClose);
   // The item-change channel, heard while the window is shown.
   if (UI::UIManager::HasInstance()) {
     if (GameEventIntArray* channel = UI::UIManager::Instance()->onChangeItem) {
@@ -181,7 +180,7 @@ void ItemDetailWindow::OnChanageItem(const std::vector<int>& itemNos) {
   if (data_ == nullptr || shownFake_) return;
   if (std::find(itemNos.begin(), itemNos.end(), shownNo_) == itemNos.end()) return;
   // 2.
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   Item::ItemData* held = hero != nullptr ? hero->inventory.Get(shownNo_) : nullptr;
   if (held == nullptr) {
     data_ = nullptr;

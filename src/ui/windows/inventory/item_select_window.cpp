@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "model/items/item_info.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
@@ -12,8 +12,7 @@
 #include "ui/windows/inventory/ui_select_item_scroll.h"
 
 void ItemSelectWindow::Show(std::vector<int32_t> itemIdList, SelectCallback callback) {
-  if (!GameSceneManager::HasInstance()) return;
-  GameSceneManager::Instance()->StartRoutine(ShowRoutine(std::move(itemIdList), std::move(callback)));
+  GameContext::RunRoutine(ShowRoutine(std::move(itemIdList), std::move(callback)));
 }
 
 platform::Routine ItemSelectWindow::ShowRoutine(std::vector<int32_t> itemIdList, SelectCallback callback) {

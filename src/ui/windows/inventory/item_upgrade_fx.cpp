@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
-#include "app/sound/sound_manager.h"
+#include "resources/resource_manager.h"
+#include "sound/sound_manager.h"
 #include "platform/animation/animation_state.h"
 #include "ui/framework/ui_parts.h"
 

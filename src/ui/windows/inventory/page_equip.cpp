@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "core/game_context.h"
+#include "model/player/zelra_statics.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "core/string_helper.h"
@@ -50,7 +50,7 @@ void PageEquip::Hide(Callback callback) {
 
 bool PageEquip::CheckWeath(const Price* price) {
   if (price == nullptr || price->empty()) return true;
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   for (const auto& [goods, amount] : *price) {
     if (hero != nullptr && hero->wealth.Enough(goods, amount)) continue;
     UIAlert::NotEnoughPop(goods, false);
@@ -137,7 +137,7 @@ void PageEquip::OnResultNoticePopupGoTitle(UISystemNoticePopup::Response respons
   (void)response;
   if (UISystemNoticePopup* popup = noticePopup.Get()) popup->Release();
   noticePopup = nullptr;
-  GameSceneManager::GoTitle();
+  GameContext::GoTitle();
 }
 
 platform::Routine PageEquip::RequestEquipItemAction(bool upgradeSuccess, std::shared_ptr<Price> dicInfoForSpend,
@@ -164,7 +164,7 @@ platform::Routine PageEquip::RequestEquipItemAction(bool upgradeSuccess, std::sh
   }
   const ItemType itemType = itemDataSelected != nullptr ? itemDataSelected->Type() : ItemType::None;
   if (dicInfoForSpend != nullptr && !dicInfoForSpend->empty()) {
-    if (HeroData* hero = GameSceneManager::GetCurrentHeroData()) {
+    if (HeroData* hero = GameContext::GetCurrentHeroData()) {
       for (const auto& [goods, amount] : *dicInfoForSpend) {
         const int64_t prev = hero->wealth.Get(goods);
         const int64_t now = hero->wealth.Consume(goods, amount);

@@ -42,7 +42,6 @@ void SetLabel(platform::Label* label, const std::string& text) {
 }  // namespace
 
 void pageEquipConvert::Awake() {
-  using Self = pageEquipConvert;
   PageEquip::Awake();
   const platform::SceneNode* view = objView != nullptr ? objView : node();
   txtItemNameCurrent = UI::FindPart<platform::Label>(view, "TxtItemNameCurrent");
@@ -61,21 +60,8 @@ void pageEquipConvert::Awake() {
   if (const platform::SceneNode* costs = UI::FindNode(view, "Costs"))
     for (size_t i = 0; i < costs->childCount(); ++i)
       if (auto* cost = costs->GetChild(i)->GetComponent<UIWealthCost>()) listUiWealthCost.push_back(cost);
-  void (Self::*openList)() = &Self::OnBtnOpenList;
   btnOpenList = UI::FindPart<platform::Button>(view, "BtnOpenList");
-  if (btnOpenList != nullptr) {
-    const platform::ObjectRef<Self> self(this);
-    btnOpenList->onClick().AddListener([self, openList] {
-      if (Self* page = self.Get()) (page->*openList)();
-    });
-  }
   objBtnConvert = UI::FindPart<platform::Button>(view, "ObjBtnConvert");
-  if (objBtnConvert != nullptr) {
-    const platform::ObjectRef<Self> self(this);
-    objBtnConvert->onClick().AddListener([self] {
-      if (Self* page = self.Get()) page->OnBtnConvert();
-    });
-  }
 }
 
 void pageEquipConvert::Refresh(Item::ItemData* itemData, std::optional<bool> upgradeSuccess) {

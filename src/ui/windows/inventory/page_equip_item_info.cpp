@@ -1,6 +1,6 @@
 #include "ui/windows/inventory/page_equip_item_info.h"
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/string_manager.h"
 #include "model/items/item_data.h"
 #include "model/player/hero_data.h"
@@ -23,7 +23,7 @@ void PageEquipItemInfo::Awake() {
 }
 
 Item::ItemData* PageEquipItemInfo::FindComparedItem(const Item::ItemData& itemData) {
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr) return nullptr;
   const auto worn = [hero](EquipSlot slot) { return hero->GetEquipItem(static_cast<int>(slot)); };
   switch (itemData.Type()) {

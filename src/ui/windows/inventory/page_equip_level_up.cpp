@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -165,7 +165,7 @@ void PageEquipLevelUp::OnBtnLevelUp() {
     LogUtil::LogError(core::Format("not find item level up cost! item.no:{0}, item.level: {1}", item->no, item->level));
     return;
   }
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   if (hero == nullptr || !hero->wealth.Enough(costType, cost)) {
     UIAlert::NotEnoughPop(costType, true);
     Refresh(item);

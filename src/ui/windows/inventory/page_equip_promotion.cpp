@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -62,7 +62,7 @@ void PageEquipPromotion::Refresh(Item::ItemData* itemData) {
   promotion_consume_count = ConstantDataTable::EquipPromotionConsumeCount(itemData->no);
   // 2.
   const int32_t nextNo = itemData->no + 1;
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   Item::ItemData* next = hero != nullptr ? hero->inventory.Get(nextNo) : nullptr;
   if (next == nullptr) {
     if (!TableManager::HasInstance() || TableManager::Instance()->Get<Item::ItemInfo>(nextNo) == nullptr) {
@@ -172,7 +172,7 @@ void PageEquipPromotion::OnBtnPromotion() {
     return;
   }
   // 2.
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   std::vector<LogGoodsData> records;
   Item::ItemData* next = hero != nullptr ? hero->inventory.PromotionItem(current->no, consumeCount, &records) : nullptr;
   if (next == nullptr) {

@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/battle_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "core/text_key.h"
@@ -24,11 +23,13 @@
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "ui/framework/game_scene.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_wealth_cost.h"
+#include "ui/hud/i_battle_scene.h"
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_item_upgrade_window.h"
 #include "ui/windows/inventory/equip_wealth_strip.h"
@@ -190,7 +191,7 @@ Item::ItemData* PageEquipSwitch::Source() const {
 
 void PageEquipSwitch::Refresh(Item::ItemData* itemData, std::optional<bool> upgradeSuccess) {
   PageEquip::Refresh(itemData, upgradeSuccess);
-  heroData = GameSceneManager::GetCurrentHeroData();
+  heroData = GameContext::GetCurrentHeroData();
   sourceNo = itemData != nullptr ? itemData->no : 0;
   sourceHeld = itemData != nullptr && heroData != nullptr && heroData->inventory.Get(sourceNo) == itemData;
   run_switch = false;
@@ -416,9 +417,7 @@ void PageEquipSwitch::UndoFailedSwitch() {
 }
 
 void PageEquipSwitch::OnBtnOpenList() {
-  if (!GameSceneManager::HasInstance() ||
-      dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene()) == nullptr)
-    return;
+  if (dynamic_cast<IBattleScene*>(GameContext::CurrentGameScene()) == nullptr) return;
   EquipWealthStrip::Hide();
   ItemSwitchManager::GetCandiateIdList(Source(), targetCandiateList);
   if (targetCandiateList.empty()) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/string_helper.h"
 #include "core/string_manager.h"
 #include "model/items/available_code.h"
@@ -267,7 +267,7 @@ void PageEquipTransfer::OnRequestSave() {
   auto* actionWindow = ui->GetActiveWidget<EquipItemUpgradeWindow>();
   auto* infoWindow = ui->GetActiveWidget<EqupItemInfoWindow>();
   // 2.
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   Item::ItemData* held = hero != nullptr && itemDataTarget != nullptr ? hero->inventory.Get(itemDataTarget->no) : nullptr;
   if (held != nullptr && held->count != 0) {
     if (actionWindow != nullptr) actionWindow->Refresh(std::any(held));

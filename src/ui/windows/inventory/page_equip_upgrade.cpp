@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/battle_scene.h"
-#include "app/scenes/game_scene_manager.h"
-#include "app/sound/sound_manager.h"
+#include "resources/resource_manager.h"
+#include "battle/world/battle_state.h"
+#include "core/game_context.h"
+#include "sound/sound_manager.h"
 #include "battle/characters/character_manager.h"
 #include "core/composite_format.h"
 #include "core/enum_helper.h"
@@ -22,11 +22,13 @@
 #include "model/player/hero_data.h"
 #include "platform/random.h"
 #include "ui/framework/server_wait_window.h"
+#include "ui/framework/game_scene.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_wealth_cost.h"
+#include "ui/hud/i_battle_scene.h"
 #include "ui/hud/ui_guide_quest.h"
 #include "ui/windows/inventory/equip_item_icon.h"
 #include "ui/windows/inventory/equip_wealth_strip.h"
@@ -106,7 +108,7 @@ GoodsType PageEquipUpgrade::UpgradeGemSubGoods() const {
 
 int64_t PageEquipUpgrade::GetHaveUpgradeGemSubCount(GoodsType& goodsType) const {
   goodsType = UpgradeGemSubGoods();
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   return hero != nullptr ? hero->wealth.Get(goodsType) : 0;
 }
 
@@ -323,7 +325,7 @@ void PageEquipUpgrade::OnBtnUpgradeConfirm() {
 
 void PageEquipUpgrade::StartUpgrade(std::shared_ptr<Price> price, bool withSceneLock) {
   upgradeApplied = false;
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   const bool animate = hero == nullptr || hero->optionInfo.EnableEnhanceAni();
   UI::UIManager* ui = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
   if (ui != nullptr && ui->uiGuideQuest != nullptr) ui->uiGuideQuest->Hide();
@@ -342,7 +344,7 @@ void PageEquipUpgrade::StartUpgrade(std::shared_ptr<Price> price, bool withScene
   }
   int spinner = 0;
   if (withSceneLock) {
-    blockId = GameSceneManager::SceneLock();
+    blockId = GameContext::SceneLock();
     spinner = UI::ServerWaitWindow::Pop();
   }
   ui->CreateWidgetAsync<ItemUpgradeFx>(
@@ -389,9 +391,9 @@ void PageEquipUpgrade::OnRequestSave() {
 }
 
 void PageEquipUpgrade::OnUpgaradeFxComplete() {
-  if (GameSceneManager::HasInstance() && dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene()) != nullptr)
+  if (dynamic_cast<IBattleScene*>(GameContext::CurrentGameScene()) != nullptr)
     if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->uiGuideQuest != nullptr)
-      UI::UIManager::Instance()->uiGuideQuest->Show(BattleScene::CurrentMapType());
+      UI::UIManager::Instance()->uiGuideQuest->Show(BattleState::CurrentMapType());
   run_upgrade = false;
   ItemUpgradeFx* fx = upgradeFx.Get();
   // After a refusal nothing changed: its notice has told the player, so no outcome is announced.
@@ -413,7 +415,7 @@ void PageEquipUpgrade::OnUpgaradeFxComplete() {
     callback(itemDataSelected, outcome);
   }
   if (blockId > 0) {
-    GameSceneManager::SceneUnlock(blockId);
+    GameContext::SceneUnlock(blockId);
     blockId = 0;
   }
 }

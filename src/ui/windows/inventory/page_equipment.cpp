@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "core/component_helper.h"
@@ -44,15 +44,16 @@ PageEquipment::~PageEquipment() = default;
 PageEquipment::PageEquipment(const PageEquipment& other)
     : platform::Component(other),
       equipRequestEventKey(other.equipRequestEventKey),
-      statRefreshEventKey(other.statRefreshEventKey) {}
+      statRefreshEventKey(other.statRefreshEventKey),
+      itemScrollPath(other.itemScrollPath) {}
 
 void PageEquipment::Awake() {
   platform::SceneNode* own = node();
   // 1.
+  if (itemScroll == nullptr && !itemScrollPath.empty()) itemScroll = UI::FindPart<UIInventoryItemScroll>(own, itemScrollPath);
   ComponentHelper::AutoLink(own, itemScroll, "Scroll View(item)");
   subCategoryDropDown = UI::FindPart<UI::UIDropDown>(own, "subCategoryDropDown");
   uiWealthFrame = UI::FindPart<UIWealthFrame>(own, "WealthFrame");
-  UI::BindClick(this, "btnPromotionAll", &PageEquipment::OnClickPromotionAll);
   const platform::ObjectRef<PageEquipment> self(this);
   // 2. One cell per slot, the first of each.
   for (UIEquipSlot* cell : own->GetComponentsInChildren<UIEquipSlot>(true)) {
@@ -124,14 +125,14 @@ void PageEquipment::Refresh() { Refresh(true); }
 void PageEquipment::Refresh(bool takeBackup) {
   Refresh(lastSelectMainType, false);
   if (!takeBackup) return;
-  if (HeroData* hero = GameSceneManager::GetCurrentHeroData()) hero->equip.CopyTo(equipBackup);
+  if (HeroData* hero = GameContext::GetCurrentHeroData()) hero->equip.CopyTo(equipBackup);
 }
 
 void PageEquipment::Refresh(ItemType main, bool force) {
   // 1.
   if (uiWealthFrame != nullptr) uiWealthFrame->ShowUIWealthExpansion(LIST_COMMON_TOP_UIWEALTH_EXPANSION);
   // 2.
-  heroData = GameSceneManager::GetCurrentHeroData();
+  heroData = GameContext::GetCurrentHeroData();
   if (itemScroll != nullptr) itemScroll->SetHeroData(heroData);
   // 3. The portrait is optional and this template has none. 4.
   RefreshStats();
@@ -183,7 +184,7 @@ void PageEquipment::RefreshSubType(ItemType type) {
   const std::vector<std::string>& options = UIHelper::GetSubTypeOptions(type, subTypeList_);
   const int count = static_cast<int>(options.size());
   SubType filter = SubType::None;
-  if (UserData* user = GameSceneManager::GetCurrentUserData()) {
+  if (UserData* user = GameContext::GetCurrentUserData()) {
     const GameOption::InvenFilter& stored = user->gameOption->invenFilter;
     if (const auto it = stored.find(type); it != stored.end()) filter = it->second;
   }
@@ -224,7 +225,7 @@ void PageEquipment::OnSubTypeChange(int selectedIndex) {
   if (selectedIndex < 0 || selectedIndex >= static_cast<int>(subTypeList_.size())) return;
   // 2.
   subType = subTypeList_[static_cast<size_t>(selectedIndex)];
-  if (UserData* user = GameSceneManager::GetCurrentUserData()) {
+  if (UserData* user = GameContext::GetCurrentUserData()) {
     user->gameOption->invenFilter[mainType] = subType;
     user->gameOption->SaveToLocal();
   }
@@ -242,7 +243,7 @@ EquipSlot PageEquipment::ItemTypeToActiveEquipSlot(ItemType type) const {
     case ItemType::Boot:
       return static_cast<EquipSlot>(static_cast<int>(type));
     case ItemType::Accessory: {
-      const HeroData* hero = heroData != nullptr ? heroData : GameSceneManager::GetCurrentHeroData();
+      const HeroData* hero = heroData != nullptr ? heroData : GameContext::GetCurrentHeroData();
       if (hero == nullptr) return EquipSlot::Accessory1;
       const auto wornAndHeld = [hero](EquipSlot slot) {
         const int32_t no = hero->equip.Get(slot);
@@ -340,7 +341,7 @@ void PageEquipment::OnGameEventEquipItem(GameEventEquipItemInfo* info) {
 }
 
 void PageEquipment::OnEquipItem(EquipSlot slot, ItemData* item) {
-  HeroData* hero = heroData != nullptr ? heroData : GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = heroData != nullptr ? heroData : GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   // 1.
   const int32_t itemNo = item != nullptr ? item->no : 0;
@@ -376,7 +377,7 @@ void PageEquipment::OnEquipItem(EquipSlot slot, ItemData* item) {
 bool PageEquipment::FoundItemData(const ItemData* item, bool next, ItemData*& found) {
   // 1.
   found = nullptr;
-  HeroData* hero = heroData != nullptr ? heroData : GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = heroData != nullptr ? heroData : GameContext::GetCurrentHeroData();
   if (item == nullptr || hero == nullptr) return false;
   // 2.
   hero->inventory.GetShowItemList(listSortNumberItemData, item->Type(), item->GetSubType(), ItemGrade::None);
@@ -402,7 +403,7 @@ bool PageEquipment::FoundItemData(const ItemData* item, bool next, ItemData*& fo
 }
 
 void PageEquipment::OnClickPromotionAll() {
-  HeroData* hero = heroData != nullptr ? heroData : GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = heroData != nullptr ? heroData : GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   // 1.
   std::vector<int32_t> promotable;
@@ -424,7 +425,7 @@ void PageEquipment::OnClickPromotionAll() {
 
 void PageEquipment::OnConfirmPromotionAll(UICommonPopup::Response response) {
   if (response != UICommonPopup::Response::Ok) return;
-  HeroData* hero = heroData != nullptr ? heroData : GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = heroData != nullptr ? heroData : GameContext::GetCurrentHeroData();
   // 3, 4.
   if (hero != nullptr && hero->PromotionItemAll(mainType)) NetworkManager::Instance()->ApplyToHeroStatData(nullptr, true);
 }
@@ -432,7 +433,7 @@ void PageEquipment::OnConfirmPromotionAll(UICommonPopup::Response response) {
 void PageEquipment::Hide() {
   // 1.
   lastSelectMainType = mainType;
-  HeroData* hero = heroData != nullptr ? heroData : GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = heroData != nullptr ? heroData : GameContext::GetCurrentHeroData();
   if (hero == nullptr) return;
   // 2.
   hero->inventory.RemoveNewMark(ItemGrade::Magic);

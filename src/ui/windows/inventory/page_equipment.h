@@ -6,7 +6,8 @@
 //
 // The template's parts: the UIEquipSlot, UIItemMainToggle and UIStatDescriptionNew components
 // below the page (in child order), "subCategoryDropDown" (UIDropDown), the list
-// "Scroll View(item)" (UIInventoryItemScroll), "WealthFrame" (UIWealthFrame), "btnPromotionAll".
+// "Scroll View(item)" (UIInventoryItemScroll, linked by the template as "itemScroll"),
+// "WealthFrame" (UIWealthFrame), "btnPromotionAll" (bound by the template to OnClickPromotionAll).
 // Template values: "equipRequestEvent" and "statRefreshEvent", the keys of the equipment-request
 // and the stat-refresh channels.
 #include <array>
@@ -95,6 +96,7 @@ class PageEquipment : public platform::Component {
 
   std::string equipRequestEventKey;
   std::string statRefreshEventKey;
+  std::string itemScrollPath;
 
   std::vector<UIItemMainToggle*> mainCategoryToggles;
   UI::UIDropDown* subCategoryDropDown = nullptr;

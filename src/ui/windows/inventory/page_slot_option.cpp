@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/composite_format.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/constant_data.h"
 #include "model/player/hero_data.h"
 #include "net/contents_type.h"
@@ -27,7 +27,7 @@
 namespace {
 
 HeroSlotOptionData* SlotOptions() {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   return hero != nullptr ? &hero->slotOptionInfo : nullptr;
 }
 
@@ -75,7 +75,7 @@ void PageSlotOption::Refresh() {
     listObjPresetLock[i]->SetActive(!preset->open);
   }
   ShowTab(options->SelectPreset());
-  if (HeroData* hero = GameSceneManager::GetCurrentHeroData()) diceCounter.ShowCount(hero->wealth.Get(GoodsType::Dice));
+  if (HeroData* hero = GameContext::GetCurrentHeroData()) diceCounter.ShowCount(hero->wealth.Get(GoodsType::Dice));
 }
 
 void PageSlotOption::Refresh(int32_t indexPreset) {
@@ -181,7 +181,7 @@ void PageSlotOption::OnConfirmAddPreset(bool confirm, std::shared_ptr<Spend> spe
     BackToActiveTab();
     return;
   }
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   int64_t price = 0;
   if (spend != nullptr)
     if (const auto it = spend->find(GoodsType::Gem); it != spend->end()) price = it->second;

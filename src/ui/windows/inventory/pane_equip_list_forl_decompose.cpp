@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "core/game_context.h"
+#include "model/player/zelra_statics.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
@@ -25,7 +25,7 @@
 namespace {
 
 Item::ItemData* HeldItem(int32_t no) {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   return hero != nullptr ? hero->inventory.Get(no) : nullptr;
 }
 
@@ -197,7 +197,7 @@ bool PaneEquipListForlDecompose::LockOf(const Item::ItemData* held, int32_t spar
     message = texts->GetText("break_choice");
     return true;
   }
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   const bool inUse = hero != nullptr && hero->equip.IsFitted(held->no) &&
                      held->level < ConstantDataTable::RestrictionLevelForDecompose();
   message = texts->GetText(inUse ? "ui_pet_shop_item_in_use" : "break_nothing");

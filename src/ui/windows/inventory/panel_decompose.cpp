@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/game_event_channels.h"
 #include "core/string_manager.h"
 #include "model/player/hero_data.h"
@@ -13,7 +13,7 @@
 #include "ui/framework/ui_parts.h"
 
 int64_t HeldBreakStones() {
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   return hero != nullptr ? hero->wealth.Get(GoodsType::BreakStone) : 0;
 }
 

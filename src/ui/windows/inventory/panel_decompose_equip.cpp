@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "model/items/growth_texts.h"
@@ -75,7 +75,7 @@ void PanelDecomposeEquip::PlayDecompose(int itemId, int decomposeCount) {
     if (toastKey != nullptr) UIAlert::Pop(toastKey);
     if (panelEquipList != nullptr) panelEquipList->Deselected(true);
   };
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   NetworkManager* net = NetworkManager::HasInstance() ? NetworkManager::Instance() : nullptr;
   // 1.
   if (NetworkManager::ContentLock(ContentsType::Break)) {

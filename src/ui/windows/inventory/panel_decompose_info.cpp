@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
@@ -59,7 +59,7 @@ void PanelDecomposeInfo::SetUi() {
     return;
   }
   // 4.
-  const HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  const HeroData* hero = GameContext::GetCurrentHeroData();
   Item::ItemData* held = hero != nullptr ? hero->inventory.Get(selectedItemId) : nullptr;
   if (held == nullptr || held->count == 0) {
     LogUtil::LogError("분해 조건이 만족하지 않습니다.");
@@ -99,7 +99,7 @@ void PanelDecomposeInfo::OnDecompose() { ShowConfirmPopup(); }
 
 void PanelDecomposeInfo::ShowConfirmPopup() {
   if (confirmPopup || !UI::UIManager::HasInstance()) return;
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   UICommonPopup* popup = UI::UIManager::Instance()->CreateWindow<UICommonPopup>(scene);
   if (popup == nullptr) return;
   confirmPopup = platform::ObjectRef<UICommonPopup>(popup);

@@ -4,7 +4,7 @@
 
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/enum_helper.h"
 #include "core/game_event_channels.h"
 #include "core/string_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/inventory/select_box_window.h"
 
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "core/composite_format.h"

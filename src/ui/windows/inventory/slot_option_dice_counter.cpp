@@ -3,12 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/game_event.h"
 #include "core/string_manager.h"
 #include "model/player/hero_data.h"
 #include "platform/scene_node.h"
-#include "platform/ui/button.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
 #include "ui/framework/ui_manager.h"
@@ -21,12 +20,6 @@ void SlotOptionDiceCounter::Bind(platform::Component* owner, std::function<void(
   sizeFitterTooltip = UI::FindPart<platform::ContentSizeFitter>(root, "Tooltip");
   imgFrameTooltip = UI::FindPart<platform::Image>(root, "Tooltip");
   txtTooltip = UI::FindPart<platform::Label>(root, "Tooltip/Text");
-  if (auto* button = UI::FindPart<platform::Button>(root, "btnDiceCount")) {
-    const platform::ObjectRef<platform::Component> self(owner);
-    button->onClick().AddListener([self, this] {
-      if (self.Get() != nullptr) ShowDiceCountToolTip();
-    });
-  }
   GameEventWealthChange* channel = UI::UIManager::HasInstance() ? UI::UIManager::Instance()->onChangeWealth : nullptr;
   if (channel != nullptr && onWealthChange) {
     platform::SceneNode* listenerNode = root->CreateChild("UpdateUiWealthExpansion");
@@ -51,7 +44,7 @@ void SlotOptionDiceCounter::UpdateUiWealthExpansion(const WealthChangeData& chan
 
 namespace {
 int64_t DiceHeld() {
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   return hero != nullptr ? hero->wealth.Get(GoodsType::Dice) : 0;
 }
 }  // namespace

@@ -2,8 +2,9 @@
 // The dice counter of the slot-option page and of the dice popup: the dice held, a tooltip that a
 // tap on the counter shows for a while, and the wealth-change channel that keeps the count.
 //
-// The owner's template parts: "txtDiceCount" (label), "btnDiceCount" (button), the bubble
-// "Tooltip" (Image and ContentSizeFitter) with its "Tooltip/Text" label.
+// The owner's template parts: "txtDiceCount" (label), "btnDiceCount" (button; the template binds it
+// to the owner's ShowDiceCountToolTip), the bubble "Tooltip" (Image and ContentSizeFitter) with its
+// "Tooltip/Text" label.
 #include <functional>
 
 #include "core/game_event_channels.h"

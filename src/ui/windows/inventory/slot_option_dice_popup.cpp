@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
+#include "model/player/zelra_statics.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/constant_data.h"
 #include "data/guide_quest_type.h"
 #include "model/items/equip_slot_names.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-HeroData* CurrentHero() { return GameSceneManager::GetCurrentHeroData(); }
+HeroData* CurrentHero() { return GameContext::GetCurrentHeroData(); }
 
 int64_t DiceHeld() {
   HeroData* hero = CurrentHero();
@@ -67,7 +67,7 @@ bool SlotOptionDicePopup::Show(int32_t indexPreset, EquipSlot equipSlot, std::fu
     UIAlert::Pop("content_lock_txt");
     return false;
   }
-  GameScene* scene = GameSceneManager::Instance()->CurrentScene();
+  GameScene* scene = GameContext::CurrentGameScene();
   if (scene == nullptr) return false;
   isLoading = true;
   ShowInfo info{indexPreset, equipSlot, std::move(callback)};
@@ -79,11 +79,11 @@ bool SlotOptionDicePopup::Show(int32_t indexPreset, EquipSlot equipSlot, std::fu
 void SlotOptionDicePopup::Awake() {
   using UI::FindPart;
   UI::UIWindow::Awake();
-  objBtnClose = UI::BindClick<UI::UIWidget>(this, "objBtnClose", &UI::UIWidget::OnClickClose);
-  objBtnInfo = UI::BindClick(this, "objBtnInfo", &SlotOptionDicePopup::OnBtnInfo);
-  objBtnDice = UI::BindClick(this, "objBtnDice", &SlotOptionDicePopup::OnBtnDice);
-  objBtnSave = UI::BindClick(this, "objBtnSave", &SlotOptionDicePopup::OnBtnConfirm);
-  objBtnStop = UI::BindClick(this, "objBtnStop", &SlotOptionDicePopup::OnBtnStop);
+  objBtnClose = FindPart<platform::Button>(node(), "objBtnClose");
+  objBtnInfo = FindPart<platform::Button>(node(), "objBtnInfo");
+  objBtnDice = FindPart<platform::Button>(node(), "objBtnDice");
+  objBtnSave = FindPart<platform::Button>(node(), "objBtnSave");
+  objBtnStop = FindPart<platform::Button>(node(), "objBtnStop");
   imgIcon = FindPart<platform::Image>(node(), "imgIcon");
   txtTitle = FindPart<platform::Label>(node(), "txtTitle");
   txtDicePrice = FindPart<platform::Label>(node(), "txtDicePrice");

@@ -1,8 +1,7 @@
 #include "ui/windows/inventory/ui_equip_slot.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/scene_node.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "ui/framework/toggle_object.h"
 #include "ui/framework/ui_item_icon.h"
@@ -18,16 +17,10 @@ void UIEquipSlot::Awake() {
     slotIcon->SetSprite(ResourceManager::Instance()->GetUISprite(slotIconNames[index]));
   if (equipItem != nullptr) {
     const platform::ObjectRef<UIEquipSlot> self(this);
+    // The template binds the icon's button to its OnClick.
     equipItem->SetOnClick([self](UIItemIcon*) {
       if (UIEquipSlot* alive = self.Get()) alive->OnClick();
     });
-    // A button on the icon's node is the tap.
-    if (auto* button = equipItem->node()->GetComponent<platform::Button>()) {
-      const platform::ObjectRef<UIItemIcon> icon(equipItem);
-      button->onClick().AddListener([icon] {
-        if (UIItemIcon* alive = icon.Get()) alive->OnClick();
-      });
-    }
   }
 }
 

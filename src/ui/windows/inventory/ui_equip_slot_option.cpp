@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/game_scene_manager.h"
+#include "resources/resource_manager.h"
+#include "core/game_context.h"
 #include "model/player/hero_data.h"
 #include "model/items/equip_slot_names.h"
 #include "platform/enum_names.h"
@@ -15,7 +15,6 @@ void UiEquipSlotOption::Awake() {
   imgIcon = UI::FindPart<platform::Image>(node(), "imgIcon");
   if (platform::SceneNode* lines = UI::FindNode(node(), "listSlotItem"))
     listSlotItem = lines->GetComponentsInChildren<UiEquipSlotOptionItem>(true);
-  UI::BindClick(this, "btnSelect", &UiEquipSlotOption::OnBtnSelect);
 }
 
 void UiEquipSlotOption::SetSlotIcon(platform::Image* image, EquipSlot equipSlot) {
@@ -27,7 +26,7 @@ void UiEquipSlotOption::Refresh(int32_t preset, EquipSlot slot, SelectCallback c
   indexPreset = preset;
   equipSlot = slot;
   callbackSelect = std::move(callback);
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   const HeroSlotOptionPresetEquipClassificationData* data =
       hero != nullptr ? hero->slotOptionInfo.GetPresetData(preset, slot) : nullptr;
   for (size_t i = 0; i < listSlotItem.size(); ++i) {

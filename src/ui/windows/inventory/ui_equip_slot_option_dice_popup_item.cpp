@@ -1,6 +1,6 @@
 #include "ui/windows/inventory/ui_equip_slot_option_dice_popup_item.h"
 
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "core/composite_format.h"
 #include "data/slot_option_data.h"
 #include "data/table_manager.h"

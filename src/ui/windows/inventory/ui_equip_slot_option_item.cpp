@@ -1,7 +1,7 @@
 #include "ui/windows/inventory/ui_equip_slot_option_item.h"
 
-#include "app/resources/resource_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "resources/resource_manager.h"
+#include "model/player/zelra_statics.h"
 #include "core/composite_format.h"
 #include "model/items/item_grade.h"
 #include "model/player/hero_slot_option_data.h"

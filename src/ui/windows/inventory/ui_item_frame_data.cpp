@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"

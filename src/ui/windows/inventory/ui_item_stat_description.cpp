@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/inventory/ui_upgrade_gem.h"
 
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"
 #include "ui/framework/ui_parts.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/inventory/ui_wealth_frame.h"
 
-#include "app/scenes/game_scene_manager.h"
+#include "core/game_context.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "model/player/hero_data.h"
@@ -18,7 +18,7 @@ void UIWealthFrame::Awake() {
 
 void UIWealthFrame::ShowUIWealthExpansion(std::span<const GoodsType> goods) {
   HideUIWealthExpansion();
-  HeroData* hero = GameSceneManager::GetCurrentHeroData();
+  HeroData* hero = GameContext::GetCurrentHeroData();
   const platform::ObjectRef<UIWealthFrame> self(this);
   for (size_t i = 0; i < goods.size() && i < listUiWealthCost.size(); ++i) {
     if (goods[i] == GoodsType::None) continue;

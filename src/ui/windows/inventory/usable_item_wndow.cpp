@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "battle/characters/character.h"
 #include "core/composite_format.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "data/guide_quest_type.h"
@@ -39,7 +39,7 @@
 namespace {
 
 GameScene* CurrentScene() {
-  return GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  return GameContext::CurrentGameScene();
 }
 
 template <class TWindow>

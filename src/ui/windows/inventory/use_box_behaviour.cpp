@@ -1,7 +1,7 @@
 #include "ui/windows/inventory/use_box_behaviour.h"
 
-#include "app/scenes/game_scene.h"
-#include "app/scenes/game_scene_manager.h"
+#include "ui/framework/game_scene.h"
+#include "core/game_context.h"
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"
 #include "core/composite_format.h"
@@ -26,7 +26,7 @@
 namespace {
 
 HeroData* CurrentHero() {
-  UserData* user = GameSceneManager::GetCurrentUserData();
+  UserData* user = GameContext::GetCurrentUserData();
   return user != nullptr ? user->hero.get() : nullptr;
 }
 
@@ -235,7 +235,7 @@ void UseBoxBehaviour::OnFinishSaveLock() {
   data.useItems = &useItemList;
   for (const Item::RewardItemData& used : useItemList) data.useCount += used.count;
   data.resultList = &totalResultList;
-  GameScene* scene = GameSceneManager::HasInstance() ? GameSceneManager::Instance()->CurrentScene() : nullptr;
+  GameScene* scene = GameContext::CurrentGameScene();
   if (scene == nullptr) return;
   if (useItemList.size() == 1)
     scene->CreateWidgetAsync<BoxUseResultWindow, ResultData>(data, nullptr);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/game_scene.h"
+#include "ui/framework/game_scene.h"
 
 #include "battle/characters/character_manager.h"
 #include "battle/characters/hero.h"

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "net/chat_panel.h"
 #include "ui/framework/ui_floating_wdget.h"
 
 class UIChatMessage;
 
-class UIChatWidget : public UI::UIFloatingWdget {
+class UIChatWidget : public UI::UIFloatingWdget, public ChatPanel {
  public:
   static constexpr const char* ClassName = "UIChatWidget";
   // The channel name keys by channel index, as the chat manager numbers the channels.
@@ -27,9 +28,9 @@ class UIChatWidget : public UI::UIFloatingWdget {
   static void SetFocusedChatInputField(bool focused) { focusedChatInputField = focused; }
 
   // One more line in the ring; the preview shows it too.
-  void ShowUiChatMessage(const std::string& message);
+  void ShowUiChatMessage(const std::string& message) override;
   // Hides every line and restarts the ring; the preview keeps its text.
-  void ClearListMessage();
+  void ClearListMessage() override;
   // A channel is ready: the lines cleared and its "connected" line shown ("[map name] " first for
   // the local channel).
   void OnConnectedChannel(int channelIndex);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/scenes/game_scene_manager.h"
-#include "app/scenes/sign_in_manager.h"
-#include "app/scenes/zelra_statics.h"
+#include "core/game_context.h"
+#include "ui/framework/game_scene.h"
+#include "model/player/zelra_statics.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "net/auth_manager.h"
@@ -14,6 +14,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_system_notice_popup.h"
+#include "ui/windows/meta/sign_out_channel.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void UiLoginPopup::OnConfirm() {
   if (confirming) return;
   confirming = true;
   const platform::ObjectRef<UiLoginPopup> self(this);
-  ZELRA::SignInManager::Instance()->Logout(
+  const bool asked = SignOutChannel::Logout(
       [self](bool success, const std::string&) {
         if (!success) {
           platform::Application::Quit();
@@ -72,6 +73,10 @@ void UiLoginPopup::OnConfirm() {
         });
       },
       false);
+  if (!asked) {
+    LogUtil::LogError("UiLoginPopup: no sign-in to sign out");
+    confirming = false;
+  }
 }
 
 void UiLoginPopup::OnSignedIn() {
@@ -84,10 +89,10 @@ void UiLoginPopup::OnSignedIn() {
   UISystemNoticePopup* notice = UISystemNoticePopup::Show(root);
   if (notice == nullptr) {
     // Without the notice the title scene still follows: the restart message waits there.
-    GameSceneManager::GoTitle();
+    GameContext::GoTitle();
     return;
   }
   restartNotice = platform::ObjectRef<UISystemNoticePopup>(notice);
-  notice->Open("", Text("notice_game_restart"), "", "", [](UISystemNoticePopup::Response) { GameSceneManager::GoTitle(); },
+  notice->Open("", Text("notice_game_restart"), "", "", [](UISystemNoticePopup::Response) { GameContext::GoTitle(); },
                Text("notice_go_title"), kRestartCountdownSeconds);
 }

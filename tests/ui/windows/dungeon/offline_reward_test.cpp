@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "app/scenes/plain_game_scene.h"
 #include "core/string_manager.h"
 #include "data/table_manager.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/resource_revision.h"
+#include "resources/resource_revision.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
 #include "model/items/reward_item_data.h"
@@ -91,7 +91,8 @@ class ItemWidgetsTest : public ItemWindowTest {
       {"name": "ImgEquipIcon", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
       {"name": "TxtLevel", "components": [{"type": "RectTransform"}, {"type": "Label"}]},
       {"name": "TxtCount", "components": [{"type": "RectTransform"}, {"type": "Label"}]},
-      {"name": "BtnSelect", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
+      {"name": "BtnSelect", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+        {"type": "EventBinding", "bindings": [{"event": "onClick", "component": "EquipItemIcon", "call": "OnBtnSelect"}]}]},
       {"name": "ObjImgLock", "active": false},
       {"name": "TxtLockMessage", "active": false, "components": [{"type": "RectTransform"}, {"type": "Label"}]}]})";
   }

@@ -12,7 +12,7 @@
 #include "battle/world/battle_scene_fixture.h"
 #include "core/composite_format.h"
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/item_upgrade_gem_data.h"
 #include "data/table_manager.h"
 #include "model/items/growth_texts.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/zelra_statics.h"
+#include "model/player/zelra_statics.h"
 #include "battle/world/battle_scene_fixture.h"
 #include "core/string_helper.h"
 #include "model/items/inventory_data.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/string_manager.h"
-#include "core/wealth.h"
+#include "model/player/wealth.h"
 #include "data/constant_data.h"
 #include "model/items/item_grade.h"
 #include "model/player/hero_data.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/string_manager.h"
-#include "core/cooltime_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/game_event_channels.h"
 #include "data/table_manager.h"
 #include "model/items/inventory_data.h"

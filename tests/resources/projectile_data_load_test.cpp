@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "battle/combat/projectile_data.h"
+#include "battle/world/battle_assets.h"
 #include "model/skills/active_skill_info.h"
 #include "model/skills/monster_skill_info.h"
 #include "platform/asset_catalog.h"
@@ -35,10 +36,10 @@ class ProjectileLoadTest : public platform_test::EngineTest {
 
   void AddProjectile(const std::string& folder, const std::string& name, const std::string& json) {
     content.Add(folder + name, "projectiles/" + folder + name + ".json", ProjectileData::TYPE_NAME, json,
-                {ResourceManager::PROJECTILE_LABEL});
+                {BattleAssets::PROJECTILE_LABEL});
   }
   bool LoadAll() {
-    const platform::RoutineHandle load = resources->StartRoutine(resources->LoadProjectileDatas());
+    const platform::RoutineHandle load = resources->StartRoutine(BattleAssets::LoadProjectileDatas(*resources));
     for (int i = 0; i < 10 && load.IsRunning(); ++i) Frames(1);
     return !load.IsRunning();
   }
@@ -56,22 +57,22 @@ TEST_F(ProjectileLoadTest, TheLabelLoadsOnceByFileNameAndTheFirstOfTwoNamesStays
   content.Add("projectile/stray", "projectiles/stray.json", ProjectileData::TYPE_NAME, "{}");
 
   platform::LogCapture log;
-  EXPECT_EQ(resources->GetProjectileData("arrow"), nullptr);
+  EXPECT_EQ(BattleAssets::GetProjectileData(*resources, "arrow"), nullptr);
   ASSERT_TRUE(LoadAll());
   EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"로드되지 않은 충돌체 정보 입니다. arrow",
                                                                   "duplicated projectile name ! name:arrow"}));
-  const ProjectileData* arrow = resources->GetProjectileData("arrow");
+  const ProjectileData* arrow = BattleAssets::GetProjectileData(*resources, "arrow");
   ASSERT_NE(arrow, nullptr);
   EXPECT_EQ(arrow->colliderRadius, 12.0f);  // "projectile/arrow" sorts before "projectile/other/arrow"
-  EXPECT_EQ(resources->GetProjectileData("stray"), nullptr);
+  EXPECT_EQ(BattleAssets::GetProjectileData(*resources, "stray"), nullptr);
   // The child rows are found by name, so the buff of a chain is seen.
-  EXPECT_TRUE(resources->GetProjectileData("fire")->HasBuffAction(true));
+  EXPECT_TRUE(BattleAssets::GetProjectileData(*resources, "fire")->HasBuffAction(true));
 
   // A filled table asks for nothing.
   Assets::HoldRequests(true);
   EXPECT_TRUE(LoadAll());
   EXPECT_TRUE(Assets::HeldAddresses().empty());
-  EXPECT_EQ(resources->GetProjectileData("arrow"), arrow);
+  EXPECT_EQ(BattleAssets::GetProjectileData(*resources, "arrow"), arrow);
 }
 
 TEST_F(ProjectileLoadTest, AFailedLoadEndsWithItsErrorLeavesNothingAndIsTriedAgain) {
@@ -80,12 +81,12 @@ TEST_F(ProjectileLoadTest, AFailedLoadEndsWithItsErrorLeavesNothingAndIsTriedAga
   platform::LogCapture log;
   ASSERT_TRUE(LoadAll());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "projectile list load fail2."));
-  EXPECT_EQ(resources->GetProjectileData("arrow"), nullptr);
+  EXPECT_EQ(BattleAssets::GetProjectileData(*resources, "arrow"), nullptr);
 
   content.Write("projectiles/projectile/broken.json", "{}");
   ASSERT_TRUE(LoadAll());
-  EXPECT_NE(resources->GetProjectileData("arrow"), nullptr);
-  EXPECT_NE(resources->GetProjectileData("broken"), nullptr);
+  EXPECT_NE(BattleAssets::GetProjectileData(*resources, "arrow"), nullptr);
+  EXPECT_NE(BattleAssets::GetProjectileData(*resources, "broken"), nullptr);
 }
 
 TEST_F(ProjectileLoadTest, TheSampleContentHoldsTheProjectilesTheSkillRowsName) {
@@ -95,7 +96,7 @@ TEST_F(ProjectileLoadTest, TheSampleContentHoldsTheProjectilesTheSkillRowsName) 
   platform::LogCapture log;
   ASSERT_TRUE(LoadAll());
   for (const char* name : {"skill_arrow", "skill_fireball", "skill_fireball_burst", "skill_shield", "mob_fireball"})
-    EXPECT_NE(resources->GetProjectileData(name), nullptr) << name;
+    EXPECT_NE(BattleAssets::GetProjectileData(*resources, name), nullptr) << name;
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
@@ -116,7 +117,7 @@ TEST_F(ProjectileLoadTest, SkillRowsFindTheirProjectileOnceItIsLoaded) {
   EXPECT_EQ(ActiveSkillTable::GetProjectileRangeString(&skill), "");
 
   ASSERT_TRUE(LoadAll());
-  ASSERT_EQ(skill.ProjectileInfo(), resources->GetProjectileData("fire"));
+  ASSERT_EQ(skill.ProjectileInfo(), BattleAssets::GetProjectileData(*resources, "fire"));
   // Knockback with Dash: the projectile asks its owner for an action.
   EXPECT_TRUE(skill.UseCharacterAction());
   EXPECT_EQ(skill.ProjectileHitAction(), ProjectileHitAction::Knockback | ProjectileHitAction::Dash);

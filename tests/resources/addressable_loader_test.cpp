@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/addressable_loader.h"
-#include "app_fixture.h"
+#include "resources/addressable_loader.h"
+#include "app/app_fixture.h"
 #include "platform/asset_catalog.h"
 #include "platform/content_network.h"
 #include "platform/log.h"

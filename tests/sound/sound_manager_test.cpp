@@ -1,6 +1,6 @@
 // Sound effects by type and name, the map's music and the pause rules, over clips loaded from
 // content and heard through the headless mixer.
-#include "app/sound/sound_manager.h"
+#include "sound/sound_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
-#include "app/sound/audio_manager.h"
-#include "app/sound/game_event_sfx_type.h"
+#include "resources/resource_manager.h"
+#include "sound/audio_manager.h"
+#include "sound/game_event_sfx_type.h"
 #include "data/loaded_tables.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"

@@ -1,4 +1,4 @@
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 
 #include "app/resources/content_types.h"
 #include "battle/characters/hero_fx_data.h"
+#include "battle/combat/projectile_data.h"
+#include "battle/world/battle_assets.h"
 #include "battle/world/game_config.h"
 #include "model/items/item_font_material_set.h"
 #include "platform/asset_catalog.h"
@@ -14,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/template_asset.h"
 #include "support/content_folder.h"
+#include "ui/framework/ui_item_assets.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
@@ -240,14 +243,14 @@ TEST_F(ResourceManagerTest, DataAssetsAreFoundByAddressAndType) {
               R"({"table": {"list": [{"key": "bow", "value": 1.5}]}, "defaultScale": {"x": 2, "y": 2, "z": 1}})");
   resources->LoadScriptableData("ui_data/item_icon_scale");
   Frames(1);
-  UIItemIconScaleData* scale = resources->GetUIItemIconScaleData();
+  UIItemIconScaleData* scale = UIItemAssets::GetUIItemIconScaleData(*resources);
   ASSERT_NE(scale, nullptr);
   EXPECT_EQ(scale->GetIconScale("bow"), platform::Vector3(1.5f, 1.5f, 1.0f));
   EXPECT_EQ(scale->GetIconScale("axe"), platform::Vector3(2, 2, 1));
   EXPECT_EQ(resources->GetScriptableData<UIItemFrameData>("ui_data/item_icon_scale"), nullptr);  // not that type
   platform::LogCapture log;
   resources->useLog = true;
-  EXPECT_EQ(resources->GetUIItemGradeData(), nullptr);
+  EXPECT_EQ(UIItemAssets::GetUIItemGradeData(*resources), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "해당 데이터를 찾을 수 없습니다. [ui_data/item_grade]"));
 }
 
@@ -306,17 +309,39 @@ TEST_F(ResourceManagerTest, LoadRunsTheMainBatchThenTheBattleBatch) {
                             resources->GetPetPrefab(), resources->GetProjectilePrefab(), resources->GetGoldPrefab(),
                             resources->GetGoodsPrefab(), resources->GetDropItemUsePrefab()})
     EXPECT_NE(prefab, nullptr);
-  ASSERT_NE(resources->GetGameConfig(), nullptr);
-  EXPECT_EQ(resources->GetGameConfig()->levelDamageMinLevel, 300);
-  ASSERT_NE(resources->GetHeroFxData(), nullptr);
-  EXPECT_EQ(resources->GetHeroFxData()->clipTable.size(), 6u);  // the asset keeps the defaults it does not set
-  ASSERT_NE(resources->GetUIItemGradeData(), nullptr);
-  EXPECT_EQ(resources->GetUIItemGradeData()->table.size(), 7u);  // an empty table gets the seven grades
-  EXPECT_EQ(resources->GetUIItemGradeData()->Item(ItemGrade::Rare), nullptr);
-  EXPECT_NE(resources->GetUIItemFrameData(), nullptr);
+  ASSERT_NE(BattleAssets::GetGameConfig(), nullptr);
+  EXPECT_EQ(BattleAssets::GetGameConfig()->levelDamageMinLevel, 300);
+  ASSERT_NE(BattleAssets::GetHeroFxData(), nullptr);
+  EXPECT_EQ(BattleAssets::GetHeroFxData()->clipTable.size(), 6u);  // the asset keeps the defaults it does not set
+  ASSERT_NE(UIItemAssets::GetUIItemGradeData(*resources), nullptr);
+  EXPECT_EQ(UIItemAssets::GetUIItemGradeData(*resources)->table.size(), 7u);  // an empty table gets the seven grades
+  EXPECT_EQ(UIItemAssets::GetUIItemGradeData(*resources)->Item(ItemGrade::Rare), nullptr);
+  EXPECT_NE(UIItemAssets::GetUIItemFrameData(*resources), nullptr);
   // The five start-up atlases are known by their names.
   EXPECT_EQ(resources->AtlasNameOf(Address::Atlas::UI_COMMON), "ui/common");
   EXPECT_EQ(resources->AtlasNameOf(Address::Atlas::MAP), "map");
+}
+
+TEST_F(ResourceManagerTest, AFloorsKeptAssetsGoWithTheManagerThatLoadedThem) {
+  content.Add("projectile/arrow", "projectiles/arrow.json", ProjectileData::TYPE_NAME, R"({"colliderRadius": 12})",
+              {BattleAssets::PROJECTILE_LABEL});
+  GameConfig config;
+  BattleAssets::SetGameConfig(&config);
+  const platform::RoutineHandle rows = resources->StartRoutine(BattleAssets::LoadProjectileDatas(*resources));
+  for (int i = 0; i < 10 && rows.IsRunning(); ++i) Frames(1);
+  ASSERT_EQ(BattleAssets::GetGameConfig(), &config);
+  ASSERT_NE(ProjectileData::Find("arrow"), nullptr);
+
+  platform::DestroyImmediate(resources->node());
+  EXPECT_EQ(BattleAssets::GetGameConfig(), nullptr);
+  EXPECT_EQ(ProjectileData::Find("arrow"), nullptr);  // the rows went with their manager
+  // A new manager starts without them.
+  resources = ResourceManager::Instance();
+  ASSERT_NE(resources, nullptr);
+  EXPECT_EQ(BattleAssets::GetGameConfig(), nullptr);
+  platform::LogCapture log;
+  EXPECT_EQ(BattleAssets::GetProjectileData(*resources, "arrow"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "로드되지 않은 충돌체 정보 입니다. arrow"));
 }
 
 TEST_F(ResourceManagerTest, TheSampleContentLoads) {
@@ -327,7 +352,7 @@ TEST_F(ResourceManagerTest, TheSampleContentLoads) {
   for (int i = 0; i < 20 && load.IsRunning(); ++i) Frames(1);
   EXPECT_FALSE(load.IsRunning());
 
-  GameConfig* config = resources->GetGameConfig();
+  GameConfig* config = BattleAssets::GetGameConfig();
   ASSERT_NE(config, nullptr);
   EXPECT_EQ(config->levelDamageMinLevel, 600);
   ASSERT_EQ(config->levelDamageRate.size(), 3u);
@@ -335,23 +360,23 @@ TEST_F(ResourceManagerTest, TheSampleContentLoads) {
   EXPECT_EQ(config->levelDamageRate[0].monsterNameColor, platform::Color(1, 0.2f, 0.2f, 1));
   EXPECT_EQ(config->levelDamageRateChapter7.size(), 3u);
 
-  HeroFxData* fx = resources->GetHeroFxData();
+  HeroFxData* fx = BattleAssets::GetHeroFxData();
   ASSERT_NE(fx, nullptr);
   ASSERT_EQ(fx->gradeList.size(), 2u);
   EXPECT_EQ(fx->gradeList[0].grade, ItemGrade::Legend2);  // highest threshold first
   EXPECT_EQ(fx->clipTable.at(4).fgClipName, "item_effect_red_in");
   EXPECT_EQ(fx->clipTable.at(4).r.bgClipName, "item_effect_red_r");
 
-  UIItemFrameData* frames = resources->GetUIItemFrameData();
+  UIItemFrameData* frames = UIItemAssets::GetUIItemFrameData(*resources);
   ASSERT_NE(frames, nullptr);
   ASSERT_NE(frames->Item(ItemGrade::Rare), nullptr);
   EXPECT_EQ(frames->Item(ItemGrade::Rare)->clipName, "frame_rare");
   EXPECT_FLOAT_EQ(frames->Item(ItemGrade::Rare)->clipDelay, -1.0f);
   EXPECT_EQ(frames->Item(ItemGrade::None), nullptr);
-  ASSERT_NE(resources->GetUIItemGradeData(), nullptr);
-  EXPECT_EQ(*resources->GetUIItemGradeData()->Item(ItemGrade::Legend2), "grade_mark_legend2");
-  ASSERT_NE(resources->GetUIItemIconScaleData(), nullptr);
-  EXPECT_EQ(resources->GetUIItemIconScaleData()->GetIconScale("icon_bow_01"), platform::Vector3(1.2f, 1.2f, 1));
+  ASSERT_NE(UIItemAssets::GetUIItemGradeData(*resources), nullptr);
+  EXPECT_EQ(*UIItemAssets::GetUIItemGradeData(*resources)->Item(ItemGrade::Legend2), "grade_mark_legend2");
+  ASSERT_NE(UIItemAssets::GetUIItemIconScaleData(*resources), nullptr);
+  EXPECT_EQ(UIItemAssets::GetUIItemIconScaleData(*resources)->GetIconScale("icon_bow_01"), platform::Vector3(1.2f, 1.2f, 1));
   resources->LoadScriptableData("ui_data/item_font_material_set");
   Frames(1);
   const auto* fonts = resources->GetScriptableData<ItemFontMaterialSet>("ui_data/item_font_material_set");

@@ -1,3 +1,5 @@
+// EnumHelper<>: the game's enumerations it dispatches on by simple name. The list names the
+// subsystems' types, so it is defined on their floor, not beside the generic helper.
 #include "core/enum_helper.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 // The music and sound-effect pools on the manual clock, heard through the headless mixer.
-#include "app/sound/audio_manager.h"
+#include "sound/audio_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,18 @@
 // resource manager, over a content folder of each test's own.
 #include <gtest/gtest.h>
 
-#include "app/resources/asset_set.h"
+#include "resources/asset_set.h"
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "model/items/reward_item_data.h"
+#include "model/items/reward_sprites.h"
 #include "platform/animation/skeleton_data.h"
 #include "platform/asset_catalog.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
 #include "platform/template_asset.h"
 #include "support/content_folder.h"
+#include "ui/framework/ui_item_assets.h"
 
 namespace {
 
@@ -261,15 +263,15 @@ TEST_F(ResourceKindsTest, TheSampleContentHoldsTheKindsTheGameAsksFor) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 
   // The UI data's pictures resolve in the UI atlas.
-  const platform::Sprite* badge = resources->GetItemGradeSprite(ItemGrade::Rare);
+  const platform::Sprite* badge = UIItemAssets::GetItemGradeSprite(*resources, ItemGrade::Rare);
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->name, "grade_mark_rare");
-  const auto [frameBg, frameFg] = resources->GetItemFrameSprites(ItemGrade::Rare);
+  const auto [frameBg, frameFg] = UIItemAssets::GetItemFrameSprites(*resources, ItemGrade::Rare);
   ASSERT_NE(frameBg, nullptr);
   ASSERT_NE(frameFg, nullptr);
   EXPECT_EQ(frameBg->name, "frame_bg_rare");
   EXPECT_EQ(frameFg->name, "frame_fg_rare");
-  EXPECT_EQ(resources->GetItemGradeSprite(ItemGrade::None), nullptr);  // no picture for no grade
+  EXPECT_EQ(UIItemAssets::GetItemGradeSprite(*resources, ItemGrade::None), nullptr);  // no picture for no grade
 }
 
 TEST_F(ResourceKindsTest, RewardSpritesAreResolvedThroughTheCache) {
@@ -280,17 +282,17 @@ TEST_F(ResourceKindsTest, RewardSpritesAreResolvedThroughTheCache) {
   resources->LoadAtals("atlas/new_hero");
   Frames(2);
   Item::RewardItemData reward;
-  EXPECT_TRUE(resources->GetRewardSprites(reward).empty());  // a record without icons
+  EXPECT_TRUE(Item::GetRewardSprites(*resources, reward).empty());  // a record without icons
   reward.icons = Item::RewardItemData::SpriteList{{Item::RewardItemData::UI_ATLAS, "icon_gold"}};
   reward.bodyIcons = Item::RewardItemData::SpriteList{{Item::RewardItemData::HERO_SKIN_ATLAS, "body_1"},
                                                       {Item::RewardItemData::HERO_SKIN_ATLAS, "body_9"},
                                                       {"atlas/pet", "cat"}};
-  const std::vector<const platform::Sprite*> icons = resources->GetRewardSprites(reward);
+  const std::vector<const platform::Sprite*> icons = Item::GetRewardSprites(*resources, reward);
   ASSERT_EQ(icons.size(), 1u);
   ASSERT_NE(icons[0], nullptr);
   EXPECT_EQ(icons[0]->name, "icon_gold");
   platform::LogCapture log;
-  const std::vector<const platform::Sprite*> body = resources->GetRewardSprites(reward, true);
+  const std::vector<const platform::Sprite*> body = Item::GetRewardSprites(*resources, reward, true);
   ASSERT_EQ(body.size(), 3u);
   ASSERT_NE(body[0], nullptr);
   EXPECT_EQ(body[0]->name, "body_1");

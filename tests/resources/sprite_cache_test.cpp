@@ -1,6 +1,6 @@
 // Sprites by atlas and name through the cache: the other atlases' search, the fallback image, the
 // late-binding requests and the real sprite size.
-#include "app/resources/sprite_atlas_resource_cache.h"
+#include "resources/sprite_atlas_resource_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/resources/content_types.h"
-#include "app/resources/resource_manager.h"
+#include "resources/resource_manager.h"
 #include "platform/asset_catalog.h"
 #include "platform/engine_fixture.h"
 #include "platform/log.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -17,6 +18,13 @@
 
 namespace app {
 
+namespace {
+
+// The setting naming the fallback font file (the window's Debian default without it).
+constexpr const char* kFallbackFontVariable = "RPG_FALLBACK_FONT";
+
+}  // namespace
+
 std::unique_ptr<WindowRun> WindowRun::Open(const LaunchOptions& options, platform::Engine& engine, platform::FramePump& pump,
                                            const std::string& contentFolder) {
   platform::Screen::SetResolution(options.windowWidth, options.windowHeight);
@@ -27,6 +35,8 @@ std::unique_ptr<WindowRun> WindowRun::Open(const LaunchOptions& options, platfor
   std::error_code ec;
   const std::filesystem::path font = std::filesystem::path(contentFolder) / "fonts" / "dejavu_sans.ttf";
   if (std::filesystem::is_regular_file(font, ec)) windowOptions.defaultFontFile = font.string();
+  // The font of the characters the content's fonts lack (Hangul); set empty for none.
+  if (const char* fallback = std::getenv(kFallbackFontVariable)) windowOptions.fallbackFontFile = fallback;
   std::string error;
   std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::Open(windowOptions, engine.keyboard(), &error);
   if (!window) {

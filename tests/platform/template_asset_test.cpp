@@ -44,7 +44,7 @@ constexpr const char* kWindow = R"({
     {"name": "Background", "components": [{"type": "Image", "color": [0, 0, 0, 0.5], "imageType": "Filled", "fillAmount": 0.5}]},
     {"name": "Panel", "active": false, "position": [10, 20], "scale": [2, 2, 1],
      "children": [
-       {"name": "Title", "components": [{"type": "Label", "text": "Hello", "fontSize": 24, "color": [1, 0, 0]}]},
+       {"name": "Title", "components": [{"type": "Label", "text": "Hello", "fontSize": 24, "color": [1, 0, 0], "alignment": "MiddleRight"}]},
        {"name": "Ok", "components": [{"type": "Button", "interactable": false, "enabled": false}]},
        {"name": "Bar", "components": [{"type": "Slider", "minValue": 0, "maxValue": 10, "value": 4, "wholeNumbers": true}]}
      ]}
@@ -67,6 +67,7 @@ TEST_F(TemplateAssetTest, ReadsATreeAndInstantiatesDeepCopies) {
   EXPECT_EQ(title->text(), "Hello");
   EXPECT_FLOAT_EQ(title->fontSize(), 24.0f);
   EXPECT_EQ(title->color(), platform::Color(1, 0, 0, 1));
+  EXPECT_EQ(title->alignment(), platform::TextAnchor::MiddleRight);
   const platform::Button* ok = tmpl->Find("Panel/Ok")->GetComponent<platform::Button>();
   EXPECT_FALSE(ok->interactable());
   EXPECT_FALSE(ok->enabled());
@@ -98,6 +99,7 @@ TEST_F(TemplateAssetTest, ErrorsNameTheNodeAndTheMember) {
       {R"({"name": "W", "components": [{"type": "RectTransform", "pivot": [1]}]})", "W: RectTransform.pivot"},
       {R"({"name": "W", "children": [{"name": "A", "position": "here"}]})", "W/A: position"},
       {R"({"name": "W", "components": [{"speed": 1}]})", "needs a \"type\""},
+      {R"({"name": "W", "components": [{"type": "Label", "alignment": "Centre"}]})", "alignment: unknown alignment \"Centre\""},
   };
   for (const Case& c : cases) {
     try {

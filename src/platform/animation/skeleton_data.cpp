@@ -25,6 +25,11 @@ void SkeletonSkin::AddSkin(const SkeletonSkin& other) {
   for (const Entry& entry : other.entries_) SetAttachment(entry.slot, entry.attachment);
 }
 
+const SkeletonAttachmentData* SkeletonData::FindAttachment(const std::string& name) const {
+  const auto found = attachments_.find(name);
+  return found != attachments_.end() ? &found->second : nullptr;
+}
+
 void SkeletonAnimation::IndexEvents() {
   eventsByTime.clear();
   for (size_t t = 0; t < timelines.size(); ++t) {
@@ -111,7 +116,17 @@ void ReadPoseData(const AssetJson& skeleton, SkeletonData& data, const std::stri
       const std::string slotName = RequiredText(attachment, "slot", where + ": an attachment");
       const int slot = data.FindSlot(slotName);
       if (slot < 0) throw AssetFormatError(where + ": no slot " + slotName);
-      skin.SetAttachment(slot, RequiredText(attachment, "name", where + ": an attachment"));
+      const std::string name = RequiredText(attachment, "name", where + ": an attachment");
+      if (attachment.contains("width") || attachment.contains("height")) {
+        const std::string at = where + ": attachment " + name;
+        SkeletonAttachmentData shown{OptionalText(attachment, "image", at), OptionalNumber(attachment, "width", at),
+                                     OptionalNumber(attachment, "height", at), OptionalNumber(attachment, "x", at),
+                                     OptionalNumber(attachment, "y", at)};
+        if (shown.width < 0.0f || shown.height < 0.0f) throw AssetFormatError(at + ": a negative size");
+        if (shown.image.empty()) shown.image = name;
+        data.SetAttachmentData(name, std::move(shown));
+      }
+      skin.SetAttachment(slot, name);
     }
     data.AddSkin(std::move(skin));
   }
@@ -137,8 +152,17 @@ AssetJson WritePoseData(const SkeletonData& data) {
   AssetJson skins = AssetJson::array();
   for (const SkeletonSkin& skin : data.skins()) {
     AssetJson attachments = AssetJson::array();
-    for (const SkeletonSkin::Entry& entry : skin.entries())
-      attachments.push_back({{"slot", data.slots()[static_cast<size_t>(entry.slot)].name}, {"name", entry.attachment}});
+    for (const SkeletonSkin::Entry& entry : skin.entries()) {
+      AssetJson written = {{"slot", data.slots()[static_cast<size_t>(entry.slot)].name}, {"name", entry.attachment}};
+      if (const SkeletonAttachmentData* shown = data.FindAttachment(entry.attachment)) {
+        written["image"] = shown->image;
+        written["width"] = shown->width;
+        written["height"] = shown->height;
+        written["x"] = shown->x;
+        written["y"] = shown->y;
+      }
+      attachments.push_back(std::move(written));
+    }
     skins.push_back({{"name", skin.name()}, {"attachments", std::move(attachments)}});
   }
   json["skins"] = std::move(skins);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/asset.h"
@@ -71,6 +72,19 @@ struct SkeletonSlotData {
   std::string attachment;
 };
 
+// What an attachment shows: the image (a sprite name; the attachment's own name when the data
+// gives none) and its size, centred at an offset from its slot's bone, in skeleton units. Given in
+// a skin's attachment entry: {"slot": "body", "name": "body/red", "width": 52, "height": 70, "x": 0,
+// "y": 4, "image": "body/red"}.
+struct SkeletonAttachmentData {
+  std::string image;
+  float width = 0.0f;
+  float height = 0.0f;
+  float x = 0.0f;
+  float y = 0.0f;
+  bool operator==(const SkeletonAttachmentData&) const = default;
+};
+
 struct SkeletonBounds {
   float x = 0.0f;
   float y = 0.0f;
@@ -120,6 +134,8 @@ class SkeletonData {
   int FindSlot(const std::string& name) const;
   // The skin of that name, or nullptr.
   const SkeletonSkin* FindSkin(const std::string& name) const;
+  // The image and size of the attachment of that name, or nullptr when the data gives it none.
+  const SkeletonAttachmentData* FindAttachment(const std::string& name) const;
 
   void AddAnimation(SkeletonAnimation animation) {
     animation.IndexEvents();
@@ -130,6 +146,10 @@ class SkeletonData {
   void AddSlot(SkeletonSlotData slot) { slots_.push_back(std::move(slot)); }
   void AddSkin(SkeletonSkin skin) { skins_.push_back(std::move(skin)); }
   void SetBounds(SkeletonBounds bounds) { bounds_ = bounds; }
+  // Gives (or replaces) the attachment's image and size.
+  void SetAttachmentData(const std::string& name, SkeletonAttachmentData attachment) {
+    attachments_[name] = std::move(attachment);
+  }
 
  private:
   std::vector<SkeletonAnimation> animations_;
@@ -137,6 +157,7 @@ class SkeletonData {
   std::vector<SkeletonSlotData> slots_;
   std::vector<SkeletonSkin> skins_;
   SkeletonBounds bounds_;
+  std::unordered_map<std::string, SkeletonAttachmentData> attachments_;
 };
 
 class SkeletonDataAsset : public Asset {

@@ -216,12 +216,22 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
           entry.order = order;
           entry.groupOrder = grouped ? groupOrder : order;
           DrawItem& item = entry.item;
-          // Attachments carry no size in the data: each is half the skeleton's bounds.
-          item.rect = Rect{at.x, at.y, bounds.width / 2.0f * std::fabs(scale.x), bounds.height / 2.0f * std::fabs(scale.y)};
           item.rotation = rotation + bone.worldRotation();
           item.flipX = scale.x < 0.0f;
           item.color = color;
-          item.pictureName = attachment;
+          if (const SkeletonAttachmentData* shown = data.FindAttachment(attachment)) {
+            // At its size, its centre offset from the bone along the bone's turn.
+            const float radians = bone.worldRotation() * 3.14159265f / 180.0f;
+            const float cs = std::cos(radians), sn = std::sin(radians);
+            const Vector3 centre = node.TransformPoint(
+                {bone.worldX() + shown->x * cs - shown->y * sn, bone.worldY() + shown->x * sn + shown->y * cs, 0.0f});
+            item.rect = Rect{centre.x, centre.y, shown->width * std::fabs(scale.x), shown->height * std::fabs(scale.y)};
+            item.pictureName = shown->image;
+          } else {
+            // Data without the attachment's size: half the skeleton's bounds at the bone.
+            item.rect = Rect{at.x, at.y, bounds.width / 2.0f * std::fabs(scale.x), bounds.height / 2.0f * std::fabs(scale.y)};
+            item.pictureName = attachment;
+          }
           item.node = &node;
           any = true;
         }
@@ -308,6 +318,7 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, co
         item.color.a *= alpha;
         item.sprite = image->sprite();
         if (item.sprite != nullptr) item.pictureName = item.sprite->name;
+        item.missingPicture = item.sprite == nullptr && image->color() == Color::white();
         item.node = &node;
         if (image->type() == Image::Type::Filled) {
           item.fillMethod = image->fillMethod();
@@ -333,6 +344,7 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, co
         item.richText = label->richText();
         item.fontSize = label->fontSize();
         item.font = label->font();
+        item.alignment = label->alignment();
         item.label = label;
         item.node = &node;
       }

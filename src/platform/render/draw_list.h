@@ -8,7 +8,8 @@
 // skipped.
 //
 // World items are sprite renderers with a sprite and skeleton instances (each slot's attachment as
-// a quad at its bone, else the skeleton's bounds), ordered by sorting layer and order (a sorting
+// a quad of its image and size about its bone, half the skeleton's bounds at the bone when the
+// data gives it no size; without any attachment the skeleton's bounds), ordered by sorting layer and order (a sorting
 // group above a node sorts its whole subtree), then hierarchy. A node's layer, for the camera's
 // culling mask, is that of the nearest collider on it or above it (Default without one).
 //
@@ -22,6 +23,7 @@
 #include "platform/math_types.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text_anchor.h"
 
 namespace platform {
 
@@ -49,6 +51,9 @@ struct DrawItem {
   // no texture (the sprite's, or the skeleton attachment's).
   const Sprite* sprite = nullptr;
   std::string pictureName;
+  // A UI image left without its picture: no sprite and the plain opaque white of an image nobody
+  // coloured, which would show as a white box. The back end marks it as missing.
+  bool missingPicture = false;
   // A filled image: horizontal and vertical fills are already cut into `rect` (and `uv`); radial ones
   // keep the whole rectangle with the method and the amount for the back end.
   bool radialFill = false;
@@ -61,6 +66,7 @@ struct DrawItem {
   bool richText = false;
   float fontSize = 0.0f;
   const FontAsset* font = nullptr;
+  TextAnchor alignment = TextAnchor::UpperLeft;
   const Label* label = nullptr;
   // The node that made the item.
   const SceneNode* node = nullptr;

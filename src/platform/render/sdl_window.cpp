@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/engine.h"
@@ -14,6 +15,7 @@
 #include "platform/services/application.h"
 #include "platform/ui/font_asset.h"
 #include "platform/ui/sprite_renderer.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -69,6 +71,46 @@ std::vector<uint32_t> CodePoints(const std::string& text) {
     i += length;
   }
   return out;
+}
+
+// A picture missing at run time: the node's path, once a run, however many frames draw it.
+void LogMissingPicture(const SceneNode* node) {
+  static std::unordered_set<std::string> logged;
+  std::string path;
+  for (const SceneNode* at = node; at != nullptr; at = at->parent()) path = path.empty() ? at->name() : at->name() + "/" + path;
+  if (path.empty()) path = "(unnamed image)";
+  if (logged.insert(path).second) Log::Warning("missing sprite: " + path);
+}
+
+// Magenta crossed out in black: nothing a picture of the game is drawn in.
+void DrawMissingMark(SDL_Renderer* renderer, const SDL_FRect& target, uint8_t alpha) {
+  SDL_SetRenderDrawColor(renderer, 255, 0, 255, alpha);
+  SDL_RenderFillRectF(renderer, &target);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
+  const float right = target.x + target.w - 1.0f, bottom = target.y + target.h - 1.0f;
+  SDL_RenderDrawLineF(renderer, target.x, target.y, right, bottom);
+  SDL_RenderDrawLineF(renderer, target.x, bottom, right, target.y);
+}
+
+// The label's runs placed by its alignment in its rectangle.
+std::vector<TextRun> AlignedLayout(const DrawItem& item) {
+  std::vector<TextRun> runs = LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color);
+  AlignRuns(runs, item.fontSize, item.rect.width, item.rect.height, item.alignment);
+  return runs;
+}
+
+// The surface, or in its place one squeezed to that width when it is wider; nullptr when that fails.
+SDL_Surface* Squeezed(SDL_Surface* surface, int maxWidth) {
+  if (surface == nullptr || maxWidth >= surface->w) return surface;
+  SDL_Surface* squeezed = maxWidth > 0 ? SDL_CreateRGBSurfaceWithFormat(0, maxWidth, surface->h, 32, surface->format->format) : nullptr;
+  SDL_Rect to{0, 0, maxWidth, surface->h};
+  if (squeezed != nullptr &&
+      (SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) != 0 || SDL_BlitScaled(surface, nullptr, squeezed, &to) != 0)) {
+    SDL_FreeSurface(squeezed);
+    squeezed = nullptr;
+  }
+  SDL_FreeSurface(surface);
+  return squeezed;
 }
 
 }  // namespace
@@ -268,6 +310,15 @@ void SdlWindow::Draw() {
 }
 
 void SdlWindow::DrawQuad(const DrawItem& item) {
+  if (item.missingPicture) {
+    const uint8_t alpha = Byte(item.color.a);
+    if (alpha == 0) return;
+    LogMissingPicture(item.node);
+    SetFillBlend(SDL_BLENDMODE_BLEND);
+    const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
+    DrawMissingMark(renderer_, SDL_FRect{item.rect.x, top, item.rect.width, item.rect.height}, alpha);
+    return;
+  }
   SDL_Texture* texture = nullptr;
   int textureWidth = 0, textureHeight = 0;
   if (item.sprite != nullptr && !item.sprite->texture.empty()) {
@@ -449,7 +500,7 @@ void SdlWindow::DrawText(const DrawItem& item) {
   bool reuse = false;
   LaidOutText& laid = Layout(item, file, reuse);
   if (!reuse) {
-    for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
+    for (const TextRun& run : AlignedLayout(item)) {
       const uint32_t rgba = (uint32_t{Byte(run.color.r)} << 24) | (uint32_t{Byte(run.color.g)} << 16) |
                             (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
       if ((rgba & 0xFFu) == 0) continue;
@@ -469,6 +520,7 @@ void SdlWindow::DrawText(const DrawItem& item) {
 
 bool SdlWindow::LaidOutText::Matches(const DrawItem& item, const std::string& fontFile) {
   if (valid && text == item.text && richText == item.richText && fontSize == item.fontSize && width == item.rect.width &&
+      height == item.rect.height && alignment == item.alignment &&
       color == item.color && file == fontFile)
     return true;
   valid = true;
@@ -476,6 +528,8 @@ bool SdlWindow::LaidOutText::Matches(const DrawItem& item, const std::string& fo
   richText = item.richText;
   fontSize = item.fontSize;
   width = item.rect.width;
+  height = item.rect.height;
+  alignment = item.alignment;
   color = item.color;
   file = fontFile;
   runs.clear();
@@ -500,10 +554,18 @@ void SdlWindow::DrawBitmapText(const DrawItem& item, const FontAsset& font) {
     const float scale = item.fontSize / static_cast<float>(font.pointSize);
     const float advance = item.fontSize / 2.0f;
     const auto missing = font.glyphs.find(static_cast<uint32_t>('?'));
-    for (const TextRun& run : LayoutText(item.text, item.richText, item.fontSize, item.rect.width, item.color)) {
+    for (const TextRun& run : AlignedLayout(item)) {
       float x = run.x;
       for (uint32_t code : CodePoints(run.text)) {
         auto glyph = font.glyphs.find(code);
+        if (glyph == font.glyphs.end() && code != ' ') {
+          if (CachedText* drawn = FallbackGlyph(code, item.fontSize, run.color)) {
+            const float w = static_cast<float>(drawn->width);
+            laid.runs.push_back({drawn, x + (advance - w) / 2.0f, run.y, w});
+            x += advance;
+            continue;
+          }
+        }
         if (glyph == font.glyphs.end()) glyph = missing;
         if (glyph != font.glyphs.end() && code != ' ') {
           const FontAsset::Glyph& g = glyph->second;
@@ -526,6 +588,23 @@ void SdlWindow::DrawBitmapText(const DrawItem& item, const FontAsset& font) {
   }
   SDL_SetTextureColorMod(atlas, 255, 255, 255);
   SDL_SetTextureAlphaMod(atlas, 255);
+  // Characters from the fallback font.
+  for (const LaidOutText::Run& run : laid.runs) {
+    run.text->lastUsed = frame_;
+    const SDL_FRect target{item.rect.x + run.x, top + run.y, run.width, static_cast<float>(run.text->height)};
+    SDL_RenderCopyF(renderer_, run.text->texture, nullptr, &target);
+  }
+}
+
+SdlWindow::CachedText* SdlWindow::FallbackGlyph(uint32_t code, float fontSize, const Color& color) {
+  const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+  TTF_Font* fallback = FallbackFont(size);
+  if (fallback == nullptr || TTF_GlyphIsProvided32(fallback, code) == 0) return nullptr;
+  std::string text;
+  AppendUtf8(text, static_cast<char32_t>(code));
+  const uint32_t rgba = (uint32_t{Byte(color.r)} << 24) | (uint32_t{Byte(color.g)} << 16) | (uint32_t{Byte(color.b)} << 8) |
+                        uint32_t{Byte(color.a)};
+  return Text(options_.fallbackFontFile, size, rgba, text, static_cast<int>(fontSize / 2.0f));
 }
 
 _TTF_Font* SdlWindow::Font(const std::string& file, int size) {
@@ -536,6 +615,81 @@ _TTF_Font* SdlWindow::Font(const std::string& file, int size) {
   if (font == nullptr) Log::Error("font " + file + " could not be opened: " + TTF_GetError());
   fonts_.emplace(key, font);
   return font;
+}
+
+_TTF_Font* SdlWindow::FallbackFont(int size) {
+  if (fallbackMissing_ || options_.fallbackFontFile.empty()) return nullptr;
+  const std::string key = options_.fallbackFontFile + "#" + std::to_string(size);
+  if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  TTF_Font* font = TTF_OpenFont(options_.fallbackFontFile.c_str(), size);
+  if (font == nullptr) {
+    // Once for the whole run, not once a size: the texts draw as without it.
+    fallbackMissing_ = true;
+    Log::Warning("fallback font " + options_.fallbackFontFile + " could not be opened (" + TTF_GetError() +
+                 "): characters the fonts lack show as missing glyphs");
+    return nullptr;
+  }
+  fonts_.emplace(key, font);
+  return font;
+}
+
+SDL_Surface* SdlWindow::RenderWithFallback(_TTF_Font* font, int size, const std::string& text, uint32_t rgba, int maxWidth) {
+  const SDL_Color color{static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16), static_cast<uint8_t>(rgba >> 8),
+                        static_cast<uint8_t>(rgba)};
+  // Pieces of one font each: the font's characters, and those it lacks that the fallback has.
+  struct Piece {
+    TTF_Font* font;
+    std::string text;
+    int characters;
+  };
+  std::vector<Piece> pieces;
+  TTF_Font* fallback = nullptr;
+  bool looked = false;
+  for (uint32_t code : CodePoints(text)) {
+    TTF_Font* use = font;
+    if (TTF_GlyphIsProvided32(font, code) == 0) {
+      if (!looked) fallback = FallbackFont(size);
+      looked = true;
+      if (fallback != nullptr && fallback != font && TTF_GlyphIsProvided32(fallback, code) != 0) use = fallback;
+    }
+    if (pieces.empty() || pieces.back().font != use) pieces.push_back({use, {}, 0});
+    AppendUtf8(pieces.back().text, static_cast<char32_t>(code));
+    ++pieces.back().characters;
+  }
+  if (pieces.size() <= 1 && (pieces.empty() || pieces.front().font == font)) return TTF_RenderUTF8_Blended(font, text.c_str(), color);
+  // Side by side on one baseline, as high as the tallest font needs above and below it. Each piece
+  // is squeezed into its own characters' share of the width, so wide Hangul leaves the font's
+  // characters as they draw alone.
+  std::vector<std::pair<SDL_Surface*, int>> made;
+  int width = 0, above = 0, below = 0;
+  int64_t total = 0, before = 0;
+  for (const Piece& piece : pieces) total += piece.characters;
+  for (const Piece& piece : pieces) {
+    const int share = static_cast<int>(maxWidth * (before + piece.characters) / total - maxWidth * before / total);
+    before += piece.characters;
+    SDL_Surface* surface = Squeezed(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), color), share);
+    if (surface == nullptr) continue;
+    const int ascent = TTF_FontAscent(piece.font);
+    made.push_back({surface, ascent});
+    width += surface->w;
+    above = std::max(above, ascent);
+    below = std::max(below, surface->h - ascent);
+  }
+  SDL_Surface* joined = width > 0 && above + below > 0
+                            ? SDL_CreateRGBSurfaceWithFormat(0, width, above + below, 32, SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
+  if (joined != nullptr) SDL_FillRect(joined, nullptr, 0);
+  int x = 0;
+  for (auto& [surface, ascent] : made) {
+    if (joined != nullptr) {
+      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+      SDL_Rect to{x, above - ascent, surface->w, surface->h};
+      SDL_BlitSurface(surface, nullptr, joined, &to);
+    }
+    x += surface->w;
+    SDL_FreeSurface(surface);
+  }
+  return joined;
 }
 
 SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text,
@@ -556,23 +710,10 @@ SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32
   CachedText made;
   made.lastUsed = frame_;
   if (TTF_Font* font = Font(file, size)) {
-    const SDL_Color color{static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16), static_cast<uint8_t>(rgba >> 8),
-                          static_cast<uint8_t>(rgba)};
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color)) {
+    if (SDL_Surface* surface = RenderWithFallback(font, size, text, rgba, maxWidth)) {
       // Squeezed once here rather than by every frame's copy: the software renderer's scaled blend
       // is several times slower than its plain one.
-      if (maxWidth < surface->w) {
-        SDL_Surface* squeezed =
-            maxWidth > 0 ? SDL_CreateRGBSurfaceWithFormat(0, maxWidth, surface->h, 32, surface->format->format) : nullptr;
-        SDL_Rect to{0, 0, maxWidth, surface->h};
-        if (squeezed != nullptr && (SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) != 0 ||
-                                    SDL_BlitScaled(surface, nullptr, squeezed, &to) != 0)) {
-          SDL_FreeSurface(squeezed);
-          squeezed = nullptr;
-        }
-        SDL_FreeSurface(surface);
-        surface = squeezed;
-      }
+      surface = Squeezed(surface, maxWidth);
       if (surface != nullptr) {
         made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         made.width = surface->w;

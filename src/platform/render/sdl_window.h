@@ -7,8 +7,9 @@
 // apart without art. A texture that fails to load is logged once and drawn as such a quad. Texts are laid
 // out with the headless labels' fixed metric (each character half the font size wide, each line
 // one font size high), so a windowed run places text as the tests measure it; the glyphs come from
-// the label's font (a TTF file, or a bitmap font's atlas) or the default TTF font, and characters
-// a font lacks show as its missing glyph (a bitmap font's "?").
+// the label's font (a TTF file, or a bitmap font's atlas) or the default TTF font. Characters a
+// font lacks come from the fallback font (Hangul), and those both lack show as the font's missing
+// glyph (a bitmap font's "?").
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Surface;
 struct _TTF_Font;
 
 namespace platform {
@@ -68,12 +70,17 @@ class WindowInput {
 
 class SdlWindow {
  public:
+  // Debian's fonts-nanum: Hangul, which the content's fonts lack.
+  static constexpr const char* kDefaultFallbackFontFile = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
   struct Options {
     int width = 1280;
     int height = 720;
     std::string title = "rpg";
     // The font labels without their own font draw with (a TTF file).
     std::string defaultFontFile;
+    // The TTF file the characters a label's font lacks are drawn from (a bitmap font's too); empty
+    // for none. When it cannot be opened those show as the font's missing glyph, logged once.
+    std::string fallbackFontFile = kDefaultFallbackFontFile;
     // Where the sprites' texture files are found.
     std::string contentFolder;
     bool vsync = true;
@@ -126,6 +133,8 @@ class SdlWindow {
     bool richText = false;
     float fontSize = 0.0f;
     float width = 0.0f;
+    float height = 0.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
     Color color;
     std::string file;
     std::vector<Run> runs;
@@ -162,6 +171,14 @@ class SdlWindow {
   // The run's text, squeezed to `maxWidth` pixels when it is wider.
   CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text, int maxWidth);
   void DropUnusedTexts();
+  // The fallback font at that size; nullptr without one.
+  _TTF_Font* FallbackFont(int size);
+  // The text in the font (0xRRGGBBAA), the characters it lacks from the fallback font when it has
+  // them; squeezed to `maxWidth` when it mixes the two.
+  SDL_Surface* RenderWithFallback(_TTF_Font* font, int size, const std::string& text, uint32_t rgba, int maxWidth);
+  // A bitmap font's missing character from the fallback font, squeezed to its cell; nullptr when
+  // the fallback lacks it too.
+  CachedText* FallbackGlyph(uint32_t code, float fontSize, const Color& color);
 
   Options options_;
   SDL_Window* window_ = nullptr;
@@ -190,6 +207,8 @@ class SdlWindow {
   std::unordered_map<const Label*, LaidOutText> layouts_;
   LaidOutText scratchLayout_;
   std::string fallbackFont_;
+  // The fallback font file could not be opened (logged once): no more tries.
+  bool fallbackMissing_ = false;
   // nullptr for a file that failed to load (logged once).
   std::unordered_map<std::string, SDL_Texture*> textures_;
 };

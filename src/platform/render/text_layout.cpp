@@ -1,6 +1,8 @@
 #include "platform/render/text_layout.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -141,6 +143,35 @@ std::vector<TextRun> LayoutText(const std::string& text, bool richText, float fo
     }
   }
   return runs;
+}
+
+void AlignRuns(std::vector<TextRun>& runs, float fontSize, float width, float height, TextAnchor alignment) {
+  if (runs.empty() || fontSize <= 0.0f) return;
+  const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+  const float advance = fontSize / 2.0f;
+  float lastLine = 0.0f;
+  for (const TextRun& run : runs) lastLine = std::max(lastLine, run.y);
+  if (row != 0) {
+    const float block = lastLine + fontSize;
+    const float dy = std::round((height - block) * (row == 1 ? 0.5f : 1.0f));
+    for (TextRun& run : runs) run.y += dy;
+  }
+  if (column == 0) return;
+  // Runs come line by line, left to right.
+  for (size_t first = 0; first < runs.size();) {
+    size_t end = first;
+    while (end < runs.size() && runs[end].y == runs[first].y) ++end;
+    float right = 0.0f;
+    for (size_t r = end; r > first && right == 0.0f; --r) {
+      const TextRun& run = runs[r - 1];
+      const size_t kept = run.text.find_last_not_of(' ');
+      if (kept == std::string::npos) continue;
+      right = run.x + static_cast<float>(run.characters - static_cast<int>(run.text.size() - 1 - kept)) * advance;
+    }
+    const float dx = std::round((width - right) * (column == 1 ? 0.5f : 1.0f));
+    for (size_t r = first; r < end; ++r) runs[r].x += dx;
+    first = end;
+  }
 }
 
 }  // namespace platform

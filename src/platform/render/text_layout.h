@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/ui/text_anchor.h"
 
 namespace platform {
 
@@ -22,5 +23,10 @@ struct TextRun {
 };
 
 std::vector<TextRun> LayoutText(const std::string& text, bool richText, float fontSize, float width, Color color);
+
+// Moves laid-out runs to the alignment in a rectangle of that size: each line across by its own
+// width (trailing spaces left out), the block of lines up and down by its height, in whole pixels.
+// A text larger than the rectangle passes it on the far side(s) from the anchor.
+void AlignRuns(std::vector<TextRun>& runs, float fontSize, float width, float height, TextAnchor alignment);
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// A text label: text, rich-text flag, colour, font size, font and font material. Headless it keeps
+// A text label: text, rich-text flag, colour, font size, font, font material and alignment. Headless it keeps
 // state only; its preferred size comes from a fixed metric (each character half the font size wide,
 // each line one font size high; rich-text tags take no room, except inside a "<noparse>" span,
 // where they are text) so layout behaves the same on every machine.
@@ -11,6 +11,7 @@
 #include "platform/ui/font_asset.h"
 #include "platform/ui/font_material.h"
 #include "platform/ui/layout_element.h"
+#include "platform/ui/text_anchor.h"
 
 namespace platform {
 
@@ -41,6 +42,10 @@ class Label : public Component, public ILayoutElement {
   const FontMaterial* fontMaterial() const { return fontMaterial_; }
   void SetFontMaterial(const FontMaterial* material) { fontMaterial_ = material; }
 
+  // Where the text's lines sit in the rectangle, across and up and down.
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+
   float minWidth() const override { return 0.0f; }
   float minHeight() const override { return 0.0f; }
   float preferredWidth() const override;
@@ -53,6 +58,7 @@ class Label : public Component, public ILayoutElement {
   float fontSize_ = 36.0f;
   const FontAsset* font_ = nullptr;
   const FontMaterial* fontMaterial_ = nullptr;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 // then vertically, children before parents. Headless: geometry only.
 #include "platform/component.h"
 #include "platform/math_types.h"
+#include "platform/ui/text_anchor.h"
 
 namespace platform {
 
@@ -17,12 +18,6 @@ struct RectOffset {
   float right = 0.0f;
   float top = 0.0f;
   float bottom = 0.0f;
-};
-
-enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
 };
 
 class LayoutGroup : public Component {

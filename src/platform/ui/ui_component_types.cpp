@@ -37,12 +37,12 @@ Image::Type ImageType(const std::string& name) {
   throw AssetFormatError("imageType: unknown image type \"" + name + "\"");
 }
 
-TextAnchor Alignment(const std::string& name) {
+TextAnchor Alignment(const std::string& name, const char* property) {
   static constexpr const char* kNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                            "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
   for (int i = 0; i < 9; ++i)
     if (name == kNames[i]) return static_cast<TextAnchor>(i);
-  throw AssetFormatError("childAlignment: unknown alignment \"" + name + "\"");
+  throw AssetFormatError(std::string(property) + ": unknown alignment \"" + name + "\"");
 }
 
 void ReadLayoutGroup(LayoutGroup& group, const AssetJson& p) {
@@ -52,7 +52,7 @@ void ReadLayoutGroup(LayoutGroup& group, const AssetJson& p) {
   }
   ReadProperty(p, "spacing", group.spacing);
   std::string alignment;
-  if (ReadProperty(p, "childAlignment", alignment)) group.childAlignment = Alignment(alignment);
+  if (ReadProperty(p, "childAlignment", alignment)) group.childAlignment = Alignment(alignment, "childAlignment");
   ReadProperty(p, "childControlWidth", group.childControlWidth);
   ReadProperty(p, "childControlHeight", group.childControlHeight);
   ReadProperty(p, "childForceExpandWidth", group.childForceExpandWidth);
@@ -104,6 +104,8 @@ void RegisterUIComponentTypes() {
     if (ReadProperty(p, "color", color)) label.SetColor(color);
     float size = 0.0f;
     if (ReadProperty(p, "fontSize", size)) label.SetFontSize(size);
+    std::string alignment;
+    if (ReadProperty(p, "alignment", alignment)) label.SetAlignment(Alignment(alignment, "alignment"));
   });
   ComponentTypes::Register<Button>("Button", [](Button& button, const AssetJson& p) {
     bool flag = true;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../engine_fixture.h"
+#include "platform/animation/skeleton_data.h"
+#include "platform/animation/skeleton_instance.h"
 #include "platform/camera_rig.h"
 #include "platform/physics/collider2d.h"
 #include "platform/ui/canvas.h"
@@ -144,6 +146,50 @@ TEST_F(DrawListTest, DrawsTheWorldThroughTheMainCameraThenTheCanvasesInOrder) {
   const platform::DrawList asleep = Build();
   ASSERT_EQ(asleep.items().size(), 4u);
   EXPECT_EQ(asleep.items()[0].node, panel);
+}
+
+// Skeleton attachments draw at the size and image their data gives, about their bone and turned
+// with it; one without a size falls back to half the skeleton's bounds at its bone.
+TEST_F(DrawListTest, SkeletonAttachmentsDrawAtTheirOwnSizeAboutTheirBone) {
+  SceneNode* cameraNode = engine->CreateNode("camera");
+  cameraNode->SetLocalPosition({100.0f, 50.0f, -10.0f});
+  cameraNode->AddComponent<platform::Camera>()->isMain = true;
+  cameraNode->AddComponent<platform::CameraBrain>()->orthographicSize = 360.0f;
+  platform::SkeletonDataAsset asset;
+  asset.ReadAssetText(R"({"name": "doll", "skeleton": {"bounds": {"x": -20, "y": 0, "width": 40, "height": 60},
+    "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10, "rotation": 90}],
+    "slots": [{"name": "body", "bone": "root", "attachment": "body_red"}, {"name": "hand", "bone": "arm", "attachment": "fist"},
+              {"name": "hat", "bone": "root", "attachment": "cap"}],
+    "skins": [{"name": "default", "attachments": [
+      {"slot": "body", "name": "body_red", "image": "body/red", "width": 20, "height": 30, "y": 15},
+      {"slot": "hand", "name": "fist", "width": 8, "height": 6, "x": 4},
+      {"slot": "hat", "name": "cap"}]}]}})");
+  SceneNode* doll = engine->CreateNode("doll");
+  doll->SetLocalPosition({100.0f, 50.0f, 0.0f});
+  doll->SetLocalScale({2.0f, 2.0f, 1.0f});
+  auto* instance = doll->AddComponent<platform::SkeletonInstance>();
+  instance->skeletonDataAsset = &asset;
+  instance->manualUpdate = true;
+  instance->Initialize(false);
+  ASSERT_TRUE(instance->valid());
+  const platform::DrawList list = Build();
+  std::vector<const DrawItem*> parts;
+  for (const DrawItem& item : list.items())
+    if (item.node == doll) parts.push_back(&item);
+  ASSERT_EQ(parts.size(), 3u);
+  // One unit a pixel, the doll twice its size, the screen's centre at (100, 50).
+  EXPECT_EQ(parts[0]->pictureName, "body/red");
+  EXPECT_EQ(parts[0]->rect, (Rect{620.0f, 360.0f, 40.0f, 60.0f}));
+  EXPECT_EQ(parts[0]->rotation, 0.0f);
+  // The arm's bone at (10, 0) turned a quarter: the fist's 4 along it lies 4 up.
+  EXPECT_EQ(parts[1]->pictureName, "fist");
+  EXPECT_NEAR(parts[1]->rect.x, 652.0f, 1e-3f);
+  EXPECT_NEAR(parts[1]->rect.y, 362.0f, 1e-3f);
+  EXPECT_NEAR(parts[1]->rect.width, 16.0f, 1e-3f);
+  EXPECT_NEAR(parts[1]->rect.height, 12.0f, 1e-3f);
+  EXPECT_NEAR(parts[1]->rotation, 90.0f, 1e-3f);
+  EXPECT_EQ(parts[2]->pictureName, "cap");
+  EXPECT_EQ(parts[2]->rect, (Rect{620.0f, 330.0f, 40.0f, 60.0f}));
 }
 
 TEST_F(DrawListTest, NestedCanvasesThatOverrideTheOrderDrawInTheirOwnTurn) {

@@ -9,9 +9,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "../engine_fixture.h"
+#include "platform/log.h"
 #include "platform/render/text_layout.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
@@ -48,6 +50,44 @@ TEST(TextLayoutTest, ColoursBreaksAndPlainSpansInTheFixedMetric) {
   EXPECT_EQ(runs[2].characters, 4);
   // Without rich text the tags are text.
   EXPECT_EQ(platform::LayoutText("<br>", false, 20.0f, 500.0f, white).front().text, "<br>");
+}
+
+TEST(TextLayoutTest, AlignsEachLineByItsOwnWidthAndTheBlockByItsHeight) {
+  using platform::TextAnchor;
+  // 20 px font, 10 px a character, in a 100 x 100 rectangle: "abc" (30 px, its wrapped space
+  // left out) over "de" (20 px), a block 40 px high.
+  struct Case {
+    TextAnchor alignment;
+    float x0, x1, y0;
+  };
+  const Case cases[] = {
+      {TextAnchor::UpperLeft, 0.0f, 0.0f, 0.0f},      {TextAnchor::UpperCenter, 35.0f, 40.0f, 0.0f},
+      {TextAnchor::UpperRight, 70.0f, 80.0f, 0.0f},   {TextAnchor::MiddleLeft, 0.0f, 0.0f, 30.0f},
+      {TextAnchor::MiddleCenter, 35.0f, 40.0f, 30.0f}, {TextAnchor::LowerRight, 70.0f, 80.0f, 60.0f},
+  };
+  for (const Case& c : cases) {
+    std::vector<TextRun> runs = platform::LayoutText("abc <br>de", true, 20.0f, 100.0f, Color::white());
+    platform::AlignRuns(runs, 20.0f, 100.0f, 100.0f, c.alignment);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].x, c.x0) << static_cast<int>(c.alignment);
+    EXPECT_EQ(runs[1].x, c.x1) << static_cast<int>(c.alignment);
+    EXPECT_EQ(runs[0].y, c.y0) << static_cast<int>(c.alignment);
+    EXPECT_EQ(runs[1].y, c.y0 + 20.0f) << static_cast<int>(c.alignment);
+  }
+  // Runs of one line in two colours move together.
+  std::vector<TextRun> runs = platform::LayoutText("ab<color=#FF0000>cd</color>", true, 20.0f, 100.0f, Color::white());
+  platform::AlignRuns(runs, 20.0f, 100.0f, 20.0f, TextAnchor::MiddleRight);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].x, 60.0f);
+  EXPECT_EQ(runs[1].x, 80.0f);
+  EXPECT_EQ(runs[1].y, 0.0f);
+  // Two lines in a rectangle one line high stand out above and below it alike.
+  runs = platform::LayoutText("ab cd", false, 20.0f, 30.0f, Color::white());
+  platform::AlignRuns(runs, 20.0f, 30.0f, 20.0f, TextAnchor::MiddleCenter);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].x, 5.0f);
+  EXPECT_EQ(runs[0].y, -10.0f);
+  EXPECT_EQ(runs[1].y, 10.0f);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
@@ -465,12 +505,186 @@ TEST_F(WindowTest, ABitmapFontDrawsItsGlyphsInTheRunsColourAndRedrawsWhenTheText
   EXPECT_EQ(count(0xFFFF0000u), 400u);
   window->Present(*engine);
   EXPECT_EQ(count(0xFFFF0000u), 400u);
-  // A character the font lacks shows its missing glyph, 4 x 20 pixels.
-  label->SetText("<color=#FF0000>A\xEA\xB0\x80</color>");
+  // A character no font has (U+0378, unassigned) shows its missing glyph, 4 x 20 pixels.
+  label->SetText("<color=#FF0000>A\xCD\xB8</color>");
   window->Present(*engine);
   EXPECT_EQ(count(0xFFFF0000u), 280u);
   label->SetFont(nullptr);
   std::remove(atlas.c_str());
+}
+
+// Hangul, which the content's fonts lack, comes from the fallback font, for a TTF and a bitmap
+// font alike; without it (none set, or its file missing) the texts draw as before.
+TEST_F(WindowTest, CharactersTheFontLacksComeFromTheFallbackFont) {
+  const std::string hangulFont = platform::SdlWindow::kDefaultFallbackFontFile;
+  if (!std::filesystem::is_regular_file(hangulFont))
+    GTEST_SKIP() << "no Hangul font at " << hangulFont << ": scripts/setup installs fonts-nanum";
+  // A bitmap font of one white block 'A' and a '?' bar.
+  const std::string atlas = ::testing::TempDir() + "window_fallback_font.bmp";
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(picture, nullptr);
+  SDL_FillRect(picture, nullptr, 0xFFFFFFFFu);
+  ASSERT_EQ(SDL_SaveBMP(picture, atlas.c_str()), 0);
+  SDL_FreeSurface(picture);
+  platform::FontAsset blocks;
+  blocks.name = "blocks";
+  blocks.atlasFile = atlas;
+  blocks.pointSize = 10;
+  blocks.glyphs[static_cast<uint32_t>('A')] = {0, 0, 5, 10, 5.0f};
+  blocks.glyphs[static_cast<uint32_t>('?')] = {10, 0, 2, 10, 10.0f};
+
+  platform::SceneNode* textNode = buttonNode->parent()->GetChild(1);
+  auto* label = textNode->GetComponent<platform::Label>();
+  label->SetFontSize(20.0f);
+  label->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  const std::string bag = "\xEA\xB0\x80\xEB\xB0\xA9";      // 가방
+  const std::string swapped = "\xEB\xB0\xA9\xEA\xB0\x80";  // 방가
+  const std::string nowhere = "\xCD\xB8\xCD\xB8";             // U+0378 twice: in no font
+  platform::Rect rect;
+  const auto draw = [&](const std::string& text) {
+    label->SetText(text);
+    window->Present(*engine);
+    return Area(*window, rect);
+  };
+  // Pixels of those columns of the label redder than the background (a cell is 10 columns).
+  const auto ink = [&](const std::vector<uint32_t>& area, int fromColumn, int toColumn) {
+    const size_t columns = static_cast<size_t>(static_cast<int>(rect.x + rect.width) - static_cast<int>(rect.x));
+    size_t n = 0;
+    for (size_t i = 0; i < area.size(); ++i) {
+      const int x = static_cast<int>(i % columns);
+      n += x >= fromColumn && x < toColumn && ((area[i] >> 16) & 0xFFu) > 0x60u;
+    }
+    return n;
+  };
+  const struct {
+    const char* name;
+    const platform::FontAsset* font;
+  } fonts[] = {{"default TTF", nullptr}, {"bitmap", &blocks}};
+  for (const auto& f : fonts) {
+    SCOPED_TRACE(f.name);
+    label->SetFont(f.font);
+    Reopen({});
+    engine->RunFrame(1.0f / 60.0f);
+    FirstPresent();
+    rect = window->drawList().FindByNode(textNode)->rect;
+    const std::vector<uint32_t> korean = draw(bag), none = draw(nowhere);
+    // Two glyphs of their own, in the two cells: not two missing-glyph boxes, which would not
+    // tell the order apart.
+    EXPECT_NE(korean, none);
+    EXPECT_NE(korean, draw(swapped));
+    EXPECT_GT(ink(korean, 0, 10), 20u);
+    EXPECT_GT(ink(korean, 10, 20), 20u);
+    EXPECT_EQ(ink(korean, 20, 400), 0u);
+    // The font keeps its own characters: a Hangul next to one leaves its cell as it was alone.
+    const std::vector<uint32_t> own = draw("A"), mixed = draw("A" + bag.substr(0, 3));
+    const size_t columns = static_cast<size_t>(static_cast<int>(rect.x + rect.width) - static_cast<int>(rect.x));
+    for (size_t i = 0; i < own.size(); ++i) {
+      if (i % columns >= 10) continue;
+      ASSERT_EQ(mixed[i], own[i]) << "pixel " << i;
+    }
+    EXPECT_GT(ink(mixed, 10, 20), 20u);
+
+    // No fallback, or one whose file is missing: both show the missing glyph as before, the
+    // missing file logged once however many texts and sizes want it.
+    for (const std::string& file : {std::string(), ::testing::TempDir() + "no_such_font.ttf"}) {
+      SCOPED_TRACE(file);
+      platform::LogCapture log;
+      platform::SdlWindow::Options options;
+      options.fallbackFontFile = file;
+      Reopen(options);
+      FirstPresent();
+      EXPECT_EQ(draw(bag), none);
+      label->SetFontSize(30.0f);
+      draw(swapped);
+      label->SetFontSize(20.0f);
+      size_t warnings = 0;
+      for (const std::string& line : log.Texts(platform::LogLevel::Warning)) warnings += line.find(file) != std::string::npos;
+      EXPECT_EQ(warnings, file.empty() ? 0u : 1u);
+      EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+    }
+  }
+  label->SetFont(nullptr);
+  std::remove(atlas.c_str());
+}
+
+// A label's ink lands where its alignment puts it, and changing only the alignment redraws it.
+TEST_F(WindowTest, ALabelsTextFollowsItsAlignmentInItsRectangle) {
+  using platform::TextAnchor;
+  platform::SceneNode* textNode = buttonNode->parent()->GetChild(1);
+  auto* label = textNode->GetComponent<platform::Label>();
+  // Two characters of 10 px in a 400 x 60 rectangle: a 20 x 20 block.
+  label->SetText("HH");
+  label->SetFontSize(20.0f);
+  label->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  const TextAnchor anchors[] = {TextAnchor::UpperLeft,  TextAnchor::UpperCenter,  TextAnchor::UpperRight,
+                                TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight,
+                                TextAnchor::LowerLeft,  TextAnchor::LowerCenter,  TextAnchor::LowerRight};
+  bool first = true;
+  for (TextAnchor anchor : anchors) {
+    label->SetAlignment(anchor);
+    engine->RunFrame(1.0f / 60.0f);
+    if (first) {
+      FirstPresent();
+      first = false;
+    } else {
+      window->Present(*engine);
+    }
+    const platform::Rect rect = window->drawList().FindByNode(textNode)->rect;
+    ASSERT_EQ(rect.width, 400.0f);
+    ASSERT_EQ(rect.height, 60.0f);
+    const std::vector<uint32_t> area = Area(*window, rect);
+    int left = 400, right = -1, top = 60, bottom = -1;
+    for (size_t i = 0; i < area.size(); ++i) {
+      const uint32_t p = area[i];
+      if (((p >> 16) & 0xFFu) > 0x80u && ((p >> 8) & 0xFFu) < 0x40u) {
+        const int x = static_cast<int>(i % 400), y = static_cast<int>(i / 400);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_GE(right, 0) << "no ink at alignment " << static_cast<int>(anchor);
+    // The ink's middle within a few pixels of its cell's: 10, 200 or 390 across; 10, 30 or 50 down.
+    const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+    EXPECT_NEAR((left + right) / 2.0, 10.0 + 190.0 * column, 5.0) << static_cast<int>(anchor);
+    EXPECT_NEAR((top + bottom) / 2.0, 10.0 + 20.0 * row, 6.0) << static_cast<int>(anchor);
+  }
+}
+
+// An image nobody gave a picture shows as a magenta mark, logged once however many frames draw
+// it; a coloured image without one stays a plain fill of its colour.
+TEST_F(WindowTest, AnImageWithoutItsPictureDrawsAMagentaMarkAndIsLoggedOnce) {
+  platform::SceneNode* canvas = buttonNode->parent();
+  platform::SceneNode* lost = engine->CreateNode("lost_icon", canvas);
+  lost->AddComponent<platform::RectTransform>()->SetSizeDelta({60.0f, 40.0f});
+  lost->GetComponent<platform::RectTransform>()->SetAnchoredPosition({300.0f, 200.0f});
+  lost->AddComponent<platform::Image>();
+  platform::LogCapture log;
+  engine->RunFrame(1.0f / 60.0f);
+  FirstPresent();
+  window->Present(*engine);
+  window->Present(*engine);
+  const platform::Rect rect = window->drawList().FindByNode(lost)->rect;
+  const std::vector<uint32_t> area = Area(*window, rect);
+  ASSERT_EQ(area.size(), 60u * 40u);
+  size_t magenta = 0, dark = 0;
+  for (uint32_t p : area) {
+    magenta += (p & 0xFFFFFFu) == 0xFF00FFu;
+    dark += (p & 0xFFFFFFu) == 0u;
+  }
+  // Mostly magenta, crossed by two dark diagonals, and no white.
+  EXPECT_GT(magenta, 60u * 40u * 8u / 10u);
+  EXPECT_GE(dark, 60u);
+  EXPECT_EQ(std::count(area.begin(), area.end(), 0xFFFFFFFFu), 0);
+  size_t lines = 0;
+  for (const std::string& line : log.Texts(platform::LogLevel::Warning)) lines += line.find("missing sprite: canvas/lost_icon") != std::string::npos;
+  EXPECT_EQ(lines, 1u);
+  // The blue button, an image without a sprite but with a colour, is no missing picture.
+  const platform::Rect button = window->drawList().FindByNode(buttonNode)->rect;
+  const std::vector<uint32_t> blue = Area(*window, button);
+  EXPECT_EQ(blue[blue.size() / 2] & 0xFFFFFFu, 0x3399FFu);
+  EXPECT_FALSE(window->drawList().FindByNode(buttonNode)->missingPicture);
 }
 
 // The virtual X server has no refresh rate to wait for: the window says it has no vsync, and the

@@ -1,23 +1,42 @@
-// The data build's command line: rpg_databuild --content DIR --out DIR
+// The data build's command line: rpg_databuild [--art] --content DIR --out DIR
+// With --art it paints the sample art of the atlases only, a step of its own so that it reruns
+// only when the atlases, the item and monster tables or the painter change.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tools/data_build.h"
+#include "tools/sample_art_build.h"
 
 int main(int argc, char** argv) {
   tools::DataBuildOptions options;
+  bool art = false;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if ((flag == "--content" || flag == "--out") && i + 1 < argc) {
+    if (flag == "--art") {
+      art = true;
+    } else if ((flag == "--content" || flag == "--out") && i + 1 < argc) {
       (flag == "--content" ? options.contentDir : options.outDir) = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s --content DIR --out DIR\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--art] --content DIR --out DIR\n", argv[0]);
       return 2;
     }
   }
   if (options.contentDir.empty() || options.outDir.empty()) {
-    std::fprintf(stderr, "usage: %s --content DIR --out DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--art] --content DIR --out DIR\n", argv[0]);
     return 2;
+  }
+  if (art) {
+    std::vector<std::string> messages;
+    const tools::SampleArtResult painted = tools::BuildSampleArt(options.contentDir, options.outDir, messages);
+    for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
+    if (!painted.ok) {
+      std::fprintf(stderr, "sample art failed\n");
+      return 1;
+    }
+    std::printf("sample art: %zu sprites painted in %zu atlases, %zu files written\n", painted.painted, painted.atlases,
+                painted.written);
+    return 0;
   }
   const tools::DataBuildResult result = tools::RunDataBuild(options);
   for (const std::string& message : result.messages) std::fprintf(stderr, "%s\n", message.c_str());

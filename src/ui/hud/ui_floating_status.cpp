@@ -25,9 +25,13 @@
 #include "model/stats/stat_type.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
 #include "ui/framework/ui_parts.h"
+#include "ui/hud/screen_point_placement.h"
 #include "ui/hud/ui_buff_status.h"
 #include "ui/hud/ui_chat_bubble.h"
 #include "ui/hud/ui_damage_label.h"
@@ -184,6 +188,7 @@ void UIFloatingStatus::SetPosition(platform::Vector3 screenPoint, float deltaTim
   node()->SetPosition(screenPoint);
   const platform::Vector3 local = node()->localPosition();
   node()->SetLocalPosition({local.x, local.y, 0.0f});
+  UI::PlaceRectAt(node(), {screenPoint.x, screenPoint.y});
   if (chatBubble != nullptr && chatBubble->OnUpdate(deltaTime)) {
     UIChatBubble* bubble = chatBubble;
     chatBubble = nullptr;

@@ -4,6 +4,7 @@
 #include "battle/world/npc_data.h"
 #include "platform/scene_node.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/screen_point_placement.h"
 #include "ui/hud/ui_shortcut.h"
 
 void UINpcShortcutButton::OnCreat() {
@@ -31,6 +32,7 @@ void UINpcShortcutButton::UpdatePosition() {
   node()->SetPosition({at.x, at.y, 0.0f});
   const platform::Vector3 local = node()->localPosition();
   node()->SetLocalPosition({local.x, local.y, 0.0f});
+  UI::PlaceRectAt(node(), at);
 }
 
 void UINpcShortcutButton::OnClick() { Shortcut(NpcType); }

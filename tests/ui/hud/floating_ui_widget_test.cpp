@@ -20,8 +20,10 @@
 #include "model/stats/stat_type.h"
 #include "platform/camera_rig.h"
 #include "platform/enum_names.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_character_director.h"
 #include "ui/hud/ui_damage_label.h"
@@ -82,10 +84,15 @@ class FloatingUIWidgetTest : public BattleSceneTest {
       if (c->Type() == CharacterType::Monster && c->IsLive() && monsters.size() < count) monsters.push_back(c);
     return monsters;
   }
-  // The plate sits at the screen point of `at`.
-  static void ExpectAt(const UIFloatingStatus* plate, platform::Vector3 at) {
+  // The plate sits at the screen point of `at`, and so does the rectangle it is drawn and clicked in.
+  static void ExpectAt(const platform::Component* plate, platform::Vector3 at) {
     EXPECT_NEAR(plate->node()->position().x, at.x, 0.01f);
     EXPECT_NEAR(plate->node()->position().y, at.y, 0.01f);
+    const auto* rect = plate->node()->GetComponent<platform::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const platform::Rect drawn = platform::ScreenRect(*rect);
+    EXPECT_NEAR(drawn.x + drawn.width * rect->pivot().x, at.x, 0.01f);
+    EXPECT_NEAR(drawn.y + drawn.height * rect->pivot().y, at.y, 0.01f);
   }
   void Hit(Character* target, HitType type, int64_t damage = 7, bool blocking = false) {
     ProjectileHitData hit;
@@ -457,18 +464,34 @@ TEST_F(FloatingUIWidgetTest, AnNpcButtonIsPinnedInsideTheScreenAndNeverDoubled) 
   ASSERT_EQ(overlay->ActiveShortcuts().size(), 1u);
   UINpcShortcutButton* button = overlay->ActiveShortcuts().begin()->second;
   Frames(1);
-  EXPECT_NEAR(button->node()->position().x, 640.0f + 72.0f, 0.01f);
-  EXPECT_NEAR(button->node()->position().y, 360.0f - 10.0f, 0.01f) << "10 pixels below the NPC";
+  // 10 pixels below the NPC.
+  ExpectAt(button, {640.0f + 72.0f, 360.0f - 10.0f, 0.0f});
 
   Place(npc, 1800.0f, 1080.0f);
   Frames(1);
-  EXPECT_NEAR(button->node()->position().x, 1180.0f, 0.01f);
-  EXPECT_NEAR(button->node()->position().y, 620.0f, 0.01f);
+  ExpectAt(button, {1180.0f, 620.0f, 0.0f});
   EXPECT_FLOAT_EQ(button->node()->position().z, 0.0f);
 
   overlay->OnShortcutOff(npc);
   EXPECT_TRUE(overlay->ActiveShortcuts().empty());
   EXPECT_TRUE(overlay->npcShortcutPool->ActiveItems().empty());
+}
+
+// The town's NPCs stand apart, so their plates are drawn apart, each over its own NPC.
+TEST_F(FloatingUIWidgetTest, EachTownNpcsPlateIsDrawnOverItsOwnNpc) {
+  Load(MapType::Town, kTown);
+  std::vector<Character*> npcs;
+  for (Character* c : CharacterManager::Instance()->GetAll<Character>(true))
+    if (c->Type() == CharacterType::Npc) npcs.push_back(c);
+  ASSERT_GE(npcs.size(), 2u);
+  for (size_t i = 0; i < npcs.size(); ++i) Place(npcs[i], -300.0f + 120.0f * static_cast<float>(i), 30.0f * static_cast<float>(i));
+  Frames(1);
+  for (Character* npc : npcs) {
+    SCOPED_TRACE(npc->node()->name());
+    UIFloatingStatus* plate = overlay->GetStatus(npc->RuntimeID());
+    ASSERT_NE(plate, nullptr);
+    ExpectAt(plate, OnScreen(npc->GetStatusBarWorldPosition()));
+  }
 }
 
 }  // namespace

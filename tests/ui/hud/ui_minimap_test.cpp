@@ -76,9 +76,9 @@ TEST_F(UIMinimapTest, CharactersUpToTheCoveredDistanceShowAtTheEdgeBeyondItNotAn
   ASSERT_NE(minimap->IconOf(others[0]), nullptr);
   EXPECT_EQ(minimap->IconOf(others[1]), nullptr);
   ASSERT_NE(minimap->IconOf(others[2]), nullptr);
-  // 150 UI units cover 1000 world units on each side.
-  EXPECT_EQ(minimap->IconOf(others[0])->LocalPosition(), (platform::Vector3{150.0f, 0.0f, 0.0f}));
-  EXPECT_EQ(minimap->IconOf(others[2])->LocalPosition(), (platform::Vector3{-75.0f, -150.0f, 0.0f}));
+  // Half the map's width (120 UI units) covers 1000 world units on each side.
+  EXPECT_EQ(minimap->IconOf(others[0])->LocalPosition(), (platform::Vector3{120.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(minimap->IconOf(others[2])->LocalPosition(), (platform::Vector3{-60.0f, -120.0f, 0.0f}));
   EXPECT_EQ(minimap->IconOf(others[0])->ShownIconType(), Icon::Normal);
   platform::SceneNode* hero = minimap->heroIcon->node();
   EXPECT_EQ(hero->localPosition(), platform::Vector3{});

@@ -28,6 +28,28 @@ TEST(SpriteAtlasTest, ReadsSpritesAndWritesTextThatReadsTheSame) {
   EXPECT_EQ(again.WriteAssetText(), written);
 }
 
+// A sliced image's border: each edge in its place, and written back as read; none is written
+// for a sprite without one.
+TEST(SpriteAtlasTest, ReadsASpritesBorderAndWritesItBack) {
+  SpriteAtlas atlas;
+  atlas.ReadAssetText(R"({"name": "ui", "sprites": [{"name": "panel", "rect": [48, 40], "border": [12, 6, 10, 14]},
+    {"name": "icon", "rect": [48, 48]}]})");
+  const platform::Sprite* panel = atlas.GetSprite("panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->hasBorder());
+  EXPECT_FLOAT_EQ(panel->borderLeft, 12.0f);
+  EXPECT_FLOAT_EQ(panel->borderBottom, 6.0f);
+  EXPECT_FLOAT_EQ(panel->borderRight, 10.0f);
+  EXPECT_FLOAT_EQ(panel->borderTop, 14.0f);
+  EXPECT_FALSE(atlas.GetSprite("icon")->hasBorder());
+  const std::string written = atlas.WriteAssetText();
+  EXPECT_EQ(platform::AssetJson::parse(written)["sprites"][0]["border"], platform::AssetJson::parse("[12, 6, 10, 14]"));
+  EXPECT_FALSE(platform::AssetJson::parse(written)["sprites"][1].contains("border"));
+  SpriteAtlas again;
+  again.ReadAssetText(written);
+  EXPECT_FLOAT_EQ(again.GetSprite("panel")->borderTop, 14.0f);
+}
+
 // Numbers beyond a float read as infinite and were written back as null, which no longer read.
 TEST(SpriteAtlasTest, NumbersThatAreNotFloatsFailWithTheirPlace) {
   struct Case {
@@ -39,6 +61,11 @@ TEST(SpriteAtlasTest, NumbersThatAreNotFloatsFailWithTheirPlace) {
       {R"({"name": "s", "rect": [1e39, 1]})", "sprite s rect is out of range"},
       {R"({"name": "s", "pixelsPerUnit": -1e39})", "sprite s pixelsPerUnit is out of range"},
       {R"({"name": "s", "pixelsPerUnit": "100"})", "sprite s pixelsPerUnit is not a number"},
+      {R"({"name": "s", "rect": [32, 32], "border": [8, 8, 8]})", "sprite s border is not [left, bottom, right, top]"},
+      {R"({"name": "s", "rect": [32, 32], "border": [8, "8", 8, 8]})", "sprite s border is not [left, bottom, right, top]"},
+      {R"({"name": "s", "rect": [32, 32], "border": [8, -1, 8, 8]})", "sprite s border is negative"},
+      {R"({"name": "s", "rect": [32, 16], "border": [20, 4, 20, 4]})", "sprite s border is wider than the sprite"},
+      {R"({"name": "s", "rect": [32, 16], "border": [4, 10, 4, 10]})", "sprite s border is wider than the sprite"},
   };
   for (const Case& c : cases) {
     SpriteAtlas atlas;

@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite_atlas.h"
 #include "platform/template_asset.h"
 #include "platform/ui/ui_component_types.h"
 
@@ -85,6 +86,50 @@ TEST_F(TemplateAssetTest, ReadsATreeAndInstantiatesDeepCopies) {
   EXPECT_FLOAT_EQ(b->GetComponent<Spinner>()->speed, 2.5f);
   EXPECT_EQ(b->Find("Panel/Title")->GetComponent<platform::Label>()->text(), "Hello");
   EXPECT_EQ(title->text(), "Hello");
+}
+
+// A template's image names its sprite; the sprite is bound from its atlas when the image wakes,
+// at once or when the atlas comes, and not at all into an image destroyed meanwhile or one given a
+// sprite by code first.
+TEST_F(TemplateAssetTest, AnImageNamesItsSpriteWhichIsBoundFromItsAtlasWhenItComes) {
+  std::vector<std::pair<std::string, platform::SpriteAtlasManager::Bind>> requests;
+  const int listener = platform::SpriteAtlasManager::atlasRequested().Add(
+      [&](const std::string& name, const platform::SpriteAtlasManager::Bind& bind) { requests.emplace_back(name, bind); });
+  std::unique_ptr<SceneNode> tmpl = platform::ReadTemplate(AssetJson::parse(R"({"name": "Frame", "children": [
+    {"name": "Panel", "components": [{"type": "Image", "imageType": "Sliced", "sprite": "ui_panel", "pixelsPerUnitMultiplier": 2}]},
+    {"name": "Mark", "components": [{"type": "Image", "sprite": "mark", "atlas": "ui_battle"}]}]})"));
+  ASSERT_NE(tmpl, nullptr);
+  const platform::Image* templateImage = tmpl->Find("Panel")->GetComponent<platform::Image>();
+  EXPECT_EQ(templateImage->type(), platform::Image::Type::Sliced);
+  EXPECT_FLOAT_EQ(templateImage->pixelsPerUnitMultiplier(), 2.0f);
+  // A template never wakes: it asks for nothing.
+  EXPECT_TRUE(requests.empty());
+
+  platform::SpriteAtlas common, battle;
+  common.SetAtlasName("ui_common");
+  platform::Sprite panel;
+  panel.name = "ui_panel";
+  common.AddSprite(panel);
+  battle.SetAtlasName("ui_battle");
+  platform::Sprite mark;
+  mark.name = "mark";
+  battle.AddSprite(mark);
+
+  SceneNode* parent = engine->CreateNode("parent");
+  SceneNode* kept = platform::Instantiate(*tmpl, parent);
+  SceneNode* coded = platform::Instantiate(*tmpl, parent);
+  SceneNode* gone = platform::Instantiate(*tmpl, parent);
+  ASSERT_EQ(requests.size(), 6u);
+  EXPECT_EQ(requests[0].first, "ui_common");
+  EXPECT_EQ(requests[1].first, "ui_battle");
+  platform::Sprite own;
+  coded->Find("Panel")->GetComponent<platform::Image>()->SetSprite(&own);
+  engine->DestroyImmediate(gone);
+  for (auto& [name, bind] : requests) bind(name == "ui_common" ? &common : &battle);
+  EXPECT_EQ(kept->Find("Panel")->GetComponent<platform::Image>()->sprite(), common.GetSprite("ui_panel"));
+  EXPECT_EQ(kept->Find("Mark")->GetComponent<platform::Image>()->sprite(), battle.GetSprite("mark"));
+  EXPECT_EQ(coded->Find("Panel")->GetComponent<platform::Image>()->sprite(), &own);
+  platform::SpriteAtlasManager::atlasRequested().Remove(listener);
 }
 
 TEST_F(TemplateAssetTest, ErrorsNameTheNodeAndTheMember) {

@@ -17,6 +17,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/sprite_renderer.h"
 
 namespace platform {
@@ -81,6 +82,7 @@ DrawItem& DrawList::Emit() {
 void DrawList::Build(const Engine& engine, int screenWidth, int screenHeight) {
   used_ = 0;
   cameras_.clear();
+  targets_.clear();
   // Every active camera of the scenes, in hierarchy order.
   ForEachScene(engine, [&](const Scene& scene) {
     for (size_t r = 0; r < scene.rootCount(); ++r)
@@ -92,6 +94,8 @@ void DrawList::Build(const Engine& engine, int screenWidth, int screenHeight) {
   });
   for (const Camera* camera : cameras_) {
     if (!camera->enabled() || camera->targetTexture == nullptr) continue;
+    if (std::find(targets_.begin(), targets_.end(), camera->targetTexture) == targets_.end())
+      targets_.push_back(camera->targetTexture);
     const CameraBrain* brain = camera->GetComponent<CameraBrain>();
     const Vector3 p = camera->node()->position();
     WorldPass(engine, View{{p.x, p.y}, brain != nullptr ? brain->orthographicSize : 5.0f, camera->targetTexture->width(),
@@ -188,10 +192,23 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
         entry.order = renderer->sortingOrder;
         entry.groupOrder = grouped ? groupOrder : renderer->sortingOrder;
         DrawItem& item = entry.item;
-        item.rect = Rect{position.x, position.y, sprite->rectSize.x / ppu * std::fabs(scale.x),
-                         sprite->rectSize.y / ppu * std::fabs(scale.y)};
-        item.rotation = rotation;
-        item.flipX = scale.x < 0.0f;
+        const Quaternion turn = node.rotation();
+        if (std::fabs(turn.x) < 1e-6f && std::fabs(turn.y) < 1e-6f) {
+          item.rect = Rect{position.x, position.y, sprite->rectSize.x / ppu * std::fabs(scale.x),
+                           sprite->rectSize.y / ppu * std::fabs(scale.y)};
+          item.rotation = rotation;
+          item.flipX = scale.x < 0.0f;
+        } else {
+          // Turned out of the screen's plane (a face turned about y): the picture follows its
+          // projected axes, so a half turn about y mirrors it and its turn, as for skeletons.
+          const Vector3 ex = turn * Vector3(scale.x, 0.0f, 0.0f);
+          const Vector3 ey = turn * Vector3(0.0f, scale.y, 0.0f);
+          const float along = std::sqrt(ex.x * ex.x + ex.y * ex.y), up = std::sqrt(ey.x * ey.x + ey.y * ey.y);
+          item.rect = Rect{position.x, position.y, sprite->rectSize.x / ppu * along, sprite->rectSize.y / ppu * up};
+          const float degrees = (up > 0.0f ? std::atan2(-ey.x, ey.y) : std::atan2(ex.y, ex.x)) * 180.0f / 3.14159265f;
+          item.rotation = std::fabs(degrees) < 1e-3f ? 0.0f : degrees;
+          item.flipX = ex.x * ey.y - ex.y * ey.x < 0.0f;
+        }
         item.color = renderer->color();
         item.sprite = sprite;
         item.pictureName = sprite->name;
@@ -201,35 +218,54 @@ void DrawList::WorldNode(const SceneNode& node, const View& view, int groupLayer
         const MeshRenderer* mesh = node.GetComponent<MeshRenderer>();
         const int sortLayer = grouped ? groupLayer : (mesh != nullptr ? mesh->sortingLayerID : 0);
         const int order = mesh != nullptr ? mesh->sortingOrder : 0;
-        const SkeletonData& data = skeleton->skeleton()->data();
+        const Skeleton& pose = *skeleton->skeleton();
+        const SkeletonData& data = pose.data();
         const SkeletonBounds& bounds = data.bounds();
         const Color color = skeleton->color();
+        // The node's world axes, worked out once for all its attachments (a face turned about y
+        // mirrors x without a negative scale).
+        const Vector3 origin = node.TransformPoint({0.0f, 0.0f, 0.0f});
+        const Vector3 ex = node.TransformPoint({1.0f, 0.0f, 0.0f}) - origin;
+        const Vector3 ey = node.TransformPoint({0.0f, 1.0f, 0.0f}) - origin;
+        const auto toWorld = [&](float x, float y) {
+          return Vector2(origin.x + ex.x * x + ey.x * y, origin.y + ex.y * x + ey.y * y);
+        };
         bool any = false;
-        for (const SkeletonSlotData& slot : data.slots()) {
-          const std::string& attachment = skeleton->skeleton()->SlotAttachment(slot.name);
-          if (attachment.empty() || slot.bone < 0 || slot.bone >= static_cast<int>(skeleton->skeleton()->bones().size()))
-            continue;
-          const Bone& bone = skeleton->skeleton()->bones()[static_cast<size_t>(slot.bone)];
-          const Vector3 at = skeleton->BoneWorldPosition(bone);
+        for (size_t s = 0; s < data.slots().size(); ++s) {
+          const SkeletonSlotData& slot = data.slots()[s];
+          const std::string& attachment = pose.SlotAttachment(s);
+          if (attachment.empty() || slot.bone < 0 || slot.bone >= static_cast<int>(pose.bones().size())) continue;
+          const Bone& bone = pose.bones()[static_cast<size_t>(slot.bone)];
           WorldEntry& entry = NextWorldEntry();
           entry.layer = sortLayer;
           entry.order = order;
           entry.groupOrder = grouped ? groupOrder : order;
           DrawItem& item = entry.item;
-          item.rotation = rotation + bone.worldRotation();
-          item.flipX = scale.x < 0.0f;
-          item.color = color;
+          const Color tint = pose.SlotColor(s);
+          item.color = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
           if (const SkeletonAttachmentData* shown = data.FindAttachment(attachment)) {
-            // At its size, its centre offset from the bone along the bone's turn.
-            const float radians = bone.worldRotation() * 3.14159265f / 180.0f;
-            const float cs = std::cos(radians), sn = std::sin(radians);
-            const Vector3 centre = node.TransformPoint(
-                {bone.worldX() + shown->x * cs - shown->y * sn, bone.worldY() + shown->x * sn + shown->y * cs, 0.0f});
-            item.rect = Rect{centre.x, centre.y, shown->width * std::fabs(scale.x), shown->height * std::fabs(scale.y)};
+            // At its size along the bone's axes (their turn and scale), its centre offset from the
+            // bone in the bone's own space.
+            float cx = 0.0f, cy = 0.0f;
+            bone.LocalToWorld(shown->x, shown->y, cx, cy);
+            const Vector2 centre = toWorld(cx, cy);
+            const float ux = ex.x * bone.worldA() + ey.x * bone.worldC(), uy = ex.y * bone.worldA() + ey.y * bone.worldC();
+            const float vx = ex.x * bone.worldB() + ey.x * bone.worldD(), vy = ex.y * bone.worldB() + ey.y * bone.worldD();
+            const float along = std::sqrt(ux * ux + uy * uy), up = std::sqrt(vx * vx + vy * vy);
+            item.rect = Rect{centre.x, centre.y, shown->width * along, shown->height * up};
+            // The picture's up follows the bone's y axis; a mirrored pair of axes flips it. A turn
+            // left by rounding (a face turned about y) is none: upright quads draw much cheaper.
+            const float degrees = (up > 0.0f ? std::atan2(-vx, vy) : std::atan2(uy, ux)) * 180.0f / 3.14159265f;
+            item.rotation = std::fabs(degrees) < 1e-3f ? 0.0f : degrees;
+            item.flipX = ux * vy - uy * vx < 0.0f;
             item.pictureName = shown->image;
+            if (!shown->sprite.texture.empty()) item.sprite = &shown->sprite;
           } else {
             // Data without the attachment's size: half the skeleton's bounds at the bone.
+            const Vector2 at = toWorld(bone.worldX(), bone.worldY());
             item.rect = Rect{at.x, at.y, bounds.width / 2.0f * std::fabs(scale.x), bounds.height / 2.0f * std::fabs(scale.y)};
+            item.rotation = rotation + bone.worldRotation();
+            item.flipX = scale.x < 0.0f;
             item.pictureName = attachment;
           }
           item.node = &node;
@@ -320,6 +356,10 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, co
         if (item.sprite != nullptr) item.pictureName = item.sprite->name;
         item.missingPicture = item.sprite == nullptr && image->color() == Color::white();
         item.node = &node;
+        if (image->type() == Image::Type::Sliced && item.sprite != nullptr && item.sprite->hasBorder()) {
+          item.sliced = true;
+          item.sliceScale = 1.0f / image->pixelsPerUnitMultiplier();
+        }
         if (image->type() == Image::Type::Filled) {
           item.fillMethod = image->fillMethod();
           item.fillAmount = amount;
@@ -333,6 +373,15 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, co
             item.radialFill = true;
           }
         }
+      } else if (const auto* raw = dynamic_cast<const RawImage*>(component)) {
+        DrawItem& item = Emit();
+        item.kind = DrawItem::Kind::RawImage;
+        item.rect = screen;
+        item.color = raw->color();
+        item.color.a *= alpha;
+        item.uv = raw->uvRect();
+        item.source = raw->texture();
+        item.node = &node;
       } else if (const auto* label = dynamic_cast<const Label*>(component)) {
         if (label->text().empty()) continue;
         DrawItem& item = Emit();

@@ -8,10 +8,15 @@
 // skipped.
 //
 // World items are sprite renderers with a sprite and skeleton instances (each slot's attachment as
-// a quad of its image and size about its bone, half the skeleton's bounds at the bone when the
-// data gives it no size; without any attachment the skeleton's bounds), ordered by sorting layer and order (a sorting
+// a quad of its image and size about its bone, along the bone's posed axes, with the sprite of its
+// sheet when the data build gave it one and its slot's colour on the skeleton's, mirrored when the
+// node's axes are; half the skeleton's bounds at the bone when the data gives it no size; without
+// any attachment the skeleton's bounds), ordered by sorting layer and order (a sorting
 // group above a node sorts its whole subtree), then hierarchy. A node's layer, for the camera's
 // culling mask, is that of the nearest collider on it or above it (Default without one).
+//
+// UI items are images, labels and raw images (a raw image names the render texture it shows, which
+// a pass of this list may have drawn into).
 //
 // Rectangles are in pixels of the target from its bottom-left corner (the screen, or the render
 // texture of the pass).
@@ -36,7 +41,9 @@ struct FontAsset;
 struct Sprite;
 
 struct DrawItem {
-  enum class Kind { Quad, Text };
+  // RawImage: a UI picture of a render texture (`source`), which the back end draws from what the
+  // world passes put into it; nothing without one.
+  enum class Kind { Quad, Text, RawImage };
   Kind kind = Kind::Quad;
   // nullptr: the screen.
   const RenderTexture* target = nullptr;
@@ -61,6 +68,12 @@ struct DrawItem {
   float fillAmount = 1.0f;
   // The part of the picture shown, in fractions of it from its bottom-left corner.
   Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+  // A sliced image of a sprite with a border: nine pieces, the border drawn at its pixels times
+  // `sliceScale` (one over the image's pixels-per-unit multiplier).
+  bool sliced = false;
+  float sliceScale = 1.0f;
+  // Raw images: the render texture shown (nullptr: none).
+  const RenderTexture* source = nullptr;
   // Texts.
   std::string text;
   bool richText = false;
@@ -77,6 +90,9 @@ class DrawList {
   // Replaces the list with the engine's current frame, for a screen of that size in pixels.
   void Build(const Engine& engine, int screenWidth, int screenHeight);
   const std::vector<DrawItem>& items() const { return items_; }
+  // The render textures a world pass drew into this frame, in list order (also those that pass
+  // left empty, which a back end still clears).
+  const std::vector<const RenderTexture*>& targets() const { return targets_; }
   // The first item made by that node, or nullptr.
   const DrawItem* FindByNode(const SceneNode* node) const;
 
@@ -123,6 +139,7 @@ class DrawList {
   std::vector<size_t> worldOrder_;
   std::vector<Batch> batches_;
   std::vector<const Camera*> cameras_;
+  std::vector<const RenderTexture*> targets_;
 };
 
 }  // namespace platform

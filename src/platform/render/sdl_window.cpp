@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/text_layout.h"
+#include "platform/render_texture.h"
 #include "platform/scene_node.h"
 #include "platform/services/application.h"
 #include "platform/ui/font_asset.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr int64_t kTextKeepFrames = 120;
 // Pixels of the textures kept for translucent fills at most (16 MB); beyond it they fill plainly.
 constexpr int64_t kFillTexturePixels = int64_t{4} << 20;
+// Pixels of the pictures kept put together at most (16 MB); beyond it they are drawn in pieces.
+constexpr int64_t kBakedTexturePixels = int64_t{4} << 20;
+// Frames a render texture's target may go neither drawn into nor shown before it is released.
+constexpr int64_t kTargetKeepFrames = 30;
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
@@ -227,9 +232,15 @@ SdlWindow::~SdlWindow() {
   for (auto& [key, text] : texts_)
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
   for (auto& [key, fill] : fills_) SDL_DestroyTexture(fill.texture);
+  for (auto& [key, cached] : baked_)
+    if (cached.texture != nullptr) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, target] : targets_)
+    if (target.texture != nullptr) SDL_DestroyTexture(target.texture);
   for (auto& [key, font] : fonts_)
     if (font != nullptr) TTF_CloseFont(font);
   for (auto& [key, texture] : textures_)
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto& [key, texture] : mirrored_)
     if (texture != nullptr) SDL_DestroyTexture(texture);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -286,6 +297,9 @@ bool SdlWindow::HidesScreen(const DrawItem& item) {
 
 void SdlWindow::Draw() {
   SetFillBlend(SDL_BLENDMODE_BLEND);
+  DrawTargets();
+  targetWidth_ = options_.width;
+  targetHeight_ = options_.height;
   // Whatever lies under the last opaque plain quad over the whole screen (a field's ground, a
   // loading screen) is not seen: drawing starts there, without clearing.
   const std::vector<DrawItem>& items = list_.items();
@@ -299,14 +313,215 @@ void SdlWindow::Draw() {
   }
   for (size_t i = first; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    // Nothing shows a camera's texture yet: what is drawn into one stays off the screen.
+    // Drawn into its render texture above.
     if (item.target != nullptr) continue;
     if (item.kind == DrawItem::Kind::Quad) {
       DrawQuad(item);
+    } else if (item.kind == DrawItem::Kind::RawImage) {
+      DrawRawImage(item);
     } else {
       DrawText(item);
     }
   }
+}
+
+SDL_Texture* SdlWindow::TargetTexture(const RenderTexture& texture) {
+  const int width = texture.width(), height = texture.height();
+  if (width <= 0 || height <= 0) return nullptr;
+  CachedTexture& target = targets_[&texture];
+  target.lastUsed = frame_;
+  if (target.texture != nullptr && target.width == width && target.height == height) return target.texture;
+  if (target.texture != nullptr) SDL_DestroyTexture(target.texture);
+  target = {nullptr, width, height, frame_};
+  if (targetsUnsupported_) return nullptr;
+  target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (target.texture == nullptr) {
+    // Once for the run: the raw images show nothing.
+    targetsUnsupported_ = true;
+    Log::Error(std::string("render textures cannot be drawn: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_BLEND);
+  return target.texture;
+}
+
+void SdlWindow::DrawTargets() {
+  const std::vector<const RenderTexture*>& passes = list_.targets();
+  if (passes.empty()) return;
+  // Each cleared to transparent, then its passes' items (the list's first ones) drawn into it.
+  for (const RenderTexture* pass : passes) {
+    SDL_Texture* texture = TargetTexture(*pass);
+    if (texture == nullptr || SDL_SetRenderTarget(renderer_, texture) != 0) continue;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+  }
+  const RenderTexture* current = nullptr;
+  bool drawable = false;
+  for (const DrawItem& item : list_.items()) {
+    if (item.target == nullptr) continue;
+    if (item.target != current) {
+      current = item.target;
+      const auto found = targets_.find(current);
+      drawable = found != targets_.end() && found->second.texture != nullptr &&
+                 SDL_SetRenderTarget(renderer_, found->second.texture) == 0;
+      if (drawable) {
+        targetWidth_ = found->second.width;
+        targetHeight_ = found->second.height;
+      }
+    }
+    if (drawable && item.kind == DrawItem::Kind::Quad) DrawQuad(item);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlWindow::DrawRawImage(const DrawItem& item) {
+  if (item.source == nullptr) return;
+  const auto found = targets_.find(item.source);
+  if (found == targets_.end() || found->second.texture == nullptr) return;
+  CachedTexture& target = found->second;
+  const SDL_Color color{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+  if (color.a == 0) return;
+  target.lastUsed = frame_;
+  // The uv rectangle's fractions run upward from the bottom-left corner; the texture's rows downward.
+  const auto fraction = [](float f) { return std::clamp(f, 0.0f, 1.0f); };
+  const float u0 = fraction(item.uv.x), u1 = fraction(item.uv.x + item.uv.width);
+  const float v0 = fraction(item.uv.y), v1 = fraction(item.uv.y + item.uv.height);
+  const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+  const SDL_Rect source{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround((1.0f - v1) * h)),
+                        static_cast<int>(std::lround((u1 - u0) * w)), static_cast<int>(std::lround((v1 - v0) * h))};
+  if (source.w <= 0 || source.h <= 0) return;
+  const SDL_FRect to{item.rect.x, static_cast<float>(options_.height) - (item.rect.y + item.rect.height), item.rect.width,
+                     item.rect.height};
+  SDL_SetTextureColorMod(target.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(target.texture, color.a);
+  SDL_RenderCopyF(renderer_, target.texture, &source, &to);
+}
+
+void SdlWindow::DrawSliced(const DrawItem& item, SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const Sprite& sprite = *item.sprite;
+  // Source edges in the texture's pixels, rows downward: the top border comes first.
+  const int sx[4] = {static_cast<int>(std::lround(sprite.textureOrigin.x)),
+                     static_cast<int>(std::lround(sprite.textureOrigin.x + sprite.borderLeft)),
+                     static_cast<int>(std::lround(sprite.textureOrigin.x + sprite.rectSize.x - sprite.borderRight)),
+                     static_cast<int>(std::lround(sprite.textureOrigin.x + sprite.rectSize.x))};
+  const int sy[4] = {static_cast<int>(std::lround(sprite.textureOrigin.y)),
+                     static_cast<int>(std::lround(sprite.textureOrigin.y + sprite.borderTop)),
+                     static_cast<int>(std::lround(sprite.textureOrigin.y + sprite.rectSize.y - sprite.borderBottom)),
+                     static_cast<int>(std::lround(sprite.textureOrigin.y + sprite.rectSize.y))};
+  float left = sprite.borderLeft * item.sliceScale, right = sprite.borderRight * item.sliceScale;
+  float top = sprite.borderTop * item.sliceScale, bottom = sprite.borderBottom * item.sliceScale;
+  const float w = item.rect.width, h = item.rect.height;
+  if (left + right > w && left + right > 0.0f) {
+    const float f = w / (left + right);
+    left *= f;
+    right *= f;
+  }
+  if (top + bottom > h && top + bottom > 0.0f) {
+    const float f = h / (top + bottom);
+    top *= f;
+    bottom *= f;
+  }
+  // Target edges rounded to whole pixels, so neighbouring pieces meet without a seam.
+  const float x0 = item.rect.x, y0 = static_cast<float>(options_.height) - (item.rect.y + h);
+  const int dx[4] = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(x0 + left)),
+                     static_cast<int>(std::lround(x0 + w - right)), static_cast<int>(std::lround(x0 + w))};
+  const int dy[4] = {static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(y0 + top)),
+                     static_cast<int>(std::lround(y0 + h - bottom)), static_cast<int>(std::lround(y0 + h))};
+  BakedKey key{texture, {1, r, g, b, a}};
+  for (int i = 0; i < 4; ++i) {
+    key.second[static_cast<size_t>(5 + i)] = sx[i];
+    key.second[static_cast<size_t>(9 + i)] = sy[i];
+  }
+  for (int i = 1; i < 4; ++i) {
+    key.second[static_cast<size_t>(12 + i)] = dx[i] - dx[0];
+    key.second[static_cast<size_t>(15 + i)] = dy[i] - dy[0];
+  }
+  bool make = false;
+  if (SDL_Texture* whole = BeginBaked(key, dx[3] - dx[0], dy[3] - dy[0], make)) {
+    if (make) {
+      SDL_SetTextureColorMod(texture, r, g, b);
+      SDL_SetTextureAlphaMod(texture, a);
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+          const SDL_Rect source{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+          const SDL_Rect target{dx[column] - dx[0], dy[row] - dy[0], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+          if (source.w > 0 && source.h > 0 && target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_, texture, &source, &target);
+        }
+      }
+      EndBaked(texture);
+    }
+    const SDL_Rect target{dx[0], dy[0], dx[3] - dx[0], dy[3] - dy[0]};
+    SDL_RenderCopy(renderer_, whole, nullptr, &target);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const SDL_Rect source{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+      const SDL_Rect target{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+      if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) continue;
+      SDL_RenderCopy(renderer_, texture, &source, &target);
+    }
+  }
+}
+
+SDL_Texture* SdlWindow::BeginBaked(const BakedKey& key, int width, int height, bool& make) {
+  make = false;
+  if (width <= 0 || height <= 0) return nullptr;
+  CachedTexture& cached = baked_[key];
+  const bool seenBefore = cached.lastUsed != 0 && cached.lastUsed < frame_;
+  cached.lastUsed = frame_;
+  if (cached.texture != nullptr || !seenBefore) return cached.texture;
+  if (bakedPixels_ + int64_t{width} * height > kBakedTexturePixels) return nullptr;
+  SDL_Texture* whole = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (whole == nullptr) return nullptr;
+  bakingOver_ = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, whole) != 0) {
+    SDL_DestroyTexture(whole);
+    return nullptr;
+  }
+  SetFillBlend(SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(key.first, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_BLEND);
+  cached = {whole, width, height, frame_};
+  bakedPixels_ += int64_t{width} * height;
+  make = true;
+  return whole;
+}
+
+void SdlWindow::EndBaked(SDL_Texture* source) {
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, bakingOver_);
+  bakingOver_ = nullptr;
+}
+
+size_t SdlWindow::cachedBakedCount() const {
+  size_t count = 0;
+  for (const auto& [key, cached] : baked_) count += cached.texture != nullptr ? 1 : 0;
+  return count;
+}
+
+bool SdlWindow::OpaqueRegion(SDL_Texture* texture, const SDL_Rect& source) {
+  const auto found = alpha_.find(texture);
+  if (found == alpha_.end()) return false;
+  TextureAlpha& picture = found->second;
+  const std::array<int, 4> key{source.x, source.y, source.w, source.h};
+  if (const auto known = picture.opaque.find(key); known != picture.opaque.end()) return known->second;
+  bool opaque = source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 && source.x + source.w <= picture.width &&
+                source.y + source.h <= picture.height;
+  for (int y = source.y; opaque && y < source.y + source.h; ++y) {
+    const uint8_t* row = picture.alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(picture.width);
+    for (int x = source.x; x < source.x + source.w; ++x)
+      if (row[x] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  picture.opaque.emplace(key, opaque);
+  return opaque;
 }
 
 void SdlWindow::DrawQuad(const DrawItem& item) {
@@ -315,7 +530,7 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
     if (alpha == 0) return;
     LogMissingPicture(item.node);
     SetFillBlend(SDL_BLENDMODE_BLEND);
-    const float top = static_cast<float>(options_.height) - (item.rect.y + item.rect.height);
+    const float top = static_cast<float>(targetHeight_) - (item.rect.y + item.rect.height);
     DrawMissingMark(renderer_, SDL_FRect{item.rect.x, top, item.rect.width, item.rect.height}, alpha);
     return;
   }
@@ -329,7 +544,8 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
   const Color tint = texture != nullptr ? Color::white() : NameColor(item.pictureName);
   const SDL_Color color{Byte(item.color.r * tint.r), Byte(item.color.g * tint.g), Byte(item.color.b * tint.b), Byte(item.color.a)};
   if (color.a == 0) return;
-  const float height = static_cast<float>(options_.height);
+  // Of the screen, or of the render texture drawn into.
+  const float height = static_cast<float>(targetHeight_);
   // Corners about the centre, turned by the rotation, in SDL's top-down pixels.
   const float cx = item.rect.x + item.rect.width / 2.0f;
   const float cy = height - (item.rect.y + item.rect.height / 2.0f);
@@ -367,30 +583,71 @@ void SdlWindow::DrawQuad(const DrawItem& item) {
     SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
     return;
   }
+  if (item.sliced && texture != nullptr && item.rotation == 0.0f) {
+    DrawSliced(item, texture, color.r, color.g, color.b, color.a);
+    return;
+  }
+  const SDL_FRect target{cx - hw, cy - hh, item.rect.width, item.rect.height};
   // Upright quads take the renderer's rectangle paths, much cheaper in software than triangles.
-  if (item.rotation == 0.0f) {
-    const SDL_FRect target{cx - hw, cy - hh, item.rect.width, item.rect.height};
-    if (texture == nullptr) {
-      // An opaque fill is a copy: blending it pixel by pixel costs the software renderer most of a frame.
-      if (color.a != 255 && FillTranslucent(target, color.r, color.g, color.b, color.a)) return;
-      SetFillBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-      if (color.a == 255) {
-        FillOpaque(target);
-      } else {
-        SDL_RenderFillRectF(renderer_, &target);
-      }
-      return;
+  if (item.rotation == 0.0f && texture == nullptr) {
+    // An opaque fill is a copy: blending it pixel by pixel costs the software renderer most of a frame.
+    if (color.a != 255 && FillTranslucent(target, color.r, color.g, color.b, color.a)) return;
+    SetFillBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    if (color.a == 255) {
+      FillOpaque(target);
+    } else {
+      SDL_RenderFillRectF(renderer_, &target);
     }
+    return;
+  }
+  // A picture, upright or turned, is a copy of its rectangle: the software renderer turns a
+  // picture far more cheaply than it fills two textured triangles.
+  if (texture != nullptr) {
     const SDL_FPoint a = uv(-hw, hh), b = uv(hw, -hh);
     const float u0 = std::min(a.x, b.x), u1 = std::max(a.x, b.x);
     const SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(textureWidth))),
                           static_cast<int>(std::lround(a.y * static_cast<float>(textureHeight))),
                           static_cast<int>(std::lround((u1 - u0) * static_cast<float>(textureWidth))),
                           static_cast<int>(std::lround((b.y - a.y) * static_cast<float>(textureHeight)))};
+    // Stretched, tinted or faded at a size kept from frame to frame: copied from its baked picture.
+    const int width = static_cast<int>(std::lround(target.w)), height = static_cast<int>(std::lround(target.h));
+    if (item.rotation == 0.0f && (width != source.w || height != source.h || color.r != 255 || color.g != 255 ||
+                                  color.b != 255 || color.a != 255)) {
+      const BakedKey key{texture, {2, color.r, color.g, color.b, color.a, source.x, source.y, source.w, source.h, width, height,
+                                   item.flipX ? 1 : 0}};
+      bool make = false;
+      if (SDL_Texture* whole = BeginBaked(key, width, height, make)) {
+        if (make) {
+          SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+          SDL_SetTextureAlphaMod(texture, color.a);
+          const SDL_Rect into{0, 0, width, height};
+          SDL_RenderCopyEx(renderer_, texture, &source, &into, 0.0, nullptr, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+          EndBaked(texture);
+        }
+        const SDL_Rect to{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), width, height};
+        SDL_RenderCopy(renderer_, whole, nullptr, &to);
+        return;
+      }
+    }
+    if (item.flipX && item.rotation == 0.0f) {
+      if (SDL_Texture* mirrored = MirroredTexture(item.sprite->texture)) {
+        const SDL_Rect from{textureWidth - (source.x + source.w), source.y, source.w, source.h};
+        SDL_SetTextureColorMod(mirrored, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(mirrored, color.a);
+        SDL_RenderCopyF(renderer_, mirrored, &from, &target);
+        return;
+      }
+    }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // An opaque picture at full alpha (a map's ground) is copied, not blended pixel by pixel.
+    const bool copied = color.a == 255 && item.rotation == 0.0f && OpaqueRegion(texture, source);
+    if (copied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // The list turns counter-clockwise with y upward; SDL clockwise with y downward.
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, -static_cast<double>(item.rotation), nullptr,
+                      item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (copied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return;
   }
   const SDL_Vertex vertices[4] = {corner(-hw, hh), corner(hw, hh), corner(hw, -hh), corner(-hw, -hh)};
@@ -407,7 +664,7 @@ void SdlWindow::FillOpaque(const SDL_FRect& target) {
   // many times slower for blocks that straddle two. Cut at every 16th column (64 bytes: the window's
   // rows start on a cache line when its width is a multiple of 16), the middle piece streams whole
   // lines and the edges, narrower than a block, are written plainly. Same pixels, same colour.
-  const int left = std::max(x0, 0), right = std::min(x1, options_.width);
+  const int left = std::max(x0, 0), right = std::min(x1, targetWidth_);
   if (right <= left) return;
   const int innerLeft = std::min((left + 15) / 16 * 16, right), innerRight = std::max(right / 16 * 16, innerLeft);
   SDL_FRect pieces[3];
@@ -429,15 +686,15 @@ void SdlWindow::FillOpaque(const SDL_FRect& target) {
 }
 
 bool SdlWindow::FillTranslucent(const SDL_FRect& target, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  // The pixels a fill of that rectangle covers (as FillOpaque), inside the screen.
+  // The pixels a fill of that rectangle covers (as FillOpaque), inside what is drawn into.
   const int x0 = static_cast<int>(target.x), y0 = static_cast<int>(target.y);
   const int x1 = x0 + std::max(static_cast<int>(target.w), 1), y1 = y0 + std::max(static_cast<int>(target.h), 1);
-  const int left = std::max(x0, 0), right = std::min(x1, options_.width);
-  const int top = std::max(y0, 0), bottom = std::min(y1, options_.height);
+  const int left = std::max(x0, 0), right = std::min(x1, targetWidth_);
+  const int top = std::max(y0, 0), bottom = std::min(y1, targetHeight_);
   if (right <= left || bottom <= top) return true;
   const int w = right - left, h = bottom - top;
   const uint32_t rgb = (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
-  CachedFill* fill = nullptr;
+  CachedTexture* fill = nullptr;
   if (const auto found = fills_.find(rgb); found != fills_.end()) fill = &found->second;
   if (fill == nullptr || fill->width < w || fill->height < h) {
     // Made, or grown to the larger rectangle, within the budget.
@@ -478,11 +735,48 @@ SDL_Texture* SdlWindow::Texture(const std::string& file) {
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* surface = SDL_LoadBMP(path.c_str())) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // Its alpha, for the rectangles that need no blending.
+    SDL_Surface* argb = texture != nullptr ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb != nullptr && SDL_LockSurface(argb) == 0) {
+      TextureAlpha& picture = alpha_[texture];
+      picture.width = argb->w;
+      picture.height = argb->h;
+      picture.alpha.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+      for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+          picture.alpha[static_cast<size_t>(y) * static_cast<size_t>(argb->w) + static_cast<size_t>(x)] = static_cast<uint8_t>(row[x] >> 24);
+      }
+      SDL_UnlockSurface(argb);
+    }
+    if (argb != nullptr) SDL_FreeSurface(argb);
     SDL_FreeSurface(surface);
   }
   if (texture == nullptr) Log::Error("texture " + path + " could not be loaded: " + SDL_GetError());
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   textures_.emplace(file, texture);
+  return texture;
+}
+
+SDL_Texture* SdlWindow::MirroredTexture(const std::string& file) {
+  if (const auto found = mirrored_.find(file); found != mirrored_.end()) return found->second;
+  const std::string path =
+      options_.contentFolder.empty() || (!file.empty() && file.front() == '/') ? file : options_.contentFolder + "/" + file;
+  SDL_Texture* texture = nullptr;
+  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (argb != nullptr && SDL_LockSurface(argb) == 0) {
+    for (int y = 0; y < argb->h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
+      std::reverse(row, row + argb->w);
+    }
+    SDL_UnlockSurface(argb);
+    texture = SDL_CreateTextureFromSurface(renderer_, argb);
+  }
+  if (argb != nullptr) SDL_FreeSurface(argb);
+  if (loaded != nullptr) SDL_FreeSurface(loaded);
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  mirrored_.emplace(file, texture);
   return texture;
 }
 
@@ -505,8 +799,8 @@ void SdlWindow::DrawText(const DrawItem& item) {
                             (uint32_t{Byte(run.color.b)} << 8) | uint32_t{Byte(run.color.a)};
       if ((rgba & 0xFFu) == 0) continue;
       // The glyphs fill the run's width in the fixed metric, squeezed when they are wider.
-      const float width = static_cast<float>(run.characters) * item.fontSize / 2.0f;
-      CachedText* text = Text(file, size, rgba, run.text, static_cast<int>(width));
+      const float width = static_cast<float>(run.cells) * item.fontSize / 2.0f;
+      CachedTexture* text = Text(file, size, rgba, run.text, static_cast<int>(width));
       if (text == nullptr) continue;
       laid.runs.push_back({text, run.x, run.y, static_cast<float>(text->width)});
     }
@@ -557,12 +851,14 @@ void SdlWindow::DrawBitmapText(const DrawItem& item, const FontAsset& font) {
     for (const TextRun& run : AlignedLayout(item)) {
       float x = run.x;
       for (uint32_t code : CodePoints(run.text)) {
+        // A wide character's cell is two of the others'.
+        const float cell = advance * static_cast<float>(CharacterCells(code));
         auto glyph = font.glyphs.find(code);
         if (glyph == font.glyphs.end() && code != ' ') {
-          if (CachedText* drawn = FallbackGlyph(code, item.fontSize, run.color)) {
+          if (CachedTexture* drawn = FallbackGlyph(code, item.fontSize, run.color)) {
             const float w = static_cast<float>(drawn->width);
-            laid.runs.push_back({drawn, x + (advance - w) / 2.0f, run.y, w});
-            x += advance;
+            laid.runs.push_back({drawn, x + (cell - w) / 2.0f, run.y, w});
+            x += cell;
             continue;
           }
         }
@@ -571,10 +867,10 @@ void SdlWindow::DrawBitmapText(const DrawItem& item, const FontAsset& font) {
           const FontAsset::Glyph& g = glyph->second;
           // Centred in its cell of the fixed metric.
           const float w = static_cast<float>(g.width) * scale, h = static_cast<float>(g.height) * scale;
-          laid.glyphs.push_back({g.x, g.y, g.width, g.height, x + (advance - w) / 2.0f, run.y, w, h, Byte(run.color.r),
+          laid.glyphs.push_back({g.x, g.y, g.width, g.height, x + (cell - w) / 2.0f, run.y, w, h, Byte(run.color.r),
                                  Byte(run.color.g), Byte(run.color.b), Byte(run.color.a)});
         }
-        x += advance;
+        x += cell;
       }
     }
   }
@@ -596,7 +892,7 @@ void SdlWindow::DrawBitmapText(const DrawItem& item, const FontAsset& font) {
   }
 }
 
-SdlWindow::CachedText* SdlWindow::FallbackGlyph(uint32_t code, float fontSize, const Color& color) {
+SdlWindow::CachedTexture* SdlWindow::FallbackGlyph(uint32_t code, float fontSize, const Color& color) {
   const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
   TTF_Font* fallback = FallbackFont(size);
   if (fallback == nullptr || TTF_GlyphIsProvided32(fallback, code) == 0) return nullptr;
@@ -604,7 +900,7 @@ SdlWindow::CachedText* SdlWindow::FallbackGlyph(uint32_t code, float fontSize, c
   AppendUtf8(text, static_cast<char32_t>(code));
   const uint32_t rgba = (uint32_t{Byte(color.r)} << 24) | (uint32_t{Byte(color.g)} << 16) | (uint32_t{Byte(color.b)} << 8) |
                         uint32_t{Byte(color.a)};
-  return Text(options_.fallbackFontFile, size, rgba, text, static_cast<int>(fontSize / 2.0f));
+  return Text(options_.fallbackFontFile, size, rgba, text, static_cast<int>(fontSize / 2.0f * static_cast<float>(CharacterCells(code))));
 }
 
 _TTF_Font* SdlWindow::Font(const std::string& file, int size) {
@@ -640,7 +936,8 @@ SDL_Surface* SdlWindow::RenderWithFallback(_TTF_Font* font, int size, const std:
   struct Piece {
     TTF_Font* font;
     std::string text;
-    int characters;
+    // Cells of the fixed metric.
+    int cells;
   };
   std::vector<Piece> pieces;
   TTF_Font* fallback = nullptr;
@@ -654,19 +951,19 @@ SDL_Surface* SdlWindow::RenderWithFallback(_TTF_Font* font, int size, const std:
     }
     if (pieces.empty() || pieces.back().font != use) pieces.push_back({use, {}, 0});
     AppendUtf8(pieces.back().text, static_cast<char32_t>(code));
-    ++pieces.back().characters;
+    pieces.back().cells += CharacterCells(code);
   }
   if (pieces.size() <= 1 && (pieces.empty() || pieces.front().font == font)) return TTF_RenderUTF8_Blended(font, text.c_str(), color);
   // Side by side on one baseline, as high as the tallest font needs above and below it. Each piece
-  // is squeezed into its own characters' share of the width, so wide Hangul leaves the font's
-  // characters as they draw alone.
+  // is squeezed into its own cells' share of the width, so Hangul leaves the font's characters as
+  // they draw alone.
   std::vector<std::pair<SDL_Surface*, int>> made;
   int width = 0, above = 0, below = 0;
   int64_t total = 0, before = 0;
-  for (const Piece& piece : pieces) total += piece.characters;
+  for (const Piece& piece : pieces) total += piece.cells;
   for (const Piece& piece : pieces) {
-    const int share = static_cast<int>(maxWidth * (before + piece.characters) / total - maxWidth * before / total);
-    before += piece.characters;
+    const int share = static_cast<int>(maxWidth * (before + piece.cells) / total - maxWidth * before / total);
+    before += piece.cells;
     SDL_Surface* surface = Squeezed(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), color), share);
     if (surface == nullptr) continue;
     const int ascent = TTF_FontAscent(piece.font);
@@ -692,7 +989,7 @@ SDL_Surface* SdlWindow::RenderWithFallback(_TTF_Font* font, int size, const std:
   return joined;
 }
 
-SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text,
+SdlWindow::CachedTexture* SdlWindow::Text(const std::string& file, int size, uint32_t rgba, const std::string& text,
                                        int maxWidth) {
   std::string key = file;
   key += '\n';
@@ -707,7 +1004,7 @@ SdlWindow::CachedText* SdlWindow::Text(const std::string& file, int size, uint32
     found->second.lastUsed = frame_;
     return found->second.texture != nullptr ? &found->second : nullptr;
   }
-  CachedText made;
+  CachedTexture made;
   made.lastUsed = frame_;
   if (TTF_Font* font = Font(file, size)) {
     if (SDL_Surface* surface = RenderWithFallback(font, size, text, rgba, maxWidth)) {
@@ -731,6 +1028,23 @@ void SdlWindow::DropUnusedTexts() {
   for (auto it = layouts_.begin(); it != layouts_.end();) {
     if (it->second.lastUsed != frame_) {
       it = layouts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    if (frame_ - it->second.lastUsed > kTargetKeepFrames) {
+      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      it = targets_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = baked_.begin(); it != baked_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      bakedPixels_ -= int64_t{it->second.width} * it->second.height;
+      it = baked_.erase(it);
     } else {
       ++it;
     }

@@ -5,13 +5,20 @@
 // A quad whose sprite names a texture file (a BMP, which SDL reads) is drawn from it; the others in
 // their colour times a colour made from the picture's name, so characters, drops and buttons stay
 // apart without art. A texture that fails to load is logged once and drawn as such a quad. Texts are laid
-// out with the headless labels' fixed metric (each character half the font size wide, each line
-// one font size high), so a windowed run places text as the tests measure it; the glyphs come from
+// out with the headless labels' fixed metric (each character half the font size wide, a wide one
+// such as Hangul the whole font size, each line one font size high), so a windowed run places text
+// as the tests measure it; the glyphs come from
 // the label's font (a TTF file, or a bitmap font's atlas) or the default TTF font. Characters a
 // font lacks come from the fallback font (Hangul), and those both lack show as the font's missing
 // glyph (a bitmap font's "?").
+//
+// The items of a world pass into a render texture are drawn into an SDL target texture of its size,
+// cleared transparent each frame that pass runs; a raw image draws that texture into its rectangle
+// (nothing when none was drawn).
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +34,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Surface;
 struct _TTF_Font;
 
@@ -114,9 +122,15 @@ class SdlWindow {
   size_t cachedTextCount() const { return texts_.size(); }
   // Colours of translucent fills kept as textures.
   size_t cachedFillCount() const { return fills_.size(); }
+  // Pictures kept put together at their drawn size and tint.
+  size_t cachedBakedCount() const;
+  // Render textures kept as SDL target textures.
+  size_t cachedTargetCount() const { return targets_.size(); }
 
  private:
-  struct CachedText {
+  // A texture the window made and keeps while it is used: a rendered text, a fill's colour, a baked
+  // picture, a render texture's target.
+  struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
@@ -125,7 +139,7 @@ class SdlWindow {
   // A label's runs as last laid out, with what they were laid out from.
   struct LaidOutText {
     struct Run {
-      CachedText* text;
+      CachedTexture* text;
       float x, y, width;
     };
     bool valid = false;
@@ -153,7 +167,32 @@ class SdlWindow {
   LaidOutText& Layout(const DrawItem& item, const std::string& fontFile, bool& reuse);
   SdlWindow(Options options, Keyboard& keyboard);
   void Draw();
+  // The world passes into render textures, each into its target texture.
+  void DrawTargets();
+  // The target texture of a render texture, made (or remade for a new size) as needed; nullptr when
+  // the renderer cannot draw into textures (logged once).
+  SDL_Texture* TargetTexture(const RenderTexture& texture);
+  void DrawRawImage(const DrawItem& item);
   void DrawQuad(const DrawItem& item);
+  // A sliced upright quad of a bordered sprite as nine copies: corners at the border's size, edges
+  // stretched along them, the middle both ways; borders wider than the rectangle shrink to fit it.
+  // Only UI images are sliced, and those are never mirrored.
+  void DrawSliced(const DrawItem& item, SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // Pictures drawn at a size and tint that the software renderer blends slowly (stretched, tinted,
+  // faded, sliced into nine) are put together once in a texture of the target's size, tint and
+  // pieces included, and drawn again as one plain copy. The key: the source picture and what is
+  // drawn of it. A key is kept only from the second frame that asks for it (a size that changes
+  // every frame, as a growing bar's or a breathing character's, is drawn as it is), and within a
+  // budget of pixels.
+  using BakedKey = std::pair<SDL_Texture*, std::array<int, 20>>;
+  // The kept picture; nullptr when the caller draws the pieces itself. When `make` comes back true
+  // the returned texture is the render target, cleared, for the caller to draw the pieces into
+  // (from the source picture without blending), then to call EndBaked.
+  SDL_Texture* BeginBaked(const BakedKey& key, int width, int height, bool& make);
+  void EndBaked(SDL_Texture* source);
+  // Whether that rectangle of the texture is opaque throughout, so that a copy of it at full alpha
+  // needs no blending; read from the picture's alpha once per rectangle.
+  bool OpaqueRegion(SDL_Texture* texture, const SDL_Rect& source);
   // An opaque plain fill of that rectangle (SDL's top-down pixels) with the current draw colour.
   void FillOpaque(const SDL_FRect& target);
   // A translucent plain fill as a copy of a texture of its colour, which the software renderer
@@ -167,9 +206,12 @@ class SdlWindow {
   void DrawText(const DrawItem& item);
   void DrawBitmapText(const DrawItem& item, const FontAsset& font);
   SDL_Texture* Texture(const std::string& file);
+  // The picture mirrored left to right, made when a mirrored sprite of it is first drawn: the
+  // software renderer mirrors through a scratch picture on every drawing. nullptr when it cannot be made.
+  SDL_Texture* MirroredTexture(const std::string& file);
   _TTF_Font* Font(const std::string& file, int size);
   // The run's text, squeezed to `maxWidth` pixels when it is wider.
-  CachedText* Text(const std::string& file, int size, uint32_t rgba, const std::string& text, int maxWidth);
+  CachedTexture* Text(const std::string& file, int size, uint32_t rgba, const std::string& text, int maxWidth);
   void DropUnusedTexts();
   // The fallback font at that size; nullptr without one.
   _TTF_Font* FallbackFont(int size);
@@ -178,7 +220,7 @@ class SdlWindow {
   SDL_Surface* RenderWithFallback(_TTF_Font* font, int size, const std::string& text, uint32_t rgba, int maxWidth);
   // A bitmap font's missing character from the fallback font, squeezed to its cell; nullptr when
   // the fallback lacks it too.
-  CachedText* FallbackGlyph(uint32_t code, float fontSize, const Color& color);
+  CachedTexture* FallbackGlyph(uint32_t code, float fontSize, const Color& color);
 
   Options options_;
   SDL_Window* window_ = nullptr;
@@ -189,18 +231,12 @@ class SdlWindow {
   DrawList list_;
   int64_t frame_ = 0;
   std::unordered_map<std::string, _TTF_Font*> fonts_;
-  std::unordered_map<std::string, CachedText> texts_;
+  std::unordered_map<std::string, CachedTexture> texts_;
   // Scratch of the texts' trim, kept for its capacity.
-  std::vector<std::unordered_map<std::string, CachedText>::iterator> evictable_;
-  struct CachedFill {
-    SDL_Texture* texture = nullptr;
-    int width = 0;
-    int height = 0;
-    int64_t lastUsed = 0;
-  };
+  std::vector<std::unordered_map<std::string, CachedTexture>::iterator> evictable_;
   // By colour (0xRRGGBB), each as large as the largest rectangle it filled; released when unused
   // as the texts are, and kept within a budget of pixels.
-  std::unordered_map<uint32_t, CachedFill> fills_;
+  std::unordered_map<uint32_t, CachedTexture> fills_;
   int64_t fillPixels_ = 0;
   // By label; dropped when a frame does not draw it. Its runs point into `texts_`, whose entries
   // a layout in use keeps alive.
@@ -211,6 +247,26 @@ class SdlWindow {
   bool fallbackMissing_ = false;
   // nullptr for a file that failed to load (logged once).
   std::unordered_map<std::string, SDL_Texture*> textures_;
+  // Mirrored left to right, by file.
+  std::unordered_map<std::string, SDL_Texture*> mirrored_;
+  // Each loaded picture's alpha, a byte a pixel, rows downward; and what was found of its rectangles.
+  struct TextureAlpha {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> alpha;
+    std::map<std::array<int, 4>, bool> opaque;
+  };
+  std::unordered_map<SDL_Texture*, TextureAlpha> alpha_;
+  std::map<BakedKey, CachedTexture> baked_;
+  int64_t bakedPixels_ = 0;
+  // What was drawn into before a picture was baked.
+  SDL_Texture* bakingOver_ = nullptr;
+  // By render texture; released when neither drawn into nor shown for a while.
+  std::unordered_map<const RenderTexture*, CachedTexture> targets_;
+  bool targetsUnsupported_ = false;
+  // The size of what is being drawn into: the screen, or the render texture of a pass.
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -15,6 +17,7 @@ struct Glyph {
   Color color;
   bool space = false;
   bool lineBreak = false;
+  int cells = 1;
 };
 
 size_t CodePointLength(unsigned char lead) {
@@ -83,7 +86,9 @@ std::vector<Glyph> Parse(const std::string& text, bool richText, Color base) {
       continue;
     }
     const size_t length = CodePointLength(static_cast<unsigned char>(c));
-    glyphs.push_back({text.substr(i, length), colors.back(), c == ' ', false});
+    size_t at = i;
+    const int cells = CharacterCells(DecodeUtf8(text, at));
+    glyphs.push_back({text.substr(i, length), colors.back(), c == ' ', false, cells});
     i += length;
   }
   return glyphs;
@@ -91,11 +96,28 @@ std::vector<Glyph> Parse(const std::string& text, bool richText, Color base) {
 
 }  // namespace
 
+int CharacterCells(char32_t code) {
+  // The East Asian wide and fullwidth blocks.
+  if (code < 0x1100) return 1;
+  const bool wide = code <= 0x115F ||                        // Hangul leading jamo
+                    code == 0x2329 || code == 0x232A ||      // angle brackets
+                    (code >= 0x2E80 && code <= 0xA4CF && code != 0x303F) ||  // CJK, kana, compatibility jamo, Yi
+                    (code >= 0xA960 && code <= 0xA97F) ||    // Hangul jamo extended A
+                    (code >= 0xAC00 && code <= 0xD7A3) ||    // Hangul syllables
+                    (code >= 0xF900 && code <= 0xFAFF) ||    // CJK compatibility ideographs
+                    (code >= 0xFE10 && code <= 0xFE19) ||    // vertical forms
+                    (code >= 0xFE30 && code <= 0xFE6F) ||    // CJK compatibility and small forms
+                    (code >= 0xFF00 && code <= 0xFF60) ||    // fullwidth forms
+                    (code >= 0xFFE0 && code <= 0xFFE6) ||    // fullwidth signs
+                    (code >= 0x20000 && code <= 0x3FFFD);    // CJK extensions
+  return wide ? 2 : 1;
+}
+
 std::vector<TextRun> LayoutText(const std::string& text, bool richText, float fontSize, float width, Color color) {
   const std::vector<Glyph> glyphs = Parse(text, richText, color);
   const float advance = fontSize / 2.0f;
   const int perLine = advance > 0.0f && width >= advance ? static_cast<int>(width / advance) : 0;
-  // Line and column of every glyph, wrapping at the last space before the edge.
+  // Line and column (in cells) of every glyph, wrapping at the last space before the edge.
   std::vector<int> line(glyphs.size(), 0), column(glyphs.size(), 0);
   int row = 0, col = 0;
   size_t lineStart = 0;
@@ -108,7 +130,7 @@ std::vector<TextRun> LayoutText(const std::string& text, bool richText, float fo
       lineStart = g + 1;
       continue;
     }
-    if (perLine > 0 && col >= perLine && !glyphs[g].space) {
+    if (perLine > 0 && col > 0 && col + glyphs[g].cells > perLine && !glyphs[g].space) {
       // Back to the last space of this line, when there is one; else break the word here.
       size_t cut = g;
       for (size_t k = g; k > lineStart; --k)
@@ -121,11 +143,13 @@ std::vector<TextRun> LayoutText(const std::string& text, bool richText, float fo
       lineStart = cut;
       for (size_t k = cut; k < g; ++k) {
         line[k] = row;
-        column[k] = col++;
+        column[k] = col;
+        col += glyphs[k].cells;
       }
     }
     line[g] = row;
-    column[g] = col++;
+    column[g] = col;
+    col += glyphs[g].cells;
   }
   // Runs of one colour on one line; spaces that ended a wrapped line are left out.
   std::vector<TextRun> runs;
@@ -135,11 +159,12 @@ std::vector<TextRun> LayoutText(const std::string& text, bool richText, float fo
     const float x = static_cast<float>(column[g]) * advance;
     const float y = static_cast<float>(line[g]) * fontSize;
     if (!runs.empty() && runs.back().y == y && runs.back().color == glyphs[g].color &&
-        runs.back().x + static_cast<float>(runs.back().characters) * advance == x) {
+        runs.back().x + static_cast<float>(runs.back().cells) * advance == x) {
       runs.back().text += glyphs[g].bytes;
       ++runs.back().characters;
+      runs.back().cells += glyphs[g].cells;
     } else {
-      runs.push_back({glyphs[g].bytes, glyphs[g].color, x, y, 1});
+      runs.push_back({glyphs[g].bytes, glyphs[g].color, x, y, 1, glyphs[g].cells});
     }
   }
   return runs;
@@ -166,7 +191,8 @@ void AlignRuns(std::vector<TextRun>& runs, float fontSize, float width, float he
       const TextRun& run = runs[r - 1];
       const size_t kept = run.text.find_last_not_of(' ');
       if (kept == std::string::npos) continue;
-      right = run.x + static_cast<float>(run.characters - static_cast<int>(run.text.size() - 1 - kept)) * advance;
+      // Trailing spaces take one cell each.
+      right = run.x + static_cast<float>(run.cells - static_cast<int>(run.text.size() - 1 - kept)) * advance;
     }
     const float dx = std::round((width - right) * (column == 1 ? 0.5f : 1.0f));
     for (size_t r = first; r < end; ++r) runs[r].x += dx;

@@ -1,6 +1,9 @@
 #pragma once
 // A UI picture: a sprite tinted by a colour (its alpha is the picture's opacity), drawn whole or
 // filled in part. Headless: state only.
+#include <string>
+#include <utility>
+
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/ui/sprite_renderer.h"
@@ -39,6 +42,22 @@ class Image : public Component {
   // Sizes the image's rectangle to the sprite's pixel size (nothing without a sprite or rectangle).
   void SetNativeSize();
 
+  // A sliced picture's borders are drawn at their pixels divided by this (2: half as thick).
+  float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+  void SetPixelsPerUnitMultiplier(float value) { pixelsPerUnitMultiplier_ = value > 0.01f ? value : 0.01f; }
+
+  // The sprite a template names, taken from its atlas when the image wakes (at once when the atlas
+  // is bound, else when it arrives); a sprite set by code first is kept.
+  const std::string& spriteName() const { return spriteName_; }
+  const std::string& spriteAtlas() const { return spriteAtlas_; }
+  void SetSpriteName(std::string atlas, std::string name) {
+    spriteAtlas_ = std::move(atlas);
+    spriteName_ = std::move(name);
+  }
+
+ protected:
+  void Awake() override;
+
  private:
   const Sprite* sprite_ = nullptr;
   Color color_ = Color::white();
@@ -47,6 +66,9 @@ class Image : public Component {
   float fillAmount_ = 1.0f;
   bool raycastTarget_ = true;
   bool preserveAspect_ = false;
+  float pixelsPerUnitMultiplier_ = 1.0f;
+  std::string spriteAtlas_;
+  std::string spriteName_;
 };
 
 }  // namespace platform

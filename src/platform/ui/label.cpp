@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/render/text_layout.h"
 #include "platform/utf8.h"
 
 namespace platform {
 namespace {
 
 struct TextExtent {
-  size_t widestLine = 0;  // in characters
+  size_t widestLine = 0;  // in cells of the fixed metric (CharacterCells)
   size_t lines = 0;
 };
 
@@ -59,7 +60,7 @@ TextExtent Measure(std::string_view text, bool richText) {
       ++extent.lines;
       continue;
     }
-    ++line;
+    line += static_cast<size_t>(CharacterCells(c));
   }
   extent.widestLine = std::max(extent.widestLine, line);
   return extent;

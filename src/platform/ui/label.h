@@ -1,7 +1,7 @@
 #pragma once
 // A text label: text, rich-text flag, colour, font size, font, font material and alignment. Headless it keeps
 // state only; its preferred size comes from a fixed metric (each character half the font size wide,
-// each line one font size high; rich-text tags take no room, except inside a "<noparse>" span,
+// an East Asian wide one such as Hangul the whole font size, each line one font size high; rich-text tags take no room, except inside a "<noparse>" span,
 // where they are text) so layout behaves the same on every machine.
 #include <string>
 #include <string_view>

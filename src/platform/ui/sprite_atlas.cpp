@@ -63,6 +63,24 @@ void SpriteAtlas::ReadAsset(const AssetJson& json) {
       sprite.texture = entry["texture"].get<std::string>();
     }
     if (entry.contains("position")) sprite.textureOrigin = ReadPair(entry["position"], what + " position");
+    if (entry.contains("border")) {
+      const AssetJson& border = entry["border"];
+      if (!border.is_array() || border.size() != 4)
+        throw AssetFormatError(what + " border is not [left, bottom, right, top]");
+      float edge[4];
+      for (size_t i = 0; i < 4; ++i) {
+        if (!border[i].is_number()) throw AssetFormatError(what + " border is not [left, bottom, right, top]");
+        edge[i] = FloatValue(border[i], what + " border");
+        if (edge[i] < 0.0f) throw AssetFormatError(what + " border is negative");
+      }
+      // Borders that meet or cross leave no middle to stretch.
+      if (edge[0] + edge[2] > sprite.rectSize.x || edge[1] + edge[3] > sprite.rectSize.y)
+        throw AssetFormatError(what + " border is wider than the sprite");
+      sprite.borderLeft = edge[0];
+      sprite.borderBottom = edge[1];
+      sprite.borderRight = edge[2];
+      sprite.borderTop = edge[3];
+    }
     AddSprite(std::move(sprite));
   }
 }
@@ -82,6 +100,8 @@ std::string SpriteAtlas::WriteAssetText() {
                     {"vertices", vertices}};
     if (sprite->texture != texture_) entry["texture"] = sprite->texture;
     if (!sprite->texture.empty()) entry["position"] = {sprite->textureOrigin.x, sprite->textureOrigin.y};
+    if (sprite->hasBorder())
+      entry["border"] = {sprite->borderLeft, sprite->borderBottom, sprite->borderRight, sprite->borderTop};
     sprites.push_back(std::move(entry));
   }
   AssetJson atlas{{"name", atlasName_}};

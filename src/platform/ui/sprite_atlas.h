@@ -3,6 +3,7 @@
 // ({"name", "texture", "sprites": [{"name", "pixelsPerUnit", "rect": [w, h], "position": [x, y],
 // "vertices": [[x, y], ...]}]}). "texture" names the atlas's picture (a BMP, relative to the content
 // folder; a sprite may name its own) and "position" each sprite's top-left corner in it; optional.
+// "border": [left, bottom, right, top] in pixels marks the edges a sliced image keeps unstretched.
 // Images that name an atlas not bound yet ask for it through the atlas-requested notice.
 #include <functional>
 #include <memory>

@@ -22,6 +22,9 @@ struct Sprite {
   // top-left corner of the sprite's rectangle in it, in pixels.
   std::string texture;
   Vector2 textureOrigin;
+  // Pixels of each edge a sliced image keeps unstretched (its atlas's "border"); all 0 for none.
+  float borderLeft = 0.0f, borderBottom = 0.0f, borderRight = 0.0f, borderTop = 0.0f;
+  bool hasBorder() const { return borderLeft > 0.0f || borderBottom > 0.0f || borderRight > 0.0f || borderTop > 0.0f; }
 };
 
 class SpriteRenderer : public Component {
@@ -33,10 +36,16 @@ class SpriteRenderer : public Component {
 
   // Draw order within its sorting layer.
   int sortingOrder = 0;
+  // The sprite a template names by its name in the atlas of its owner (a map's props name the map
+  // atlas's); whoever places the template binds it. Empty for a sprite set by code.
+  std::string spriteName;
 
  private:
   const Sprite* sprite_ = nullptr;
   Color color_ = Color::white();
 };
+
+// The template name "SpriteRenderer" (properties "color", "sortingOrder" and "sprite").
+void RegisterSpriteRendererComponentType();
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/component_types.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -94,6 +95,18 @@ void RegisterUIComponentTypes() {
     if (ReadProperty(p, "raycastTarget", raycast)) image.SetRaycastTarget(raycast);
     bool preserve = false;
     if (ReadProperty(p, "preserveAspect", preserve)) image.SetPreserveAspect(preserve);
+    float multiplier = 1.0f;
+    if (ReadProperty(p, "pixelsPerUnitMultiplier", multiplier)) image.SetPixelsPerUnitMultiplier(multiplier);
+    std::string sprite;
+    if (ReadProperty(p, "sprite", sprite)) {
+      std::string atlas = "ui_common";
+      ReadProperty(p, "atlas", atlas);
+      image.SetSpriteName(std::move(atlas), std::move(sprite));
+    }
+  });
+  ComponentTypes::Register<RawImage>("RawImage", [](RawImage& image, const AssetJson& p) {
+    Color color;
+    if (ReadProperty(p, "color", color)) image.SetColor(color);
   });
   ComponentTypes::Register<Label>("Label", [](Label& label, const AssetJson& p) {
     std::string text;

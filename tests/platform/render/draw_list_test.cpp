@@ -192,6 +192,132 @@ TEST_F(DrawListTest, SkeletonAttachmentsDrawAtTheirOwnSizeAboutTheirBone) {
   EXPECT_EQ(parts[2]->rect, (Rect{620.0f, 330.0f, 40.0f, 60.0f}));
 }
 
+// A posed skeleton: a keyed turn of a parent bone carries a child's attachment about it, a textured
+// attachment carries its sheet's region, a slot's keyed alpha fades its picture, and a face turned
+// about y mirrors the pictures and their turns.
+TEST_F(DrawListTest, PosedSkeletonAttachmentsCarryTheirPicturePoseAndSlotColour) {
+  SceneNode* cameraNode = engine->CreateNode("camera");
+  cameraNode->SetLocalPosition({0.0f, 0.0f, -10.0f});
+  cameraNode->AddComponent<platform::Camera>()->isMain = true;
+  cameraNode->AddComponent<platform::CameraBrain>()->orthographicSize = 360.0f;
+  platform::SkeletonDataAsset asset;
+  asset.ReadAssetText(R"({"name": "puppet", "skeleton": {
+    "bones": [{"name": "root"}, {"name": "shoulder", "parent": "root", "y": 20}, {"name": "arm", "parent": "shoulder", "x": 10}],
+    "slots": [{"name": "body", "bone": "root", "attachment": "torso"}, {"name": "hand", "bone": "arm", "attachment": "fist"}],
+    "skins": [{"name": "default", "attachments": [
+      {"slot": "body", "name": "torso", "width": 20, "height": 30, "y": 15, "texture": "atlas/puppet.bmp", "position": [32, 8]},
+      {"slot": "hand", "name": "fist", "width": 8, "height": 6, "x": 4}]}],
+    "animations": [
+      {"name": "raise", "duration": 1.0, "timelines": [{"type": "bone", "bone": "shoulder", "rotate": [[0, 0], [1, 90]]}]},
+      {"name": "death", "duration": 0.8, "timelines": [{"type": "slot", "slot": "body", "color": [[0, 1, 1, 1, 1], [0.8, 1, 1, 1, 0]]}]}]}})");
+  SceneNode* puppet = engine->CreateNode("puppet");
+  auto* instance = puppet->AddComponent<platform::SkeletonInstance>();
+  instance->skeletonDataAsset = &asset;
+  instance->manualUpdate = true;
+  instance->Initialize(false);
+  ASSERT_TRUE(instance->valid());
+  const auto parts = [&](const platform::DrawList& list) {
+    std::vector<const DrawItem*> found;
+    for (const DrawItem& item : list.items())
+      if (item.node == puppet) found.push_back(&item);
+    return found;
+  };
+
+  instance->state()->SetAnimation(0, "raise", false);
+  instance->Update(1.0f);
+  platform::DrawList list = Build();
+  std::vector<const DrawItem*> items = parts(list);
+  ASSERT_EQ(items.size(), 2u);
+  // The torso is drawn from its region of the sheet, in the sheet's own colours.
+  ASSERT_NE(items[0]->sprite, nullptr);
+  EXPECT_EQ(items[0]->sprite->texture, "atlas/puppet.bmp");
+  EXPECT_EQ(items[0]->sprite->textureOrigin, (Vector2{32.0f, 8.0f}));
+  EXPECT_EQ(items[0]->sprite->rectSize, (Vector2{20.0f, 30.0f}));
+  EXPECT_EQ(items[0]->rect, (Rect{630.0f, 360.0f, 20.0f, 30.0f}));
+  EXPECT_FALSE(items[0]->flipX);
+  // The fist has no picture; the shoulder at (0, 20) turned a quarter puts the arm 10 above it and
+  // the fist's 4 along the arm 4 further up.
+  EXPECT_EQ(items[1]->sprite, nullptr);
+  EXPECT_NEAR(items[1]->rect.x + items[1]->rect.width / 2.0f, 640.0f, 1e-3f);
+  EXPECT_NEAR(items[1]->rect.y + items[1]->rect.height / 2.0f, 360.0f + 34.0f, 1e-3f);
+  EXPECT_NEAR(items[1]->rotation, 90.0f, 1e-3f);
+
+  // Turned about y (facing the other way): mirrored, the fist's turn mirrored with it.
+  puppet->SetLocalRotation(platform::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  list = Build();
+  items = parts(list);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_TRUE(items[0]->flipX);
+  EXPECT_NEAR(items[0]->rotation, 0.0f, 1e-3f);
+  EXPECT_TRUE(items[1]->flipX);
+  EXPECT_NEAR(items[1]->rotation, -90.0f, 1e-3f);
+  EXPECT_NEAR(items[1]->rect.x + items[1]->rect.width / 2.0f, 640.0f, 1e-3f);
+  EXPECT_NEAR(items[1]->rect.y + items[1]->rect.height / 2.0f, 394.0f, 1e-3f);
+
+  // At the end of the death clip the body's slot is clear; the hand's stays as the skeleton's colour.
+  instance->SetColor(Color{1.0f, 0.5f, 0.5f, 1.0f});
+  instance->state()->SetAnimation(0, "death", false);
+  instance->Update(0.4f);
+  list = Build();
+  items = parts(list);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NEAR(items[0]->color.a, 0.5f, 1e-5f);
+  EXPECT_NEAR(items[0]->color.g, 0.5f, 1e-5f);
+  instance->Update(0.6f);
+  list = Build();
+  items = parts(list);
+  EXPECT_EQ(items[0]->color.a, 0.0f);
+  EXPECT_EQ(items[1]->color, (Color{1.0f, 0.5f, 0.5f, 1.0f}));
+  // The raise no longer plays: the shoulder is back at its setup turn.
+  EXPECT_NEAR(items[1]->rotation, 0.0f, 1e-3f);
+}
+
+// A sprite under a node turned half about y (a character facing right) is mirrored, its turn with
+// it, at its full size; a negative x scale under that turn mirrors it back.
+TEST_F(DrawListTest, SpritesUnderANodeTurnedAboutYAreMirroredWithTheirTurn) {
+  SceneNode* cameraNode = engine->CreateNode("camera");
+  cameraNode->SetLocalPosition({0.0f, 0.0f, -10.0f});
+  cameraNode->AddComponent<platform::Camera>()->isMain = true;
+  cameraNode->AddComponent<platform::CameraBrain>()->orthographicSize = 360.0f;
+  platform::Sprite sword;
+  sword.name = "sword";
+  sword.rectSize = {40.0f, 20.0f};
+  sword.pixelsPerUnit = 1.0f;
+  SceneNode* model = engine->CreateNode("model");
+  SceneNode* hand = engine->CreateNode("hand", model);
+  hand->SetLocalPosition({10.0f, 30.0f, 0.0f});
+  hand->SetLocalRotation(platform::Quaternion::Euler(0.0f, 0.0f, 30.0f));
+  hand->SetLocalScale({2.0f, 2.0f, 1.0f});
+  hand->AddComponent<platform::SpriteRenderer>()->SetSprite(&sword);
+  const auto drawn = [&]() {
+    const platform::DrawList list = Build();
+    for (const DrawItem& item : list.items())
+      if (item.node == hand) return item;
+    ADD_FAILURE() << "the sword is not drawn";
+    return DrawItem{};
+  };
+
+  DrawItem item = drawn();
+  EXPECT_FALSE(item.flipX);
+  EXPECT_NEAR(item.rotation, 30.0f, 1e-3f);
+  EXPECT_NEAR(item.rect.x + item.rect.width / 2.0f, 650.0f, 1e-3f);
+  EXPECT_NEAR(item.rect.width, 80.0f, 1e-3f);
+
+  model->SetLocalRotation(platform::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  item = drawn();
+  EXPECT_TRUE(item.flipX);
+  EXPECT_NEAR(item.rotation, -30.0f, 1e-3f);
+  EXPECT_NEAR(item.rect.x + item.rect.width / 2.0f, 630.0f, 1e-3f) << "the hand's x mirrored about the model";
+  EXPECT_NEAR(item.rect.y + item.rect.height / 2.0f, 390.0f, 1e-3f);
+  EXPECT_NEAR(item.rect.width, 80.0f, 1e-3f);
+  EXPECT_NEAR(item.rect.height, 40.0f, 1e-3f);
+
+  hand->SetLocalScale({-2.0f, 2.0f, 1.0f});
+  item = drawn();
+  EXPECT_FALSE(item.flipX);
+  EXPECT_NEAR(item.rect.width, 80.0f, 1e-3f);
+}
+
 TEST_F(DrawListTest, NestedCanvasesThatOverrideTheOrderDrawInTheirOwnTurn) {
   platform::Canvas* root = MakeCanvas("root", 5);
   SceneNode* first = engine->CreateNode("first", root->node());

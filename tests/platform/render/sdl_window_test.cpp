@@ -13,7 +13,10 @@
 #include <set>
 
 #include "../engine_fixture.h"
+#include "platform/camera_rig.h"
 #include "platform/log.h"
+#include "platform/render_texture.h"
+#include "platform/template_asset.h"
 #include "platform/render/text_layout.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
@@ -21,7 +24,10 @@
 #include "platform/ui/font_asset.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/ui_component_types.h"
 #include "support/xvfb_fixture.h"
 
 namespace {
@@ -96,6 +102,53 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
   std::vector<std::pair<std::string, float>> lines;
   for (const TextRun& run : runs) lines.push_back({run.text, run.y});
   EXPECT_EQ(lines, (std::vector<std::pair<std::string, float>>{{"ab cd", 0.0f}, {"efghi", 20.0f}, {"jk", 40.0f}}));
+}
+
+// Wide characters (Hangul, CJK, fullwidth forms) take two cells of the fixed metric, in the label's
+// measure and in the layout's runs alike; the others one.
+TEST(TextLayoutTest, WideCharactersTakeTwoCellsInTheMeasureAndTheLayout) {
+  const struct {
+    const char* text;
+    int cells;
+  } cases[] = {
+      {"abcd", 4},
+      {"\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4\xEB\x9D\xBC", 8},  // 가나다라: syllables
+      {"\xE3\x84\xB1\xE3\x84\xB4", 4},                              // ㄱㄴ: compatibility jamo
+      {"\xE1\x84\x80", 2},                                          // U+1100: a leading jamo
+      {"\xE6\xBC\xA2\xE5\xAD\x97", 4},                              // 漢字
+      {"\xEF\xBC\xA1\xEF\xBC\xA2", 4},                              // ＡＢ: fullwidth
+      {"\xEF\xBD\xA1", 1},                                          // U+FF61: halfwidth
+      {"A\xEA\xB0\x80 b", 5},                                       // A가 b
+      {"\xC3\xA9\xE2\x82\xAC", 2},                                   // é€: narrow
+  };
+  platform::Label label;
+  label.SetFontSize(20.0f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    label.SetText(c.text);
+    EXPECT_EQ(label.preferredWidth(), 10.0f * static_cast<float>(c.cells));
+    const std::vector<TextRun> runs = platform::LayoutText(c.text, false, 20.0f, 500.0f, Color::white());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].cells, c.cells);
+    // Right-aligned, the line ends at the rectangle's edge: its width is the measure.
+    std::vector<TextRun> aligned = runs;
+    platform::AlignRuns(aligned, 20.0f, 500.0f, 20.0f, platform::TextAnchor::UpperRight);
+    EXPECT_EQ(aligned[0].x, 500.0f - label.preferredWidth());
+  }
+  // Four syllables of 20 px in a 70 px line: a space wraps them as "가나 " and "다라", and a word of
+  // three in a 50 px line breaks after two, as no half syllable fits.
+  const std::string four = "\xEA\xB0\x80\xEB\x82\x98 \xEB\x8B\xA4\xEB\x9D\xBC";
+  std::vector<TextRun> runs = platform::LayoutText(four, false, 20.0f, 70.0f, Color::white());
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].y, 0.0f);
+  EXPECT_EQ(runs[1].text, "\xEB\x8B\xA4\xEB\x9D\xBC");
+  EXPECT_EQ(runs[1].x, 0.0f);
+  EXPECT_EQ(runs[1].y, 20.0f);
+  runs = platform::LayoutText("\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4", false, 20.0f, 50.0f, Color::white());
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].cells, 4);
+  EXPECT_EQ(runs[1].cells, 2);
+  EXPECT_EQ(runs[1].y, 20.0f);
 }
 
 class WindowInputTest : public platform_test::EngineTest {};
@@ -514,7 +567,8 @@ TEST_F(WindowTest, ABitmapFontDrawsItsGlyphsInTheRunsColourAndRedrawsWhenTheText
 }
 
 // Hangul, which the content's fonts lack, comes from the fallback font, for a TTF and a bitmap
-// font alike; without it (none set, or its file missing) the texts draw as before.
+// font alike, each syllable in a whole cell (two of a Latin letter's) as the label measures it;
+// without the font (none set, or its file missing) the texts draw as before.
 TEST_F(WindowTest, CharactersTheFontLacksComeFromTheFallbackFont) {
   const std::string hangulFont = platform::SdlWindow::kDefaultFallbackFontFile;
   if (!std::filesystem::is_regular_file(hangulFont))
@@ -539,7 +593,8 @@ TEST_F(WindowTest, CharactersTheFontLacksComeFromTheFallbackFont) {
   label->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
   const std::string bag = "\xEA\xB0\x80\xEB\xB0\xA9";      // 가방
   const std::string swapped = "\xEB\xB0\xA9\xEA\xB0\x80";  // 방가
-  const std::string nowhere = "\xCD\xB8\xCD\xB8";             // U+0378 twice: in no font
+  // U+3130 twice: unassigned, in no font, and wide as Hangul is.
+  const std::string nowhere = "\xE3\x84\xB0\xE3\x84\xB0";
   platform::Rect rect;
   const auto draw = [&](const std::string& text) {
     label->SetText(text);
@@ -568,13 +623,24 @@ TEST_F(WindowTest, CharactersTheFontLacksComeFromTheFallbackFont) {
     FirstPresent();
     rect = window->drawList().FindByNode(textNode)->rect;
     const std::vector<uint32_t> korean = draw(bag), none = draw(nowhere);
-    // Two glyphs of their own, in the two cells: not two missing-glyph boxes, which would not
-    // tell the order apart.
+    // Two glyphs of their own, in their two wide cells: not two missing-glyph boxes, which would
+    // not tell the order apart.
     EXPECT_NE(korean, none);
     EXPECT_NE(korean, draw(swapped));
-    EXPECT_GT(ink(korean, 0, 10), 20u);
-    EXPECT_GT(ink(korean, 10, 20), 20u);
-    EXPECT_EQ(ink(korean, 20, 400), 0u);
+    EXPECT_GT(ink(korean, 0, 20), 40u);
+    EXPECT_GT(ink(korean, 20, 40), 40u);
+    EXPECT_EQ(ink(korean, 40, 400), 0u);
+    // The ink spans about the label's measure of them, not the half a narrow cell would leave.
+    label->SetText(bag);
+    ASSERT_EQ(label->preferredWidth(), 40.0f);
+    int first = 400, last = -1;
+    for (int column = 0; column < 40; ++column)
+      if (ink(korean, column, column + 1) > 0) {
+        first = std::min(first, column);
+        last = std::max(last, column);
+      }
+    EXPECT_LE(first, 4);
+    EXPECT_GE(last, 34);
     // The font keeps its own characters: a Hangul next to one leaves its cell as it was alone.
     const std::vector<uint32_t> own = draw("A"), mixed = draw("A" + bag.substr(0, 3));
     const size_t columns = static_cast<size_t>(static_cast<int>(rect.x + rect.width) - static_cast<int>(rect.x));
@@ -582,7 +648,7 @@ TEST_F(WindowTest, CharactersTheFontLacksComeFromTheFallbackFont) {
       if (i % columns >= 10) continue;
       ASSERT_EQ(mixed[i], own[i]) << "pixel " << i;
     }
-    EXPECT_GT(ink(mixed, 10, 20), 20u);
+    EXPECT_GT(ink(mixed, 10, 30), 40u);
 
     // No fallback, or one whose file is missing: both show the missing glyph as before, the
     // missing file logged once however many texts and sizes want it.
@@ -685,6 +751,296 @@ TEST_F(WindowTest, AnImageWithoutItsPictureDrawsAMagentaMarkAndIsLoggedOnce) {
   const std::vector<uint32_t> blue = Area(*window, button);
   EXPECT_EQ(blue[blue.size() / 2] & 0xFFFFFFu, 0x3399FFu);
   EXPECT_FALSE(window->drawList().FindByNode(buttonNode)->missingPicture);
+}
+
+// A camera that draws into a render texture and a raw image that shows it: the sprite the camera
+// sees shows inside the raw image, right way up, and nowhere else on the screen; a raw image with
+// no texture, or one nobody draws into, shows nothing at all.
+TEST_F(WindowTest, ARawImageShowsWhatACameraDrewIntoItsRenderTexture) {
+  platform::RegisterUIComponentTypes();
+  // The camera looks at (100, 0), far from anything else, into 64 x 64 pixels: 6.4 pixels a unit.
+  platform::RenderTexture texture(64, 64, 16);
+  platform::SceneNode* cameraNode = engine->CreateNode("preview camera");
+  cameraNode->SetPosition({100.0f, 0.0f, 0.0f});
+  auto* camera = cameraNode->AddComponent<platform::Camera>();
+  camera->targetTexture = &texture;
+  // A green sprite two units square (12.8 pixels), two units above the view's centre; no name, so
+  // it keeps its own colour.
+  platform::Sprite picture;
+  picture.rectSize = {200.0f, 200.0f};
+  platform::SceneNode* subject = engine->CreateNode("subject");
+  subject->SetPosition({100.0f, 2.0f, 0.0f});
+  auto* sprite = subject->AddComponent<platform::SpriteRenderer>();
+  sprite->SetSprite(&picture);
+  sprite->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+  // The raw images come from a template, as a window's would; their textures are given by code.
+  platform::SceneNode* canvas = buttonNode->parent();
+  const auto frame = [&](const char* name, Vector2 at) {
+    const std::string json = std::string(R"({"name": ")") + name +
+                             R"(", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]},
+                                 {"type": "RawImage", "color": [1, 1, 1, 1]}]})";
+    std::unique_ptr<platform::SceneNode> tmpl = platform::ReadTemplate(platform::AssetJson::parse(json));
+    platform::SceneNode* node = platform::Instantiate(*tmpl, canvas);
+    node->GetComponent<platform::RectTransform>()->SetAnchoredPosition(at);
+    return node;
+  };
+  platform::SceneNode* shown = frame("preview", {300.0f, -150.0f});
+  shown->GetComponent<platform::RawImage>()->SetTexture(&texture);
+  platform::SceneNode* empty = frame("empty", {-300.0f, 200.0f});
+  platform::RenderTexture undrawn(64, 64, 16);
+  platform::SceneNode* stale = frame("undrawn", {300.0f, 200.0f});
+  stale->GetComponent<platform::RawImage>()->SetTexture(&undrawn);
+  EXPECT_EQ(empty->GetComponent<platform::RawImage>()->color(), Color::white());
+  engine->RunFrame(1.0f / 60.0f);
+  platform::LogCapture log;
+  FirstPresent();
+
+  const platform::DrawItem* item = window->drawList().FindByNode(shown);
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->kind, platform::DrawItem::Kind::RawImage);
+  EXPECT_EQ(item->source, &texture);
+  const platform::Rect rect = item->rect;
+  const std::vector<uint32_t> pixels = window->ReadPixels();
+  // A pixel of the screen, `x` and `y` from the raw image's bottom-left corner.
+  const auto at = [&](const platform::Rect& r, float x, float y) {
+    return pixels[static_cast<size_t>(720 - static_cast<int>(r.y + y) - 1) * 1280 + static_cast<size_t>(r.x + x)] & 0xFFFFFFu;
+  };
+  // 3.125 screen pixels a texture pixel: the sprite, about 44.8 texture pixels up, at 140 of the
+  // frame's 200; the frame's lower half and its corners stay the background.
+  constexpr uint32_t kGreen = 0x00FF00u, kBackground = 0x181A20u;
+  EXPECT_EQ(at(rect, 100.0f, 140.0f), kGreen);
+  EXPECT_EQ(at(rect, 100.0f, 128.0f), kGreen);
+  EXPECT_EQ(at(rect, 100.0f, 60.0f), kBackground);
+  EXPECT_EQ(at(rect, 5.0f, 5.0f), kBackground);
+  EXPECT_EQ(at(rect, 195.0f, 195.0f), kBackground);
+  // What the pass drew is in the texture's pixels, not the screen's: nothing green where those land.
+  size_t green = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const int x = static_cast<int>(i % 1280), y = 720 - 1 - static_cast<int>(i / 1280);
+    const bool inside = x >= static_cast<int>(rect.x) && x < static_cast<int>(rect.xMax()) && y >= static_cast<int>(rect.y) &&
+                        y < static_cast<int>(rect.yMax());
+    if (!inside) green += (pixels[i] & 0xFFFFFFu) == kGreen;
+  }
+  EXPECT_EQ(green, 0u);
+  // No texture, or one nobody drew: the plain background, no missing mark, nothing logged.
+  for (platform::SceneNode* node : {empty, stale}) {
+    SCOPED_TRACE(node->name());
+    const platform::DrawItem* none = window->drawList().FindByNode(node);
+    ASSERT_NE(none, nullptr);
+    const std::vector<uint32_t> area = Area(*window, none->rect);
+    EXPECT_EQ(std::set<uint32_t>(area.begin(), area.end()), (std::set<uint32_t>{0xFF000000u | kBackground}));
+  }
+  EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);
+  EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+  EXPECT_EQ(window->cachedTargetCount(), 1u);
+
+  // The sprite moves down: the texture is cleared before the pass, so no trail stays above.
+  subject->SetPosition({100.0f, -2.0f, 0.0f});
+  engine->RunFrame(1.0f / 60.0f);
+  window->Present(*engine);
+  const std::vector<uint32_t> moved = window->ReadPixels();
+  const auto movedAt = [&](float x, float y) {
+    return moved[static_cast<size_t>(720 - static_cast<int>(rect.y + y) - 1) * 1280 + static_cast<size_t>(rect.x + x)] & 0xFFFFFFu;
+  };
+  EXPECT_EQ(movedAt(100.0f, 60.0f), kGreen);
+  EXPECT_EQ(movedAt(100.0f, 140.0f), kBackground);
+  // Showing only the texture's lower half stretches it over the frame: the sprite, at 0.2 to 0.4
+  // of the texture's height, lands at 0.4 to 0.8 of the frame's.
+  shown->GetComponent<platform::RawImage>()->SetUVRect({0.0f, 0.0f, 1.0f, 0.5f});
+  window->Present(*engine);
+  const std::vector<uint32_t> half = window->ReadPixels();
+  const auto halfAt = [&](float x, float y) {
+    return half[static_cast<size_t>(720 - static_cast<int>(rect.y + y) - 1) * 1280 + static_cast<size_t>(rect.x + x)] & 0xFFFFFFu;
+  };
+  EXPECT_EQ(halfAt(100.0f, 120.0f), kGreen);
+  EXPECT_EQ(halfAt(100.0f, 60.0f), kBackground);
+  EXPECT_EQ(halfAt(100.0f, 175.0f), kBackground);
+
+  // Neither drawn into nor shown, the texture's target is let go after a while.
+  camera->SetEnabled(false);
+  shown->SetActive(false);
+  engine->RunFrame(1.0f / 60.0f);
+  for (int i = 0; i < 100 && window->cachedTargetCount() > 0; ++i) window->Present(*engine);
+  EXPECT_EQ(window->cachedTargetCount(), 0u);
+}
+
+// A sliced image of a bordered sprite: its corners keep their pixels at every size, its edges
+// stretch one way and its middle both; borders wider than the rectangle shrink to share it, and the
+// image's multiplier thins them. The same sprite drawn simple stretches its corners with the rest.
+TEST_F(WindowTest, ASlicedImageKeepsItsCornersAndStretchesItsEdgesAndMiddle) {
+  // A 30 x 30 sprite at (5, 3) of a 40 x 40 picture, 10 px borders: four corner colours, grey
+  // edges, a cyan middle; magenta around it, which must never show.
+  constexpr uint32_t kRed = 0xFF0000u, kGreen = 0x00FF00u, kBlue = 0x0000FFu, kYellow = 0xFFFF00u;
+  constexpr uint32_t kGrey = 0x808080u, kCyan = 0x00FFFFu;
+  const uint32_t pieces[3][3] = {{kRed, kGrey, kGreen}, {kGrey, kCyan, kGrey}, {kBlue, kGrey, kYellow}};
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(picture, nullptr);
+  auto* texels = static_cast<uint32_t*>(picture->pixels);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const int sx = x - 5, sy = y - 3;
+      const bool inside = sx >= 0 && sx < 30 && sy >= 0 && sy < 30;
+      texels[y * picture->pitch / 4 + x] = 0xFF000000u | (inside ? pieces[sy / 10][sx / 10] : 0xFF00FFu);
+    }
+  const std::string file = ::testing::TempDir() + "window_sliced.bmp";
+  ASSERT_EQ(SDL_SaveBMP(picture, file.c_str()), 0);
+  SDL_FreeSurface(picture);
+  platform::Sprite sprite;
+  sprite.name = "frame";
+  sprite.rectSize = {30.0f, 30.0f};
+  sprite.texture = file;
+  sprite.textureOrigin = {5.0f, 3.0f};
+  sprite.borderLeft = sprite.borderBottom = sprite.borderRight = sprite.borderTop = 10.0f;
+  auto* image = buttonNode->GetComponent<platform::Image>();
+  image->SetColor(Color::white());
+  image->SetSprite(&sprite);
+  image->SetType(platform::Image::Type::Sliced);
+  auto* rect = buttonNode->GetComponent<platform::RectTransform>();
+
+  struct Case {
+    float width, height, multiplier;
+    int cornerWidth, cornerHeight;
+  };
+  const Case cases[] = {
+      {200.0f, 80.0f, 1.0f, 10, 10},
+      {60.0f, 150.0f, 1.0f, 10, 10},
+      {200.0f, 80.0f, 2.0f, 5, 5},
+      // Narrower and lower than both borders: each corner takes its share.
+      {12.0f, 16.0f, 1.0f, 6, 8},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " multiplier " << c.multiplier);
+    rect->SetSizeDelta({c.width, c.height});
+    image->SetPixelsPerUnitMultiplier(c.multiplier);
+    engine->RunFrame(1.0f / 60.0f);
+    // Drawn in pieces, then put together once and copied: the same pixels each time.
+    for (int pass = 0; pass < 3; ++pass) {
+      SCOPED_TRACE(pass);
+      if (first) {
+        FirstPresent();
+        first = false;
+      } else {
+        window->Present(*engine);
+      }
+      const platform::DrawItem* drawn = window->drawList().FindByNode(buttonNode);
+      ASSERT_NE(drawn, nullptr);
+      ASSERT_TRUE(drawn->sliced);
+      const std::vector<uint32_t> area = Area(*window, drawn->rect);
+      const int w = static_cast<int>(c.width), h = static_cast<int>(c.height);
+      ASSERT_EQ(area.size(), static_cast<size_t>(w * h));
+      size_t wrong = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const int column = x < c.cornerWidth ? 0 : x >= w - c.cornerWidth ? 2 : 1;
+          const int row = y < c.cornerHeight ? 0 : y >= h - c.cornerHeight ? 2 : 1;
+          wrong += (area[static_cast<size_t>(y * w + x)] & 0xFFFFFFu) != pieces[row][column];
+        }
+      EXPECT_EQ(wrong, 0u);
+    }
+  }
+  EXPECT_GT(window->cachedBakedCount(), 0u);
+
+  // Drawn simple, the 200 px wide picture's 10 px corner covers a third of it.
+  rect->SetSizeDelta({200.0f, 80.0f});
+  image->SetType(platform::Image::Type::Simple);
+  engine->RunFrame(1.0f / 60.0f);
+  window->Present(*engine);
+  const platform::DrawItem* simple = window->drawList().FindByNode(buttonNode);
+  ASSERT_NE(simple, nullptr);
+  EXPECT_FALSE(simple->sliced);
+  const std::vector<uint32_t> stretched = Area(*window, simple->rect);
+  EXPECT_EQ(stretched[5 * 200 + 40] & 0xFFFFFFu, kRed);
+  EXPECT_EQ(stretched[40 * 200 + 100] & 0xFFFFFFu, kCyan);
+  std::remove(file.c_str());
+}
+
+// A picture stretched, tinted and faded, or mirrored, draws the same pixels from the first frame
+// (drawn as it is) to the later ones (copied from the picture the window keeps put together), and a
+// mirrored picture is the plain one turned left to right.
+TEST_F(WindowTest, AStretchedTintedOrMirroredPictureDrawsTheSameOnceItIsKeptPutTogether) {
+  // 20 x 10: red on the left, blue on the right, a green column at x = 2 to tell the sides apart.
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(picture, nullptr);
+  auto* texels = static_cast<uint32_t*>(picture->pixels);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) texels[y * picture->pitch / 4 + x] = x == 2 ? 0xFF00FF00u : x < 10 ? 0xFFFF0000u : 0xFF0000FFu;
+  const std::string file = ::testing::TempDir() + "window_baked.bmp";
+  ASSERT_EQ(SDL_SaveBMP(picture, file.c_str()), 0);
+  SDL_FreeSurface(picture);
+  platform::Sprite sprite;
+  sprite.name = "baked";
+  sprite.rectSize = {20.0f, 10.0f};
+  sprite.pixelsPerUnit = 10.0f;
+  sprite.texture = file;
+  auto* image = buttonNode->GetComponent<platform::Image>();
+  image->SetSprite(&sprite);
+  image->SetColor({0.5f, 1.0f, 1.0f, 0.8f});
+  // The world at 100 pixels a unit: each sprite two units wide, one plain and one mirrored.
+  platform::SceneNode* cameraNode = engine->CreateNode("camera");
+  cameraNode->AddComponent<platform::Camera>()->isMain = true;
+  cameraNode->AddComponent<platform::CameraBrain>()->orthographicSize = 3.6f;
+  const auto place = [&](const char* name, float x, float scaleX) {
+    platform::SceneNode* node = engine->CreateNode(name);
+    node->SetPosition({x, 2.0f, 0.0f});
+    node->SetLocalScale({scaleX, 1.0f, 1.0f});
+    node->AddComponent<platform::SpriteRenderer>()->SetSprite(&sprite);
+    return node;
+  };
+  platform::SceneNode* plain = place("plain", -3.0f, 1.0f);
+  platform::SceneNode* mirrored = place("mirrored", 3.0f, -1.0f);
+  engine->RunFrame(1.0f / 60.0f);
+  std::vector<uint32_t> frames[3][3];
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 0) {
+      FirstPresent();
+    } else {
+      window->Present(*engine);
+    }
+    int i = 0;
+    for (const platform::SceneNode* node : {buttonNode, plain, mirrored}) {
+      const platform::DrawItem* drawn = window->drawList().FindByNode(node);
+      ASSERT_NE(drawn, nullptr) << node->name();
+      frames[frame][i++] = Area(*window, drawn->rect);
+    }
+  }
+  EXPECT_GT(window->cachedBakedCount(), 0u);
+  // Tinted in one step or two, a channel may round a level apart.
+  const auto apart = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t count = a.size() == b.size() ? 0 : a.size() + b.size();
+    for (size_t p = 0; count == 0 && p < a.size(); ++p)
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int da = static_cast<int>((a[p] >> shift) & 0xFFu), db = static_cast<int>((b[p] >> shift) & 0xFFu);
+        if (std::abs(da - db) > 1) {
+          ++count;
+          break;
+        }
+      }
+    return count;
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_FALSE(frames[0][i].empty());
+    EXPECT_EQ(apart(frames[1][i], frames[0][i]), 0u);
+    EXPECT_EQ(apart(frames[2][i], frames[0][i]), 0u);
+  }
+  // The tint and fade over the dark background: a dimmed red, no blue, some of the background.
+  const uint32_t tinted = frames[0][0][static_cast<size_t>(40 * 200 + 10)];
+  EXPECT_GT((tinted >> 16) & 0xFFu, 60u);
+  EXPECT_LT((tinted >> 16) & 0xFFu, 140u);
+  EXPECT_LT(tinted & 0xFFu, 60u);
+  // 200 x 100 pixels each; the mirrored one is the plain one's rows reversed.
+  const std::vector<uint32_t>& left = frames[0][1];
+  const std::vector<uint32_t>& right = frames[0][2];
+  ASSERT_EQ(left.size(), right.size());
+  ASSERT_EQ(left.size(), 200u * 100u);
+  size_t differ = 0;
+  for (size_t y = 0; y < 100; ++y)
+    for (size_t x = 0; x < 200; ++x) differ += left[y * 200 + x] != right[y * 200 + (199 - x)];
+  EXPECT_EQ(differ, 0u);
+  EXPECT_EQ(left[50 * 200 + 25] & 0xFFFFFFu, 0x00FF00u);
+  EXPECT_EQ(right[50 * 200 + 174] & 0xFFFFFFu, 0x00FF00u);
+  std::remove(file.c_str());
 }
 
 // The virtual X server has no refresh rate to wait for: the window says it has no vsync, and the

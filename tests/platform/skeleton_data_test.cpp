@@ -56,6 +56,52 @@ TEST(SkeletonDataTest, AttachmentsCarryTheirImageAndSizeThroughAWrite) {
   EXPECT_EQ(again.WriteAssetText(), written);
 }
 
+// Keys of bones and slots, and where the data build put an attachment's picture, read into the
+// data and survive a write.
+TEST(SkeletonDataTest, KeyedTimelinesAndAttachmentPicturesReadAndWriteBack) {
+  SkeletonDataAsset asset;
+  asset.ReadAssetText(R"({"name": "blob", "skeleton": {"bones": [{"name": "root"}, {"name": "motion", "parent": "root"}],
+    "slots": [{"name": "body", "bone": "motion", "attachment": "blob"}],
+    "skins": [{"name": "default", "attachments": [{"slot": "body", "name": "blob", "width": 40, "height": 30, "y": 15,
+      "texture": "atlas/spine_npc.bmp", "position": [64, 128]}]}],
+    "animations": [
+      {"name": "idle", "duration": 1.0, "timelines": [{"type": "bone", "bone": "motion", "rotate": [[0, 0], [0.5, 4]],
+        "translate": [[0, 0, 0], [0.5, 1, 2]], "scale": [[0, 1, 1], [0.5, 1.1, 0.9]]}]},
+      {"name": "death", "duration": 0.8, "timelines": [{"type": "slot", "slot": "body", "color": [[0, 1, 1, 1, 1], [0.8, 1, 0.5, 0.5, 0]]},
+        {"type": "event", "events": [{"name": "gone", "time": 0.8}]}]},
+      {"name": "plain", "duration": 0.5, "timelines": [{"type": "bone"}, {"type": "color"}]}]}})");
+  const platform::SkeletonData& data = *asset.GetSkeletonData();
+  const platform::SkeletonTimeline& idle = data.FindAnimation("idle")->timelines[0];
+  EXPECT_EQ(idle.bone, 1);
+  ASSERT_EQ(idle.translate.size(), 2u);
+  EXPECT_FLOAT_EQ(idle.translate[1].time, 0.5f);
+  EXPECT_FLOAT_EQ(idle.translate[1].values[1], 2.0f);
+  EXPECT_FLOAT_EQ(idle.scale[1].values[0], 1.1f);
+  EXPECT_TRUE(data.FindAnimation("idle")->poses);
+  const platform::SkeletonTimeline& fade = data.FindAnimation("death")->timelines[0];
+  EXPECT_EQ(fade.slot, 0);
+  EXPECT_FLOAT_EQ(fade.color[1].values[3], 0.0f);
+  ASSERT_EQ(data.FindAnimation("death")->eventsByTime.size(), 1u);
+  // Placeholders without keys pose nothing.
+  EXPECT_FALSE(data.FindAnimation("plain")->poses);
+
+  const platform::SkeletonAttachmentData* blob = data.FindAttachment("blob");
+  ASSERT_NE(blob, nullptr);
+  EXPECT_EQ(blob->sprite.name, "blob");
+  EXPECT_EQ(blob->sprite.texture, "atlas/spine_npc.bmp");
+  EXPECT_EQ(blob->sprite.textureOrigin, (platform::Vector2{64.0f, 128.0f}));
+  EXPECT_EQ(blob->sprite.rectSize, (platform::Vector2{40.0f, 30.0f}));
+
+  const std::string written = asset.WriteAssetText();
+  SkeletonDataAsset again;
+  again.ReadAssetText(written);
+  EXPECT_EQ(again.WriteAssetText(), written);
+  EXPECT_EQ(*again.GetSkeletonData()->FindAttachment("blob"), *blob);
+  EXPECT_EQ(again.GetSkeletonData()->FindAttachment("blob")->sprite.textureOrigin, blob->sprite.textureOrigin);
+  EXPECT_FLOAT_EQ(again.GetSkeletonData()->FindAnimation("idle")->timelines[0].rotate[1].values[0], 4.0f);
+  EXPECT_EQ(again.GetSkeletonData()->FindAnimation("death")->timelines[0].slot, 0);
+}
+
 TEST(SkeletonDataTest, AnAssetWithoutSkeletonHoldsNoData) {
   SkeletonDataAsset asset;
   asset.ReadAssetText(R"({"name": "broken", "skeleton": null})");
@@ -81,6 +127,30 @@ TEST(SkeletonDataTest, MalformedDataFailsWithItsPlace) {
       {R"({"skeleton": {"animations": [{"name": "a", "duration": 1e39}]}})", "\"duration\" is out of range"},
       {R"({"skeleton": {"animations": [{"name": "a", "timelines": [{"type": "event", "events": [{"name": "e", "time": -1e39}]}]}]}})",
        "\"time\" is out of range"},
+      // Keys: what they key must exist, each key has its count of numbers, times run forward.
+      {R"({"skeleton": {"bones": [{"name": "r"}], "animations": [{"name": "a", "timelines": [{"type": "bone", "rotate": [[0, 1]]}]}]}})",
+       "keys without a \"bone\""},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "animations": [{"name": "a", "timelines": [{"type": "bone", "bone": "arm"}]}]}})",
+       "no bone arm"},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "animations": [{"name": "a", "timelines": [{"type": "slot", "slot": "s"}]}]}})",
+       "no slot s"},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r"}], "animations": [{"name": "a",
+         "timelines": [{"type": "slot", "color": [[0, 1, 1, 1, 1]]}]}]}})", "colour keys without a \"slot\""},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "animations": [{"name": "a", "timelines": [{"type": "bone", "bone": "r",
+         "translate": [[0, 1]]}]}]}})", "\"translate\": a key is not a list of 3 numbers"},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "animations": [{"name": "a", "timelines": [{"type": "bone", "bone": "r",
+         "rotate": [[0, "up"]]}]}]}})", "\"rotate\": a key is not a list of 2 numbers"},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "animations": [{"name": "a", "timelines": [{"type": "bone", "bone": "r",
+         "scale": [[0.5, 1, 1], [0.2, 2, 2]]}]}]}})", "keys out of time order"},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r"}], "skins": [{"name": "k",
+         "attachments": [{"slot": "s", "name": "a", "width": 2, "height": 3, "texture": "t.bmp"}]}]}})",
+       "attachment a: a texture without a \"position\""},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r"}], "skins": [{"name": "k",
+         "attachments": [{"slot": "s", "name": "a", "width": 2, "height": 3, "texture": "t.bmp", "position": [1]}]}]}})",
+       "\"position\" is not a pair of numbers"},
+      {R"({"skeleton": {"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r"}], "skins": [{"name": "k",
+         "attachments": [{"slot": "s", "name": "a", "width": 2, "height": 3, "position": [1, 2]}]}]}})",
+       "a \"position\" without a texture"},
   };
   for (const Case& c : cases) {
     SkeletonDataAsset asset;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -380,6 +381,106 @@ TEST_F(SkeletonRuntimeTest, EveryWriteOfALocalShowsAtTheNextUpdateAndNotBefore) 
     EXPECT_NEAR(hand.worldX(), c.handX, 1e-4f);
     EXPECT_NEAR(hand.worldY(), c.handY, 1e-4f);
   }
+}
+
+// A body that sways, moves and stretches, an arm on it that no clip keys, and a fade.
+constexpr const char* kSwayer = R"({"name": "swayer", "skeleton": {
+  "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 10}, {"name": "arm", "parent": "body", "x": 10}],
+  "slots": [{"name": "body", "bone": "body"}, {"name": "hand", "bone": "arm"}],
+  "animations": [
+    {"name": "sway", "duration": 1.0, "timelines": [{"type": "bone", "bone": "body", "rotate": [[0.2, 0], [0.6, 40]],
+      "translate": [[0, 0, 0], [1, 10, -4]], "scale": [[0, 1, 1], [0.5, 2, 0.5]]}]},
+    {"name": "fade", "duration": 0.8, "timelines": [{"type": "slot", "slot": "body", "color": [[0, 1, 1, 1, 1], [0.8, 1, 0.5, 0, 0]]},
+      {"type": "event", "events": [{"name": "gone", "time": 0.8}]}]}]}})";
+
+class SkeletonPoseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    asset.ReadAssetText(kSwayer);
+    node = SceneNode::CreateTemplate("swayer");
+    instance = node->AddComponent<SkeletonInstance>();
+    instance->skeletonDataAsset = &asset;
+    instance->manualUpdate = true;
+    instance->Initialize(false);
+    ASSERT_TRUE(instance->valid());
+    body = instance->skeleton()->FindBone("body");
+    arm = instance->skeleton()->FindBone("arm");
+  }
+  SkeletonDataAsset asset;
+  std::unique_ptr<SceneNode> node;
+  SkeletonInstance* instance = nullptr;
+  Bone* body = nullptr;
+  Bone* arm = nullptr;
+};
+
+TEST_F(SkeletonPoseTest, KeysPoseTheBoneAtTheClipsTimeLinearBetweenKeysHeldOutside) {
+  struct Case {
+    const char* what;
+    bool loop;
+    float advance;
+    float rotation, x, y, scaleX, scaleY;
+  };
+  const Case cases[] = {
+      {"before the first turn key", false, 0.1f, 0.0f, 1.0f, 9.6f, 1.2f, 0.9f},
+      {"between keys", false, 0.4f, 20.0f, 4.0f, 8.4f, 1.8f, 0.6f},
+      {"on a key", false, 0.6f, 40.0f, 6.0f, 7.6f, 2.0f, 0.5f},
+      {"at the end", false, 1.0f, 40.0f, 10.0f, 6.0f, 2.0f, 0.5f},
+      {"a one-shot past its end holds its last pose", false, 1.7f, 40.0f, 10.0f, 6.0f, 2.0f, 0.5f},
+      {"a loop wraps", true, 1.4f, 20.0f, 4.0f, 8.4f, 1.8f, 0.6f},
+      {"a loop at its end starts again", true, 2.0f, 0.0f, 0.0f, 10.0f, 1.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(instance->state()->SetAnimation(0, "sway", c.loop), nullptr);
+    // In two advances, so that a pose follows the time and not one step.
+    instance->Update(c.advance / 2.0f);
+    instance->Update(c.advance / 2.0f);
+    EXPECT_NEAR(body->rotation, c.rotation, 1e-3f);
+    EXPECT_NEAR(body->x, c.x, 1e-3f);
+    EXPECT_NEAR(body->y, c.y, 1e-3f);
+    EXPECT_NEAR(body->scaleX, c.scaleX, 1e-3f);
+    EXPECT_NEAR(body->scaleY, c.scaleY, 1e-3f);
+    // The world values follow at the same update: the arm's 10 along the body, turned and stretched.
+    const float radians = c.rotation * 3.14159265f / 180.0f;
+    EXPECT_NEAR(arm->worldX(), c.x + 10.0f * c.scaleX * std::cos(radians), 1e-3f);
+    EXPECT_NEAR(arm->worldY(), c.y + 10.0f * c.scaleX * std::sin(radians), 1e-3f);
+    EXPECT_NEAR(arm->worldRotation(), c.rotation, 1e-3f);
+  }
+}
+
+TEST_F(SkeletonPoseTest, AnotherClipPutsWhatTheLastKeyedBackAndLeavesAimedBonesAlone) {
+  instance->state()->SetAnimation(0, "sway", true);
+  instance->Update(0.4f);
+  // A caller aims the arm, which no clip keys: applying keeps it.
+  arm->rotation = 30.0f;
+  instance->Update(0.1f);
+  EXPECT_FLOAT_EQ(arm->rotation, 30.0f);
+  EXPECT_NEAR(body->rotation, 30.0f, 1e-3f);
+
+  // The fade keys no bone: the body goes back to its setup pose; its slot fades out and stays out.
+  instance->state()->SetAnimation(0, "fade", false);
+  instance->Update(0.4f);
+  EXPECT_FLOAT_EQ(body->rotation, 0.0f);
+  EXPECT_FLOAT_EQ(body->x, 0.0f);
+  EXPECT_FLOAT_EQ(body->y, 10.0f);
+  EXPECT_FLOAT_EQ(body->scaleX, 1.0f);
+  EXPECT_FLOAT_EQ(arm->rotation, 30.0f);
+  EXPECT_NEAR(instance->skeleton()->SlotColor(0).a, 0.5f, 1e-5f);
+  EXPECT_NEAR(instance->skeleton()->SlotColor(0).b, 0.5f, 1e-5f);
+  instance->Update(0.4f);
+  instance->Update(1.0f);
+  EXPECT_EQ(instance->skeleton()->SlotColor(0), (Color{1.0f, 0.5f, 0.0f, 0.0f}));
+  EXPECT_EQ(instance->skeleton()->SlotColor(1), Color::white());
+
+  // Back to a clip that keys no colour, or to none: the slot is white again.
+  instance->state()->SetAnimation(0, "sway", true);
+  instance->Update(0.0f);
+  EXPECT_EQ(instance->skeleton()->SlotColor(0), Color::white());
+  instance->state()->ClearTracks();
+  instance->Update(0.0f);
+  EXPECT_FLOAT_EQ(body->y, 10.0f);
+  EXPECT_FLOAT_EQ(body->scaleY, 1.0f);
+  EXPECT_NEAR(arm->worldY(), 10.0f, 1e-4f);
 }
 
 }  // namespace

@@ -139,7 +139,11 @@ void ReadEquipParts(HeroEquipParts& part, const AssetJson& p) {
   ReadProperty(p, "sprite", part.spritePath);
 }
 
-void ReadAttachPoint(HeroEquipAttachPoint& point, const AssetJson& p) { ReadEnumList(p, "itemSubTypes", point.itemSubTypes); }
+void ReadAttachPoint(HeroEquipAttachPoint& point, const AssetJson& p) {
+  ReadEnumList(p, "itemSubTypes", point.itemSubTypes);
+  ReadProperty(p, "holdOffset", point.holdOffset);
+  ReadProperty(p, "holdAngle", point.holdAngle);
+}
 
 void ReadEnhanceFx(EquipmentEnhanceFxPlayer& player, const AssetJson& p) {
   ReadProperty(p, "bgMask", player.bgMaskPath);

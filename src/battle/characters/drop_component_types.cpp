@@ -54,12 +54,7 @@ void RegisterDropComponentTypes() {
   platform::ComponentTypes::Register<DropItemUse>("DropItemUse", ReadItem);
   platform::ComponentTypes::Register<CollisionParts>("CollisionParts");
   platform::ComponentTypes::Register<WorldItemAnchor>("WorldItemAnchor");
-  platform::ComponentTypes::Register<platform::SpriteRenderer>(
-      "SpriteRenderer", [](platform::SpriteRenderer& renderer, const AssetJson& p) {
-        platform::Color color = renderer.color();
-        if (ReadProperty(p, "color", color)) renderer.SetColor(color);
-        ReadProperty(p, "sortingOrder", renderer.sortingOrder);
-      });
+  platform::RegisterSpriteRendererComponentType();
   platform::ComponentTypes::Register<WorldSpriteAnimator>(
       "WorldSpriteAnimator", [](WorldSpriteAnimator& animator, const AssetJson& p) {
         ReadProperty(p, "fps", animator.fps);

@@ -43,6 +43,13 @@ void EquipmentEnhanceFxPlayer::Link() {
   if (!fgAnimationPath.empty()) LinkPath(root, fgAnimationPath, fgAnimation);
 }
 
+void EquipmentEnhanceFxPlayer::Awake() {
+  Link();
+  if (isActiveBg || isActiveFg) return;
+  SwitchOff(bgMask, bgAnimation);
+  SwitchOff(fgMask, fgAnimation);
+}
+
 void EquipmentEnhanceFxPlayer::SwitchOff(platform::SpriteMask* mask, platform::SkeletonInstance* animation) {
   if (mask != nullptr) {
     mask->SetSprite(nullptr);

@@ -17,7 +17,8 @@ class EquipmentEnhanceFxPlayer : public platform::Component {
   // A copy (a template instantiated) keeps the paths, not the links.
   EquipmentEnhanceFxPlayer(const EquipmentEnhanceFxPlayer& other);
 
-  void Awake() override { Link(); }
+  // Until a refresh asks for a glow, its skeletons draw nothing (their setup pose shows the glow).
+  void Awake() override;
   // Both layers off, then the glow of the step's effect number when the effect option is on.
   void Refresh(SubType itemSubType, const std::string& equipmentSpriteName, int itemUpgradeCount);
   // The back layer just behind the item's order, the front one just before it; nothing for an

@@ -2,8 +2,6 @@
 
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_fx_data.h"
-#include "battle/characters/hero_look.h"
-#include "battle/characters/hero_look_parts.h"
 #include "battle/characters/spine_extension.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/random.h"
@@ -18,19 +16,10 @@ void LinkPath(platform::SceneNode* root, const std::string& path, T*& slot) {
   if (found != nullptr) slot = found->GetComponent<T>();
 }
 
-// The skeleton of the hand that holds the item of the equipment part above the player: the right
-// hand the weapon, the left hand the sub-weapon. None outside a hero's look.
+// The skeleton of the hand that holds the item of the equipment part above the player.
 platform::SkeletonInstance* HoldingHand(const platform::SceneNode* node) {
   const HeroEquipParts* part = node != nullptr ? node->GetComponentInParent<HeroEquipParts>() : nullptr;
-  if (part == nullptr) return nullptr;
-  // Before the look initialises its parts, the look above them answers.
-  IHeroLook* look = part->Look;
-  if (look == nullptr) look = part->node()->GetComponentInParent<HeroLook>();
-  if (look == nullptr) return nullptr;
-  const CharacterLook::MainType hand =
-      part->type == LookType::WeaponSub ? CharacterLook::MainType::HandLeft : CharacterLook::MainType::HandRight;
-  const HeroLookParts* holding = look->GetParts(hand);
-  return holding != nullptr ? holding->skeletonAnimation : nullptr;
+  return part != nullptr ? part->HoldingHand() : nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "resources/resource_manager.h"
 #include "battle/characters/equipment_enhance_fx_player.h"
 #include "battle/characters/equipment_grade_fx_player.h"
+#include "battle/characters/hero_look.h"
+#include "battle/characters/hero_look_parts.h"
 #include "platform/animation/skeleton_instance.h"
 #include "platform/scene_node.h"
 #include "platform/ui/sprite_renderer.h"
@@ -16,7 +18,7 @@ bool IsShownBelow(const platform::SceneNode* node, const platform::SceneNode* to
 }
 
 HeroEquipAttachPoint::HeroEquipAttachPoint(const HeroEquipAttachPoint& other)
-    : Component(other), itemSubTypes(other.itemSubTypes) {}
+    : Component(other), itemSubTypes(other.itemSubTypes), holdOffset(other.holdOffset), holdAngle(other.holdAngle) {}
 
 void HeroEquipAttachPoint::RegisterScale() {
   if (follower == nullptr) follower = GetComponent<platform::BoneFollower>();
@@ -37,12 +39,18 @@ void HeroEquipAttachPoint::Link(platform::SpriteRenderer* linkedSkin) {
   skin = linkedSkin;
   if (skin != nullptr && skin->node() != nullptr && node() != nullptr) {
     skin->node()->SetParent(node(), false);
-    skin->node()->SetLocalPosition(platform::Vector3::zero());
+    skin->node()->SetLocalPosition(holdOffset);
     skin->node()->SetLocalScale(platform::Vector3::one());
-    skin->node()->SetLocalEulerAngles(platform::Vector3::zero());
+    skin->node()->SetLocalEulerAngles(platform::Vector3(0.0f, 0.0f, holdAngle));
   }
   if (node() != nullptr) node()->SetActive(true);
-  if (follower != nullptr) follower->SetEnabled(true);
+  if (follower == nullptr) follower = GetComponent<platform::BoneFollower>();
+  if (follower == nullptr) return;
+  // The template names only the bone: it is found on the hand that holds the item.
+  if (follower->skeletonInstance == nullptr && node() != nullptr)
+    if (const HeroEquipParts* part = node()->GetComponentInParent<HeroEquipParts>()) follower->skeletonInstance = part->HoldingHand();
+  follower->SetEnabled(true);
+  follower->Follow();
 }
 
 void HeroEquipAttachPoint::Unlink() {
@@ -67,6 +75,17 @@ void HeroEquipParts::Awake() {
   if (gradeFxPlayer == nullptr) gradeFxPlayer = node()->GetComponentInChildren<EquipmentGradeFxPlayer>(true);
   if (spriteRederer != nullptr || spritePath.empty()) return;
   if (platform::SceneNode* sprite = node()->Find(spritePath)) spriteRederer = sprite->GetComponent<platform::SpriteRenderer>();
+}
+
+platform::SkeletonInstance* HeroEquipParts::HoldingHand() const {
+  // Before the look initialises its parts, the look above them answers.
+  IHeroLook* look = Look;
+  if (look == nullptr && node() != nullptr) look = node()->GetComponentInParent<HeroLook>();
+  if (look == nullptr) return nullptr;
+  const CharacterLook::MainType hand =
+      type == LookType::WeaponSub ? CharacterLook::MainType::HandLeft : CharacterLook::MainType::HandRight;
+  const HeroLookParts* holding = look->GetParts(hand);
+  return holding != nullptr ? holding->skeletonAnimation : nullptr;
 }
 
 bool HeroEquipParts::IsShown() const {

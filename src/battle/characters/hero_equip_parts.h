@@ -19,6 +19,7 @@ class IHeroLook;
 namespace platform {
 class BoneFollower;
 class SceneNode;
+class SkeletonInstance;
 class SpriteRenderer;
 }  // namespace platform
 
@@ -35,7 +36,8 @@ class HeroEquipAttachPoint : public platform::Component {
   void Awake() override { RegisterScale(); }
   // Also run by the weapon part that owns the point, which may hide it before it wakes.
   void RegisterScale();
-  // Takes the sprite under the point at rest, and shows the point and its follower.
+  // Takes the sprite under the point at its hold (offset and turn), and shows the point and its
+  // follower, which follows its bone on the hand that holds the item.
   virtual void Link(platform::SpriteRenderer* linkedSkin);
   void Unlink();
   // The x scale of the first point that lists the sub-type; 1 when none does.
@@ -46,6 +48,10 @@ class HeroEquipAttachPoint : public platform::Component {
   platform::BoneFollower* follower = nullptr;
   std::vector<SubType> itemSubTypes;
   platform::SpriteRenderer* skin = nullptr;
+  // Where the linked sprite's centre lies from the point (in the point's scaled units) and its turn
+  // there: a held item's grip sits on the followed bone.
+  platform::Vector3 holdOffset;
+  float holdAngle = 0.0f;
 
   static std::unordered_map<SubType, float> attachScaleTable;
 };
@@ -73,6 +79,9 @@ class HeroEquipParts : public platform::Component {
   void SetSortingOrder(int sortOrder);
   void SetTintColor(platform::Color color);
   bool IsShown() const;
+  // The skeleton of the hand holding the part's item: the right hand the weapon, the left hand the
+  // sub-weapon; none outside a hero's look.
+  platform::SkeletonInstance* HoldingHand() const;
 
   LookType type = LookType::WeaponMain;
   std::string spritePath;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation/skeleton.h"
+
 namespace platform {
 
 const std::string& TrackEntry::animationName() const {
@@ -211,6 +213,16 @@ void AnimationState::Update(float delta) {
     break;
   }
   if (--updating_ == 0) ended_.clear();
+}
+
+void AnimationState::Pose(Skeleton& skeleton) {
+  skeleton.ApplyAnimation(*appliedClip_, current_->animationTime());
+  posedClip_ = appliedClip_;
+}
+
+void AnimationState::ResetPosed(Skeleton& skeleton) {
+  skeleton.ResetAnimated(*posedClip_);
+  posedClip_ = nullptr;
 }
 
 const std::string& AnimationState::appliedAnimation() const {

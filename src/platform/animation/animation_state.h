@@ -71,13 +71,16 @@ class alignas(64) AnimationState {
 
   // Advances track 0 by delta × timeScale, firing the callbacks as their times are passed.
   void Update(float delta);
-  // Poses the skeleton at the current entry's time. Clips carry no bone curves headless: the pose
-  // keeps its bones and the skeleton remembers the clip time applied.
-  bool Apply(Skeleton&) {
+  // Poses the skeleton with what the current entry's clip keys at its time (wrapped for a loop, held
+  // at the end otherwise); what the clip posed before another took over goes back to the setup pose.
+  // The skeleton remembers the clip and time applied. False without a current entry.
+  bool Apply(Skeleton& skeleton) {
+    if (posedClip_ != nullptr && (!current_ || current_->animation_ != posedClip_)) ResetPosed(skeleton);
     if (!current_) return false;
     appliedClip_ = current_->animation_;
     appliedLoop_ = current_->loop_;
     appliedTrackTime_ = current_->trackTime_;
+    if (appliedClip_ != nullptr && appliedClip_->poses) Pose(skeleton);
     return true;
   }
 
@@ -91,6 +94,9 @@ class alignas(64) AnimationState {
   void EndCurrent();
   // Plays the current entry from its time for at most `delta` seconds; events and completions fire.
   void AdvanceEntry(TrackEntry& entry, float delta);
+  // Apply's work for a clip with keys, and the reset of the clip posed before.
+  void Pose(Skeleton& skeleton);
+  void ResetPosed(Skeleton& skeleton);
 
   // The members of the first cache line, in this order (later ones are seldom read).
   const SkeletonData* data_;
@@ -108,6 +114,8 @@ class alignas(64) AnimationState {
   const SkeletonAnimation* appliedClip_ = nullptr;
   float appliedTrackTime_ = 0.0f;
   bool appliedLoop_ = false;
+  // The clip whose keys were last applied to the skeleton (nullptr for none).
+  const SkeletonAnimation* posedClip_ = nullptr;
 
  public:
   std::vector<EntryCallback> Start;

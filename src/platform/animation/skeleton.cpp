@@ -1,5 +1,6 @@
 #include "platform/animation/skeleton.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -10,6 +11,37 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
+
+// The keys' values at that time: linear between two keys, held before the first and after the last.
+// Clips hold a few keys a channel, so a walk finds the pair sooner than a search.
+void Sample(const std::vector<SkeletonKey>& keys, float time, size_t width, float* out) {
+  const SkeletonKey* k = keys.data();
+  const size_t n = keys.size();
+  if (time >= k[n - 1].time || n == 1) {
+    for (size_t i = 0; i < width; ++i) out[i] = k[n - 1].values[i];
+    return;
+  }
+  if (time <= k[0].time) {
+    for (size_t i = 0; i < width; ++i) out[i] = k[0].values[i];
+    return;
+  }
+  size_t next = 1;
+  if (n <= 16) {
+    while (k[next].time <= time) ++next;
+  } else {
+    next = static_cast<size_t>(
+        std::upper_bound(k, k + n, time, [](float t, const SkeletonKey& key) { return t < key.time; }) - k);
+  }
+  const SkeletonKey& from = k[next - 1];
+  const SkeletonKey& to = k[next];
+  const float f = (time - from.time) / (to.time - from.time);
+  for (size_t i = 0; i < width; ++i) out[i] = from.values[i] + (to.values[i] - from.values[i]) * f;
+}
+// A held pose (a clip's last key, a one-shot at its end) writes nothing, so the skeleton's update
+// can skip its bones.
+void Pose(Bone::Local& local, float value) {
+  if (Bits(local) != Bits(value)) local = value;
+}
 }  // namespace
 
 void Bone::SetToSetupPose() {
@@ -42,9 +74,13 @@ void Bone::UpdateWorldTransform() {
   worldChanged_ = true;
   worldFromX_ = Bits(x), worldFromY_ = Bits(y);
   if (!localKnown_ || rotationBits != localRotation_ || scaleXBits != localScaleX_ || scaleYBits != localScaleY_) {
-    const float r = rotation * kDegToRad;
-    la_ = std::cos(r) * scaleX, lb_ = -std::sin(r) * scaleY;
-    lc_ = std::sin(r) * scaleX, ld_ = std::cos(r) * scaleY;
+    // A clip that only stretches a bone keeps its turn: the sine and cosine stay.
+    if (!localKnown_ || rotationBits != localRotation_) {
+      const float r = rotation * kDegToRad;
+      cos_ = std::cos(r), sin_ = std::sin(r);
+    }
+    la_ = cos_ * scaleX, lb_ = -sin_ * scaleY;
+    lc_ = sin_ * scaleX, ld_ = cos_ * scaleY;
     localKnown_ = true;
     localRotation_ = rotationBits, localScaleX_ = scaleXBits, localScaleY_ = scaleYBits;
   }
@@ -70,6 +106,7 @@ Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
   for (const SkeletonBoneData& bone : data.bones())
     bones_.emplace_back(bone, bone.parent >= 0 ? &bones_[static_cast<size_t>(bone.parent)] : nullptr, &posed_);
   slotAttachments_.resize(data.slots().size());
+  slotColors_.assign(data.slots().size(), Color::white());
   SetSlotsToSetupPose();
   UpdateWorldTransform();
 }
@@ -98,6 +135,7 @@ void Skeleton::SetSkin(const SkeletonSkin* skin) {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+  for (Color& color : slotColors_) color = Color::white();
   for (size_t i = 0; i < slotAttachments_.size(); ++i) {
     const std::string* fromSkin = hasSkin_ ? skin_.GetAttachment(static_cast<int>(i)) : nullptr;
     slotAttachments_[i] = fromSkin != nullptr ? *fromSkin : data_->slots()[i].attachment;
@@ -106,6 +144,48 @@ void Skeleton::SetSlotsToSetupPose() {
 
 void Skeleton::SetBonesToSetupPose() {
   for (Bone& bone : bones_) bone.SetToSetupPose();
+}
+
+void Skeleton::ApplyAnimation(const SkeletonAnimation& animation, float time) {
+  if (!animation.poses) return;
+  float v[4];
+  for (const SkeletonTimeline& timeline : animation.timelines) {
+    if (timeline.bone >= 0 && static_cast<size_t>(timeline.bone) < bones_.size()) {
+      Bone& bone = bones_[static_cast<size_t>(timeline.bone)];
+      const SkeletonBoneData& setup = bone.data();
+      if (!timeline.rotate.empty()) {
+        Sample(timeline.rotate, time, 1, v);
+        Pose(bone.rotation, setup.rotation + v[0]);
+      }
+      if (!timeline.translate.empty()) {
+        Sample(timeline.translate, time, 2, v);
+        Pose(bone.x, setup.x + v[0]);
+        Pose(bone.y, setup.y + v[1]);
+      }
+      if (!timeline.scale.empty()) {
+        Sample(timeline.scale, time, 2, v);
+        Pose(bone.scaleX, setup.scaleX * v[0]);
+        Pose(bone.scaleY, setup.scaleY * v[1]);
+      }
+    }
+    if (timeline.slot >= 0 && static_cast<size_t>(timeline.slot) < slotColors_.size() && !timeline.color.empty()) {
+      Sample(timeline.color, time, 4, v);
+      slotColors_[static_cast<size_t>(timeline.slot)] = Color(v[0], v[1], v[2], v[3]);
+    }
+  }
+}
+
+void Skeleton::ResetAnimated(const SkeletonAnimation& animation) {
+  for (const SkeletonTimeline& timeline : animation.timelines) {
+    if (timeline.PosesBone() && static_cast<size_t>(timeline.bone) < bones_.size()) {
+      Bone& bone = bones_[static_cast<size_t>(timeline.bone)];
+      if (!timeline.rotate.empty()) bone.rotation = bone.data().rotation;
+      if (!timeline.translate.empty()) bone.x = bone.data().x, bone.y = bone.data().y;
+      if (!timeline.scale.empty()) bone.scaleX = bone.data().scaleX, bone.scaleY = bone.data().scaleY;
+    }
+    if (timeline.PosesSlot() && static_cast<size_t>(timeline.slot) < slotColors_.size())
+      slotColors_[static_cast<size_t>(timeline.slot)] = Color::white();
+  }
 }
 
 const std::string& Skeleton::SlotAttachment(const std::string& slotName) const {

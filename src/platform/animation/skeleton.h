@@ -66,6 +66,16 @@ class Bone {
   float worldY() const { return worldY_; }
   // Degrees of the bone's x axis in skeleton space.
   float worldRotation() const;
+  // A point of the bone's own space in skeleton space (its turn and scale carried).
+  void LocalToWorld(float localX, float localY, float& x, float& y) const {
+    x = a_ * localX + b_ * localY + worldX_;
+    y = c_ * localX + d_ * localY + worldY_;
+  }
+  // The bone's x and y axes in skeleton space: (a, c) and (b, d), their lengths the world scales.
+  float worldA() const { return a_; }
+  float worldB() const { return b_; }
+  float worldC() const { return c_; }
+  float worldD() const { return d_; }
 
  private:
   friend class Skeleton;
@@ -83,6 +93,7 @@ class Bone {
   bool localKnown_ = false;
   uint32_t localRotation_ = 0, localScaleX_ = 0, localScaleY_ = 0;
   float la_ = 1.0f, lb_ = 0.0f, lc_ = 0.0f, ld_ = 1.0f;
+  float cos_ = 1.0f, sin_ = 0.0f;
   // The position bits the world values were made from, and whether the last update changed them:
   // a bone whose local transform and parent stayed keeps its world values as they were.
   uint32_t worldFromX_ = 0, worldFromY_ = 0;
@@ -98,6 +109,7 @@ class Skeleton {
 
   const SkeletonData& data() const { return *data_; }
   std::vector<Bone>& bones() { return bones_; }
+  const std::vector<Bone>& bones() const { return bones_; }
   Bone* FindBone(const std::string& name);
   // The first bone, or nullptr for a skeleton without bones.
   Bone* RootBone() { return bones_.empty() ? nullptr : &bones_.front(); }
@@ -118,6 +130,15 @@ class Skeleton {
   }
   // The attachment a slot shows; empty for none or a missing slot.
   const std::string& SlotAttachment(const std::string& slotName) const;
+  const std::string& SlotAttachment(size_t slot) const { return slotAttachments_[slot]; }
+  // A slot's colour (white unless a clip keys it); the skeleton's colour tints it.
+  Color SlotColor(size_t slot) const { return slotColors_[slot]; }
+
+  // Poses what the clip keys at that time within it (seconds); bones and slots it does not key keep
+  // what they have, so callers may aim a bone no clip moves.
+  void ApplyAnimation(const SkeletonAnimation& animation, float time);
+  // Puts what the clip keys back to the setup pose (another clip plays, or none).
+  void ResetAnimated(const SkeletonAnimation& animation);
 
   Color color = Color::white();
 
@@ -130,6 +151,7 @@ class Skeleton {
   bool posed_ = true;
   std::vector<Bone> bones_;
   std::vector<std::string> slotAttachments_;
+  std::vector<Color> slotColors_;
   SkeletonSkin skin_;
   bool hasSkin_ = false;
 };

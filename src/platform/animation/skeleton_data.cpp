@@ -30,8 +30,17 @@ const SkeletonAttachmentData* SkeletonData::FindAttachment(const std::string& na
   return found != attachments_.end() ? &found->second : nullptr;
 }
 
+void SkeletonAttachmentData::MakeSprite() {
+  sprite.name = image;
+  sprite.rectSize = Vector2(width, height);
+  sprite.texture = texture;
+  sprite.textureOrigin = position;
+}
+
 void SkeletonAnimation::IndexEvents() {
   eventsByTime.clear();
+  poses = false;
+  for (const SkeletonTimeline& timeline : timelines) poses = poses || timeline.PosesBone() || timeline.PosesSlot();
   for (size_t t = 0; t < timelines.size(); ++t) {
     if (timelines[t].events.empty() || !timelines[t].IsEventTimeline()) continue;
     for (size_t e = 0; e < timelines[t].events.size(); ++e)
@@ -66,6 +75,40 @@ const SkeletonSkin* SkeletonData::FindSkin(const std::string& name) const {
 }
 
 namespace {
+
+Vector2 ReadPair(const AssetJson& value, const std::string& what) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    throw AssetFormatError(what + " is not a pair of numbers");
+  return Vector2(FloatValue(value[0], what), FloatValue(value[1], what));
+}
+
+// Keys of `width` values each: [[time, v...], ...], by time.
+std::vector<SkeletonKey> ReadKeys(const AssetJson& line, const char* key, size_t width, const std::string& what) {
+  std::vector<SkeletonKey> keys;
+  const std::string where = what + ": \"" + key + "\"";
+  for (const AssetJson& entry : OptionalList(line, key, what)) {
+    if (!entry.is_array() || entry.size() != width + 1)
+      throw AssetFormatError(where + ": a key is not a list of " + std::to_string(width + 1) + " numbers");
+    for (const AssetJson& number : entry)
+      if (!number.is_number()) throw AssetFormatError(where + ": a key is not a list of " + std::to_string(width + 1) + " numbers");
+    SkeletonKey k;
+    k.time = FloatValue(entry[0], where);
+    for (size_t i = 0; i < width; ++i) k.values[i] = FloatValue(entry[i + 1], where);
+    if (!keys.empty() && k.time < keys.back().time) throw AssetFormatError(where + ": keys out of time order");
+    keys.push_back(k);
+  }
+  return keys;
+}
+
+AssetJson WriteKeys(const std::vector<SkeletonKey>& keys, size_t width) {
+  AssetJson list = AssetJson::array();
+  for (const SkeletonKey& k : keys) {
+    AssetJson entry = AssetJson::array({k.time});
+    for (size_t i = 0; i < width; ++i) entry.push_back(k.values[i]);
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
 
 float NumberOr(const AssetJson& object, const char* key, float fallback, const std::string& what) {
   return object.contains(key) ? OptionalNumber(object, key, what) : fallback;
@@ -124,6 +167,14 @@ void ReadPoseData(const AssetJson& skeleton, SkeletonData& data, const std::stri
                                      OptionalNumber(attachment, "y", at)};
         if (shown.width < 0.0f || shown.height < 0.0f) throw AssetFormatError(at + ": a negative size");
         if (shown.image.empty()) shown.image = name;
+        // Where the data build put its picture: a sheet and the region's corner in it.
+        shown.texture = OptionalText(attachment, "texture", at);
+        if (!shown.texture.empty()) {
+          if (!attachment.contains("position")) throw AssetFormatError(at + ": a texture without a \"position\"");
+          shown.position = ReadPair(attachment["position"], at + ": \"position\"");
+        } else if (attachment.contains("position")) {
+          throw AssetFormatError(at + ": a \"position\" without a texture");
+        }
         data.SetAttachmentData(name, std::move(shown));
       }
       skin.SetAttachment(slot, name);
@@ -160,6 +211,10 @@ AssetJson WritePoseData(const SkeletonData& data) {
         written["height"] = shown->height;
         written["x"] = shown->x;
         written["y"] = shown->y;
+        if (!shown->texture.empty()) {
+          written["texture"] = shown->texture;
+          written["position"] = {shown->position.x, shown->position.y};
+        }
       }
       attachments.push_back(std::move(written));
     }
@@ -167,6 +222,28 @@ AssetJson WritePoseData(const SkeletonData& data) {
   }
   json["skins"] = std::move(skins);
   return json;
+}
+
+// A bone timeline's turn, move and scale keys or a slot timeline's colour keys, with what they key.
+void ReadPoseKeys(const AssetJson& line, const SkeletonData& data, SkeletonTimeline& timeline, const std::string& what) {
+  const std::string bone = OptionalText(line, "bone", what);
+  const std::string slot = OptionalText(line, "slot", what);
+  const std::string where = what + ": " + timeline.type + " timeline";
+  if (!bone.empty()) {
+    timeline.bone = data.FindBone(bone);
+    if (timeline.bone < 0) throw AssetFormatError(where + ": no bone " + bone);
+  }
+  if (!slot.empty()) {
+    timeline.slot = data.FindSlot(slot);
+    if (timeline.slot < 0) throw AssetFormatError(where + ": no slot " + slot);
+  }
+  timeline.rotate = ReadKeys(line, "rotate", 1, where);
+  timeline.translate = ReadKeys(line, "translate", 2, where);
+  timeline.scale = ReadKeys(line, "scale", 2, where);
+  timeline.color = ReadKeys(line, "color", 4, where);
+  const bool boneKeys = !(timeline.rotate.empty() && timeline.translate.empty() && timeline.scale.empty());
+  if (boneKeys && timeline.bone < 0) throw AssetFormatError(where + ": keys without a \"bone\"");
+  if (!timeline.color.empty() && timeline.slot < 0) throw AssetFormatError(where + ": colour keys without a \"slot\"");
 }
 
 }  // namespace
@@ -189,6 +266,7 @@ void SkeletonDataAsset::ReadAsset(const AssetJson& json) {
       timeline.type = RequiredText(line, "type", where + ": a timeline");
       for (const AssetJson& event : OptionalList(line, "events", where))
         timeline.events.push_back({RequiredText(event, "name", where + ": an event"), OptionalNumber(event, "time", where)});
+      ReadPoseKeys(line, *data, timeline, where);
       animation.timelines.push_back(std::move(timeline));
     }
     data->AddAnimation(std::move(animation));
@@ -206,7 +284,14 @@ std::string SkeletonDataAsset::WriteAssetText() {
     for (const SkeletonTimeline& timeline : animation.timelines) {
       AssetJson events = AssetJson::array();
       for (const SkeletonEvent& event : timeline.events) events.push_back({{"name", event.name}, {"time", event.time}});
-      timelines.push_back({{"type", timeline.type}, {"events", events}});
+      AssetJson written = {{"type", timeline.type}, {"events", events}};
+      if (timeline.bone >= 0) written["bone"] = skeleton_->bones()[static_cast<size_t>(timeline.bone)].name;
+      if (timeline.slot >= 0) written["slot"] = skeleton_->slots()[static_cast<size_t>(timeline.slot)].name;
+      if (!timeline.rotate.empty()) written["rotate"] = WriteKeys(timeline.rotate, 1);
+      if (!timeline.translate.empty()) written["translate"] = WriteKeys(timeline.translate, 2);
+      if (!timeline.scale.empty()) written["scale"] = WriteKeys(timeline.scale, 2);
+      if (!timeline.color.empty()) written["color"] = WriteKeys(timeline.color, 4);
+      timelines.push_back(std::move(written));
     }
     animations.push_back({{"name", animation.name}, {"duration", animation.duration}, {"timelines", timelines}});
   }

@@ -1,16 +1,23 @@
 #pragma once
 // Skeleton data of the 2D skeletal-animation run time, read from JSON content: the bones with their
 // setup transforms, the slots, the named skins, the bounds and the animations with their durations
-// and timelines, of which event timelines carry named events at times.
+// and timelines. Event timelines carry named events at times; bone timelines key a bone's turn,
+// move and scale, slot timelines a slot's colour.
 //   {"name": "slime", "skeleton": {
 //     "bounds": {"x": -40, "y": 0, "width": 80, "height": 60},
 //     "bones": [{"name": "root"}, {"name": "attack_target", "parent": "root", "x": 30, "y": 20,
 //                "rotation": 0, "scaleX": 1, "scaleY": 1}],
 //     "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
-//     "skins": [{"name": "default", "attachments": [{"slot": "body", "name": "body"}]}],
+//     "skins": [{"name": "default", "attachments": [{"slot": "body", "name": "body", "width": 72, "height": 54,
+//                "y": 27, "texture": "atlas/spine.bmp", "position": [0, 0]}]}],
 //     "animations": [{"name": "attack", "duration": 1.2,
 //       "timelines": [{"type": "event", "events": [{"name": "attack_damage", "time": 0.4}]},
-//                     {"type": "bone"}]}]}}
+//                     {"type": "bone", "bone": "root", "rotate": [[0, 0], [0.4, -10]],
+//                      "translate": [[0, 0, 0], [0.4, 6, 0]], "scale": [[0, 1, 1], [0.4, 1.1, 0.9]]},
+//                     {"type": "slot", "slot": "body", "color": [[0, 1, 1, 1, 1], [1.2, 1, 1, 1, 0]]}]}]}}
+// Keys are [time, value...] by time: a turn in degrees added to the bone's setup turn, a move added
+// to its setup position, a scale multiplying its setup scale, a colour (r, g, b, a) replacing the
+// slot's white. Between keys the value is linear; before the first and after the last it holds.
 // Bones list parents before children. An asset without "skeleton" holds no skeleton data (an asset
 // whose data failed to import).
 #include <cstdint>
@@ -20,6 +27,7 @@
 #include <vector>
 
 #include "platform/asset.h"
+#include "platform/ui/sprite_renderer.h"
 
 namespace platform {
 
@@ -28,12 +36,28 @@ struct SkeletonEvent {
   float time = 0.0f;
 };
 
-// One timeline of an animation. Only event timelines carry events; the other kinds (bones, slots,
-// colours) are kept by kind so that a walk sees them in their place.
+// One key of a timeline: its time and up to four values (a turn; x and y; r, g, b and a).
+struct SkeletonKey {
+  float time = 0.0f;
+  float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// One timeline of an animation. Event timelines carry events; bone timelines keys for one bone,
+// slot timelines colour keys for one slot; other kinds (effects' colours) are kept by kind so that
+// a walk sees them in their place.
 struct SkeletonTimeline {
   std::string type;
   std::vector<SkeletonEvent> events;
+  // The bone or slot keyed, -1 for none.
+  int bone = -1;
+  int slot = -1;
+  std::vector<SkeletonKey> rotate;
+  std::vector<SkeletonKey> translate;
+  std::vector<SkeletonKey> scale;
+  std::vector<SkeletonKey> color;
   bool IsEventTimeline() const { return type == "event"; }
+  bool PosesBone() const { return bone >= 0 && !(rotate.empty() && translate.empty() && scale.empty()); }
+  bool PosesSlot() const { return slot >= 0 && !color.empty(); }
 };
 
 struct SkeletonAnimation {
@@ -50,6 +74,8 @@ struct SkeletonAnimation {
   // The events of the event timelines by time, equal times in timeline order: made when the
   // animation joins its data, so that each step's playback finds the due events without a walk.
   std::vector<EventRef> eventsByTime;
+  // Whether a timeline keys a bone or a slot (most clips of effects key none).
+  bool poses = false;
   void IndexEvents();
 };
 
@@ -75,14 +101,26 @@ struct SkeletonSlotData {
 // What an attachment shows: the image (a sprite name; the attachment's own name when the data
 // gives none) and its size, centred at an offset from its slot's bone, in skeleton units. Given in
 // a skin's attachment entry: {"slot": "body", "name": "body/red", "width": 52, "height": 70, "x": 0,
-// "y": 4, "image": "body/red"}.
+// "y": 4, "image": "body/red"}; the data build adds where its picture lies, "texture" (a sheet,
+// relative to the content folder) and "position" (the top-left corner of its width x height
+// pixels there, rows counted downward).
 struct SkeletonAttachmentData {
   std::string image;
   float width = 0.0f;
   float height = 0.0f;
   float x = 0.0f;
   float y = 0.0f;
-  bool operator==(const SkeletonAttachmentData&) const = default;
+  std::string texture = {};
+  Vector2 position = {};
+  // The picture as a sprite of its sheet (the image's name, the texture and the region), made when
+  // the data is read; a renderer draws from it when it has a texture.
+  Sprite sprite = {};
+  bool operator==(const SkeletonAttachmentData& other) const {
+    return image == other.image && width == other.width && height == other.height && x == other.x && y == other.y &&
+           texture == other.texture && position == other.position;
+  }
+  // Fills the sprite from the fields above.
+  void MakeSprite();
 };
 
 struct SkeletonBounds {
@@ -148,6 +186,7 @@ class SkeletonData {
   void SetBounds(SkeletonBounds bounds) { bounds_ = bounds; }
   // Gives (or replaces) the attachment's image and size.
   void SetAttachmentData(const std::string& name, SkeletonAttachmentData attachment) {
+    attachment.MakeSprite();
     attachments_[name] = std::move(attachment);
   }
 

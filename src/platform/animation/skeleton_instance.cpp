@@ -94,10 +94,21 @@ bool BoneFollower::Follow() {
   if (target == nullptr || node() == nullptr) return false;
   node()->SetPosition(skeletonInstance->BoneWorldPosition(*target));
   if (followBoneRotation) {
-    const float parentZ = skeletonInstance->node() != nullptr ? skeletonInstance->node()->eulerAngles().z : 0.0f;
-    node()->SetRotation(Quaternion::Euler(0.0f, 0.0f, parentZ + target->worldRotation()));
+    // The bone's turn in the skeleton's plane, then the skeleton node's own turn: a skeleton turned
+    // about y to face the other way turns its follower with it.
+    const Quaternion bone = Quaternion::Euler(0.0f, 0.0f, target->worldRotation());
+    node()->SetRotation(skeletonInstance->node() != nullptr ? skeletonInstance->node()->rotation() * bone : bone);
   }
   return true;
+}
+
+void BoneFollower::LateUpdate() {
+  for (SceneNode* up = node() != nullptr ? node()->parent() : nullptr; up != nullptr; up = up->parent())
+    if (BoneFollower* above = up->GetComponent<BoneFollower>(); above != nullptr && above->enabled()) {
+      above->LateUpdate();
+      break;
+    }
+  Follow();
 }
 
 }  // namespace platform

@@ -103,7 +103,8 @@ class BoneFollower : public Component {
   Bone* bone() const;
   // Places the node now; false without a skeleton or bone.
   bool Follow();
-  void LateUpdate() override { Follow(); }
+  // A follower below another one is placed after it, whatever order the late updates run in.
+  void LateUpdate() override;
 };
 
 }  // namespace platform

@@ -271,6 +271,10 @@ TEST_F(EquipmentFxTest, TheHeroTemplatesWeaponPartsCarryLinkedPlayers) {
     ++parts;
     ASSERT_NE(part->enchanceFxPlayer, nullptr) << platform::EnumToString(part->type);
     ASSERT_NE(part->gradeFxPlayer, nullptr) << platform::EnumToString(part->type);
+    // Nothing refreshed yet: neither glow layer draws its setup pose.
+    ASSERT_NE(part->enchanceFxPlayer->bgAnimation, nullptr);
+    EXPECT_FALSE(part->enchanceFxPlayer->bgAnimation->enabled());
+    EXPECT_FALSE(part->enchanceFxPlayer->fgAnimation->enabled());
     part->enchanceFxPlayer->Refresh(SubType::Sword, "sword_01", 9);
     EXPECT_TRUE(part->enchanceFxPlayer->isActiveFg);
     EXPECT_EQ(Playing(part->enchanceFxPlayer->fgAnimation), "item_effect_gold_in");
@@ -318,6 +322,13 @@ TEST_F(EquipmentFxTest, TheAuraFollowsItsBoneOnTheHandThatHoldsTheItem) {
     ASSERT_TRUE(aura->node()->activeInHierarchy());
     EXPECT_EQ(aura->boneFollower->skeletonInstance, hand->skeletonAnimation);
     EXPECT_EQ(aura->boneFollower->boneName, c.bone);
+    // The item itself is held on the end bone of the same hand.
+    auto* held = dynamic_cast<HeroEquipWeaponParts*>(part);
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(held->currentAttachPoint, nullptr);
+    ASSERT_NE(held->currentAttachPoint->follower, nullptr);
+    EXPECT_EQ(held->currentAttachPoint->follower->skeletonInstance, hand->skeletonAnimation);
+    EXPECT_EQ(held->currentAttachPoint->follower->boneName, c.part == LookType::WeaponMain ? "R_hand" : "L_hand");
 
     std::vector<platform::Vector3> placed;
     for (float angle : {0.0f, 50.0f, -70.0f}) {

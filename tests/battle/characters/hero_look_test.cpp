@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -16,7 +18,10 @@
 #include "battle/characters/hero_equip_parts.h"
 #include "battle/characters/hero_look_fixture.h"
 #include "battle/characters/hero_look_parts.h"
+#include "platform/animation/skeleton.h"
 #include "platform/animation/skeleton_instance.h"
+#include "platform/camera_rig.h"
+#include "platform/render/draw_list.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
 #include "platform/ui/sprite_renderer.h"
@@ -382,6 +387,79 @@ TEST_F(HeroLookTest, ShowingTheTombstonePlaysTheSequenceUnderIt) {
   EXPECT_FALSE(sequence->IsPlaying()) << "hiding the tombstone plays nothing";
   look->SetTombstone(true);
   EXPECT_TRUE(sequence->IsPlaying());
+}
+
+// A held sword follows the hand bone of the right arm's clip: its drawn centre stays at the grip's
+// offset from the bone and its turn is the bone's, so it swings with the arm; facing right mirrors it.
+TEST_F(HeroLookTest, AHeldWeaponIsDrawnOnItsHandBoneThroughTheAttackClip) {
+  platform::SceneNode* cameraNode = engine->CreateNode("camera");
+  cameraNode->SetLocalPosition({500.0f, 300.0f, -10.0f});
+  cameraNode->AddComponent<platform::Camera>()->isMain = true;
+  cameraNode->AddComponent<platform::CameraBrain>()->orthographicSize = 360.0f;
+  swordPoint->node()->AddComponent<platform::BoneFollower>()->boneName = "R_hand";
+  swordPoint->holdOffset = {-4.0f, -8.0f, 0.0f};
+  swordPoint->holdAngle = -165.0f;
+  Wear(hero, EquipSlot::Weapon, 100);
+  look->LoadSkins(&hero);
+  ASSERT_EQ(weapon->currentAttachPoint, swordPoint);
+  // The tables name no sheet here: the sword's picture is given by hand.
+  platform::Sprite sword;
+  sword.name = "sword_a";
+  sword.rectSize = {40.0f, 40.0f};
+  sword.pixelsPerUnit = 1.0f;
+  weapon->spriteRederer->SetSprite(&sword);
+  weapon->spriteRederer->SetEnabled(true);
+
+  struct Held {
+    platform::Vector2 centre;
+    float rotation = 0.0f;
+    bool flipX = false;
+  };
+  const auto drawn = [&]() {
+    platform::DrawList list;
+    list.Build(*engine, 1280, 720);
+    for (const platform::DrawItem& item : list.items())
+      if (item.node == weapon->spriteRederer->node())
+        return Held{{item.rect.x + item.rect.width / 2.0f, item.rect.y + item.rect.height / 2.0f}, item.rotation, item.flipX};
+    ADD_FAILURE() << "the sword is not drawn";
+    return Held{};
+  };
+  // Where the sword belongs: the grip's offset (at the point's scale 1.25) turned with the bone, on
+  // the screen whose centre is (500, 300).
+  const auto expected = [&](bool mirrored) {
+    platform::Bone* bone = right->skeletonAnimation->skeleton()->FindBone("R_hand");
+    const float turn = bone->worldRotation() * std::numbers::pi_v<float> / 180.0f;
+    const float ox = 1.25f * -4.0f, oy = 1.25f * -8.0f;
+    const float dx = ox * std::cos(turn) - oy * std::sin(turn), dy = ox * std::sin(turn) + oy * std::cos(turn);
+    const platform::Vector3 at = right->skeletonAnimation->BoneWorldPosition(*bone);
+    return Held{{640.0f + at.x - 500.0f + (mirrored ? -dx : dx), 360.0f + at.y - 300.0f + dy},
+                std::remainder((mirrored ? -1.0f : 1.0f) * (bone->worldRotation() - 165.0f), 360.0f), mirrored};
+  };
+  const auto expectHeld = [&](bool mirrored, const char* when) {
+    engine->RunFrame(0.0f);
+    const Held got = drawn(), want = expected(mirrored);
+    EXPECT_NEAR(got.centre.x, want.centre.x, 1e-2f) << when;
+    EXPECT_NEAR(got.centre.y, want.centre.y, 1e-2f) << when;
+    EXPECT_NEAR(std::remainder(got.rotation - want.rotation, 360.0f), 0.0f, 1e-2f) << when;
+    EXPECT_EQ(got.flipX, mirrored) << when;
+    return got;
+  };
+
+  const Held rest = expectHeld(false, "at rest");
+  Attack(0);
+  ASSERT_EQ(Playing(right), "attack_R_sword_01");
+  look->OnUpdate(0.15f);
+  const Held raised = expectHeld(false, "raised");
+  look->OnUpdate(0.15f);
+  const Held struck = expectHeld(false, "struck");
+  // The arm turns 144 degrees up, then 60 down past its rest: the sword goes round with it.
+  EXPECT_GT(std::hypot(raised.centre.x - rest.centre.x, raised.centre.y - rest.centre.y), 20.0f);
+  EXPECT_GT(std::hypot(struck.centre.x - raised.centre.x, struck.centre.y - raised.centre.y), 20.0f);
+  EXPECT_NEAR(std::remainder(raised.rotation - struck.rotation, 360.0f), std::remainder(144.0f + 60.0f, 360.0f), 1.0f);
+
+  // Facing right (the model turned about y): the sword is mirrored about the hero with the arm.
+  look->node()->parent()->SetLocalRotation(platform::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  expectHeld(true, "facing right");
 }
 
 }  // namespace

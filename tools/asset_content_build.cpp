@@ -23,10 +23,12 @@ struct Kind {
   const char* typeName;
   const char* label;
   bool recursive;
+  // The skeletons are written by the sample art step, with their pictures; read and catalogued here.
+  bool copied = true;
 };
 
 constexpr Kind kKinds[] = {
-    {"spine", "spine/", platform::SkeletonDataAsset::TYPE_NAME, "DownloadAsset/spine", true},
+    {"spine", "spine/", platform::SkeletonDataAsset::TYPE_NAME, "DownloadAsset/spine", true, false},
     {"maps", "map/", platform::TemplateAsset::TYPE_NAME, "DownloadAsset/map", false},
     {"sprite_library", "sprite_library/", MonsterSpriteLibrarySet::TYPE_NAME, "DownloadAsset/sprite_library", false},
     {"projectiles", "projectile/", ProjectileData::TYPE_NAME, "DownloadAsset/projectile", false},
@@ -66,7 +68,7 @@ bool BuildAssetContent(const std::string& contentDir, std::vector<BuiltFile>& fi
         continue;
       }
       const std::string file = std::string(kind.folder) + "/" + relative + ".json";
-      files.push_back({file, text});
+      if (kind.copied) files.push_back({file, text});
       locations.push_back({kind.addressPrefix + relative, file, kind.typeName, {kind.label}});
     }
   }

@@ -5,7 +5,8 @@
 //   maps/<image>.json           -> "map/<image>",           Template,          "DownloadAsset/map"
 //   sprite_library/<name>.json  -> "sprite_library/<name>", MonsterSpriteLibrarySet, "DownloadAsset/sprite_library"
 //   projectiles/<name>.json     -> "projectile/<name>",     ProjectileData,    "DownloadAsset/projectile"
-// Files are copied to the same paths of the output folder.
+// Files are copied to the same paths of the output folder, except the skeletons: the sample art
+// step writes those (with their attachments' pictures).
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The data build's command line: rpg_databuild [--art] --content DIR --out DIR
-// With --art it paints the sample art of the atlases only, a step of its own so that it reruns
-// only when the atlases, the item and monster tables or the painter change.
+// With --art it paints the sample art of the atlases and writes the skeletons with their pictures
+// only, a step of its own so that it reruns only when those sources, the tables or the painter change.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "sample art failed\n");
       return 1;
     }
-    std::printf("sample art: %zu sprites painted in %zu atlases, %zu files written\n", painted.painted, painted.atlases,
-                painted.written);
+    std::printf("sample art: %zu pictures painted for %zu atlases and %zu skeletons, %zu files written\n", painted.painted,
+                painted.atlases, painted.skeletons, painted.written);
     return 0;
   }
   const tools::DataBuildResult result = tools::RunDataBuild(options);

@@ -7,6 +7,12 @@
 #include <sstream>
 #include <vector>
 
+#include "tools/sample_art_icons.h"
+#include "tools/sample_art_map.h"
+#include "tools/sample_art_ui.h"
+#include "tools/sample_art_window_icons.h"
+#include "tools/sample_pen.h"
+
 namespace tools {
 
 namespace {
@@ -15,25 +21,15 @@ using paint::Canvas;
 using paint::Paint;
 using paint::Point;
 using paint::Rgba;
+using paint::Has;
+using paint::kGold;
+using paint::kInk;
+using paint::kSteel;
+using paint::kWhite;
+using paint::kWood;
 
-constexpr Rgba kInk{30, 24, 28, 255};
-constexpr Rgba kSteel{200, 208, 220, 255};
-constexpr Rgba kWood{130, 84, 44, 255};
-constexpr Rgba kGold{236, 190, 60, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-
-// Draws in a unit square mapped onto the canvas, so a design fits any sprite size.
-struct Pen {
-  Canvas& canvas;
-  float w, h;
-  explicit Pen(Canvas& c) : canvas(c), w(static_cast<float>(c.width())), h(static_cast<float>(c.height())) {}
-  Point P(float x, float y) const { return {x * w, y * h}; }
-  float S(float v) const { return v * std::min(w, h); }
-  std::vector<Point> Poly(std::initializer_list<std::array<float, 2>> points) const {
-    std::vector<Point> out;
-    for (const auto& p : points) out.push_back(P(p[0], p[1]));
-    return out;
-  }
+struct Pen : paint::UnitPen {
+  using UnitPen::UnitPen;
   void Ellipse(float x, float y, float rx, float ry, Rgba colour, float outline = 0.03f) {
     canvas.FillEllipse(P(x, y), rx * w, ry * h,
                        Paint::Radial(P(x - rx * 0.35f, y - ry * 0.4f), std::max(rx * w, ry * h) * 1.4f,
@@ -44,17 +40,12 @@ struct Pen {
     canvas.FillPolygon(points, Paint::Linear(P(0, 0), paint::Shaded(colour, 1.3f), P(1, 1), paint::Shaded(colour, 0.7f)));
     if (outline > 0.0f) canvas.StrokePolygon(points, S(outline), kInk);
   }
-  void Line(float x0, float y0, float x1, float y1, float width, Rgba colour) {
-    canvas.StrokePolygon({P(x0, y0), P(x1, y1)}, S(width), colour);
-  }
   void Box(float x, float y, float bw, float bh, float radius, Rgba colour, float outline = 0.03f) {
     canvas.FillRoundedRect(x * w, y * h, bw * w, bh * h, S(radius),
                            Paint::Linear(P(0, y), paint::Shaded(colour, 1.3f), P(0, y + bh), paint::Shaded(colour, 0.7f)));
     if (outline > 0.0f) canvas.StrokeRoundedRect(x * w, y * h, bw * w, bh * h, S(radius), S(outline), kInk);
   }
 };
-
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // A stable colour for a name, for the kinds told apart by colour alone.
 Rgba NameHue(const std::string& name) {
@@ -502,6 +493,9 @@ void ReadMonsterIcons(const std::string& csv, std::map<std::string, std::string>
 
 bool PaintSampleSprite(const std::string& name, const SampleLooks& looks, paint::Canvas& canvas) {
   if (canvas.width() == 0 || canvas.height() == 0 || Has(name, "outline_mask")) return false;
+  if (PaintMapSprite(name, canvas)) return true;
+  if (PaintFrameSprite(name, canvas)) return true;
+  if (PaintIconSprite(name, canvas)) return true;
   Pen pen(canvas);
   if (const auto item = looks.items.find(name); item != looks.items.end()) return PaintItem(pen, name, item->second);
   // The hero's parts: the body, the worn cloth of each armour, the default sword.
@@ -528,7 +522,8 @@ bool PaintSampleSprite(const std::string& name, const SampleLooks& looks, paint:
     MonsterIcon(pen, monster->second);
     return true;
   }
-  return false;
+  // Last, so that none of the designs above loses a name to it.
+  return PaintWindowIconSprite(name, canvas);
 }
 
 }  // namespace tools

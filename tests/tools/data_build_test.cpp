@@ -178,7 +178,9 @@ TEST_F(DataBuildTest, SkeletonsMapsAndSpriteLibrariesAreCheckedAndCatalogued) {
                         "map/map_town Template maps/map_town.json DownloadAsset/map",
                         "sprite_library/monster_set MonsterSpriteLibrarySet sprite_library/monster_set.json "
                         "DownloadAsset/sprite_library"}));
-  EXPECT_TRUE(fs::exists(out + "/spine/npc/slime.json"));
+  // The sample art step writes the skeletons, with their pictures; the maps are copied here.
+  EXPECT_FALSE(fs::exists(out + "/spine/npc/slime.json"));
+  EXPECT_TRUE(fs::exists(out + "/maps/map_town.json"));
 
   // A file its type cannot read fails the build with its place.
   const struct {

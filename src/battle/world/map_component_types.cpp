@@ -15,6 +15,7 @@
 #include "platform/component_types.h"
 #include "platform/enum_names.h"
 #include "platform/physics/collider2d.h"
+#include "platform/ui/sprite_renderer.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void RegisterMapComponentTypes() {
   platform::RegisterAnimationComponentTypes();
   platform::RegisterAnimatorComponentType();
   platform::RegisterCameraComponentTypes();
+  // The ground, props and decorations name their pictures.
+  platform::RegisterSpriteRendererComponentType();
   using platform::AssetJson;
   using platform::ReadProperty;
   platform::ComponentTypes::Register<Map>("Map", [](Map& map, const AssetJson& p) {

@@ -7,6 +7,22 @@
 #include "core/log_util.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
+#include "platform/ui/sprite_renderer.h"
+
+namespace {
+
+// The template's pictures name sprites of the map atlas: the template takes them once, so every copy
+// placed from it shows them. A name the atlas lacks takes the atlas cache's stand-in, logged there.
+void BindTemplateSprites(const platform::SceneNode& prefab) {
+  ResourceManager* resources = ResourceManager::Instance();
+  const std::string atlas = resources->AtlasNameOf(ResourceManager::Address::Atlas::MAP);
+  if (atlas.empty()) return;
+  for (platform::SpriteRenderer* renderer : prefab.GetComponentsInChildren<platform::SpriteRenderer>(true))
+    if (renderer->sprite() == nullptr && !renderer->spriteName.empty())
+      renderer->SetSprite(resources->GetSprite(SpriteKey{atlas, renderer->spriteName}));
+}
+
+}  // namespace
 
 void MapLoader::Awake() {
   if (objectAnimationManager != nullptr || node() == nullptr) return;
@@ -38,6 +54,7 @@ bool MapLoader::PlaceTemplate(const std::string& key) {
       LogUtil::LogError("맵을 로딩할 수 없습니다. " + key);
     return false;
   }
+  BindTemplateSprites(*prefab);
   platform::SceneNode* root = mapRoot != nullptr ? mapRoot : node();
   platform::SceneNode* instance = engine() != nullptr ? engine()->Instantiate(*prefab, root) : nullptr;
   if (instance == nullptr) {

@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/scene_node.h"
+#include "platform/ui/sprite_renderer.h"
 #include "support/content_folder.h"
 #include "test_paths.h"
 
@@ -160,3 +161,31 @@ TEST_F(MapLoaderTest, ADecorationWhoseSkeletonIsMissingStaysStill) {
 }
 
 }  // namespace
+
+// The pictures a map template names come from the map atlas, bound on the template so every copy
+// shows them; before that atlas has arrived they stay empty and nothing is logged.
+TEST_F(MapLoaderTest, TheTemplatesPicturesTakeTheMapAtlasSprites) {
+  content.Add("map/painted", "maps/painted.json", "Template",
+              R"({"name": "painted", "components": [{"type": "Map", "camBoundingShpape": "bounds"}], "children": [
+                   {"name": "bounds", "components": [{"type": "BoxCollider2D"}]},
+                   {"name": "ground", "components": [{"type": "SpriteRenderer", "sprite": "map_ground_spring", "sortingOrder": -1000}]},
+                   {"name": "code", "components": [{"type": "SpriteRenderer"}]}]})");
+  content.Add("atlas/map", "atlas/map.json", "SpriteAtlas",
+              R"({"name": "map", "sprites": [{"name": "map_ground_spring", "pixelsPerUnit": 0.5, "rect": [16, 16]}]})");
+  platform::LogCapture log;
+  Load("painted");
+  ASSERT_NE(loader->MapObject(), nullptr);
+  EXPECT_EQ(loader->MapObject()->Find("ground")->GetComponent<platform::SpriteRenderer>()->sprite(), nullptr);
+  EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+
+  ResourceManager::Instance()->LoadAtals("atlas/map");
+  Frames(2);
+  Load("painted");
+  const platform::Sprite* ground = loader->MapObject()->Find("ground")->GetComponent<platform::SpriteRenderer>()->sprite();
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->name, "map_ground_spring");
+  EXPECT_EQ(ground->pixelsPerUnit, 0.5f);
+  EXPECT_EQ(loader->MapObject()->Find("code")->GetComponent<platform::SpriteRenderer>()->sprite(), nullptr);
+  EXPECT_EQ(ResourceManager::Instance()->GetMapPrefab("painted")->Find("ground")->GetComponent<platform::SpriteRenderer>()->sprite(),
+            ground);
+}

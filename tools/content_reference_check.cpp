@@ -71,6 +71,31 @@ bool OneOf(std::string_view value, std::string_view choices) {
   return false;
 }
 
+constexpr const char* kAtlasRoot = "atlas/";
+
+// A scope that is no address names an atlas by its own name, as sprite libraries and images do.
+bool IsAtlasName(std::string_view scope) { return !scope.starts_with(kAtlasRoot); }
+
+struct Atlas {
+  std::string name;  // its own name
+  std::set<std::string> sprites;
+};
+
+// An atlas that is missing or malformed has no sprites: the asset build reports it.
+Atlas ReadAtlas(const fs::path& file) {
+  Atlas atlas;
+  std::string text;
+  if (!ReadText(file, text)) return atlas;
+  const platform::AssetJson json = platform::AssetJson::parse(text, nullptr, false);
+  if (!json.is_object()) return atlas;
+  if (json.contains("name") && json["name"].is_string()) atlas.name = json["name"].get<std::string>();
+  if (!json.contains("sprites") || !json["sprites"].is_array()) return atlas;
+  for (const auto& sprite : json["sprites"])
+    if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
+      atlas.sprites.insert(sprite["name"].get<std::string>());
+  return atlas;
+}
+
 // The keys every kind of target is checked against, read once.
 class ContentKeys {
  public:
@@ -142,28 +167,33 @@ class ContentKeys {
     return it->second;
   }
 
-  // The sprites of atlas "atlas/<path>", or of every atlas under a scope ending in "/".
+  // The sprites of atlas "atlas/<path>", of every atlas under a scope ending in "/", or of the
+  // atlases whose own name is the scope.
   const std::set<std::string>& Sprites(const std::string& scope) {
     auto it = sprites_.find(scope);
     if (it != sprites_.end()) return it->second;
     std::set<std::string> names;
-    const std::string_view kRoot = "atlas/";
-    const std::string inside = scope.starts_with(kRoot) ? scope.substr(kRoot.size()) : scope;
+    if (IsAtlasName(scope)) {
+      for (const Atlas& atlas : Atlases())
+        if (atlas.name == scope) names.insert(atlas.sprites.begin(), atlas.sprites.end());
+      return sprites_.emplace(scope, std::move(names)).first->second;
+    }
+    const std::string inside = scope.substr(std::string_view(kAtlasRoot).size());
     std::vector<fs::path> atlases;
     if (scope.ends_with('/'))
       atlases = FilesWith(root_ / "atlas" / inside, ".json", true);
     else
       atlases.push_back(root_ / "atlas" / (inside + ".json"));
-    for (const fs::path& file : atlases) {
-      std::string text;
-      if (!ReadText(file, text)) continue;
-      const platform::AssetJson json = platform::AssetJson::parse(text, nullptr, false);
-      if (!json.is_object() || !json.contains("sprites") || !json["sprites"].is_array()) continue;
-      for (const auto& sprite : json["sprites"])
-        if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
-          names.insert(sprite["name"].get<std::string>());
-    }
+    for (const fs::path& file : atlases) names.merge(ReadAtlas(file).sprites);
     return sprites_.emplace(scope, std::move(names)).first->second;
+  }
+
+  const std::vector<Atlas>& Atlases() {
+    if (!atlases_) {
+      atlases_.emplace();
+      for (const fs::path& file : FilesWith(root_ / "atlas", ".json", true)) atlases_->push_back(ReadAtlas(file));
+    }
+    return *atlases_;
   }
 
   const std::set<std::string>& RowKeys(const std::string& table, const char* keyColumn) {
@@ -185,6 +215,7 @@ class ContentKeys {
   std::optional<std::set<std::string>> sounds_;
   std::map<std::string, std::set<std::string>> files_;
   std::map<std::string, std::set<std::string>> sprites_;
+  std::optional<std::vector<Atlas>> atlases_;
   std::map<std::string, std::set<std::string>> rowKeys_;
   std::map<std::string, Csv> tables_;
 };
@@ -194,7 +225,7 @@ std::string Describe(const ReferenceTarget& target) {
     case ReferenceKind::Text:
       return "text key";
     case ReferenceKind::Sprite:
-      return std::string("sprite of ") + target.scope;
+      return std::string(IsAtlasName(target.scope) ? "sprite of atlas " : "sprite of ") + target.scope;
     case ReferenceKind::Sound:
       return "sound clip";
     case ReferenceKind::Skeleton:
@@ -345,13 +376,18 @@ void CheckNode(ContentKeys& keys, const std::vector<TemplateReference>& referenc
           if (NamesNothing(reference.target, text)) continue;
           ReferenceTarget target = reference.target;
           std::string atlas;
-          if (reference.atlasField != nullptr) {
-            if (!component.contains(reference.atlasField) || !component[reference.atlasField].is_string()) continue;
+          if (reference.atlasField != nullptr && component.contains(reference.atlasField) &&
+              component[reference.atlasField].is_string()) {
             atlas = component[reference.atlasField].get<std::string>();
             target.scope = atlas.c_str();
           }
+          if (target.kind == ReferenceKind::Sprite && (target.scope == nullptr || *target.scope == '\0')) continue;
           const std::string key = target.address != nullptr ? target.address(text) : text;
-          if (key.empty() || keys.Has(target, key)) continue;
+          // A field whose default atlas is a name holds a name too: an address finds no atlas at run time.
+          const bool addressForName = target.kind == ReferenceKind::Sprite && !atlas.empty() &&
+                                      reference.target.scope != nullptr && IsAtlasName(reference.target.scope) &&
+                                      !IsAtlasName(atlas);
+          if (key.empty() || (!addressForName && keys.Has(target, key))) continue;
           const std::string field = type + "." + reference.field;
           findings.Add(reference.severity, file, 0, "node " + here + ": " + field, field, target, key);
         }
@@ -364,20 +400,116 @@ void CheckNode(ContentKeys& keys, const std::vector<TemplateReference>& referenc
 
 void CheckTemplates(ContentKeys& keys, const fs::path& contentDir, const std::vector<TemplateReference>& references,
                     Findings& findings) {
+  const auto of = [&references](std::string_view folder) {
+    std::vector<TemplateReference> chosen;
+    for (const TemplateReference& reference : references)
+      if (reference.folder == nullptr || reference.folder == folder) chosen.push_back(reference);
+    return chosen;
+  };
+  const std::vector<TemplateReference> templates = of("templates");
+  const std::vector<TemplateReference> maps = of("maps");
   // Templates as the game reads them, expanded; one that does not expand is the template build's to
   // report.
   std::vector<ExpandedTemplate> expanded;
   std::vector<std::string> ignored;
   ExpandTemplates(contentDir / "templates", expanded, ignored);
   for (const ExpandedTemplate& file : expanded)
-    CheckNode(keys, references, file.tree, file.source.generic_string(), "", findings);
+    CheckNode(keys, templates, file.tree, file.source.generic_string(), "", findings);
   for (const fs::path& file : FilesWith(contentDir / "maps", ".json", false)) {
     std::string text;
     if (!ReadText(file, text)) continue;
     // A malformed template is the template reader's to report.
     const platform::AssetJson json = platform::AssetJson::parse(text, nullptr, false);
     if (json.is_discarded()) continue;
-    CheckNode(keys, references, json, file.generic_string(), "", findings);
+    CheckNode(keys, maps, json, file.generic_string(), "", findings);
+  }
+}
+
+// The names at the declared field of a data asset.
+std::vector<std::string> AssetNames(const platform::AssetJson& asset, const DataAssetReference& reference) {
+  std::vector<std::pair<const platform::AssetJson*, const platform::AssetJson*>> values;
+  FieldValues(asset, reference.field, values);
+  std::string prefix;
+  if (reference.prefixField != nullptr && asset.contains(reference.prefixField) &&
+      asset[reference.prefixField].is_string())
+    prefix = asset[reference.prefixField].get<std::string>();
+  std::vector<std::string> names;
+  for (const auto& [value, holder] : values) {
+    if (!value->is_string()) continue;
+    const std::string text = value->get<std::string>();
+    if (reference.values == AssetValues::Whole) {
+      names.push_back(text);
+      continue;
+    }
+    // The game keys its names by byte; a name is made once per character.
+    std::set<char> seen;
+    for (char c : text)
+      if (seen.insert(c).second) names.push_back(prefix + c);
+  }
+  return names;
+}
+
+void CheckDataAssets(ContentKeys& keys, const fs::path& contentDir, const std::vector<DataAssetReference>& references,
+                     Findings& findings) {
+  std::map<std::string, std::optional<platform::AssetJson>> assets;
+  for (const DataAssetReference& reference : references) {
+    auto it = assets.find(reference.asset);
+    if (it == assets.end()) {
+      std::optional<platform::AssetJson> asset;
+      std::string text;
+      // A missing or malformed asset is the asset loader's to report.
+      if (ReadText(contentDir / (std::string(reference.asset) + ".json"), text)) {
+        platform::AssetJson json = platform::AssetJson::parse(text, nullptr, false);
+        if (!json.is_discarded()) asset = std::move(json);
+      }
+      it = assets.emplace(reference.asset, std::move(asset)).first;
+    }
+    if (!it->second) continue;
+    const std::string file = (contentDir / (std::string(reference.asset) + ".json")).generic_string();
+    for (const std::string& name : AssetNames(*it->second, reference)) {
+      if (NamesNothing(reference.target, name)) continue;
+      const std::string key = reference.target.address != nullptr ? reference.target.address(name) : name;
+      if (key.empty() || keys.Has(reference.target, key)) continue;
+      const std::string field = std::string("field ") + reference.field;
+      findings.Add(reference.severity, file, 0, field, field, reference.target, key);
+    }
+  }
+}
+
+// Every label of a sprite library names an atlas by its own name and a sprite of it.
+void CheckSpriteLibraries(ContentKeys& keys, const fs::path& contentDir, Findings& findings) {
+  const auto text = [](const platform::AssetJson& object, const char* field) {
+    return object.is_object() && object.contains(field) && object[field].is_string() ? object[field].get<std::string>()
+                                                                                      : std::string();
+  };
+  const auto array = [](const platform::AssetJson& object, const char* field) -> const platform::AssetJson* {
+    return object.is_object() && object.contains(field) && object[field].is_array() ? &object[field] : nullptr;
+  };
+  for (const fs::path& file : FilesWith(contentDir / "sprite_library", ".json", true)) {
+    std::string content;
+    if (!ReadText(file, content)) continue;
+    // A malformed library is the library reader's to report.
+    const platform::AssetJson json = platform::AssetJson::parse(content, nullptr, false);
+    const platform::AssetJson* sets = array(json, "list");
+    if (sets == nullptr) continue;
+    for (const auto& set : *sets) {
+      const platform::AssetJson* categories = array(set, "categories");
+      if (categories == nullptr) continue;
+      for (const auto& category : *categories) {
+        const platform::AssetJson* labels = array(category, "labels");
+        if (labels == nullptr) continue;
+        for (const auto& label : *labels) {
+          const std::string atlas = text(label, "atlas");
+          const std::string sprite = text(label, "sprite");
+          if (atlas.empty() || sprite.empty()) continue;
+          const ReferenceTarget target{ReferenceKind::Sprite, atlas.c_str()};
+          if (keys.Has(target, sprite)) continue;
+          const std::string where =
+              "label " + text(set, "name") + "/" + text(category, "name") + "/" + text(label, "name");
+          findings.Add(ReferenceSeverity::Error, file.generic_string(), 0, where, where, target, sprite);
+        }
+      }
+    }
   }
 }
 
@@ -400,16 +532,24 @@ bool ColumnMatches(std::string_view pattern, std::string_view header) {
 }
 
 bool CheckContentReferences(const std::string& contentDir, const std::vector<ColumnReference>& columns,
-                            const std::vector<TemplateReference>& templates, std::vector<std::string>& messages) {
+                            const std::vector<TemplateReference>& templates,
+                            const std::vector<DataAssetReference>& assets, std::vector<std::string>& messages) {
   ContentKeys keys{fs::path(contentDir)};
   Findings findings;
   CheckTables(keys, columns, findings);
   CheckTemplates(keys, fs::path(contentDir), templates, findings);
+  CheckDataAssets(keys, fs::path(contentDir), assets, findings);
+  CheckSpriteLibraries(keys, fs::path(contentDir), findings);
   return findings.Flush(messages);
 }
 
+bool CheckContentReferences(const std::string& contentDir, const std::vector<ColumnReference>& columns,
+                            const std::vector<TemplateReference>& templates, std::vector<std::string>& messages) {
+  return CheckContentReferences(contentDir, columns, templates, {}, messages);
+}
+
 bool CheckContentReferences(const std::string& contentDir, std::vector<std::string>& messages) {
-  return CheckContentReferences(contentDir, ColumnReferences(), TemplateReferences(), messages);
+  return CheckContentReferences(contentDir, ColumnReferences(), TemplateReferences(), DataAssetReferences(), messages);
 }
 
 }  // namespace tools

@@ -125,6 +125,8 @@ void RegisterControlTypes() {
     ReadProperty(p, "toggleTime", a.toggleTime);
     ReadProperty(p, "toggleTimeRandomRange", a.toggleTimeRandomRange);
     ReadProperty(p, "playOnAwake", a.playOnAwake);
+    std::string image;
+    if (ReadProperty(p, "image", image)) a.imagePath = image;
   });
   platform::ComponentTypes::Register<UISpineFxHandler>("UISpineFxHandler", [](UISpineFxHandler& f, const AssetJson& p) {
     ReadProperty(p, "clipNames", f.clipNames);

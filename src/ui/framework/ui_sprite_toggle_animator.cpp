@@ -1,12 +1,14 @@
 #include "ui/framework/ui_sprite_toggle_animator.h"
 
 #include "core/game_context.h"
+#include "core/log_util.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/scene_node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/framework/ui_helper.h"
+#include "ui/framework/ui_parts.h"
 
 namespace UI {
 
@@ -21,6 +23,12 @@ float UISpriteToggleAnimator::NextInterval() const {
 }
 
 void UISpriteToggleAnimator::Awake() {
+  if (image == nullptr && imagePath) image = FindPart<platform::Image>(node(), *imagePath);
+  // The image on its own object, when the template links none.
+  if (image == nullptr && !imagePath) {
+    image = GetComponent<platform::Image>();
+    if (image != nullptr) LogUtil::LogWarning("UISpriteToggleAnimator linked the image of " + name() + " at run time");
+  }
   Initialize();
   if (playOnAwake && sprites.size() > 1) Play(sprites);
 }
@@ -41,7 +49,11 @@ void UISpriteToggleAnimator::Play(const std::vector<const platform::Sprite*>& fr
   // The frames may be this animator's own; the assignment keeps the vector's room.
   if (&frames != &sprites) sprites = frames;
   if (!staysOn) SetEnabled(sprites.size() > 1);
-  if (!enabled()) return;
+  if (!enabled()) {
+    // Nothing to cycle, but the image still shows its one frame (or none).
+    if (image != nullptr) image->SetSprite(sprites.empty() ? nullptr : sprites[0]);
+    return;
+  }
   currentIndex = 0;
   if (image != nullptr) image->SetSprite(sprites[0]);
   lastUpdateTime = Now();

@@ -1,6 +1,8 @@
 #pragma once
 // Slow sprite cycling of a UI image at random intervals: every toggleTime seconds plus up to
 // toggleTimeRandomRange more (from the shared seeded source), on its own clock like the animator.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -18,6 +20,8 @@ class UISpriteToggleAnimator : public platform::Component {
   void Play(const std::vector<const platform::Sprite*>& frames, float scale = 1.0f);
 
   platform::Image* image = nullptr;
+  // The template's link to the image ("" for the animator's own object).
+  std::optional<std::string> imagePath;
   std::vector<const platform::Sprite*> sprites;
   bool useRealTime = false;
   float toggleTime = 10.0f;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/scenes/game_scene_manager.h"
 #include "battle/characters/pet_runtime_data.h"
 #include "model/items/reward_item_data.h"
 #include "platform/template_asset.h"
@@ -30,6 +33,7 @@
 #include "ui/framework/ui_sprite_toggle_animator.h"
 #include "ui/windows/inventory/ui_item_anchor.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -133,6 +137,34 @@ TEST_F(ItemIconsTest, AFrameTakesItsGradesPicturesAndClipAndNoRecordClearsThem) 
   }
   frame->SetTouch(false);
   EXPECT_FALSE(frame->frameBg->raycastTarget());
+}
+
+// The sample frame template links its rank icon's image, so the grade's rank pictures show on it and
+// cycle, with no warning.
+TEST_F(ItemIconsTest, TheFrameTemplateShowsAndCyclesTheRankIconsOnItsIconImage) {
+  std::ifstream in(test_paths::SourceDir() + "/content/templates/part/item_frame.json", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  const auto prefab = platform::ReadTemplate(platform::AssetJson::parse(text));
+  platform::LogCapture log;
+  platform::SceneNode* root = engine->Instantiate(*prefab);
+  Frames(1);
+  auto* frame = root->GetComponent<UIItemFrame>();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->iconAnimator, nullptr);
+  auto* icon = root->Find("Icon")->GetComponent<platform::Image>();
+  EXPECT_EQ(frame->iconAnimator->image, icon);
+  frame->Refresh(ItemGrade::Rare);
+  ASSERT_NE(icon->sprite(), nullptr);
+  EXPECT_EQ(icon->sprite()->name, "rank_rare_0");
+  // Every 0.5 s plus up to 3 s of game time.
+  GameSceneManager::ResetGameTime();
+  for (int i = 0; i < 10 && icon->sprite()->name == "rank_rare_0"; ++i) {
+    GameSceneManager::AdvanceGameTime(0.5f);
+    Frames(1);
+  }
+  GameSceneManager::ResetGameTime();
+  EXPECT_EQ(icon->sprite()->name, "rank_rare_1");
+  EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);
 }
 
 TEST_F(ItemIconsTest, FrameDataWithNoPicturesGivenDoesNothing) {

@@ -93,8 +93,9 @@ TEST_F(SpriteAnimatorsTest, ToggleAnimatorCyclesAtSeededIntervals) {
   auto* toggle = image->node()->AddComponent<UI::UISpriteToggleAnimator>();
   toggle->image = image;
   image->node()->SetActive(true);
-  toggle->Play({&sprites[0]});
-  EXPECT_FALSE(toggle->enabled());  // one sprite: nothing to cycle
+  toggle->Play({&sprites[1]});
+  EXPECT_FALSE(toggle->enabled());  // one sprite: nothing to cycle, but the image shows it
+  EXPECT_EQ(image->sprite(), &sprites[1]);
   toggle->Play({&sprites[0], &sprites[1]});
   ASSERT_TRUE(toggle->enabled());
   EXPECT_EQ(image->sprite(), &sprites[0]);

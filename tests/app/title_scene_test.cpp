@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/addressable_loader.h"
@@ -26,6 +27,8 @@
 #include "platform/services/application.h"
 #include "platform/services/build_settings.h"
 #include "platform/ticks.h"
+#include "platform/ui/image.h"
+#include "resources/resource_manager.h"
 #include "support/content_folder.h"
 #include "ui/framework/ui_asset_download_confirm_popup.h"
 #include "ui/framework/ui_parts.h"
@@ -183,6 +186,36 @@ TEST_F(TitleSceneTest, AFreshCacheAsksDownloadsEachLabelWithProgressAndStartsThe
   Frames(20);
   EXPECT_TRUE(measured);
   EXPECT_EQ(leftTotal, 0);
+}
+
+// The logo's mark and the loading rings are pictures of the atlas shipped with the app: drawn
+// before anything is downloaded, also in the built-in server-wait window.
+TEST_F(TitleSceneTest, TheTitlesPicturesComeFromTheBuiltInAtlasBeforeAnyDownload) {
+  TitleScene* title = Launch();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(ContentNetwork::BytesDownloaded(), 0);
+  const platform::SceneNode* waitWindow = ResourceManager::GetBuiltInPrefab("prefab/window/system/server_wait");
+  ASSERT_NE(waitWindow, nullptr);
+  const std::pair<const platform::SceneNode*, const char*> images[] = {
+      {title->node()->Find("Canvas/MirelLogo/Mark"), "title_mark"},
+      {title->objAutoLoadingAni, "loading_ring"},
+      {waitWindow->Find("Visible/Spinner"), "loading_ring"}};
+  for (const auto& [node, sprite] : images) {
+    ASSERT_NE(node, nullptr) << sprite;
+    const platform::Image* image = node->GetComponent<platform::Image>();
+    ASSERT_NE(image, nullptr) << sprite;
+    ASSERT_NE(image->sprite(), nullptr) << node->name();
+    EXPECT_EQ(image->sprite()->name, sprite);
+    EXPECT_FALSE(image->sprite()->texture.empty()) << sprite << " is painted";
+  }
+  // An image made later that names the built-in atlas gets its sprite when it wakes.
+  platform::SceneNode* later = engine->CreateNode("LaterSpinner");
+  later->SetActive(false);
+  auto* image = later->AddComponent<platform::Image>();
+  image->SetSpriteName("ui_title", "loading_ring");
+  later->SetActive(true);
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name, "loading_ring");
 }
 
 TEST_F(TitleSceneTest, NothingToDownloadAsksNothingYetStoresTheTimeAndShowsTheCompleteText) {

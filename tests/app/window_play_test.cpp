@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_boot.h"
@@ -40,6 +41,7 @@
 #include "platform/preferences.h"
 #include "platform/protected_preferences.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sdl_window.h"
 #include "platform/scene_node.h"
@@ -83,6 +85,36 @@ T* OpenWidget() {
 }
 
 bool Shown(const platform::SceneNode* node) { return node != nullptr && node->activeInHierarchy(); }
+
+std::string PathOf(const platform::SceneNode* node) {
+  std::string path;
+  for (; node != nullptr; node = node->parent()) path = path.empty() ? node->name() : node->name() + "/" + path;
+  return path;
+}
+
+std::string Joined(const std::set<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "\n  " + line;
+  return text;
+}
+
+// Keeps the log's "missing sprite" lines and passes every line on to the sink before it.
+class MissingSpriteLog {
+ public:
+  MissingSpriteLog()
+      : previous_(platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
+          if (text.find("missing sprite: ") != std::string_view::npos) lines.emplace(text);
+          if (previous_) previous_(level, text);
+        })) {}
+  ~MissingSpriteLog() { platform::Log::SetSink(std::move(previous_)); }
+  MissingSpriteLog(const MissingSpriteLog&) = delete;
+  MissingSpriteLog& operator=(const MissingSpriteLog&) = delete;
+
+  std::set<std::string> lines;
+
+ private:
+  platform::LogSink previous_;
+};
 
 // The first text of the list that shows a percentage.
 const platform::DrawItem* PercentText(const platform::DrawList& list) {
@@ -191,8 +223,10 @@ class WindowPlayTest : public xvfb_test::XvfbTest {
     Step();
   }
 
-  // The screenshot of a step, kept for a person to look at.
+  // The screenshot of a step, kept for a person to look at; what it draws without a picture is noted.
   void Shot(const std::string& name) {
+    for (const platform::DrawItem& item : Window().drawList().items())
+      if (item.missingPicture) missingPictures.insert(name + ": " + PathOf(item.node));
     const fs::path folder = fs::path(test_paths::BuildDir()) / "window_play";
     fs::create_directories(folder);
     EXPECT_TRUE(Window().SaveScreenshot((folder / (name + ".bmp")).string())) << name;
@@ -238,9 +272,12 @@ class WindowPlayTest : public xvfb_test::XvfbTest {
   fs::path dir;
   std::unique_ptr<app::GameBoot> boot;
   int64_t frames = 0;
+  std::set<std::string> missingPictures;
 };
 
 TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLeavesThePhoneAlone) {
+  // Every image the run draws, from the title to the power-saving screen, has its picture.
+  MissingSpriteLog missingSprites;
   dir = fs::temp_directory_path() / ("rpg_window_play_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -493,6 +530,8 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
 
   EXPECT_EQ(boot->EndWindowedRun(), 0);
   boot.reset();
+  EXPECT_TRUE(missingSprites.lines.empty()) << Joined(missingSprites.lines);
+  EXPECT_TRUE(missingPictures.empty()) << Joined(missingPictures);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -31,6 +33,7 @@
 #include "platform/services/application.h"
 #include "platform/services/build_settings.h"
 #include "platform/template_asset.h"
+#include "platform/ui/sprite_atlas.h"
 #include "platform/ticks.h"
 #include "ui/framework/ui_asset_download_confirm_popup.h"
 #include "ui/framework/ui_parts.h"
@@ -56,12 +59,50 @@ int64_t DeviceUtcSeconds(const platform::Engine* engine) {
   return (engine->clock().UtcNowTicks() - platform::ticks::kUnixEpoch) / platform::ticks::kPerSecond;
 }
 
+// Built-in atlases by file, read once: their sprites are shown by pointer, so they stay for the run.
+std::map<std::string, std::unique_ptr<platform::SpriteAtlas>>& BuiltInAtlases() {
+  static std::map<std::string, std::unique_ptr<platform::SpriteAtlas>> atlases;
+  return atlases;
+}
+
+const platform::SpriteAtlas* BuiltInAtlas(const std::string& path) {
+  // An image that names a built-in atlas later (a built-in window made again) is answered at once.
+  static const int answering = platform::SpriteAtlasManager::atlasRequested().Add(
+      [](const std::string& name, const platform::SpriteAtlasManager::Bind& bind) {
+        for (const auto& [file, atlas] : BuiltInAtlases())
+          if (atlas != nullptr && atlas->atlasName() == name && bind) bind(atlas.get());
+      });
+  (void)answering;
+  auto& atlases = BuiltInAtlases();
+  if (const auto found = atlases.find(path); found != atlases.end()) return found->second.get();
+  std::unique_ptr<platform::SpriteAtlas>& atlas = atlases[path];
+  try {
+    std::string bytes;
+    if (!platform::ReadFileWhole(Join(platform::Assets::ContentFolder(), path), bytes)) throw std::runtime_error("cannot be read");
+    auto read = std::make_unique<platform::SpriteAtlas>();
+    read->ReadAssetText(bytes);
+    atlas = std::move(read);
+  } catch (const std::exception& e) {
+    platform::Log::Error("built-in atlas " + path + ": " + e.what());
+  }
+  return atlas.get();
+}
+
+// The images of the tree that name a sprite of that atlas take it; a sprite already set stays.
+void BindBuiltInSprites(platform::SceneNode& node, const platform::SpriteAtlas& atlas) {
+  auto* image = node.GetComponent<platform::Image>();
+  if (image != nullptr && image->sprite() == nullptr && !image->spriteName().empty() && image->spriteAtlas() == atlas.atlasName())
+    image->SetSprite(atlas.GetSprite(image->spriteName()));
+  for (size_t i = 0; i < node.childCount(); ++i) BindBuiltInSprites(*node.GetChild(i), atlas);
+}
+
 }  // namespace
 
 TitleScene::TitleScene(const TitleScene& other)
     : platform::Component(other),
       listBuiltInPrefabKey(other.listBuiltInPrefabKey),
       listBuiltInPrefabPath(other.listBuiltInPrefabPath),
+      listBuiltInAtlasPath(other.listBuiltInAtlasPath),
       titleMusicPath(other.titleMusicPath) {}
 
 void TitleScene::Awake() {
@@ -98,6 +139,13 @@ void TitleScene::Awake() {
     std::string error;
     listBuiltInPrefab.push_back(platform::ReadTemplateFile(Join(platform::Assets::ContentFolder(), path), error));
     if (!listBuiltInPrefab.back()) platform::Log::Error("built-in template " + path + " not read: " + error);
+  }
+  for (const std::string& path : listBuiltInAtlasPath) {
+    const platform::SpriteAtlas* atlas = BuiltInAtlas(path);
+    if (atlas == nullptr) continue;
+    BindBuiltInSprites(*root, *atlas);
+    for (const auto& prefab : listBuiltInPrefab)
+      if (prefab) BindBuiltInSprites(*prefab, *atlas);
   }
   for (size_t i = 0; i < listBuiltInPrefabKey.size() && i < listBuiltInPrefab.size(); ++i) {
     if (listBuiltInPrefab[i]) ResourceManager::AddBuiltInPrefab(listBuiltInPrefabKey[i], std::move(listBuiltInPrefab[i]));
@@ -378,6 +426,9 @@ void RegisterTitleSceneTypes() {
   platform::ComponentTypes::Register<UICoverCanvas>(UICoverCanvas::ClassName);
   platform::ComponentTypes::Register<TitleScene>(TitleScene::ClassName, [](TitleScene& title, const platform::AssetJson& p) {
     platform::ReadProperty(p, "titleMusic", title.titleMusicPath);
+    if (const auto atlases = p.find("builtInAtlases"); atlases != p.end() && atlases->is_array())
+      for (const auto& path : *atlases)
+        if (path.is_string()) title.listBuiltInAtlasPath.push_back(path.get<std::string>());
     // Built-in templates: [{"key": address, "path": template file in the content folder}].
     const auto list = p.find("builtInPrefabs");
     if (list == p.end() || !list->is_array()) return;

@@ -52,6 +52,9 @@ class TitleScene : public platform::Component {
   // The template files of the keys, relative to the content folder; read at set-up.
   std::vector<std::string> listBuiltInPrefabPath;
   std::vector<std::unique_ptr<platform::SceneNode>> listBuiltInPrefab;
+  // Atlases shipped with the app (files of the content folder): the pictures of the title and the
+  // built-in templates, shown before anything is downloaded.
+  std::vector<std::string> listBuiltInAtlasPath;
   platform::AudioSource* audioSource = nullptr;
   // The title music shipped with the app (a clip file of the content folder), read at set-up.
   std::string titleMusicPath;

@@ -4,10 +4,12 @@
 
 #include "core/language_manager.h"
 #include "core/string_manager.h"
+#include "model/items/item_table.h"
 #include "model/player/wealth.h"
 #include "data/constant_data.h"
 #include "platform/scene_node.h"
 #include "platform/time.h"
+#include "resources/resource_manager.h"
 #include "ui/framework/ui_parts.h"
 
 void UIWealth::Awake() {
@@ -16,6 +18,11 @@ void UIWealth::Awake() {
   sizeFitter = UI::FindPart<platform::ContentSizeFitter>(node(), "Tooltip");
   txtTooltip = UI::FindPart<platform::Label>(node(), "Tooltip/Text");
   HideTooltip();
+  // The counter shows its goods' icon, the one the item table names for that goods type.
+  platform::Image* icon = UI::FindPart<platform::Image>(node(), "Icon");
+  if (icon != nullptr && icon->sprite() == nullptr && goodsType != GoodsType::None && ResourceManager::HasInstance())
+    if (const std::optional<std::string> name = ItemTable::GetGoodsIconName(goodsType))
+      icon->SetSprite(ResourceManager::Instance()->GetUISprite(*name));
 }
 
 void UIWealth::OnEnable() {

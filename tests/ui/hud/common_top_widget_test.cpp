@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@
 #include "core/game_event_channels.h"
 #include "model/items/inventory_data.h"
 #include "model/items/item_data.h"
+#include "model/items/item_table.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "platform/template_asset.h"
+#include "platform/ui/image.h"
 #include "ui/framework/ui_manager.h"
 
 namespace {
@@ -98,6 +101,21 @@ TEST_F(CommonTopWidgetTest, TheBarOpensOnTheTopRootWithTheHeroData) {
   EXPECT_EQ(bar->ShownHero(), world->CurrentHero());
   EXPECT_TRUE(bar->IgnoreEscapeKey());
   EXPECT_TRUE(CommonTopWidget::IsRealtimeGetMode());
+}
+
+TEST_F(CommonTopWidgetTest, EachCounterShowsTheIconTheItemTableNamesForItsGoods) {
+  CommonTopWidget* bar = Open(kField);
+  ASSERT_NE(bar, nullptr);
+  for (const auto& [path, goods] : {std::pair{"Gold/Icon", GoodsType::Gold}, std::pair{"Gem/Icon", GoodsType::Gem}}) {
+    SCOPED_TRACE(path);
+    const std::optional<std::string> name = ItemTable::GetGoodsIconName(goods);
+    ASSERT_TRUE(name.has_value());
+    const platform::SceneNode* icon = bar->node()->Find(path);
+    ASSERT_NE(icon, nullptr);
+    const platform::Sprite* sprite = icon->GetComponent<platform::Image>()->sprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->name, *name);
+  }
 }
 
 TEST_F(CommonTopWidgetTest, PickedUpGoldAndGoodsGoIntoTheWealthAndAreMarked) {

@@ -22,6 +22,7 @@
 #include "model/items/item_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/skills/active_skill_data.h"
+#include "model/skills/active_skill_info.h"
 #include "platform/camera_rig.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -342,6 +343,26 @@ TEST_F(UserInputControllerTest, TheLastPotionUsedLeavesItsSlotShowingTheDisplayI
   ASSERT_EQ(hero->inventory.Get(20001), nullptr);
   UI::UIManager::SendEventUseItem(20001);
   EXPECT_NE(dynamic_cast<const Item::FakeItemData*>(slot->Data()), nullptr);
+}
+
+// An empty skill slot shows the empty-slot frame and no icon; an equipped one its skill's icon.
+TEST_F(UserInputControllerTest, AnEmptySkillSlotShowsItsEmptyFrameAndAnEquippedOneItsSkillsIcon) {
+  HeroData* hero = user->CurrentHero();
+  UIQuickSlotSkillButton* slot = controller->SkillSlotButtons().at(0);
+  controller->RefreshSkillButtons();
+  ASSERT_EQ(slot->Data(), nullptr);
+  ASSERT_NE(slot->frameImamge->sprite(), nullptr);
+  EXPECT_EQ(slot->frameImamge->sprite()->name, "frame_skill_empty");
+  EXPECT_FALSE(slot->icon->node()->activeSelf());
+
+  ASSERT_TRUE(hero->activeSkill.Add(101, 1));
+  ASSERT_TRUE(hero->activeSkill.SetEquipSlot(hero->level, 101, 0, false));
+  controller->RefreshSkillButtons();
+  ASSERT_NE(slot->Data(), nullptr);
+  EXPECT_TRUE(slot->icon->node()->activeSelf());
+  ASSERT_NE(slot->icon->sprite(), nullptr);
+  EXPECT_EQ(slot->icon->sprite()->name, slot->Data()->Info()->icon);
+  EXPECT_NE(slot->frameImamge->sprite()->name, "frame_skill_empty");
 }
 
 // A skill slot with skill 101 cooling down for 2.1 s more: whole seconds raised with the simple

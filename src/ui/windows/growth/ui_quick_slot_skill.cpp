@@ -34,6 +34,8 @@ void UIQuickSlotSkill::Refresh(HeroData* heroData) {
     const ActiveSkillInfo* info = data_ != nullptr ? data_->Info() : nullptr;
     ResourceManager* resources = ResourceManager::Instance();
     icon->SetSprite(info != nullptr && resources != nullptr ? resources->GetUISprite(info->icon) : nullptr);
+    // An empty slot shows its frame, not a blank picture.
+    UI::SetPartActive(icon, data_ != nullptr);
   }
   isLock_ = !ActiveSkillinventory::IsOpenSlot(level, index);
   if (lockObj != nullptr) lockObj->SetActive(isLock_);

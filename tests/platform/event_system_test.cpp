@@ -6,6 +6,7 @@
 
 #include "platform/component_types.h"
 #include "platform/engine_fixture.h"
+#include "platform/render/draw_list.h"
 #include "platform/template_asset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
@@ -338,6 +340,142 @@ std::vector<platform::RaycastResult> ReferenceRaycast(platform::Engine& engine, 
     return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.depth > b.depth;
   });
   return results;
+}
+
+// A list as the windows build it: a 200 x 200 viewport picture at the screen's centre (x 540..740,
+// y 260..460) scrolling a content of six 100 x 100 cell buttons stacked from its top, so the
+// viewport's sides are empty. Cell 0 is at y 360..460, cell 1 at 260..360.
+TEST_F(EventSystemTest, APointerDragScrollsAListWhileATapStillClicksItsCell) {
+  struct Step {
+    TouchPhase phase;
+    Vector2 at;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool clicks;
+    float scrolledAtLeast;  // the offset when the pointer lifts; 0 means it did not move
+  };
+  const Vector2 cell0{640, 410}, cell1{640, 310}, side{560, 300};
+  const std::vector<Case> cases = {
+      {"a tap on a cell", {{TouchPhase::Began, cell0}, {TouchPhase::Ended, cell0}}, true, 0.0f},
+      {"a move under the drag threshold",
+       {{TouchPhase::Began, cell0}, {TouchPhase::Moved, cell0 + Vector2{0, 6}}, {TouchPhase::Ended, cell0 + Vector2{0, 6}}},
+       true,
+       0.0f},
+      // The cell's button takes no drag: the list up its parents does; the lift lands on the same
+      // button again (it moved along) and still clicks nothing.
+      {"a drag that starts on a cell",
+       {{TouchPhase::Began, cell1}, {TouchPhase::Moved, cell1 + Vector2{0, 20}}, {TouchPhase::Moved, cell1 + Vector2{0, 80}},
+        {TouchPhase::Ended, cell1 + Vector2{0, 80}}},
+       false,
+       60.0f},
+      {"a drag on the viewport's empty side",
+       {{TouchPhase::Began, side}, {TouchPhase::Moved, side + Vector2{0, 30}}, {TouchPhase::Moved, side + Vector2{0, 90}},
+        {TouchPhase::Ended, side + Vector2{0, 90}}},
+       false,
+       60.0f},
+  };
+  SceneNode* canvas = AddCanvas("Canvas", 0);
+  SceneNode* viewNode = AddGraphic(canvas, "List");
+  viewNode->GetComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
+  auto* content = engine->CreateNode("Content", viewNode)->AddComponent<platform::RectTransform>();
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({0, 1});
+  content->SetPivot({0, 1});
+  content->SetSizeDelta({200, 600});
+  std::vector<platform::RectTransform*> cells;
+  for (int i = 0; i < 6; ++i) {
+    platform::Button* button = AddButton(content->node(), "cell" + std::to_string(i));
+    auto* rt = button->node()->GetComponent<platform::RectTransform>();
+    rt->SetAnchorMin({0.5f, 1});
+    rt->SetAnchorMax({0.5f, 1});
+    rt->SetAnchoredPosition({0, -50.0f - 100.0f * static_cast<float>(i)});
+    cells.push_back(rt);
+  }
+  auto* scroll = viewNode->AddComponent<platform::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetContent(content);
+  Frames(1);
+  const platform::Rect rest = platform::DrawList::ScreenRect(*cells[0]);
+  ASSERT_EQ(rest, (platform::Rect{590, 360, 100, 100}));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    for (const Step& step : c.steps) {
+      events->InjectTouch({2, step.phase, step.at});
+      Frames(1);
+      if (step.phase == TouchPhase::Began) {
+        EXPECT_FALSE(scroll->dragging());
+      } else if (step.phase == TouchPhase::Moved) {
+        // The drag begins once the pointer has moved the threshold's distance.
+        const float moved = step.at.y - c.steps.front().at.y;
+        EXPECT_EQ(scroll->dragging(), moved >= platform::EventSystem::kDragThreshold);
+      }
+    }
+    EXPECT_EQ(clicks, c.clicks ? std::vector<std::string>{"cell0"} : std::vector<std::string>{});
+    EXPECT_FALSE(scroll->dragging());
+    const float at = scroll->offset().y;
+    if (c.scrolledAtLeast == 0.0f) {
+      EXPECT_EQ(at, 0.0f);
+    } else {
+      // It glides on after the lift, within the content's range.
+      EXPECT_GE(at, c.scrolledAtLeast);
+      EXPECT_LE(at, 400.0f);
+    }
+    // What is drawn and hit moves with the content.
+    const platform::Rect drawn = platform::DrawList::ScreenRect(*cells[0]);
+    EXPECT_NEAR(drawn.y, rest.y + at, 1e-3f);
+    EXPECT_EQ(drawn.x, rest.x);
+    scroll->StopMovement();
+    scroll->SetOffset({0, 0});
+  }
+}
+
+// The drag's move itself: the pointer's way past the threshold is what the content moves, along the
+// list's axis only; a horizontal swipe over a vertical list moves nothing.
+TEST_F(EventSystemTest, AListFollowsTheDragPastTheThresholdAlongItsAxis) {
+  SceneNode* canvas = AddCanvas("Canvas", 0);
+  SceneNode* viewNode = AddGraphic(canvas, "List");
+  viewNode->GetComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
+  auto* content = engine->CreateNode("Content", viewNode)->AddComponent<platform::RectTransform>();
+  content->SetSizeDelta({200, 600});
+  auto* scroll = viewNode->AddComponent<platform::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetInertia(false);
+  scroll->SetContent(content);
+  Frames(1);
+
+  events->InjectMouseDown(centre);
+  events->InjectMouseMove(centre + Vector2{0, 12});
+  Frames(1);
+  EXPECT_EQ(scroll->offset().y, 0.0f);
+  events->InjectMouseMove(centre + Vector2{5, 47});
+  Frames(1);
+  EXPECT_EQ(scroll->offset(), (Vector2{0, 35}));
+  // Past the bottom bound it stops there.
+  events->InjectMouseMove(centre + Vector2{0, 1000});
+  events->InjectMouseUp(centre + Vector2{0, 1000});
+  Frames(2);
+  EXPECT_EQ(scroll->offset(), (Vector2{0, 400}));
+
+  scroll->SetOffset({0, 0});
+  events->InjectMouseDown(centre);
+  events->InjectMouseMove(centre + Vector2{90, 0});
+  events->InjectMouseUp(centre + Vector2{90, 0});
+  Frames(2);
+  EXPECT_EQ(scroll->offset(), (Vector2{0, 0}));
+
+  // Switched off mid-drag, the list gets no end from the pointer; it must not stay held.
+  events->InjectMouseDown(centre);
+  events->InjectMouseMove(centre + Vector2{0, 30});
+  Frames(1);
+  ASSERT_TRUE(scroll->dragging());
+  scroll->SetEnabled(false);
+  events->InjectMouseUp(centre + Vector2{0, 30});
+  Frames(1);
+  EXPECT_FALSE(scroll->dragging());
 }
 
 }  // namespace

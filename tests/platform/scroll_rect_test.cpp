@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine_fixture.h"
+#include "platform/render/draw_list.h"
 #include "platform/template_asset.h"
 #include "platform/ui/ui_component_types.h"
 #include "platform/scene_node.h"
@@ -69,26 +70,26 @@ TEST_F(ScrollRectTest, AContentThatFitsHasNoRangeAndRestsAtTheTopLeft) {
 
 TEST_F(ScrollRectTest, ADragFollowsThePointerWithinTheBoundsAlongItsAxesOnly) {
   scroll->SetHorizontal(false);
-  scroll->OnBeginDrag({10.0f, 10.0f});
-  scroll->OnDrag({50.0f, 130.0f});
+  scroll->BeginDragAt({10.0f, 10.0f});
+  scroll->DragTo({50.0f, 130.0f});
   EXPECT_EQ(At(), (Vector2{0.0f, 120.0f}));
-  scroll->OnDrag({50.0f, 900.0f});
+  scroll->DragTo({50.0f, 900.0f});
   EXPECT_EQ(At(), (Vector2{0.0f, 400.0f}));
-  scroll->OnDrag({50.0f, -50.0f});
+  scroll->DragTo({50.0f, -50.0f});
   EXPECT_EQ(At(), (Vector2{0.0f, 0.0f}));
   EXPECT_EQ(reports.size(), 3u);
-  scroll->OnEndDrag({50.0f, -50.0f});
+  scroll->EndDragAt({50.0f, -50.0f});
   EXPECT_FALSE(scroll->dragging());
 }
 
 TEST_F(ScrollRectTest, AfterADragTheContentGlidesSlowerEachFrameUntilItStopsOrMeetsABound) {
   scroll->SetHorizontal(false);
-  scroll->OnBeginDrag({0.0f, 0.0f});
+  scroll->BeginDragAt({0.0f, 0.0f});
   for (int i = 1; i <= 5; ++i) {
-    scroll->OnDrag({0.0f, 10.0f * static_cast<float>(i)});
+    scroll->DragTo({0.0f, 10.0f * static_cast<float>(i)});
     Frames(1, 0.1f);
   }
-  scroll->OnEndDrag({0.0f, 50.0f});
+  scroll->EndDragAt({0.0f, 50.0f});
   ASSERT_GT(scroll->velocity().y, 0.0f);
 
   std::vector<float> steps;
@@ -141,6 +142,47 @@ TEST_F(ScrollRectTest, ARemovedListenerHearsNothingAndOthersKeepTheirIds) {
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(reports.size(), 2u);
   EXPECT_EQ(scroll->valueChangedListenerCount(), 1u);
+}
+
+// What is drawn and hit follows the scroll: every kind of move carries the content's rectangle by
+// the offset from where the template put it, and the cells below it with it.
+TEST_F(ScrollRectTest, EveryMoveCarriesTheContentsRectangleAndItsCells) {
+  content->SetAnchoredPosition({4.0f, -6.0f});
+  auto* cell = engine->CreateNode("cell", content->node())->AddComponent<RectTransform>();
+  cell->SetSizeDelta({20.0f, 20.0f});
+  const platform::Rect restContent = platform::DrawList::ScreenRect(*content);
+  const platform::Rect restCell = platform::DrawList::ScreenRect(*cell);
+  const auto expectFollowed = [&](const char* move) {
+    SCOPED_TRACE(move);
+    const Vector2 at = At();
+    EXPECT_EQ(content->anchoredPosition(), (Vector2{4.0f + at.x, -6.0f + at.y}));
+    // The screen rectangles are summed along the chain: equal up to rounding.
+    const platform::Rect drawn = platform::DrawList::ScreenRect(*cell);
+    EXPECT_NEAR(drawn.x, restCell.x + at.x, 1e-3f);
+    EXPECT_NEAR(drawn.y, restCell.y + at.y, 1e-3f);
+    EXPECT_EQ(drawn.size(), (Vector2{20.0f, 20.0f}));
+    EXPECT_NEAR(platform::DrawList::ScreenRect(*content).y, restContent.y + at.y, 1e-3f);
+  };
+
+  scroll->SetNormalizedPosition({0.5f, 0.25f});
+  expectFollowed("normalised position");
+  scroll->BeginDragAt({0.0f, 0.0f});
+  for (int i = 1; i <= 4; ++i) {
+    scroll->DragTo({-10.0f * static_cast<float>(i), -20.0f * static_cast<float>(i)});
+    Frames(1, 0.1f);
+  }
+  scroll->EndDragAt({-40.0f, -80.0f});
+  expectFollowed("drag");
+  ASSERT_NE(scroll->velocity(), (Vector2{}));
+  Frames(3, 0.1f);
+  expectFollowed("glide");
+  scroll->StopMovement();
+  content->node()->SetLocalPosition({0.0f, 900.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(At(), (Vector2{0.0f, 400.0f}));
+  expectFollowed("direct move, clamped");
+  scroll->SetOffset({0.0f, 0.0f});
+  EXPECT_EQ(platform::DrawList::ScreenRect(*cell), restCell);
 }
 
 // A template names the content and the viewport by path below the scroll view.

@@ -4,7 +4,9 @@
 // `childAlignment`. With child control a child gets its preferred size (a layout element on it,
 // else its current size), and with forced expansion the spare room is shared out along the axis
 // (across it the child fills the room). LayoutRebuilder lays a subtree out at once, horizontally
-// then vertically, children before parents. Headless: geometry only.
+// then vertically, children before parents. A group lays its subtree out in the frame's late update
+// after it wakes or is enabled, and after one of its children is shown or hidden (or marked by
+// code); nothing is done in a frame without such a change. Headless: geometry only.
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ui/text_anchor.h"
@@ -40,6 +42,7 @@ class LayoutGroup : public Component {
 
  protected:
   explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+  void OnEnable() override { MarkForRebuild(); }
   void LateUpdate() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/scene_node.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/screen.h"
 
 namespace platform {
@@ -11,6 +12,13 @@ Rect RectTransform::ParentRect() const {
   const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
   if (parentRect != nullptr) return parentRect->rect();
   return Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void RectTransform::OnActiveChanged() {
+  const SceneNode* own = node();
+  const SceneNode* parent = own != nullptr ? own->parent() : nullptr;
+  if (parent == nullptr) return;
+  if (auto* group = parent->GetComponent<LayoutGroup>()) group->MarkForRebuild();
 }
 
 Rect RectTransform::rectInParent() const { return RectIn(ParentRect()); }

@@ -47,6 +47,8 @@ class RectTransform : public Component {
   Rect RectIn(const Rect& parent) const;
 
  private:
+  // A child shown or hidden changes its parent's layout: the parent's layout group lays out again.
+  void OnActiveChanged() override;
   // The parent's rectangle in its own space, or the screen's.
   Rect ParentRect() const;
 

@@ -5,6 +5,7 @@
 
 #include "platform/scene_node.h"
 #include "platform/time.h"
+#include "platform/ui/event_system.h"
 
 namespace platform {
 
@@ -33,12 +34,14 @@ void ScrollRect::Awake() {
   }
   lastReported_ = offset();
   reportedOnce_ = true;
+  FollowFromHere();
 }
 
 void ScrollRect::SetContent(RectTransform* content) {
   content_ = content;
   lastReported_ = offset();
   reportedOnce_ = true;
+  FollowFromHere();
 }
 
 RectTransform* ScrollRect::viewport() const {
@@ -59,6 +62,27 @@ void ScrollRect::Place(Vector2 to) {
   const Vector3 p = moved->localPosition();
   if (p.x == to.x && p.y == to.y) return;
   moved->SetLocalPosition({to.x, to.y, p.z});
+  FollowContent();
+}
+
+void ScrollRect::FollowFromHere() {
+  followed_ = offset();
+  followedAnchored_ = content_ != nullptr ? content_->anchoredPosition() : Vector2{};
+  followBase_ = {followedAnchored_.x - followed_.x, followedAnchored_.y - followed_.y};
+}
+
+void ScrollRect::FollowContent() {
+  if (content_ == nullptr || content_->node() == nullptr) return;
+  const Vector2 at = offset();
+  if (at.x == followed_.x && at.y == followed_.y) return;
+  // Local positions and anchored positions share the parent's axes and units. The rectangle is
+  // placed from a fixed base, so that long scrolling adds up no rounding.
+  const Vector2 anchored = content_->anchoredPosition();
+  if (anchored.x != followedAnchored_.x || anchored.y != followedAnchored_.y)
+    followBase_ = {anchored.x - followed_.x, anchored.y - followed_.y};
+  followedAnchored_ = {followBase_.x + at.x, followBase_.y + at.y};
+  content_->SetAnchoredPosition(followedAnchored_);
+  followed_ = at;
 }
 
 void ScrollRect::SetOffset(Vector2 to) {
@@ -115,6 +139,8 @@ size_t ScrollRect::valueChangedListenerCount() const {
 }
 
 void ScrollRect::NotifyIfMoved() {
+  // A direct move of the content node is drawn where it went too.
+  FollowContent();
   const Vector2 at = offset();
   if (reportedOnce_ && at.x == lastReported_.x && at.y == lastReported_.y) return;
   lastReported_ = at;
@@ -132,7 +158,7 @@ void ScrollRect::NotifyIfMoved() {
   --invoking_;
 }
 
-void ScrollRect::OnBeginDrag(Vector2 pointer) {
+void ScrollRect::BeginDragAt(Vector2 pointer) {
   if (!isActiveAndEnabled()) return;
   dragging_ = true;
   velocity_ = Vector2{};
@@ -141,7 +167,7 @@ void ScrollRect::OnBeginDrag(Vector2 pointer) {
   lastDragOffset_ = dragContentStart_;
 }
 
-void ScrollRect::OnDrag(Vector2 pointer) {
+void ScrollRect::DragTo(Vector2 pointer) {
   if (!dragging_) return;
   Vector2 to = dragContentStart_;
   if (horizontal_) to.x += pointer.x - dragPointerStart_.x;
@@ -151,11 +177,41 @@ void ScrollRect::OnDrag(Vector2 pointer) {
   NotifyIfMoved();
 }
 
-void ScrollRect::OnEndDrag(Vector2 pointer) {
+void ScrollRect::EndDragAt(Vector2 pointer) {
   if (!dragging_) return;
-  OnDrag(pointer);
+  DragTo(pointer);
   dragging_ = false;
   if (!inertia_) velocity_ = Vector2{};
+}
+
+Vector2 ScrollRect::ViewportPoint(Vector2 screen) const {
+  const RectTransform* view = viewport();
+  if (view == nullptr) return screen;
+  // UI units are screen pixels (scale is not counted): only the origin differs.
+  const Rect at = ScreenRect(*view);
+  return {screen.x - at.x, screen.y - at.y};
+}
+
+// The drag starts where the pointer passed the event system's threshold, so the content does not
+// jump by the threshold's distance.
+void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
+  if (eventData.button != 0) return;
+  BeginDragAt(ViewportPoint(eventData.position));
+}
+
+void ScrollRect::OnDrag(const PointerEventData& eventData) {
+  if (eventData.button != 0) return;
+  DragTo(ViewportPoint(eventData.position));
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData& eventData) {
+  if (eventData.button != 0) return;
+  EndDragAt(ViewportPoint(eventData.position));
+}
+
+void ScrollRect::OnDisable() {
+  dragging_ = false;
+  velocity_ = Vector2{};
 }
 
 void ScrollRect::LateUpdate() {

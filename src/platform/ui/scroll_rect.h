@@ -1,11 +1,14 @@
 #pragma once
 // A scroll view: a content rectangle moved inside a viewport rectangle. The content's local
 // position is the scroll offset: y grows as a vertical list scrolls down (0 at the top), x goes
-// negative as a horizontal one scrolls right (0 at the left). Dragging moves the content with the
-// pointer, clamped to the content's bounds; after the drag it glides on and slows down. Every move
-// (a set, a drag, the glide, or a direct move of the content node) is reported once to the
-// value-changed listeners with the normalised position, in the frame's late update at the latest.
-// Headless: the pointer calls are plain methods, made by the pointer routing or by tests.
+// negative as a horizontal one scrolls right (0 at the left). The content's rectangle (what is
+// drawn and hit) moves with it: its anchored position is the template's plus the offset. Dragging
+// moves the content with the pointer, clamped to the content's bounds; after the drag it glides on
+// and slows down. Every move (a set, a drag, the glide, or a direct move of the content node) is
+// reported once to the value-changed listeners with the normalised position, in the frame's late
+// update at the latest. The event system's drags reach it from the pointer (a drag that starts on
+// a cell's button comes here, the nearest drag handler up); the position calls below take the
+// same drag from tests or other callers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,11 +17,12 @@
 
 #include "platform/component.h"
 #include "platform/math_types.h"
+#include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
 
-class ScrollRect : public Component {
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
  public:
   using ValueListener = std::function<void(Vector2)>;
 
@@ -73,10 +77,15 @@ class ScrollRect : public Component {
   void RemoveValueChangedListener(int id);
   size_t valueChangedListenerCount() const;
 
-  // Pointer positions in the viewport's units.
-  void OnBeginDrag(Vector2 pointer);
-  void OnDrag(Vector2 pointer);
-  void OnEndDrag(Vector2 pointer);
+  // A drag by pointer positions in the viewport's units.
+  void BeginDragAt(Vector2 pointer);
+  void DragTo(Vector2 pointer);
+  void EndDragAt(Vector2 pointer);
+
+  // The event system's drag of the primary button, in screen pixels.
+  void OnBeginDrag(const PointerEventData& eventData) override;
+  void OnDrag(const PointerEventData& eventData) override;
+  void OnEndDrag(const PointerEventData& eventData) override;
 
   // The content path and viewport path a template gives, resolved when loaded.
   std::string contentPath;
@@ -84,13 +93,21 @@ class ScrollRect : public Component {
 
  protected:
   void Awake() override;
+  // A drag cut off by disabling gets no end: it ends here.
+  void OnDisable() override;
 
  private:
   void LateUpdate() override;
+  // The pointer's screen position in the viewport's units.
+  Vector2 ViewportPoint(Vector2 screen) const;
   Vector2 Clamp(Vector2 offset) const;
   void Place(Vector2 offset);
   // Reports the current position when it moved since the last report.
   void NotifyIfMoved();
+  // Moves the content's rectangle by what its local position moved since the last call.
+  void FollowContent();
+  // Starts following the content where it stands now.
+  void FollowFromHere();
 
   RectTransform* content_ = nullptr;
   RectTransform* viewport_ = nullptr;
@@ -106,6 +123,11 @@ class ScrollRect : public Component {
   Vector2 lastDragOffset_;
   Vector2 lastReported_;
   bool reportedOnce_ = false;
+  // The content's local position its rectangle was last moved to, the anchored position it was
+  // given, and the anchored position at offset 0 (worked out afresh when something else moved it).
+  Vector2 followed_;
+  Vector2 followedAnchored_;
+  Vector2 followBase_;
 
   struct Listener {
     int id = 0;

@@ -61,7 +61,7 @@ class InfinityScrollIrregularRect : public InfinityScrollRect<TUIItem, TData, TP
     }
     // Sizes may have changed: every item goes to its cell's place again.
     for (const auto& entry : this->activeItems)
-      entry.second->node()->SetLocalPosition(GetItemPosition(this->IndexToOffset(entry.first)));
+      PlaceCellAt(*entry.second->node(), GetItemPosition(this->IndexToOffset(entry.first)));
     Base::Refresh(first * this->columnCount, end * this->columnCount, refreshForce);
   }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/vector_int.h"
+#include "ui/framework/cell_placement.h"
 #include "ui/framework/infinity_scroll_math.h"
 
 namespace UI {
@@ -268,7 +269,7 @@ class InfinityScrollMap : public platform::Component {
       if (!inside) {
         finishIndexStack.push_back(cell);
       } else if (refreshForce) {
-        entry.second->node()->SetLocalPosition(GetItemPosition(cell, zoomScale_));
+        PlaceCellAt(*entry.second->node(), GetItemPosition(cell, zoomScale_));
         RefreshAt(cell);
       }
     }
@@ -293,7 +294,7 @@ class InfinityScrollMap : public platform::Component {
       TUIItem* item = PopUIItem();
       if (item == nullptr) continue;
       item->SetOnClick([this](TUIItem* clicked) { OnClickItem(clicked); });
-      item->node()->SetLocalPosition(GetItemPosition(cell, zoomScale_));
+      PlaceCellAt(*item->node(), GetItemPosition(cell, zoomScale_));
       activeItems.insert(FindActive(cell), {cell, item});
       RefreshAt(cell);
     }

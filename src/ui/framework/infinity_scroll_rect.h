@@ -26,6 +26,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/vector_int.h"
+#include "ui/framework/cell_placement.h"
 #include "ui/framework/i_infinity_scroll_item.h"
 #include "ui/framework/infinity_scroll_math.h"
 #include "ui/framework/ui_rect_change_detector.h"
@@ -129,8 +130,13 @@ class InfinityScrollRect : public platform::Component {
         p.x = -(static_cast<float>(index) / static_cast<float>(rowCount) - static_cast<float>(columnCount) * 0.5f) * itemTerm.x;
       else
         p.y = (static_cast<float>(index) / static_cast<float>(columnCount) - static_cast<float>(rowCount) * 0.5f) * itemTerm.y;
-      content->SetLocalPosition(p);
-      if (scroll_ != nullptr) scroll_->StopMovement();
+      // Through the scroll view, so that the content's rectangle (drawn and hit) moves too.
+      if (scroll_ != nullptr) {
+        scroll_->SetOffset({p.x, p.y});
+        scroll_->StopMovement();
+      } else {
+        content->SetLocalPosition(p);
+      }
     }
     ResolveVisableArea(refreshForce);
   }
@@ -288,7 +294,7 @@ class InfinityScrollRect : public platform::Component {
       TUIItem* item = PopUIItem();
       if (item == nullptr) continue;
       item->SetOnClick([this](TUIItem* clicked) { OnClickItem(clicked); });
-      item->node()->SetLocalPosition(GetItemPosition(IndexToOffset(index)));
+      PlaceCellAt(*item->node(), GetItemPosition(IndexToOffset(index)));
       activeItems.insert(FindActive(index), {index, item});
       RefreshAt(index);
     }

@@ -245,7 +245,10 @@ TEST_F(ConsumeConfirmPopupTest, ARowWithALayoutIsLaidOutInTheFrameItsAmountChang
   rowNode->SetActive(true);
   ASSERT_EQ(row->layoutGroup, layout);
   Pass();
+  // The group laid itself out as it woke; a stale place shows whether the refresh lays it out again.
   auto* countRect = count->GetComponent<platform::RectTransform>();
+  EXPECT_FALSE(layout->IsRebuildPending());
+  countRect->SetAnchoredPosition({0.0f, 0.0f});
   const float before = countRect->anchoredPosition().x;
 
   row->Refresh(GoodsType::Gold, 5, nullptr, Format::Comma);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "ui/framework/scroll_list_fixture.h"
 
 namespace scroll_test {
@@ -95,6 +96,21 @@ TEST_F(InfinityScrollMapTest, AnEmptyListGivesAnEmptyContentAndTwoItemsAtOneCell
   ASSERT_EQ(map->ActiveCells(), (std::vector<Vector2Int>{{0, 0}}));
   EXPECT_EQ(map->ActiveItem({0, 0})->shown, "second");
   EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
+}
+
+// The 300 x 300 viewport is centred on the 1280 x 720 screen: its top-left corner is (490, 510).
+TEST_F(InfinityScrollMapTest, ACellIsDrawnAndTappedAtItsPlaceInTheScrolledContent) {
+  BuildView({300.0f, 300.0f}, {100.0f, 100.0f}, {0.0f, 0.0f});
+  MakeTappable();
+  auto* map = AddList<TestMapList>();
+  map->Refresh(kTwoCells);
+  scroll->SetOffset({-360.0f, 30.0f});
+  MapItem* b = map->ActiveItem({5, 2});
+  ASSERT_NE(b, nullptr);
+  // Cell (5, 2) has its bottom-left pivot at (551, -221) in the content, moved by the offset.
+  const platform::Rect drawn = platform::DrawList::ScreenRect(*b->node()->GetComponent<platform::RectTransform>());
+  EXPECT_EQ(drawn, (platform::Rect{490.0f + 551.0f - 360.0f, 510.0f - 221.0f + 30.0f, 100.0f, 100.0f}));
+  EXPECT_EQ(TapAt({drawn.x + 50.0f, drawn.y + 50.0f}), b->node());
 }
 
 TEST_F(InfinityScrollMapTest, AClickReachesTheMapsListeners) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "ui/framework/scroll_list_fixture.h"
 
 namespace scroll_test {
@@ -252,10 +253,38 @@ TEST_F(InfinityScrollRectTest, ADragScrollsTheListThroughTheScrollView) {
   auto* list = AddList<TestScrollList>();
   const std::vector<int> data = Range(30);
   list->Refresh(&data);
-  scroll->OnBeginDrag({0.0f, 0.0f});
-  scroll->OnDrag({0.0f, 330.0f});
-  scroll->OnEndDrag({0.0f, 330.0f});
+  scroll->BeginDragAt({0.0f, 0.0f});
+  scroll->DragTo({0.0f, 330.0f});
+  scroll->EndDragAt({0.0f, 330.0f});
   EXPECT_EQ(list->ActiveIndexes(), (std::vector<int32_t>{9, 10, 11, 12, 13, 14}));
+}
+
+// The 322 x 222 viewport is centred on the 1280 x 720 screen: its top-left corner is (479, 471).
+TEST_F(InfinityScrollRectTest, AScrolledCellIsDrawnAndTappedWhereTheScrollMovedIt) {
+  BuildView({322.0f, 222.0f}, {100.0f, 100.0f});
+  MakeTappable();
+  auto* list = AddList<TestScrollList>();
+  const std::vector<int> data = Range(30);
+  list->Refresh(&data);
+  // Cells have their centre pivot at (51 + 110 column, -51 - 110 row) from the content's corner.
+  const auto cellRect = [&](int index) { return platform::DrawList::ScreenRect(*list->ActiveItem(index)->node()->GetComponent<platform::RectTransform>()); };
+  EXPECT_EQ(cellRect(0), (platform::Rect{480.0f, 370.0f, 100.0f, 100.0f}));
+
+  scroll->BeginDragAt({0.0f, 0.0f});
+  scroll->DragTo({0.0f, 330.0f});
+  scroll->EndDragAt({0.0f, 330.0f});
+  scroll->StopMovement();
+  ASSERT_NE(list->ActiveItem(9), nullptr);
+  EXPECT_EQ(cellRect(9), (platform::Rect{480.0f, 370.0f, 100.0f, 100.0f}));
+  EXPECT_EQ(TapAt({530.0f, 420.0f}), list->ActiveItem(9)->node());
+  EXPECT_EQ(TapAt({640.0f, 310.0f}), list->ActiveItem(13)->node());
+
+  // Focus by index moves what is drawn too: index 21 (row 7) half a viewport (one row) down.
+  list->SetFocusByIndex(21, false);
+  ASSERT_FLOAT_EQ(ContentOffset().y, 6.0f * 110.0f);
+  ASSERT_NE(list->ActiveItem(21), nullptr);
+  EXPECT_EQ(cellRect(21), (platform::Rect{480.0f, 370.0f - 110.0f, 100.0f, 100.0f}));
+  EXPECT_EQ(TapAt({530.0f, 310.0f}), list->ActiveItem(21)->node());
 }
 
 using InfinityScrollIrregularRectTest = ScrollListTest;

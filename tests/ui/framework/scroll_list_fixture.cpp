@@ -1,5 +1,10 @@
 #include "ui/framework/scroll_list_fixture.h"
 
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/screen.h"
+
 template class UI::InfinityScrollRect<scroll_test::TestItem, int, scroll_test::TestItemPool>;
 template class UI::InfinityScrollIrregularRect<scroll_test::TestItem, int, scroll_test::TestItemPool>;
 template class UI::InfinityScrollMap<scroll_test::MapItem, scroll_test::MapEntry, scroll_test::MapItemPool>;
@@ -47,6 +52,27 @@ void ScrollListTest::BuildView(platform::Vector2 viewport, platform::Vector2 ite
   content->SetSizeDelta({0.0f, 0.0f});
   scroll = viewNode->AddComponent<platform::ScrollRect>();
   scroll->SetContent(content);
+}
+
+void ScrollListTest::MakeTappable() {
+  platform::Screen::SetResolution(1280, 720);
+  viewNode->AddComponent<platform::Canvas>();
+  events = engine->CreateNode("EventSystem")->AddComponent<platform::EventSystem>();
+  for (platform::SceneNode* made : {itemTemplate.get(), mapTemplate.get()}) {
+    made->AddComponent<platform::Image>();
+    made->AddComponent<platform::Button>();
+  }
+}
+
+platform::SceneNode* ScrollListTest::TapAt(platform::Vector2 at) {
+  tapped = nullptr;
+  for (auto* button : viewNode->GetComponentsInChildren<platform::Button>()) {
+    button->onClick().RemoveAllListeners();
+    button->onClick().AddListener([this, button] { tapped = button->node(); });
+  }
+  events->InjectTap(at);
+  Frames(1);
+  return tapped;
 }
 
 }  // namespace scroll_test

@@ -13,6 +13,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/vector_int.h"
@@ -141,6 +142,11 @@ class ScrollListTest : public platform_test::EngineTest {
     return list;
   }
   void ResizeViewport(platform::Vector2 size) { view->SetSizeDelta(size); }
+  // After BuildView: the list stands on a canvas of a 1280 x 720 screen with an event system, and
+  // its items are pictures with buttons, so that they can be drawn and tapped.
+  void MakeTappable();
+  // Taps a screen point; returns the node whose button took the click, or nullptr.
+  platform::SceneNode* TapAt(platform::Vector2 at);
   platform::Vector2 ContentOffset() const { return scroll->offset(); }
   platform::Vector2 ContentSize() const { return content->sizeDelta(); }
 
@@ -152,6 +158,8 @@ class ScrollListTest : public platform_test::EngineTest {
   platform::RectTransform* view = nullptr;
   platform::RectTransform* content = nullptr;
   platform::ScrollRect* scroll = nullptr;
+  platform::EventSystem* events = nullptr;
+  platform::SceneNode* tapped = nullptr;
 };
 
 }  // namespace scroll_test

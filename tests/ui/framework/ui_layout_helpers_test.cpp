@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "platform/engine_fixture.h"
+#include "platform/template_asset.h"
 #include "platform/timed_call.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/ui_component_types.h"
 #include "ui/framework/ui_height_handler.h"
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_notch.h"
@@ -138,6 +140,54 @@ TEST_F(LayoutHelpersTest, RectChangesNotifyOnceAFrameLater) {
   rect->SetAnchoredPosition({50, 0});  // moved, not resized
   Frames(3);
   EXPECT_EQ(calls, 1);
+}
+
+// A template's group lays its children out by itself once it wakes and again when one is shown or
+// hidden; in frames without such a change it leaves them alone.
+TEST_F(LayoutHelpersTest, ATemplatesLayoutGroupLaysOutWithoutACodeCall) {
+  platform::RegisterUIComponentTypes();
+  std::unique_ptr<SceneNode> tmpl = platform::ReadTemplate(platform::AssetJson::parse(R"({
+    "name": "Row",
+    "components": [{"type": "RectTransform", "sizeDelta": [300, 50]},
+                   {"type": "HorizontalLayoutGroup", "spacing": 10, "childForceExpandWidth": false}],
+    "children": [
+      {"name": "A", "components": [{"type": "RectTransform", "sizeDelta": [100, 50]}]},
+      {"name": "B", "active": false, "components": [{"type": "RectTransform", "sizeDelta": [60, 50]}]},
+      {"name": "C", "components": [{"type": "RectTransform", "sizeDelta": [80, 50]}]}
+    ]
+  })"));
+  SceneNode* row = engine->Instantiate(*tmpl);
+  const auto x = [&](const char* child) { return row->Find(child)->GetComponent<platform::RectTransform>()->rectInParent().x; };
+  Frames(1);
+  EXPECT_EQ(x("A"), -150.0f);
+  EXPECT_EQ(x("C"), -150.0f + 110.0f);
+  EXPECT_EQ(row->Find("C")->GetComponent<platform::RectTransform>()->rectInParent(), (platform::Rect{-40, -25, 80, 50}));
+
+  row->Find("B")->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(x("B"), -40.0f);
+  EXPECT_EQ(x("C"), -40.0f + 70.0f);
+
+  // Nothing changed: a place set by code stays.
+  auto* c = row->Find("C")->GetComponent<platform::RectTransform>();
+  c->SetAnchoredPosition({200, 0});
+  Frames(3);
+  EXPECT_EQ(c->anchoredPosition(), (Vector2{200, 0}));
+
+  row->Find("A")->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(x("B"), -150.0f);
+  EXPECT_EQ(x("C"), -150.0f + 70.0f);
+
+  // A child made by code and a group enabled again lay out too.
+  engine->CreateNode("D", row)->AddComponent<platform::RectTransform>()->SetSizeDelta({20, 50});
+  Frames(1);
+  EXPECT_EQ(x("D"), -150.0f + 70.0f + 90.0f);
+  c->SetAnchoredPosition({200, 0});
+  row->SetActive(false);
+  row->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(x("C"), -150.0f + 70.0f);
 }
 
 TEST_F(LayoutHelpersTest, LayoutGroupsPlaceChildrenImmediately) {

@@ -4,16 +4,13 @@
 // benchmark skips without an X server. Both count the allocations a warm frame makes.
 #include <benchmark/benchmark.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "allocation_count.h"
+#include "xvfb_display.h"
 #include "platform/camera_rig.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -69,7 +66,8 @@ struct Field {
     screen->SetAnchorMax({1.0f, 1.0f});
     screen->SetSizeDelta({0.0f, 0.0f});
     canvas->AddComponent<platform::Canvas>();
-    for (int i = 0; i < 12; ++i) Ui(canvas, "hud", static_cast<float>(i * 90 - 540), 320.0f, 80.0f, 60.0f)->AddComponent<platform::Image>();
+    for (int i = 0; i < 12; ++i)
+      Ui(canvas, "hud", static_cast<float>(i * 90 - 540), 320.0f, 80.0f, 60.0f)->AddComponent<platform::Image>()->SetColor({0.3f, 0.4f, 0.6f, 1.0f});
     for (int i = 0; i < 8; ++i) {
       platform::SceneNode* toast = Ui(canvas, "toast", 0.0f, static_cast<float>(i * 50 - 200), 600.0f, 44.0f);
       toast->AddComponent<platform::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
@@ -97,61 +95,9 @@ void BM_DrawListPass(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListPass)->Unit(benchmark::kMicrosecond);
 
-// Xvfb on a free display for this process, stopped at exit.
-class Xvfb {
- public:
-  static bool Ensure(std::string& reason) {
-    static Xvfb server;
-    reason = server.reason_;
-    return server.pid_ > 0;
-  }
-  ~Xvfb() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
- private:
-  Xvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-      reason_ = "pipe failed";
-      return;
-    }
-    const std::string fd = std::to_string(fds[1]);
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      if (FILE* quiet = std::freopen("/dev/null", "w", stderr)) (void)quiet;
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char buffer[16] = {};
-    const ssize_t n = pid_ > 0 ? read(fds[0], buffer, sizeof buffer - 1) : -1;
-    close(fds[0]);
-    if (n <= 0) {
-      reason_ = "Xvfb did not start";
-      if (pid_ > 0) waitpid(pid_, nullptr, 0);
-      pid_ = -1;
-      return;
-    }
-    std::string display(":");
-    display.append(buffer, static_cast<size_t>(n));
-    while (!display.empty() && display.back() == '\n') display.pop_back();
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-  }
-  pid_t pid_ = -1;
-  std::string reason_;
-};
-
 void BM_WindowFrame(benchmark::State& state) {
   std::string reason;
-  if (!Xvfb::Ensure(reason)) {
+  if (!bench::Xvfb::Ensure(reason)) {
     state.SkipWithError(("no X server could be started: " + reason).c_str());
     return;
   }

@@ -68,6 +68,8 @@
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/inventory/inventory_window.h"
+#include "ui/windows/shop/shop_window.h"
+#include "ui/windows/shop/summon_window.h"
 
 namespace {
 
@@ -392,14 +394,17 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
   StepFor(2.0);
   Shot("04_field");
 
-  // The bottom bar's Inventory tab.
-  const platform::SceneNode* inventoryTab = nullptr;
+  // The bottom bar's Inventory, Shop and Summon tabs.
   BattleBottomWidget* bottom = OpenWidget<BattleBottomWidget>();
-  for (platform::Toggle* toggle : bottom->MainToggles())
-    if (const auto* info = bottom->FindToggleInfo(toggle); info != nullptr && info->windowType == BattleBottomWidget::WindowType::Inventory)
-      inventoryTab = toggle->node();
-  ASSERT_NE(inventoryTab, nullptr);
-  OpenAndClose<InventoryWIndow>(inventoryTab, "05_inventory", "btnClose");
+  ASSERT_NE(bottom, nullptr);
+  const auto tab = [&](BattleBottomWidget::WindowType type) -> const platform::SceneNode* {
+    for (platform::Toggle* toggle : bottom->MainToggles())
+      if (const auto* info = bottom->FindToggleInfo(toggle); info != nullptr && info->windowType == type) return toggle->node();
+    return nullptr;
+  };
+  OpenAndClose<InventoryWIndow>(tab(BattleBottomWidget::WindowType::Inventory), "05_inventory", "btnClose");
+  OpenAndClose<ShopWindow>(tab(BattleBottomWidget::WindowType::Shop), "05a_shop", "btnClose");
+  OpenAndClose<SummonWindow>(tab(BattleBottomWidget::WindowType::Summon), "05b_summon", "btnClose");
 
   // The top menu's Bag and Decompose buttons.
   UITopMenuButtonWidget* menu = OpenWidget<UITopMenuButtonWidget>();

@@ -21,6 +21,7 @@
 #include "data/pet_up_candy_data.h"
 #include "data/pet_upgrade_data.h"
 #include "data/player_title_data.h"
+#include "data/shop_data.h"
 #include "data/slot_option_data.h"
 #include "data/sound_data.h"
 #include "loaded_tables.h"
@@ -131,8 +132,9 @@ TEST_F(MetaSampleContentTest, EventsOfEveryKindAndAttendance) {
   auto& groups = Table<EventGroupDataTable>();
   std::set<ZELRA_EventType> kinds;
   for (const auto& entry : groups) kinds.insert(entry.row->eventType);
-  EXPECT_EQ(kinds, (std::set<ZELRA_EventType>{ZELRA_EventType::Attendance, ZELRA_EventType::MobSpawn, ZELRA_EventType::Pass,
-                                              ZELRA_EventType::CoinDrop}));
+  // Kind None: an event that only times a shop sale.
+  EXPECT_EQ(kinds, (std::set<ZELRA_EventType>{ZELRA_EventType::None, ZELRA_EventType::Attendance, ZELRA_EventType::MobSpawn,
+                                              ZELRA_EventType::Pass, ZELRA_EventType::CoinDrop}));
   for (const auto& entry : groups) {
     const EventGroupData& group = *entry.row;
     if (group.eventType == ZELRA_EventType::Pass) {
@@ -140,6 +142,12 @@ TEST_F(MetaSampleContentTest, EventsOfEveryKindAndAttendance) {
       EXPECT_NE(Table<EventPassRewardDataTable>().GetGroupData(group.eventInfo), nullptr);
     } else if (group.eventType == ZELRA_EventType::Attendance) {
       EXPECT_NE(Table<AttendanceDataTable>().GetValue(group.eventInfo), nullptr);
+    } else if (group.eventType == ZELRA_EventType::None) {
+      // Some Event package of the shop is sold while it runs.
+      bool sold = false;
+      for (const auto& shop : Table<ShopDataTable>())
+        sold = sold || (shop.row->packageType == ShopPackageType::Event && shop.row->packageTypeValue == group.id);
+      EXPECT_TRUE(sold) << group.id;
     } else {
       // A coin or mob event's shop sells for its goods.
       EXPECT_TRUE(Table<EventShopDataTable>().IsAvaliableDrop(group.id, group.eventGoodsType)) << group.id;

@@ -33,6 +33,7 @@
 #include "ui/windows/inventory/ui_item_grade_data.h"
 #include "ui/windows/inventory/ui_item_icon_scale_data.h"
 #include "ui/windows/meta/meta_window_types.h"
+#include "ui/windows/shop/shop_window_types.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void RegisterContentTypes() {
   RegisterMetaWindowTypes();
   ZELRA::RegisterSignOutRoute();
   RegisterInventoryWindowTypes();
+  RegisterShopWindowTypes();
   RegisterMapComponentTypes();
   RegisterWorldComponentTypes();
   RegisterProjectileComponentTypes();

@@ -27,6 +27,12 @@
 #include "ui/windows/inventory/slot_option_rate_window.h"
 #include "ui/windows/inventory/use_buff_potion_window.h"
 #include "ui/windows/inventory/use_onetime_item_window.h"
+#include "ui/windows/shop/buy_item_popup.h"
+#include "ui/windows/shop/shop_window.h"
+#include "ui/windows/shop/summon_rate_window.h"
+#include "ui/windows/shop/summon_result_window.h"
+#include "ui/windows/shop/summon_reward_popup.h"
+#include "ui/windows/shop/summon_window.h"
 
 namespace ui_test::window_templates {
 namespace {
@@ -67,6 +73,12 @@ std::vector<WindowCase> CasesPartTwo() {
       Window<EquipItemTransSelectWindow>("EquipItemTransSelectWindow"),
       Window<ItemSelectWindow>("ItemSelectWindow"),
       Window<EquipItemConvertSelectWindow>("EquipItemConvertSelectWindow"),
+      Window<ShopWindow>("ShopWindow"),
+      Window<BuyItemPopup>("BuyItemPopup"),
+      Window<SummonResultWindow>("SummonResultWindow"),
+      Window<SummonRateWindow>("SummonRateWindow"),
+      Window<SummonRewardPopup>("SummonRewardPopup"),
+      Window<SummonWindow>("SummonWindow"),
   };
 }
 

@@ -31,9 +31,11 @@
 #include "platform/ui/label.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/auto_battle_toggle_button.h"
+#include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/joystick.h"
 #include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
+#include "ui/windows/shop/shop_window.h"
 
 namespace {
 
@@ -195,8 +197,12 @@ TEST_F(UserInputControllerTest, ATappedNpcOpensItsFeatureAndLeavesTheTouchToTheJ
   TapAt(node->position());
   EXPECT_TRUE(Stick()->IsDown());
   Frames(3);
-  // The shop shortcut reaches the bottom menu, which has no shop window in this fixture.
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "bottom window not available. windowType : Shop"));
+  // The shop shortcut reaches the bottom menu, which asks for the shop window.
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Error, "bottom window not available. windowType : Shop"));
+  auto* menu = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->LoadingType() == UI::Battle::BottomWindow::WindowType::Shop ||
+              UI::UIManager::Instance()->GetActiveWidget<ShopWindow>() != nullptr);
   npc->Data = nullptr;
   engine->Destroy(node);
 }

@@ -727,11 +727,14 @@ bool SdlWindow::FillTranslucent(const SDL_FRect& target, uint8_t r, uint8_t g, u
   return true;
 }
 
+std::string SdlWindow::PicturePath(const std::string& file) const {
+  // Sprites name theirs inside the content folder; fonts carry full paths.
+  return options_.contentFolder.empty() || (!file.empty() && file.front() == '/') ? file : options_.contentFolder + "/" + file;
+}
+
 SDL_Texture* SdlWindow::Texture(const std::string& file) {
   if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
-  // Sprites name theirs inside the content folder; fonts carry full paths.
-  const std::string path =
-      options_.contentFolder.empty() || (!file.empty() && file.front() == '/') ? file : options_.contentFolder + "/" + file;
+  const std::string path = PicturePath(file);
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* surface = SDL_LoadBMP(path.c_str())) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -760,10 +763,8 @@ SDL_Texture* SdlWindow::Texture(const std::string& file) {
 
 SDL_Texture* SdlWindow::MirroredTexture(const std::string& file) {
   if (const auto found = mirrored_.find(file); found != mirrored_.end()) return found->second;
-  const std::string path =
-      options_.contentFolder.empty() || (!file.empty() && file.front() == '/') ? file : options_.contentFolder + "/" + file;
   SDL_Texture* texture = nullptr;
-  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  SDL_Surface* loaded = SDL_LoadBMP(PicturePath(file).c_str());
   SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (argb != nullptr && SDL_LockSurface(argb) == 0) {
     for (int y = 0; y < argb->h; ++y) {

@@ -205,6 +205,8 @@ class SdlWindow {
   void SetFillBlend(int mode);
   void DrawText(const DrawItem& item);
   void DrawBitmapText(const DrawItem& item, const FontAsset& font);
+  // A picture file's path: inside the content folder unless it is absolute.
+  std::string PicturePath(const std::string& file) const;
   SDL_Texture* Texture(const std::string& file);
   // The picture mirrored left to right, made when a mirrored sprite of it is first drawn: the
   // software renderer mirrors through a scratch picture on every drawing. nullptr when it cannot be made.

@@ -18,17 +18,16 @@
 #include "app/launch_options.h"
 #include "app/scenes/battle_scene.h"
 #include "app/scenes/game_scene_manager.h"
+#include "app/window_run.h"
 #include "battle/characters/character_manager.h"
 #include "battle/world/field_dungeon.h"
 #include "battle/world/monster_spawn_behaviour.h"
 #include "demo/flows.h"
 #include "game_server/game_server.h"
-#include "platform/camera_rig.h"
 #include "platform/engine.h"
 #include "platform/frame_pump.h"
 #include "platform/log.h"
 #include "platform/render/sdl_window.h"
-#include "platform/scene_node.h"
 #include "platform/services/application.h"
 #include "platform/ui/screen.h"
 #include "platform_server/platform_server.h"
@@ -95,11 +94,8 @@ struct Game {
     boot = std::make_unique<app::GameBoot>(*parsed.options);
     boot->UseServers(gameServer->Address(), gameServer->GatewayAddress(), platformServer->Address());
     boot->StartServices();
-    // The world seen through a main camera at the live virtual camera, as a window's run places it.
-    platform::SceneNode* camera = boot->engine().CreateNode("Main Camera");
-    boot->engine().DontDestroyOnLoad(camera);
-    camera->AddComponent<platform::Camera>()->isMain = true;
-    camera->AddComponent<platform::CameraBrain>()->aspect = static_cast<float>(kWidth) / static_cast<float>(kHeight);
+    // The world seen through the main camera a window's run adds.
+    app::AddMainCamera(boot->engine(), static_cast<float>(kWidth) / static_cast<float>(kHeight));
     boot->LoadTitle();
     platform::FramePump& pump = boot->pump();
     // The title's download question and the sign-in, answered as the headless demo answers them.

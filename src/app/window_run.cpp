@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/frame_pump.h"
 #include "platform/render/sdl_window.h"
+#include "platform/scene_node.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/screen.h"
 
@@ -52,16 +53,17 @@ std::unique_ptr<WindowRun> WindowRun::Open(const LaunchOptions& options, platfor
   return std::unique_ptr<WindowRun>(new WindowRun(std::move(window), std::move(audio), engine, pump));
 }
 
+void AddMainCamera(platform::Engine& engine, float aspect) {
+  platform::SceneNode* node = engine.CreateNode("Main Camera");
+  engine.DontDestroyOnLoad(node);
+  node->AddComponent<platform::Camera>()->isMain = true;
+  node->AddComponent<platform::CameraBrain>()->aspect = aspect;
+}
+
 WindowRun::WindowRun(std::unique_ptr<platform::SdlWindow> window, std::unique_ptr<platform::SdlAudioOutput> audio,
                      platform::Engine& engine, platform::FramePump& pump)
     : window_(std::move(window)), audio_(std::move(audio)), pump_(pump) {
-  // The world is seen through a main camera kept across loads, placed at the live virtual camera.
-  platform::SceneNode* cameraNode = engine.CreateNode("Main Camera");
-  engine.DontDestroyOnLoad(cameraNode);
-  platform::Camera* camera = cameraNode->AddComponent<platform::Camera>();
-  camera->isMain = true;
-  platform::CameraBrain* brain = cameraNode->AddComponent<platform::CameraBrain>();
-  brain->aspect = static_cast<float>(window_->width()) / static_cast<float>(window_->height());
+  AddMainCamera(engine, static_cast<float>(window_->width()) / static_cast<float>(window_->height()));
   // The mouse reaches the UI and the field through the pointer routing, which needs its event system.
   if (platform::EventSystem::current() == nullptr) {
     platform::SceneNode* events = engine.CreateNode("EventSystem");

@@ -18,6 +18,10 @@ class SdlWindow;
 
 namespace app {
 
+// The main camera a window's run sees the world through, kept across loads and placed at the live
+// virtual camera, for a screen of that width over height.
+void AddMainCamera(platform::Engine& engine, float aspect);
+
 class WindowRun {
  public:
   // nullptr, with the reason printed, when the window cannot be opened.

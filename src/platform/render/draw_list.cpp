@@ -18,6 +18,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/sprite_renderer.h"
 
 namespace platform {
@@ -44,6 +45,18 @@ bool InMask(int32_t mask, int layer) {
 float GroupAlpha(const SceneNode& node) {
   const CanvasGroup* group = node.GetComponent<CanvasGroup>();
   return group != nullptr && group->enabled() ? group->alpha() : 1.0f;
+}
+
+bool Masks(const SceneNode& node) {
+  const RectMask* mask = node.GetComponent<RectMask>();
+  return mask != nullptr && mask->enabled();
+}
+
+// The overlap of two rectangles; an empty one (no size) where they do not meet.
+Rect Overlap(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return Rect{x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
 }  // namespace
@@ -308,18 +321,29 @@ void DrawList::CanvasPass(const Engine& engine) {
   std::sort(batches_.begin(), batches_.end(),
             [](const Batch& a, const Batch& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
   for (const Batch& batch : batches_) {
-    // The canvas groups above the batch's canvas still fade it.
+    // The canvas groups above the batch's canvas still fade it, and the masks above still cut it.
     float alpha = 1.0f;
-    for (const SceneNode* n = batch.node->parent(); n != nullptr; n = n->parent()) alpha *= GroupAlpha(*n);
+    bool clipped = false;
+    Rect clip;
+    for (const SceneNode* n = batch.node->parent(); n != nullptr; n = n->parent()) {
+      alpha *= GroupAlpha(*n);
+      if (!Masks(*n)) continue;
+      const RectTransform* maskRect = n->GetComponent<RectTransform>();
+      if (maskRect == nullptr) continue;
+      const Rect area = ScreenRect(*maskRect);
+      clip = clipped ? Overlap(clip, area) : area;
+      clipped = true;
+    }
     // The batch's canvas is placed by its whole rectangle chain; its subtree from there down.
     const SceneNode* parent = batch.node->parent();
     const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
-    CanvasNode(*batch.node, alpha, true, parentRect, parentRect != nullptr ? ScreenRect(*parentRect) : Rect{});
+    CanvasNode(*batch.node, alpha, true, parentRect, parentRect != nullptr ? ScreenRect(*parentRect) : Rect{},
+               clipped ? &clip : nullptr);
   }
 }
 
 void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, const RectTransform* parentRect,
-                          const Rect& parentScreen) {
+                          const Rect& parentScreen, const Rect* clip) {
   if (!node.activeInHierarchy()) return;
   if (!batchRoot) {
     // A nested canvas of its own order is drawn in its own batch.
@@ -341,6 +365,7 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, co
                     own.width, own.height};
     }
   }
+  const size_t firstItem = used_;
   if (rectTransform != nullptr && alpha > 0.0f) {
     for (size_t i = 0; i < node.componentCount(); ++i) {
       const Component* component = node.GetComponentAt(i);
@@ -399,7 +424,18 @@ void DrawList::CanvasNode(const SceneNode& node, float alpha, bool batchRoot, co
       }
     }
   }
-  for (size_t i = 0; i < node.childCount(); ++i) CanvasNode(*node.GetChild(i), alpha, false, rectTransform, screen);
+  if (clip != nullptr)
+    for (size_t i = firstItem; i < used_; ++i) {
+      items_[i].clipped = true;
+      items_[i].clip = *clip;
+    }
+  // A mask cuts what lies below it, within what the masks above it leave.
+  Rect childClip;
+  if (rectTransform != nullptr && Masks(node)) {
+    childClip = clip != nullptr ? Overlap(*clip, screen) : screen;
+    clip = &childClip;
+  }
+  for (size_t i = 0; i < node.childCount(); ++i) CanvasNode(*node.GetChild(i), alpha, false, rectTransform, screen, clip);
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@
 // culling mask, is that of the nearest collider on it or above it (Default without one).
 //
 // UI items are images, labels and raw images (a raw image names the render texture it shows, which
-// a pass of this list may have drawn into).
+// a pass of this list may have drawn into). Below a node with an enabled RectMask they are cut to
+// that node's rectangle (nested masks to the overlap of theirs); the mask's own node is not cut.
 //
 // Rectangles are in pixels of the target from its bottom-left corner (the screen, or the render
 // texture of the pass).
@@ -83,6 +84,9 @@ struct DrawItem {
   const Label* label = nullptr;
   // The node that made the item.
   const SceneNode* node = nullptr;
+  // UI items below a RectMask: only the part inside `clip` (screen pixels, possibly empty) shows.
+  bool clipped = false;
+  Rect clip;
 };
 
 class DrawList {
@@ -127,9 +131,10 @@ class DrawList {
   // `layer`: the layer of the nearest collider above the node.
   void WorldNode(const SceneNode& node, const View& view, int groupLayer, int groupOrder, bool grouped, int layer);
   void CanvasPass(const Engine& engine);
-  // `parentRect` and `parentScreen`: the parent's RectTransform (nullptr without one) and its screen rectangle.
+  // `parentRect` and `parentScreen`: the parent's RectTransform (nullptr without one) and its screen
+  // rectangle; `clip`: what the masks above leave visible (nullptr: no mask).
   void CanvasNode(const SceneNode& node, float alpha, bool batchRoot, const RectTransform* parentRect,
-                  const Rect& parentScreen);
+                  const Rect& parentScreen, const Rect* clip);
 
   // Kept between frames: only the first `used_` items (and `worldUsed_` entries) are this frame's.
   std::vector<DrawItem> items_;

@@ -286,9 +286,46 @@ void SdlWindow::SetFillBlend(int mode) {
   SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
 }
 
+bool SdlWindow::ClipTo(const DrawItem& item) {
+  if (!item.clipped) {
+    if (clipOn_) {
+      clipOn_ = false;
+      ApplyClip();
+    }
+    return true;
+  }
+  // Whole pixels of the screen, rows downward.
+  const int left = std::max(static_cast<int>(std::lround(item.clip.xMin())), 0);
+  const int right = std::min(static_cast<int>(std::lround(item.clip.xMax())), options_.width);
+  const int top = std::max(options_.height - static_cast<int>(std::lround(item.clip.yMax())), 0);
+  const int bottom = std::min(options_.height - static_cast<int>(std::lround(item.clip.yMin())), options_.height);
+  // SDL takes an empty clip rectangle for none at all.
+  if (right <= left || bottom <= top) return false;
+  const std::array<int, 4> clip{left, top, right - left, bottom - top};
+  if (clipOn_ && clip == clip_) return true;
+  clipOn_ = true;
+  clip_ = clip;
+  ApplyClip();
+  return true;
+}
+
+void SdlWindow::ApplyClip() {
+  if (!clipOn_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect rect{clip_[0], clip_[1], clip_[2], clip_[3]};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
 bool SdlWindow::HidesScreen(const DrawItem& item) {
   if (item.kind != DrawItem::Kind::Quad || item.target != nullptr || item.rotation != 0.0f || item.radialFill ||
       Byte(item.color.a) != 255)
+    return false;
+  // A mask's rectangle short of the screen lets what lies around it show.
+  if (item.clipped && (item.clip.xMin() > 0.0f || item.clip.yMin() > 0.0f ||
+                       item.clip.xMax() < static_cast<float>(options_.width) ||
+                       item.clip.yMax() < static_cast<float>(options_.height)))
     return false;
   if (item.sprite != nullptr && !item.sprite->texture.empty() && Texture(item.sprite->texture) != nullptr) return false;
   return item.rect.x <= 0.0f && item.rect.y <= 0.0f && item.rect.x + item.rect.width >= static_cast<float>(options_.width) &&
@@ -315,6 +352,7 @@ void SdlWindow::Draw() {
     const DrawItem& item = items[i];
     // Drawn into its render texture above.
     if (item.target != nullptr) continue;
+    if (!ClipTo(item)) continue;
     if (item.kind == DrawItem::Kind::Quad) {
       DrawQuad(item);
     } else if (item.kind == DrawItem::Kind::RawImage) {
@@ -322,6 +360,11 @@ void SdlWindow::Draw() {
     } else {
       DrawText(item);
     }
+  }
+  // The next frame (and a read of the pixels) starts uncut.
+  if (clipOn_) {
+    clipOn_ = false;
+    ApplyClip();
   }
 }
 
@@ -481,6 +524,8 @@ SDL_Texture* SdlWindow::BeginBaked(const BakedKey& key, int width, int height, b
     SDL_DestroyTexture(whole);
     return nullptr;
   }
+  // The whole picture is put together; the screen's mask cuts its copy.
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SetFillBlend(SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -495,6 +540,8 @@ SDL_Texture* SdlWindow::BeginBaked(const BakedKey& key, int width, int height, b
 void SdlWindow::EndBaked(SDL_Texture* source) {
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer_, bakingOver_);
+  // Back on the screen: its clip rectangle again.
+  if (bakingOver_ == nullptr && clipOn_) ApplyClip();
   bakingOver_ = nullptr;
 }
 

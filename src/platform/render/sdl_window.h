@@ -12,6 +12,9 @@
 // font lacks come from the fallback font (Hangul), and those both lack show as the font's missing
 // glyph (a bitmap font's "?").
 //
+// A UI item below a RectMask is drawn cut to the mask's rectangle (SDL's clip rectangle, set only
+// when it changes and cleared after the frame); nothing of it shows when that rectangle is empty.
+//
 // The items of a world pass into a render texture are drawn into an SDL target texture of its size,
 // cleared transparent each frame that pass runs; a raw image draws that texture into its rectangle
 // (nothing when none was drawn).
@@ -203,6 +206,10 @@ class SdlWindow {
   bool HidesScreen(const DrawItem& item);
   // The blend mode of plain fills (an SDL_BlendMode), set only when it changes.
   void SetFillBlend(int mode);
+  // Cuts what is drawn on the screen next to the item's mask rectangle, or to nothing for an item
+  // without one; false when the rectangle holds no pixel (the item is not drawn then).
+  bool ClipTo(const DrawItem& item);
+  void ApplyClip();
   void DrawText(const DrawItem& item);
   void DrawBitmapText(const DrawItem& item, const FontAsset& font);
   // A picture file's path: inside the content folder unless it is absolute.
@@ -229,6 +236,9 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
   int fillBlend_ = -1;
+  // The screen's clip rectangle as set (x, y, width, height in SDL's top-down pixels), when on.
+  bool clipOn_ = false;
+  std::array<int, 4> clip_{};
   std::unique_ptr<WindowInput> input_;
   DrawList list_;
   int64_t frame_ = 0;

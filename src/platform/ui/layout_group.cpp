@@ -20,10 +20,11 @@ std::vector<RectTransform*> LaidOutChildren(const SceneNode& node) {
   return out;
 }
 
-float Preferred(const RectTransform& child, int axis) {
-  for (size_t i = 0; i < child.node()->componentCount(); ++i) {
-    if (const auto* element = dynamic_cast<const ILayoutElement*>(child.node()->GetComponentAt(i)))
-      return axis == 0 ? element->preferredWidth() : element->preferredHeight();
+float Preferred(const RectTransform& child, int axis, bool least = false) {
+  // The node's first layout element, as a lookup the node keeps: no casts once asked.
+  if (const ILayoutElement* element = child.node()->GetComponent<ILayoutElement>()) {
+    if (least) return axis == 0 ? element->minWidth() : element->minHeight();
+    return axis == 0 ? element->preferredWidth() : element->preferredHeight();
   }
   const Rect r = child.rect();
   return axis == 0 ? r.width : r.height;
@@ -37,12 +38,12 @@ float AlignmentFraction(TextAnchor anchor, int axis) {
 
 }  // namespace
 
-float LayoutGroup::PreferredSize(int axis) const {
+float LayoutGroup::Measure(int axis, bool least) const {
   const std::vector<RectTransform*> children = LaidOutChildren(*node());
   const bool along = (axis == 1) == vertical_;
   float size = 0.0f;
   for (size_t i = 0; i < children.size(); ++i) {
-    const float s = Preferred(*children[i], axis);
+    const float s = Preferred(*children[i], axis, least);
     size = along ? size + s + (i > 0 ? spacing : 0.0f) : (s > size ? s : size);
   }
   return size + (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
@@ -102,8 +103,20 @@ void LayoutGroup::Layout(int axis) {
   }
 }
 
+bool LayoutGroup::HasPendingGroupAbove() const {
+  for (const SceneNode* at = node()->parent(); at != nullptr; at = at->parent()) {
+    // The kept lookup first: most ancestors have no group, and GetComponents casts every component.
+    if (at->GetComponent<LayoutGroup>() == nullptr) continue;
+    for (const LayoutGroup* group : at->GetComponents<LayoutGroup>())
+      if (group->rebuildPending_ && group->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
 void LayoutGroup::LateUpdate() {
   if (!rebuildPending_) return;
+  // The group above lays this subtree out with its own, once.
+  if (HasPendingGroupAbove()) return;
   rebuildPending_ = false;
   if (RectTransform* own = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*own);
 }
@@ -113,22 +126,44 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+  // One walk for both axes keeps the nodes with a fitter or a group, in hierarchy order (most nodes,
+  // a cell's pictures and texts, have neither). Laying out moves rectangles only: the walk's nodes
+  // and their parts stay the same for the second axis.
+  struct Parts {
+    ContentSizeFitter* fitter;
+    size_t firstGroup;
+    size_t groupCount;
+  };
+  std::vector<Parts> nodes;
+  std::vector<LayoutGroup*> groups;
+  root.node()->VisitSubtree(false, [&](const SceneNode& n) {
+    // The lookups the node keeps by type; a node with more than one group lists them all.
+    ContentSizeFitter* fitter = n.GetComponent<ContentSizeFitter>();
+    LayoutGroup* group = n.GetComponent<LayoutGroup>();
+    if (fitter == nullptr && group == nullptr) return true;
+    const size_t first = groups.size();
+    if (group != nullptr)
+      for (LayoutGroup* each : n.GetComponents<LayoutGroup>()) groups.push_back(each);
+    nodes.push_back({fitter, first, groups.size() - first});
+    return true;
+  });
   // Children first, so that a group sees the sizes its children settled on.
   for (int axis = 0; axis < 2; ++axis) {
-    std::vector<SceneNode*> order;
-    root.node()->VisitSubtree(false, [&order](const SceneNode& n) {
-      order.push_back(const_cast<SceneNode*>(&n));
-      return true;
-    });
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-      if (auto* fitter = (*it)->GetComponent<ContentSizeFitter>()) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+      if (ContentSizeFitter* fitter = it->fitter; fitter != nullptr && fitter->isActiveAndEnabled()) {
         if (axis == 0) fitter->SetLayoutHorizontal();
         else fitter->SetLayoutVertical();
       }
-      for (LayoutGroup* group : (*it)->GetComponents<LayoutGroup>()) {
+      for (size_t g = it->firstGroup; g < it->firstGroup + it->groupCount; ++g) {
+        LayoutGroup* group = groups[g];
         if (!group->isActiveAndEnabled()) continue;
-        if (axis == 0) group->SetLayoutHorizontal();
-        else group->SetLayoutVertical();
+        if (axis == 0) {
+          group->SetLayoutHorizontal();
+        } else {
+          group->SetLayoutVertical();
+          // Laid out, also when a fitter below marked it during this pass.
+          group->rebuildPending_ = false;
+        }
       }
     }
   }

@@ -4,9 +4,11 @@
 // `childAlignment`. With child control a child gets its preferred size (a layout element on it,
 // else its current size), and with forced expansion the spare room is shared out along the axis
 // (across it the child fills the room). LayoutRebuilder lays a subtree out at once, horizontally
-// then vertically, children before parents. A group lays its subtree out in the frame's late update
-// after it wakes or is enabled, and after one of its children is shown or hidden (or marked by
-// code); nothing is done in a frame without such a change. Headless: geometry only.
+// then vertically, children before parents (each node's enabled content size fitter first), and
+// the groups it lays out are no longer pending. A group lays its subtree out in the frame's late
+// update after it wakes or is enabled, and after one of its children is shown or hidden (or marked
+// by code), unless a pending group above it will; nothing is done in a frame without such a
+// change. Headless: geometry only.
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ui/text_anchor.h"
@@ -34,8 +36,11 @@ class LayoutGroup : public Component {
 
   void SetLayoutHorizontal() { Layout(0); }
   void SetLayoutVertical() { Layout(1); }
-  // The size its children need along an axis (0 horizontal, 1 vertical), padding included.
-  float PreferredSize(int axis) const;
+  // The size its children need along an axis (0 horizontal, 1 vertical), padding included: by
+  // their preferred sizes, or by their least sizes (a child without a layout element gives its
+  // current size to both).
+  float PreferredSize(int axis) const { return Measure(axis, false); }
+  float MinSize(int axis) const { return Measure(axis, true); }
   // Lays the group's subtree out in this frame's layout pass, once however often it is marked.
   void MarkForRebuild() { rebuildPending_ = true; }
   bool IsRebuildPending() const { return rebuildPending_; }
@@ -46,7 +51,10 @@ class LayoutGroup : public Component {
   void LateUpdate() override;
 
  private:
+  friend class LayoutRebuilder;
   void Layout(int axis);
+  float Measure(int axis, bool least) const;
+  bool HasPendingGroupAbove() const;
   bool vertical_;
   bool rebuildPending_ = false;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/sprite_renderer.h"
 
 namespace {
@@ -346,6 +347,72 @@ TEST_F(DrawListTest, NestedCanvasesThatOverrideTheOrderDrawInTheirOwnTurn) {
   EXPECT_EQ(names, (std::vector<std::string>{"first", "inline", "last", "middle", "popup"}));
   // A rectangle under another is placed from its parent's.
   EXPECT_EQ(platform::DrawList::ScreenRect(*first->GetComponent<platform::RectTransform>()), (Rect{0.0f, 0.0f, 10.0f, 10.0f}));
+}
+
+// A RectMask cuts what lies below it to its rectangle, nested masks to their overlap, also across a
+// nested canvas of its own order; the mask's own picture, its siblings and a disabled mask cut nothing.
+TEST_F(DrawListTest, ItemsBelowARectMaskAreCutToItsRectangle) {
+  platform::Canvas* root = MakeCanvas("root", 0);
+  SceneNode* viewport = engine->CreateNode("viewport", root->node());
+  Place(viewport, 100.0f, 100.0f, 300.0f, 200.0f);
+  viewport->AddComponent<platform::Image>();
+  viewport->AddComponent<platform::RectMask>();
+  SceneNode* row = engine->CreateNode("row", viewport);
+  Place(row, 0.0f, -50.0f, 300.0f, 100.0f);
+  row->AddComponent<platform::Image>();
+  SceneNode* inner = engine->CreateNode("inner", viewport);
+  Place(inner, 250.0f, 150.0f, 100.0f, 100.0f);
+  inner->AddComponent<platform::RectMask>();
+  SceneNode* deep = engine->CreateNode("deep", inner);
+  Place(deep, 0.0f, 0.0f, 20.0f, 20.0f);
+  deep->AddComponent<platform::Label>()->SetText("x");
+  SceneNode* popup = engine->CreateNode("popup", inner);
+  Place(popup, 0.0f, 0.0f, 10.0f, 10.0f);
+  auto* popupCanvas = popup->AddComponent<platform::Canvas>();
+  popupCanvas->SetOverrideSorting(true);
+  popupCanvas->SetSortingOrder(20);
+  popup->AddComponent<platform::Image>();
+  SceneNode* bar = engine->CreateNode("bar", root->node());
+  Place(bar, 0.0f, 0.0f, 1280.0f, 120.0f);
+  bar->AddComponent<platform::Image>();
+  SceneNode* off = engine->CreateNode("off", root->node());
+  Place(off, 0.0f, 0.0f, 50.0f, 50.0f);
+  off->AddComponent<platform::RectMask>()->SetEnabled(false);
+  SceneNode* offChild = engine->CreateNode("offChild", off);
+  Place(offChild, 0.0f, 0.0f, 500.0f, 500.0f);
+  offChild->AddComponent<platform::Image>();
+  Frames(1);
+
+  const platform::DrawList list = Build();
+  const Rect outer{100.0f, 100.0f, 300.0f, 200.0f};
+  const Rect both{350.0f, 250.0f, 50.0f, 50.0f};
+  struct Expected {
+    const SceneNode* node;
+    bool clipped;
+    Rect clip;
+  };
+  const std::vector<Expected> expected = {{viewport, false, {}}, {row, true, outer}, {deep, true, both},
+                                          {bar, false, {}},      {offChild, false, {}}, {popup, true, both}};
+  ASSERT_EQ(list.items().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const DrawItem& item = list.items()[i];
+    SCOPED_TRACE(item.node->name());
+    EXPECT_EQ(item.node, expected[i].node);
+    EXPECT_EQ(item.clipped, expected[i].clipped);
+    if (expected[i].clipped) {
+      EXPECT_EQ(item.clip, expected[i].clip);
+    }
+  }
+  // The row keeps its whole rectangle: the back end cuts it.
+  EXPECT_EQ(list.items()[1].rect, (Rect{100.0f, 50.0f, 300.0f, 100.0f}));
+
+  // Masks that do not meet leave nothing visible below them.
+  inner->GetComponent<platform::RectTransform>()->SetAnchoredPosition({400.0f, 0.0f});
+  const platform::DrawList apart = Build();
+  const DrawItem* cut = apart.FindByNode(deep);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_TRUE(cut->clipped);
+  EXPECT_EQ(cut->clip.width * cut->clip.height, 0.0f);
 }
 
 }  // namespace

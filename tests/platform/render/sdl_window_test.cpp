@@ -25,6 +25,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/ui_component_types.h"
@@ -751,6 +752,61 @@ TEST_F(WindowTest, AnImageWithoutItsPictureDrawsAMagentaMarkAndIsLoggedOnce) {
   const std::vector<uint32_t> blue = Area(*window, button);
   EXPECT_EQ(blue[blue.size() / 2] & 0xFFFFFFu, 0x3399FFu);
   EXPECT_FALSE(window->drawList().FindByNode(buttonNode)->missingPicture);
+}
+
+// A list row past its scroll viewport: only the part inside the viewport's RectMask is drawn, a
+// mask inside it shows the overlap of both, and what is drawn after the masked rows is uncut.
+TEST_F(WindowTest, WhatLiesBelowARectMaskIsDrawnOnlyInsideItsRectangle) {
+  platform::SceneNode* canvas = buttonNode->parent();
+  // A rectangle with its bottom-left corner at (x, y) of its parent, in a plain colour.
+  const auto place = [&](const char* name, platform::SceneNode* parent, float x, float y, float w, float h,
+                         const Color* color) {
+    platform::SceneNode* node = engine->CreateNode(name, parent);
+    auto* rect = node->AddComponent<platform::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({0.0f, 0.0f});
+    rect->SetPivot({0.0f, 0.0f});
+    rect->SetAnchoredPosition({x, y});
+    rect->SetSizeDelta({w, h});
+    if (color != nullptr) node->AddComponent<platform::Image>()->SetColor(*color);
+    return node;
+  };
+  const Color red{1.0f, 0.0f, 0.0f, 1.0f}, green{0.0f, 1.0f, 0.0f, 1.0f}, blue{0.0f, 0.0f, 1.0f, 1.0f};
+  // The viewport covers (40, 40)-(240, 140) of the screen; its row reaches from y -10 to 190.
+  platform::SceneNode* viewport = place("viewport", canvas, 40.0f, 40.0f, 200.0f, 100.0f, nullptr);
+  viewport->AddComponent<platform::RectMask>();
+  place("row", viewport, 0.0f, -50.0f, 200.0f, 200.0f, &red);
+  // (190, 90)-(290, 190), cut by the viewport to (190, 90)-(240, 140).
+  platform::SceneNode* inner = place("inner", viewport, 150.0f, 50.0f, 100.0f, 100.0f, nullptr);
+  inner->AddComponent<platform::RectMask>();
+  place("innerRow", inner, 0.0f, 0.0f, 100.0f, 100.0f, &green);
+  place("after", canvas, 300.0f, 20.0f, 100.0f, 100.0f, &blue);
+  engine->RunFrame(1.0f / 60.0f);
+  FirstPresent();
+  const std::vector<uint32_t> pixels = window->ReadPixels();
+  ASSERT_EQ(pixels.size(), 1280u * 720u);
+  // Screen pixels from the bottom-left corner.
+  const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(720 - 1 - y) * 1280 + static_cast<size_t>(x)] & 0xFFFFFFu; };
+  const uint32_t background = at(5, 5);
+  EXPECT_NE(background, 0xFF0000u);
+  struct Case {
+    int x, y;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {100, 90, 0xFF0000u},  {40, 139, 0xFF0000u}, {239, 40, 0xFF0000u},   // the row inside the viewport
+      {100, 170, background}, {100, 140, background}, {100, 20, background},  // the row past it
+      {215, 115, 0x00FF00u},                                                  // inside both masks
+      {265, 115, background}, {215, 160, background},                         // inside the inner one only
+      {350, 70, 0x0000FFu},                                                   // drawn after the masks
+  };
+  for (const Case& c : cases) EXPECT_EQ(at(c.x, c.y), c.colour) << c.x << ", " << c.y;
+
+  // A disabled mask cuts nothing.
+  viewport->GetComponent<platform::RectMask>()->SetEnabled(false);
+  window->Present(*engine);
+  const std::vector<uint32_t> uncut = window->ReadPixels();
+  EXPECT_EQ(uncut[static_cast<size_t>(720 - 1 - 170) * 1280 + 100] & 0xFFFFFFu, 0xFF0000u);
 }
 
 // A camera that draws into a render texture and a raw image that shows it: the sprite the camera

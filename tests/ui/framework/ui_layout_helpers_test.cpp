@@ -4,6 +4,7 @@
 
 #include "platform/engine_fixture.h"
 #include "platform/template_asset.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/timed_call.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
@@ -226,6 +227,76 @@ TEST_F(LayoutHelpersTest, LayoutGroupsPlaceChildrenImmediately) {
             (platform::Rect{-150 + 50, -10, 100, 20}));
   EXPECT_EQ(line->node()->GetChild(1)->GetComponent<platform::RectTransform>()->rectInParent(),
             (platform::Rect{-150 + 150, -10, 100, 20}));
+}
+
+TEST_F(LayoutHelpersTest, AGroupsFitterSizesItsRectangleToItsChildrenAndTheColumnAboveStacksByIt) {
+  using Fit = platform::ContentSizeFitter::FitMode;
+  // A scroll content of two fitted groups, each a column of 40-high rows: none has a height of its own.
+  const auto column = [&](SceneNode* parent, const char* name, float paddingTop, float spacing) {
+    SceneNode* node = engine->CreateNode(name, parent);
+    auto* rect = node->AddComponent<platform::RectTransform>();
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetSizeDelta({300, 0});
+    auto* layout = node->AddComponent<platform::VerticalLayoutGroup>();
+    layout->padding.top = paddingTop;
+    layout->spacing = spacing;
+    layout->childForceExpandHeight = false;
+    node->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(Fit::PreferredSize);
+    return rect;
+  };
+  const auto row = [&](platform::RectTransform* parent) {
+    engine->CreateNode("row", parent->node())->AddComponent<platform::RectTransform>()->SetSizeDelta({300, 40});
+  };
+  platform::RectTransform* content = column(nullptr, "content", 0, 0);
+  platform::RectTransform* first = column(content->node(), "first", 10, 4);
+  platform::RectTransform* second = column(content->node(), "second", 10, 4);
+  for (int i = 0; i < 3; ++i) row(first);
+  row(second);
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+  EXPECT_EQ(first->rect().size(), (Vector2{300, 10 + 3 * 40 + 2 * 4})) << "the width has no fit and keeps its size";
+  EXPECT_EQ(second->rect().height, 10 + 40);
+  EXPECT_EQ(content->rect().height, 138 + 50);
+  EXPECT_EQ(second->rectInParent().yMax(), content->rect().yMax() - 138) << "the second starts below the first";
+
+  // A row added later grows its group in the frame's layout pass, and the content with it.
+  row(second);
+  Frames(2);
+  EXPECT_EQ(second->rect().height, 10 + 40 + 4 + 40);
+  EXPECT_EQ(content->rect().height, 138 + 94);
+  second->node()->GetChild(0)->SetActive(false);
+  first->node()->SetActive(false);
+  Frames(2);
+  EXPECT_EQ(content->rect().height, 50) << "hidden children and groups take no room";
+  // A rebuild settles the groups it laid out: none waits for another pass.
+  auto* inner = second->node()->GetComponent<platform::LayoutGroup>();
+  auto* outer = content->node()->GetComponent<platform::LayoutGroup>();
+  inner->MarkForRebuild();
+  outer->MarkForRebuild();
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+  EXPECT_FALSE(inner->IsRebuildPending());
+  EXPECT_FALSE(outer->IsRebuildPending());
+
+  // The least size counts a label as nothing and a plain rectangle by its size; a disabled fitter keeps the size.
+  SceneNode* line = engine->CreateNode("line");
+  auto* lineRect = line->AddComponent<platform::RectTransform>();
+  auto* across = line->AddComponent<platform::HorizontalLayoutGroup>();
+  across->padding = {5, 7, 0, 0};
+  across->spacing = 2;
+  SceneNode* text = engine->CreateNode("text", line);
+  text->AddComponent<platform::RectTransform>()->SetSizeDelta({90, 20});
+  text->AddComponent<platform::Label>()->SetText("abcdef");
+  engine->CreateNode("box", line)->AddComponent<platform::RectTransform>()->SetSizeDelta({30, 20});
+  auto* fitter = line->AddComponent<platform::ContentSizeFitter>();
+  fitter->SetHorizontalFit(Fit::MinSize);
+  fitter->SetLayoutHorizontal();
+  EXPECT_EQ(lineRect->rect().width, 5 + 0 + 2 + 30 + 7);
+  EXPECT_EQ(fitter->size().x, 44);
+  fitter->SetEnabled(false);
+  lineRect->SetSizeDelta({500, 100});
+  Frames(1);
+  EXPECT_EQ(lineRect->rect().size(), (Vector2{500, 100}));
 }
 
 TEST_F(LayoutHelpersTest, TimedCallsRunOnScaledTimeAndCancel) {

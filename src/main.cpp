@@ -538,11 +538,16 @@ int main(int argc, char** argv) {
   // Taken once the login's battle scene has played its sounds, however late it came.
   const std::string sounds = MixerSummary();
   const std::string atlases = AtlasSummary();
+  // The bodies of the game logs the loopback server has stored, for the plays' prints.
+  const auto storedLogs = [&] {
+    nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
+    if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
+    return bodies;
+  };
   // The shop and summon play saves and posts at every step: it runs once the cloud-save demo has
   // read its document back, so that what the demo shows does not depend on when its answers came.
   if (report.playRun() && GameSceneManager::HasInstance()) {
-    const platform::RoutineHandle shop = demo::RunShopPlay(*GameSceneManager::Instance()->userData);
-    WaitForAnswer(engine, [&] { return !shop.IsRunning(); }, pump.StepFunction());
+    demo::RunShopPlay(*GameSceneManager::Instance()->userData, pump.StepFunction(), storedLogs);
     const std::unique_ptr<servers::SntpServer> timeServer = servers::SntpServer::StartLoopback();
     demo::RunAdsTimePlay(*GameSceneManager::Instance()->userData, options.developerCommands,
                         {timeServer ? timeServer->port() : uint16_t{0},
@@ -562,12 +567,6 @@ int main(int argc, char** argv) {
   report.PlayBattleRoad(pump, frames);
   if (report.playRun() && GameSceneManager::HasInstance()) demo::RunChatPlay(pump.StepFunction());
   if (report.playRun() && GameSceneManager::HasInstance()) demo::RunRoomsOnlinePlay(pump.StepFunction());
-  // The bodies of the game logs the loopback server has stored, for the mode runs' prints.
-  const auto storedLogs = [&] {
-    nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
-    if (gameServer) for (const auto& log : gameServer->GameLogs()) bodies.push_back(log.body);
-    return bodies;
-  };
   if (report.playRun() && GameSceneManager::HasInstance()) {
     UserData& user = *GameSceneManager::Instance()->userData;
     demo::RunGoldCavePlay(user, pump.StepFunction(), storedLogs);
@@ -582,6 +581,7 @@ int main(int argc, char** argv) {
     demo::RunSwitchWindowPlay(user, pump.StepFunction(), storedLogs);
     demo::RunConvertWindowPlay(user, pump.StepFunction(), storedLogs);
     demo::RunPromotionWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunCostumePlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

@@ -29,7 +29,7 @@ std::string TokenHash(const std::string& token) {
 constexpr const char* kTables =
     "CREATE TABLE IF NOT EXISTS accounts (uuid TEXT PRIMARY KEY, nick_name TEXT NOT NULL, login_type INTEGER NOT NULL,"
     " game_pot_id TEXT NOT NULL, model TEXT NOT NULL, token_hash TEXT NOT NULL, withdrawn INTEGER NOT NULL,"
-    " join_time INTEGER NOT NULL);"
+    " join_time INTEGER NOT NULL, portrait TEXT NOT NULL DEFAULT '');"
     "CREATE TABLE IF NOT EXISTS game_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
     " received_at INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS etc_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, body TEXT NOT NULL,"
@@ -104,8 +104,8 @@ struct GameServer::Impl : RecordingServer<Received> {
 
   std::optional<Account> AccountBy(const char* column, const std::string& value) const {
     if (value.empty()) return std::nullopt;
-    auto statement = db->Prepare(std::string("SELECT uuid, nick_name, login_type, game_pot_id, model, withdrawn"
-                                             " FROM accounts WHERE ") + column + " = ?1");
+    auto statement = db->Prepare(std::string("SELECT uuid, nick_name, login_type, game_pot_id, model, withdrawn,"
+                                             " join_time, portrait FROM accounts WHERE ") + column + " = ?1");
     statement.Bind(1, value);
     if (!statement.Step()) return std::nullopt;
     Account account;
@@ -115,6 +115,8 @@ struct GameServer::Impl : RecordingServer<Received> {
     account.gamePotId = statement.ColumnText(3);
     account.model = statement.ColumnText(4);
     account.withdrawn = statement.ColumnInt(5) != 0;
+    account.joinTime = statement.ColumnInt(6);
+    account.portrait = statement.ColumnText(7);
     return account;
   }
 
@@ -170,11 +172,14 @@ struct GameServer::Impl : RecordingServer<Received> {
       made.loginType = WholeNumber(body, "loginType");
       made.gamePotId = Text(body, "gamePotId");
       made.model = Text(body, "model");
+      made.joinTime = Now();
+      // The look the creation sent, kept as its JSON text (the form of the user sheet's value).
+      if (const auto sent = body.find("portrait"); sent != body.end() && sent->is_array()) made.portrait = sent->dump();
       auto insert = db->Prepare(
-          "INSERT INTO accounts (uuid, nick_name, login_type, game_pot_id, model, token_hash, withdrawn, join_time)"
-          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, ?7)");
+          "INSERT INTO accounts (uuid, nick_name, login_type, game_pot_id, model, token_hash, withdrawn, join_time,"
+          " portrait) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, ?7, ?8)");
       insert.Bind(1, made.uuid).Bind(2, made.nickName).Bind(3, made.loginType).Bind(4, made.gamePotId);
-      insert.Bind(5, made.model).Bind(6, TokenHash(token)).Bind(7, Now());
+      insert.Bind(5, made.model).Bind(6, TokenHash(token)).Bind(7, made.joinTime).Bind(8, made.portrait);
       insert.Step();
       account = made;
     } else {
@@ -183,8 +188,10 @@ struct GameServer::Impl : RecordingServer<Received> {
       update.Step();
     }
     json info = {{"userId", account->uuid}, {"deviceIdentifier", token}, {"lastSaveTime", 0},
-                 {"nickName", account->nickName}, {"closeChat", 0}, {"newMail", 0}, {"joinDateTime", Now()}};
-    return json{{"info", info}};
+                 {"nickName", account->nickName}, {"closeChat", 0}, {"newMail", 0}, {"joinDateTime", account->joinTime}};
+    json data = {{"info", info}};
+    if (!account->portrait.empty()) data["userSheet"] = {{"portrait", account->portrait}};
+    return data;
   }
 
   json Rankings(const json& body) const {

@@ -65,6 +65,10 @@ class GameServer {
     std::string gamePotId;
     std::string model;
     bool withdrawn = false;
+    // Unix seconds.
+    int64_t joinTime = 0;
+    // The look sent at creation as its JSON text ("[tone,face,hair,colour,facial,race]"); empty when none was sent.
+    std::string portrait;
   };
 
   GameServer();

@@ -69,6 +69,7 @@ void RegisterEventShopTableTypes();
 void RegisterEventExchangeTableTypes();
 void RegisterLegacyShopTableTypes();
 void RegisterLegacyShopCategoryTableTypes();
+void RegisterCharacterPreviewTableTypes();
 
 void RegisterTableAssetTypes() {
   if (!TableTypes::Names().empty()) return;
@@ -138,6 +139,7 @@ void RegisterTableAssetTypes() {
   RegisterEventExchangeTableTypes();
   RegisterLegacyShopTableTypes();
   RegisterLegacyShopCategoryTableTypes();
+  RegisterCharacterPreviewTableTypes();
 }
 
 const std::vector<std::string>& TableAssetTypeNames() {

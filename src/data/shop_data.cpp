@@ -84,10 +84,18 @@ std::vector<std::string> ShopDataTable::GetGroupList(ShopType shopType) const {
 
 ShopSectionMap ShopDataTable::GetValue(ShopType shopType, std::string_view groupName) const {
   ShopSectionMap sections;
+  // Every group's answer once: asked per row, the all-groups view read the table once per row.
+  std::vector<std::pair<std::string_view, bool>> available;
+  const auto availableGroup = [&](std::string_view name) {
+    for (const auto& [known, open] : available)
+      if (known == name) return open;
+    available.emplace_back(name, AvailableGroup(shopType, name));
+    return available.back().second;
+  };
   for (const auto& entry : Entries()) {
     const ShopData& row = *entry.row;
     if (row.shopType != shopType) continue;
-    const bool taken = groupName.empty() ? AvailableGroup(shopType, row.groupName) : row.groupName == groupName;
+    const bool taken = groupName.empty() ? availableGroup(row.groupName) : row.groupName == groupName;
     if (taken) sections[row.sectionName].push_back(&row);
   }
   return sections;

@@ -84,6 +84,8 @@ constexpr int32_t kWeaponBox = 22001;
 // A Superior bow: the select box's choice, and the reward whose detail window the opening play
 // shows against the worn weapon.
 constexpr int32_t kSelectBoxBow = 31005;
+// The bottom menu's tab of the inventory.
+constexpr auto kInventoryTab = UI::Battle::BottomWindow::WindowType::Inventory;
 
 void Print(const std::string& line) { std::printf("play: %s\n", line.c_str()); }
 
@@ -179,7 +181,7 @@ bool Marked(UserSheetType type) {
 void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
   HeroData* hero = user.CurrentHero();
   if (hero == nullptr || !UI::UIManager::HasInstance()) return;
-  InventoryWIndow* window = OpenInventoryByTab(step);
+  InventoryWIndow* window = OpenBottomWindow<InventoryWIndow>(kInventoryTab, step);
   PageEquipment* page = window != nullptr ? window->pageEquipment : nullptr;
   if (page == nullptr) {
     std::printf("play: inventory: the Inventory tab opened no window\n");
@@ -199,7 +201,7 @@ void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
     if (pick == nullptr && item->userHave && item->no != worn) pick = hero->inventory.Get(item->no);
   if (pick == nullptr) {
     std::printf("play: inventory: no other weapon to equip\n");
-    CloseInventoryByButton(*window, step);
+    CloseBottomWindowByButton(*window, step);
     return;
   }
   GameEventEquipItem request;
@@ -226,7 +228,7 @@ void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
               static_cast<long long>(before), static_cast<long long>(hero->RuntimeStat.Combat));
   if (info != nullptr && info->IsActive()) info->OnClickClose();
   step();
-  CloseInventoryByButton(*window, step);
+  CloseBottomWindowByButton(*window, step);
   nlohmann::ordered_json next;
   NetworkManager::Instance()->TryGetSaveDatas(next, false);
   const nlohmann::ordered_json* sheet = next.contains("userSheet") ? &next["userSheet"] : nullptr;
@@ -239,9 +241,10 @@ void RunInventoryPlay(UserData& user, const std::function<void()>& step) {
               written("combatPower").c_str());
 
   // The weapon worn before goes back on.
-  if (InventoryWIndow* again = OpenInventoryByTab(step); again != nullptr && again->pageEquipment != nullptr) {
+  if (InventoryWIndow* again = OpenBottomWindow<InventoryWIndow>(kInventoryTab, step);
+      again != nullptr && again->pageEquipment != nullptr) {
     request.Raise(EquipSlot::Weapon, worn > 0 ? hero->inventory.Get(worn) : nullptr);
-    CloseInventoryByButton(*again, step);
+    CloseBottomWindowByButton(*again, step);
   }
   std::printf("play: inventory: %d is worn again\n", hero->equip.Get(EquipSlot::Weapon));
 }
@@ -614,7 +617,7 @@ void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function
   size_t printed = storedLogs().size();
 
   // The inventory from the bottom menu, on its slot-option tab.
-  InventoryWIndow* inventory = OpenInventoryByTab(step);
+  InventoryWIndow* inventory = OpenBottomWindow<InventoryWIndow>(kInventoryTab, step);
   if (inventory != nullptr && inventory->listToggle.size() > 1) inventory->listToggle[1]->Click();
   step();
   PageSlotOption* page = inventory != nullptr && inventory->pageSlotOption != nullptr && inventory->pageSlotOption->activeSelf()
@@ -654,7 +657,7 @@ void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function
   SlotOptionDicePopup* popup = ui->GetActiveWidget<SlotOptionDicePopup>();
   if (popup == nullptr) {
     std::printf("play: slot options: the dice popup did not open\n");
-    CloseInventoryByButton(*inventory, step);
+    CloseBottomWindowByButton(*inventory, step);
     if (wasPaused) scenes->Pause();
     return;
   }
@@ -706,7 +709,7 @@ void RunSlotOptionPlay(UserData& user, std::function<void()> step, std::function
     row += (row.empty() ? "" : ", ") + line->txtName->text() + " " + line->txtValue->text();
   std::printf("play: popup closed; the page's Weapon row shows %s\n", row.c_str());
   PrintLogs(storedLogs(), printed);
-  CloseInventoryByButton(*inventory, step);
+  CloseBottomWindowByButton(*inventory, step);
   if (wasPaused) scenes->Pause();
 }
 

@@ -1,7 +1,8 @@
-// The five dungeon modes after the field road, each entered as its lobby would and left as its
-// result window's exit would (the lobbies and the windows themselves are not built): three Gold
-// Cave runs, a Dragon run, a Dokkebe run, two Chaos tower runs and two Cow ranch runs, each with its
-// countdown, kills, ending, pay-out, save, what the cloud save holds and its game log.
+// The five dungeon modes after the field road, each left as its result window's exit would: three
+// Gold Cave runs and a Dragon run entered as their lobbies would (those lobbies are not built); a
+// Dokkebe run, two Chaos tower runs and two Cow ranch runs entered through the bottom bar's dungeon
+// hub and the mode's lobby, each with its countdown, kills, ending, pay-out, save, what the cloud
+// save holds and its game log. Before the Chaos runs the three lobbies sweep their best levels.
 #include "demo/flows.h"
 
 #include <cstdio>
@@ -43,6 +44,21 @@
 #include "net/cloud_save_manager.h"
 #include "net/network_manager.h"
 #include "platform/enum_names.h"
+#include "platform/scene_node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_binding.h"
+#include "platform/ui/label.h"
+#include "platform/ui/toggle.h"
+#include "ui/framework/bottom_window.h"
+#include "ui/framework/server_wait_window.h"
+#include "ui/framework/ui_common_popup.h"
+#include "ui/windows/dungeon/chaos_dungeon_window.h"
+#include "ui/windows/dungeon/chaos_quick_clear_window.h"
+#include "ui/windows/dungeon/cow_dungeon_window.h"
+#include "ui/windows/dungeon/cow_quick_clear_window.h"
+#include "ui/windows/dungeon/dokkebe_dungeon_window.h"
+#include "ui/windows/dungeon/dokkebe_quick_clear_window.h"
+#include "ui/windows/dungeon/dungeon_window.h"
 
 namespace demo {
 
@@ -62,9 +78,11 @@ constexpr int kTopFloorMapId = 50003;
 constexpr int kFirstFloorMapId = 50001;
 constexpr int kDokkebeFloor = 1;
 // The first Nightmare floor: the sample hero has cleared Hard 1, which opens it, and never this.
-constexpr int kChaosMapId = 20201;
+constexpr int kChaosLevel = 1;
 // The second Cow floor, a hundred monsters.
-constexpr int kCowMapId = 30002;
+constexpr int kCowLevel = 2;
+// The tickets the Chaos sweep holds when its count-10 toggle is on.
+constexpr int64_t kChaosSweepTickets = 3;
 
 // The modes' game log titles.
 constexpr const char* kGoldCaveLog = "황금 동굴";
@@ -74,6 +92,29 @@ constexpr const char* kChaosLog = "혼돈의 탑";
 constexpr const char* kCowLog = "카우 목장";
 
 void Print(const char* mode, const std::string& line) { std::printf("%s: %s\n", mode, line.c_str()); }
+
+// The hub's and lobbies' lines: "play: <mode> <what>: ...".
+void PrintPlay(const char* mode, const char* what, const std::string& line) {
+  std::printf("play: %s %s: %s\n", mode, what, line.c_str());
+}
+
+// The button below root, shown and clickable, whose template binding calls `call` on a click; none
+// otherwise. Found by its binding, as a player finds it by its look, wherever the layout puts it.
+platform::Button* BoundButton(platform::SceneNode* root, const std::string& call) {
+  if (root == nullptr) return nullptr;
+  for (platform::EventBinding* binding : root->GetComponentsInChildren<platform::EventBinding>(false))
+    for (const platform::EventBinding::Binding& entry : binding->bindings())
+      if (entry.event == "onClick" && entry.call == call)
+        if (auto* button = binding->node()->GetComponent<platform::Button>();
+            button != nullptr && button->IsInteractable())
+          return button;
+  return nullptr;
+}
+
+bool Press(platform::SceneNode* root, const std::string& call) {
+  platform::Button* button = BoundButton(root, call);
+  return button != nullptr && button->Click();
+}
 
 // One reward with its kind and grade, as the Dragon and Dokkebe runs list them.
 std::string RewardLine(const Item::RewardItemData& reward) {
@@ -209,10 +250,14 @@ class ModeRuns {
   void PlayDokkebe(HeroData& hero) {
     const char* tag = "dokkebe";
     auto* record = dynamic_cast<DokkebeModeClearData*>(hero.modeProgress.GetClearData(MapType::Dokkebe));
-    const size_t seen = LogCount(kDokkebeLog);
+    HoldTickets(tag, DokkebeDungeon::TICKET_TYPE, 1, "");
     const int64_t ticketsBefore = hero.wealth.Get(DokkebeDungeon::TICKET_TYPE);
-    Print(tag, core::Format("tickets {0}; entering floor {1} as the lobby would", ticketsBefore, kDokkebeFloor));
-    DokkebeDungeon* cave = Enter<DokkebeDungeon>(tag, MapType::Dokkebe, kDokkebeFloor);
+    Print(tag, core::Format("tickets {0}; entering floor {1} by its lobby", ticketsBefore, kDokkebeFloor));
+    if (!EnterByLobby<DokkebeDungeonWindow>(tag, "OnClickDokke", MapDifficulty::Normal, kDokkebeFloor, kDokkebeLog))
+      return;
+    // Counted once the entry's own log is in.
+    const size_t seen = LogCount(kDokkebeLog);
+    DokkebeDungeon* cave = AwaitWorld<DokkebeDungeon>(tag, "the mode did not load");
     if (cave == nullptr || record == nullptr || cave->MapData() == nullptr) return;
     Print(tag, core::Format("{0}: clear at {1} kills in {2} s", cave->MapData()->GetMapName(), cave->MapData()->monster_max,
                             DokkebeDungeon::LIMIT_TIME));
@@ -265,8 +310,11 @@ class ModeRuns {
     const char* tag = "chaos";
     HeroData* hero = user_.CurrentHero();
     ModeClearData* record = hero != nullptr ? hero->modeProgress.GetClearData(MapType::Chaos) : nullptr;
-    if (record == nullptr || !EnterWithTicket(tag, MapType::Chaos, kChaosMapId, run)) return;
+    if (record == nullptr) return;
+    HoldTickets(tag, ChaosDungeon::TICKET_TYPE, 1, core::Format("run {0}: ", run));
     const int64_t ticketsBefore = hero->wealth.Get(ChaosDungeon::TICKET_TYPE);
+    Print(tag, core::Format("run {0}: tickets {1}; entering the mode by its lobby", run, ticketsBefore));
+    if (!EnterByLobby<ChaosDungeonWindow>(tag, "OnClickChaos", MapDifficulty::Nightmare, kChaosLevel, kChaosLog)) return;
     ChaosDungeon* tower = AwaitWorld<ChaosDungeon>(tag, "the Chaos tower did not load");
     if (tower == nullptr) return;
     const ChaosMapInfo* floor = tower->ChaosMap();
@@ -316,8 +364,11 @@ class ModeRuns {
     HeroData* hero = user_.CurrentHero();
     auto* record = hero != nullptr ? dynamic_cast<CowModeClearData*>(hero->modeProgress.GetClearData(MapType::Cow))
                                    : nullptr;
-    if (record == nullptr || !EnterWithTicket(tag, MapType::Cow, kCowMapId, run)) return;
+    if (record == nullptr) return;
+    HoldTickets(tag, CowDungeon::TICKET_TYPE, 1, core::Format("run {0}: ", run));
     const int64_t ticketsBefore = hero->wealth.Get(CowDungeon::TICKET_TYPE);
+    Print(tag, core::Format("run {0}: tickets {1}; entering the mode by its lobby", run, ticketsBefore));
+    if (!EnterByLobby<CowDungeonWindow>(tag, "OnClickCow", MapDifficulty::Normal, kCowLevel, kCowLog)) return;
     CowDungeon* ranch = AwaitWorld<CowDungeon>(tag, "the Cow ranch did not load");
     if (ranch == nullptr) return;
     Print(tag, core::Format("{0}: {1} monsters in waves of up to 30; {2} s", ranch->CowMap()->GetMapName(),
@@ -360,6 +411,80 @@ class ModeRuns {
     PrintLog(tag, kCowLog, logsBefore);
     Leave<CowDungeon>(tag);
   }
+
+  // The Chaos lobby's sweep of the best floor cleared on the record's tab, holding three tickets.
+  void SweepChaos() {
+    const char* tag = "chaos";
+    HoldTickets(tag, ChaosDungeon::TICKET_TYPE, kChaosSweepTickets, "sweep: ");
+    auto* lobby = OpenLobby<ChaosDungeonWindow>(tag, "OnClickChaos");
+    if (lobby == nullptr) return;
+    const size_t logsBefore = LogCount(kChaosLog);
+    auto* window = Sweep<ChaosDungeonWindow, ChaosQuickClearWindow>(tag, *lobby);
+    if (const ChaosResultData* result = lobby->QuickClearResult(); result != nullptr && result->map != nullptr) {
+      PrintPlay(tag, "sweep",
+                core::Format("record: {0} x{1}; rewards: {2}", result->map->GetMapName(), result->clearCount,
+                             result->rewards != nullptr ? RewardNames(*result->rewards) : "nothing"));
+    }
+    if (window != nullptr)
+      PrintPlay(tag, "sweep",
+                core::Format("the sweep window shows \"{0}\" on {1}", TextOf(window->clearCountLabel),
+                             TextOf(window->mapNameLabel)));
+    if (lobby->QuickClearResult() != nullptr) FinishSweep(tag, window, kChaosLog, logsBefore);
+    CloseByButton(lobby);
+  }
+
+  // The Cow lobby's sweep of its best experience run: the experience granted at once, with the
+  // level-up's toast.
+  void SweepCow() {
+    const char* tag = "cow";
+    HoldTickets(tag, CowDungeon::TICKET_TYPE, 1, "sweep: ");
+    auto* lobby = OpenLobby<CowDungeonWindow>(tag, "OnClickCow");
+    if (lobby == nullptr) return;
+    HeroData* hero = user_.CurrentHero();
+    const int32_t levelBefore = hero->level;
+    const size_t logsBefore = LogCount(kCowLog);
+    if (const auto& best = lobby->ExpRecord())
+      PrintPlay(tag, "sweep",
+                core::Format("best run: floor {0}, {1} kills, {2} s left", best->level, best->killCount, best->remainTime));
+    auto* window = Sweep<CowDungeonWindow, CowQuickClearWindow>(tag, *lobby);
+    if (const CowResultData* result = lobby->QuickClearResult()) {
+      PrintPlay(tag, "sweep",
+                core::Format("record: x{0}: {1} exp + {2} time bonus ({3}%) at {4}% = {5} exp; level {6} -> {7}{8}",
+                             result->clearCount, result->expBase, result->expTimeBonus, result->timeBonusPercent,
+                             core::Format("{0:0.##}", result->statBonusPercent), result->expTotal, levelBefore,
+                             hero->level, result->isLevelUp ? " (level-up)" : ""));
+      PrintPlay(tag, "sweep", core::Format("toast \"{0}\"", LastToast()));
+    }
+    if (window != nullptr)
+      PrintPlay(tag, "sweep",
+                core::Format("the sweep window shows \"{0}\": {1} exp in all", TextOf(window->clearCountLabel),
+                             TextOf(window->expTotalLabel)));
+    if (lobby->QuickClearResult() != nullptr) FinishSweep(tag, window, kCowLog, logsBefore);
+    CloseByButton(lobby);
+  }
+
+  // The Dokkebe lobby's sweep of the best floor: its kills drawn from the floor's expected drops.
+  void SweepDokkebe() {
+    const char* tag = "dokkebe";
+    HoldTickets(tag, DokkebeDungeon::TICKET_TYPE, 1, "sweep: ");
+    auto* lobby = OpenLobby<DokkebeDungeonWindow>(tag, "OnClickDokke");
+    if (lobby == nullptr) return;
+    const size_t logsBefore = LogCount(kDokkebeLog);
+    auto* window = Sweep<DokkebeDungeonWindow, DokkebeQuickClearWindow>(tag, *lobby);
+    if (const ZELRA::Dokkebe::DokkebeResultData* result = lobby->QuickClearResult()) {
+      PrintPlay(tag, "sweep",
+                core::Format("record: {0} x{1}, {2} kills", result->map != nullptr ? result->map->GetMapName() : "?",
+                             result->clearCount, result->killCount));
+      for (const Item::RewardItemData& reward : lobby->SweepRewards()) PrintPlay(tag, "sweep", "reward " + RewardLine(reward));
+    }
+    if (window != nullptr)
+      PrintPlay(tag, "sweep", core::Format("the sweep window shows \"{0}\"", TextOf(window->clearCountLabel)));
+    if (lobby->QuickClearResult() != nullptr) FinishSweep(tag, window, kDokkebeLog, logsBefore);
+    CloseByButton(lobby);
+  }
+
+  // The hub closed by its button once the plays through it are done.
+  void CloseHub() { CloseByButton(ActiveWindow<DungeonWindow>()); }
 
  private:
   // From the countdown to the finish: the countdown, each kill with its gold, each boss hit's gold.
@@ -482,20 +607,162 @@ class ModeRuns {
     return AwaitWorld<TWorld>(tag, "the mode did not load");
   }
 
-  // The lobby lets no one in without a ticket: a player would buy one first (a later run on the same
-  // data folder has spent the sample's tickets).
-  bool EnterWithTicket(const char* tag, MapType type, int mapId, int run) {
-    BattleScene* field = SceneToEnterFrom(tag);
-    if (field == nullptr) return false;
+  // The lobbies let no one in and sweep nothing without a ticket: a player would buy them first (a
+  // later run on the same data folder has spent the sample's tickets).
+  void HoldTickets(const char* tag, GoodsType ticket, int64_t want, const std::string& run) {
     HeroData* hero = user_.CurrentHero();
-    const GoodsType ticket = type == MapType::Chaos ? ChaosDungeon::TICKET_TYPE : CowDungeon::TICKET_TYPE;
-    if (hero->wealth.Get(ticket) <= 0) {
-      hero->wealth.Add(ticket, 1);
-      NetworkManager::Instance()->AddSaveDataType({ticket});
-      Print(tag, core::Format("run {0}: no ticket left; one granted, standing in for the shop", run));
+    const int64_t held = hero->wealth.Get(ticket);
+    if (held >= want) return;
+    hero->wealth.Add(ticket, want - held);
+    NetworkManager::Instance()->AddSaveDataType({ticket});
+    Print(tag, core::Format("{0}tickets {1} -> {2}: granted, standing in for the shop", run, held, want));
+  }
+
+  // The mode's lobby as a player opens it: the bottom bar's Dungeon toggle opens the hub (unless it
+  // is open already), whose button bound to `hubCall` opens the lobby. None, with why, when one of
+  // them does not open.
+  template <class TLobby>
+  TLobby* OpenLobby(const char* tag, const char* hubCall) {
+    if (SceneToEnterFrom(tag) == nullptr) return nullptr;
+    DungeonWindow* hub = ActiveWindow<DungeonWindow>();
+    if (hub == nullptr) {
+      OpenBottomWindow<DungeonWindow>(UI::Battle::BottomWindow::WindowType::Dungeon, step_);
+      StepUntil(step_, [&] { return (hub = ActiveWindow<DungeonWindow>()) != nullptr; }, kBottomWindowFrames);
+      PrintPlay(tag, "lobby",
+                hub != nullptr ? "the bottom bar's Dungeon toggle opened the dungeon hub" : "the Dungeon toggle opened no hub");
+      if (hub == nullptr) return nullptr;
     }
-    Print(tag, core::Format("run {0}: tickets {1}; entering the mode as the lobby would", run, hero->wealth.Get(ticket)));
-    return EnterFrom(*field, tag, type, mapId);
+    TLobby* lobby = nullptr;
+    if (!Press(hub->node(), hubCall) ||
+        !StepUntil(step_, [&] { return (lobby = ActiveWindow<TLobby>()) != nullptr; }, kBottomWindowFrames)) {
+      PrintPlay(tag, "lobby", core::Format("the hub's {0} button opened no lobby {1}", hubCall, LastToast()));
+      return nullptr;
+    }
+    PrintPlay(tag, "lobby",
+              core::Format("opened by the hub's {0}: tab {1}, level {2} ({3}); tickets {4}", hubCall,
+                           platform::EnumToString(lobby->CurrentDifficult()), lobby->CurrentLevel(), Selected(*lobby),
+                           user_.CurrentHero()->wealth.Get(lobby->TicketType())));
+    return lobby;
+  }
+
+  template <class TLobby>
+  static std::string Selected(const TLobby& lobby) {
+    return lobby.SelectMapInfo() != nullptr ? lobby.SelectMapInfo()->GetMapName() : std::string("nothing selected");
+  }
+
+  // The difficulty's tab tapped, then the level list's Next or Prev until the level is selected;
+  // whether it is.
+  template <class TLobby>
+  bool Select(const char* tag, TLobby& lobby, MapDifficulty difficulty, int32_t level) {
+    std::string how;
+    if (lobby.CurrentDifficult() != difficulty) {
+      platform::Toggle* tab = lobby.DifficultyToggle(difficulty);
+      if (tab != nullptr) tab->Click();
+      step_();
+      how = core::Format("the {0} tab", platform::EnumToString(difficulty));
+    }
+    int presses = 0;
+    for (int i = 0; i < 20 && lobby.CurrentLevel() != level; ++i) {
+      const int32_t before = lobby.CurrentLevel();
+      const char* call = before < level ? "OnClickNext" : "OnClickPrev";
+      if (!Press(lobby.node(), call)) break;
+      step_();
+      ++presses;
+      if (lobby.CurrentLevel() == before) break;
+    }
+    if (presses > 0) how += core::Format("{0}{1} presses of the list's arrows", how.empty() ? "" : " and ", presses);
+    const bool chosen = lobby.SelectMapInfo() != nullptr && lobby.CurrentDifficult() == difficulty &&
+                        lobby.CurrentLevel() == level;
+    PrintPlay(tag, "lobby",
+              core::Format("{0} chose {1} {2}: {3}", how.empty() ? "the record" : how,
+                           platform::EnumToString(lobby.CurrentDifficult()), lobby.CurrentLevel(), Selected(lobby)));
+    return chosen;
+  }
+
+  // The level entered by the lobby's Enter button: its entry log read back from the game server.
+  template <class TLobby>
+  bool EnterByLobby(const char* tag, const char* hubCall, MapDifficulty difficulty, int32_t level, const char* logTitle) {
+    TLobby* lobby = OpenLobby<TLobby>(tag, hubCall);
+    if (lobby == nullptr || !Select(tag, *lobby, difficulty, level)) return false;
+    const size_t logsBefore = LogCount(logTitle);
+    if (!Press(lobby->node(), "OnClickEnter")) {
+      PrintPlay(tag, "lobby", "no Enter button to press");
+      return false;
+    }
+    const std::string log = LogLine(logTitle, logsBefore);
+    PrintPlay(tag, "lobby", "Enter pressed; " + (log.empty() ? std::string("no entry log reached the server") : log));
+    return true;
+  }
+
+  // A sweep as a player makes it: the lobby's count-10 toggle, its sweep button and the dialog's
+  // confirm; the tickets taken, the spinner up until the lobby's cool time after the request, then
+  // the mode's sweep window. None, with why, when the lobby refuses.
+  template <class TLobby, class TWindow>
+  TWindow* Sweep(const char* tag, TLobby& lobby) {
+    platform::Toggle* ten = nullptr;
+    for (size_t i = 0; i < lobby.quickClearCount.size() && i < lobby.quickClearCountToggles.size(); ++i)
+      if (lobby.quickClearCount[i] == 10) ten = lobby.quickClearCountToggles[i];
+    if (ten == nullptr) {
+      PrintPlay(tag, "sweep", "no count-10 toggle");
+      return nullptr;
+    }
+    if (!ten->isOn()) ten->Click();
+    HeroData* hero = user_.CurrentHero();
+    const int64_t before = hero->wealth.Get(lobby.TicketType());
+    UICommonPopup* confirm = nullptr;
+    if (!Press(lobby.node(), "OnClickQuickClear") ||
+        !StepUntil(step_, [&] { return (confirm = lobby.QuickClearConfirmPopup()) != nullptr && confirm->IsActive(); },
+                   kBottomWindowFrames)) {
+      PrintPlay(tag, "sweep", core::Format("refused with {0} tickets: \"{1}\"", before, LastToast()));
+      return nullptr;
+    }
+    PrintPlay(tag, "sweep",
+              core::Format("the 10 toggle with {0} tickets held: the dialog asks to sweep level {1} {2} times", before,
+                           lobby.QuickClearLevel(), lobby.QuickClearCountValue()));
+    if (confirm->OkButton() == nullptr || !confirm->OkButton()->Click()) {
+      PrintPlay(tag, "sweep", "the dialog has no confirm button");
+      return nullptr;
+    }
+    const int64_t after = hero->wealth.Get(lobby.TicketType());
+    const int64_t requested = lobby.QuickClearRequestTime();
+    PrintPlay(tag, "sweep",
+              core::Format("confirmed: {0} tickets taken, {1} -> {2}; the spinner is {3}", before - after, before, after,
+                           UI::ServerWaitWindow::IsShow() && lobby.QuickClearLockUIId() >= 1 ? "up" : "not up"));
+    // The spinner closes on the game's clock: at most the cool time and the save's answer away.
+    int64_t lastUp = requested;
+    StepUntil(
+        step_,
+        [&] {
+          if (lobby.QuickClearLockUIId() >= 1) lastUp = NetworkManager::ServerTime();
+          return lobby.QuickClearLockUIId() < 1;
+        },
+        60 * 60);
+    PrintPlay(tag, "sweep",
+              core::Format("the spinner was up until {0} s after the request and closed at {1} s",
+                           lastUp - requested, NetworkManager::ServerTime() - requested));
+    TWindow* window = nullptr;
+    if (!StepUntil(step_, [&] { return (window = ActiveWindow<TWindow>()) != nullptr; }, kBottomWindowFrames))
+      PrintPlay(tag, "sweep", "no sweep window opened");
+    return window;
+  }
+
+  // The sweep window closed by its button, then its game log read back from the game server.
+  template <class TWindow>
+  void FinishSweep(const char* tag, TWindow* window, const char* logTitle, size_t logsBefore) {
+    if (window != nullptr) {
+      Press(window->node(), "OnClickClose");
+      StepUntil(step_, [] { return WindowGone<TWindow>(); }, kBottomWindowFrames);
+    }
+    const std::string log = LogLine(logTitle, logsBefore);
+    PrintPlay(tag, "sweep", log.empty() ? std::string("no sweep log reached the server") : log);
+  }
+
+  // A lobby or the hub closed by its close button.
+  template <class TWindow>
+  void CloseByButton(TWindow* window) {
+    if (window == nullptr) return;
+    Press(window->node(), "OnClickClose");
+    StepUntil(step_, [] { return WindowGone<TWindow>(); }, kBottomWindowFrames);
   }
 
   // Standing in for the result (or failure) window's exit.
@@ -568,21 +835,24 @@ class ModeRuns {
     return count;
   }
 
-  // The mode's newest game log once the loopback server has stored more than `before` of them;
-  // whether one was printed.
-  bool PrintLog(const char* tag, const std::string& title, size_t before) {
-    if (!storedLogs_) return false;
+  // The mode's newest game log once the loopback server has stored more than `before` of them, as
+  // "game log "<title>" <sub-text> <records>"; empty when none came.
+  std::string LogLine(const std::string& title, size_t before) {
+    if (!storedLogs_) return "";
     nlohmann::ordered_json last;
     if (StepUntil(step_, [&] { return LogCount(title) > before; }))
       for (const auto& body : storedLogs_())
         if (body.value("content", std::string()) == title) last = body;
-    if (last.is_null()) {
-      Print(tag, "no game log of the mode reached the server");
-      return false;
-    }
-    Print(tag, core::Format("game log \"{0}\" {1} {2}", last.value("content", std::string()),
-                            last.value("subcontent", std::string()), last.contains("record") ? last["record"].dump() : "[]"));
-    return true;
+    if (last.is_null()) return "";
+    return core::Format("game log \"{0}\" {1} {2}", last.value("content", std::string()),
+                        last.value("subcontent", std::string()), last.contains("record") ? last["record"].dump() : "[]");
+  }
+
+  // That log printed under the mode's tag; whether one came.
+  bool PrintLog(const char* tag, const std::string& title, size_t before) {
+    const std::string line = LogLine(title, before);
+    Print(tag, line.empty() ? std::string("no game log of the mode reached the server") : line);
+    return !line.empty();
   }
 
   UserData& user_;
@@ -613,6 +883,7 @@ void RunDragonDokkebePlay(UserData& user, std::function<void()> step,
   ModeRuns runs(user, std::move(step), std::move(storedLogs));
   runs.PlayDragon(*hero);
   runs.PlayDokkebe(*hero);
+  runs.CloseHub();
   GameSceneManager::Instance()->Pause();
 }
 
@@ -620,10 +891,14 @@ void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<n
   if (!GameSceneManager::HasInstance() || user.CurrentHero() == nullptr) return;
   GameSceneManager::Instance()->Resume();
   ModeRuns runs(user, std::move(step), std::move(storedLogs));
+  runs.SweepChaos();
+  runs.SweepCow();
+  runs.SweepDokkebe();
   runs.PlayChaos(1);
   runs.PlayChaos(2);
   runs.PlayCow(1, true);
   runs.PlayCow(2, false);
+  runs.CloseHub();
   GameSceneManager::Instance()->Pause();
 }
 

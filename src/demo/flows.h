@@ -48,6 +48,10 @@ class LoginPlay {
  private:
   void Print(const std::string& line);
   void ReportLogin(const MainScene& scene);
+  // A new account meets the character creation after the sign-in: a selector stepped, an outfit
+  // previewed, the name typed and the creation confirmed; then the account read back.
+  void StepCreation();
+  void ReportCreation();
 
   std::string lines_;
   bool cachedKnown_ = false;
@@ -60,6 +64,10 @@ class LoginPlay {
   bool loginDone_ = false;
   bool newAccount_ = false;
   bool finished_ = false;
+  // 0: not met, 1: the window filled in and created, 2: the confirmation answered.
+  int creationStage_ = 0;
+  bool creationWatched_ = false;
+  bool creationReported_ = false;
 };
 
 // opening_play.cpp
@@ -81,9 +89,12 @@ void RunUIHelpersPlay(UserData& user);
 std::string BuffTimeReport(const UserData& user);
 
 // shop_and_ads.cpp
-// Purchases of each price type and two weapon summons, run over the following frames; it prints
-// what happened when it ends. A handle that runs nothing when there is no player or manager.
-platform::RoutineHandle RunShopPlay(UserData& user);
+// Purchases and weapon summons through the shop and summon windows, opened from the bottom bar and
+// a shortcut, printed as they happen, then the shop and summon game logs that the server keeps
+// (storedLogs gives the bodies it has stored). Nothing without a player or the window manager.
+// `step` runs one frame.
+void RunShopPlay(UserData& user, const std::function<void()>& step,
+                 const std::function<nlohmann::ordered_json()>& storedLogs);
 // The loopback time server of the run: its port (0: none) and how to set the time it answers.
 struct TimeServerLink {
   uint16_t port = 0;
@@ -287,5 +298,12 @@ void RunTransferWindowPlay(UserData& user, const std::function<void()>& step, co
 void RunSwitchWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 void RunConvertWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
 void RunPromotionWindowPlay(UserData& user, const std::function<void()>& step, const std::function<nlohmann::ordered_json()>& storedLogs);
+
+// costume_play.cpp
+// After the growth windows: the costume window opened by the top menu's Costume button, the hair
+// changed in the hair shop for its price, then in the dressing room, filtered to owned Leather, a
+// cloth worn; the looks, gems, room record and game logs printed. The same step and stored logs.
+void RunCostumePlay(UserData& user, const std::function<void()>& step,
+                    const std::function<nlohmann::ordered_json()>& storedLogs);
 
 }  // namespace demo

@@ -16,15 +16,12 @@
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/ui_top_menu_button.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
-#include "ui/windows/inventory/inventory_window.h"
 
 namespace demo {
 
 namespace {
 
 constexpr int kWindowFrameLimit = 60;
-
-InventoryWIndow* OpenedInventory() { return UI::UIManager::Instance()->GetActiveWidget<InventoryWIndow>(); }
 
 }  // namespace
 
@@ -94,17 +91,17 @@ bool ClickAt(platform::SceneNode* root, const char* path) {
   return true;
 }
 
-InventoryWIndow* OpenInventoryByTab(const std::function<void()>& step) {
-  if (!UI::UIManager::HasInstance()) return nullptr;
+bool PressBottomToggle(UI::Battle::BottomWindow::WindowType type) {
+  if (!UI::UIManager::HasInstance()) return false;
   auto* menu = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();
-  if (menu == nullptr) return nullptr;
+  if (menu == nullptr) return false;
   for (platform::Toggle* toggle : menu->MainToggles()) {
     const BattleBottomWidget::ToggleInfo* info = menu->FindToggleInfo(toggle);
-    if (info == nullptr || info->windowType != BattleBottomWidget::WindowType::Inventory) continue;
+    if (info == nullptr || info->windowType != type) continue;
     if (!toggle->isOn()) toggle->Click();
+    return true;
   }
-  for (int i = 0; i < kWindowFrameLimit && OpenedInventory() == nullptr; ++i) step();
-  return OpenedInventory();
+  return false;
 }
 
 bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step) {
@@ -120,10 +117,9 @@ bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step) {
   return button != nullptr && button->Click();
 }
 
-void CloseInventoryByButton(InventoryWIndow& window, const std::function<void()>& step) {
-  if (auto* button = UI::FindPart<platform::Button>(window.node(), "btnClose")) button->Click();
-  for (int i = 0; i < kWindowFrameLimit && OpenedInventory() != nullptr; ++i) step();
-  step();
+bool PressCloseButton(platform::SceneNode* window) {
+  auto* button = window != nullptr ? UI::FindPart<platform::Button>(window, "btnClose") : nullptr;
+  return button != nullptr && button->Click();
 }
 
 }  // namespace demo

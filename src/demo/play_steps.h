@@ -12,11 +12,11 @@
 #include "app/scenes/battle_scene.h"
 #include "platform/routine.h"
 #include "platform/scene_node.h"
+#include "ui/framework/bottom_window.h"
 #include "ui/hud/top_window_type.h"
 #include "ui/framework/ui_manager.h"
 
 class GameSceneManager;
-class InventoryWIndow;
 class MapInfo;
 class UserData;
 namespace platform {
@@ -104,14 +104,32 @@ std::string MapName(const MapInfo* row);
 // Clicks the button at the path below root; false when there is none.
 bool ClickAt(platform::SceneNode* root, const char* path);
 
-// The inventory as the player opens it, through the bottom menu's Inventory tab, within 60 frames;
-// none when the menu or the window is not there.
-InventoryWIndow* OpenInventoryByTab(const std::function<void()>& step);
+// Frames a bottom window may take to open or close.
+inline constexpr int kBottomWindowFrames = 60;
+// The bottom menu's toggle of that window type switched on as a player taps it (left as it is when
+// on already); false when the menu or the toggle is not there.
+bool PressBottomToggle(UI::Battle::BottomWindow::WindowType type);
+// The bottom window T as the player opens it, through the bottom menu's toggle of its type, within
+// kBottomWindowFrames frames; none when the menu, the toggle or the window is not there.
+template <class T>
+T* OpenBottomWindow(UI::Battle::BottomWindow::WindowType type, const std::function<void()>& step) {
+  if (!UI::UIManager::HasInstance() || !PressBottomToggle(type)) return nullptr;
+  UI::UIManager* ui = UI::UIManager::Instance();
+  for (int i = 0; i < kBottomWindowFrames && ui->GetActiveWidget<T>() == nullptr; ++i) step();
+  return ui->GetActiveWidget<T>();
+}
 // The top menu's button of that type pressed, as a player taps it, unfolding the menu first when it
 // is folded; false when the menu or the button is not on screen.
 bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step);
-// Its close button pressed, and frames run until it has closed.
-void CloseInventoryByButton(InventoryWIndow& window, const std::function<void()>& step);
+// Presses the window's close button ("btnClose"); false without one.
+bool PressCloseButton(platform::SceneNode* window);
+// Its close button pressed, and frames run until the window manager no longer lists a T.
+template <class T>
+void CloseBottomWindowByButton(T& window, const std::function<void()>& step) {
+  PressCloseButton(window.node());
+  for (int i = 0; i < kBottomWindowFrames && UI::UIManager::Instance()->GetActiveWidget<T>() != nullptr; ++i) step();
+  step();
+}
 
 // The opening play's parts that the item flows' files hold, in the order it runs them.
 // The growth windows' purse and the two swords they work on; the actions go through the windows

@@ -1,7 +1,7 @@
-// What the player buys and spends once the boot's answers are in: the shop's purchases of each
-// price type and two weapon summons; the rewarded videos through the shop's ad row, with the
+// What the player buys and spends once the boot's answers are in: purchases and weapon summons
+// through the shop and summon windows; the rewarded videos through the shop's ad row, with the
 // analytics start-up, the network time and the developer console beside them; and the spend
-// confirmation as a window uses it. Each prints its lines once it is over.
+// confirmation as a window uses it. The shop play prints as it goes, the others once they are over.
 #include "demo/flows.h"
 
 #include <cinttypes>
@@ -12,20 +12,22 @@
 #include <vector>
 
 #include "app/scenes/game_scene_manager.h"
+#include "core/game_event_new_mark.h"
 #include "data/event_group_data.h"
 #include "data/shop_data.h"
+#include "data/shop_type.h"
 #include "data/summon_manager.h"
 #include "data/table_manager.h"
 #include "data/zelra_event_type.h"
 #include "demo/play_steps.h"
 #include "model/items/goods_type.h"
-#include "model/items/item_table.h"
+#include "model/items/item_type.h"
 #include "model/items/purchase_manager.h"
+#include "model/items/reward_item_data.h"
+#include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "model/player/wealth.h"
 #include "net/developer_options.h"
-#include "net/log_define.h"
-#include "net/log_single_ton.h"
 #include "net/mediation_ads_manager.h"
 #include "net/movie_ads_manager.h"
 #include "net/network_manager.h"
@@ -35,7 +37,7 @@
 #include "platform/engine.h"
 #include "platform/enum_names.h"
 #include "platform/input.h"
-#include "platform/routine.h"
+#include "platform/object.h"
 #include "platform/scene_node.h"
 #include "platform/services/ad_stand_in_host.h"
 #include "platform/services/analytics.h"
@@ -45,13 +47,30 @@
 #include "platform/services/placement_ads.h"
 #include "platform/ticks.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_binding.h"
 #include "platform/ui/label.h"
+#include "platform/ui/toggle.h"
 #include "ui/framework/spend_list_info.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_consume_confirm_popup.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_wealth_cost.h"
+#include "ui/hud/new_mark_type.h"
+#include "ui/hud/ui_shortcut.h"
+#include "ui/hud/ui_wealth.h"
+#include "ui/windows/shop/buy_item_popup.h"
+#include "ui/windows/shop/shop_window.h"
+#include "ui/windows/shop/summon_page.h"
+#include "ui/windows/shop/summon_result_window.h"
+#include "ui/windows/shop/summon_reward_popup.h"
+#include "ui/windows/shop/summon_window.h"
+#include "ui/windows/shop/ui_shop_item.h"
+#include "ui/windows/shop/ui_shop_page.h"
+#include "ui/windows/shop/ui_summon_button.h"
+#include "ui/windows/shop/ui_summon_group.h"
+#include "ui/windows/shop/ui_summon_list.h"
+#include "ui/windows/shop/ui_summon_list_item.h"
 
 namespace demo {
 
@@ -65,108 +84,414 @@ void Add(std::vector<std::string>& lines, const std::string& line) { lines.empla
 
 }  // namespace
 
-// The shop and the summons: purchases of each price type, then two weapon summons, the second
-// within the two-second spacing. It runs over frames (the video, the saves and the summon's save
-// routine answer later) and prints everything once it is over, so the output does not depend on
-// when the answers came.
+// The shop and the summons as the player goes through their windows: the bottom bar's Shop toggle
+// opens the shop, whose Normal tab's cells buy the daily gold row until it is sold out, the gold
+// video row (its video watched) and the free gold row; the "Gem" shortcut opens the shop again on
+// its Gem tab, a moment later, where the small gem pack is bought in the store. The Summon toggle
+// then summons weapons with the 12 tickets held, reveals the cards frame by frame, lets the auto
+// summon repeat twice and stops it, and claims the weapons' fixed reward. The badges, limits,
+// balances and cards are printed as they come, the shop and summon game logs as the loopback game
+// server keeps them.
 namespace {
 
-// Sample shop rows: weapon tickets for gold, the free daily gems, the daily gold and the small gem
-// pack bought in the store; the gold video is kAdRow.
-constexpr int32_t kGoldRow = 41;
-constexpr int32_t kFreeRow = 25;
+// Sample shop rows: the free daily gold, the daily gold for 50 gold, and the small gem pack of the
+// Gem tab bought in the store; the gold video is kAdRow.
+constexpr int32_t kFreeRow = 1;
 constexpr int32_t kDailyRow = 42;
 constexpr int32_t kCashRow = 11;
-// Enough gold for the gold and daily rows.
+// Enough gold for the daily row.
 constexpr int64_t kShopGold = 1000;
+// The tab index of a shop type.
+constexpr int TabOf(ShopType type) { return static_cast<int>(type) - 1; }
+// Frames a window step may take before the play gives up on it (a minute of frames).
+constexpr int kStepFrames = 3600;
+// How many times the auto summon repeats before the play stops it.
+constexpr int kAutoRepeats = 2;
+// The summon count the play presses.
+constexpr int32_t kSummonCount = 10;
 
-struct ShopPlay {
-  std::vector<std::string> lines;
-  std::vector<std::string> logs;
-};
+using WindowType = UI::Battle::BottomWindow::WindowType;
 
-// The goods and experience records; the records of granted items follow the random rolls.
-bool Shown(const LogGoodsData& record) {
-  if (record.code.ends_with("_EXP")) return true;
-  for (const GoodsType goods : {GoodsType::Gold, GoodsType::Gem, GoodsType::TicketWeapon, GoodsType::Mileage})
-    if (record.code == LogDefine::Log_Goods(goods) || record.code == LogDefine::Log_Goods(ItemTable::GetGoodsNameKey(goods)))
-      return true;
-  return false;
-}
+void Print(const std::string& line) { std::printf("play: %s\n", line.c_str()); }
+// What the full-screen picture of a video shows (the ads play's, below).
+std::string ScreenText();
 
 std::string Balances(const Wealth& wealth) {
   return "gold " + std::to_string(wealth.Get(GoodsType::Gold)) + ", gems " + std::to_string(wealth.Get(GoodsType::Gem)) +
          ", weapon tickets " + std::to_string(wealth.Get(GoodsType::TicketWeapon));
 }
 
-platform::Routine PlayShop(UserData* user, std::shared_ptr<ShopPlay> play) {
-  HeroData& hero = *user->CurrentHero();
-  Game::Shop::PurchaseManager* shop = Game::Shop::PurchaseManager::Instance();
-  const ShopDataTable* rows = TableManager::Instance()->GetTable<ShopDataTable>();
-  if (shop == nullptr || rows == nullptr) co_return;
+std::string Badges() {
+  const GameEventNewMark* marks = UI::UIManager::Instance()->newMarkEvent;
+  const auto lit = [marks](NewMarkType type) { return marks != nullptr && marks->IsNew(type) ? "on" : "off"; };
+  return std::string("badges BottomShop ") + lit(NewMarkType::BottomShop) + ", BottomSummon " +
+         lit(NewMarkType::BottomSummon);
+}
 
-  const auto buy = [&](int32_t id) -> platform::Routine {
-    const ShopData* row = rows->GetValue(id);
-    if (row == nullptr) co_return;
-    auto outcome = std::make_shared<int>(-1);
-    shop->Purchase(*row, 1, [outcome](const ShopData&, bool ok) { *outcome = ok ? 1 : 0; });
-    // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
-    const platform::WaitUntil untilDone{[outcome] { return *outcome >= 0; }};
-    co_await untilDone;
-    Add(play->lines, "shop: " + row->name + " (" + platform::EnumToString(row->priceType) + ") " +
-                         (*outcome == 1 ? "bought" : "refused") + ", count " +
-                         std::to_string(hero.purchaseInfo.GetPurchaseCount(row->shopType, id)) + "; " +
-                         Balances(hero.wealth));
-  };
+// The manual clock's time (the windows' routines wait on it); the windows' updates run on the
+// game time the scenes simulate.
+double ClockSeconds() {
+  platform::Engine* engine = platform::Engine::Current();
+  return engine != nullptr ? engine->clock().timeAsDouble() : 0.0;
+}
 
-  hero.wealth.Set(GoodsType::Gold, kShopGold);
-  Add(play->lines, "shop: purse " + Balances(hero.wealth));
-  for (int i = 0; i < 5; ++i) co_await buy(kGoldRow);
-  co_await buy(kFreeRow);
-  // The daily row until its limit refuses it.
-  for (int i = 0; i < 4; ++i) {
-    const int32_t before = hero.purchaseInfo.GetPurchaseCount(ShopType::Normal, kDailyRow);
-    co_await buy(kDailyRow);
-    if (hero.purchaseInfo.GetPurchaseCount(ShopType::Normal, kDailyRow) == before) break;
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f s", seconds);
+  return text;
+}
+
+bool Shown(const platform::SceneNode* node) { return node != nullptr && node->activeInHierarchy(); }
+
+// The button below root, shown and clickable, whose template binding calls `call` on a click;
+// none otherwise. Found by its binding, so a layout that moves the buttons does not matter.
+platform::Button* BoundButton(platform::SceneNode* root, const std::string& call) {
+  if (root == nullptr) return nullptr;
+  for (platform::EventBinding* binding : root->GetComponentsInChildren<platform::EventBinding>(false))
+    for (const platform::EventBinding::Binding& entry : binding->bindings())
+      if (entry.event == "onClick" && entry.call == call)
+        if (auto* button = binding->node()->GetComponent<platform::Button>();
+            button != nullptr && button->IsInteractable())
+          return button;
+  return nullptr;
+}
+
+bool Press(platform::SceneNode* root, const std::string& call) {
+  platform::Button* button = BoundButton(root, call);
+  return button != nullptr && button->Click();
+}
+
+// The shown cell of a row on the shop's shown page.
+UIShopItem* Cell(const ShopWindow& shop, int32_t id) {
+  UIShopPage* page = shop.ActivePage();
+  if (page == nullptr) return nullptr;
+  for (UIShopItem* cell : page->node()->GetComponentsInChildren<UIShopItem>(false))
+    if (cell->Row() != nullptr && cell->Row()->id == id && cell->node()->activeInHierarchy()) return cell;
+  return nullptr;
+}
+
+// What a cell shows: its limit, its price and marks, and whether its button takes a press.
+std::string CellText(const UIShopItem& cell) {
+  std::string text = Shown(cell.txtRestrictionCount ? cell.txtRestrictionCount->node() : nullptr)
+                         ? "limit " + cell.txtRestrictionCount->text()
+                         : std::string("no limit");
+  if (Shown(cell.objAdIcon)) text += ", ad icon";
+  if (Shown(cell.objFreeIcon)) text += ", free icon";
+  if (cell.txtCashPrice != nullptr && Shown(cell.txtCashPrice->node())) text += ", price " + cell.txtCashPrice->text();
+  if (cell.uiWealthCost != nullptr && Shown(cell.uiWealthCost->node()))
+    text += ", price " + platform::EnumToString(cell.uiWealthCost->wealth) + " " + cell.uiWealthCost->strValue;
+  if (Shown(cell.objComplete)) text += ", sold out";
+  text += Shown(cell.objNotiBadge) ? ", red dot" : ", no red dot";
+  text += cell.btnSelect != nullptr && cell.btnSelect->IsInteractable() ? "" : ", button off";
+  return text;
+}
+
+std::string PopupText(const BuyItemPopup& popup) {
+  std::string text = "popup \"" + TextOf(popup.txtName) + "\" x" + std::to_string(popup.PurchaseCount());
+  const UIWealthCost* price = popup.uiWealthCost;
+  if (price != nullptr && Shown(price->node()))
+    text += " for " + platform::EnumToString(price->wealth) + " " + price->strValue;
+  if (popup.txtCashPrice != nullptr && Shown(popup.txtCashPrice->node())) text += " for " + popup.txtCashPrice->text();
+  if (Shown(popup.objFreeIcon)) text += ", free";
+  text += Shown(popup.objFrameInfo) ? ", info \"" + TextOf(popup.txtInfo) + "\"" : ", no info";
+  return text;
+}
+
+// One press of a row's cell as a player taps it: an ad row buys at once, any other opens the buy
+// popup, whose purchase button is pressed; frames run until the cell's purchase is over. Prints
+// what the press met.
+void BuyThroughCell(HeroData& hero, const ShopWindow& shop, int32_t id, const std::string& what,
+                    const std::function<void()>& step) {
+  UIShopItem* found = Cell(shop, id);
+  if (found == nullptr) {
+    Print("shop: " + what + ": the page shows no cell of row " + std::to_string(id));
+    return;
   }
-  co_await buy(kAdRow);
+  const std::string name = found->Row()->name;
+  const ShopType shopType = found->Row()->shopType;
+  const std::string before = CellText(*found);
+  // Counted before the press: an ad row's video starts within it.
+  const int firstShows = platform::MediationAds::showCount(), secondShows = platform::PlacementAds::showCount();
+  if (found->btnSelect == nullptr || !found->btnSelect->Click()) {
+    Print("shop: " + what + " " + name + " (" + before + "): its button takes no press");
+    return;
+  }
+  const platform::ObjectRef<UIShopItem> cell(found);
+  const auto over = [&cell] { return cell.Get() == nullptr || !cell.Get()->IsPurchasing(); };
+  BuyItemPopup* popup = nullptr;
+  std::string screen;
+  StepUntil(
+      step,
+      [&] {
+        if (screen.empty()) screen = ScreenText();
+        return (popup = ActiveWindow<BuyItemPopup>()) != nullptr || over();
+      },
+      kStepFrames);
+  std::string line = "shop: " + what + " " + name + " (" + before + "): ";
+  if (popup != nullptr) {
+    line += PopupText(*popup) + ", " + (Press(popup->node(), "OnBtnPurchase") ? "confirmed" : "no purchase button");
+    StepUntil(step, [&] { return ActiveWindow<BuyItemPopup>() == nullptr && over(); }, kStepFrames);
+  } else {
+    line += "no popup";
+  }
+  if (platform::MediationAds::showCount() > firstShows) line += ", a video played by the first provider";
+  if (platform::PlacementAds::showCount() > secondShows) line += ", a video played by the second provider";
+  if (!screen.empty()) line += ", the screen showed \"" + screen + "\"";
+  StepUntil(step, [] { return !Game::Shop::PurchaseManager::Instance()->IsPurchasing(); }, kStepFrames);
+  line += "; count " + std::to_string(hero.purchaseInfo.GetPurchaseCount(shopType, id));
+  if (UIShopItem* after = Cell(shop, id)) line += ", the cell shows " + CellText(*after);
+  line += "; toast \"" + LastToast() + "\"; " + Balances(hero.wealth);
+  Print(line);
+}
+
+// The shop's tab `index` switched on as a player taps it; frames run until its page is built.
+void ChooseTab(const ShopWindow& shop, int index, const std::function<void()>& step) {
+  if (index < 0 || index >= static_cast<int>(shop.listToggle.size())) return;
+  platform::Toggle* tab = shop.listToggle[static_cast<size_t>(index)];
+  if (!tab->isOn()) tab->Click();
+  // The page lays its groups out over three frames.
+  for (int i = 0; i < 4; ++i) step();
+}
+
+std::string TabBadges(const ShopWindow& shop) {
+  std::string text;
+  for (size_t i = 0; i < shop.listToggleNotiBadge.size(); ++i)
+    if (Shown(shop.listToggleNotiBadge[i]))
+      text += (text.empty() ? "" : ", ") + platform::EnumToString(static_cast<ShopType>(i + 1));
+  return text.empty() ? "none" : text;
+}
+
+void PlayShopWindow(UserData& user, const std::function<void()>& step) {
+  HeroData& hero = *user.CurrentHero();
+  hero.wealth.Set(GoodsType::Gold, kShopGold);
+  Print("shop: purse " + Balances(hero.wealth) + "; " + Badges());
+  // The sample player watches no ads; this one watches the video of the gold row.
+  const bool adFree = user.info.AdFree;
+  user.info.AdFree = false;
+  ShopWindow* shop = OpenBottomWindow<ShopWindow>(WindowType::Shop, step);
+  if (shop == nullptr) {
+    Print("shop: the bottom bar's Shop toggle opened no window");
+    user.info.AdFree = adFree;
+    return;
+  }
+  ChooseTab(*shop, TabOf(ShopType::Normal), step);
+  Print("shop: the bottom bar's Shop toggle opens the shop on tab " + std::to_string(shop->ActiveShopIndex()) +
+        "; tab red dots: " + TabBadges(*shop));
+  // The daily row until its limit: its button is off once the count reaches it.
+  for (int press = 1; press <= 3; ++press)
+    BuyThroughCell(hero, *shop, kDailyRow, "Daily press " + std::to_string(press), step);
+  MovieAdsManager* ads = MovieAdsManager::Instance();
+  if (ads != nullptr && ads->mediation() != nullptr) {
+    StepUntil(
+        step, [ads] { return ads->mediation()->loadState() == MediationAdsManager::LoadState::Loaded; }, kStepFrames);
+    platform::MediationAds::ScriptShow(platform::AdShowOutcome::Watched);
+  }
+  BuyThroughCell(hero, *shop, kAdRow, "AD", step);
+  BuyThroughCell(hero, *shop, kFreeRow, "Free", step);
+  Print("shop: tab red dots after the purchases: " + TabBadges(*shop));
+  CloseBottomWindowByButton(*shop, step);
+  user.info.AdFree = adFree;
+  Print("shop: closed; " + Badges());
+
+  // The shortcut opens the shop on its first tab and switches to the asked one a moment later.
+  UIShortcut::Shortcut(UIShortcut::ShortcutType::Shop, "Gem");
+  StepUntil(step, [&] { return (shop = OpenWidget<ShopWindow>()) != nullptr && shop->ActivePage() != nullptr; },
+            kBottomWindowFrames);
+  if (shop == nullptr) {
+    Print("shop: the \"Gem\" shortcut opened no window");
+    return;
+  }
+  const int firstTab = shop->ActiveShopIndex();
+  const double opened = ClockSeconds();
+  StepUntil(step, [&] { return shop->ActiveShopIndex() == TabOf(ShopType::Gem); }, kBottomWindowFrames);
+  const double switched = ClockSeconds() - opened;
+  for (int i = 0; i < 4; ++i) step();
+  Print("shop: the \"Gem\" shortcut opens the shop on tab " + std::to_string(firstTab) + ", tab " +
+        std::to_string(shop->ActiveShopIndex()) + " " + Seconds(switched) + " later");
   // The store stand-in declines unless told otherwise: the demo plays a buyer who pays.
   platform::InAppStore::SetAnswer(platform::StorePurchaseResult::Approved);
-  co_await buy(kCashRow);
+  BuyThroughCell(hero, *shop, kCashRow, "Cash", step);
+  CloseBottomWindowByButton(*shop, step);
+}
 
-  SummonManager* summons = SummonManager::Instance();
-  float firstDone = 0.0f;
-  for (int i = 0; i < 2; ++i) {
-    auto done = std::make_shared<bool>(false);
-    summons->SummonItem(
-        ItemType::Weapon, 10,
-        [play, done, &hero](bool ok, ItemType, GoodsType goods, const std::vector<Item::RewardItemData>& items, int count) {
-          // Which weapons came depends on the shared random source, which the battle draws from
-          // frame by frame; the counts do not.
-          int64_t results = 0;
-          for (const Item::RewardItemData& item : items) results += item.count;
-          Add(play->lines, "summon: " + std::string(ok ? "done" : "refused") + ", " + std::to_string(count) +
-                               " weapons paid in " + platform::EnumToString(goods) + ", " + std::to_string(results) +
-                               " results; summon experience " +
-                               std::to_string(hero.wealth.GetSummonShopExp(ItemType::Weapon)) + "; " + Balances(hero.wealth));
-          *done = true;
-        },
-        false);
-    const platform::WaitUntil untilDone{[done] { return *done; }};
-    co_await untilDone;
-    if (i == 1)
-      Add(play->lines, std::string("summon: the second kept the 2 s spacing: ") +
-                           (GameSceneManager::GameTime() - firstDone >= SummonManager::MINIMUM_SUMMON_DELAY ? "yes" : "no"));
-    firstDone = GameSceneManager::GameTime();
+std::string Cards(const SummonResultWindow& window) {
+  std::string text;
+  int rare = 0;
+  if (window.itemScroll != nullptr)
+    for (const UISummonListItem* card : window.itemScroll->Icons()) {
+      const Item::RewardItemData* data = card->Data();
+      if (data == nullptr || !card->node()->activeInHierarchy()) continue;
+      text += (text.empty() ? "" : " ") + std::to_string(data->no) + "x" + std::to_string(data->count);
+      rare += card->IsRare() ? 1 : 0;
+    }
+  return (text.empty() ? std::string("none") : text) + " (" + std::to_string(rare) + " rare)";
+}
+
+// The result window's current summon revealed over the frames; prints its cards and how long it
+// took in game time.
+void Reveal(const HeroData& hero, const platform::ObjectRef<SummonResultWindow>& window, const std::string& what,
+            const std::function<void()>& step) {
+  const float start = GameSceneManager::GameTime();
+  StepUntil(step, [&] { return window.Get() == nullptr || window.Get()->OpenComplete(); }, kStepFrames);
+  const SummonResultWindow* shown = window.Get();
+  if (shown == nullptr || !shown->OpenComplete()) {
+    Print("summon: " + what + ": the cards were not revealed");
+    return;
   }
+  Print("summon: " + what + " revealed in " + Seconds(GameSceneManager::GameTime() - start) + ": " + Cards(*shown) + "; " +
+        Balances(hero.wealth));
+}
 
+UISummonButton* CountButton(const UISummonGroup& group, int32_t count) {
+  for (UISummonButton* button : group.summonButtons)
+    if (button->SummonCount() == count) return button;
+  return nullptr;
+}
+
+std::string ButtonText(const UISummonButton& button) {
+  std::string text = "\"" + TextOf(button.summonLabel) + "\"";
+  if (button.costLabel != nullptr)
+    text += " for " + platform::EnumToString(button.costLabel->wealth) + " " + button.costLabel->strValue;
+  return text;
+}
+
+// The group's button of kSummonCount pressed; the result window once it shows, none when the summon
+// was refused.
+SummonResultWindow* PressSummon(SummonWindow& window, UISummonGroup& group, const std::string& what,
+                                const std::function<void()>& step) {
+  UISummonButton* button = CountButton(group, kSummonCount);
+  auto* press = button != nullptr ? button->GetComponent<platform::Button>() : nullptr;
+  if (press == nullptr) {
+    Print("summon: " + what + ": the group has no button of " + std::to_string(kSummonCount));
+    return nullptr;
+  }
+  const std::string label = ButtonText(*button);
+  const platform::ObjectRef<SummonWindow> owner(&window);
+  press->Click();
+  SummonResultWindow* result = nullptr;
+  StepUntil(
+      step,
+      [&] {
+        result = ActiveWindow<SummonResultWindow>();
+        return result != nullptr || owner.Get() == nullptr || !owner.Get()->IsSummoning();
+      },
+      kStepFrames);
+  Print("summon: " + what + ": the button " + label +
+        (result != nullptr ? std::string(" opens the result window") : " is refused; toast \"" + LastToast() + "\""));
+  return result;
+}
+
+void CloseResult(const platform::ObjectRef<SummonResultWindow>& window, const std::function<void()>& step) {
+  if (window.Get() != nullptr) Press(window.Get()->node(), "OnClickClose");
+  StepUntil(step, [] { return ActiveWindow<SummonResultWindow>() == nullptr; }, kBottomWindowFrames);
+  step();
+}
+
+void SetToggle(platform::Toggle* toggle, bool on) {
+  if (toggle != nullptr && toggle->isOn() != on) toggle->Click();
+}
+
+void PlaySummonWindow(UserData& user, const std::function<void()>& step) {
+  HeroData& hero = *user.CurrentHero();
+  Print("summon: purse " + Balances(hero.wealth) + ", weapon summon experience " +
+        std::to_string(hero.wealth.GetSummonShopExp(ItemType::Weapon)) + "; " + Badges());
+  SummonWindow* window = OpenBottomWindow<SummonWindow>(WindowType::Summon, step);
+  SummonPage* page = window != nullptr ? window->CurrentPage() : nullptr;
+  UISummonGroup* group = page != nullptr ? page->GroupOf(ItemType::Weapon) : nullptr;
+  if (group == nullptr) {
+    Print("summon: the bottom bar's Summon toggle opened no weapon summons");
+    return;
+  }
+  const platform::Label* tickets = group->ticketCountLabel != nullptr ? group->ticketCountLabel->countLabel : nullptr;
+  Print("summon: the bottom bar's Summon toggle opens the " + platform::EnumToString(window->CurrentPageType()) +
+        " page; weapons: tickets " + TextOf(tickets) + ", experience \"" + TextOf(group->summonExpLabel) + "\", red dot " +
+        (Shown(group->redDot) ? "on" : "off"));
+  // The cards are revealed one by one, not skipped; the toggles go back as they were afterwards.
+  const bool autoWas = page->AutoSummon(), skipWas = page->SkipAnimation();
+  SetToggle(page->skipAnimationToggle, false);
+  SetToggle(page->autoSummonToggle, false);
+
+  platform::ObjectRef<SummonResultWindow> result(PressSummon(*window, *group, "first summon", step));
+  Reveal(hero, result, "first summon", step);
+  CloseResult(result, step);
+  // Fewer tickets than the count (of the 12 held and the daily row's): the last ones are summoned.
+  result = platform::ObjectRef<SummonResultWindow>(PressSummon(*window, *group, "second summon", step));
+  Reveal(hero, result, "second summon", step);
+  CloseResult(result, step);
+
+  SetToggle(page->autoSummonToggle, true);
+  result = platform::ObjectRef<SummonResultWindow>(PressSummon(*window, *group, "auto summon", step));
+  Reveal(hero, result, "auto summon", step);
+  for (int repeat = 1; repeat <= kAutoRepeats && result.Get() != nullptr && result.Get()->AutoSummon(); ++repeat) {
+    const float waited = GameSceneManager::GameTime();
+    const float delay = result.Get()->AutoSummonDelay();
+    StepUntil(
+        step,
+        [&] { return result.Get() == nullptr || !result.Get()->OpenComplete() || !result.Get()->AutoSummon(); },
+        kStepFrames);
+    if (result.Get() == nullptr || result.Get()->OpenComplete()) break;
+    Print("summon: auto repeat " + std::to_string(repeat) + " after a delay of " + Seconds(delay) + " (" +
+          Seconds(GameSceneManager::GameTime() - waited) + " with the summon's answer)");
+    Reveal(hero, result, "auto repeat " + std::to_string(repeat), step);
+  }
+  if (result.Get() != nullptr) {
+    const bool stopped = Press(result.Get()->node(), "OnClickStopAutoSummon");
+    step();
+    Print(std::string("summon: the Stop Auto button ") + (stopped ? "pressed" : "not shown") + ": auto summon " +
+          (result.Get() != nullptr && result.Get()->AutoSummon() ? "on" : "off") + "; toast \"" + LastToast() + "\"");
+  }
+  CloseResult(result, step);
+  SetToggle(page->autoSummonToggle, autoWas);
+  SetToggle(page->skipAnimationToggle, skipWas);
+
+  // The fixed reward through the group's reward button and the popup's claim.
+  const int64_t expBefore = hero.wealth.GetSummonShopExp(ItemType::Weapon);
+  Press(group->node(), "OnClickRewardButton");
+  SummonRewardPopup* reward = nullptr;
+  StepUntil(step, [&] { return (reward = ActiveWindow<SummonRewardPopup>()) != nullptr; }, kBottomWindowFrames);
+  if (reward == nullptr) {
+    Print("summon: the reward button opened no popup");
+  } else {
+    const std::string name = TextOf(reward->rewwardItemNameLabel);
+    const bool claimed = Press(reward->node(), "OnClickGetReward");
+    StepUntil(step, [] { return !SummonManager::Instance()->IsSaving(); }, kStepFrames);
+    Print("summon: the reward popup shows \"" + name + "\"; claim " + (claimed ? "pressed" : "not offered") +
+          ": weapon summon experience " + std::to_string(expBefore) + " -> " +
+          std::to_string(hero.wealth.GetSummonShopExp(ItemType::Weapon)) + "; toast \"" + LastToast() + "\"; " +
+          Balances(hero.wealth));
+    if (SummonRewardPopup* open = ActiveWindow<SummonRewardPopup>()) Press(open->node(), "OnClickClose");
+    StepUntil(step, [] { return ActiveWindow<SummonRewardPopup>() == nullptr; }, kBottomWindowFrames);
+  }
+  if (SummonWindow* open = OpenWidget<SummonWindow>()) CloseBottomWindowByButton(*open, step);
+  Print("summon: closed; " + Badges());
+}
+
+}  // namespace
+
+void RunShopPlay(UserData& user, const std::function<void()>& step,
+                 const std::function<nlohmann::ordered_json()>& storedLogs) {
+  if (user.CurrentHero() == nullptr || !UI::UIManager::HasInstance() || SummonManager::Instance() == nullptr ||
+      Game::Shop::PurchaseManager::Instance() == nullptr)
+    return;
+  // Limits and their periods follow the server clock; until the login has told it, the shop
+  // takes the device's.
+  if (NetworkManager::ServerTime() == 0) {
+    if (platform::Engine* engine = platform::Engine::Current())
+      NetworkManager::Instance()->UpdateServerTime(platform::ticks::ToUnixSeconds(engine->clock().UtcNowTicks()));
+    Print("shop: no server time yet, the device clock stands in");
+  }
+  const size_t logsBefore = storedLogs().size();
+  PlayShopWindow(user, step);
+  PlaySummonWindow(user, step);
+
+  HeroData& hero = *user.CurrentHero();
   const auto passEvents = NetworkManager::GetAvailableEvent(ZELRA::Data::ZELRA_EventType::Pass);
-  if (passEvents.empty()) Add(play->lines, "event pass: no pass event runs, nothing advanced");
+  if (passEvents.empty()) std::printf("event pass: no pass event runs, nothing advanced\n");
   for (const auto& [eventId, info] : passEvents) {
     const auto* group = TableManager::Instance()->Get<ZELRA::Data::EventGroupData>(eventId);
     if (group == nullptr) continue;
-    Add(play->lines, "event pass " + std::to_string(group->eventInfo) + " of event " + std::to_string(eventId) + ": progress " +
-                         std::to_string(hero.eventInfo.GetEventPassProgressInfo(eventId, group->eventInfo).ProgressCount()));
+    std::printf("event pass %d of event %d: progress %d\n", group->eventInfo, eventId,
+                static_cast<int>(hero.eventInfo.GetEventPassProgressInfo(eventId, group->eventInfo).ProgressCount()));
   }
   NetworkManager* network = NetworkManager::Instance();
   if (auto saved = network->GetSaveData(SaveType::buy)) {
@@ -174,42 +499,17 @@ platform::Routine PlayShop(UserData* user, std::shared_ptr<ShopPlay> play) {
     for (auto& [shop, entries] : saved->items())
       for (auto& [id, values] : entries.items())
         if (values.is_array() && values.size() >= 2 && id != "empty") values[1] = "<time>";
-    Add(play->lines, "buy " + saved->dump());
+    std::printf("buy %s\n", saved->dump().c_str());
   }
-  if (const auto saved = network->GetSaveData(SaveType::evtProc)) Add(play->lines, "evtProc " + saved->dump());
-
-  for (const std::string& line : play->logs) std::printf("%s\n", line.c_str());
-  for (const std::string& line : play->lines) std::printf("%s\n", line.c_str());
+  if (const auto saved = network->GetSaveData(SaveType::evtProc)) std::printf("evtProc %s\n", saved->dump().c_str());
+  // The game logs the purchases and summons posted, once the server has answered them all.
+  StepUntil(
+      step,
+      [network] { return !network->IsRequestInFlight() && network->QueuedRequestCount() == 0; }, kStepFrames);
+  const nlohmann::ordered_json logs = storedLogs();
+  PrintStoredGameLogs(logs, logsBefore, Game::Shop::PurchaseManager::LOG_TITLE, true);
+  PrintStoredGameLogs(logs, logsBefore, SummonManager::LOG_TITLE, true);
   std::fflush(stdout);
-}
-
-}  // namespace
-
-platform::RoutineHandle RunShopPlay(UserData& user) {
-  SummonManager* summons = SummonManager::Instance();
-  if (summons == nullptr || user.CurrentHero() == nullptr) return {};
-  auto play = std::make_shared<ShopPlay>();
-  // Limits and their periods follow the server clock; until the login has told it, the shop
-  // takes the device's.
-  if (NetworkManager::ServerTime() == 0) {
-    if (platform::Engine* engine = platform::Engine::Current())
-      NetworkManager::Instance()->UpdateServerTime(platform::ticks::ToUnixSeconds(engine->clock().UtcNowTicks()));
-    Add(play->lines, "shop: no server time yet, the device clock stands in");
-  }
-  // The shop and summon logs are shown as they are posted; other logs pass untouched.
-  if (LogSingleTon::HasPoster()) {
-    LogSingleTon::Poster posted = LogSingleTon::CurrentPoster();
-    LogSingleTon::SetPoster([play, posted](const std::string& content, LogSingleTon::Records records, int64_t start,
-                                           int64_t end, const std::string& sub, LogSingleTon::Completed completed) {
-      if (content == Game::Shop::PurchaseManager::LOG_TITLE || content == SummonManager::LOG_TITLE)
-        for (const LogGoodsData& record : records)
-          if (Shown(record))
-            Add(play->logs, "log " + content + "/" + sub + ": " + record.code + " " + record.prevQty + " " +
-                                record.incDecQty + " " + record.nowQty + (record.etc.empty() ? "" : " " + record.etc));
-      posted(content, std::move(records), start, end, sub, std::move(completed));
-    });
-  }
-  return summons->StartRoutine(PlayShop(&user, play));
 }
 
 // The rewarded videos, the analytics start-up, the network time and the developer options. Videos

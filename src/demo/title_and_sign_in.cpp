@@ -20,6 +20,7 @@
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "net/auth_manager.h"
+#include "net/network_manager.h"
 #include "net/save_type.h"
 #include "platform/content_network.h"
 #include "platform/engine.h"
@@ -29,10 +30,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/ui_asset_download_confirm_popup.h"
+#include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_system_notice_popup.h"
 #include "ui/framework/ui_terms_popup.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
+#include "ui/windows/shop/create_character_window.h"
+#include "ui/windows/shop/ui_skin_group.h"
 
 namespace demo {
 
@@ -154,6 +158,51 @@ namespace {
 bool Shown(const platform::SceneNode* node) { return node != nullptr && node->activeInHierarchy(); }
 bool Shown(const platform::Component* part) { return part != nullptr && Shown(part->node()); }
 
+// The name the scripted player gives the new hero.
+constexpr const char* kHeroName = "Hanbyeol";
+
+// The plain form of the last "login" request, as the client logs it before enciphering.
+struct CreationWatch {
+  bool sinkSet = false;
+  platform::LogSink previousSink;
+  std::string loginForm;
+};
+
+void WatchLoginRequest() {
+  CreationWatch& watch = Kept<CreationWatch>();
+  if (watch.sinkSet) return;
+  watch.sinkSet = true;
+  watch.previousSink = platform::Log::SetSink([](platform::LogLevel level, std::string_view line) {
+    CreationWatch& w = Kept<CreationWatch>();
+    constexpr std::string_view kLogin = "/login : {";
+    if (line.starts_with("[REQ] ")) {
+      if (const size_t at = line.find(kLogin); at != std::string_view::npos)
+        w.loginForm = std::string(line.substr(at + kLogin.size() - 1));
+    }
+    if (w.previousSink) w.previousSink(level, line);
+  });
+}
+
+bool ClickPart(const platform::Component* owner, const char* path) {
+  const platform::SceneNode* node = owner != nullptr ? owner->node()->Find(path) : nullptr;
+  auto* button = node != nullptr ? node->GetComponent<platform::Button>() : nullptr;
+  if (button == nullptr) return false;
+  button->Click();
+  return true;
+}
+
+std::string LabelOf(const platform::Component* owner, const char* path) {
+  const platform::SceneNode* node = owner != nullptr ? owner->node()->Find(path) : nullptr;
+  const auto* label = node != nullptr ? node->GetComponent<platform::Label>() : nullptr;
+  return label != nullptr ? label->text() : std::string();
+}
+
+std::string PortraitText(const HeroPortraitData& look) {
+  std::string text;
+  for (const int32_t value : look.ToServerData()) text += (text.empty() ? "[" : ",") + std::to_string(value);
+  return text + "]";
+}
+
 size_t ItemCount(const HeroData& hero) {
   size_t count = 0;
   for (const SaveType part : {SaveType::invtWpn, SaveType::invtSwpn, SaveType::invtArm, SaveType::invtBoot,
@@ -221,14 +270,70 @@ void LoginPlay::Step() {
                   cached_ ? "cached session" : "new session");
     Print(line);
   }
+  StepCreation();
   if (!subscribed_) {
     subscribed_ = true;
     scene->OnLoginDone.push_back([this](const MainScene& done) { ReportLogin(done); });
   }
 }
 
+void LoginPlay::StepCreation() {
+  UI::UIManager* ui = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
+  if (ui == nullptr) return;
+  if (creationStage_ == 0) {
+    CreateCharacterWindow* window = ui->GetActiveWidget<CreateCharacterWindow>();
+    if (window == nullptr || !window->IsSkinStep()) return;
+    WatchLoginRequest();
+    const HeroPortraitData& look = window->heroData->look.portrait;
+    const int32_t hairBefore = look.hair.no;
+    ClickPart(window, "Skin/Skins/HairType/Next");
+    Print("play: creation window for a new account; hair " + std::to_string(hairBefore) + " -> " +
+          std::to_string(look.hair.no) + " (\"" + LabelOf(window, "Skin/Skins/HairType/Text") + "\")");
+    ClickPart(window, "Skin/Sets/Set2");
+    Print("play: creation outfit " + std::to_string(window->currentSet) + " on the preview: cloth " +
+          std::to_string(window->previewHeroData->equip.cloth) + ", weapon " +
+          std::to_string(window->previewHeroData->equip.weapon) + "; the new hero wears cloth " +
+          std::to_string(window->heroData->equip.cloth));
+    ClickPart(window, "Skin/BtnNext");
+    window->SetInputName(kHeroName);
+    ClickPart(window, "Name/BtnCreate");
+    Print(std::string("play: creation name typed: ") + kHeroName);
+    creationStage_ = 1;
+    return;
+  }
+  if (creationStage_ == 1) {
+    UICommonPopup* confirm = ui->GetActiveWidget<UICommonPopup>();
+    if (confirm == nullptr || confirm->OkButton() == nullptr) return;
+    Print("play: creation confirm \"" + (confirm->MessageLabel() != nullptr ? confirm->MessageLabel()->text() : "") +
+          "\", confirmed");
+    confirm->OkButton()->Click();
+    creationStage_ = 2;
+  }
+}
+
+void LoginPlay::ReportCreation() {
+  if (creationStage_ != 2 || creationReported_) return;
+  creationReported_ = true;
+  const nlohmann::json form = nlohmann::json::parse(Kept<CreationWatch>().loginForm, nullptr, false);
+  const bool read = form.is_object();
+  Print("play: creation \"login\" request: nickName " + (read ? form.value("nickName", std::string("?")) : "?") +
+        ", portrait " + (read && form.contains("portrait") ? form["portrait"].dump() : "?"));
+  const HeroData& hero = *GameSceneManager::Instance()->userData->CurrentHero();
+  Print("play: creation loaded: " + hero.name + ", portrait " + PortraitText(hero.look.portrait) + ", cloth " +
+        std::to_string(hero.equip.cloth));
+  // The account row read back: the game server's check now finds the player.
+  NetworkManager::Instance()->CheckUser(ZELRA::SignInManager::Instance()->GetLastLoginType(),
+                                        ZELRA::SignInManager::Instance()->UserId(),
+                                        [this](NetworkRequestResult, const std::string& withdraw) {
+                                          const auto& has = NetworkManager::Instance()->HasAccount;
+                                          Print(std::string("play: creation account check: ") +
+                                                (has && *has ? "a player" : "no player") + ", withdraw " + withdraw);
+                                        });
+}
+
 void LoginPlay::ReportLogin(const MainScene& scene) {
   loginDone_ = true;
+  ReportCreation();
   const UserData& user = *GameSceneManager::Instance()->userData;
   const HeroData& hero = *user.CurrentHero();
   const bool saved = scene.LastLoginData().info.lastSaveTime != 0;

@@ -424,6 +424,8 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
     std::optional<int> blockUiId;
     bool useAccessToken = false;
     Callback callback;
+    // The reply body goes to the callback as it came (the replies the client reads), not as "{}".
+    bool rawReply = false;
   };
 
   static constexpr const char* GAME_API_PING = "ping";
@@ -462,13 +464,13 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
   // Transport. The form goes back to its pool once the request is over.
   void RequestGameAPI(const std::string& apiName, std::shared_ptr<RequestForm> data, bool useUiBlock, Callback callback,
-                      bool useAccessToken);
+                      bool useAccessToken, bool rawReply = false);
   void RequestPost(const std::string& url, std::shared_ptr<RequestForm> data, bool useUiBlock, Callback callback,
-                   bool useAccessToken);
+                   bool useAccessToken, bool rawReply = false);
   // Sends one request. Started while another is in flight it logs "request 동시 요청!!", gives the
   // form back, closes its spinner and answers Fail.
   platform::Routine RequestRawDataRoutine(std::string url, std::shared_ptr<RequestForm> data, std::optional<int> blockId,
-                                          Callback callback, bool useAccessToken);
+                                          Callback callback, bool useAccessToken, bool rawReply = false);
   bool IsRequestInFlight() const { return requestLock; }
   // Engine seconds before which no new request starts.
   double RequestLockTime() const { return requestLockTime; }
@@ -488,6 +490,12 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // not decipher or parse gives none.
   static bool PreProcess(NetworkRequestResult& result, const std::string& text,
                          std::optional<Response<Game::Network::Server::PingResponse>>& reply, std::string& info);
+  // The creation's "login" reply and the account check's, read as the ping's is; without a record
+  // (a body that does not decipher or parse, or an answer without "data") info is "FAIL(no data)".
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::LoginData>>& reply, std::string& info);
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::CheckUserResponse>>& reply, std::string& info);
   static bool TryResponseData(NetworkRequestResult& result, const std::string& text, std::optional<ResponseBase>& reply,
                               std::string& info);
   // The reply-code table: the result and info it works out, the restart reason it stores and the

@@ -129,12 +129,12 @@ platform::HttpClient& NetworkManager::Http() {
 // ---- Transport ------------------------------------------------------------------------------------
 
 void NetworkManager::RequestGameAPI(const std::string& apiName, std::shared_ptr<RequestForm> data, bool useUiBlock,
-                                    Callback callback, bool useAccessToken) {
-  RequestPost(gameApiUrl + "/" + apiName, std::move(data), useUiBlock, std::move(callback), useAccessToken);
+                                    Callback callback, bool useAccessToken, bool rawReply) {
+  RequestPost(gameApiUrl + "/" + apiName, std::move(data), useUiBlock, std::move(callback), useAccessToken, rawReply);
 }
 
 void NetworkManager::RequestPost(const std::string& url, std::shared_ptr<RequestForm> data, bool useUiBlock,
-                                 Callback callback, bool useAccessToken) {
+                                 Callback callback, bool useAccessToken, bool rawReply) {
   RequestData request;
   request.url = url;
   request.isSaveData = url.ends_with(GAME_API_SAVE_USER_DATA) || url.ends_with(GAME_API_SAVE_MULTI_USER_DATA);
@@ -142,6 +142,7 @@ void NetworkManager::RequestPost(const std::string& url, std::shared_ptr<Request
   if (useUiBlock) request.blockUiId = ServerWaitChannel::Pop();
   request.useAccessToken = useAccessToken;
   request.callback = std::move(callback);
+  request.rawReply = rawReply;
   if (!requestLock && requestQueue.empty() && requestLockTime < EngineTime())
     StartRequest(std::move(request));
   else
@@ -159,7 +160,8 @@ void NetworkManager::UpdateRequestQueue() {
 
 void NetworkManager::StartRequest(RequestData request) {
   const platform::RoutineHandle handle =
-      StartRoutine(RequestRawDataRoutine(request.url, request.data, request.blockUiId, request.callback, request.useAccessToken));
+      StartRoutine(RequestRawDataRoutine(request.url, request.data, request.blockUiId, request.callback, request.useAccessToken,
+                                         request.rawReply));
   if (handle.IsSet()) return;
   // The manager cannot run routines (inactive or going away): the request is answered at once.
   LogUtil::LogError("request not started : " + request.url);
@@ -180,7 +182,7 @@ std::string NetworkManager::SerializedForm(const RequestForm& form, bool useAcce
 
 platform::Routine NetworkManager::RequestRawDataRoutine(std::string url, std::shared_ptr<RequestForm> data,
                                                         std::optional<int> blockId, Callback callback,
-                                                        bool useAccessToken) {
+                                                        bool useAccessToken, bool rawReply) {
   if (!data) data = RequestForm::Get();
   if (requestLock) {
     LogUtil::LogError("request 동시 요청!!");
@@ -219,7 +221,10 @@ platform::Routine NetworkManager::RequestRawDataRoutine(std::string url, std::sh
 
   const platform::HttpResponse& response = operation.response();
   result = NetworkRequestResult::Success;
-  GetResponseData(response, result, sbResponseData);
+  if (rawReply)
+    sbResponseData = response.body;
+  else
+    GetResponseData(response, result, sbResponseData);
   if (response.transportError) {
     LogUtil::LogError("request error : " + url + " : " + response.error);
     result = NetworkRequestResult::Fail;
@@ -410,7 +415,7 @@ void NetworkManager::CheckUser(ZELRALoginType /*loginType*/, const std::string& 
   std::shared_ptr<RequestForm> form = AccountForm();
   form->Set("gamePotId", gamePotId);
   RequestGameAPI(GAME_API_CHECK_USER, std::move(form), true,
-                 [this](NetworkRequestResult result, const std::string& text) { OnCheckUser(result, text); }, false);
+                 [this](NetworkRequestResult result, const std::string& text) { OnCheckUser(result, text); }, false, true);
 }
 
 void NetworkManager::OnCheckUser(NetworkRequestResult result, const std::string& text) {
@@ -420,8 +425,6 @@ void NetworkManager::OnCheckUser(NetworkRequestResult result, const std::string&
   if (reply && reply->data) {
     HasAccount = reply->data->isUser;
     info = std::to_string(reply->data->withdraw);
-  } else {
-    info = "FAIL(no data)";
   }
   CallOnce(callbackCheckUser, result, info);
 }
@@ -459,7 +462,7 @@ void NetworkManager::CreateUser(ZELRALoginType loginType, const std::string& gam
   form->Set("model", GameServerSettings::Current().deviceModel);
   form->Set("assetDown", platform::ProtectedPreferences::GetLong(kAssetUpdatePreference, 0));
   RequestGameAPI(GAME_API_LOGIN, std::move(form), false,
-                 [this](NetworkRequestResult result, const std::string& text) { OnCreateUser(result, text); }, false);
+                 [this](NetworkRequestResult result, const std::string& text) { OnCreateUser(result, text); }, false, true);
 }
 
 void NetworkManager::OnCreateUser(NetworkRequestResult result, const std::string& text) {
@@ -467,10 +470,14 @@ void NetworkManager::OnCreateUser(NetworkRequestResult result, const std::string
   std::string info;
   PreProcess(result, text, reply, info);
   if (reply && reply->data) {
+    result = NetworkRequestResult::Success;
     IsGameServerLogin = true;
     accessToken = reply->data->info.deviceIdentifier;
+    // The creation is the account's game-server login: the ping starts as after LoginAPIServer.
+    FirstPing();
   } else {
-    info = "FAIL(no data)";
+    // The error answer (its code tells the reason) goes to the caller with Fail.
+    result = NetworkRequestResult::Fail;
     LogUtil::LogError("GAME_API_LOGIN [" + ResultName(result) + "]" + info);
   }
   CallOnce(createUserCallback, result, reply, info);
@@ -703,12 +710,14 @@ platform::Routine NetworkManager::PingRoutine(std::string url, std::string body)
   OnPing(NetworkRequestResult::Success, text);
 }
 
-bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
-                                std::optional<Response<PingResponse>>& reply, std::string& info) {
+namespace {
+
+// A reply body as it came, deciphered (with the cipher on) and parsed; none when either fails.
+template <class T>
+void ReadReply(const std::string& text, std::optional<NetworkManager::Response<T>>& reply) {
   reply.reset();
-  info = result == NetworkRequestResult::Success ? std::string() : text;
   std::string plain;
-  if (useEncrypt) {
+  if (NetworkManager::useEncrypt) {
     try {
       EncryptUtility::Decrypt(text, plain);
     } catch (const std::exception&) {
@@ -717,12 +726,41 @@ bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string&
   } else {
     plain = text;
   }
-  if (plain.empty()) return true;
+  if (plain.empty()) return;
   try {
-    reply = nlohmann::ordered_json::parse(plain).get<Response<PingResponse>>();
+    reply = nlohmann::ordered_json::parse(plain).get<NetworkManager::Response<T>>();
   } catch (const std::exception&) {
     reply.reset();
   }
+}
+
+template <class T>
+void ReadRecordReply(NetworkRequestResult result, const std::string& text,
+                     std::optional<NetworkManager::Response<T>>& reply, std::string& info) {
+  ReadReply(text, reply);
+  info = result == NetworkRequestResult::Success ? std::string() : text;
+  if (!reply || !reply->data) info = "FAIL(no data)";
+}
+
+}  // namespace
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<PingResponse>>& reply, std::string& info) {
+  info = result == NetworkRequestResult::Success ? std::string() : text;
+  ReadReply(text, reply);
+  return true;
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<LoginData>>& reply, std::string& info) {
+  ReadRecordReply(result, text, reply, info);
+  return true;
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<Game::Network::Server::CheckUserResponse>>& reply,
+                                std::string& info) {
+  ReadRecordReply(result, text, reply, info);
   return true;
 }
 

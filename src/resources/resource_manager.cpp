@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr const char* kUITableAtlas = "atlas/ui/table";
+
 // Window and widget class names to the addresses of their templates. Spelled as the content
 // stores them.
 constexpr std::pair<const char*, const char*> kPrefabAddresses[] = {
@@ -496,8 +498,11 @@ platform::Routine ResourceManager::Load(std::function<void()> callback) {
   EnsureLoaders();
   // Copies: a load may register more while the batch runs.
   for (const auto& [name, load] : NamedList<BatchLoad>(BatchLoads(BatchStep::MainStart))) load(*this);
-  // The cache made at load takes each atlas as it arrives.
-  for (const char* atlas : {Address::Atlas::UI_COMMON, Address::Atlas::UI_BATTLE, Address::Atlas::HERO}) LoadAtals(atlas);
+  // The cache made at load takes each atlas as it arrives. The table rows' pictures (shop products,
+  // monster and chapter icons) have an atlas of their own: a look-up in the common atlas finds them
+  // there through the cache's search of the loaded atlases.
+  for (const char* atlas : {Address::Atlas::UI_COMMON, Address::Atlas::UI_BATTLE, kUITableAtlas, Address::Atlas::HERO})
+    LoadAtals(atlas);
   for (const auto& [name, load] : NamedList<BatchLoad>(BatchLoads(BatchStep::MainData))) load(*this);
   LoadPrefab(Address::Prefab::HERO, nullptr);
   LoadPrefab(Address::Prefab::UI_HERO, nullptr);

@@ -97,10 +97,21 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   ASSERT_TRUE(std::regex_search(runs[0].out, device, std::regex("device_id=([0-9a-f]{32})\n"))) << runs[0].out;
   EXPECT_EQ(ReadAll(data[0] / "device_id"), device[1].str() + "\n");
   EXPECT_NE(runs[0].out.find("user sheet 40 values"), std::string::npos) << runs[0].out;
-  // The login of a new guest: the terms, the guest warning, the default account, no time away.
+  // The login of a new guest: the terms, the guest warning, the player made in the creation window
+  // (the game server had none), no time away.
   for (const char* line : {"terms: both accepted (TermsConfirm=1)\n", "guest warning: ",
-                           "login: a new account, Player level 1, 8 items\n", "offline reward: none due (away 0 s)\n"})
+                           "login: a new account, Hanbyeol level 1, 8 items\n", "offline reward: none due (away 0 s)\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The creation: a selector stepped, an outfit on the preview only, the name typed and confirmed,
+  // the "login" request with the name and look, the player loaded with them and the account read back.
+  for (const char* line : {"play: creation window for a new account; hair 1 -> 2 (", "play: creation outfit 2 on the preview: cloth ",
+                           "; the new hero wears cloth 0\n", "play: creation name typed: Hanbyeol\n", "play: creation confirm \"",
+                           "play: creation \"login\" request: nickName Hanbyeol, portrait [1,1,2,1,1,0]\n",
+                           "play: creation loaded: Hanbyeol, portrait [1,1,2,1,1,0], cloth 0\n",
+                           "play: creation account check: a player, withdraw 0\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The second run's account is known: no creation.
+  EXPECT_EQ(again[0].out.find("play: creation"), std::string::npos) << again[0].out;
   // The game server received the gateway, the login and the game log, and stored the log.
   for (const char* line : {"gateway: 1\n", "login: 1\n", "game log stored: "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
@@ -247,6 +258,44 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "play: game log 장비 승급 record Unique Leather 1 " + std::to_string(armourHeld) + " -" +
             std::to_string(5 * promotions) + " -> " + std::to_string(armourHeld - 5 * promotions) + "\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The costume window from the top menu's Costume button, in the map's room: the hair changed in
+  // the hair shop for 50 gems, then an owned Leather cloth worn; the room told of each new look
+  // and both changes logged as "외형변경".
+  {
+    const std::string& out = runs[0].out;
+    EXPECT_NE(out.find("play: costume play in the map's room\n"), std::string::npos) << out;
+    std::smatch hair;
+    ASSERT_TRUE(std::regex_search(
+        out, hair,
+        std::regex("play: the top menu's Costume button opens the costume window; portrait \\[([0-9,]+)\\] costume "
+                   "\\[[0-9]+,0\\], gems [0-9]+\n"
+                   "play: hair shop selector [^\n]+, price 50 gems, hero still portrait \\[\\1\\] [^\n]+\n"
+                   "play: costume confirmation \"[^\"\n]+\"\n"
+                   "play: hair shop changed the look to portrait \\[([0-9,]+)\\] costume \\[([0-9]+),0\\], gems ([0-9]+) -> "
+                   "([0-9]+)\n"
+                   "play: hair shop room record portrait \\[\\2\\] costume \\[\\3,0\\]\n"
+                   "play: game log 외형변경 미용실\n"
+                   "play: game log 외형변경 record 젬 \\4 -50 -> \\5\n")))
+        << out;
+    EXPECT_NE(hair[1].str(), hair[2].str()) << "the hair changed";
+    EXPECT_EQ(std::stoll(hair[4].str()) - std::stoll(hair[5].str()), 50);
+    std::smatch cloth;
+    ASSERT_TRUE(std::regex_search(
+        out, cloth,
+        std::regex("play: dressing room lists 56 clothes\n"
+                   "play: dressing room owned Leather: (600[0-2][0-9](,600[0-2][0-9])*)\n"
+                   "play: dressing room picked (600[0-2][0-9]), price ([0-9]+) gems\n"
+                   "play: costume confirmation \"[^\"\n]+\"\n"
+                   "play: dressing room changed portrait \\[[0-9,]+\\] costume \\[([0-9]+),0\\] -> portrait "
+                   "\\[([0-9,]+)\\] costume \\[\\3,0\\], gems ([0-9]+) -> ([0-9]+)\n"
+                   "play: dressing room room record portrait \\[\\6\\] costume \\[\\3,0\\]\n"
+                   "play: game log 외형변경 의상실\n"
+                   "play: game log 외형변경 record 젬 \\7 -\\4 -> \\8\n")))
+        << out;
+    EXPECT_NE(cloth[3].str(), cloth[5].str()) << "another cloth is worn";
+    EXPECT_NE(cloth[1].str().find(cloth[3].str()), std::string::npos) << "the worn cloth is an owned Leather";
+    EXPECT_EQ(std::stoll(cloth[7].str()) - std::stoll(cloth[8].str()), std::stoll(cloth[4].str()));
+  }
   // One game log of the sign-in, then those of the scripted play's windows, purchases and summons.
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nlogs/game: [1-9][0-9]*\n"))) << runs[0].out;
   // Other players see the same hero; the older shop lists its tabs; the overlay is off by default.
@@ -266,6 +315,51 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                                                         "device clock 2027-01-01T[0-9:.]+Z \\(1250 ms ahead\\)\n")))
       << runs[0].out;
   EXPECT_EQ(runs[0].out.find("developer option "), std::string::npos) << runs[0].out;
+  // The shop through its windows: the bottom bar's Shop toggle, the daily row bought through the
+  // buy popup until its button goes off, the gold video row with its video, the free row whose red
+  // dot goes; the "Gem" shortcut's tab a moment later and the store's gem pack.
+  for (const char* line :
+       {"\nplay: shop: the bottom bar's Shop toggle opens the shop on tab 0; tab red dots: Normal",
+        "\nplay: shop: Daily press 2 shop_gold_daily (limit 1/2, price Gold 50, no red dot): popup \"Shop Gold Daily\" x1 "
+        "for Gold 50, ",
+        "confirmed; count 2, the cell shows limit 2/2, price Gold 50, sold out, no red dot, button off;",
+        "\nplay: shop: Daily press 3 shop_gold_daily (limit 2/2, price Gold 50, sold out, no red dot, button off): its "
+        "button takes no press\n",
+        "\nplay: shop: AD shop_gold_ad (limit 0/3, ad icon, no red dot): no popup, a video played by the first provider, "
+        "the screen showed \"Rewarded video | 2\"; count 1, the cell shows limit 1/3, ",
+        "\nplay: shop: Free shop_gold_free (limit 0/1, free icon, red dot): popup \"Shop Gold Free\" x1, free, no info, "
+        "confirmed; count 1, the cell shows limit 1/1, free icon, sold out, no red dot, button off;",
+        "\nplay: shop: the \"Gem\" shortcut opens the shop on tab 0, tab 1 0.10 s later\n",
+        "\nplay: shop: Cash shop_gem_s (no limit, price 1,200, no red dot): popup \"Shop Gem S\" x1 for 1,200, "})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The summons through the Summon toggle's window: ten weapons for tickets, the last four tickets
+  // (the daily row gave two), the auto summon in gems repeating twice until its Stop button, and the fixed reward's claim; then
+  // the shop and summon game logs as the game server keeps them.
+  EXPECT_TRUE(std::regex_search(
+      runs[0].out,
+      std::regex("\nplay: summon: first summon: the button \"Summon x10\" for TicketWeapon 10 opens the result window\n"
+                 "play: summon: first summon revealed in [0-9.]+ s: [0-9]+x1( [0-9]+x1){9} \\([0-9]+ rare\\); gold [0-9]+, "
+                 "gems 3200, weapon tickets 4\n"
+                 "play: summon: second summon: the button \"Summon x10\" for TicketWeapon 10 opens the result window\n"
+                 "play: summon: second summon revealed in [0-9.]+ s: [0-9]+x1( [0-9]+x1){3} \\([0-9]+ rare\\); [^\n]*, "
+                 "weapon tickets 0\n"
+                 "play: summon: auto summon: the button \"Summon x10\" for Gem 500 opens the result window\n"
+                 "play: summon: auto summon revealed in [^\n]*, gems 2700, weapon tickets 0\n"
+                 "play: summon: auto repeat 1 after a delay of [03]\\.50 s [^\n]*\n"
+                 "play: summon: auto repeat 1 revealed in [^\n]*, gems 2200, weapon tickets 0\n"
+                 "play: summon: auto repeat 2 after a delay of [03]\\.50 s [^\n]*\n"
+                 "play: summon: auto repeat 2 revealed in [^\n]*, gems 1700, weapon tickets 0\n"
+                 "play: summon: the Stop Auto button pressed: auto summon off; toast \"Summoning stopped.\"\n"
+                 "play: summon: the reward popup shows \"Ticket Weapon\"; claim pressed: weapon summon experience 384 -> "
+                 "284; [^\n]*, weapon tickets 10\n")))
+      << runs[0].out;
+  for (const char* line :
+       {"\nplay: game log 상점 일반\nplay: game log 상점 record 골드 1000 -50 -> 950\n",
+        "\nplay: game log 상점 record 골드 950 -50 -> 900\n", "\nplay: game log 상점 젬\n",
+        "\nplay: game log 소환 주 무기\nplay: game log 소환 record 주무기 소환권 14 -10 -> 4\n",
+        "\nplay: game log 소환 record 주무기 소환권 4 -4 -> 0\n", "\nplay: game log 소환 record 젬 2200 -500 -> 1700\n",
+        "\nplay: game log 소환 record 주 무기_EXP 384 -100 -> 284\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The runs went through the boot into the battle scene and stepped it.
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("fixed_steps="), std::string::npos) << runs[0].out;
@@ -361,7 +455,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
        {"battle: taps the top menu's Save with changes marked: toast saved\n",
         " s after the first (the throttle is 60 s), changes marked: yes\n",
         "battle: the second tap shows toast save_cooltime\n",
-        "battle: folds the top menu: 0 of 8 entries shown after 8 frames, \"UIMenuOpen\" 0, fold label \"Open\"\n"})
+        "battle: folds the top menu: 0 of 9 entries shown after 9 frames, \"UIMenuOpen\" 0, fold label \"Open\"\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The overlay keeps plates for the monsters on screen only and shows the hero's numbers at their
   // three heights; the death window counts down before its rebirth, by itself or pressed.
@@ -396,6 +490,78 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                  "battle kills by ten minutes of game time: [1-9][0-9]*\n")))
       << runs[0].out;
   EXPECT_GE(std::stoi(summary[2].str()), 2) << "the road goes on after the first rebirth";
+  // The dungeon modes through the bottom bar's Dungeon toggle, the hub and the lobbies: the Chaos
+  // sweep of the record's best Normal floor with the 10 toggle holding 3 tickets (3 taken, the
+  // spinner up on the game's clock until 3 s after the request, the sweep window showing 3), the Cow
+  // ranch's sweep of the sample's best run with its level-up, the Dokkebe cave's of its best floor;
+  // each sweep's game log read back. Then each mode entered by its lobby's Enter button, logging its
+  // entry with a ticket change of 0, and the mode loads.
+  for (const char* line :
+       {"play: chaos lobby: the bottom bar's Dungeon toggle opened the dungeon hub\n"
+        "play: chaos lobby: opened by the hub's OnClickChaos: tab Normal, level 8 (Chaos Tower 8F); tickets 3\n"
+        "play: chaos sweep: the 10 toggle with 3 tickets held: the dialog asks to sweep level 7 3 times\n"
+        "play: chaos sweep: confirmed: 3 tickets taken, 3 -> 0; the spinner is up\n"
+        "play: chaos sweep: the spinner was up until 3 s after the request and closed at 3 s\n",
+        "play: chaos sweep: the sweep window shows \"Sweep rewards x3\" on Chaos Tower 7F\n"
+        "play: chaos sweep: game log \"혼돈의 탑\" Normal_7_소탕 "
+        "[{\"code\":\"혼돈의탑 입장권\",\"prevQty\":\"3\",\"incDecQty\":\"-3\",\"nowQty\":\"0\",\"etc\":null},{\"code\":\"골드\",",
+        "play: cow sweep: best run: floor 2, 100 kills, 15 s left\n"
+        "play: cow sweep: the 10 toggle with 2 tickets held: the dialog asks to sweep level 2 2 times\n"
+        "play: cow sweep: confirmed: 2 tickets taken, 2 -> 0; the spinner is up\n"
+        "play: cow sweep: the spinner was up until 3 s after the request and closed at 3 s\n",
+        "play: cow sweep: game log \"카우 목장\" Normal_2_소탕 "
+        "[{\"code\":\"카우 레벨 입장권\",\"prevQty\":\"2\",\"incDecQty\":\"-2\",\"nowQty\":\"0\",\"etc\":null}]\n",
+        "play: dokkebe lobby: 4 presses of the list's arrows chose Normal 1: Dokkebe Cave 1F\n"
+        "play: dokkebe lobby: Enter pressed; game log \"도깨비 동굴\" Normal_1_입장 "
+        "[{\"code\":\"도깨비 동굴 입장권\",\"prevQty\":\"2\",\"incDecQty\":\"0\",\"nowQty\":\"2\",\"etc\":null}]\n",
+        "play: chaos lobby: the Nightmare tab chose Nightmare 1: Chaos Tower (Nightmare) 1F\n"
+        "play: chaos lobby: Enter pressed; game log \"혼돈의 탑\" Nightmare_1_입장 "
+        "[{\"code\":\"혼돈의탑 입장권\",\"prevQty\":\"1\",\"incDecQty\":\"0\",\"nowQty\":\"1\",\"etc\":null}]\n",
+        "play: cow lobby: 4 presses of the list's arrows chose Normal 2: Floor 2\n"
+        "play: cow lobby: Enter pressed; game log \"카우 목장\" Normal_2_입장 "
+        "[{\"code\":\"카우 레벨 입장권\",\"prevQty\":\"1\",\"incDecQty\":\"0\",\"nowQty\":\"1\",\"etc\":null}]\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: chaos sweep: record: Chaos Tower 7F x3; rewards: Gold "
+                                                        "x[1-9][0-9]*, Upgrade Gem x[1-9][0-9]*\n")))
+      << runs[0].out;
+  std::smatch cowSweep;
+  ASSERT_TRUE(std::regex_search(runs[0].out, cowSweep,
+                                std::regex("\nplay: cow sweep: record: x2: 50000 exp \\+ 7498 time bonus \\(15%\\) at "
+                                           "[0-9.]+% = ([0-9]+) exp; level ([0-9]+) -> ([0-9]+) \\(level-up\\)\n"
+                                           "play: cow sweep: toast \"Level up!\"\n"
+                                           "play: cow sweep: the sweep window shows \"Sweep rewards x2\": ([0-9,]+) exp in all\n")))
+      << runs[0].out;
+  EXPECT_GT(std::stoi(cowSweep[3].str()), std::stoi(cowSweep[2].str()));
+  std::string shownExp = cowSweep[4].str();
+  std::erase(shownExp, ',');
+  EXPECT_EQ(shownExp, cowSweep[1].str());
+  EXPECT_TRUE(std::regex_search(
+      runs[0].out, std::regex("\nplay: dokkebe sweep: the 10 toggle with ([12]) tickets held: the dialog asks to sweep "
+                              "level 4 \\1 times\n"
+                              "play: dokkebe sweep: confirmed: \\1 tickets taken, \\1 -> 0; the spinner is up\n"
+                              "play: dokkebe sweep: the spinner was up until 3 s after the request and closed at 3 s\n"
+                              "play: dokkebe sweep: record: Dokkebe Cave 4F x\\1, 30 kills\n"
+                              "(play: dokkebe sweep: reward (Item|Goods) [0-9]+ x[1-9][0-9]* \\(grade [0-9]\\)\n)+"
+                              "play: dokkebe sweep: the sweep window shows \"Sweep rewards x\\1\"\n"
+                              "play: dokkebe sweep: game log \"도깨비 동굴\" Normal_4_소탕 \\[\\{\"code\":\"도깨비 동굴 "
+                              "입장권\",\"prevQty\":\"\\1\",\"incDecQty\":\"-\\1\",\"nowQty\":\"0\"")))
+      << runs[0].out;
+  // Each entry's mode loads after its entry log.
+  for (const auto& [entered, loaded] : {std::pair{"play: dokkebe lobby: Enter pressed; ", "dokkebe: Dokkebe Cave 1F: clear at 60 kills"},
+                                        std::pair{"play: chaos lobby: Enter pressed; ",
+                                                  "chaos: Chaos Tower (Nightmare) 1F: 10 monsters stand"},
+                                        std::pair{"play: cow lobby: Enter pressed; ", "cow: Floor 2: 100 monsters"}}) {
+    const size_t at = runs[0].out.find(entered);
+    ASSERT_NE(at, std::string::npos) << entered << runs[0].out;
+    const size_t next = runs[0].out.find("\nplay: ", at + 1);
+    EXPECT_LT(runs[0].out.find(loaded, at), next) << loaded << runs[0].out;
+  }
+  for (const char* failure : {"the mode did not load", "opened no lobby", "opened no hub", "sweep: refused with",
+                              "no sweep window opened"})
+    EXPECT_EQ(runs[0].out.find(failure), std::string::npos) << failure << runs[0].out;
+  // Their game logs name each goods record.
+  EXPECT_FALSE(std::regex_search(runs[0].out, std::regex("\nplay: (chaos|cow|dokkebe) (lobby|sweep): [^\n]*\"code\":\"Unknown\"")))
+      << runs[0].out;
   // The bag after the mode runs: opened by the top menu's Bag button and switched to its Box tab,
   // every weapon box opened at once and its game log read back; then the power-saving screen after
   // 30 s idle, black 20 s later, slid open.

@@ -13,6 +13,7 @@
 #include "model/items/inventory_data.h"
 #include "model/player/user_data.h"
 #include "model/player/user_data_fixture.h"
+#include "net/encrypt_utility.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
 #include "platform/log.h"
@@ -73,6 +74,10 @@ class MainSceneLoginTest : public login_test::LoginTest {
     player = SignedInGuest();
     SignInManager::Instance()->setLoginInfo(ZELRALoginType::Guest, player);
     AuthManager::Instance()->loginFinished = true;
+    // The game server knows this device's account: the login goes past the account check (a
+    // device without one makes its player first, in the character creation's tests).
+    server->HandleRequest("login", EncryptUtility::Encrypt(json{{"uuid", NetworkManager::GetUUID()}, {"nickName", "Player"}}.dump()));
+    server->ClearReceived();
   }
 
   UserData& user() { return *GameSceneManager::Instance()->userData; }

@@ -55,6 +55,7 @@
 #include "support/xvfb_fixture.h"
 #include "test_paths.h"
 #include "ui/framework/ui_asset_download_confirm_popup.h"
+#include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_system_notice_popup.h"
 #include "ui/framework/ui_terms_popup.h"
@@ -68,6 +69,7 @@
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/inventory/inventory_window.h"
+#include "ui/windows/shop/create_character_window.h"
 #include "ui/windows/shop/shop_window.h"
 #include "ui/windows/shop/summon_window.h"
 
@@ -383,6 +385,32 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
   ASSERT_TRUE(ZELRA::SignInManager::Instance()->UserId().empty()) << "the warning was confirmed without a tap";
   Click(warning->OkButton()->node());
 
+  // A fresh folder has no player on the game server: the creation waits for the player's look,
+  // outfit and name, and the confirmation.
+  CreateCharacterWindow* create = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (create = OpenWidget<CreateCharacterWindow>()) != nullptr && create->IsSkinStep(); }, 30.0))
+      << "the character creation did not open";
+  StepFor(1.0);
+  const int32_t hair = create->heroData->look.portrait.hair.no;
+  Click(create->node()->Find("Skin/Skins/HairType/Next"));
+  EXPECT_TRUE(StepUntil([&] { return create->heroData->look.portrait.hair.no != hair; }, 5.0)) << "the hair selector did not step";
+  Click(create->node()->Find("Skin/Sets/Set2"));
+  EXPECT_TRUE(StepUntil([&] { return create->currentSet == 2; }, 5.0)) << "the outfit was not previewed";
+  StepFor(1.0);
+  Shot("03a_create_look");
+  Click(create->node()->Find("Skin/BtnNext"));
+  ASSERT_TRUE(StepUntil([&] { return create->IsNameStep(); }, 5.0)) << "the name step did not show";
+  // The platform has no text entry: the name lands in the field as typed.
+  create->SetInputName("Hanbyeol");
+  StepFor(0.5);
+  Shot("03b_create_name");
+  Click(create->node()->Find("Name/BtnCreate"));
+  UICommonPopup* confirm = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    confirm = OpenWidget<UICommonPopup>();
+    return confirm != nullptr && confirm->OkButton() != nullptr && Shown(confirm->OkButton()->node());
+  }, 10.0)) << "the creation was not asked to confirm";
+  Click(confirm->OkButton()->node());
   // The field, with the HUD.
   BattleScene* battle = nullptr;
   ASSERT_TRUE(StepUntil([&] {
@@ -391,6 +419,7 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
            OpenWidget<UITopMenuButtonWidget>() != nullptr;
   }, 120.0)) << "the player's clicks did not reach the battle scene";
   EXPECT_FALSE(ZELRA::SignInManager::Instance()->UserId().empty());
+  EXPECT_EQ(GameSceneManager::Instance()->userData->CurrentHero()->name, "Hanbyeol");
   StepFor(2.0);
   Shot("04_field");
 
@@ -496,13 +525,18 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
       return std::hypot(at.x - now.x, at.y - now.y) < 120.0f;
     });
   }
-  // The attack key takes the nearest monster as the target.
-  Key(SDL_KEYDOWN, SDLK_SPACE);
-  Step();
-  Key(SDL_KEYUP, SDLK_SPACE);
-  StepFor(0.3);
-  Click(slot->node());
-  ASSERT_TRUE(StepUntil([&] { return Shown(slot->cooltimeLabel->node()); }, 5.0)) << "the skill's cool-down did not show";
+  // The attack key takes the nearest monster as the target; a tap the skill refused (its target
+  // out of its range) is tried again after the next press.
+  bool fired = false;
+  for (int attempt = 0; attempt < 3 && !fired; ++attempt) {
+    Key(SDL_KEYDOWN, SDLK_SPACE);
+    Step();
+    Key(SDL_KEYUP, SDLK_SPACE);
+    StepFor(0.3);
+    Click(slot->node());
+    fired = StepUntil([&] { return Shown(slot->cooltimeLabel->node()); }, 2.0);
+  }
+  ASSERT_TRUE(fired) << "the skill's cool-down did not show";
   const std::string cooling = slot->cooltimeLabel->text();
   StepFor(1.2);
   EXPECT_NE(slot->cooltimeLabel->text(), cooling) << "the cool-down counts down";

@@ -334,7 +334,7 @@ TEST_F(CostumePricesTest, TheSampleDressListCoversEveryArmour) {
     GoodsType costType = GoodsType::None;
     int64_t costValue = 0;
     EXPECT_TRUE(costume.TryEquipCost(costType, costValue)) << costume.id;
-    EXPECT_EQ(costType, GoodsType::CostumeGem);
+    EXPECT_EQ(costType, GoodsType::Gem);
   }
   EXPECT_NE(table->GetHairChangeCost(), nullptr);
 }

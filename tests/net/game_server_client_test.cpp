@@ -14,6 +14,7 @@
 #include "resources/resource_manager.h"
 #include "battle/characters/hero_portrait_data.h"
 #include "game_server/game_server.h"
+#include "net/encrypt_utility.h"
 #include "net/log_single_ton.h"
 #include "net/network_manager.h"
 #include "net/payload_keys.h"
@@ -183,12 +184,6 @@ TEST_F(GameServerClientTest, EveryOperationSendsItsEntriesInOrderWithTheTokenFir
        [](NetworkManager& n, auto done) { n.LoginAPIServer(ZELRALoginType::Google, "pot-1", [done](R r, const auto&, const auto&) { done(r); }); },
        "login", {"store", "version", "uuid", "loginType", "gamePotId", "model", "assetDown"}, R::Success,
        {{"loginType", 1}, {"model", "headless"}}},
-      {"CreateUser",
-       [&portrait](NetworkManager& n, auto done) {
-         n.CreateUser(ZELRALoginType::Guest, "pot-1", "Hanbyeol", portrait, [done](R r, const auto&, const auto&) { done(r); });
-       },
-       "login", {"store", "version", "uuid", "nickName", "loginType", "gamePotId", "portrait", "model", "assetDown"}, R::Success,
-       {{"loginType", 0}, {"nickName", "Hanbyeol"}, {"portrait", HeroPortraitData().ToServerData()}}},
       {"GetRank", [](NetworkManager& n, auto done) { n.GetRank(RankType::level, 1, true, [done](R r, const auto&) { done(r); }); },
        "rank/list", {"accessToken", "version", "type", "ros"}, R::Success, {{"type", "level"}, {"ros", 1}}},
       {"DragonRankReward", [](NetworkManager& n, auto done) { n.DragonRankReward(2, false, [done](R r, const auto&) { done(r); }); },
@@ -203,6 +198,13 @@ TEST_F(GameServerClientTest, EveryOperationSendsItsEntriesInOrderWithTheTokenFir
        "withdraw", {"accessToken", "version"}, R::Fail},
       {"GetData", [](NetworkManager& n, auto done) { n.GetData(SaveType::invtWpn, false, [done](R r, const auto&) { done(r); }); },
        "getdata", {"accessToken", "version", "reskey"}, R::Success, {{"reskey", "invtWpn"}}},
+      // Last: its record hands the client a new access token.
+      {"CreateUser",
+       [&portrait](NetworkManager& n, auto done) {
+         n.CreateUser(ZELRALoginType::Guest, "pot-1", "Hanbyeol", portrait, [done](R r, const auto&, const auto&) { done(r); });
+       },
+       "login", {"store", "version", "uuid", "nickName", "loginType", "gamePotId", "portrait", "model", "assetDown"}, R::Success,
+       {{"loginType", 0}, {"nickName", "Hanbyeol"}, {"portrait", HeroPortraitData().ToServerData()}}},
   };
   platform::LogCapture logs;
   for (const Case& c : cases) {
@@ -421,6 +423,130 @@ TEST_F(GameServerClientTest, TheLoginStartsThePingAndItsReplyIsRead) {
   EXPECT_TRUE(broken.Contains(platform::LogLevel::Error, "ping reply : FAIL(no data)"));
   EXPECT_EQ(net->LastPingData()->photonFixedRegion, "jp");
   EXPECT_EQ(net->PingDelay(), 0.0f);
+}
+
+// The creation's and the account check's replies are read from the body as it came, deciphered.
+TEST_F(GameServerClientTest, TheCreationAndAccountCheckRepliesReadTheirCipheredRecords) {
+  using Game::Network::Server::CheckUserResponse;
+  using Game::Network::Server::LoginData;
+  const auto ciphered = [](const json& envelope) { return EncryptUtility::Encrypt(envelope.dump()); };
+  const json status = {{"utcTime", 5}, {"code", 200}, {"message", "SUCCESS"}, {"notice", ""}};
+  {
+    std::optional<NetworkManager::Response<LoginData>> reply;
+    std::string info = "stale";
+    R result = R::Success;
+    const json login = {{"success", true}, {"status", status},
+                        {"data", {{"info", {{"userId", "u-1"}, {"deviceIdentifier", "tok"}, {"lastSaveTime", 0},
+                                            {"nickName", "별빛"}, {"closeChat", 0}, {"newMail", 0}, {"joinDateTime", 9}}},
+                                  {"userSheet", {{"portrait", "[2,3,4,5,1,1]"}}}}}};
+    NetworkManager::PreProcess(result, ciphered(login), reply, info);
+    ASSERT_TRUE(reply && reply->data);
+    EXPECT_EQ(reply->data->info.nickName, "별빛");
+    EXPECT_EQ(reply->data->info.deviceIdentifier, "tok");
+    EXPECT_EQ(reply->data->sheet.portrait, "[2,3,4,5,1,1]");
+    EXPECT_EQ(info, "");
+  }
+  {
+    std::optional<NetworkManager::Response<CheckUserResponse>> reply;
+    std::string info;
+    R result = R::Success;
+    const json check = {{"success", true}, {"status", status}, {"data", {{"isUser", true}, {"diff", false}, {"withdraw", 0}}}};
+    NetworkManager::PreProcess(result, ciphered(check), reply, info);
+    ASSERT_TRUE(reply && reply->data);
+    EXPECT_TRUE(reply->data->isUser);
+  }
+  // No record: a body that does not decipher, the "{}" every other reply reads as, plain JSON, an
+  // error answer (kept, for its code).
+  const json error = {{"success", false}, {"error", {{"code", 1130}, {"message", "Duplicate_nickname"}, {"notice", ""}}}};
+  for (const std::string& body : {std::string("garbage"), std::string("{}"), error.dump(), ciphered(error), std::string()}) {
+    SCOPED_TRACE(body);
+    std::optional<NetworkManager::Response<LoginData>> login;
+    std::optional<NetworkManager::Response<CheckUserResponse>> check;
+    std::string loginInfo, checkInfo;
+    R result = R::Success;
+    NetworkManager::PreProcess(result, body, login, loginInfo);
+    NetworkManager::PreProcess(result, body, check, checkInfo);
+    EXPECT_EQ(loginInfo, "FAIL(no data)");
+    EXPECT_EQ(checkInfo, "FAIL(no data)");
+    EXPECT_FALSE(login && login->data);
+    EXPECT_FALSE(check && check->data);
+    EXPECT_EQ(result, R::Success);
+  }
+  std::optional<NetworkManager::Response<LoginData>> refused;
+  std::string info;
+  R result = R::Success;
+  NetworkManager::PreProcess(result, ciphered(error), refused, info);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->code(), 1130);
+}
+
+// Against the loopback server: no account, then the creation keeps the name and look sent, and the
+// check reads the account back.
+TEST_F(GameServerClientTest, TheCreationIsAnsweredFromTheAccountsTableAndTheCheckSeesIt) {
+  struct Check {
+    int calls = 0;
+    R result = R::None;
+    std::string text;
+  } check;
+  const auto ask = [&] {
+    check = {};
+    net->CheckUser(ZELRALoginType::Guest, "pot-3", [&](R r, const std::string& t) {
+      ++check.calls;
+      check.result = r;
+      check.text = t;
+    });
+    return FramesUntil([&] { return check.calls == 1 && !net->IsRequestInFlight(); });
+  };
+  ASSERT_TRUE(ask());
+  ASSERT_TRUE(net->HasAccount.has_value());
+  EXPECT_FALSE(*net->HasAccount);
+  EXPECT_EQ(check.text, "0");
+
+  HeroPortraitData portrait;
+  portrait.tone = 3;
+  portrait.face = 7;
+  portrait.hair.no = 5;
+  portrait.race = 2;
+  int calls = 0;
+  R result = R::None;
+  NetworkManager::LoginReply reply;
+  net->CreateUser(ZELRALoginType::Guest, "pot-3", "한별", portrait, [&](R r, const NetworkManager::LoginReply& answer, const std::string&) {
+    ++calls;
+    result = r;
+    reply = answer;
+  });
+  ASSERT_TRUE(FramesUntil([&] { return calls == 1 && !net->IsRequestInFlight(); }));
+  EXPECT_EQ(result, R::Success);
+  ASSERT_TRUE(reply && reply->data);
+  EXPECT_EQ(reply->data->info.nickName, "한별");
+  EXPECT_EQ(reply->data->info.userId, NetworkManager::GetUUID());
+  EXPECT_EQ(reply->data->sheet.portrait, json(portrait.ToServerData()).dump());
+  EXPECT_TRUE(net->IsGameServerLogin);
+  EXPECT_EQ(net->accessToken, reply->data->info.deviceIdentifier);
+  const auto account = server->FindAccount(NetworkManager::GetUUID());
+  ASSERT_TRUE(account.has_value());
+  EXPECT_EQ(account->nickName, "한별");
+  EXPECT_EQ(account->portrait, json(portrait.ToServerData()).dump());
+
+  ASSERT_TRUE(ask());
+  EXPECT_TRUE(*net->HasAccount);
+
+  // A reply that does not decipher: Fail with no record, and the check leaves what it knew.
+  server->FailNext(200);
+  calls = 0;
+  net->CreateUser(ZELRALoginType::Guest, "pot-3", "한별", portrait, [&](R r, const NetworkManager::LoginReply& answer, const std::string& text) {
+    ++calls;
+    result = r;
+    reply = answer;
+    EXPECT_EQ(text, "FAIL(no data)");
+  });
+  ASSERT_TRUE(FramesUntil([&] { return calls == 1 && !net->IsRequestInFlight(); }));
+  EXPECT_EQ(result, R::Fail);
+  EXPECT_FALSE(reply && reply->data);
+  server->FailNext(200);
+  ASSERT_TRUE(ask());
+  EXPECT_EQ(check.text, "FAIL(no data)");
+  EXPECT_TRUE(*net->HasAccount);
 }
 
 TEST_F(GameServerClientTest, ReplyCodesDecideTheResultAndWhetherToGoOn) {

@@ -266,8 +266,8 @@ TEST_F(ResourceManagerTest, LoadRunsTheMainBatchThenTheBattleBatch) {
   content.Add("ui_data/item_grade", "ui_data/item_grade.json", "UIItemGradeData", R"({"table": {"keys": [], "values": []}})");
   content.Add("ui_data/item_frame", "ui_data/item_frame.json", "UIItemFrameData", R"({"table": {"keys": [], "values": []}})");
   content.Add("ui_data/item_icon_scale", "ui_data/item_icon_scale.json", "UIItemIconScaleData", "{}");
-  for (const char* atlas : {Address::Atlas::UI_COMMON, Address::Atlas::UI_BATTLE, Address::Atlas::HERO, Address::Atlas::NPC,
-                            Address::Atlas::MAP})
+  for (const char* atlas : {Address::Atlas::UI_COMMON, Address::Atlas::UI_BATTLE, "atlas/ui/table", Address::Atlas::HERO,
+                            Address::Atlas::NPC, Address::Atlas::MAP})
     content.Add(atlas, std::string(atlas) + ".json", "SpriteAtlas", R"({"name": ")" + std::string(atlas).substr(6) + R"("})");
 
   resources->useLog = true;
@@ -276,19 +276,19 @@ TEST_F(ResourceManagerTest, LoadRunsTheMainBatchThenTheBattleBatch) {
   int callbacks = 0;
   platform::RoutineHandle load = resources->StartRoutine(resources->Load([&] { ++callbacks; }));
   EXPECT_FALSE(resources->IsLoaded());
+  // The table rows' pictures have an atlas of their own, loaded with the interface's.
   EXPECT_EQ(Assets::HeldAddresses(),
             (std::vector<std::string>{"game_data/config", "game_data/hero_fx_data", "atlas/ui/common", "atlas/ui/battle",
-                                      "atlas/new_hero"}));
+                                      "atlas/ui/table"}));
   Assets::ContinueHeldRequests();  // the five, then the five queued behind them
   Frames(2);
   EXPECT_FALSE(resources->IsLoaded());
-  EXPECT_EQ(Assets::HeldAddresses(), (std::vector<std::string>{"ui_data/item_frame", "ui_data/item_grade",
-                                                               "ui_data/item_icon_scale", "ui_data/damage_font",
-                                                               "prefab/hero"}));
+  EXPECT_EQ(Assets::HeldAddresses(), (std::vector<std::string>{"atlas/new_hero", "ui_data/item_frame", "ui_data/item_grade",
+                                                               "ui_data/item_icon_scale", "ui_data/damage_font"}));
   Assets::ContinueHeldRequests();
   Frames(2);
   EXPECT_FALSE(resources->IsLoaded());
-  EXPECT_EQ(Assets::HeldAddresses(), (std::vector<std::string>{"prefab/ui/hero"}));
+  EXPECT_EQ(Assets::HeldAddresses(), (std::vector<std::string>{"prefab/hero", "prefab/ui/hero"}));
   Assets::ContinueHeldRequests();
   Frames(2);
   EXPECT_TRUE(resources->IsLoaded());

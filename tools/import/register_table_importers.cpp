@@ -30,6 +30,7 @@ void RegisterItemSwitchImporters();
 void RegisterShopDataImporters();
 void RegisterIAPDataImporters();
 void RegisterCostumePriceImporters();
+void RegisterCharacterPreviewImporters();
 void RegisterBreakShopImporters();
 void RegisterStoneShopImporters();
 void RegisterCharacterShadowImporters();
@@ -93,6 +94,7 @@ void RegisterTableImporters() {
   RegisterShopDataImporters();
   RegisterIAPDataImporters();
   RegisterCostumePriceImporters();
+  RegisterCharacterPreviewImporters();
   RegisterBreakShopImporters();
   RegisterStoneShopImporters();
   RegisterCharacterShadowImporters();

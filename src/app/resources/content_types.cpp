@@ -28,6 +28,7 @@
 #include "ui/framework/ui_item_assets.h"
 #include "ui/hud/hud_component_types.h"
 #include "ui/windows/dungeon/dungeon_window_types.h"
+#include "ui/windows/growth/growth_window_types.h"
 #include "ui/windows/inventory/inventory_window_types.h"
 #include "ui/windows/inventory/ui_item_frame_data.h"
 #include "ui/windows/inventory/ui_item_grade_data.h"
@@ -71,6 +72,7 @@ void RegisterContentTypes() {
   ZELRA::RegisterSignOutRoute();
   RegisterInventoryWindowTypes();
   RegisterShopWindowTypes();
+  RegisterGrowthWindowTypes();
   RegisterMapComponentTypes();
   RegisterWorldComponentTypes();
   RegisterProjectileComponentTypes();

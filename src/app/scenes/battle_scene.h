@@ -95,7 +95,7 @@ class BattleScene : public GameScene, public IBattleScene {
   // A gate, the automatic walk, a quick move or a mode exit: the field map of that number.
   void OnWarp(int mapNo);
   // Refused (false) while loading, while a map change is under way or for a map without a row.
-  bool EnterMode(MapType mapType, int mapId);
+  bool EnterMode(MapType mapType, int mapId) override;
   void ExitMode();
   void OnGiveUpMode(MapType mapType);
   void OnClickSpawnBoss();

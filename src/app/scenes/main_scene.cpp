@@ -38,6 +38,7 @@
 #include "ui/framework/ui_system_notice_popup.h"
 #include "ui/framework/ui_terms_popup.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
+#include "ui/windows/shop/create_character_window.h"
 
 using platform::ServiceTask;
 using Game::Network::Server::LoginData;
@@ -255,6 +256,16 @@ platform::Routine MainScene::FakeApiLogin() {
   const ZELRA::SignInManager* signIn = ZELRA::SignInManager::Instance();
   const ZELRALoginType loginType = signIn->GetLastLoginType();
   const std::string loginId = signIn->UserId();
+  // The account check: an account the game server has no player for makes one first, in the
+  // character creation, whose success completes the login.
+  const auto checked = std::make_shared<bool>(false);
+  NetworkManager::Instance()->CheckUser(loginType, loginId,
+                                        [checked](NetworkRequestResult, const std::string&) { *checked = true; });
+  while (!*checked) co_await platform::NextFrame{};
+  if (OpenCreateCharacterWhenNoAccount(loginType)) {
+    loginRunning = false;
+    co_return;
+  }
   const platform::ObjectRef<MainScene> self(this);
   NetworkManager::Instance()->LoginAPIServer(
       loginType, loginId, [self](NetworkRequestResult result, const NetworkManager::LoginReply&, const std::string& info) {
@@ -420,6 +431,15 @@ void MainScene::OnSuccessLogin() {
 
 void MainScene::OnSuccessCreateUser() {
   isCreateAccount = true;
+  // The creation window loaded the player (with the server and buff clocks) in place of the login
+  // proper: a player that was never saved has no time away.
+  loginData = LoginData{};
+  if (userData != nullptr) {
+    userData->offlineSeconds = 0;
+    userData->offlineNewItemSeconds = 0;
+    loginData.info.nickName = userData->CurrentHero() != nullptr ? userData->CurrentHero()->name : std::string();
+  }
+  offlineSecondsAtLogin = 0;
   OnSuccessLogin();
 }
 
@@ -476,11 +496,52 @@ void MainScene::OnClickGameStart() {
 
 void MainScene::OnClickGuestLogin() {
   LogUtil::Log("OnClickGuestLogin()");
-  // The character creation opens here when the account check reports no account; that window is
-  // not part of the game yet.
+  OpenCreateCharacterWindow();
 }
 
-void MainScene::OnClickGoogleLogin() {}
+void MainScene::OnClickGoogleLogin() { OpenCreateCharacterWindow(); }
+
+bool MainScene::OpenCreateCharacterWhenNoAccount(ZELRALoginType loginType) {
+  if (!NeedsCreateCharacter()) return false;
+  if (loginType == ZELRALoginType::Google)
+    OnClickGoogleLogin();
+  else
+    OnClickGuestLogin();
+  return true;
+}
+
+bool MainScene::NeedsCreateCharacter() {
+  const std::optional<bool>& hasAccount = NetworkManager::Instance()->HasAccount;
+  return hasAccount.has_value() && !*hasAccount && UI::UIManager::HasInstance();
+}
+
+void MainScene::OpenCreateCharacterWindow() {
+  if (!NeedsCreateCharacter()) return;
+  // The creation is this account's login: the server clock starts from the device's UTC and the
+  // buff clock on it, as in the login proper, before the preview reads either.
+  NetworkManager::Instance()->UpdateServerTime(DeviceUtcSeconds());
+  BuffController::IntializeTime(NetworkManager::ServerTime());
+  const platform::ObjectRef<MainScene> self(this);
+  CreateWidgetAsync<CreateCharacterWindow>([self](CreateCharacterWindow* window) {
+    if (window == nullptr) return;
+    // One listener per window, however often it opens.
+    window->onCreateCharacterSuccess.RemoveAllListeners();
+    window->onCreateCharacterSuccess.AddListener([self] {
+      if (MainScene* scene = self.Get()) scene->OnSuccessCreateUser();
+    });
+  });
+}
+
+ZELRALoginType MainScene::SignedInLoginType() const { return ZELRA::SignInManager::Instance()->GetLastLoginType(); }
+
+std::string MainScene::SignedInUserId() const { return ZELRA::SignInManager::Instance()->UserId(); }
+
+Game::Network::Server::Response<LoginData> MainScene::NewAccount() const {
+  const platform::AuthenticationService* auth = AuthManager::Authentication();
+  const std::string playerId = auth != nullptr && auth->isSignedIn() ? auth->playerId() : std::string();
+  return DefaultAccount(playerId, platform::Device::deviceUniqueIdentifier(), DeviceUtcSeconds(),
+                        LanguageManager::CurrentLanguage());
+}
 
 void MainScene::setUpServerEventData(std::map<std::string, std::vector<int64_t>>& table) {
   table.clear();

@@ -24,6 +24,7 @@
 #include "platform/services/build_settings.h"
 #include "platform/services/remote_config_service.h"
 #include "platform/services/service_task.h"
+#include "ui/windows/shop/create_character_scene.h"
 
 class UITermsPopup;
 class UISystemNoticePopup;
@@ -32,7 +33,7 @@ namespace platform {
 class AudioSource;
 }
 
-class MainScene : public GameScene {
+class MainScene : public GameScene, public ICreateCharacterScene {
  public:
   using LoginData = Game::Network::Server::LoginData;
 
@@ -87,8 +88,15 @@ class MainScene : public GameScene {
   void ApplyRemoteAndPostWorks(const platform::ConfigResponse& response);
 
   void OnClickGameStart();
+  // Open the character creation when the account check answered that there is no player yet.
   void OnClickGuestLogin();
   void OnClickGoogleLogin();
+
+  // The creation window's view of the signed-in account (the sign-in's stored type and id) and
+  // the default account of the signed-in player at the device's now.
+  ZELRALoginType SignedInLoginType() const override;
+  std::string SignedInUserId() const override;
+  Game::Network::Server::Response<LoginData> NewAccount() const override;
 
   void ShowErrorPopupWithOfflineReward();
   void OnResultNoticePopupGoTitle(int response);
@@ -126,6 +134,12 @@ class MainScene : public GameScene {
   // The login's own failures: "error_access_token" with a short code.
   void StopWithAccessError(const std::string& code);
   platform::Routine ShowTermsPopup();
+  // NetworkManager knows the account has no player (and there are windows to make one in).
+  static bool NeedsCreateCharacter();
+  // Opens CreateCharacterWindow when the account has no player.
+  void OpenCreateCharacterWindow();
+  // The scene button of the login type opens it; false, with nothing opened, when there is a player.
+  bool OpenCreateCharacterWhenNoAccount(ZELRALoginType loginType);
 
   LoginData loginData;
   platform::ObjectRef<UISystemNoticePopup> noticePopup;

@@ -4,8 +4,22 @@
 #include "core/log_util.h"
 #include "platform/scene_node.h"
 
+namespace {
+
+// Where the renderers in use stand: beyond every map, so that their cameras see their own
+// characters only (no map picture behind them) and the characters meet nothing of a map.
+constexpr platform::Vector3 kActiveRootPosition{0.0f, -100000.0f, 0.0f};
+
+platform::SceneNode* MakeActiveRoot(platform::SceneNode* owner) {
+  platform::SceneNode* root = owner->CreateChild("active");
+  root->SetLocalPosition(kActiveRootPosition);
+  return root;
+}
+
+}  // namespace
+
 void CharacterForUIManager::init() {
-  if (activeRoot == nullptr && node() != nullptr) activeRoot = node()->CreateChild("active");
+  if (activeRoot == nullptr && node() != nullptr) activeRoot = MakeActiveRoot(node());
   if (!ResourceManager::HasInstance()) return;
   platform::ObjectRef<CharacterForUIManager> self(this);
   ResourceManager::Instance()->LoadPrefab(TEMPLATE_ADDRESS, [self](bool success, platform::SceneNode* rendererTemplate) {
@@ -21,7 +35,7 @@ void CharacterForUIManager::init() {
 
 void CharacterForUIManager::Setup(const platform::SceneNode* rendererTemplate) {
   if (pool != nullptr || rendererTemplate == nullptr) return;
-  if (activeRoot == nullptr && node() != nullptr) activeRoot = node()->CreateChild("active");
+  if (activeRoot == nullptr && node() != nullptr) activeRoot = MakeActiveRoot(node());
   pool = CharacterForUIPool::CreateComponentPool<CharacterForUIPool>(node(), rendererTemplate, "[CharacterForUIPool]");
   if (pool != nullptr) pool->Initialize(POOL_SIZE, true, true);
 }

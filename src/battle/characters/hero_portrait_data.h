@@ -37,6 +37,11 @@ class HeroPortraitData {
 
   // Hair and beard colour.
   enum class FacialColor : int32_t { none = 0, black = 1, blonde = 2, blue = 3, brown = 4 };
+  friend constexpr auto DescribeEnum(FacialColor) {
+    using enum FacialColor;
+    return platform::MakeEnumTable<FacialColor>(
+        "FacialColor", {{"none", none}, {"black", black}, {"blonde", blonde}, {"blue", blue}, {"brown", brown}});
+  }
 
   class Hair {
    public:

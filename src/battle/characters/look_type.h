@@ -37,7 +37,9 @@ enum class RaceType : int32_t { Human = 0, Elf = 1, Goblin = 2, Orc = 3 };
 template <class = void>
 constexpr auto DescribeEnum(RaceType) {
   using enum RaceType;
-  return platform::MakeEnumTable<RaceType>("RaceType", {{"Human", Human}, {"Elf", Elf}, {"Goblin", Goblin}, {"Orc", Orc}});
+  // The string keys are the texts of the race names.
+  return platform::MakeEnumTable<RaceType>(
+      "RaceType", {{"Human", Human, "human"}, {"Elf", Elf, "elf"}, {"Goblin", Goblin, "goblin"}, {"Orc", Orc, "orc"}});
 }
 
 class RaceTypeComparer final : public EnumEquilityComparer<RaceType, RaceTypeComparer> {

@@ -59,7 +59,9 @@ void UIManager::SetNewEvent(HeroData* heroData, bool notify) {
   Set(NewMarkType::TopRankingDragon, ping != nullptr && ping->dragonRwd == 1, notify);
   if (heroData != nullptr) {
     Set(NewMarkType::TopQuest, heroData->missionInfo.GetNewMark(NewMarkType::TopQuest), notify);
-    const bool reward = SummonManager::HasInstance() && SummonManager::Instance()->HasAnyReward(*heroData);
+    // Asked of the manager itself, made on first use, so the badge is right from the sign-in on.
+    const SummonManager* summons = SummonManager::Instance();
+    const bool reward = summons != nullptr && summons->HasAnyReward(*heroData);
     Set(NewMarkType::BottomSummon, reward, notify);
   }
   Set(NewMarkType::TopOption, false, notify);

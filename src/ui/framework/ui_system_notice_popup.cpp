@@ -94,6 +94,7 @@ void UISystemNoticePopup::Open(const std::string& title, const std::string& mess
     ShowLimitTime();
   }
   if (popup != nullptr) popup->SetActive(true);
+  if (platform::SceneNode* dim = node()->Find("Dim")) dim->SetActive(true);
   if (!format.empty()) countdown_ = StartRoutine(Countdown(countdownGeneration_));
 }
 
@@ -132,6 +133,8 @@ void UISystemNoticePopup::OnClickCancel() { Answer(Response::Cancel); }
 
 void UISystemNoticePopup::Close() {
   if (popup != nullptr) popup->SetActive(false);
+  // The dim goes with it: left up, it would darken and block whatever opens next.
+  if (platform::SceneNode* dim = node()->Find("Dim")) dim->SetActive(false);
 }
 
 bool UISystemNoticePopup::Enable() const { return popup != nullptr && popup->activeSelf(); }

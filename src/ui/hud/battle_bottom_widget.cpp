@@ -295,12 +295,17 @@ void BattleBottomWidget::OpenModeWindow(const std::string& subInfo) {
     UIAlert::Pop(TextKey::MSG_CONTENTS_LOCK);
     return;
   }
+  CreateModeWindow(mapType, ParentScene());
+}
+
+bool BattleBottomWidget::CreateModeWindow(MapType mapType, GameScene* scene) {
   const auto entry = ModeWindowTable().find(mapType);
   if (entry == ModeWindowTable().end()) {
     LogUtil::LogError(core::Format("mode window not available. mapType : {0}", platform::EnumToString(mapType)));
-    return;
+    return false;
   }
-  entry->second(ParentScene());
+  entry->second(scene);
+  return true;
 }
 
 void BattleBottomWidget::OnCloseBottomWindow(BottomWindow* closeWindow) {

@@ -61,6 +61,8 @@ class BattleBottomWidget : public UI::UIWidget {
         std::move(page));
   }
   static void SetModeWindowCreation(MapType mapType, ModeWindowCreation creation);
+  // Runs the mode's entry-window creation on the scene; false (logged) for a mode without one.
+  static bool CreateModeWindow(MapType mapType, GameScene* scene);
 
   BattleBottomWidget() = default;
   // A copy (an instantiated template) keeps the settings only.

@@ -14,6 +14,7 @@
 #include "ui/hud/ui_buff_status.h"
 #include "ui/hud/ui_energy_bar.h"
 #include "ui/hud/ui_hp_bar_with_barrier.h"
+#include "ui/windows/shop/ui_character_image.h"
 
 BattleTopWidget::BattleTopWidget(const BattleTopWidget& other)
     : UI::UIContainer(other),
@@ -30,6 +31,7 @@ BattleTopWidget::BattleTopWidget(const BattleTopWidget& other)
 BattleTopWidget::~BattleTopWidget() = default;
 
 void BattleTopWidget::Awake() {
+  heroImg = UI::FindPart<UICharacterImage>(node(), "HeroImage");
   nameLabel = UI::FindPart<platform::Label>(node(), "Name");
   levelLabel = UI::FindPart<platform::Label>(node(), "Level");
   hpBar = UI::FindPart<UIHpBarWithBarrier>(node(), "HpBar");
@@ -70,7 +72,8 @@ void BattleTopWidget::Refresh(HeroData* data) {
   hero = platform::ObjectRef<Hero>(shown);
   if (shown == nullptr) return;
   heroID = shown->RuntimeID();
-  // 4. The portrait comes with its own widget; a template without one skips it.
+  // 4.
+  if (heroImg != nullptr) heroImg->Refresh(data, UICharacterImage::DirectionType::Right);
   // 5. to 7.
   const CharacterRuntimeStat& stat = data->RuntimeStat;
   if (hpBar != nullptr)
@@ -147,6 +150,7 @@ void BattleTopWidget::OnCharacterRefreshStat(Character* character) {
 }
 
 void BattleTopWidget::OnDestroy() {
+  UI::SetPartActive(heroImg, false);
   Clear();
   hero.Reset();
   heroData = nullptr;

@@ -3,8 +3,9 @@
 // experience gauges and the buff strip of the player's hero. Every character channel is shared by
 // all characters, so each response first checks that the event concerns the shown hero.
 //
-// The template's parts: "Name" and "Level" (labels), "HpBar" (UIHpBarWithBarrier), "MpBar"
-// (UIMpBar), "ExpBar" (UIExpBar), the buff strip "BuffStatus". Its fields name the channel keys.
+// The template's parts: the portrait "HeroImage" (UICharacterImage), "Name" and "Level" (labels),
+// "HpBar" (UIHpBarWithBarrier), "MpBar" (UIMpBar), "ExpBar" (UIExpBar), the buff strip
+// "BuffStatus". Its fields name the channel keys.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,7 @@
 class Character;
 class Hero;
 class HeroData;
+class UICharacterImage;
 class UIBuffStatus;
 class UIExpBar;
 class UIHpBarWithBarrier;
@@ -57,6 +59,8 @@ class BattleTopWidget : public UI::UIContainer {
   HeroData* ShownHeroData() const { return heroData; }
   int32_t HeroID() const { return heroID; }
 
+  // The portrait, when the template has one.
+  UICharacterImage* heroImg = nullptr;
   platform::Label* nameLabel = nullptr;
   platform::Label* levelLabel = nullptr;
   UIHpBarWithBarrier* hpBar = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // What the battle scene offers the HUD and the windows over it. The battle scene implements it, so
 // a scene that casts to it is a battle scene.
+#include "battle/world/map_type.h"
+
 class CommonTopWidget;
 
 class IBattleScene {
@@ -10,4 +12,6 @@ class IBattleScene {
   virtual CommonTopWidget* CommonTop() const = 0;
   // The bag opens only on a town or field map.
   virtual bool IsOpenableBagWindowCondition() const = 0;
+  // Loads the mode map of that type and row number; false when the scene refuses.
+  virtual bool EnterMode(MapType mapType, int mapId) = 0;
 };

@@ -8,6 +8,7 @@
 #include "ui/hud/ui_save.h"
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/decompose_window.h"
+#include "ui/windows/shop/costume_window.h"
 
 void UIShortcut::Shortcut(ShortcutType type, const std::string& subInfo) {
   if (!UI::UIManager::HasInstance()) {
@@ -84,6 +85,10 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
       return;
     case ShortcutType::Decompose:
       DecomposeWindow::Show();
+      return;
+    case ShortcutType::Costume:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<CostumeWindow>()) return;
+      CostumeWindow::Show();
       return;
     default:
       LogUtil::LogWarning("shortcut " + platform::EnumToString(type) + " [" + subInfo + "] has no window yet");

@@ -56,7 +56,9 @@ class ChaosTablesTest : public table_test::TableLoadTest {
 TEST_F(ChaosTablesTest, EachFloorSpawnsItsOwnRowsOfItsFloorAndDifficulty) {
   TableManager* tables = TableManager::Instance();
   for (const MapDifficulty difficulty : {MapDifficulty::Normal, MapDifficulty::Hard}) {
-    for (int32_t level = 1; level <= 3; ++level) {
+    const int32_t last = tables->GetMapMaxLevel<ChaosMapInfo, ChaosMapTable>(difficulty);
+    ASSERT_GE(last, 3);
+    for (int32_t level = 1; level <= last; ++level) {
       const auto* floor = dynamic_cast<const ChaosMapInfo*>(tables->GetMapInfoByLevel(MapType::Chaos, level, difficulty));
       ASSERT_NE(floor, nullptr) << level;
       EXPECT_EQ(floor->CurrentLevel(), level);
@@ -82,7 +84,8 @@ TEST_F(ChaosTablesTest, EachFloorSpawnsItsOwnRowsOfItsFloorAndDifficulty) {
       EXPECT_EQ(data.Info(), boss);
     }
   }
-  EXPECT_EQ(tables->GetMapInfoByLevel(MapType::Chaos, 4, MapDifficulty::Normal), nullptr);
+  const int32_t last = tables->GetMapMaxLevel<ChaosMapInfo, ChaosMapTable>(MapDifficulty::Normal);
+  EXPECT_EQ(tables->GetMapInfoByLevel(MapType::Chaos, last + 1, MapDifficulty::Normal), nullptr);
 }
 
 TEST_F(ChaosTablesTest, AFloorWithoutItsMonsterOrBossIsNoValidFloor) {

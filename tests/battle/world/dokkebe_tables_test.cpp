@@ -39,7 +39,10 @@ class DokkebeTablesTest : public table_test::TableLoadTest {
 };
 
 TEST_F(DokkebeTablesTest, FloorsAreTheKeysAndEachFloorSpawnsItsTwoWaveMonsters) {
-  for (int32_t floor = 1; floor <= 3; ++floor) {
+  const int32_t last =
+      TableManager::Instance()->GetMapMaxLevel<DokkebeMapInfo, ZELRA::Dokkebe::DokkebeMapTable>(MapDifficulty::Normal);
+  ASSERT_GE(last, 3);
+  for (int32_t floor = 1; floor <= last; ++floor) {
     const DokkebeMapInfo* map = Floor(floor);
     ASSERT_NE(map, nullptr) << floor;
     EXPECT_EQ(map->floor, floor);
@@ -57,7 +60,7 @@ TEST_F(DokkebeTablesTest, FloorsAreTheKeysAndEachFloorSpawnsItsTwoWaveMonsters) 
       EXPECT_GT(row->drop1, 0);
     }
   }
-  EXPECT_EQ(Floor(4), nullptr);
+  EXPECT_EQ(Floor(last + 1), nullptr);
   EXPECT_EQ(Floor(40001), nullptr) << "a row number is no key";
 }
 
@@ -105,7 +108,7 @@ TEST_F(DokkebeTablesTest, AFloorOpensAtItsOpenLevel) {
   EXPECT_FALSE(record.IsOpen(&hero, 2, 3));
   hero.level = open;
   EXPECT_TRUE(record.IsOpen(&hero, 2, 3)) << "the difficulty plays no part";
-  EXPECT_FALSE(record.IsOpen(&hero, 4, 1)) << "no row for floor 4";
+  EXPECT_FALSE(record.IsOpen(&hero, 99, 1)) << "no row for floor 99";
   EXPECT_EQ(record.IsOpen(nullptr, 1, 1), Floor(1)->open_level <= 0);
 }
 

@@ -24,6 +24,15 @@
 #include "ui/hud/ui_monster_remain_count.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
+#include "ui/windows/dungeon/chaos_dungeon_window.h"
+#include "ui/windows/dungeon/chaos_quick_clear_window.h"
+#include "ui/windows/dungeon/cow_dungeon_window.h"
+#include "ui/windows/dungeon/cow_quick_clear_window.h"
+#include "ui/windows/dungeon/dokkebe_dungeon_window.h"
+#include "ui/windows/dungeon/dokkebe_quick_clear_window.h"
+#include "ui/windows/dungeon/dragon_quick_clear_window.h"
+#include "ui/windows/dungeon/dungeon_window.h"
+#include "ui/windows/dungeon/gold_cave_quick_clear_window.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/box_use_all_result_window.h"
@@ -64,6 +73,15 @@ std::vector<WindowCase> CasesPartOne() {
       Window<UiLoginPopup>("UiLoginPopup"),
       Window<::UIReviewPopup>("UIReviewPopup"),
       Window<OfflineRewardPopup>("OfflineRewardPopup"),
+      Window<DungeonWindow>("DungeonWindow"),
+      Window<ChaosQuickClearWindow>("ChaosQuickClearWindow"),
+      Window<CowQuickClearWindow>("CowQuickClearWindow"),
+      Window<DokkebeQuickClearWindow>("DokkebeQuickClearWindow"),
+      Window<DragonQuickClearWindow>("DragonQuickClearWindow"),
+      Window<GoldCaveQuickClearWindow>("GoldCaveQuickClearWindow"),
+      Window<ChaosDungeonWindow>("ChaosDungeonWindow"),
+      Window<CowDungeonWindow>("CowDungeonWindow"),
+      Window<DokkebeDungeonWindow>("DokkebeDungeonWindow"),
       Window<::UIConsumeConfirmPopup>("UIConsumeConfirmPopup"),
       Window<::UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem"),
       Window<GoodsDetailWIndow, OpenWithGoods>("GoodsDetailWIndow"),

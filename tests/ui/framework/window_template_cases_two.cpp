@@ -27,7 +27,14 @@
 #include "ui/windows/inventory/slot_option_rate_window.h"
 #include "ui/windows/inventory/use_buff_potion_window.h"
 #include "ui/windows/inventory/use_onetime_item_window.h"
+#include "ui/windows/growth/active_skill_detail_window.h"
+#include "ui/windows/growth/active_skill_regist_window.h"
+#include "ui/windows/growth/passive_skill_detail_window.h"
+#include "ui/windows/growth/skill_window.h"
+#include "ui/windows/growth/ui_learn_skill_path_confirm_popup.h"
 #include "ui/windows/shop/buy_item_popup.h"
+#include "ui/windows/shop/costume_window.h"
+#include "ui/windows/shop/create_character_window.h"
 #include "ui/windows/shop/shop_window.h"
 #include "ui/windows/shop/summon_rate_window.h"
 #include "ui/windows/shop/summon_result_window.h"
@@ -74,11 +81,19 @@ std::vector<WindowCase> CasesPartTwo() {
       Window<ItemSelectWindow>("ItemSelectWindow"),
       Window<EquipItemConvertSelectWindow>("EquipItemConvertSelectWindow"),
       Window<ShopWindow>("ShopWindow"),
+      Window<SkillWindow>("SkillWindow"),
+      Window<ActiveSkillRegistWindow>("ActiveSkillRegistWindow"),
+      // The prerequisite icon is the tree's list icon without its name label.
+      Window<ActiveSkillDetailWindow>("ActiveSkillDetailWindow", {{"Name", "Label"}}),
+      Window<UILearnSkillPathConfirmPopup>("UILearnSkillPathConfirmPopup"),
+      Window<PassiveSkillDetailWindow>("PassiveSkillDetailWindow"),
       Window<BuyItemPopup>("BuyItemPopup"),
       Window<SummonResultWindow>("SummonResultWindow"),
       Window<SummonRateWindow>("SummonRateWindow"),
       Window<SummonRewardPopup>("SummonRewardPopup"),
       Window<SummonWindow>("SummonWindow"),
+      Window<CostumeWindow>("CostumeWindow"),
+      Window<CreateCharacterWindow>("CreateCharacterWindow"),
   };
 }
 

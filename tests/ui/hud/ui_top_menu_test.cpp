@@ -99,9 +99,10 @@ TEST_F(TopMenuTest, TownAndFieldLoadTheMenuWithAButtonPerTypeAndModeMapsNone) {
   UITopMenuButtonWidget* menu = Menu();
   ASSERT_NE(menu, nullptr);
   for (TopWindowType type : {TopWindowType::Quest, TopWindowType::Bag, TopWindowType::Decompose, TopWindowType::Post,
-                             TopWindowType::Event, TopWindowType::Option, TopWindowType::ViewOff, TopWindowType::Save})
+                             TopWindowType::Event, TopWindowType::Option, TopWindowType::ViewOff, TopWindowType::Save,
+                             TopWindowType::Costume})
     EXPECT_NE(ButtonOf(type), nullptr) << platform::EnumToString(type);
-  EXPECT_EQ(menu->MenuEntries().size(), 8u);
+  EXPECT_EQ(menu->MenuEntries().size(), 9u);
   // Each button's handler follows the badge code of its type.
   EXPECT_EQ(menu->Button(TopWindowType::Quest)->newMarker->type, NewMarkType::TopQuest);
   EXPECT_EQ(menu->Button(TopWindowType::Option)->newMarker->type, NewMarkType::TopOption);

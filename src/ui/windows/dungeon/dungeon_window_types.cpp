@@ -2,10 +2,131 @@
 
 #include "platform/component_types.h"
 #include "platform/ui/event_binding.h"
+#include "ui/framework/game_scene.h"
+#include "ui/framework/ui_framework_types.h"
+#include "ui/hud/battle_bottom_widget.h"
+#include "ui/windows/dungeon/chaos_dungeon_window.h"
+#include "ui/windows/dungeon/chaos_map_button_list.h"
+#include "ui/windows/dungeon/chaos_quick_clear_window.h"
+#include "ui/windows/dungeon/cow_dungeon_window.h"
+#include "ui/windows/dungeon/cow_map_button_list.h"
+#include "ui/windows/dungeon/cow_quick_clear_window.h"
+#include "ui/windows/dungeon/dokkebe_dungeon_window.h"
+#include "ui/windows/dungeon/dokkebe_map_button_list.h"
+#include "ui/windows/dungeon/dokkebe_quick_clear_window.h"
+#include "ui/windows/dungeon/dragon_quick_clear_window.h"
+#include "ui/windows/dungeon/dungeon_window.h"
+#include "ui/windows/dungeon/mode_map_button.h"
+#include "ui/windows/dungeon/monster_icon.h"
+#include "ui/windows/dungeon/gold_cave_quick_clear_window.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
+#include "ui/windows/dungeon/ui_mode_reward_icon.h"
+#include "ui/windows/dungeon/ui_mode_rewards.h"
+#include "ui/windows/dungeon/ui_spawn_monsters.h"
+
+namespace {
+
+// The dungeon hub: the bottom menu's Dungeon toggle, the Dungeon shortcut and NPC open it.
+void RegisterDungeonHubTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<DungeonWindow>(DungeonWindow::ClassName);
+  UIOperations::Register<DungeonWindow>(DungeonWindow::ClassName, "OnClickChaos", &DungeonWindow::OnClickChaos);
+  UIOperations::Register<DungeonWindow>(DungeonWindow::ClassName, "OnClickCow", &DungeonWindow::OnClickCow);
+  UIOperations::Register<DungeonWindow>(DungeonWindow::ClassName, "OnClickDokke", &DungeonWindow::OnClickDokke);
+  UIOperations::Register<DungeonWindow>(DungeonWindow::ClassName, "OnClickGoldCave", &DungeonWindow::OnClickGoldCave);
+  UIOperations::Register<DungeonWindow>(DungeonWindow::ClassName, "OnClickDragon", &DungeonWindow::OnClickDragon);
+  UIOperations::Register<DungeonWindow>(DungeonWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  BattleBottomWidget::RegistBottomWindow<DungeonWindow>(UI::Battle::BottomWindow::WindowType::Dungeon);
+}
+
+// {"monsterIcons": [paths]} of a monster preview, every variant alike.
+template <class T>
+void RegisterSpawnMonsters() {
+  platform::ComponentTypes::Register<T>(T::ClassName, [](T& preview, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "monsterIcons", preview.monsterIconPaths);
+  });
+}
+
+// The parts the lobbies share: level buttons, monster and reward previews.
+void RegisterLobbyPartTypes() {
+  using platform::ComponentTypes;
+  ComponentTypes::Register<ModeMapButton>(ModeMapButton::ClassName);
+  platform::UIOperations::Register<ModeMapButton>(ModeMapButton::ClassName, "OnClick", &ModeMapButton::OnClick);
+  ComponentTypes::Register<MonsterIcon>(MonsterIcon::ClassName, [](MonsterIcon& icon, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "hideLevel", icon.hideLevel);
+    platform::ReadProperty(p, "applyColor", icon.applyColor);
+  });
+  RegisterSpawnMonsters<UISpawnMonsters>();
+  RegisterSpawnMonsters<UISpawnMonstersInChaos>();
+  RegisterSpawnMonsters<UISpawnMonstersInCow>();
+  RegisterSpawnMonsters<UISpawnMonstersInDokkebe>();
+  RegisterSpawnMonsters<UISpawnMonstersInDragon>();
+  RegisterSpawnMonsters<UISpawnMonstersInGold>();
+  ComponentTypes::Register<UIModeRewardIcon>(UIModeRewardIcon::ClassName);
+  ComponentTypes::Register<UIModeRewards>(UIModeRewards::ClassName);
+}
+
+// The sweep result windows: shown, then closed by their button.
+template <class T>
+void RegisterQuickClearWindow() {
+  platform::ComponentTypes::Register<T>(T::ClassName);
+  platform::UIOperations::Register<T>(T::ClassName, "OnClickClose", &T::OnClickClose);
+}
+
+// The Chaos, Cow and Dokkebe lobbies with their level lists; the bottom bar and the hub open
+// them by mode.
+template <class TList>
+void RegisterMapButtonList() {
+  platform::ComponentTypes::Register<TList>(TList::ClassName, UI::ReadScrollListProperties<TList>);
+  platform::UIOperations::Register<TList>(TList::ClassName, "OnClickNext", &TList::OnClickNext);
+  platform::UIOperations::Register<TList>(TList::ClassName, "OnClickPrev", &TList::OnClickPrev);
+}
+
+template <class TLobby>
+void RegisterLobby(MapType mode) {
+  platform::ComponentTypes::Register<TLobby>(TLobby::ClassName);
+  platform::UIOperations::Register<TLobby>(TLobby::ClassName, "OnClickEnter", &TLobby::OnClickEnter);
+  platform::UIOperations::Register<TLobby>(TLobby::ClassName, "OnClickQuickClear", &TLobby::OnClickQuickClear);
+  platform::UIOperations::Register<TLobby>(TLobby::ClassName, "OnClickClose", &TLobby::OnClickClose);
+  BattleBottomWidget::SetModeWindowCreation(mode, [](GameScene* scene) {
+    if (scene != nullptr) scene->CreateWidgetAsync<TLobby>(nullptr);
+  });
+}
+
+void RegisterLobbyTypes() {
+  RegisterMapButtonList<ChaosMapButtonList>();
+  RegisterMapButtonList<CowMapButtonList>();
+  RegisterMapButtonList<DokkebeMapButtonList>();
+  platform::ComponentTypes::Register<DokkebeMapButton>(DokkebeMapButton::ClassName);
+  platform::UIOperations::Register<DokkebeMapButton>(DokkebeMapButton::ClassName, "OnClick", &DokkebeMapButton::OnClick);
+  RegisterLobby<ChaosDungeonWindow>(MapType::Chaos);
+  RegisterLobby<CowDungeonWindow>(MapType::Cow);
+  RegisterLobby<DokkebeDungeonWindow>(MapType::Dokkebe);
+  platform::UIOperations::Register<CowDungeonWindow>(CowDungeonWindow::ClassName, "OnClickNext", &CowDungeonWindow::OnClickNext);
+  platform::UIOperations::Register<CowDungeonWindow>(CowDungeonWindow::ClassName, "OnClickPrev", &CowDungeonWindow::OnClickPrev);
+  platform::UIOperations::Register<DokkebeDungeonWindow>(DokkebeDungeonWindow::ClassName, "OnClickNext",
+                                                         &DokkebeDungeonWindow::OnClickNext);
+  platform::UIOperations::Register<DokkebeDungeonWindow>(DokkebeDungeonWindow::ClassName, "OnClickPrev",
+                                                         &DokkebeDungeonWindow::OnClickPrev);
+}
+
+void RegisterQuickClearWindowTypes() {
+  RegisterQuickClearWindow<ChaosQuickClearWindow>();
+  RegisterQuickClearWindow<CowQuickClearWindow>();
+  RegisterQuickClearWindow<DokkebeQuickClearWindow>();
+  RegisterQuickClearWindow<DragonQuickClearWindow>();
+  RegisterQuickClearWindow<GoldCaveQuickClearWindow>();
+}
+
+}  // namespace
 
 void RegisterDungeonWindowTypes() {
   platform::ComponentTypes::Register<OfflineRewardPopup>(OfflineRewardPopup::ClassName);
   platform::UIOperations::Register<OfflineRewardPopup>(OfflineRewardPopup::ClassName, "OnClickClose", &OfflineRewardPopup::OnClickClose);
   platform::UIOperations::Register<OfflineRewardPopup>(OfflineRewardPopup::ClassName, "OnClickInfo", &OfflineRewardPopup::OnClickInfo);
+  RegisterDungeonHubTypes();
+  RegisterLobbyPartTypes();
+  RegisterQuickClearWindowTypes();
+  RegisterLobbyTypes();
 }

@@ -6,10 +6,11 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/hud_channel_listener.h"
+#include "ui/windows/shop/ui_shop_section.h"
 
 void PanelDecomposeStoneShop::Awake() {
   PanelDecompose::Awake();
-  uiShopSection = UI::FindNode(node(), "ShopSection");
+  uiShopSection = UI::FindPart<UIShopSection>(node(), "ShopSection");
   counter.Find(this);
   if (UI::UIManager::HasInstance())
     if (GameEventWealthChange* channel = UI::UIManager::Instance()->onChangeWealth) {
@@ -30,7 +31,6 @@ void PanelDecomposeStoneShop::Refresh() {
   if (rows_.empty()) return;
   // 3.
   counter.ShowHeld();
-  // 4. The shop section (the first row's section name, these rows, no owned-goods counter, no
-  // update callback) is filled here once the shop windows provide it; until then the page shows
-  // the counter only.
+  // 4. The page has no badges to recompute after a purchase: no update callback.
+  if (uiShopSection != nullptr) uiShopSection->Refresh(rows_.front()->sectionName, rows_, GoodsType::None, nullptr);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The break-stone shop page: the products of break-shop group 1 and the break-stone counter.
 //
-// The template's parts: "ShopSection" (where the shop section goes) and the counter of
+// The template's parts: "ShopSection" (an instance of the shop section part) and the counter of
 // BreakStoneCounter, its button bound to ShowBreakStoneCountToolTip.
 #include <vector>
 
 #include "ui/windows/inventory/panel_decompose.h"
 
 class ShopData;
+class UIShopSection;
 
 class PanelDecomposeStoneShop : public PanelDecompose {
  public:
@@ -24,7 +25,7 @@ class PanelDecomposeStoneShop : public PanelDecompose {
   // The products the page was last refreshed with.
   const std::vector<const ShopData*>& Rows() const { return rows_; }
 
-  platform::SceneNode* uiShopSection = nullptr;
+  UIShopSection* uiShopSection = nullptr;
   BreakStoneCounter counter;
 
  protected:

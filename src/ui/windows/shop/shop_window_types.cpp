@@ -26,6 +26,16 @@
 #include "ui/windows/shop/ui_summon_button.h"
 #include "ui/windows/shop/ui_summon_group.h"
 #include "ui/windows/shop/ui_summon_scroll_view_size_handler.h"
+#include "ui/windows/shop/costume_window.h"
+#include "ui/windows/shop/dressing_room_item.h"
+#include "ui/windows/shop/dressing_room_item_scroll.h"
+#include "ui/windows/shop/panel_costume_dressing_room.h"
+#include "ui/windows/shop/panel_costume_hair_shop.h"
+#include "ui/framework/ui_framework_types.h"
+#include "ui/windows/shop/ui_character_image.h"
+#include "ui/windows/shop/ui_skin_group.h"
+#include "ui/windows/shop/create_character_window.h"
+#include "ui/windows/shop/light_cloud.h"
 
 namespace {
 
@@ -156,9 +166,75 @@ void RegisterSummonWindowTypes() {
   BattleBottomWidget::RegistBottomWindow<SummonWindow>(UI::Battle::BottomWindow::WindowType::Summon);
 }
 
+// The live character preview, the look selector row and the falling lights.
+void RegisterPreviewTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<UICharacterImage>(UICharacterImage::ClassName, [](UICharacterImage& image,
+                                                                           const platform::AssetJson& p) {
+    platform::ReadProperty(p, "image", image.imagePath);
+    platform::ReadProperty(p, "mirror", image.mirrorPath);
+    platform::ReadProperty(p, "useMirror", image.useMirror);
+    platform::ReadProperty(p, "allowAsyncLoading", image.allowAsyncLoading);
+  });
+  ComponentTypes::Register<UISkinGroup>(UISkinGroup::ClassName, [](UISkinGroup& group, const platform::AssetJson& p) {
+    platform::ReadEnumName(p, "selectType", group.selectType);
+  });
+  UIOperations::Register<UISkinGroup>(UISkinGroup::ClassName, "OnClickPrev", &UISkinGroup::OnClickPrev);
+  UIOperations::Register<UISkinGroup>(UISkinGroup::ClassName, "OnClickNext", &UISkinGroup::OnClickNext);
+  RegisterLightCloudTypes();
+}
+
+// The costume window with its hair shop and dressing room, and the dressing room's cells.
+void RegisterCostumeTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<CostumeWindow>(CostumeWindow::ClassName);
+  UIOperations::Register<CostumeWindow, bool>(CostumeWindow::ClassName, "onTab", &CostumeWindow::onTab);
+  UIOperations::Register<CostumeWindow>(CostumeWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  ComponentTypes::Register<PanelCostumeHairShop>(PanelCostumeHairShop::ClassName);
+  UIOperations::Register<PanelCostumeHairShop>(PanelCostumeHairShop::ClassName, "OnClickComplete",
+                                               &PanelCostumeHairShop::OnClickComplete);
+  ComponentTypes::Register<PanelCostumeDressingRoom>(PanelCostumeDressingRoom::ClassName,
+                                                     [](PanelCostumeDressingRoom& page, const platform::AssetJson& p) {
+                                                       platform::ReadProperty(p, "subCategoryItemSize", page.subCategoryItemSize);
+                                                     });
+  UIOperations::Register<PanelCostumeDressingRoom, bool>(PanelCostumeDressingRoom::ClassName, "OnToggleType",
+                                                         &PanelCostumeDressingRoom::OnToggleType);
+  UIOperations::Register<PanelCostumeDressingRoom, bool>(PanelCostumeDressingRoom::ClassName, "OnToggleHaveItem",
+                                                         &PanelCostumeDressingRoom::OnToggleHaveItem);
+  UIOperations::Register<PanelCostumeDressingRoom>(PanelCostumeDressingRoom::ClassName, "OnClickChange",
+                                                   &PanelCostumeDressingRoom::OnClickChange);
+  UIOperations::Register<PanelCostumeDressingRoom>(PanelCostumeDressingRoom::ClassName, "OnClickCostumeButton",
+                                                   &PanelCostumeDressingRoom::OnClickCostumeButton);
+  ComponentTypes::Register<DressingRoomItem>(DressingRoomItem::ClassName);
+  ComponentTypes::Register<DressingRoomItemScroll>(DressingRoomItemScroll::ClassName,
+                                                   UI::ReadScrollListProperties<DressingRoomItemScroll>);
+}
+
 }  // namespace
 
+// Character creation: its steps, selectors, outfit sets and buttons.
+static void RegisterCreateCharacterTypes() {
+  using platform::UIOperations;
+  using W = CreateCharacterWindow;
+  platform::ComponentTypes::Register<W>(W::ClassName);
+  UIOperations::Register<W>(W::ClassName, "OnClickClose", &W::OnClickClose);
+  UIOperations::Register<W>(W::ClassName, "OnClickPreview1", &W::OnClickPreview1);
+  UIOperations::Register<W>(W::ClassName, "OnClickPreview2", &W::OnClickPreview2);
+  UIOperations::Register<W>(W::ClassName, "OnClickPreview3", &W::OnClickPreview3);
+  UIOperations::Register<W>(W::ClassName, "OnClickUnequipment", &W::OnClickUnequipment);
+  UIOperations::Register<W>(W::ClassName, "OnClickAttack", &W::OnClickAttack);
+  UIOperations::Register<W>(W::ClassName, "OnClickSkill", &W::OnClickSkill);
+  UIOperations::Register<W>(W::ClassName, "OnClickSkinComplete", &W::OnClickSkinComplete);
+  UIOperations::Register<W>(W::ClassName, "OnClickMoveToSkinChange", &W::OnClickMoveToSkinChange);
+  UIOperations::Register<W>(W::ClassName, "OnClickComplete", &W::OnClickComplete);
+}
+
 void RegisterShopWindowTypes() {
+  RegisterCreateCharacterTypes();
+  RegisterCostumeTypes();
+  RegisterPreviewTypes();
   RegisterSummonWindowTypes();
   RegisterShopCellTypes();
   RegisterShopTypes();

@@ -31,8 +31,9 @@ void UIShopGroup::Refresh(ShopType type, const std::string& name, Callback callb
 }
 
 void UIShopGroup::RefreshListSection(ShopSectionMap& sections, const Callback& callbackUpdate) {
-  // 4.
-  for (UIShopSection* section : listShopSection) section->node()->SetActive(false);
+  // 4. Only the sections past the list hide: hiding one that shows again below in this frame would
+  // switch all its cells off and on for nothing.
+  for (size_t k = sections.size(); k < listShopSection.size(); ++k) listShopSection[k]->node()->SetActive(false);
   // 5.
   size_t i = 0;
   for (auto& [sectionName, rows] : sections) {

@@ -11,6 +11,7 @@
 #include "platform/scene_node.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
 #include "ui/framework/ui_parts.h"
@@ -31,7 +32,10 @@ void UIShopPage::Awake() {
   groupParent = UI::FindNode(node(), "Scroll/Groups");
   groupTemplate = UI::FindNode(node(), "Scroll/Groups/GroupTemplate");
   if (groupTemplate != nullptr) groupTemplate->SetActive(false);
-  if (groupParent != nullptr) sizeFitter = groupParent->GetComponent<platform::ContentSizeFitter>();
+  if (groupParent != nullptr) {
+    sizeFitter = groupParent->GetComponent<platform::ContentSizeFitter>();
+    groupLayout = groupParent->GetComponent<platform::LayoutGroup>();
+  }
   const platform::ObjectRef<UIShopPage> self(this);
   for (platform::Toggle* toggle : listToggle)
     toggle->onValueChanged().AddListener([self](bool isOn) {
@@ -46,6 +50,9 @@ void UIShopPage::OnEnable() {
 
 void UIShopPage::SetSizeFitting(bool on) {
   if (sizeFitter != nullptr) sizeFitter->SetEnabled(on);
+  // The groups' stacking waits with the fitting: laid out once when both come back on, not in every
+  // frame of the rebuild.
+  if (groupLayout != nullptr) groupLayout->SetEnabled(on);
 }
 
 void UIShopPage::Refresh(ShopType type, Callback callback) {
@@ -59,7 +66,7 @@ void UIShopPage::Refresh(ShopType type, Callback callback) {
   CleanUpListGroup(groups);
   // 4.
   listGroup.clear();
-  if (groups.size() > 1) listGroup.push_back(UIShopGroup::ALL_GROUP_KEY);
+  if (groups.size() > 1) listGroup.emplace_back(UIShopGroup::ALL_GROUP_KEY);
   listGroup.insert(listGroup.end(), groups.begin(), groups.end());
   // More groups than the template has tabs: the tabs take those that fit; the all-groups view
   // still lists the rows of every group.
@@ -131,10 +138,11 @@ platform::Routine UIShopPage::RefreshListGroup(std::vector<std::string> list) {
   // 1.
   SetSizeFitting(false);
   co_await platform::NextFrame{};
-  // 2.
-  for (UIShopGroup* group : listShopGroup) {
-    group->node()->SetActive(false);
-    group->shopType = ShopType::None;
+  // 2. The groups past the list hide; those listed are shown below in this frame, so hiding them
+  // first would switch every cell off and on again.
+  for (size_t i = 0; i < listShopGroup.size(); ++i) {
+    if (i >= list.size()) listShopGroup[i]->node()->SetActive(false);
+    listShopGroup[i]->shopType = ShopType::None;
   }
   const platform::ObjectRef<UIShopPage> self(this);
   for (size_t i = 0; i < list.size(); ++i) {

@@ -16,6 +16,7 @@
 
 namespace platform {
 class ContentSizeFitter;
+class LayoutGroup;
 class Label;
 class SceneNode;
 class Toggle;
@@ -55,6 +56,8 @@ class UIShopPage : public platform::Component {
   std::vector<platform::SceneNode*> listToggleNotiBadge;
   std::vector<platform::Label*> listTextToggle;
   platform::ContentSizeFitter* sizeFitter = nullptr;
+  // The layout that stacks the groups, switched with the size fitting.
+  platform::LayoutGroup* groupLayout = nullptr;
   platform::SceneNode* groupParent = nullptr;
   platform::SceneNode* groupTemplate = nullptr;
   std::vector<UIShopGroup*> listShopGroup;

@@ -50,11 +50,16 @@ void LayOutCells(platform::SceneNode& section, platform::SceneNode& items, const
     }
     height = static_cast<float>(rows) * cellHeight + static_cast<float>(rows - 1) * kCellSpacing;
   }
-  itemsRect->SetSizeDelta({itemsRect->sizeDelta().x, height});
+  const bool itemsResized = itemsRect->sizeDelta().y != height;
+  if (itemsResized) itemsRect->SetSizeDelta({itemsRect->sizeDelta().x, height});
   auto* sectionRect = section.GetComponent<platform::RectTransform>();
   auto* sectionLayout = section.GetComponent<platform::LayoutGroup>();
   if (sectionRect == nullptr || sectionLayout == nullptr) return;
-  sectionRect->SetSizeDelta({sectionRect->sizeDelta().x, sectionLayout->PreferredSize(1)});
+  const float sectionHeight = sectionLayout->PreferredSize(1);
+  // The same rows again leave the section as it was laid out: a layout pass over the section and
+  // the sections around it would only put everything back where it is.
+  if (!itemsResized && sectionRect->sizeDelta().y == sectionHeight) return;
+  sectionRect->SetSizeDelta({sectionRect->sizeDelta().x, sectionHeight});
   sectionLayout->MarkForRebuild();
   if (platform::SceneNode* parent = section.parent())
     if (auto* parentLayout = parent->GetComponent<platform::LayoutGroup>()) parentLayout->MarkForRebuild();
@@ -109,15 +114,18 @@ UIShopItem* UIShopSection::ItemAt(size_t index) {
 }
 
 void UIShopSection::ShowRows(const std::vector<const ShopData*>& rows, const Callback& callbackUpdate) {
-  for (UIShopItem* cell : listShopItem) cell->node()->SetActive(false);
   shownRows.clear();
-  for (size_t k = 0; k < rows.size(); ++k) {
-    UIShopItem* cell = ItemAt(k);
+  size_t shown = 0;
+  for (; shown < rows.size(); ++shown) {
+    UIShopItem* cell = ItemAt(shown);
     if (cell == nullptr) break;
     cell->node()->SetActive(true);
-    cell->Refresh(*rows[k], callbackUpdate, static_cast<int>(k));
-    shownRows.push_back(rows[k]);
+    cell->Refresh(*rows[shown], callbackUpdate, static_cast<int>(shown));
+    shownRows.push_back(rows[shown]);
   }
+  // Only the cells past the listed rows are hidden: hiding a cell that shows again at once would
+  // switch all its parts off and on for nothing, a page rebuild's largest cost.
+  for (size_t k = shown; k < listShopItem.size(); ++k) listShopItem[k]->node()->SetActive(false);
   if (itemParent != nullptr) LayOutCells(*node(), *itemParent, ShownItems());
 }
 

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "core/string_manager.h"
+#include "data/constant_data.h"
 #include "model/player/hero_data.h"
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
+#include "platform/ui/image.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/slider.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_wealth_cost.h"
@@ -247,6 +250,126 @@ TEST_F(BuyItemPopupTest, AStoneShopRowShowsTheStoneLayoutAndItsStatList) {
   EXPECT_FALSE(Shown(row->countLabel).empty());
   list->Refresh(nullptr, nullptr);
   EXPECT_EQ(list->ShownRows(), 0);
+  popup->OnBtnCancel();
+  Frames(2);
+}
+
+TEST_F(BuyItemPopupTest, AnEventPassTicketChecksItsLimitThenTheEndOfItsSale) {
+  constexpr int kEventPassPremium = 9101, kPassEvent = 1003;
+  struct Case {
+    const char* what;
+    int bought;
+    int64_t endOfSaleFromNow;
+    const char* toast;  // nullptr: confirmed
+  };
+  const std::vector<Case> cases = {
+      {"sale over", 0, -10, "pass_end_info"},
+      {"sale ends this second", 0, 0, "pass_end_info"},
+      {"bought and sale over: the limit first", 1, -10, "purchase_limited"},
+      {"sale on", 0, 1000, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Hero().purchaseInfo.Reset();
+    if (c.bought > 0) Hero().purchaseInfo.OnPurchase(ShopType::EventPass, kEventPassPremium, c.bought);
+    // The pass runs; only its sale may have ended.
+    net->UpdateSeverEventInfo(
+        {{std::to_string(kPassEvent), {serverTime - 1000, serverTime + 100000, serverTime + 100000,
+                                       serverTime + c.endOfSaleFromNow}}});
+    answer = {};
+    BuyItemPopup* popup = Open(Row(kEventPassPremium), kPassEvent);
+    ASSERT_NE(popup, nullptr) << "a running pass opens its popup";
+    const size_t before = Toasts().size();
+    popup->OnBtnPurchase();
+    Frames(2);
+    if (c.toast != nullptr) {
+      ASSERT_GT(Toasts().size(), before);
+      EXPECT_EQ(Toasts().back(), Text(c.toast));
+      ASSERT_NE(Popup(), nullptr) << "a refused confirm leaves the popup open";
+      EXPECT_EQ(answer.calls, 0);
+      Popup()->OnBtnCancel();
+      Frames(2);
+      EXPECT_FALSE(answer.confirm);
+    } else {
+      EXPECT_EQ(Popup(), nullptr);
+      EXPECT_TRUE(answer.confirm);
+    }
+    EXPECT_EQ(answer.calls, 1);
+  }
+}
+
+TEST_F(BuyItemPopupTest, TheIconCellFollowsTheShopTypeAndAGemRowsSection) {
+  ShopData gemNormal = Row(kGemSmall);
+  gemNormal.id = 90011;
+  gemNormal.sectionName = "shop_section_3";
+  AddRow(gemNormal);
+  enum Icon { Normal, GemNormal, GemSpecial, Package };
+  struct Case {
+    const char* what;
+    int row;
+    Icon shown;
+  };
+  const std::vector<Case> cases = {
+      {"a gem row of shop_section_3", 90011, GemNormal},
+      {"a gem row of another section", kGemSmall, GemSpecial},
+      {"an Event row: the package cell", kEventTicket, Package},
+      {"a Normal row", kGoldTicket, Normal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuyItemPopup* popup = Open(Row(c.row));
+    ASSERT_NE(popup, nullptr);
+    const std::vector<UIShopItem*> cells = {popup->uiShopItemIcon_normal, popup->uiShopItemIcon_gem_normal,
+                                            popup->uiShopItemIcon_gem_special, popup->uiShopItemIcon_package};
+    for (size_t k = 0; k < cells.size(); ++k) {
+      ASSERT_NE(cells[k], nullptr) << k;
+      EXPECT_EQ(cells[k]->node()->activeSelf(), k == static_cast<size_t>(c.shown)) << k;
+    }
+    const UIShopItem* shown = cells[static_cast<size_t>(c.shown)];
+    ASSERT_NE(shown->Row(), nullptr);
+    EXPECT_EQ(shown->Row()->id, c.row) << "the shown cell draws the row";
+    popup->OnBtnCancel();
+    Frames(2);
+  }
+}
+
+TEST_F(BuyItemPopupTest, TheTooltipFrameComesAFrameLaterAndTheTooltipHidesAfterTheTooltipTime) {
+  constexpr int kFirstGem = 13;
+  const float shown = ConstantDataTable::TooltipTime();
+  ASSERT_GT(shown, 1.0f);
+  constexpr float kDt = 1.0f / 60.0f;
+  const auto frames = [](float seconds) { return static_cast<int>(seconds / kDt + 0.5f); };
+  BuyItemPopup* popup = Open(Row(kFirstGem));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->goTooltip, nullptr);
+  EXPECT_FALSE(popup->goTooltip->activeSelf()) << "filled hidden";
+  EXPECT_EQ(popup->txtTooltip->text(), Text("tooltip_first"));
+
+  popup->OnBtnItemInfoOpen();
+  EXPECT_TRUE(popup->goTooltip->activeSelf());
+  EXPECT_FALSE(popup->imgTooltip->enabled()) << "the frame waits for the text's size";
+  Frames(frames(0.1f), kDt);
+  EXPECT_TRUE(popup->imgTooltip->enabled());
+  EXPECT_TRUE(popup->sizeFitterTooltip->enabled());
+  // Opened again before it hid: the hide starts over.
+  Frames(frames(shown - 1.0f), kDt);
+  popup->OnBtnItemInfoOpen();
+  Frames(frames(shown - 0.5f), kDt);
+  EXPECT_TRUE(popup->goTooltip->activeSelf());
+  Frames(frames(1.0f), kDt);
+  EXPECT_FALSE(popup->goTooltip->activeSelf());
+  EXPECT_FALSE(popup->imgTooltip->enabled());
+  EXPECT_FALSE(popup->sizeFitterTooltip->enabled());
+
+  // Hidden at once, the pending frame and hide are dropped.
+  popup->OnBtnItemInfoOpen();
+  popup->HideTooltip();
+  EXPECT_FALSE(popup->goTooltip->activeSelf());
+  Frames(frames(0.1f), kDt);
+  EXPECT_FALSE(popup->imgTooltip->enabled());
+  popup->OnBtnItemInfoOpen();
+  Frames(frames(shown - 0.5f), kDt);
+  EXPECT_TRUE(popup->goTooltip->activeSelf()) << "the dropped hide does not end the new showing";
   popup->OnBtnCancel();
   Frames(2);
 }

@@ -6,15 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "data/break_shop_data.h"
+#include "data/table_manager.h"
 #include "model/items/purchase_manager.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "ui/framework/ui_item_grade.h"
+#include "ui/framework/ui_sprite_toggle_animator.h"
 #include "ui/framework/ui_wealth_cost.h"
 #include "ui/windows/shop/ui_package_shop_item_deco.h"
 #include "ui/windows/shop/shop_cell_fixture.h"
+#include "ui/windows/shop/ui_shop_item_icon.h"
 
 namespace {
 
@@ -168,6 +174,45 @@ TEST_F(ShopCellTest, AGoodsRowIsBoughtThroughThePopupWithTheChosenCount) {
   EXPECT_FALSE(cell->IsPurchasing());
   EXPECT_EQ(Hero().wealth.Get(GoodsType::Gold), 700);
   EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(ShopCellTest, ABreakShopRowShowsItsGradeIconAndRankMarksAndOtherRowsHideThem) {
+  const auto* ticket = TableManager::Instance()->Get<ZELRA::Data::BreakShopData>(303);
+  const auto* box = TableManager::Instance()->Get<ZELRA::Data::BreakShopData>(301);
+  ASSERT_NE(ticket, nullptr);
+  ASSERT_NE(box, nullptr);
+  struct Case {
+    const char* what;
+    const ShopData* row;
+    bool marks;
+    size_t shownMarks;
+  };
+  // One cell redrawn row after row: what a break row showed goes with the next row.
+  const std::vector<Case> cases = {
+      {"break ticket of rank 3", ticket, true, 3},
+      {"a Normal row", &Row(kGoldTicket), false, 0},
+      {"break box of rank 1", box, true, 1},
+  };
+  UIShopItem* cell = Cell(Row(kGoldTicket));
+  ASSERT_NE(cell, nullptr);
+  const UIShopItemIcon* icon = cell->uiShopItemIcon;
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->uiItemGrade, nullptr);
+  ASSERT_NE(icon->imgGradeIconBg, nullptr);
+  ASSERT_NE(icon->aniGradeicon, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cell->Refresh(*c.row, nullptr, 0);
+    EXPECT_EQ(icon->imgGradeIconBg->node()->activeSelf(), c.marks);
+    EXPECT_EQ(icon->uiItemGrade->node()->activeSelf(), c.marks);
+    if (!c.marks) continue;
+    EXPECT_EQ(icon->uiItemGrade->grade, c.row->grade);
+    size_t shown = 0;
+    for (const platform::Image* mark : icon->uiItemGrade->gradeImages) shown += mark->node()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, c.shownMarks);
+    EXPECT_NE(icon->imgGradeIconBg->sprite(), nullptr) << "the grade's icon background";
+    EXPECT_FALSE(icon->aniGradeicon->sprites.empty()) << "the grade's icons cycle";
+  }
 }
 
 class ShopCellLoadingTest : public ShopCellTest {

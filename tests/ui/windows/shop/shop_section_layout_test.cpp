@@ -5,22 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "battle/world/battle_scene_fixture.h"
 #include "net/network_manager.h"
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
-#include "ui/hud/battle_bottom_widget.h"
 #include "ui/windows/shop/shop_window.h"
+#include "ui/windows/shop/shop_window_fixture.h"
 #include "ui/windows/shop/ui_shop_group.h"
 #include "ui/windows/shop/ui_shop_item.h"
 #include "ui/windows/shop/ui_shop_page.h"
 #include "ui/windows/shop/ui_shop_section.h"
 
 namespace {
-
-using WindowType = UI::Battle::BottomWindow::WindowType;
 
 // The node's rectangle in the space of `ancestor` (its pivot at the origin, y up).
 platform::Rect RectIn(const platform::SceneNode* node, const platform::SceneNode* ancestor) {
@@ -44,34 +41,7 @@ std::string Describe(const platform::Rect& r) {
          std::to_string(r.height) + ")";
 }
 
-class ShopSectionLayoutTest : public battle_scene_test::BattleSceneTest {
- protected:
-  void SetUp() override {
-    BattleSceneTest::SetUp();
-    if (HasFatalFailure()) return;
-    std::string error;
-    const std::string address = ResourceManager::Instance()->GetPrefabAddress(ShopWindow::ClassName);
-    auto prefab = platform::ReadTemplateFile(table_test::BuiltContentFolder() + "/templates/" + address + ".json", error);
-    ASSERT_NE(prefab, nullptr) << error;
-    ResourceManager::AddBuiltInPrefab(address, std::move(prefab));
-    UseSampleEnglishTexts();
-    ASSERT_NE(LoadMap(MapType::Field, battle_scene_test::kField), nullptr);
-  }
-
-  static ShopWindow* Window() {
-    ShopWindow* shop = UI::UIManager::Instance()->GetActiveWidget<ShopWindow>();
-    return shop != nullptr && shop->IsActive() ? shop : nullptr;
-  }
-  ShopWindow* Open() {
-    auto* menu = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();
-    if (menu == nullptr || menu->MainToggles().size() < static_cast<size_t>(WindowType::Shop)) return nullptr;
-    platform::Toggle* toggle = menu->MainToggles()[static_cast<size_t>(WindowType::Shop) - 1];
-    if (!toggle->isOn()) toggle->Click();
-    for (int i = 0; i < 30 && Window() == nullptr; ++i) Frames(1);
-    Frames(6);
-    return Window();
-  }
-};
+using ShopSectionLayoutTest = shop_window_test::ShopWindowFixture;
 
 TEST_F(ShopSectionLayoutTest, CellsFillRowsBelowTheTitleAndSectionsStackByTheirRows) {
   ShopWindow* window = Open();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/world/battle_scene_fixture.h"
 #include "core/game_event_new_mark.h"
 #include "core/ui_event_channel.h"
 #include "data/shop_data.h"
@@ -19,9 +18,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/ui_wealth_cost.h"
-#include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/windows/shop/shop_window.h"
+#include "ui/windows/shop/shop_window_fixture.h"
 #include "ui/windows/shop/ui_shop_category_toggle.h"
 #include "ui/windows/shop/ui_shop_group.h"
 #include "ui/windows/shop/ui_shop_page.h"
@@ -30,28 +29,16 @@
 namespace {
 
 using platform::LogLevel;
-using WindowType = UI::Battle::BottomWindow::WindowType;
 // Section name to the ids of the rows it lists, in order.
 using Sections = std::vector<std::pair<std::string, std::vector<int32_t>>>;
 
-class ShopWindowTest : public battle_scene_test::BattleSceneTest {
+class ShopWindowTest : public shop_window_test::ShopWindowFixture {
  protected:
-  void SetUp() override {
-    BattleSceneTest::SetUp();
-    if (HasFatalFailure()) return;
-    std::string error;
-    const std::string address = ResourceManager::Instance()->GetPrefabAddress(ShopWindow::ClassName);
-    auto prefab = platform::ReadTemplateFile(table_test::BuiltContentFolder() + "/templates/" + address + ".json", error);
-    ASSERT_NE(prefab, nullptr) << error;
-    ResourceManager::AddBuiltInPrefab(address, std::move(prefab));
-    UseSampleEnglishTexts();
-    ASSERT_NE(LoadMap(MapType::Field, battle_scene_test::kField), nullptr);
-  }
   void TearDown() override {
     if (TableManager::HasInstance())
       if (auto* table = TableManager::Instance()->GetTable<ShopDataTable>())
         for (int32_t id : addedRows) table->Remove(id);
-    BattleSceneTest::TearDown();
+    ShopWindowFixture::TearDown();
   }
 
   // The Normal page's box event (9001) running or over; the stopped event (9002) is over.
@@ -64,20 +51,6 @@ class ShopWindowTest : public battle_scene_test::BattleSceneTest {
     net->UpdateSeverEventInfo({{"9001", running ? runs : over}, {"9002", over}});
   }
 
-  static ShopWindow* Window() {
-    ShopWindow* shop = UI::UIManager::Instance()->GetActiveWidget<ShopWindow>();
-    return shop != nullptr && shop->IsActive() ? shop : nullptr;
-  }
-  // Taps the bottom menu's Shop toggle and lets the first page build.
-  ShopWindow* Open() {
-    auto* menu = UI::UIManager::Instance()->GetActiveWidget<BattleBottomWidget>();
-    if (menu == nullptr || menu->MainToggles().size() < static_cast<size_t>(WindowType::Shop)) return nullptr;
-    platform::Toggle* toggle = menu->MainToggles()[static_cast<size_t>(WindowType::Shop) - 1];
-    if (!toggle->isOn()) toggle->Click();
-    for (int i = 0; i < 30 && Window() == nullptr; ++i) Frames(1);
-    Frames(6);
-    return Window();
-  }
   // Shows a shop tab as a tap does and lets the page build.
   void ChooseTab(ShopWindow* window, int index) {
     window->listToggle[static_cast<size_t>(index)]->SetIsOn(true);

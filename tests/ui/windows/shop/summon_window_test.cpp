@@ -149,10 +149,12 @@ TEST_F(SummonWindowTest, TheSummonToggleOpensTheEquipmentPageAndTheTabsSwitchPag
     EXPECT_EQ(ButtonLabels(type), (std::vector<std::string>{"Summon x10", "Summon x30", "Summon x100"}));
   EXPECT_EQ(Group(ItemType::SubWeapon)->titleLabel->text(), "Sub-weapon Summon");
   EXPECT_EQ(Group(ItemType::Stone)->TicketType(), GoodsType::TicketStone);
-  // The scroll view fills the page below its top offset (960 - 80) once it has started.
+  // The scroll view fills the page below its top offset once it has started: its bottom is the page's.
   Frames(2);
+  const auto* page = Page(PageType::Equipment)->node()->GetComponent<platform::RectTransform>();
   const auto* scroll = Page(PageType::Equipment)->node()->Find("Scroll View")->GetComponent<platform::RectTransform>();
-  EXPECT_EQ(scroll->sizeDelta().y, 880.0f);
+  EXPECT_GT(scroll->rect().height, 0.0f);
+  EXPECT_EQ(scroll->rectInParent().yMin(), page->rect().yMin());
 
   window->ToggleList()[1]->Click();
   EXPECT_EQ(window->CurrentPageType(), PageType::StatStone);

@@ -1,0 +1,31 @@
+#pragma once
+// What the sweep result windows and the lobbies' record panels share: texts and pooled icons.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+class SceneNode;
+}
+namespace Item {
+class RewardItemData;
+}
+class UIRewardIconPool;
+
+namespace QuickClearTexts {
+
+// "sweep_reward" with "[n]" replaced by the count; empty when the text is empty.
+std::string SweepCountLine(int32_t clearCount);
+// The whole value with thousands separators, also above the 32-bit and the signed 64-bit range.
+std::string WithComma(uint64_t value);
+// The victory sound of a shown result; nothing without the sound manager.
+void PlayVictory();
+
+}  // namespace QuickClearTexts
+
+// The pooled icons of the Dokkebe and Dragon sweep windows: every lent icon goes back, then one
+// icon per reward, in order, under the root. Nothing more without a list.
+namespace QuickClearIcons {
+UIRewardIconPool* MakePool(platform::SceneNode* owner, platform::SceneNode* iconRoot);
+void DrawRewards(UIRewardIconPool* pool, platform::SceneNode* iconRoot, const std::vector<Item::RewardItemData>* rewards);
+}  // namespace QuickClearIcons

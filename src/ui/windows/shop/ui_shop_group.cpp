@@ -58,9 +58,9 @@ UIShopSection* UIShopGroup::GetNewUiSection() {
   return section;
 }
 
-void UIShopGroup::Refresh() {
+void UIShopGroup::Refresh(bool onlyChanged) {
   for (UIShopSection* section : listShopSection)
-    if (section->node()->activeSelf()) section->Refresh();
+    if (section->node()->activeSelf()) section->Refresh(onlyChanged);
 }
 
 void UIShopGroup::RefreshEnable() { node()->SetActive(true); }

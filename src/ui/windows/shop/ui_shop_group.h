@@ -31,8 +31,8 @@ class UIShopGroup : public platform::Component {
 
   // The full build for a shop type and group.
   void Refresh(ShopType shopType, const std::string& groupName, Callback callbackUpdate);
-  // Refreshes the shown sections in place.
-  void Refresh();
+  // Refreshes the shown sections in place (see UIShopSection::Refresh).
+  void Refresh(bool onlyChanged = false);
   void RefreshListSection(ShopSectionMap& sections, const Callback& callbackUpdate);
   UIShopSection* GetNewUiSection();
   void RefreshEnable();

@@ -128,6 +128,23 @@ void UIShopItem::Refresh() {
   // The badge of SetPrice reads the sold-out mark that this sets.
   SetRestrictionInfo(*shopData);
   SetPrice(*shopData);
+  drawn = CurrentState();
+}
+
+UIShopItem::DrawnState UIShopItem::CurrentState() const {
+  DrawnState state;
+  state.row = shopData;
+  state.hero = GameContext::GetCurrentHeroData();
+  // Only a limited row shows its count.
+  if (shopData != nullptr && shopData->limitCount >= 1 && RestrictionKey(shopData->limitType) != nullptr)
+    state.bought = BoughtCount(*shopData);
+  state.adFree = AdFree();
+  return state;
+}
+
+void UIShopItem::RefreshIfChanged() {
+  if (shopData == nullptr || drawn == CurrentState()) return;
+  Refresh();
 }
 
 void UIShopItem::Refresh(int32_t shopId, bool eventShop, UpdateCallback callback) {
@@ -151,59 +168,37 @@ void UIShopItem::ShowName(platform::Label* label, const std::string& nameKey, co
 
 void UIShopItem::SetName(const std::string& nameKey) { ShowName(txtName, nameKey, shopData); }
 
+// Both setters switch each part once, straight to its state: a part switched off and on again
+// runs the activity change over all its children twice, for every cell of a page rebuild.
 void UIShopItem::SetRestrictionInfo(const ShopData& row) {
-  if (btnSelect != nullptr) btnSelect->SetInteractable(true);
-  if (objComplete != nullptr) objComplete->SetActive(false);
-  UI::SetPartActive(txtRestriction, false);
-  UI::SetPartActive(txtRestrictionCount, false);
-  if (objTxtRestrictionFrame != nullptr) objTxtRestrictionFrame->SetActive(false);
-  if (row.limitCount < 1 || RestrictionKey(row.limitType) == nullptr) return;
-  const int32_t bought = BoughtCount(row);
-  const std::string limitText = RestrictionText(row, bought);
-  if (txtRestrictionCount != nullptr) {
+  const bool limited = row.limitCount >= 1 && RestrictionKey(row.limitType) != nullptr;
+  const int32_t bought = limited ? BoughtCount(row) : 0;
+  const bool soldOut = limited && bought >= row.limitCount;
+  if (limited && txtRestrictionCount != nullptr)
     txtRestrictionCount->SetText(std::to_string(bought) + "/" + std::to_string(row.limitCount));
-    txtRestrictionCount->node()->SetActive(true);
-  }
-  if (txtRestriction != nullptr) {
-    txtRestriction->SetText(limitText);
-    txtRestriction->node()->SetActive(true);
-  }
-  if (objTxtRestrictionFrame != nullptr) objTxtRestrictionFrame->SetActive(true);
-  const bool soldOut = bought >= row.limitCount;
+  if (limited && txtRestriction != nullptr) txtRestriction->SetText(RestrictionText(row, bought));
+  UI::SetPartActive(txtRestrictionCount, limited);
+  UI::SetPartActive(txtRestriction, limited);
+  if (objTxtRestrictionFrame != nullptr) objTxtRestrictionFrame->SetActive(limited);
   if (objComplete != nullptr) objComplete->SetActive(soldOut);
   if (btnSelect != nullptr) btnSelect->SetInteractable(!soldOut);
 }
 
 void UIShopItem::SetPrice(const ShopData& row) {
-  UI::SetPartActive(uiWealthCost, false);
-  if (objAdIcon != nullptr) objAdIcon->SetActive(false);
-  if (objFreeIcon != nullptr) objFreeIcon->SetActive(false);
-  UI::SetPartActive(txtCashPrice, false);
-  if (objNotiBadge != nullptr) objNotiBadge->SetActive(false);
-  switch (row.priceType) {
-    case GoodsType::AD:
-      if (!AdFree()) {
-        if (objAdIcon != nullptr) objAdIcon->SetActive(true);
-        return;
-      }
-      [[fallthrough]];
-    case GoodsType::Free:
-      if (objFreeIcon != nullptr) objFreeIcon->SetActive(true);
-      if (objNotiBadge != nullptr) objNotiBadge->SetActive(objComplete == nullptr || !objComplete->activeSelf());
-      return;
-    case GoodsType::Cash:
-      if (txtCashPrice != nullptr) {
-        txtCashPrice->SetText(CashPriceText(row));
-        txtCashPrice->node()->SetActive(true);
-      }
-      return;
-    default:
-      if (uiWealthCost != nullptr) {
-        // Shown first: a row that has never been shown finds its parts only then.
-        uiWealthCost->node()->SetActive(true);
-        uiWealthCost->Refresh(row.priceType, row.priceValue, nullptr, UIWealthCost::ValueFormatType::Comma);
-      }
-      return;
+  const bool adShown = row.priceType == GoodsType::AD && !AdFree();
+  // An AD row of an ad-free player is free.
+  const bool free = row.priceType == GoodsType::Free || (row.priceType == GoodsType::AD && !adShown);
+  const bool cash = row.priceType == GoodsType::Cash;
+  const bool goods = !adShown && !free && !cash;
+  if (objAdIcon != nullptr) objAdIcon->SetActive(adShown);
+  if (objFreeIcon != nullptr) objFreeIcon->SetActive(free);
+  if (cash && txtCashPrice != nullptr) txtCashPrice->SetText(CashPriceText(row));
+  UI::SetPartActive(txtCashPrice, cash);
+  if (objNotiBadge != nullptr) objNotiBadge->SetActive(free && (objComplete == nullptr || !objComplete->activeSelf()));
+  if (uiWealthCost != nullptr) {
+    // Shown first: a row that has never been shown finds its parts only then.
+    uiWealthCost->node()->SetActive(goods);
+    if (goods) uiWealthCost->Refresh(row.priceType, row.priceValue, nullptr, UIWealthCost::ValueFormatType::Comma);
   }
 }
 

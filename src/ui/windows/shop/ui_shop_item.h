@@ -15,6 +15,7 @@
 #include "data/shop_restriction_type.h"
 #include "platform/component.h"
 
+class HeroData;
 class ShopData;
 class UIPackageShopItemDeco;
 class UIShopItemIcon;
@@ -39,6 +40,9 @@ class UIShopItem : public platform::Component {
   // The row is kept by pointer: a table row, which outlives the cell.
   void Refresh(const ShopData& row, UpdateCallback callbackUpate, int index);
   void Refresh();
+  // Refresh() unless the cell already shows this row for the same hero, purchase count and ad-free
+  // state: for a page re-reading the cells it has just built.
+  void RefreshIfChanged();
   void Refresh(int32_t shopId, bool eventShop, UpdateCallback callbackUpate);
   void SetName(const std::string& nameKey);
   void SetRestrictionInfo(const ShopData& row);
@@ -86,7 +90,18 @@ class UIShopItem : public platform::Component {
   // Opens the popup; false when another opening was pending.
   bool OpenBuyPopup();
 
+  // What the cell's drawing read that can change between two refreshes of one row.
+  struct DrawnState {
+    const ShopData* row = nullptr;
+    const HeroData* hero = nullptr;
+    int32_t bought = 0;
+    bool adFree = false;
+    bool operator==(const DrawnState&) const = default;
+  };
+  DrawnState CurrentState() const;
+
   const ShopData* shopData = nullptr;
+  DrawnState drawn;
   UpdateCallback callbackUpate;
   bool playBtnAction = false;
 };

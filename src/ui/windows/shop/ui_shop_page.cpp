@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/enum_names.h"
 #include "platform/scene_node.h"
+#include "platform/time.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
@@ -153,6 +154,7 @@ platform::Routine UIShopPage::RefreshListGroup(std::vector<std::string> list) {
       if (UIShopPage* page = self.Get()) page->OnItemUpdate();
     });
   }
+  builtFrame = platform::Time::frameCount();
   currentGroupIndex = 0;
   if (list.size() >= 2 && !listToggle.empty()) listToggle[0]->SetIsOn(true);
   if (!list.empty()) ShowGroup(currentGroupIndex);
@@ -170,16 +172,21 @@ platform::Routine UIShopPage::resetLayout(int index) {
   // 1.
   SetSizeFitting(false);
   co_await platform::NextFrame{};
-  // 2.
-  for (UIShopGroup* group : listShopGroup) {
-    group->node()->SetActive(false);
-    group->Refresh();
+  const bool valid =
+      index >= 0 && index < static_cast<int>(listShopGroup.size()) && index < static_cast<int>(listGroup.size());
+  // 2. The group to show stays up if it is: switching it off here and on next frame would cascade
+  // over every one of its cells twice for nothing. Cells the build drew in the previous frame are
+  // redrawn only where their row's state changed since.
+  const bool justBuilt = builtFrame >= 0 && platform::Time::frameCount() <= builtFrame + 1;
+  for (size_t k = 0; k < listShopGroup.size(); ++k) {
+    UIShopGroup* group = listShopGroup[k];
+    if (!valid || k != static_cast<size_t>(index)) group->node()->SetActive(false);
+    group->Refresh(justBuilt);
   }
   SetSizeFitting(true);
   co_await platform::NextFrame{};
   // 3.
-  if (index >= 0 && index < static_cast<int>(listShopGroup.size()) && index < static_cast<int>(listGroup.size()))
-    listShopGroup[static_cast<size_t>(index)]->node()->SetActive(true);
+  if (valid) listShopGroup[static_cast<size_t>(index)]->node()->SetActive(true);
 }
 
 platform::Routine UIShopPage::UpdateEnable() {

@@ -6,6 +6,7 @@
 // tabs (Toggle, with a "Label" label and a "NotiBadge" red dot), "Scroll/Groups" (where the groups
 // go, with an optional ContentSizeFitter) and "Scroll/Groups/GroupTemplate" (UIShopGroup, hidden,
 // copied per group).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ class UIShopPage : public platform::Component {
   ShopType shopType = ShopType::None;
   std::vector<std::string> listGroup;
   int currentGroupIndex = -1;
+  // The frame in which RefreshListGroup last built the groups.
+  int64_t builtFrame = -1;
   Callback callbackUpdate;
   bool awoken = false;
 };

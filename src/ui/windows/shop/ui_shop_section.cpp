@@ -129,10 +129,13 @@ void UIShopSection::ShowRows(const std::vector<const ShopData*>& rows, const Cal
   if (itemParent != nullptr) LayOutCells(*node(), *itemParent, ShownItems());
 }
 
-void UIShopSection::Refresh() {
+void UIShopSection::Refresh(bool onlyChanged) {
   RefreshWealth();
-  for (UIShopItem* cell : listShopItem)
-    if (cell->node()->activeSelf()) cell->Refresh();
+  for (UIShopItem* cell : listShopItem) {
+    if (!cell->node()->activeSelf()) continue;
+    if (onlyChanged) cell->RefreshIfChanged();
+    else cell->Refresh();
+  }
 }
 
 void UIShopSection::OnChangedWealth(const WealthChangeData& change) {

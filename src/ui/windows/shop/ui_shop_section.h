@@ -40,8 +40,9 @@ class UIShopSection : public platform::Component {
     RefreshWealth();
     RefreshListShopItem(rows, std::move(callbackUpdate));
   }
-  // Refreshes the counter and the shown cells in place.
-  void Refresh();
+  // Refreshes the counter and the shown cells in place; with `onlyChanged` a cell still showing its
+  // row in the same state keeps its drawing.
+  void Refresh(bool onlyChanged = false);
   void OnChangedWealth(const WealthChangeData& change);
 
   template <class T>

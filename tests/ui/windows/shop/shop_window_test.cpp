@@ -23,6 +23,7 @@
 #include "ui/windows/shop/shop_window_fixture.h"
 #include "ui/windows/shop/ui_shop_category_toggle.h"
 #include "ui/windows/shop/ui_shop_group.h"
+#include "ui/windows/shop/ui_shop_item.h"
 #include "ui/windows/shop/ui_shop_page.h"
 #include "ui/windows/shop/ui_shop_section.h"
 
@@ -173,6 +174,34 @@ TEST_F(ShopWindowTest, AGroupTabShowsThatGroupAndTheAllTabMergesThemAgain) {
   page->listToggle[0]->SetIsOn(true);
   Frames(4);
   EXPECT_EQ(ShownSections(page).size(), 7u);
+}
+
+TEST_F(ShopWindowTest, ARebuildKeepsTheShownGroupUpAndRereadsALimitBoughtBetweenItsFrames) {
+  SetEvent9001(true);
+  ShopWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  const UIShopGroup* shown = window->ActivePage()->ShownGroup();
+  ASSERT_NE(shown, nullptr);
+  // The cell of the AD gold row (2, three a day) in the shown group.
+  const UIShopItem* cell = nullptr;
+  for (const UIShopSection* section : shown->ShownSections())
+    for (const UIShopItem* item : section->ShownItems())
+      if (item->Row() != nullptr && item->Row()->id == 2) cell = item;
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->txtRestrictionCount, nullptr);
+  HeroData& hero = *user->CurrentHero();
+  hero.purchaseInfo.Reset();
+  window->Refresh(0);
+  Frames(1);
+  EXPECT_EQ(cell->txtRestrictionCount->text(), "0/3") << "the build frame draws the cells";
+  // Bought after the build drew the cell: the refresh frame still redraws it.
+  hero.purchaseInfo.OnPurchase(ShopType::Normal, 2, 1);
+  for (int frame = 0; frame < 3; ++frame) {
+    Frames(1);
+    EXPECT_TRUE(shown->node()->activeSelf()) << "frame " << frame;
+  }
+  EXPECT_EQ(window->ActivePage()->ShownGroup(), shown);
+  EXPECT_EQ(cell->txtRestrictionCount->text(), "1/3");
 }
 
 TEST_F(ShopWindowTest, TheMileageCounterFollowsMileageChangesOnly) {

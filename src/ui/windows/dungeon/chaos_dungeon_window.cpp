@@ -34,25 +34,10 @@ void ChaosDungeonWindow::Awake() {
   }
 }
 
-void ChaosDungeonWindow::RefreshMapList() {
-  if (mapList == nullptr) return;
-  const HeroData* hero = Hero();
-  const ModeClearData* clearData = hero != nullptr ? hero->modeProgress.GetClearData(ModeType()) : nullptr;
-  // Without a chosen row the list is asked for the chosen difficulty and level, which it lacks.
-  if (selectMapInfo == nullptr) {
-    mapList->Refresh(hero, clearData, currentDifficult, currentLevel);
-    return;
-  }
-  mapList->Refresh(hero, clearData, selectMapInfo->difficulty, selectMapInfo->CurrentLevel());
-}
+void ChaosDungeonWindow::RefreshMapList() { RefreshLevelList(mapList); }
 
 void ChaosDungeonWindow::RefreshRewards() {
   if (rewards != nullptr) rewards->Refresh(Hero(), selectMapInfo);
-}
-
-void ChaosDungeonWindow::OnClickMap(ModeMapButton* button) {
-  const MapInfo* row = button != nullptr ? button->Data : nullptr;
-  if (row != nullptr) Refresh(row->difficulty, row->CurrentLevel());
 }
 
 bool ChaosDungeonWindow::QuickClearCmd(const ChaosMapInfo& map, int32_t clearCount, SaveCallback callback) {

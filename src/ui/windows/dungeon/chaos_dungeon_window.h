@@ -39,7 +39,6 @@ class ChaosDungeonWindow : public ModeDungeonWindow<ChaosMapInfo, ChaosMapTable>
   void OnClose() override;
 
   // The level list's click.
-  void OnClickMap(ModeMapButton* button);
 
   // The sweep record, made at the first sweep; none before.
   const ChaosResultData* QuickClearResult() const { return quickClearResult ? &*quickClearResult : nullptr; }

@@ -88,21 +88,7 @@ void CowDungeonWindow::RefreshRecord() {
   }
 }
 
-void CowDungeonWindow::RefreshMapList() {
-  if (mapList == nullptr) return;
-  const HeroData* hero = Hero();
-  const ModeClearData* clearData = hero != nullptr ? hero->modeProgress.GetClearData(ModeType()) : nullptr;
-  if (selectMapInfo == nullptr) {
-    mapList->Refresh(hero, clearData, currentDifficult, currentLevel);
-    return;
-  }
-  mapList->Refresh(hero, clearData, selectMapInfo->difficulty, selectMapInfo->CurrentLevel());
-}
-
-void CowDungeonWindow::OnClickMap(ModeMapButton* button) {
-  const MapInfo* row = button != nullptr ? button->Data : nullptr;
-  if (row != nullptr) Refresh(row->difficulty, row->CurrentLevel());
-}
+void CowDungeonWindow::RefreshMapList() { RefreshLevelList(mapList); }
 
 void CowDungeonWindow::SelectLinked(int32_t level) {
   if (selectMapInfo == nullptr || level == 0) return;

@@ -42,7 +42,6 @@ class CowDungeonWindow : public ModeDungeonWindow<CowMapInfo, CowMapTable> {
   void OnCompleteQuickClear() override;
   void RefreshMapList() override;
 
-  void OnClickMap(ModeMapButton* button);
   // Along the chosen row's next_map / prev_map.
   void OnClickNext();
   void OnClickPrev();

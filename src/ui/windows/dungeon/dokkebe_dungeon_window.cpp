@@ -154,21 +154,7 @@ bool DokkebeDungeonWindow::PreparePreview(int32_t level) {
 
 bool DokkebeDungeonWindow::IsLogItem(const Item::RewardItemData& reward) { return ZELRA::Dokkebe::DokkebeDungeon::IsLogItem(reward); }
 
-void DokkebeDungeonWindow::RefreshMapList() {
-  if (mapList == nullptr) return;
-  const HeroData* hero = Hero();
-  const ModeClearData* clearData = hero != nullptr ? hero->modeProgress.GetClearData(ModeType()) : nullptr;
-  if (selectMapInfo == nullptr) {
-    mapList->Refresh(hero, clearData, currentDifficult, currentLevel);
-    return;
-  }
-  mapList->Refresh(hero, clearData, selectMapInfo->difficulty, selectMapInfo->CurrentLevel());
-}
-
-void DokkebeDungeonWindow::OnClickMap(ModeMapButton* button) {
-  const MapInfo* row = button != nullptr ? button->Data : nullptr;
-  if (row != nullptr) Refresh(row->difficulty, row->CurrentLevel());
-}
+void DokkebeDungeonWindow::RefreshMapList() { RefreshLevelList(mapList); }
 
 void DokkebeDungeonWindow::SelectLinked(int32_t level) {
   if (selectMapInfo == nullptr || level == 0) return;

@@ -63,7 +63,6 @@ class DokkebeDungeonWindow : public ModeDungeonWindow<ZELRA::Dokkebe::DokkebeMap
   void RefreshMapList() override;
   bool IsEnterable() override;
 
-  void OnClickMap(ModeMapButton* button);
   void OnClickNext();
   void OnClickPrev();
   void RefreshRecord();

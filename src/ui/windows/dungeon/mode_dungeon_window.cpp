@@ -36,6 +36,8 @@
 #include "ui/hud/i_battle_scene.h"
 #include "ui/windows/dungeon/dungeon_log_texts.h"
 #include "ui/windows/dungeon/dungeon_modes.h"
+#include "ui/windows/dungeon/mode_map_button.h"
+#include "ui/windows/dungeon/mode_map_button_list.h"
 #include "ui/windows/dungeon/ui_spawn_monsters.h"
 
 namespace ModeLobby {
@@ -337,6 +339,25 @@ void ModeDungeonWindow<TMapInfo, TMapTable>::OnClickQuickClear() {
               [self](UICommonPopup::Response response) {
                 if (ModeDungeonWindow* lobby = self.Get()) lobby->OnConfrimQuickClear(response);
               });
+}
+
+template <class TMapInfo, class TMapTable>
+void ModeDungeonWindow<TMapInfo, TMapTable>::OnClickMap(ModeMapButton* button) {
+  const MapInfo* row = button != nullptr ? button->Data : nullptr;
+  if (row != nullptr) Refresh(row->difficulty, row->CurrentLevel());
+}
+
+template <class TMapInfo, class TMapTable>
+void ModeDungeonWindow<TMapInfo, TMapTable>::RefreshLevelList(ModeMapButtonList* list) {
+  if (list == nullptr) return;
+  const HeroData* hero = Hero();
+  const ModeClearData* clearData = hero != nullptr ? hero->modeProgress.GetClearData(ModeType()) : nullptr;
+  // Without a chosen row the list is asked for the chosen difficulty and level, which it lacks.
+  if (selectMapInfo == nullptr) {
+    list->Refresh(hero, clearData, currentDifficult, currentLevel);
+    return;
+  }
+  list->Refresh(hero, clearData, selectMapInfo->difficulty, selectMapInfo->CurrentLevel());
 }
 
 template <class TMapInfo, class TMapTable>

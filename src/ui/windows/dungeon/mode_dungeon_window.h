@@ -36,6 +36,8 @@
 class GameScene;
 class HeroData;
 class MapInfo;
+class ModeMapButton;
+class ModeMapButtonList;
 class UISpawnMonsters;
 class UIWealthCost;
 namespace platform {
@@ -103,6 +105,8 @@ class ModeDungeonWindow : public UI::UIWindow {
 
   // Selects a level (the level list's clicks end here).
   void Refresh(MapDifficulty difficult, int32_t level);
+  // A level button's click: its row is selected.
+  void OnClickMap(ModeMapButton* button);
   void RefreshMapName();
   void RefreshGoods();
   // The count of the first sweep-count toggle that is on; 0 when none is.
@@ -110,6 +114,8 @@ class ModeDungeonWindow : public UI::UIWindow {
   // The checks every sweep starts with (no sweep under way, a count chosen, a ticket held): the
   // chosen count cut to the tickets held, or 0 when one fails (its log or toast shown).
   int32_t SweepCountHeld();
+  // Shows the lobby's level list at the chosen row, or at the chosen difficulty and level without one.
+  void RefreshLevelList(ModeMapButtonList* list);
   bool IsOpen(const HeroData* heroData, MapType mode, int32_t level, MapDifficulty difficulty) const;
   void OnToggleDifficult(platform::Toggle* toggle, bool isActive);
 

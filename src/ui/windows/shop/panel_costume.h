@@ -1,6 +1,10 @@
 #pragma once
 // A page of the costume window: shown and hidden by the window, locked against a second paid change
 // while the save of the first runs.
+#include <cstdint>
+
+#include "model/items/goods_type.h"
+#include "net/network_request_result.h"
 #include "platform/component.h"
 
 class CostumeWindow;
@@ -36,4 +40,8 @@ class PanelCostume : public platform::Component {
 
  protected:
   void Awake() override;
+  // The answer to a paid change's save: the goods are spent and the look changed whatever it says
+  // (a failed save keeps both marked for the next one), so the screen shows them in every case; only
+  // a saved change goes to the shared room.
+  void OnPaidChangeSaved(NetworkRequestResult result, GoodsType costType, int64_t costValue, int64_t remainValue);
 };

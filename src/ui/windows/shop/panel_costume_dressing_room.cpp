@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/characters/character_manager.h"
-#include "battle/characters/hero.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
@@ -259,17 +257,7 @@ void PanelCostumeDressingRoom::OnConsumeConfirm(bool confirmed, std::shared_ptr<
 
 void PanelCostumeDressingRoom::OnChangeComplete(NetworkRequestResult result, const std::string& text) {
   (void)text;
-  IsCloseLock = false;
-  // The goods are spent and the cloth changed whatever the answer (a failed save keeps both
-  // marked for the next one), so the screen shows them in every case.
-  if (Hero* mine = CharacterManager::MyCharacter.Get()) mine->RefreshByCostumeChanage();
-  UI::UIManager::SendWealthChangeEvent(costType, -costValue, remainValue);
-  Refresh();
-  if (result != NetworkRequestResult::Success) {
-    UIAlert::Pop(PanelCostume::SAVE_FAIL);
-    return;
-  }
-  NetworkManager::Instance()->RequestHeroDataChange(SceneHero());
+  OnPaidChangeSaved(result, costType, costValue, remainValue);
 }
 
 bool PanelCostumeDressingRoom::IsHasItem(const HeroData* hero, const CostumeItemData& data) {

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "battle/characters/character_manager.h"
-#include "battle/characters/hero.h"
 #include "core/log_util.h"
 #include "core/string_manager.h"
 #include "core/text_key.h"
@@ -180,15 +178,5 @@ void PanelCostumeHairShop::OnConsumeConfirm(bool confirmed, int64_t price) {
 
 void PanelCostumeHairShop::OnSaveComplete(NetworkRequestResult result, const std::string& text) {
   (void)text;
-  IsCloseLock = false;
-  // The goods are spent and the portrait changed whatever the answer (a failed save keeps both
-  // marked for the next one), so the screen shows them in every case.
-  if (Hero* mine = CharacterManager::MyCharacter.Get()) mine->RefreshByCostumeChanage();
-  UI::UIManager::SendWealthChangeEvent(costType, -costValue, remainValue);
-  Refresh();
-  if (result != NetworkRequestResult::Success) {
-    UIAlert::Pop(PanelCostume::SAVE_FAIL);
-    return;
-  }
-  NetworkManager::Instance()->RequestHeroDataChange(SceneHero());
+  OnPaidChangeSaved(result, costType, costValue, remainValue);
 }

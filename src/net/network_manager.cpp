@@ -570,15 +570,22 @@ void NetworkManager::InitializeCombatStat() {
 }
 
 void NetworkManager::ApplyToHeroStatData(std::function<void()> callback, bool save) {
-  HeroCharacterStats::RefreshMyCharacter(nullptr, false);
   if (!save) {
+    HeroCharacterStats::RefreshMyCharacter(nullptr, false);
     if (callback) callback();
     return;
   }
-  const int spinner = ServerWaitChannel::Pop();
-  RequestSaveDataCmd(true, true, [spinner, callback = std::move(callback)](NetworkRequestResult, const std::string&) {
-    ServerWaitChannel::Close(spinner);
+  ApplyToHeroStatDataAndSave([callback = std::move(callback)](NetworkRequestResult, const std::string&) {
     if (callback) callback();
+  });
+}
+
+void NetworkManager::ApplyToHeroStatDataAndSave(Callback onSaved) {
+  HeroCharacterStats::RefreshMyCharacter(nullptr, false);
+  const int spinner = ServerWaitChannel::Pop();
+  RequestSaveDataCmd(true, true, [spinner, onSaved = std::move(onSaved)](NetworkRequestResult result, const std::string& text) {
+    ServerWaitChannel::Close(spinner);
+    if (onSaved) onSaved(result, text);
   });
 }
 

@@ -198,6 +198,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // moved. With save: a full save at once behind the wait spinner, which closes when the save
   // answers (whatever the answer), and then the callback; without: the callback at once.
   void ApplyToHeroStatData(std::function<void()> callback, bool save);
+  // The same with save, for a caller that must know how the save went: the spinner is closed
+  // before onSaved hears the save's own result and text.
+  void ApplyToHeroStatDataAndSave(Callback onSaved);
   // Marks the part buff while the hero holds an unexpired item buff; the per-frame step asks, so
   // that the automatic saves keep the item buffs' time left.
   void CheckSaveBuffData();

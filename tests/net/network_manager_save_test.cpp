@@ -676,6 +676,38 @@ TEST_F(ApplyStatTest, WithSaveItSavesAtOnceBehindTheSpinnerWhateverTheAnswer) {
   EXPECT_FALSE(UI::ServerWaitWindow::IsShow());
 }
 
+// The saving form for a caller that must tell a failed save: the refresh and the save as with
+// save, and the save's own result reaches the caller once, after the spinner is gone.
+TEST_F(ApplyStatTest, TheSavingFormCarriesTheSavesResult) {
+  test_support::BuffedMyCharacter character(*engine, hero());
+  hold = true;
+  const struct {
+    std::optional<std::string> error;
+    NetworkRequestResult result;
+  } cases[] = {{std::nullopt, NetworkRequestResult::Success}, {std::string("rate limit"), NetworkRequestResult::Fail}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error.value_or("saved"));
+    TakeMarks();
+    hero().stat.Set(StatType::Constitution, hero().stat.Get(StatType::Constitution) + 50);
+    const size_t before = sent.size();
+    const int64_t combatBefore = hero().RuntimeStat.Combat;
+    std::vector<std::pair<NetworkRequestResult, bool>> heard;
+    net().ApplyToHeroStatDataAndSave([&heard](NetworkRequestResult result, const std::string&) {
+      heard.emplace_back(result, UI::ServerWaitWindow::IsShow());
+    });
+    EXPECT_NE(hero().RuntimeStat.Combat, combatBefore) << "the stats refreshed first";
+    ASSERT_EQ(sent.size(), before + 1);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(UI::ServerWaitWindow::IsShow());
+    EXPECT_TRUE(heard.empty()) << "the caller waits for the answer";
+    NetworkManager::CloudSaveCompleted answer = std::move(held);
+    held = nullptr;
+    answer(c.error);
+    EXPECT_EQ(heard, (std::vector<std::pair<NetworkRequestResult, bool>>{{c.result, false}}));
+    EXPECT_EQ(net().HasChangeData(), c.error.has_value()) << "a failed write keeps the marks for the next save";
+  }
+}
+
 TEST_F(SaveRoadTest, ASingleSaveSendsNothingAndAnswersNullForAPartWithoutValue) {
   net().RequestSaveOneDataCmd(SaveType::pet, false, Recorder());
   net().RequestSaveOneDataCmd(static_cast<SaveType>(23), false, Recorder());

@@ -7,7 +7,6 @@
 #include "core/game_context.h"
 #include "core/game_event.h"
 #include "core/log_util.h"
-#include "core/server_wait_channel.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
@@ -243,13 +242,9 @@ void ActiveSkillContent::on_confirm_reset(bool confirmed, std::shared_ptr<SpendL
   const int64_t now = NetworkManager::ServerTime();
   network->RequestGameLog("액티브 스킬", records, now, now, "스킬 초기화");
   network->AddSaveDataType({SaveType::skill});
-  // As ApplyToHeroStatData with saving, but the answer's result decides whether the player hears
-  // of a failed save (the marks stay for the next one).
-  network->ApplyToHeroStatData(nullptr, false);
-  const int spinner = ServerWaitChannel::Pop();
+  // The answer's result decides whether the player hears of a failed save (the marks stay for the next one).
   const platform::ObjectRef<ActiveSkillContent> self(this);
-  network->RequestSaveDataCmd(true, true, [self, spinner](NetworkRequestResult result, const std::string&) {
-    ServerWaitChannel::Close(spinner);
+  network->ApplyToHeroStatDataAndSave([self](NetworkRequestResult result, const std::string&) {
     if (ActiveSkillContent* page = self.Get()) page->OnResetSaved(result == NetworkRequestResult::Success);
   });
 }

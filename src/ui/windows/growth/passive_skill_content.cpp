@@ -8,7 +8,6 @@
 #include "core/composite_format.h"
 #include "core/game_context.h"
 #include "core/log_util.h"
-#include "core/server_wait_channel.h"
 #include "core/string_manager.h"
 #include "data/constant_data.h"
 #include "data/table_manager.h"
@@ -213,13 +212,9 @@ void PassiveSkillContent::OnComfirmReset(bool confirmed, const std::shared_ptr<S
   const int64_t now = NetworkManager::ServerTime();
   network->RequestGameLog(LOG_TITLE, records, now, now, "스킬 초기화");
   network->AddSaveDataType({SaveType::passive});
-  // As ApplyToHeroStatData with saving, but the answer's result decides whether the player hears
-  // of a failed save.
-  network->ApplyToHeroStatData(nullptr, false);
-  const int spinner = ServerWaitChannel::Pop();
+  // The answer's result decides whether the player hears of a failed save (the marks stay for the next one).
   const platform::ObjectRef<PassiveSkillContent> self(this);
-  network->RequestSaveDataCmd(true, true, [self, spinner](NetworkRequestResult result, const std::string&) {
-    ServerWaitChannel::Close(spinner);
+  network->ApplyToHeroStatDataAndSave([self](NetworkRequestResult result, const std::string&) {
     if (PassiveSkillContent* page = self.Get()) page->OnSaveCompletePassiveReset(result == NetworkRequestResult::Success);
   });
 }

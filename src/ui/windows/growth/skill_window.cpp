@@ -11,6 +11,7 @@
 #include "platform/scene_node.h"
 #include "platform/time.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/windows/growth/active_skill_content.h"
@@ -38,10 +39,13 @@ void SkillWindow::Awake() {
   _list_toggle_noti_badge.clear();
   _list_page.clear();
   if (platform::SceneNode* tabs = UI::FindNode(node(), "Tabs")) {
+    // The tabs join their parent's group, so that a tapped tab switches the shown one off.
+    auto* group = tabs->GetComponent<platform::ToggleGroup>();
     for (size_t i = 0; i < tabs->childCount(); ++i) {
       platform::SceneNode* tab = tabs->GetChild(i);
       auto* toggle = tab->GetComponent<platform::Toggle>();
       if (toggle == nullptr) continue;
+      if (group != nullptr) toggle->SetGroup(group);
       _list_toggle.push_back(toggle);
       _list_toggle_noti_badge.push_back(UI::FindNode(tab, "NotiBadge"));
     }

@@ -33,18 +33,22 @@ void UIPassiveSkillListIcon::Awake() {
 }
 
 void UIPassiveSkillListIcon::Refresh(const PassiveSkillInfo* row, int32_t level, bool isLearn, bool learnable) {
-  Clear();
+  // A row redraws the sprites and every mark below; clearing first would switch each mark off and
+  // on again on every refresh of the tree.
+  if (row == nullptr) Clear();
   data_ = row;
   isLearn_ = isLearn;
   isLearnable_ = learnable;
   level_ = level;
   if (row == nullptr) return;
   ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
-  if (icon != nullptr && resources != nullptr) icon->SetSprite(resources->GetUISprite(row->icon));
+  if (icon != nullptr) icon->SetSprite(resources != nullptr ? resources->GetUISprite(row->icon) : nullptr);
   if (frame != nullptr && !frameSprites.empty() && resources != nullptr) {
     // Grade 1 takes the first sprite; grades outside the list take its nearest end.
     const int index = std::clamp(static_cast<int>(row->grade) - 1, 0, static_cast<int>(frameSprites.size()) - 1);
     frame->SetSprite(resources->GetUISprite(frameSprites[static_cast<size_t>(index)]));
+  } else if (frame != nullptr) {
+    frame->SetSprite(nullptr);
   }
   if (namelabel != nullptr) namelabel->SetText(StringManager::Instance()->GetText(row->name));
   RefreshLevelLabel();

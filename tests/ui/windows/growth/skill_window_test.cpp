@@ -136,6 +136,23 @@ TEST_F(SkillWindowTest, TheSkillToggleOpensTheActiveTabWithItsToggleOnAndThePoin
   EXPECT_EQ(Text(page->skillPointLabel), std::to_string(hero().GetRemainSkillPoint()));
 }
 
+// A tapped tab shows its page and switches the other tab off, both ways.
+TEST_F(SkillWindowTest, TappingATabShowsItsPageAndSwitchesTheOtherOff) {
+  SkillWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Pages().size(), 2u);
+  ASSERT_GE(window->Toggles().size(), 2u);
+  for (const int32_t tab : {1, 0}) {
+    SCOPED_TRACE(tab);
+    window->Toggles()[static_cast<size_t>(tab)]->Click();
+    EXPECT_EQ(window->ActiveIndex(), tab);
+    EXPECT_TRUE(window->Toggles()[static_cast<size_t>(tab)]->isOn());
+    EXPECT_FALSE(window->Toggles()[static_cast<size_t>(1 - tab)]->isOn());
+    EXPECT_TRUE(window->Pages()[static_cast<size_t>(tab)]->node()->activeInHierarchy());
+    EXPECT_FALSE(window->Pages()[static_cast<size_t>(1 - tab)]->node()->activeInHierarchy());
+  }
+}
+
 // A tab argument: an int32 inside the pages shows that tab; one outside is refused and the shown
 // tab stays; anything else closes the window.
 TEST_F(SkillWindowTest, TabArgumentsShowRefuseOrClose) {

@@ -582,6 +582,7 @@ int main(int argc, char** argv) {
     demo::RunConvertWindowPlay(user, pump.StepFunction(), storedLogs);
     demo::RunPromotionWindowPlay(user, pump.StepFunction(), storedLogs);
     demo::RunCostumePlay(user, pump.StepFunction(), storedLogs);
+    demo::RunSkillWindowPlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

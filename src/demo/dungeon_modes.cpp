@@ -46,7 +46,6 @@
 #include "platform/enum_names.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_binding.h"
 #include "platform/ui/label.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/bottom_window.h"
@@ -96,24 +95,6 @@ void Print(const char* mode, const std::string& line) { std::printf("%s: %s\n", 
 // The hub's and lobbies' lines: "play: <mode> <what>: ...".
 void PrintPlay(const char* mode, const char* what, const std::string& line) {
   std::printf("play: %s %s: %s\n", mode, what, line.c_str());
-}
-
-// The button below root, shown and clickable, whose template binding calls `call` on a click; none
-// otherwise. Found by its binding, as a player finds it by its look, wherever the layout puts it.
-platform::Button* BoundButton(platform::SceneNode* root, const std::string& call) {
-  if (root == nullptr) return nullptr;
-  for (platform::EventBinding* binding : root->GetComponentsInChildren<platform::EventBinding>(false))
-    for (const platform::EventBinding::Binding& entry : binding->bindings())
-      if (entry.event == "onClick" && entry.call == call)
-        if (auto* button = binding->node()->GetComponent<platform::Button>();
-            button != nullptr && button->IsInteractable())
-          return button;
-  return nullptr;
-}
-
-bool Press(platform::SceneNode* root, const std::string& call) {
-  platform::Button* button = BoundButton(root, call);
-  return button != nullptr && button->Click();
 }
 
 // One reward with its kind and grade, as the Dragon and Dokkebe runs list them.

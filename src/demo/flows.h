@@ -306,4 +306,12 @@ void RunPromotionWindowPlay(UserData& user, const std::function<void()>& step, c
 void RunCostumePlay(UserData& user, const std::function<void()>& step,
                     const std::function<nlohmann::ordered_json()>& storedLogs);
 
+// skill_play.cpp
+// After the costume play: the skill window opened by the bottom bar's Skill toggle, an active skill
+// learned with its missing prerequisite through the path popup, levelled by ten and put into quick
+// slot 2; on the passive tab a stat filtered, a passive learned and levelled by ten three times; the
+// points, gold, slots, stats, badge and stored game logs printed. The same step and stored logs.
+void RunSkillWindowPlay(UserData& user, const std::function<void()>& step,
+                        const std::function<nlohmann::ordered_json()>& storedLogs);
+
 }  // namespace demo

@@ -8,6 +8,7 @@
 #include "core/composite_format.h"
 #include "platform/enum_names.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_binding.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
@@ -89,6 +90,22 @@ bool ClickAt(platform::SceneNode* root, const char* path) {
   if (button == nullptr) return false;
   button->Click();
   return true;
+}
+
+platform::Button* BoundButton(platform::SceneNode* root, const std::string& call) {
+  if (root == nullptr) return nullptr;
+  for (platform::EventBinding* binding : root->GetComponentsInChildren<platform::EventBinding>(false))
+    for (const platform::EventBinding::Binding& entry : binding->bindings())
+      if (entry.event == "onClick" && entry.call == call)
+        if (auto* button = binding->node()->GetComponent<platform::Button>();
+            button != nullptr && button->IsInteractable())
+          return button;
+  return nullptr;
+}
+
+bool Press(platform::SceneNode* root, const std::string& call) {
+  platform::Button* button = BoundButton(root, call);
+  return button != nullptr && button->Click();
 }
 
 bool PressBottomToggle(UI::Battle::BottomWindow::WindowType type) {

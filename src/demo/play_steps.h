@@ -20,6 +20,7 @@ class GameSceneManager;
 class MapInfo;
 class UserData;
 namespace platform {
+class Button;
 class Label;
 }
 
@@ -103,6 +104,11 @@ std::string MapName(const MapInfo* row);
 
 // Clicks the button at the path below root; false when there is none.
 bool ClickAt(platform::SceneNode* root, const char* path);
+// The button below root, shown and clickable, whose template binding calls `call` on a click;
+// none otherwise. Found by its binding, as a player finds it by its look, wherever the layout puts it.
+platform::Button* BoundButton(platform::SceneNode* root, const std::string& call);
+// That button clicked; false when there is none.
+bool Press(platform::SceneNode* root, const std::string& call);
 
 // Frames a bottom window may take to open or close.
 inline constexpr int kBottomWindowFrames = 60;

@@ -47,7 +47,6 @@
 #include "platform/services/placement_ads.h"
 #include "platform/ticks.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_binding.h"
 #include "platform/ui/label.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/spend_list_info.h"
@@ -142,24 +141,6 @@ std::string Seconds(double seconds) {
 }
 
 bool Shown(const platform::SceneNode* node) { return node != nullptr && node->activeInHierarchy(); }
-
-// The button below root, shown and clickable, whose template binding calls `call` on a click;
-// none otherwise. Found by its binding, so a layout that moves the buttons does not matter.
-platform::Button* BoundButton(platform::SceneNode* root, const std::string& call) {
-  if (root == nullptr) return nullptr;
-  for (platform::EventBinding* binding : root->GetComponentsInChildren<platform::EventBinding>(false))
-    for (const platform::EventBinding::Binding& entry : binding->bindings())
-      if (entry.event == "onClick" && entry.call == call)
-        if (auto* button = binding->node()->GetComponent<platform::Button>();
-            button != nullptr && button->IsInteractable())
-          return button;
-  return nullptr;
-}
-
-bool Press(platform::SceneNode* root, const std::string& call) {
-  platform::Button* button = BoundButton(root, call);
-  return button != nullptr && button->Click();
-}
 
 // The shown cell of a row on the shop's shown page.
 UIShopItem* Cell(const ShopWindow& shop, int32_t id) {

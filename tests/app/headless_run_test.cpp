@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -125,6 +126,58 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   for (const char* line : {"skill={\"hold\":[[101,1],[102,1]],\"slot\":[101,102,0,0,0,0,0,0]}\n",
                            "passive={\"hold\":[[1,1]]}\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The skill window through the bottom bar's Skill toggle: 104 touched without its prerequisite
+  // 103, both learned through the path popup with one log, x10 within the points, slot 2; on the
+  // passive tab the MaxHP filter, passive 6 learned and levelled by ten three times (within the
+  // points), one level-up log at the close.
+  {
+    const std::string& out = runs[0].out;
+    const auto count = [&](const std::string& text) {
+      size_t n = 0;
+      for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+      return n;
+    };
+    std::smatch before;
+    ASSERT_TRUE(std::regex_search(out, before, std::regex("play: skills: before: level [0-9]+, points ([0-9]+), gold ([0-9]+), "
+                                                          "slots 101 102 ")))
+        << out;
+    const int points = std::stoi(before[1].str());
+    const long long gold = std::stoll(before[2].str());
+    for (const std::string& line :
+         {std::string("play: skills: window opened on tab 0;"), std::string("play: skills: detail of 104 opened; prerequisite 103 held: no;"),
+          std::string("play: skills: path popup: 5 points, 2500 gold\n"),
+          "play: skills: path learned: 103 level 1, 104 level 1; points " + std::to_string(points - 5) + ", gold " +
+              std::to_string(gold - 2500) + "\n",
+          std::string("play: skills: registered into slot 2: slots 101 102 104 0 0 0 0 0; toast \"Registered to the quick slot.\"\n"),
+          std::string("play: skills: passive tab shown (index 1);"), std::string("play: skills: filter MaxHP: nodes lit 1 6\n"),
+          std::string("play: skills: passive 6 learned: level 1;")})
+      EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    std::smatch active;
+    ASSERT_TRUE(std::regex_search(out, active, std::regex("play: skills: x10 level-up: 104 level 1 -> ([0-9]+); points ([0-9]+),")))
+        << out;
+    const int level = std::stoi(active[1].str());
+    EXPECT_GT(level, 1);
+    EXPECT_LE(level, 11);
+    EXPECT_EQ(points - 5 - std::stoi(active[2].str()), 2 * (level - 1)) << "two points a level of 104";
+    std::smatch passive;
+    ASSERT_TRUE(std::regex_search(out, passive, std::regex("play: skills: x10 level-up 3: level [0-9]+ -> ([0-9]+); points ([0-9]+),")))
+        << out;
+    const int passiveLevel = std::stoi(passive[1].str());
+    EXPECT_EQ(passiveLevel, std::min(31, std::stoi(active[2].str())));
+    EXPECT_NE(out.find("play: game log 패시브 스킬 record level 1 " + std::to_string(passiveLevel - 1) + " -> " +
+                       std::to_string(passiveLevel) + "\n"),
+              std::string::npos)
+        << out;
+    std::smatch maxHp;
+    ASSERT_TRUE(std::regex_search(out, maxHp, std::regex("play: skills: passive detail closed: MaxHP ([0-9]+) -> ([0-9]+)\n"))) << out;
+    EXPECT_GT(std::stoll(maxHp[2].str()), std::stoll(maxHp[1].str()));
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: skills: closed: points [0-9]+, gold [0-9]+, slots 101 102 104 0 0 0 0 0; "
+                                                  "badge: BottomSkill (new|not new), shown (yes|no)\n")))
+        << out;
+    for (const char* line : {"play: skills: game log 액티브 스킬 일괄 습득(103~104)\n", "play: skills: game log 액티브 스킬 레벨업(104)\n",
+                             "play: skills: game log 패시브 스킬 습득(6)\n", "play: skills: game log 패시브 스킬 레벨업(6)\n"})
+      EXPECT_EQ(count(line), 1u) << line << out;
+  }
   // The detail window of a reward bow: its labels, its main option in row 0 and the others from row 3.
   for (const char* line : {"play: item detail 31005 x1: Weapon, Bow, Superior, compared with ",
                            "play: item detail row 0: Physical Damage: 38.4", "play: item detail row 3: "})

@@ -525,8 +525,9 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
       return std::hypot(at.x - now.x, at.y - now.y) < 120.0f;
     });
   }
-  // The attack key takes the nearest monster as the target; a tap the skill refused (its target
-  // out of its range) is tried again after the next press.
+  // The attack key takes the nearest monster as the target. Monsters move, so the target may stand
+  // nearer than the skill's least reach, which refuses the tap (seen rarely); it is tried again
+  // after the next press.
   bool fired = false;
   for (int attempt = 0; attempt < 3 && !fired; ++attempt) {
     Key(SDL_KEYDOWN, SDLK_SPACE);

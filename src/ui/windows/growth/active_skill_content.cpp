@@ -224,24 +224,7 @@ void ActiveSkillContent::on_confirm_reset(bool confirmed, std::shared_ptr<SpendL
     UIAlert::Pop("dontneedskillreset", false);
     return;
   }
-  std::vector<LogGoodsData> records;
-  if (goods != nullptr) {
-    for (const auto& [type, amount] : *goods) {
-      const int64_t before = hero->wealth.Get(type);
-      const int64_t after = hero->wealth.Consume(type, amount);
-      // A payment is a decrease: previous + change = after.
-      records.emplace_back(LogDefine::Log_Goods(type), before, -amount, after);
-      network->AddSaveDataType({type});
-      UI::UIManager::SendWealthChangeEvent(type, -amount, after);
-    }
-  }
-  const int32_t pointsBefore = hero->GetRemainSkillPoint();
-  hero->activeSkill.Reset();
-  const int32_t pointsAfter = hero->GetRemainSkillPoint();
-  records.emplace_back("SP", pointsBefore, pointsAfter - pointsBefore, pointsAfter);
-  const int64_t now = NetworkManager::ServerTime();
-  network->RequestGameLog("액티브 스킬", records, now, now, "스킬 초기화");
-  network->AddSaveDataType({SaveType::skill});
+  PayAndLogReset(*hero, goods.get(), [hero] { hero->activeSkill.Reset(); }, "액티브 스킬", SaveType::skill);
   // The answer's result decides whether the player hears of a failed save (the marks stay for the next one).
   const platform::ObjectRef<ActiveSkillContent> self(this);
   network->ApplyToHeroStatDataAndSave([self](NetworkRequestResult result, const std::string&) {

@@ -194,24 +194,7 @@ void PassiveSkillContent::OnComfirmReset(bool confirmed, const std::shared_ptr<S
   if (goods != nullptr)
     for (const auto& [type, amount] : *goods)
       if (!hero->wealth.Enough(type, amount)) return;
-  std::vector<LogGoodsData> records;
-  if (goods != nullptr) {
-    for (const auto& [type, amount] : *goods) {
-      const int64_t before = hero->wealth.Get(type);
-      const int64_t after = hero->wealth.Consume(type, amount);
-      // A payment is a decrease: previous + change = after.
-      records.emplace_back(LogDefine::Log_Goods(type), before, -amount, after);
-      network->AddSaveDataType({type});
-      UI::UIManager::SendWealthChangeEvent(type, -amount, after);
-    }
-  }
-  const int32_t pointsBefore = hero->GetRemainSkillPoint();
-  hero->passiveSkill.ResetDefault();
-  const int32_t pointsAfter = hero->GetRemainSkillPoint();
-  records.emplace_back("SP", pointsBefore, pointsAfter - pointsBefore, pointsAfter);
-  const int64_t now = NetworkManager::ServerTime();
-  network->RequestGameLog(LOG_TITLE, records, now, now, "스킬 초기화");
-  network->AddSaveDataType({SaveType::passive});
+  PayAndLogReset(*hero, goods.get(), [hero] { hero->passiveSkill.ResetDefault(); }, LOG_TITLE, SaveType::passive);
   // The answer's result decides whether the player hears of a failed save (the marks stay for the next one).
   const platform::ObjectRef<PassiveSkillContent> self(this);
   network->ApplyToHeroStatDataAndSave([self](NetworkRequestResult result, const std::string&) {

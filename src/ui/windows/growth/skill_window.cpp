@@ -8,6 +8,10 @@
 #include "core/log_util.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
+#include "model/player/wealth.h"
+#include "net/log_define.h"
+#include "net/log_goods_data.h"
+#include "net/network_manager.h"
 #include "platform/scene_node.h"
 #include "platform/time.h"
 #include "platform/ui/toggle.h"
@@ -213,4 +217,27 @@ void SkillWindow::OnClose() {
     world->OnChangeSkill(changeActive, changePassive);
   UI::UIManager::SetNewEventBySkill(GameContext::GetCurrentHeroData(), true);
   UI::Battle::BottomWindow::OnClose();
+}
+
+void SkillContent::PayAndLogReset(HeroData& hero, const SpendListInfo::Spend* goods, const std::function<void()>& reset,
+                                  const char* logTitle, SaveType skillSheet) {
+  NetworkManager* network = NetworkManager::Instance();
+  std::vector<LogGoodsData> records;
+  if (goods != nullptr) {
+    for (const auto& [type, amount] : *goods) {
+      const int64_t before = hero.wealth.Get(type);
+      const int64_t after = hero.wealth.Consume(type, amount);
+      // A payment is a decrease: previous + change = after.
+      records.emplace_back(LogDefine::Log_Goods(type), before, -amount, after);
+      network->AddSaveDataType({type});
+      UI::UIManager::SendWealthChangeEvent(type, -amount, after);
+    }
+  }
+  const int32_t pointsBefore = hero.GetRemainSkillPoint();
+  reset();
+  const int32_t pointsAfter = hero.GetRemainSkillPoint();
+  records.emplace_back("SP", pointsBefore, pointsAfter - pointsBefore, pointsAfter);
+  const int64_t now = NetworkManager::ServerTime();
+  network->RequestGameLog(logTitle, records, now, now, "스킬 초기화");
+  network->AddSaveDataType({skillSheet});
 }

@@ -11,11 +11,14 @@
 // and passiveSkillChangeEvent.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "net/save_type.h"
 #include "platform/component.h"
 #include "ui/framework/bottom_window.h"
+#include "ui/framework/spend_list_info.h"
 #include "ui/hud/hud_channel_listener.h"
 
 class Character;
@@ -51,6 +54,11 @@ class SkillContent : public platform::Component {
   void SetIsRefresh(bool value) { isRefresh = value; }
 
  protected:
+  // A confirmed skill reset: pays `goods` (each marked for saving and announced), runs `reset`, logs
+  // the payment and the points under `logTitle` ("스킬 초기화") and marks `skillSheet` for saving.
+  static void PayAndLogReset(HeroData& hero, const SpendListInfo::Spend* goods, const std::function<void()>& reset,
+                             const char* logTitle, SaveType skillSheet);
+
   bool isRefresh = false;
 
  private:

@@ -97,6 +97,11 @@ void UIHelper::SetActive(const platform::Component* component, bool isActive) {
   component->node()->SetActive(isActive);
 }
 
+void UIHelper::SetUISprite(platform::Image* image, const std::string& name) {
+  if (image == nullptr || !ResourceManager::HasInstance()) return;
+  SetSprite(image, ResourceManager::Instance()->GetUISprite(name));
+}
+
 void UIHelper::SetSprite(platform::Image* image, const platform::Sprite* sprite) {
   if (image == nullptr) {
     LogUtil::LogWarning("image 가 비었습니다. 연결을 확인하세요.");

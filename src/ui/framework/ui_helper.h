@@ -50,6 +50,8 @@ class UIHelper {
   static void SetActive(const platform::Component* component, bool isActive);
   // The image is on exactly while it has a sprite; a missing image is warned about.
   static void SetSprite(platform::Image* image, const platform::Sprite* sprite);
+  // The UI atlas's sprite of that name; nothing without an image or the resource manager.
+  static void SetUISprite(platform::Image* image, const std::string& name);
   // Keeps the colour, replaces its alpha.
   static void SetAlpha(platform::Image* graphic, float alpha);
   static void SetAlpha(platform::Label* graphic, float alpha);

@@ -19,8 +19,8 @@ using progress_test::kDay;
 using progress_test::kNoon;
 using progress_test::ProgressTablesTest;
 
-// The sample tables: open daily missions 1-5 (6 is closed), repeat missions 1-5, achievement groups
-// 1-4; pass groups 1, 2, 4 (level), 3 (season), 100001 (daily); attendance types 3 and 11; guide
+// The sample tables: open daily missions 1-5 (6 is closed), repeat missions 1-6, achievement groups
+// 1-5; pass groups 1, 2, 4 (level), 3 (season), 100001 (daily); attendance types 3 and 11; guide
 // groups 1 (steps 1-6) and 2 (steps 101-105).
 using HeroMissionPartsTest = ProgressTablesTest;
 
@@ -43,7 +43,8 @@ void ExpectSame(const HeroMissionResponse& actual, const HeroMissionResponse& ex
 TEST_F(HeroMissionPartsTest, MissionsRoundTripOverTheTables) {
   const HeroMissionResponse saved = MissionRecord(
       {{"1", {40, 0}}, {"2", {3, 1}}, {"3", {0, 0}}, {"4", {12, 1}}, {"5", {1, 0}}},
-      {{"1", 250}, {"2", 0}, {"3", 7}, {"4", 0}, {"5", 31}}, {{"1", 2}, {"2", 1}, {"3", 0}, {"4", 1}});
+      {{"1", 250}, {"2", 0}, {"3", 7}, {"4", 0}, {"5", 31}, {"6", 3}},
+      {{"1", 2}, {"2", 1}, {"3", 0}, {"4", 1}, {"5", 1}});
   HeroMissionData missions;
   missions.CopyFrom(&saved);
   ExpectSame(missions.ToServerData(), saved);
@@ -57,14 +58,15 @@ TEST_F(HeroMissionPartsTest, MissionLoadDropsKeysOutsideTheOpenRowsAndFillsTheRe
   missions.CopyFrom(&saved);
   const HeroMissionResponse expected = MissionRecord(
       {{"1", {0, 0}}, {"2", {3, 0}}, {"3", {0, 0}}, {"4", {0, 0}}, {"5", {0, 0}}},
-      {{"1", 0}, {"2", 0}, {"3", 0}, {"4", 8}, {"5", 0}}, {{"1", 0}, {"2", 0}, {"3", 1}, {"4", 0}});
+      {{"1", 0}, {"2", 0}, {"3", 0}, {"4", 8}, {"5", 0}, {"6", 0}},
+      {{"1", 0}, {"2", 0}, {"3", 1}, {"4", 0}, {"5", 0}});
   ExpectSame(missions.ToServerData(), expected);
 
   HeroMissionResponse noDaily;
   missions.CopyFrom(&noDaily);
   EXPECT_EQ(missions.ToServerData().daily->finish, 0) << "the first daily event then starts today";
   missions.CopyFrom(nullptr);
-  EXPECT_EQ(missions.ToServerData().repeat->size(), 5u);
+  EXPECT_EQ(missions.ToServerData().repeat->size(), 6u);
   missions.Reset();
   EXPECT_TRUE(missions.ToServerData().daily->quest->empty());
 }

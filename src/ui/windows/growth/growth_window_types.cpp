@@ -2,6 +2,7 @@
 
 #include "platform/component_types.h"
 #include "platform/ui/event_binding.h"
+#include "ui/framework/ui_framework_types.h"
 #include "ui/framework/game_scene.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/windows/growth/active_skill_detail_window.h"
@@ -10,6 +11,7 @@
 #include "ui/windows/growth/active_skill_prev_skill_condition_line.h"
 #include "ui/windows/growth/active_skill_regist_window.h"
 #include "ui/windows/growth/skill_window.h"
+#include "ui/windows/growth/status_window_types.h"
 #include "ui/windows/growth/ui_active_skill_icon.h"
 #include "ui/windows/growth/ui_active_skill_layout_current.h"
 #include "ui/windows/growth/ui_active_skill_level_expalin.h"
@@ -28,6 +30,12 @@
 #include "ui/windows/growth/ui_passive_skill_icon_for_detail.h"
 #include "ui/windows/growth/ui_passive_skill_layout.h"
 #include "ui/windows/growth/ui_passive_skill_list_icon.h"
+#include "ui/windows/growth/list_item_gold_upgrade.h"
+#include "ui/windows/growth/list_item_my_title.h"
+#include "ui/windows/growth/status_content_gold_upgrade.h"
+#include "ui/windows/growth/status_content_title.h"
+#include "ui/windows/growth/ui_scroll_list_item_my_title.h"
+#include "ui/windows/growth/stat_stone_window_types.h"
 
 namespace {
 
@@ -199,11 +207,30 @@ void RegisterPassiveTabTypes() {
       [](UIPassiveSkillStatDescriptionPool& pool, const platform::AssetJson& p) { platform::ReadProperty(p, "prefab", pool.prefabPath); });
 }
 
+// The status window's gold-training and titles pages with their rows.
+void RegisterStatusGoldAndTitleTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<StatusContentGoldUpgrade>(StatusContentGoldUpgrade::ClassName);
+  UIOperations::Register<StatusContentGoldUpgrade, bool>(StatusContentGoldUpgrade::ClassName, "onTab", &StatusContentGoldUpgrade::onTab);
+  ComponentTypes::Register<ListItemGoldUpgrade>(ListItemGoldUpgrade::ClassName);
+  UIOperations::Register<ListItemGoldUpgrade>(ListItemGoldUpgrade::ClassName, "OnBtnUpgrade", &ListItemGoldUpgrade::OnBtnUpgrade);
+  ComponentTypes::Register<StatusContentTitle>(StatusContentTitle::ClassName);
+  ComponentTypes::Register<UIScrollListItemMyTitle>(UIScrollListItemMyTitle::ClassName, UI::ReadScrollListProperties<UIScrollListItemMyTitle>);
+  ComponentTypes::Register<ListItemMyTitle>(ListItemMyTitle::ClassName);
+  UIOperations::Register<ListItemMyTitle>(ListItemMyTitle::ClassName, "OnBtnEnable", &ListItemMyTitle::OnBtnEnable);
+  UIOperations::Register<ListItemMyTitle>(ListItemMyTitle::ClassName, "OnBtnEquip", &ListItemMyTitle::OnBtnEquip);
+  UIOperations::Register<ListItemMyTitle>(ListItemMyTitle::ClassName, "OnBtnRelease", &ListItemMyTitle::OnBtnRelease);
+}
+
 }  // namespace
 
 void RegisterGrowthWindowTypes() {
+  RegisterStatusGoldAndTitleTypes();
   RegisterSkillWindowTypes();
   RegisterPassiveDetailTypes();
   RegisterPassiveTabTypes();
   RegisterActiveDetailTypes();
+  RegisterStatStoneWindowTypes();
+  RegisterStatusWindowTypes();
 }

@@ -36,6 +36,14 @@
 #include "ui/windows/shop/ui_skin_group.h"
 #include "ui/windows/shop/create_character_window.h"
 #include "ui/windows/shop/light_cloud.h"
+#include "ui/windows/shop/pet_info_popup.h"
+#include "ui/windows/shop/pet_item_icon.h"
+#include "ui/windows/shop/pet_popup.h"
+#include "ui/windows/shop/pet_purchase_popup.h"
+#include "ui/windows/shop/pet_shop_item.h"
+#include "ui/windows/shop/pet_shop_popup.h"
+#include "ui/windows/shop/pet_upgrade_list_item.h"
+#include "ui/windows/shop/ui_pet_upgrade_item_scroll.h"
 
 namespace {
 
@@ -239,4 +247,12 @@ void RegisterShopWindowTypes() {
   RegisterShopCellTypes();
   RegisterShopTypes();
   RegisterSummonResultTypes();
+  PetPopup::RegisterType();
+  PetItemIcon::RegisterType();
+  PetInfoPopup::RegisterType();
+  PetShopPopup::RegisterType();
+  PetShopItem::RegisterType();
+  PetPurchasePopup::RegisterType();
+  PetUpgradeListItem::RegisterType();
+  UIPetUpgradeItemScroll::RegisterType();
 }

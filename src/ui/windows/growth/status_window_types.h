@@ -1,0 +1,4 @@
+#pragma once
+
+// The status window, its growth page and widgets; called by RegisterGrowthWindowTypes.
+void RegisterStatusWindowTypes();

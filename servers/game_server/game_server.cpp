@@ -445,6 +445,15 @@ void GameServer::ClearReceived() {
 void GameServer::AddRankRow(const std::string& type, const RankResponse::RankUser& row) {
   json j;
   to_json(j, row);
+  // One row per player and ranking: a row added again (a run over a kept data folder) replaces
+  // the earlier one, so the ranking does not fill with copies.
+  {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->db) return;
+    auto erase = impl_->db->Prepare("DELETE FROM rankings WHERE type = ?1 AND user_id = ?2");
+    erase.Bind(1, type).Bind(2, row.userId);
+    erase.Step();
+  }
   impl_->InsertRecord("INSERT INTO rankings (type, user_id, row_json) VALUES (?1, ?2, ?3)", type, row.userId, j);
 }
 

@@ -122,7 +122,8 @@ class GameServer {
   std::string Summary() const;
   void ClearReceived();
 
-  // Tables. Rankings by type name ("level", "combat", ...), rows in rank order.
+  // Tables. Rankings by type name ("level", "combat", ...), rows in rank order; a player's row
+  // added again replaces the earlier one (and goes last).
   void AddRankRow(const std::string& type, const Game::Network::Server::RankResponse::RankUser& row);
   // The "rank/detail" answer of a player, replacing an earlier one. Its "rankStat" holds the values
   // in the order the save writes them: MaxHP, MoveSpeed, PhysicalDamage, PhysicalDefence,

@@ -499,6 +499,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
                          std::optional<Response<Game::Network::Server::LoginData>>& reply, std::string& info);
   static bool PreProcess(NetworkRequestResult& result, const std::string& text,
                          std::optional<Response<Game::Network::Server::CheckUserResponse>>& reply, std::string& info);
+  // The ranking's reply, read as the ping's: without a record info is "FAIL(no data)".
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::RankResponse>>& reply, std::string& info);
   static bool TryResponseData(NetworkRequestResult& result, const std::string& text, std::optional<ResponseBase>& reply,
                               std::string& info);
   // The reply-code table: the result and info it works out, the restart reason it stores and the

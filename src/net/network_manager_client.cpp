@@ -501,10 +501,17 @@ void NetworkManager::GetRank(RankType rankType, int justMy, bool useUIBlock, Rec
   std::shared_ptr<RequestForm> form = VersionForm();
   form->Set("type", RankTypeName(rankType));
   form->Set("ros", justMy);
+  // The reply is read as it came (rawReply): the ranking is the lobby's to show.
   RequestGameAPI(GAME_API_RANK, std::move(form), useUIBlock, [this](NetworkRequestResult result, const std::string& text) {
-    const std::optional<RankResponse> record = RecordOf<RankResponse>(result, text);
-    CallOnce(rankCallback, result, record);
-  }, true);
+    std::optional<Response<RankResponse>> reply;
+    std::string info;
+    PreProcess(result, text, reply, info);
+    if (result == NetworkRequestResult::Success && (!reply || !reply->data)) {
+      result = NetworkRequestResult::Fail;
+      LogUtil::LogError("GAME_API_RANK [" + ResultName(result) + "]" + info);
+    }
+    CallOnce(rankCallback, result, reply ? reply->data : std::nullopt);
+  }, true, true);
 }
 
 void NetworkManager::DragonRankReward(int part, bool useUIBlock, RecordCallback<RankRewardResponse> callback) {
@@ -760,6 +767,12 @@ bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string&
 bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
                                 std::optional<Response<Game::Network::Server::CheckUserResponse>>& reply,
                                 std::string& info) {
+  ReadRecordReply(result, text, reply, info);
+  return true;
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<RankResponse>>& reply, std::string& info) {
   ReadRecordReply(result, text, reply, info);
   return true;
 }

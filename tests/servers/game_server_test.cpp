@@ -91,6 +91,12 @@ TEST_F(GameServerTest, RankingsAndMailComeFromTheTablesForTheCallerOfTheToken) {
   ASSERT_EQ(ranks["top"].size(), 2u);
   EXPECT_EQ(ranks["top"][0]["score"], "900");
   EXPECT_EQ(ranks["self"]["rank"], 2);
+  // The player's row added again (a run over a kept data folder) replaces the earlier one.
+  mine.step = 7;
+  server->AddRankRow("level", mine);
+  const json again = Post("rank/list", {{"accessToken", token}, {"version", "1"}, {"type", "level"}, {"ros", 1}}).second["data"];
+  ASSERT_EQ(again["top"].size(), 2u);
+  EXPECT_EQ(again["self"]["step"], 7);
   EXPECT_EQ(Post("rank/detail", {{"accessToken", token}, {"userId", "other"}}).second["data"]["rank"], 1);
 
   Game::Network::Server::MailResponse gift, coupon;

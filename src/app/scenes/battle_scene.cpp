@@ -47,6 +47,7 @@
 #include "ui/hud/ui_death_confirm_window.h"
 #include "ui/hud/map_name_window.h"
 #include "ui/hud/ui_monster_remain_count.h"
+#include "ui/hud/ui_monster_remain_count_in_mode.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
@@ -236,7 +237,8 @@ bool BattleScene::OnPressEscapeKey() {
     case MapType::Dokkebe:
     case MapType::GoldCave:
     case MapType::Dragon:
-      // The give-up buttons of the modes' in-run HUDs come with those HUDs; the key stays here.
+      // The key asks the run's HUD to give up; it is taken even when no HUD is open.
+      if (UIMonsterRemainCountInMode* hud = UIMonsterRemainCountInMode::Active()) hud->OnClickGiveup();
       return true;
     default:
       return false;

@@ -97,7 +97,7 @@ class BattleScene : public GameScene, public IBattleScene {
   // Refused (false) while loading, while a map change is under way or for a map without a row.
   bool EnterMode(MapType mapType, int mapId) override;
   void ExitMode();
-  void OnGiveUpMode(MapType mapType);
+  void OnGiveUpMode(MapType mapType) override;
   void OnClickSpawnBoss();
   bool IsOpenableBagWindowCondition() const override;
   void OnClickPaidRebirth();

@@ -56,6 +56,11 @@
 #include "ui/hud/ui_guide_quest_add.h"
 #include "ui/hud/ui_minimap.h"
 #include "ui/hud/ui_monster_remain_count.h"
+#include "ui/hud/ui_monster_remain_count_in_chaos.h"
+#include "ui/hud/ui_monster_remain_count_in_cow.h"
+#include "ui/hud/ui_monster_remain_count_in_dokkebe.h"
+#include "ui/hud/ui_monster_remain_count_in_dragon.h"
+#include "ui/hud/ui_monster_remain_count_in_gold_cave.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
@@ -207,10 +212,41 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
     co_await std::move(create);
   }
 
-  // 9. The run HUD of the map: the kill counter on Field maps.
-  if (loadMapType == MapType::Field && UI::UIManager::HasInstance()) {
-    platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCount>(nullptr);
-    co_await std::move(create);
+  // 9. The run HUD of the map: the kill counter on Field maps, the mode's own HUD on a mode map.
+  if (UI::UIManager::HasInstance()) {
+    switch (loadMapType) {
+      case MapType::Field: {
+        platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCount>(nullptr);
+        co_await std::move(create);
+        break;
+      }
+      case MapType::Chaos: {
+        platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCountInChaos>(nullptr);
+        co_await std::move(create);
+        break;
+      }
+      case MapType::Cow: {
+        platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCountInCow>(nullptr);
+        co_await std::move(create);
+        break;
+      }
+      case MapType::Dokkebe: {
+        platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCountInDokkebe>(nullptr);
+        co_await std::move(create);
+        break;
+      }
+      case MapType::GoldCave: {
+        platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCountInGoldCave>(nullptr);
+        co_await std::move(create);
+        break;
+      }
+      case MapType::Dragon: {
+        platform::Routine create = CreateWidgetAsyncRoutine<UIMonsterRemainCountInDragon>(nullptr);
+        co_await std::move(create);
+        break;
+      }
+      default: break;
+    }
   }
 
   // 10. The top bar, which credits the pick-ups of the field maps.

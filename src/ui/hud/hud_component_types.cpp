@@ -42,6 +42,11 @@
 #include "ui/hud/ui_minimap.h"
 #include "ui/hud/ui_monster_point.h"
 #include "ui/hud/ui_monster_remain_count.h"
+#include "ui/hud/ui_monster_remain_count_in_chaos.h"
+#include "ui/hud/ui_monster_remain_count_in_cow.h"
+#include "ui/hud/ui_monster_remain_count_in_dokkebe.h"
+#include "ui/hud/ui_monster_remain_count_in_dragon.h"
+#include "ui/hud/ui_monster_remain_count_in_gold_cave.h"
 #include "ui/hud/ui_multi_color_hp_bar.h"
 #include "ui/hud/ui_new_mark_handler.h"
 #include "ui/hud/ui_npc_chat_bubble.h"
@@ -72,6 +77,17 @@ void RegisterWealthCounter(const char* name) {
     platform::ReadProperty(p, "scaleAnimationCurve", counter.scaleAnimationCurve);
   });
   platform::UIOperations::Register<T>(name, "ShowToolTip", &T::ShowToolTip);
+}
+
+// A run HUD of a mode: the shared channel keys, its own fields and its give-up button's operation.
+template <class T>
+void RegisterModeHud(void (*readOwn)(T&, const platform::AssetJson&) = nullptr) {
+  platform::ComponentTypes::Register<T>(T::ClassName, [readOwn](T& hud, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "spawnEvent", hud.spawnEventKey);
+    platform::ReadProperty(p, "deathEvent", hud.deathEventKey);
+    if (readOwn != nullptr) readOwn(hud, p);
+  });
+  platform::UIOperations::Register<T>(T::ClassName, "OnClickGiveup", &T::OnClickGiveup);
 }
 
 // {"normal", "critical", "reflect", "block"}, each optional.
@@ -247,6 +263,16 @@ void RegisterHudComponentTypes() {
                                                          &UIMonsterRemainCount::OnClickSpawnBoss);
   platform::UIOperations::Register<UIMonsterRemainCount, bool>(UIMonsterRemainCount::ClassName, "OnToggleAutoSpawn",
                                                                &UIMonsterRemainCount::OnToggleAutoSpawn);
+  RegisterModeHud<UIMonsterRemainCountInChaos>();
+  RegisterModeHud<UIMonsterRemainCountInCow>();
+  RegisterModeHud<UIMonsterRemainCountInDokkebe>();
+  RegisterModeHud<UIMonsterRemainCountInGoldCave>([](UIMonsterRemainCountInGoldCave& hud, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "goldGetEvent", hud.goldGetEventKey);
+  });
+  RegisterModeHud<UIMonsterRemainCountInDragon>([](UIMonsterRemainCountInDragon& hud, const platform::AssetJson& p) {
+    platform::ReadProperty(p, "progressStartColor", hud.progressStartColor);
+    platform::ReadProperty(p, "progressEndColor", hud.progressEndColor);
+  });
   platform::ComponentTypes::Register<UIBossStatus>(UIBossStatus::ClassName,
                                                    [](UIBossStatus& status, const platform::AssetJson& p) {
                                                      platform::ReadProperty(p, "hitEvent", status.hitEventKey);

@@ -14,4 +14,6 @@ class IBattleScene {
   virtual bool IsOpenableBagWindowCondition() const = 0;
   // Loads the mode map of that type and row number; false when the scene refuses.
   virtual bool EnterMode(MapType mapType, int mapId) = 0;
+  // A run of that mode was given up: the scene leaves it when that is the mode being played.
+  virtual void OnGiveUpMode(MapType mapType) = 0;
 };

@@ -29,8 +29,6 @@ namespace {
 
 using ZELRA::Data::GuideQuestData;
 using ZELRA::Data::GuideQuestDataTable;
-using ZELRA::Data::QuickMove;
-using Shortcut = UIShortcut::ShortcutType;
 
 constexpr int32_t kGroupThree = 3;
 // The quests whose claim asks for the store review.
@@ -48,48 +46,6 @@ HeroGuideQuestData* Quests() {
 std::string Text(std::string_view key) { return StringManager::Instance()->GetText(key); }
 std::string Comma(int64_t value) { return StringManager::Instance()->GetDigtStringWithComma(value); }
 
-struct ShortcutTarget {
-  Shortcut type = Shortcut::None;
-  const char* subInfo = "";
-};
-
-ShortcutTarget TargetOf(QuickMove move) {
-  switch (move) {
-    case QuickMove::None: return {};
-    case QuickMove::Field: return {Shortcut::QuickMove};
-    case QuickMove::Chaos: return {Shortcut::Dungeon, "Chaos"};
-    case QuickMove::Cow: return {Shortcut::Dungeon, "Cow"};
-    case QuickMove::EquipInven: return {Shortcut::Inventory, "PageEquipment"};
-    case QuickMove::Summon: return {Shortcut::Summon};
-    case QuickMove::Attendance: return {Shortcut::CheckAttendance};
-    case QuickMove::Shop_Gem: return {Shortcut::Shop, "Gem"};
-    case QuickMove::Pet: return {Shortcut::Pet};
-    case QuickMove::Bag: return {Shortcut::Bag};
-    case QuickMove::QuestAchievement: return {Shortcut::Quest, "Achievement"};
-    case QuickMove::SkillActive: return {Shortcut::Skill, "0"};
-    case QuickMove::SkillPassive: return {Shortcut::Skill, "1"};
-    case QuickMove::MissionPass: return {Shortcut::MissionPass};
-    case QuickMove::CharacterStatus: return {Shortcut::UpGold, "0"};
-    case QuickMove::CharacterUpgold: return {Shortcut::UpGold, "2"};
-    case QuickMove::CharacterTitle: return {Shortcut::UpGold, "1"};
-    case QuickMove::Ranking: return {Shortcut::Ranking};
-    case QuickMove::MonsterBook: return {Shortcut::MonsterBook};
-    case QuickMove::ConfigGame: return {Shortcut::Option, "Game"};
-    case QuickMove::ConfigScreen: return {Shortcut::Option, "Graphic"};
-    case QuickMove::PetShop: return {Shortcut::Pet, "shop"};
-    case QuickMove::BagPotion: return {Shortcut::Bag, "Potion"};
-    case QuickMove::ShopNormal: return {Shortcut::Shop, "Normal"};
-    case QuickMove::ShopMileage: return {Shortcut::Shop, "Mileage"};
-    case QuickMove::BagNormal: return {Shortcut::Bag, "Normal"};
-    case QuickMove::QuestDaily: return {Shortcut::Quest, "Daily"};
-    case QuickMove::Dokkebe: return {Shortcut::Dungeon, "Dokkebe"};
-    case QuickMove::Decompose: return {Shortcut::Decompose};
-    case QuickMove::GoldCave: return {Shortcut::Dungeon, "GoldCave"};
-    case QuickMove::SlotOption: return {Shortcut::Inventory, "PageSlotOption"};
-    case QuickMove::DragonDungeon: return {Shortcut::Dungeon, "Dragon"};
-  }
-  return {};
-}
 
 // The group's state when it exists and has a quest in progress; otherwise the matching log.
 HeroGuideQuestInfo* RunningGroup(int32_t groupId) {
@@ -341,7 +297,5 @@ void UiGuideQuestGroup::OnSave(NetworkRequestResult result, const std::string& r
 void UiGuideQuestGroup::OnBtnShortCut() {
   const GuideQuestData* quest = GetCurrentQuestData();
   if (quest == nullptr) return;
-  const ShortcutTarget target = TargetOf(quest->quick_move);
-  if (target.type == Shortcut::None) return;
-  UIShortcut::Shortcut(target.type, target.subInfo);
+  UIShortcut::Shortcut(quest->quick_move);
 }

@@ -2,13 +2,19 @@
 
 #include "core/composite_format.h"
 #include "core/log_util.h"
+#include "data/attendance_data.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/sleeping_mode_canvas.h"
 #include "ui/hud/ui_save.h"
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/decompose_window.h"
+#include "ui/windows/meta/attendance_popup.h"
+#include "ui/windows/meta/mission_pass_popup.h"
+#include "ui/windows/meta/quest_popup.h"
 #include "ui/windows/shop/costume_window.h"
+#include "ui/windows/shop/pet_popup.h"
+#include "ui/windows/growth/stat_stone_popup.h"
 
 void UIShortcut::Shortcut(ShortcutType type, const std::string& subInfo) {
   if (!UI::UIManager::HasInstance()) {
@@ -45,6 +51,63 @@ void UIShortcut::Shortcut(TopWindowType type) {
   Shortcut(static_cast<ShortcutType>(value + 7));
 }
 
+namespace {
+
+using ShortcutType = UIShortcut::ShortcutType;
+using ZELRA::Data::QuickMove;
+
+struct ShortcutTarget {
+  ShortcutType type = ShortcutType::None;
+  const char* subInfo = "";
+};
+
+ShortcutTarget TargetOf(QuickMove move) {
+  switch (move) {
+    case QuickMove::None: return {};
+    case QuickMove::Field: return {ShortcutType::QuickMove};
+    case QuickMove::Chaos: return {ShortcutType::Dungeon, "Chaos"};
+    case QuickMove::Cow: return {ShortcutType::Dungeon, "Cow"};
+    case QuickMove::EquipInven: return {ShortcutType::Inventory, "PageEquipment"};
+    case QuickMove::Summon: return {ShortcutType::Summon};
+    case QuickMove::Attendance: return {ShortcutType::CheckAttendance};
+    case QuickMove::Shop_Gem: return {ShortcutType::Shop, "Gem"};
+    case QuickMove::Pet: return {ShortcutType::Pet};
+    case QuickMove::Bag: return {ShortcutType::Bag};
+    case QuickMove::QuestAchievement: return {ShortcutType::Quest, "Achievement"};
+    case QuickMove::SkillActive: return {ShortcutType::Skill, "0"};
+    case QuickMove::SkillPassive: return {ShortcutType::Skill, "1"};
+    case QuickMove::MissionPass: return {ShortcutType::MissionPass};
+    case QuickMove::CharacterStatus: return {ShortcutType::UpGold, "0"};
+    case QuickMove::CharacterUpgold: return {ShortcutType::UpGold, "2"};
+    case QuickMove::CharacterTitle: return {ShortcutType::UpGold, "1"};
+    case QuickMove::Ranking: return {ShortcutType::Ranking};
+    case QuickMove::MonsterBook: return {ShortcutType::MonsterBook};
+    case QuickMove::ConfigGame: return {ShortcutType::Option, "Game"};
+    case QuickMove::ConfigScreen: return {ShortcutType::Option, "Graphic"};
+    case QuickMove::PetShop: return {ShortcutType::Pet, "shop"};
+    case QuickMove::BagPotion: return {ShortcutType::Bag, "Potion"};
+    case QuickMove::ShopNormal: return {ShortcutType::Shop, "Normal"};
+    case QuickMove::ShopMileage: return {ShortcutType::Shop, "Mileage"};
+    case QuickMove::BagNormal: return {ShortcutType::Bag, "Normal"};
+    case QuickMove::QuestDaily: return {ShortcutType::Quest, "Daily"};
+    case QuickMove::Dokkebe: return {ShortcutType::Dungeon, "Dokkebe"};
+    case QuickMove::Decompose: return {ShortcutType::Decompose};
+    case QuickMove::GoldCave: return {ShortcutType::Dungeon, "GoldCave"};
+    case QuickMove::SlotOption: return {ShortcutType::Inventory, "PageSlotOption"};
+    case QuickMove::DragonDungeon: return {ShortcutType::Dungeon, "Dragon"};
+  }
+  return {};
+}
+
+}  // namespace
+
+bool UIShortcut::Shortcut(QuickMove move) {
+  const ShortcutTarget target = TargetOf(move);
+  if (target.type == ShortcutType::None) return false;
+  Shortcut(target.type, target.subInfo);
+  return true;
+}
+
 void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
   switch (type) {
     case ShortcutType::None:
@@ -77,6 +140,20 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
       BagWindow::Show(category);
       return;
     }
+    case ShortcutType::Quest: {
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<QuestPopup>()) return;
+      // The mission type's name, matched exactly; anything else keeps the last tab.
+      QuestPopup::MissionType page = QuestPopup::MissionType::None;
+      for (const auto type : {QuestPopup::MissionType::Daily, QuestPopup::MissionType::Repeat,
+                              QuestPopup::MissionType::Achievement})
+        if (platform::EnumToString(type) == subInfo) page = type;
+      QuestPopup::Show(page);
+      return;
+    }
+    case ShortcutType::MissionPass:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<MissionPassPopup>()) return;
+      MissionPassPopup::Show();
+      return;
     case ShortcutType::Save:
       UISave::GetOrCreateShared().TrySave(nullptr);
       return;
@@ -86,9 +163,21 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
     case ShortcutType::Decompose:
       DecomposeWindow::Show();
       return;
+    case ShortcutType::Pet:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<PetPopup>()) return;
+      PetPopup::Show(subInfo == PetPopup::SHOP_OPEN_COMMAND);
+      return;
     case ShortcutType::Costume:
       if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<CostumeWindow>()) return;
       CostumeWindow::Show();
+      return;
+    case ShortcutType::Stone:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<StatStonePopup>()) return;
+      StatStonePopup::Show();
+      return;
+    case ShortcutType::CheckAttendance:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<AttendancePopup>()) return;
+      AttendancePopup::Show(ZELRA::Data::AttendanceDataTable::BASIC_ATTENDANCE_TYPE_ID, "");
       return;
     default:
       LogUtil::LogWarning("shortcut " + platform::EnumToString(type) + " [" + subInfo + "] has no window yet");

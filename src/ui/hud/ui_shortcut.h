@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/world/npc_type.h"
+#include "data/quick_move.h"
 #include "platform/enum_names.h"
 #include "ui/hud/top_window_type.h"
 
@@ -45,6 +46,9 @@ class UIShortcut {
   static void Shortcut(NPCType type);
   // The top menu's entry: the shortcut of the value + 7; any other value is logged and ignored.
   static void Shortcut(TopWindowType type);
+  // A guide quest's or a mission row's move: its shortcut, or false (nothing run) for a move
+  // without one.
+  static bool Shortcut(ZELRA::Data::QuickMove move);
   // Opens the target: the bottom windows through the bottom menu, the bag, the power-saving screen
   // and the manual save. A window that is not part of the game yet is logged as not available.
   static void RunShortcut(ShortcutType type, const std::string& subInfo);

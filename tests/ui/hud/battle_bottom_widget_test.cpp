@@ -197,6 +197,8 @@ TEST_F(BattleBottomWidgetTest, TheInventoryClearsItsBadgeTakesItsPageAndClosesWh
 
 TEST_F(BattleBottomWidgetTest, ATypeWithoutAWindowOrALockedFeatureSwitchesBackOff) {
   ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
+  // Every kind has its window now: the case takes the status window's away (each case registers it again).
+  BattleBottomWidget::SetBottomWindowCreation(WindowType::Status, nullptr);
   log.Clear();
   ASSERT_TRUE(ToggleOf(WindowType::Status)->Click());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "bottom window not available. windowType : Status"));

@@ -100,14 +100,19 @@ TEST_F(TopMenuTest, TownAndFieldLoadTheMenuWithAButtonPerTypeAndModeMapsNone) {
   ASSERT_NE(menu, nullptr);
   for (TopWindowType type : {TopWindowType::Quest, TopWindowType::Bag, TopWindowType::Decompose, TopWindowType::Post,
                              TopWindowType::Event, TopWindowType::Option, TopWindowType::ViewOff, TopWindowType::Save,
-                             TopWindowType::Costume})
+                             TopWindowType::Costume, TopWindowType::MissionPass, TopWindowType::Stone, TopWindowType::Pet,
+                             TopWindowType::CheckAttendance})
     EXPECT_NE(ButtonOf(type), nullptr) << platform::EnumToString(type);
-  EXPECT_EQ(menu->MenuEntries().size(), 9u);
+  EXPECT_EQ(menu->MenuEntries().size(), 13u);
   // Each button's handler follows the badge code of its type.
   EXPECT_EQ(menu->Button(TopWindowType::Quest)->newMarker->type, NewMarkType::TopQuest);
   EXPECT_EQ(menu->Button(TopWindowType::Option)->newMarker->type, NewMarkType::TopOption);
   EXPECT_EQ(menu->Button(TopWindowType::Post)->newMarker->type, NewMarkType::TopPost);
   EXPECT_EQ(menu->Button(TopWindowType::Bag)->newMarker->type, NewMarkType::TopBag);
+  EXPECT_EQ(menu->Button(TopWindowType::Stone)->newMarker->type, NewMarkType::TopStone);
+  EXPECT_EQ(menu->Button(TopWindowType::MissionPass)->newMarker->type, NewMarkType::TopMissionPass);
+  EXPECT_EQ(menu->Button(TopWindowType::Pet)->newMarker->type, NewMarkType::TopPet);
+  EXPECT_EQ(menu->Button(TopWindowType::CheckAttendance)->newMarker->type, NewMarkType::TopCheckAttendance);
   // Decompose has no badge code of its own, so its button carries no handler that would mirror every raise.
   EXPECT_EQ(menu->Button(TopWindowType::Decompose)->newMarker, nullptr);
 
@@ -207,9 +212,9 @@ TEST_F(TopMenuTest, AnUndefinedTopTypeIsLoggedAndClosesNothing) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "not defeind topWindowType shortcurt! 17"));
   EXPECT_NE(Shop(), nullptr);
   // A top feature that is not part of the game yet is named and opens nothing.
-  UIShortcut::Shortcut(TopWindowType::Quest);
+  UIShortcut::Shortcut(TopWindowType::Ranking);
   Frames(5);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "shortcut Quest [] has no window yet"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "shortcut Ranking [] has no window yet"));
   EXPECT_EQ(Shop(), nullptr);
 }
 
@@ -274,7 +279,7 @@ TEST_F(TopMenuTest, BadgesFollowTheirCodesAndTheFoldBadgeStandsForTheFoldedEntri
 
   // Folded: the entries' handlers are off and hid their badges, yet the fold badge shows the mark.
   ASSERT_TRUE(FoldButton()->Click());
-  Frames(10);
+  Frames(15);  // one entry per frame, then the fold badge
   EXPECT_FALSE(quest->enable_badge());
   EXPECT_FALSE(menu->enable_menu_badge());
   EXPECT_TRUE(menu->NotiBadge()->activeSelf());
@@ -282,11 +287,11 @@ TEST_F(TopMenuTest, BadgesFollowTheirCodesAndTheFoldBadgeStandsForTheFoldedEntri
   // Seen while folded: the next fold shows no badge.
   badges->SetNew(NewMarkType::TopQuestDaily, false, true);
   ASSERT_TRUE(FoldButton()->Click());
-  Frames(10);
+  Frames(15);  // one entry per frame, then the fold badge
   EXPECT_FALSE(menu->NotiBadge()->activeSelf());
   EXPECT_FALSE(quest->enable_badge());
   ASSERT_TRUE(FoldButton()->Click());
-  Frames(10);
+  Frames(15);  // one entry per frame, then the fold badge
   EXPECT_FALSE(menu->NotiBadge()->activeSelf());
 }
 

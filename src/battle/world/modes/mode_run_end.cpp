@@ -20,10 +20,23 @@ ModeRunEnd::PopupOpener& Opener() {
   return opener;
 }
 
+ModeRunEnd::ResultWindowOpener& ResultOpener() {
+  static ModeRunEnd::ResultWindowOpener opener;
+  return opener;
+}
+
 }  // namespace
 
 ModeRunEnd::PopupOpener ModeRunEnd::SetPopupOpener(PopupOpener opener) {
   return std::exchange(Opener(), std::move(opener));
+}
+
+ModeRunEnd::ResultWindowOpener ModeRunEnd::SetResultWindowOpener(ResultWindowOpener opener) {
+  return std::exchange(ResultOpener(), std::move(opener));
+}
+
+bool ModeRunEnd::OpenResultWindow(ResultWindow window, std::any data) {
+  return ResultOpener() && ResultOpener()(window, std::move(data));
 }
 
 platform::RoutineHandle ModeRunEnd::LeaveForMissingTicket(World& world, GoodsType ticketType) {

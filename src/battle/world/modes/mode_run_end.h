@@ -3,6 +3,7 @@
 // missing at the end or the pay-out refused, each of which leaves the mode after a toast, and the
 // result save failing, which asks the player to confirm and then leaves. Parameterised by the mode's
 // goods, so that every mode ends the same way.
+#include <any>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,16 @@ class ModeRunEnd {
       std::function<bool(const std::function<PopupTexts()>& texts, std::function<void()> onAnswer)>;
   // Returns the opener it replaces.
   static PopupOpener SetPopupOpener(PopupOpener opener);
+
+  // The windows a finished run opens on the battle scene, with the world's record.
+  enum class ResultWindow { ChaosClear, ChaosFail, DokkebeClear, CowClear, CowEnd, DragonClear, GoldCaveClear, ModeFail };
+  // Opens that window on the current scene with the data; false when it could not be asked for.
+  // The window floor sets it with the dungeon windows' types.
+  using ResultWindowOpener = std::function<bool(ResultWindow window, std::any data)>;
+  // Returns the opener it replaces.
+  static ResultWindowOpener SetResultWindowOpener(ResultWindowOpener opener);
+  // Without an opener (bare tests, tools) nothing opens: false.
+  static bool OpenResultWindow(ResultWindow window, std::any data);
 
   // The toast of the missing goods ("not_enough_" + its key word), then GameContext::ExitMode
   // EXIT_DELAY_SECONDS later. The delayed call is a routine of the world, so it goes with the world

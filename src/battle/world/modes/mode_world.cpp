@@ -160,7 +160,7 @@ bool ModeWorld::OnFinish() {
   }
   RunEnd end{*heroData, *record, Network(), NetworkManager::ServerTime(), {}, false};
 
-  // Nothing gathered: the run-failure window (with the map row) opens here; nothing is spent.
+  // Nothing gathered: the run-failure window opens with the map row; nothing is spent.
   if (!Gathered()) {
     FailRun(end, *map);
     return true;
@@ -188,6 +188,7 @@ bool ModeWorld::OnFinish() {
 void ModeWorld::FailRun(RunEnd& end, const MapInfo& map) {
   ending = Ending::Failed;
   if (SoundManager::HasInstance()) SoundManager::Instance()->PlaySFX(SoundManager::SFXType::Effect_defeat);
+  OpenFailWindow(map);
   const int64_t tickets = end.hero.wealth.Get(rules.ticketType);
   AddTicketRecord(end.records, tickets, 0);
   SendGameLog(end.records, startTime, end.now,
@@ -216,6 +217,10 @@ void ModeWorld::RequestResultSave(SaveCallback answer) {
   if (NetworkManager* net = Network()) net->RequestSaveData(true, std::move(answer), parts);
 }
 
+void ModeWorld::OpenFailWindow(const MapInfo& map) {
+  ModeRunEnd::OpenResultWindow(ModeRunEnd::ResultWindow::ModeFail, &map);
+}
+
 void ModeWorld::AddTicketRecord(std::vector<LogGoodsData>& records, int64_t before, int64_t change) const {
   records.emplace_back(LogDefine::Log_Goods(ItemTable::GetGoodsNameKey(rules.ticketType)), before, change,
                        before + change);
@@ -231,8 +236,8 @@ void ModeWorld::SendGameLog(const std::vector<LogGoodsData>& records, int64_t st
 void ModeWorld::OnCompleteResultSave(NetworkRequestResult result, const std::string& responseData) {
   (void)responseData;
   if (result == NetworkRequestResult::Success) {
-    // The mode's clear window opens here with its result.
     ending = Ending::ResultShown;
+    OpenResultWindow();
     return;
   }
   ShowSaveFailed();

@@ -50,15 +50,15 @@ class ModeWorld : public World {
     bool failLogNamesMap = false;
   };
 
-  // How the last finish went, for what would open next: the result and failure windows belong to
-  // the mode's windows, which stop here. Not every mode reaches every ending.
+  // How the last finish went; the failure and the result window open through ModeRunEnd. Not every
+  // mode reaches every ending.
   enum class Ending {
     None,
-    Failed,       // nothing gained (or, in a clear-or-fail mode, not cleared): the failure window would open
+    Failed,       // nothing gained (or, in a clear-or-fail mode, not cleared): the failure window opens
     NoTicket,     // a paid run without its entry: the mode is left after a toast
     GrantFailed,  // the pay-out was refused: what was granted is saved and the mode is left after a toast
     Saving,       // paid; the result save is under way
-    ResultShown,  // the save answered Success: the clear (or end) window would open
+    ResultShown,  // the save answered Success: the clear (or end) window opens
     SaveFailed,   // the save failed: the dialog is up; its answer leaves the mode
   };
 
@@ -137,6 +137,10 @@ class ModeWorld : public World {
   virtual bool PayRun(RunEnd& end) { (void)end; return true; }
   // The result save (an immediate save of the user sheet), answered by `answer`.
   virtual void RequestResultSave(SaveCallback answer);
+  // The mode's clear (or end) window with the run's record, once the result save has succeeded.
+  virtual void OpenResultWindow() {}
+  // Nothing gathered: the run-failure window with the run's map row.
+  virtual void OpenFailWindow(const MapInfo& map);
 
   // The mode's row of that number, else the hero's last field map, so that the scene loads that
   // map with this world.

@@ -51,10 +51,7 @@ bool ChaosDungeonWindow::QuickClearCmd(const ChaosMapInfo& map, int32_t clearCou
     return false;
   }
   NetworkManager* network = NetworkManager::Instance();
-  std::vector<LogGoodsData> records;
-  const int64_t after = hero->wealth.Consume(TicketType(), clearCount);
-  records.push_back(ModeLobby::TicketRecord(TicketType(), after + clearCount, -clearCount, after));
-  network->AddSaveDataType({UserSheetType::tix});
+  std::vector<LogGoodsData> records{ModeLobby::TakeTickets(*hero, TicketType(), clearCount)};
 
   if (!quickClearResult) quickClearResult.emplace();
   quickClearResult->map = row;

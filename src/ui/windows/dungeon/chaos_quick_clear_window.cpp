@@ -31,12 +31,7 @@ void ChaosQuickClearWindow::Awake() {
 
 void ChaosQuickClearWindow::Refresh(const std::any& uiData) {
   UI::UIWindow::Refresh(uiData);
-  const ChaosResultData* result = nullptr;
-  if (const auto* shared = std::any_cast<ChaosResultData*>(&uiData))
-    result = *shared;
-  else if (const auto* kept = std::any_cast<const ChaosResultData*>(&uiData))
-    result = *kept;
-  data = result;
+  data = ResultRecord<ChaosResultData>(uiData);
   if (data == nullptr) {
     if (mapNameLabel != nullptr) mapNameLabel->SetText("");
     if (clearCountLabel != nullptr) clearCountLabel->SetText("");

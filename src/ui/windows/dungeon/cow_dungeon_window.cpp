@@ -140,10 +140,7 @@ bool CowDungeonWindow::QuickClearCmd(const CowMapInfo& map, int32_t clearCount, 
   HeroData* hero = Hero();
   if (hero == nullptr || !expRecord || map.CurrentLevel() != expRecord->level) return false;
   NetworkManager* network = NetworkManager::Instance();
-  std::vector<LogGoodsData> records;
-  const int64_t after = hero->wealth.Consume(TicketType(), quickClearCountValue);
-  records.push_back(ModeLobby::TicketRecord(TicketType(), after + quickClearCountValue, -quickClearCountValue, after));
-  network->AddSaveDataType({UserSheetType::tix});
+  std::vector<LogGoodsData> records{ModeLobby::TakeTickets(*hero, TicketType(), quickClearCountValue)};
 
   uint64_t timeBonusExp = 0;
   int32_t bonusPercent = 0;

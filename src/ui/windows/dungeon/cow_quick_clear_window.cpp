@@ -26,12 +26,7 @@ void CowQuickClearWindow::Awake() {
 
 void CowQuickClearWindow::Refresh(const std::any& uiData) {
   UI::UIWindow::Refresh(uiData);
-  const CowResultData* result = nullptr;
-  if (const auto* shared = std::any_cast<CowResultData*>(&uiData))
-    result = *shared;
-  else if (const auto* kept = std::any_cast<const CowResultData*>(&uiData))
-    result = *kept;
-  resultData = result;
+  resultData = ResultRecord<CowResultData>(uiData);
   if (resultData == nullptr) {
     Close();
     return;

@@ -210,10 +210,7 @@ bool DokkebeDungeonWindow::QuickClearCmd(const DokkebeMapInfo& map, int32_t clea
   if (!PreparePreview(map.CurrentLevel())) return false;
 
   NetworkManager* network = NetworkManager::Instance();
-  std::vector<LogGoodsData> records;
-  const int64_t after = hero->wealth.Consume(TicketType(), quickClearCountValue);
-  records.push_back(ModeLobby::TicketRecord(TicketType(), after + quickClearCountValue, -quickClearCountValue, after));
-  network->AddSaveDataType({UserSheetType::tix});
+  std::vector<LogGoodsData> records{ModeLobby::TakeTickets(*hero, TicketType(), quickClearCountValue)};
 
   if (!quickClearResult) quickClearResult.emplace();
   DokkebeResultData& result = *quickClearResult;

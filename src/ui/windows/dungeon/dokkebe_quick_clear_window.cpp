@@ -25,12 +25,7 @@ void DokkebeQuickClearWindow::OnCreate(GameScene* scene) {
 
 void DokkebeQuickClearWindow::Refresh(const std::any& uiData) {
   UI::UIWindow::Refresh(uiData);
-  const DokkebeResultData* result = nullptr;
-  if (const auto* shared = std::any_cast<DokkebeResultData*>(&uiData))
-    result = *shared;
-  else if (const auto* kept = std::any_cast<const DokkebeResultData*>(&uiData))
-    result = *kept;
-  data = result;
+  data = ResultRecord<DokkebeResultData>(uiData);
   if (data == nullptr) {
     if (mapNameLabel != nullptr) mapNameLabel->SetText("");
     if (clearCountLabel != nullptr) clearCountLabel->SetText("");

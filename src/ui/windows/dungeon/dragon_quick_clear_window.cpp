@@ -31,12 +31,7 @@ void DragonQuickClearWindow::OnCreate(GameScene* scene) {
 
 void DragonQuickClearWindow::Refresh(const std::any& uiData) {
   UI::UIWindow::Refresh(uiData);
-  const DragonResultData* result = nullptr;
-  if (const auto* shared = std::any_cast<DragonResultData*>(&uiData))
-    result = *shared;
-  else if (const auto* kept = std::any_cast<const DragonResultData*>(&uiData))
-    result = *kept;
-  data = result;
+  data = ResultRecord<DragonResultData>(uiData);
   if (data == nullptr) {
     if (mapNameLabel != nullptr) mapNameLabel->SetText("");
     if (clearCountLabel != nullptr) clearCountLabel->SetText("");

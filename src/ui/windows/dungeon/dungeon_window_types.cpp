@@ -1,24 +1,42 @@
 #include "ui/windows/dungeon/dungeon_window_types.h"
 
+#include <any>
+#include <utility>
+
+#include "battle/world/modes/mode_run_end.h"
+#include "core/game_context.h"
 #include "platform/component_types.h"
 #include "platform/ui/event_binding.h"
 #include "ui/framework/game_scene.h"
 #include "ui/framework/ui_framework_types.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/ui_monster_remain_count_in_mode.h"
+#include "ui/windows/dungeon/chaos_clear_window.h"
 #include "ui/windows/dungeon/chaos_dungeon_window.h"
+#include "ui/windows/dungeon/chaos_fail_window.h"
 #include "ui/windows/dungeon/chaos_map_button_list.h"
 #include "ui/windows/dungeon/chaos_quick_clear_window.h"
+#include "ui/windows/dungeon/cow_clear_window.h"
 #include "ui/windows/dungeon/cow_dungeon_window.h"
+#include "ui/windows/dungeon/cow_end_window.h"
 #include "ui/windows/dungeon/cow_map_button_list.h"
 #include "ui/windows/dungeon/cow_quick_clear_window.h"
+#include "ui/windows/dungeon/dokkebe_clear_window.h"
 #include "ui/windows/dungeon/dokkebe_dungeon_window.h"
 #include "ui/windows/dungeon/dokkebe_map_button_list.h"
 #include "ui/windows/dungeon/dokkebe_quick_clear_window.h"
+#include "ui/windows/dungeon/dragon_dungeon_window.h"
+#include "ui/windows/dungeon/dragon_clear_window.h"
 #include "ui/windows/dungeon/dragon_quick_clear_window.h"
 #include "ui/windows/dungeon/dungeon_window.h"
 #include "ui/windows/dungeon/mode_map_button.h"
 #include "ui/windows/dungeon/monster_icon.h"
+#include "ui/windows/dungeon/gold_cave_dungeon_window.h"
+#include "ui/windows/dungeon/gold_cave_map_button.h"
+#include "ui/windows/dungeon/gold_cave_map_button_list.h"
+#include "ui/windows/dungeon/gold_cave_clear_window.h"
 #include "ui/windows/dungeon/gold_cave_quick_clear_window.h"
+#include "ui/windows/dungeon/mode_fail_window.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/dungeon/ui_mode_reward_icon.h"
 #include "ui/windows/dungeon/ui_mode_rewards.h"
@@ -111,12 +129,74 @@ void RegisterLobbyTypes() {
                                                          &DokkebeDungeonWindow::OnClickPrev);
 }
 
+// The Dragon lobby and the Gold Cave lobby with its floor list and free entry.
+void RegisterDragonAndGoldCaveLobbyTypes() {
+  RegisterMapButtonList<GoldCaveMapButtonList>();
+  platform::ComponentTypes::Register<GoldCaveMapButton>(GoldCaveMapButton::ClassName);
+  platform::UIOperations::Register<GoldCaveMapButton>(GoldCaveMapButton::ClassName, "OnClick", &GoldCaveMapButton::OnClick);
+  RegisterLobby<DragonDungeonWindow>(MapType::Dragon);
+  RegisterLobby<GoldCaveDungeonWindow>(MapType::GoldCave);
+  platform::UIOperations::Register<GoldCaveDungeonWindow>(GoldCaveDungeonWindow::ClassName, "OnClickEnterFree",
+                                                          &GoldCaveDungeonWindow::OnClickEnterFree);
+}
+
 void RegisterQuickClearWindowTypes() {
   RegisterQuickClearWindow<ChaosQuickClearWindow>();
   RegisterQuickClearWindow<CowQuickClearWindow>();
   RegisterQuickClearWindow<DokkebeQuickClearWindow>();
   RegisterQuickClearWindow<DragonQuickClearWindow>();
   RegisterQuickClearWindow<GoldCaveQuickClearWindow>();
+}
+
+// The windows that close a mode run: every one leaves by OnClickExit.
+template <class T>
+void RegisterResultWindow() {
+  platform::ComponentTypes::Register<T>(T::ClassName);
+  platform::UIOperations::Register<T>(T::ClassName, "OnClickExit", &T::OnClickExit);
+  platform::UIOperations::Register<T>(T::ClassName, "OnClickClose", &T::OnClickClose);
+}
+
+template <class T>
+void RegisterReentryWindow() {
+  RegisterResultWindow<T>();
+  platform::UIOperations::Register<T>(T::ClassName, "OnClickEnter", &T::OnClickEnter);
+}
+
+// On the scene being driven, as the world would open it on its battle scene. The run is over: its
+// HUD and a give-up dialog left open would only offer to end it again.
+template <class T>
+bool OpenResult(std::any data) {
+  UIMonsterRemainCountInMode::CloseActive();
+  GameScene* scene = GameContext::CurrentGameScene();
+  if (scene == nullptr || !UI::UIManager::HasInstance()) return false;
+  scene->CreateWidgetAsync<T, std::any>(std::move(data), nullptr);
+  return true;
+}
+
+void RegisterResultWindowTypes() {
+  RegisterReentryWindow<ChaosClearWindow>();
+  RegisterReentryWindow<ChaosFailWindow>();
+  RegisterReentryWindow<DokkebeClearWindow>();
+  RegisterResultWindow<CowClearWindow>();
+  RegisterResultWindow<CowEndWindow>();
+  platform::UIOperations::Register<CowEndWindow>(CowEndWindow::ClassName, "OnClickRestart", &CowEndWindow::OnClickRestart);
+  RegisterResultWindow<DragonClearWindow>();
+  RegisterResultWindow<GoldCaveClearWindow>();
+  RegisterResultWindow<ModeFailWindow>();
+  ModeRunEnd::SetResultWindowOpener([](ModeRunEnd::ResultWindow window, std::any data) {
+    using enum ModeRunEnd::ResultWindow;
+    switch (window) {
+      case ChaosClear: return OpenResult<ChaosClearWindow>(std::move(data));
+      case ChaosFail: return OpenResult<ChaosFailWindow>(std::move(data));
+      case DokkebeClear: return OpenResult<DokkebeClearWindow>(std::move(data));
+      case CowClear: return OpenResult<CowClearWindow>(std::move(data));
+      case CowEnd: return OpenResult<CowEndWindow>(std::move(data));
+      case DragonClear: return OpenResult<DragonClearWindow>(std::move(data));
+      case GoldCaveClear: return OpenResult<GoldCaveClearWindow>(std::move(data));
+      case ModeFail: return OpenResult<ModeFailWindow>(std::move(data));
+    }
+    return false;
+  });
 }
 
 }  // namespace
@@ -129,4 +209,6 @@ void RegisterDungeonWindowTypes() {
   RegisterLobbyPartTypes();
   RegisterQuickClearWindowTypes();
   RegisterLobbyTypes();
+  RegisterDragonAndGoldCaveLobbyTypes();
+  RegisterResultWindowTypes();
 }

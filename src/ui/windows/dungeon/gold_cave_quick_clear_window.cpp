@@ -27,12 +27,7 @@ void GoldCaveQuickClearWindow::Awake() {
 
 void GoldCaveQuickClearWindow::Refresh(const std::any& uiData) {
   UI::UIWindow::Refresh(uiData);
-  const GoldCaveResultData* result = nullptr;
-  if (const auto* shared = std::any_cast<GoldCaveResultData*>(&uiData))
-    result = *shared;
-  else if (const auto* kept = std::any_cast<const GoldCaveResultData*>(&uiData))
-    result = *kept;
-  resultData = result;
+  resultData = ResultRecord<GoldCaveResultData>(uiData);
   if (resultData == nullptr) {
     Close();
     return;

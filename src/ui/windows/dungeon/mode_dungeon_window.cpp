@@ -9,6 +9,7 @@
 #include "battle/world/modes/chaos/chaos_map_info.h"
 #include "battle/world/modes/dokkebe/dokkebe_map_info.h"
 #include "battle/world/modes/dragon/dragon_map_info.h"
+#include "battle/world/modes/goldcave/gold_cave_map_info.h"
 #include "core/composite_format.h"
 #include "core/game_context.h"
 #include "core/log_util.h"
@@ -54,6 +55,12 @@ std::string LogSubText(std::string_view format, const MapInfo& map) {
 
 LogGoodsData TicketRecord(GoodsType ticket, int64_t prevQty, int64_t incDecQty, int64_t nowQty) {
   return LogGoodsData(LogDefine::Log_Goods(ItemTable::GetGoodsNameKey(ticket)), prevQty, incDecQty, nowQty);
+}
+
+LogGoodsData TakeTickets(HeroData& hero, GoodsType ticket, int64_t count) {
+  const int64_t after = hero.wealth.Consume(ticket, count);
+  NetworkManager::Instance()->AddSaveDataType({UserSheetType::tix});
+  return TicketRecord(ticket, after + count, -count, after);
 }
 
 int32_t DragonOpenLevel() {
@@ -501,3 +508,5 @@ void ModeDungeonWindow<TMapInfo, TMapTable>::OnCompleteQuickClear() {
 template class ModeDungeonWindow<ChaosMapInfo, ChaosMapTable>;
 template class ModeDungeonWindow<CowMapInfo, CowMapTable>;
 template class ModeDungeonWindow<ZELRA::Dokkebe::DokkebeMapInfo, ZELRA::Dokkebe::DokkebeMapTable>;
+template class ModeDungeonWindow<ZELRA::Dragon::DragonMapInfo, ZELRA::Dragon::DragonMapTable>;
+template class ModeDungeonWindow<ZELRA::GoldCave::GoldCaveMapInfo, ZELRA::GoldCave::GoldCaveMapTable>;

@@ -55,6 +55,8 @@ std::string DifficultyText(MapDifficulty difficulty);
 std::string LogSubText(std::string_view format, const MapInfo& map);
 // A ticket record: the ticket's goods log name with the counts before, the change and after.
 LogGoodsData TicketRecord(GoodsType ticket, int64_t prevQty, int64_t incDecQty, int64_t nowQty);
+// Takes a sweep's tickets, marks them for the save and gives their record.
+LogGoodsData TakeTickets(HeroData& hero, GoodsType ticket, int64_t count);
 // The hero level the Dragon mode needs (its first row's open_level); 0 without the row.
 int32_t DragonOpenLevel();
 }  // namespace ModeLobby

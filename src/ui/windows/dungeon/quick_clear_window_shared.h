@@ -1,5 +1,6 @@
 #pragma once
 // What the sweep result windows and the lobbies' record panels share: texts and pooled icons.
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,14 @@ namespace Item {
 class RewardItemData;
 }
 class UIRewardIconPool;
+
+// The record a result window is handed: a pointer to T, const or not; null for anything else.
+template <class T>
+const T* ResultRecord(const std::any& uiData) {
+  if (const auto* shared = std::any_cast<T*>(&uiData)) return *shared;
+  if (const auto* kept = std::any_cast<const T*>(&uiData)) return *kept;
+  return nullptr;
+}
 
 namespace QuickClearTexts {
 

@@ -183,9 +183,12 @@ platform::Routine ChaosDungeon::ClearDirection() {
   }
   SetCullingMask(DefaultCulingMask);
   co_await platform::WaitUntil{[this] { return isClearResponseComplete || clearSaveFailed; }};
-  // ChaosClearWindow opens here with the result once it exists; after a failed save the dialog is
-  // up instead.
-  if (isClearResponseComplete) ending = Ending::ResultShown;
+  // After a failed save the dialog is up instead of the window.
+  if (isClearResponseComplete) {
+    ending = Ending::ResultShown;
+    ModeRunEnd::OpenResultWindow(ModeRunEnd::ResultWindow::ChaosClear,
+                                 static_cast<const ChaosResultData*>(resultData.get()));
+  }
   slowMotionRoutine = {};
 }
 
@@ -195,7 +198,6 @@ void ChaosDungeon::OnStageFail() {
   if (stageOverEvent != nullptr) stageOverEvent->Raise();
   dropItems.clear();
   firstClearRewards.clear();
-  // ChaosFailWindow opens here with this result once it exists.
   if (resultData == nullptr) resultData = std::make_unique<ChaosResultData>();
   resultData->isClear = false;
   resultData->clearCount = 0;
@@ -203,6 +205,8 @@ void ChaosDungeon::OnStageFail() {
   resultData->firstClearRewards = &firstClearRewards;
   resultData->rewards = &dropItems;
   ending = Ending::Failed;
+  ModeRunEnd::OpenResultWindow(ModeRunEnd::ResultWindow::ChaosFail,
+                               static_cast<const ChaosResultData*>(resultData.get()));
 
   NetworkManager* net = Network();
   HeroData* heroData = CurrentHeroData();

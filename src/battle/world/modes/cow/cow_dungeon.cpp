@@ -8,6 +8,7 @@
 #include "battle/world/cow_map_info.h"
 #include "battle/world/cow_monster_spawn_behaviour.h"
 #include "battle/world/empty_item_drop_behaviour.h"
+#include "battle/world/modes/mode_run_end.h"
 #include "battle/world/monster_data.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
@@ -160,6 +161,12 @@ bool CowDungeon::PayRun(RunEnd& end) {
 
 void CowDungeon::RequestResultSave(SaveCallback answer) {
   if (NetworkManager* net = Network()) net->RequestSaveData(true, std::move(answer), {});
+}
+
+void CowDungeon::OpenResultWindow() {
+  if (resultData != nullptr)
+    ModeRunEnd::OpenResultWindow(resultData->isClear ? ModeRunEnd::ResultWindow::CowClear : ModeRunEnd::ResultWindow::CowEnd,
+                                 static_cast<const CowResultData*>(resultData.get()));
 }
 
 void RegisterCowComponentTypes() { RegisterModeWorldType<CowDungeon>(); }

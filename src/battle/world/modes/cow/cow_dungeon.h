@@ -62,6 +62,8 @@ class CowDungeon : public ModeWorld {
   bool Gathered() const override { return totalExp != 0; }
   // The experience of the kills, by the rule of the floor's Normal row, with the bonuses.
   bool PayRun(RunEnd& end) override;
+  // The clear window with the paid run's record.
+  void OpenResultWindow() override;
   // A save of what is marked.
   void RequestResultSave(SaveCallback answer) override;
 

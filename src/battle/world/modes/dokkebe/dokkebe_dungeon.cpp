@@ -6,6 +6,7 @@
 #include "battle/world/cow_monster_spawn_behaviour.h"
 #include "battle/world/dokkebe_item_drop_behaviour.h"
 #include "battle/world/modes/dokkebe/dokkebe_map_info.h"
+#include "battle/world/modes/mode_run_end.h"
 #include "battle/world/monster_data.h"
 #include "core/log_util.h"
 #include "data/quest_type.h"
@@ -155,6 +156,12 @@ bool DokkebeDungeon::PayRun(RunEnd& end) {
   }
   end.hero.missionInfo.OnMissionEvent(ZELRA::Data::QuestType::dokkebe_reward, 1);
   return true;
+}
+
+void DokkebeDungeon::OpenResultWindow() {
+  if (resultData != nullptr)
+    ModeRunEnd::OpenResultWindow(
+        ModeRunEnd::ResultWindow::DokkebeClear, static_cast<const DokkebeResultData*>(resultData.get()));
 }
 
 }  // namespace ZELRA::Dokkebe

@@ -72,6 +72,8 @@ class DokkebeDungeon : public ModeWorld {
   bool Gathered() const override { return !rewardList.empty(); }
   // The merged list, in its order, granted whole.
   bool PayRun(RunEnd& end) override;
+  // The clear window with the paid run's record.
+  void OpenResultWindow() override;
 
  private:
   DokkebeModeClearData* Record(HeroData* heroData) const;

@@ -11,6 +11,7 @@
 #include "battle/world/modes/dragon/dragon_map_info.h"
 #include "battle/world/modes/dragon/dragon_monster_info.h"
 #include "battle/world/modes/dragon/dragon_monster_spawn_behaviour.h"
+#include "battle/world/modes/mode_run_end.h"
 #include "battle/world/monster_data.h"
 #include "core/composite_format.h"
 #include "core/game_context.h"
@@ -157,7 +158,7 @@ void DragonDungeon::UpdatePhaseLevel() {
     data->no = row->no;
     monster->RefreshByPhaseChange();
   }
-  // The Dragon HUD, once built, hears of the phase here.
+  if (onPhaseUp) onPhaseUp();
 }
 
 void DragonDungeon::OnHitMonster(const ProjectileHitData& hitData) {
@@ -186,7 +187,7 @@ void DragonDungeon::OnHitMonster(const ProjectileHitData& hitData) {
   }
   ScoreHistory& entry = scoreHistory.try_emplace(points, ScoreHistory{points, 0}).first->second;
   ++entry.count;
-  // The Dragon HUD, once built, shows the score here.
+  if (onUpdateScore) onUpdateScore();
 }
 
 int64_t DragonDungeon::ScorePoints(float scoreBonus, int64_t damage) {
@@ -270,6 +271,12 @@ void DragonDungeon::RequestResultSave(SaveCallback answer) {
 }
 
 void DragonDungeon::ExitMode() { GameContext::ExitMode(); }
+
+void DragonDungeon::OpenResultWindow() {
+  if (resultData != nullptr)
+    ModeRunEnd::OpenResultWindow(
+        ModeRunEnd::ResultWindow::DragonClear, static_cast<const DragonResultData*>(resultData.get()));
+}
 
 }  // namespace ZELRA::Dragon
 

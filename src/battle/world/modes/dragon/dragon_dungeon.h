@@ -5,6 +5,7 @@
 // the map's reward group once, may become the best score and is sent with the phase reached for the
 // ranking. The ticket is taken only then; a run that scored nothing spends nothing.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,6 +79,10 @@ class DragonDungeon : public ModeWorld {
   // The last finished run's result; none before the first paid one.
   const DragonResultData* ResultData() const { return resultData.get(); }
 
+  // The run HUD's hooks (the HUD sits above the battle): a new phase, a new score. Not copied.
+  std::function<void()> onPhaseUp;
+  std::function<void()> onUpdateScore;
+
  protected:
   const MapInfo* SetCurrentMapData(MapType mapType, int32_t mapId) override;
   std::unique_ptr<MonsterSpawnBehaviour> CreateMonsterSpawner() override;
@@ -97,6 +102,8 @@ class DragonDungeon : public ModeWorld {
   bool Gathered() const override;
   // The recounted score, the best and the map's reward group, rolled once.
   bool PayRun(RunEnd& end) override;
+  // The clear window with the paid run's record.
+  void OpenResultWindow() override;
   // The ranking save: the run was paid, so its phase and score go with it whatever the grant did.
   void RequestResultSave(SaveCallback answer) override;
 

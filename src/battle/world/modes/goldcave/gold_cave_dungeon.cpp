@@ -11,6 +11,7 @@
 #include "battle/world/modes/goldcave/gold_cave_item_drop_behaviour.h"
 #include "battle/world/modes/goldcave/gold_cave_map_info.h"
 #include "battle/world/modes/goldcave/gold_cave_monster_spawn_behaviour.h"
+#include "battle/world/modes/mode_run_end.h"
 #include "battle/world/monster_data.h"
 #include "core/composite_format.h"
 #include "core/log_util.h"
@@ -215,6 +216,12 @@ bool GoldCaveDungeon::PayRun(RunEnd& end) {
   end.hero.missionInfo.OnMissionEvent(ZELRA::Data::QuestType::gold_cave_reward, 1);
   end.hero.eventInfo.OnEventPassEvent(ZELRA::Data::MissionPassType::GoldCave, 0, 1);
   return true;
+}
+
+void GoldCaveDungeon::OpenResultWindow() {
+  if (resultData != nullptr)
+    ModeRunEnd::OpenResultWindow(
+        ModeRunEnd::ResultWindow::GoldCaveClear, static_cast<const GoldCaveResultData*>(resultData.get()));
 }
 
 }  // namespace ZELRA::GoldCave

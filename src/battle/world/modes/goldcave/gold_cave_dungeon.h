@@ -77,6 +77,8 @@ class GoldCaveDungeon : public ModeWorld {
   bool PayEntry(RunEnd& end) override;
   // The better of this run and the best record, times the gold bonus.
   bool PayRun(RunEnd& end) override;
+  // The clear window with the paid run's record.
+  void OpenResultWindow() override;
 
  private:
   GoldCaveClearData* Record(HeroData* heroData) const;

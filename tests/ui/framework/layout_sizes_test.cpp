@@ -103,6 +103,7 @@ const std::map<std::string, std::string> kClosedWithoutData = {
     {"OfflineRewardPopup", "shows the offline reward the game server grants at sign-in"},
     {"UIBossStatus", "follows a live boss of the map"},
     {"UIMonsterRemainCount", "counts a field map's kills (checked on the field's HUD)"},
+    {"UIMonsterRemainCountInDragon", "follows the phases and score of a running Dragon world"},
 };
 
 TEST_P(LayoutSizesTest, EveryCataloguedWindowFitsItsTextsWithoutOverlaps) {

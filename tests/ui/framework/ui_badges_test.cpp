@@ -159,7 +159,7 @@ TEST_F(HudBadgeTest, ANewItemLightsTheDotOfItsMenuUntilItIsSeen) {
   // Folded, the menu's one badge stands for a new item behind its entries.
   ASSERT_NE(hero.inventory.AddItem(20002, 1), nullptr);
   top->on_btn_extension();
-  for (int i = 0; i < 12; ++i) Pass();
+  for (size_t i = 0; i < top->MenuEntries().size(); ++i) Pass();
   ASSERT_NE(top->NotiBadge(), nullptr);
   EXPECT_TRUE(top->NotiBadge()->activeSelf());
 }

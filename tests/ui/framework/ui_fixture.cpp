@@ -10,7 +10,8 @@ UITest::UITest() {
   RegisterTestWidget<UIReviewPopup>("UIReviewPopup");
   RegisterTestWidget<MapNameWindow>("MapNameWindow");
   RegisterTestWidget<UIExitPopup>("UIExitPopup");
-  RegisterTestWidget<StatusWindow>("StatusWindow");
+  // The status stand-in is built in only (AllBuiltIn): under its name it would take the real
+  // window's place in every status template a test loads.
   RegisterTestWidget<UIMinimap>("UIMinimap");
   ResourceManager::ClearBuiltInPrefabs();
   platform::Assets::HoldRequests(false);

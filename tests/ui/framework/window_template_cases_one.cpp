@@ -22,13 +22,27 @@
 #include "ui/hud/sleeping_mode_window.h"
 #include "ui/hud/ui_boss_status.h"
 #include "ui/hud/ui_monster_remain_count.h"
+#include "ui/hud/ui_monster_remain_count_in_chaos.h"
+#include "ui/hud/ui_monster_remain_count_in_cow.h"
+#include "ui/hud/ui_monster_remain_count_in_dokkebe.h"
+#include "ui/hud/ui_monster_remain_count_in_dragon.h"
+#include "ui/hud/ui_monster_remain_count_in_gold_cave.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/chaos_dungeon_window.h"
 #include "ui/windows/dungeon/chaos_quick_clear_window.h"
 #include "ui/windows/dungeon/cow_dungeon_window.h"
 #include "ui/windows/dungeon/cow_quick_clear_window.h"
+#include "ui/windows/dungeon/chaos_clear_window.h"
+#include "ui/windows/dungeon/chaos_fail_window.h"
+#include "ui/windows/dungeon/cow_end_window.h"
+#include "ui/windows/dungeon/dokkebe_clear_window.h"
+#include "ui/windows/dungeon/dragon_clear_window.h"
+#include "ui/windows/dungeon/gold_cave_clear_window.h"
+#include "ui/windows/dungeon/mode_fail_window.h"
 #include "ui/windows/dungeon/dokkebe_dungeon_window.h"
+#include "ui/windows/dungeon/dragon_dungeon_window.h"
+#include "ui/windows/dungeon/gold_cave_dungeon_window.h"
 #include "ui/windows/dungeon/dokkebe_quick_clear_window.h"
 #include "ui/windows/dungeon/dragon_quick_clear_window.h"
 #include "ui/windows/dungeon/dungeon_window.h"
@@ -79,15 +93,30 @@ std::vector<WindowCase> CasesPartOne() {
       Window<DokkebeQuickClearWindow>("DokkebeQuickClearWindow"),
       Window<DragonQuickClearWindow>("DragonQuickClearWindow"),
       Window<GoldCaveQuickClearWindow>("GoldCaveQuickClearWindow"),
+      Window<ChaosClearWindow>("ChaosClearWindow"),
+      Window<ChaosFailWindow>("ChaosFailWindow"),
+      Window<DokkebeClearWindow>("DokkebeClearWindow"),
+      Window<CowClearWindow>("CowClearWindow"),
+      Window<CowEndWindow>("CowEndWindow"),
+      Window<DragonClearWindow>("DragonClearWindow"),
+      Window<GoldCaveClearWindow>("GoldCaveClearWindow"),
+      Window<ModeFailWindow>("ModeFailWindow"),
       Window<ChaosDungeonWindow>("ChaosDungeonWindow"),
       Window<CowDungeonWindow>("CowDungeonWindow"),
       Window<DokkebeDungeonWindow>("DokkebeDungeonWindow"),
+      Window<DragonDungeonWindow>("DragonDungeonWindow"),
+      Window<GoldCaveDungeonWindow>("GoldCaveDungeonWindow"),
       Window<::UIConsumeConfirmPopup>("UIConsumeConfirmPopup"),
       Window<::UIConsumeConfirmPopupWithItem>("UIConsumeConfirmPopupWithItem"),
       Window<GoodsDetailWIndow, OpenWithGoods>("GoodsDetailWIndow"),
       Window<UIChatWidget>("UIChatWidget"),
       Window<BattleBottomWidget>("BattleBottomWidget"),
       Window<UIMonsterRemainCount>("UIMonsterRemainCount"),
+      Window<UIMonsterRemainCountInChaos>("UIMonsterRemainCountInChaos"),
+      Window<UIMonsterRemainCountInCow>("UIMonsterRemainCountInCow"),
+      Window<UIMonsterRemainCountInDokkebe>("UIMonsterRemainCountInDokkebe"),
+      Window<UIMonsterRemainCountInGoldCave>("UIMonsterRemainCountInGoldCave"),
+      Window<UIMonsterRemainCountInDragon>("UIMonsterRemainCountInDragon"),
       Window<UIBossStatus>("UIBossStatus"),
       Window<MapNameWindow>("MapNameWindow"),
       Window<UserInputController, OpenWithUser>("UserInputController"),

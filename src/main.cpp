@@ -284,6 +284,14 @@ std::unique_ptr<servers::PlatformServer> StartPlatformServer(const app::LaunchOp
     const nlohmann::ordered_json sample = nlohmann::ordered_json::parse(in, nullptr, false);
     if (!sample.is_discarded() && sample.contains("ping"))
       gameServer->SetPing(sample["ping"].get<Game::Network::Server::PingResponse>());
+    // The sample rankings; the row named "self" is this device's player, answered once signed in.
+    if (!sample.is_discarded() && sample.contains("rankings")) {
+      for (const auto& entry : sample["rankings"]) {
+        auto row = entry.get<Game::Network::Server::RankResponse::RankUser>();
+        if (row.userId == "self") row.userId = NetworkManager::GetUUID();
+        gameServer->AddRankRow(entry.value("type", std::string()), row);
+      }
+    }
   }
   std::unique_ptr<servers::PlatformServer> server;
   if (options.platformServer.empty()) {
@@ -583,6 +591,10 @@ int main(int argc, char** argv) {
     demo::RunPromotionWindowPlay(user, pump.StepFunction(), storedLogs);
     demo::RunCostumePlay(user, pump.StepFunction(), storedLogs);
     demo::RunSkillWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunStatusWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunMissionWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunStatStoneWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunPetWindowPlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

@@ -1,8 +1,10 @@
-// The five dungeon modes after the field road, each left as its result window's exit would: three
-// Gold Cave runs and a Dragon run entered as their lobbies would (those lobbies are not built); a
-// Dokkebe run, two Chaos tower runs and two Cow ranch runs entered through the bottom bar's dungeon
-// hub and the mode's lobby, each with its countdown, kills, ending, pay-out, save, what the cloud
-// save holds and its game log. Before the Chaos runs the three lobbies sweep their best levels.
+// The five dungeon modes after the field road, each reached as a player reaches it: the bottom bar's
+// Dungeon toggle, the hub's mode button, then the lobby's buttons; each run ends through its result
+// window's Exit or a give-up. The Gold Cave runs on a manual server clock (its sweep just before the
+// daily closing, the closing itself, a free entry after midnight); the Dragon lobby shows this
+// week's step from the loopback server and sweeps; a Dokkebe run is given up by the back key; the
+// Chaos, Cow and Dokkebe lobbies sweep their best levels before the Chaos and Cow runs. Each with its
+// countdown, kills, ending, pay-out, save, what the cloud save holds and its game log.
 #include "demo/flows.h"
 
 #include <cstdio>
@@ -43,7 +45,10 @@
 #include "model/player/user_data.h"
 #include "net/cloud_save_manager.h"
 #include "net/network_manager.h"
+#include "platform/engine.h"
 #include "platform/enum_names.h"
+#include "platform/input.h"
+#include "platform/time.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -57,14 +62,28 @@
 #include "ui/windows/dungeon/cow_quick_clear_window.h"
 #include "ui/windows/dungeon/dokkebe_dungeon_window.h"
 #include "ui/windows/dungeon/dokkebe_quick_clear_window.h"
+#include "ui/hud/ui_monster_remain_count_in_gold_cave.h"
+#include "ui/hud/ui_monster_remain_count_in_mode.h"
+#include "ui/windows/dungeon/chaos_clear_window.h"
+#include "ui/windows/dungeon/chaos_fail_window.h"
+#include "ui/windows/dungeon/cow_clear_window.h"
+#include "ui/windows/dungeon/cow_end_window.h"
+#include "ui/windows/dungeon/dokkebe_clear_window.h"
+#include "ui/windows/dungeon/dragon_clear_window.h"
+#include "ui/windows/dungeon/dragon_dungeon_window.h"
+#include "ui/windows/dungeon/dragon_quick_clear_window.h"
 #include "ui/windows/dungeon/dungeon_window.h"
+#include "ui/windows/dungeon/gold_cave_clear_window.h"
+#include "ui/windows/dungeon/gold_cave_dungeon_window.h"
+#include "ui/windows/dungeon/gold_cave_quick_clear_window.h"
+#include "ui/windows/dungeon/mode_fail_window.h"
+#include "ui/windows/dungeon/mode_result_window.h"
 
 namespace demo {
 
 namespace {
 
 using ZELRA::Dokkebe::DokkebeDungeon;
-using ZELRA::Dokkebe::DokkebeModeClearData;
 using ZELRA::Dragon::DragonClearData;
 using ZELRA::Dragon::DragonDungeon;
 using ZELRA::GoldCave::GoldCaveClearData;
@@ -72,14 +91,28 @@ using ZELRA::GoldCave::GoldCaveDungeon;
 using GoldCaveEnding = GoldCaveDungeon::Ending;
 
 // The Gold Cave floors the demo plays: the highest the sample hero may enter, then the first, whose
-// coins are smaller, so that the second run is paid the first one's record.
-constexpr int kTopFloorMapId = 50003;
-constexpr int kFirstFloorMapId = 50001;
+// coins are smaller, so that the later run is paid the first one's record.
+constexpr int32_t kTopFloor = 3;
+constexpr int32_t kFirstFloor = 1;
+// The Gold Cave's clock: the last second of the day it lets anyone in (23:54:59 UTC), the first of
+// its closing (23:55:00).
+constexpr int64_t kDay = 24 * 60 * 60;
+constexpr int64_t kLastOpenSecond = kDay - 5 * 60 - 1;
+constexpr int64_t kClosingSecond = kDay - 5 * 60;
+// The tickets the Gold Cave sweep holds beside the day's free entry: five runs at the 10 toggle.
+constexpr int64_t kGoldCaveSweepTickets = 4;
+// The Dragon sweep's tickets: the 10 toggle is cut to them.
+constexpr int64_t kDragonSweepTickets = 3;
 constexpr int kDokkebeFloor = 1;
 // The first Nightmare floor: the sample hero has cleared Hard 1, which opens it, and never this.
 constexpr int kChaosLevel = 1;
 // The second Cow floor, a hundred monsters.
 constexpr int kCowLevel = 2;
+// Seconds of the Dokkebe countdown before the back key is pressed.
+constexpr float kGiveUpAfterSeconds = 2.0f;
+// The kills after which the second Cow run's auto battle goes off: the run ends by time-out short of
+// every monster, in the end window.
+constexpr int32_t kCowEndAtKills = 30;
 // The tickets the Chaos sweep holds when its count-10 toggle is on.
 constexpr int64_t kChaosSweepTickets = 3;
 
@@ -127,33 +160,38 @@ class ModeRuns {
   ModeRuns(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs)
       : user_(user), step_(std::move(step)), storedLogs_(std::move(storedLogs)) {}
 
-  // The Gold Cave's logs the server holds before the first run (earlier runs on the data folder).
-  void CountGoldCaveLogs() { goldCaveLogsSeen_ = LogCount(kGoldCaveLog); }
+  // The Gold Cave through its lobby on a manual server clock: a first run on the day's free entry,
+  // the sweep of its best floor at 23:54:59 UTC of the next date (that date's free entry, then
+  // tickets, at the 10 toggle), the lobby closed at 23:55:00, a run on the free entry of the date
+  // after midnight, then a run on a ticket with auto battle off, which gathers nothing.
+  void PlayGoldCave() {
+    PlayGoldCaveRun(1, kTopFloor, true);
+    const int64_t date = NetworkManager::ServerTime() / kDay + 1;
+    SweepGoldCave(date * kDay + kLastOpenSecond);
+    GoldCaveClosed(date * kDay + kClosingSecond, (date + 1) * kDay);
+    PlayGoldCaveRun(2, kFirstFloor, true);
+    PlayGoldCaveRun(3, kTopFloor, false);
+  }
 
-  // A Gold Cave run as a player would play it that day: the free daily entry, or else a ticket; a run
-  // with auto battle off gathers nothing and fails.
-  void PlayGoldCave(int run, int mapId, bool autoBattle) {
+  // A Gold Cave run entered by the lobby: the free entry's button while the date has one, else the
+  // ticket's; the HUD's counters, the ending and the pay-out, the result window, its Exit.
+  void PlayGoldCaveRun(int run, int32_t floor, bool autoBattle) {
     const char* tag = "goldcave";
     HeroData* hero = user_.CurrentHero();
     GoldCaveClearData* record = hero != nullptr ? GoldCaveRecord(*hero) : nullptr;
-    BattleScene* field = nullptr;
-    if (record == nullptr || !StepUntil(step_, [&] { return (field = LoadedScene()) != nullptr; })) {
-      Print(tag, "no battle scene to enter the mode from");
-      return;
-    }
+    if (record == nullptr) return;
     const int32_t freeBefore = record->GetFreeTicketCount(NetworkManager::ServerTime());
-    // The lobby lets no one in without an entry: a player would buy a ticket first (a later run on
-    // the same data folder has spent the day's entry and the sample's tickets).
-    if (freeBefore <= 0 && hero->wealth.Get(GoldCaveDungeon::TICKET_TYPE) <= 0) {
-      hero->wealth.Add(GoldCaveDungeon::TICKET_TYPE, 1);
-      NetworkManager::Instance()->AddSaveDataType({GoldCaveDungeon::TICKET_TYPE});
-      Print(tag, core::Format("run {0}: no entry left; one ticket granted, standing in for the shop", run));
-    }
+    // A later run on the same data folder has spent the date's entry and the sample's tickets.
+    if (freeBefore <= 0) HoldTickets(tag, GoldCaveDungeon::TICKET_TYPE, 1, core::Format("run {0}: ", run));
     const int64_t ticketsBefore = hero->wealth.Get(GoldCaveDungeon::TICKET_TYPE);
     const int64_t goldBefore = hero->wealth.Get(GoodsType::Gold);
-    Print(tag, core::Format("run {0}: free entries {1}, tickets {2}; entering the mode as the lobby would", run, freeBefore,
-                            ticketsBefore));
-    if (!EnterFrom(*field, tag, MapType::GoldCave, mapId)) return;
+    Print(tag, core::Format("run {0} at {1} UTC: free entries {2}, tickets {3}, gold {4}", run,
+                            ClockText(NetworkManager::ServerTime()), freeBefore, ticketsBefore, goldBefore));
+    const char* enter = freeBefore > 0 ? "OnClickEnterFree" : "OnClickEnter";
+    if (!EnterByLobby<GoldCaveDungeonWindow>(tag, "OnClickGoldCave", MapDifficulty::Normal, floor, kGoldCaveLog, enter,
+                                             [this](GoldCaveDungeonWindow& lobby) { PrintGoldCaveLobby(lobby); }))
+      return;
+    const size_t seen = LogCount(kGoldCaveLog);
     GoldCaveDungeon* cave = AwaitWorld<GoldCaveDungeon>(tag, "the Gold Cave did not load");
     if (cave == nullptr) return;
     const auto* map = dynamic_cast<const ZELRA::GoldCave::GoldCaveMapInfo*>(cave->CurrentMapData());
@@ -161,22 +199,85 @@ class ModeRuns {
                             map != nullptr ? map->monster_max : 0, cave->MonsterMaxKillCount()));
     if (!autoBattle) SwitchAutoBattleOff(tag);
 
-    WatchGoldCave(*cave, *record);
-    ReportGoldCave(*cave, *hero, *record, ticketsBefore, goldBefore, freeBefore);
-    Leave<GoldCaveDungeon>(tag);
+    WatchGoldCave(*cave);
+    const bool windowed = ReportGoldCave(*cave, *hero, *record, ticketsBefore, goldBefore, freeBefore, seen);
+    LeaveByWindow<GoldCaveDungeon>(tag, windowed);
   }
 
-  // A Dragon run: its phases with the score of each, the recount, the best, the rewards and what the
-  // saved document holds.
+  // The lobby's sweep at the last open second: the free entry first, then tickets; the gold paid,
+  // the sweep window and its game log.
+  void SweepGoldCave(int64_t at) {
+    const char* tag = "goldcave";
+    HeroData* hero = user_.CurrentHero();
+    GoldCaveClearData* record = hero != nullptr ? GoldCaveRecord(*hero) : nullptr;
+    if (record == nullptr) return;
+    HoldTickets(tag, GoldCaveDungeon::TICKET_TYPE, kGoldCaveSweepTickets, "sweep: ");
+    auto* lobby = OpenLobby<GoldCaveDungeonWindow>(tag, "OnClickGoldCave");
+    if (lobby == nullptr) return;
+    // Set once the lobby is open: the sweep is confirmed within the second.
+    SetClock(tag, at);
+    step_();
+    PrintGoldCaveLobby(*lobby);
+    const int32_t freeBefore = record->GetFreeTicketCount(NetworkManager::ServerTime());
+    const int64_t goldBefore = hero->wealth.Get(GoodsType::Gold);
+    const size_t logsBefore = LogCount(kGoldCaveLog);
+    auto* window = Sweep<GoldCaveDungeonWindow, GoldCaveQuickClearWindow>(tag, *lobby);
+    if (const ZELRA::GoldCave::GoldCaveResultData* result = lobby->QuickClearResult()) {
+      PrintPlay(tag, "sweep",
+                core::Format("record: {0} x{1}: {2} gold x {3}% = {4} gold; gold {5} -> {6}; free entries {7} -> {8}",
+                             result->map != nullptr ? result->map->GetMapName() : "?", result->clearCount,
+                             result->goldBase, core::Format("{0:0.###}", result->statBonusPercent), result->goldTotal,
+                             goldBefore, hero->wealth.Get(GoodsType::Gold), freeBefore,
+                             record->GetFreeTicketCount(NetworkManager::ServerTime())));
+    }
+    if (window != nullptr)
+      PrintPlay(tag, "sweep",
+                core::Format("the sweep window shows \"{0}\": {1} gold in all", TextOf(window->clearCountLabel),
+                             TextOf(window->goldTotalLabel)));
+    if (lobby->QuickClearResult() != nullptr) FinishSweep(tag, window, kGoldCaveLog, logsBefore);
+    CloseByButton(lobby);
+  }
+
+  // The lobby at the closing's first second: its entry refused with the opening's countdown; then
+  // past midnight, the new date's free entry on its label.
+  void GoldCaveClosed(int64_t closing, int64_t midnight) {
+    const char* tag = "goldcave";
+    auto* lobby = OpenLobby<GoldCaveDungeonWindow>(tag, "OnClickGoldCave");
+    if (lobby == nullptr) return;
+    SetClock(tag, closing);
+    step_();
+    PrintGoldCaveLobby(*lobby);
+    Press(lobby->node(), "OnClickEnterFree");
+    step_();
+    PrintPlay(tag, "lobby", core::Format("the free entry's button pressed: toast \"{0}\"; the scene stays on {1}", LastToast(),
+                                         MapName(CurrentMap())));
+    Press(lobby->node(), "OnClickQuickClear");
+    step_();
+    PrintPlay(tag, "lobby",
+              core::Format("the sweep's button pressed: toast \"{0}\"; {1}", LastToast(),
+                           lobby->QuickClearConfirmPopup() != nullptr ? "a dialog opened" : "no dialog"));
+    SetClock(tag, midnight);
+    step_();
+    PrintGoldCaveLobby(*lobby);
+    CloseByButton(lobby);
+  }
+
+  // A Dragon run entered by its lobby: its phases with the score of each, the recount, the best, the
+  // rewards and what the saved document holds; the clear window's Exit.
   void PlayDragon(HeroData& hero) {
     const char* tag = "dragon";
     DragonClearData* record = dynamic_cast<DragonClearData*>(hero.modeProgress.GetClearData(MapType::Dragon));
-    const size_t seen = LogCount(kDragonLog);
+    if (record == nullptr) return;
+    HoldTickets(tag, DragonDungeon::TICKET_TYPE, 1, "");
     const int64_t ticketsBefore = hero.wealth.Get(DragonDungeon::TICKET_TYPE);
-    Print(tag, core::Format("tickets {0}, best score {1}; entering the lair as the lobby would", ticketsBefore,
-                            record != nullptr ? record->BestScore.ToString() : "?"));
-    DragonDungeon* lair = Enter<DragonDungeon>(tag, MapType::Dragon, ZELRA::Dragon::DragonMapTable::DRAGON_MAP_ID);
-    if (lair == nullptr || record == nullptr) return;
+    Print(tag, core::Format("tickets {0}, best score {1}; entering the lair by its lobby", ticketsBefore,
+                            record->BestScore.ToString()));
+    if (!EnterByLobby<DragonDungeonWindow>(tag, "OnClickDragon", MapDifficulty::Normal, 0, kDragonLog, "OnClickEnter",
+                                           [this](DragonDungeonWindow& lobby) { PrintDragonLobby(lobby); }))
+      return;
+    const size_t seen = LogCount(kDragonLog);
+    DragonDungeon* lair = AwaitWorld<DragonDungeon>(tag, "the mode did not load");
+    if (lair == nullptr) return;
     int32_t phase = 0;
     CustomBigInteger phaseStart;
     bool playing = false;
@@ -200,6 +301,7 @@ class ModeRuns {
     const DragonDungeon::Ending ending = lair->LastEnding();
     const bool paid = ending == DragonDungeon::Ending::Saving || ending == DragonDungeon::Ending::ResultShown ||
                       ending == DragonDungeon::Ending::SaveFailed;
+    bool windowed = true;
     if (const ZELRA::Dragon::DragonResultData* result = lair->ResultData(); result != nullptr && paid) {
       Print(tag, core::Format("recounted {0}; phase reached {1}; {2}; ticket {3} -> {4}", result->strScore(), result->phase,
                               result->isNewRecord ? "a new best" : "not above the best", ticketsBefore,
@@ -209,79 +311,85 @@ class ModeRuns {
       if (result->rewards != nullptr)
         for (const Item::RewardItemData& reward : *result->rewards) Print(tag, "reward " + RewardLine(reward));
       StepUntil(step_, [&] { return lair->LastEnding() != DragonDungeon::Ending::Saving; });
-      Print(tag, lair->LastEnding() == DragonDungeon::Ending::ResultShown
-                     ? "the result was saved; the clear window would open here"
-                     : "the result save failed: the dialog asks to leave");
+      Print(tag, lair->LastEnding() == DragonDungeon::Ending::ResultShown ? "the result was saved"
+                                                                          : "the result save failed: the dialog asks to leave");
+      windowed = lair->LastEnding() == DragonDungeon::Ending::ResultShown;
       ReadBack(tag, {"clearLev", "dragon"}, {"drScore"});
     } else if (ending == DragonDungeon::Ending::GrantFailed) {
       Print(tag, "the pay-out was refused");
+      windowed = false;
     } else if (ending == DragonDungeon::Ending::NoTicket) {
       Print(tag, "no ticket: the score is lost and the mode is left after the toast");
+      windowed = false;
     } else {
-      Print(tag, "no score: the failure window would open here; nothing spent");
+      Print(tag, "no score: nothing spent");
     }
     // A finish without a ticket or with a refused pay-out sends no game log.
     if (ending != DragonDungeon::Ending::NoTicket && ending != DragonDungeon::Ending::GrantFailed)
       PrintLog(tag, kDragonLog, seen);
-    Leave<DragonDungeon>(tag);
+    LeaveByWindow<DragonDungeon>(tag, windowed);
   }
 
-  // A Dokkebe run to its clear: the merged rewards in their order, the ticket, the best floor and the
-  // save.
-  void PlayDokkebe(HeroData& hero) {
+  // The Dragon lobby once a best score stands: this week's step and score as the loopback server's
+  // ranking gives them, then the sweep at the 10 toggle cut to the tickets, its rolls merged.
+  void SweepDragon() {
+    const char* tag = "dragon";
+    HoldTickets(tag, DragonDungeon::TICKET_TYPE, kDragonSweepTickets, "sweep: ");
+    auto* lobby = OpenLobby<DragonDungeonWindow>(tag, "OnClickDragon");
+    if (lobby == nullptr) return;
+    PrintDragonLobby(*lobby);
+    const size_t logsBefore = LogCount(kDragonLog);
+    auto* window = Sweep<DragonDungeonWindow, DragonQuickClearWindow>(tag, *lobby);
+    if (const ZELRA::Dragon::DragonResultData* result = lobby->QuickClearResult()) {
+      PrintPlay(tag, "sweep", core::Format("record: x{0} at step {1}", result->clearCount, result->phase));
+      if (result->rewards != nullptr)
+        for (const Item::RewardItemData& reward : *result->rewards) PrintPlay(tag, "sweep", "merged reward " + RewardLine(reward));
+    }
+    if (window != nullptr)
+      PrintPlay(tag, "sweep",
+                core::Format("the sweep window shows \"{0}\", \"{1}\", \"{2}\"", TextOf(window->clearCountLabel),
+                             TextOf(window->txtBestStep), TextOf(window->txtBestScore)));
+    if (lobby->QuickClearResult() != nullptr) FinishSweep(tag, window, kDragonLog, logsBefore);
+    CloseByButton(lobby);
+  }
+
+  // A Dokkebe run given up before its first kill: the back key asks the HUD, whose dialog is
+  // confirmed; the give-up's game log (no ticket spent) and the field again.
+  void GiveUpDokkebe(HeroData& hero) {
     const char* tag = "dokkebe";
-    auto* record = dynamic_cast<DokkebeModeClearData*>(hero.modeProgress.GetClearData(MapType::Dokkebe));
     HoldTickets(tag, DokkebeDungeon::TICKET_TYPE, 1, "");
     const int64_t ticketsBefore = hero.wealth.Get(DokkebeDungeon::TICKET_TYPE);
     Print(tag, core::Format("tickets {0}; entering floor {1} by its lobby", ticketsBefore, kDokkebeFloor));
     if (!EnterByLobby<DokkebeDungeonWindow>(tag, "OnClickDokke", MapDifficulty::Normal, kDokkebeFloor, kDokkebeLog))
       return;
-    // Counted once the entry's own log is in.
     const size_t seen = LogCount(kDokkebeLog);
     DokkebeDungeon* cave = AwaitWorld<DokkebeDungeon>(tag, "the mode did not load");
-    if (cave == nullptr || record == nullptr || cave->MapData() == nullptr) return;
-    Print(tag, core::Format("{0}: clear at {1} kills in {2} s", cave->MapData()->GetMapName(), cave->MapData()->monster_max,
-                            DokkebeDungeon::LIMIT_TIME));
-    bool playing = false;
-    int32_t lastTens = 0;
-    StepUntil(step_, [&] {
-      if (!playing && cave->CurrentStatus() == World::Status::Playing) {
-        playing = true;
-        Print(tag, core::Format("go: {0} s; the waves come", cave->RemainTime()));
-      }
-      if (record->killCount / 10 > lastTens) {
-        lastTens = record->killCount / 10;
-        Print(tag, core::Format("{0} kills with {1} s left; {2} rewards gathered", record->killCount, cave->RemainTime(),
-                                cave->RewardList().size()));
-      }
-      return cave->IsFinish();
-    });
-    const ZELRA::Dokkebe::DokkebeResultData* result = cave->ResultData();
-    const DokkebeDungeon::Ending ending = cave->LastEnding();
-    if (ending == DokkebeDungeon::Ending::NoTicket) {
-      Print(tag, core::Format("no ticket: {0} gathered rewards are lost and the mode is left after the toast",
-                              cave->RewardList().size()));
-    } else if (ending == DokkebeDungeon::Ending::GrantFailed) {
-      Print(tag, "the pay-out was refused");
-    } else if (result == nullptr || ending == DokkebeDungeon::Ending::Failed) {
-      Print(tag, "nothing gathered: the failure window would open here; nothing spent");
-    } else {
-      Print(tag, core::Format("{0} with {1} kills and {2} s left", result->isClear ? "cleared" : "timed out",
-                              result->killCount, cave->RemainTime()));
-      if (result->rewards != nullptr)
-        for (const Item::RewardItemData& reward : *result->rewards) Print(tag, "reward " + RewardLine(reward));
-      Print(tag, core::Format("ticket {0} -> {1}; best floor {2} with {3} kills ({4})", ticketsBefore,
-                              hero.wealth.Get(DokkebeDungeon::TICKET_TYPE), record->BestFloor, record->BestKillCount,
-                              result->isNewRecord ? "a new best" : "not above the best"));
-      StepUntil(step_, [&] { return cave->LastEnding() != DokkebeDungeon::Ending::Saving; });
-      Print(tag, cave->LastEnding() == DokkebeDungeon::Ending::ResultShown
-                     ? "the result was saved; the clear window would open here"
-                     : "the result save failed: the dialog asks to leave");
-      ReadBack(tag, {"clearLev", "dokkebe"}, {});
+    if (cave == nullptr || cave->MapData() == nullptr) return;
+    UIMonsterRemainCountInMode* hud = nullptr;
+    if (!StepUntil(step_, [&] { return (hud = UIMonsterRemainCountInMode::Active()) != nullptr; }, kBottomWindowFrames)) {
+      Print(tag, "no run HUD opened");
+      return;
     }
-    if (ending != DokkebeDungeon::Ending::NoTicket && ending != DokkebeDungeon::Ending::GrantFailed)
-      PrintLog(tag, kDokkebeLog, seen);
-    Leave<DokkebeDungeon>(tag);
+    // A player reads the countdown a moment before reaching for the key (the scene takes no warp in
+    // the first second after a load).
+    const float upAt = platform::Time::time();
+    StepUntil(step_, [&] { return platform::Time::time() >= upAt + kGiveUpAfterSeconds; }, kBottomWindowFrames * 10);
+    const ModeClearData* record = hero.modeProgress.Current();
+    Print(tag, core::Format("{0}: the back key pressed {1} with {2} kills, {3} s after the HUD came up",
+                            cave->MapData()->GetMapName(),
+                            cave->CurrentStatus() == World::Status::Countdown ? "during the countdown" : "in play",
+                            record != nullptr ? record->killCount : 0, kGiveUpAfterSeconds));
+    PressBackKey();
+    UICommonPopup* dialog = hud->GiveupPopup();
+    if (dialog == nullptr || !StepUntil(step_, [&] { return dialog->IsActive(); }, kBottomWindowFrames)) {
+      Print(tag, core::Format("no give-up dialog: toast \"{0}\"", LastToast()));
+      return;
+    }
+    Print(tag, core::Format("the give-up dialog asks \"{0}\"; confirmed", TextOf(dialog->MessageLabel())));
+    if (dialog->OkButton() != nullptr) dialog->OkButton()->Click();
+    PrintLog(tag, kDokkebeLog, seen);
+    LeaveByWindow<DokkebeDungeon>(tag, false);
+    Print(tag, core::Format("tickets {0} -> {1}", ticketsBefore, hero.wealth.Get(DokkebeDungeon::TICKET_TYPE)));
   }
 
   // A Chaos tower run on the first Nightmare floor: cleared for the first time (its first-clear and
@@ -320,6 +428,7 @@ class ModeRuns {
       return tower->CurrentStatus() == World::Status::Finish;
     });
     const ChaosResultData* result = tower->ResultData();
+    bool windowed = true;
     if (tower->IsStageClear() && result != nullptr) {
       Print(tag, core::Format("the boss fell with {0} s left: cleared", tower->RemainTime()));
       Print(tag, core::Format("first-clear rewards: {0}", RewardNames(*result->firstClearRewards)));
@@ -327,20 +436,19 @@ class ModeRuns {
       Print(tag, core::Format("a ticket was spent: {0} -> {1}; best Nightmare floor {2}", ticketsBefore,
                               hero->wealth.Get(ChaosDungeon::TICKET_TYPE), record->GetRecord(3)));
       StepUntil(step_, [&] { return !tower->IsPresentingClear(); });
-      Print(tag, tower->LastEnding() == ChaosDungeon::Ending::ResultShown
-                     ? "the slow motion ended and the clear save was confirmed; the clear window would open here"
-                     : "the clear save failed: the dialog asks to leave");
+      windowed = tower->LastEnding() == ChaosDungeon::Ending::ResultShown;
+      Print(tag, windowed ? "the slow motion ended and the clear save was confirmed"
+                          : "the clear save failed: the dialog asks to leave");
     } else {
-      Print(tag, core::Format("the run failed; nothing spent (tickets {0}); the fail window would open here",
-                              hero->wealth.Get(ChaosDungeon::TICKET_TYPE)));
+      Print(tag, core::Format("the run failed; nothing spent (tickets {0})", hero->wealth.Get(ChaosDungeon::TICKET_TYPE)));
     }
     PrintLog(tag, kChaosLog, logsBefore);
-    Leave<ChaosDungeon>(tag);
+    LeaveByWindow<ChaosDungeon>(tag, windowed);
   }
 
-  // A Cow ranch run paid in experience with its time and experience bonuses, or with auto battle
-  // off, gathering nothing.
-  void PlayCow(int run, bool autoBattle) {
+  // A Cow ranch run paid in experience with its time and experience bonuses: every monster killed
+  // (the clear window), or auto battle switched off after some kills (the end window).
+  void PlayCow(int run, int32_t autoOffAtKills) {
     const char* tag = "cow";
     HeroData* hero = user_.CurrentHero();
     auto* record = hero != nullptr ? dynamic_cast<CowModeClearData*>(hero->modeProgress.GetClearData(MapType::Cow))
@@ -354,11 +462,15 @@ class ModeRuns {
     if (ranch == nullptr) return;
     Print(tag, core::Format("{0}: {1} monsters in waves of up to 30; {2} s", ranch->CowMap()->GetMapName(),
                             ranch->CowMap()->monster_max, CowMapInfo::LIMIT_TIME));
-    if (!autoBattle) SwitchAutoBattleOff(tag);
     const size_t logsBefore = LogCount(kCowLog);
     const int32_t levelBefore = hero->level;
     int32_t lastKills = 0;
+    bool switchedOff = false;
     StepUntil(step_, [&] {
+      if (autoOffAtKills > 0 && !switchedOff && record->killCount >= autoOffAtKills) {
+        switchedOff = true;
+        SwitchAutoBattleOff(tag);
+      }
       if (record->killCount != lastKills) {
         lastKills = record->killCount;
         if (lastKills % 10 == 0) Print(tag, core::Format("kill {0}: {1} exp gathered", lastKills, ranch->TotalExp()));
@@ -369,9 +481,9 @@ class ModeRuns {
                             ranch->RemainTime() <= 0 ? "by time-out" : "before the time", record->killCount,
                             ranch->TotalExp()));
     const CowResultData* result = ranch->ResultData();
+    bool windowed = true;
     if (ranch->LastEnding() == CowDungeon::Ending::Failed || result == nullptr) {
-      Print(tag, core::Format("failed: nothing gathered; nothing spent (tickets {0}); the fail window would open here",
-                              hero->wealth.Get(CowDungeon::TICKET_TYPE)));
+      Print(tag, core::Format("failed: nothing gathered; nothing spent (tickets {0})", hero->wealth.Get(CowDungeon::TICKET_TYPE)));
     } else {
       Print(tag, core::Format("time bonus {0}% = {1} exp on a base of {2} ({3})", result->timeBonusPercent,
                               result->expTimeBonus, result->expBase,
@@ -384,13 +496,12 @@ class ModeRuns {
                               record->ExpRecord.killCount, record->ExpRecord.remainTime,
                               result->isNewRecord ? " (a new record)" : ""));
       StepUntil(step_, [&] { return ranch->LastEnding() != CowDungeon::Ending::Saving; });
-      Print(tag, ranch->LastEnding() == CowDungeon::Ending::ResultShown
-                     ? core::Format("the result was saved; the {0} window would open here", result->isClear ? "clear" : "end")
-                     : "the result save failed: the dialog asks to leave");
+      windowed = ranch->LastEnding() == CowDungeon::Ending::ResultShown;
+      Print(tag, windowed ? "the result was saved" : "the result save failed: the dialog asks to leave");
       ReadBackClearLev(tag, "cowRanch");
     }
     PrintLog(tag, kCowLog, logsBefore);
-    Leave<CowDungeon>(tag);
+    LeaveByWindow<CowDungeon>(tag, windowed);
   }
 
   // The Chaos lobby's sweep of the best floor cleared on the record's tab, holding three tickets.
@@ -468,59 +579,58 @@ class ModeRuns {
   void CloseHub() { CloseByButton(ActiveWindow<DungeonWindow>()); }
 
  private:
-  // From the countdown to the finish: the countdown, each kill with its gold, each boss hit's gold.
-  void WatchGoldCave(GoldCaveDungeon& cave, GoldCaveClearData& record) {
+  // From the countdown to the finish as the run's HUD shows it: its countdown, then its kill and gold
+  // counters every fifth kill, beside the world's gold; the last counts it showed.
+  void WatchGoldCave(GoldCaveDungeon& cave) {
     const char* tag = "goldcave";
-    int64_t lastDelay = -1;
-    int32_t lastKills = 0;
-    int64_t lastGold = 0, lastBossGold = 0;
+    std::string lastCountdown, kills, gold;
+    int32_t lastShown = 0;
     bool playing = false;
     StepUntil(step_, [&] {
+      auto* hud = dynamic_cast<UIMonsterRemainCountInGoldCave*>(UIMonsterRemainCountInMode::Active());
+      if (hud == nullptr) return cave.IsFinish();
       if (cave.CurrentStatus() == World::Status::Countdown) {
-        const int64_t delay = cave.StartDelay();
-        if (delay != lastDelay && delay > 0) Print(tag, core::Format("countdown {0}", delay));
-        lastDelay = delay;
+        const std::string countdown = TextOf(hud->startCountDownLabel);
+        if (countdown != lastCountdown && !countdown.empty()) Print(tag, "the HUD counts down " + countdown);
+        lastCountdown = countdown;
       } else if (!playing && cave.CurrentStatus() == World::Status::Playing) {
         playing = true;
-        Print(tag, core::Format("go: {0} s", cave.RemainTime()));
+        Print(tag, core::Format("go: the HUD shows {0} left", TextOf(hud->remainTimeCountDownLabel)));
       }
-      const int64_t gold = cave.GetGainGold();
-      if (record.killCount != lastKills) {
-        Print(tag, core::Format("kill {0}: +{1} gold", record.killCount, gold - lastGold));
-        lastKills = record.killCount;
-        lastGold = gold;
-        lastBossGold = cave.BossGetGold();
-      } else if (cave.BossGetGold() != lastBossGold) {
-        Print(tag, core::Format("boss hit: +{0} gold", cave.BossGetGold() - lastBossGold));
-        lastBossGold = cave.BossGetGold();
-        lastGold = gold;
+      kills = TextOf(hud->totalKillCountLabel);
+      gold = TextOf(hud->totalGoldCountLabel);
+      if (hud->DisplayKillCount() != lastShown && hud->DisplayKillCount() % 5 == 0) {
+        lastShown = hud->DisplayKillCount();
+        Print(tag, core::Format("the HUD counts {0} kills (\"{1}\"), gold \"{2}\"; the world holds {3} gold",
+                                hud->DisplayKillCount(), kills, gold, cave.GetGainGold()));
       }
       return cave.IsFinish();
     });
+    Print(tag, core::Format("the HUD's last counts: kills \"{0}\", gold \"{1}\"", kills, gold));
   }
 
-  void ReportGoldCave(GoldCaveDungeon& cave, HeroData& hero, GoldCaveClearData& record, int64_t ticketsBefore,
-                      int64_t goldBefore, int32_t freeBefore) {
+  // The run's ending and pay-out; whether a result window follows.
+  bool ReportGoldCave(GoldCaveDungeon& cave, HeroData& hero, GoldCaveClearData& record, int64_t ticketsBefore,
+                      int64_t goldBefore, int32_t freeBefore, size_t logsBefore) {
     const char* tag = "goldcave";
     Print(tag, core::Format("the run ended {0} with {1} kills and {2} gold ({3} wave, {4} boss)",
                             cave.RemainTime() <= 0 ? "by time-out" : "before the time", record.killCount,
                             cave.GetGainGold(), cave.NormalGetGold(), cave.BossGetGold()));
     const int32_t freeAfter = record.GetFreeTicketCount(NetworkManager::ServerTime());
     const int64_t ticketsAfter = hero.wealth.Get(GoodsType::GoldCave);
-    bool logged = true;
+    bool logged = true, windowed = true;
     switch (cave.LastEnding()) {
       case GoldCaveEnding::Failed:
-        Print(tag, core::Format("failed: nothing gathered; nothing spent (free entries {0}, tickets {1}); the failure "
-                                "window would open here",
-                                freeAfter, ticketsAfter));
+        Print(tag, core::Format("failed: nothing gathered; nothing spent (free entries {0}, tickets {1})", freeAfter,
+                                ticketsAfter));
         break;
       case GoldCaveEnding::NoTicket:
         Print(tag, "no entry to pay: the mode is left after the toast");
-        logged = false;
+        logged = windowed = false;
         break;
       case GoldCaveEnding::GrantFailed:
         Print(tag, "the pay-out was refused");
-        logged = false;
+        logged = windowed = false;
         break;
       default: {
         if (freeBefore > freeAfter) Print(tag, "the free daily entry was spent");
@@ -536,14 +646,118 @@ class ModeRuns {
         Print(tag, core::Format("best record: floor {0}, {1} kills, {2} + {3} gold", record.BestFloor, record.BestKillCount,
                                 record.BestGoldNormal, record.BestGoldBoss));
         StepUntil(step_, [&] { return cave.LastEnding() != GoldCaveEnding::Saving; });
-        Print(tag, cave.LastEnding() == GoldCaveEnding::ResultShown ? "the result was saved; the clear window would open here"
-                                                                    : "the result save failed: the dialog asks to leave");
+        windowed = cave.LastEnding() == GoldCaveEnding::ResultShown;
+        Print(tag, windowed ? "the result was saved" : "the result save failed: the dialog asks to leave");
         ReadBackClearLev(tag, "goldCave");
         break;
       }
     }
-    // The logs seen move on only with one printed, so that a late one is still waited for next time.
-    if (logged && PrintLog(tag, kGoldCaveLog, goldCaveLogsSeen_)) ++goldCaveLogsSeen_;
+    if (logged) PrintLog(tag, kGoldCaveLog, logsBefore);
+    return windowed;
+  }
+
+  // The Gold Cave lobby's labels: the free entries, the time to the closing (or the opening), the
+  // best run; and the tickets.
+  void PrintGoldCaveLobby(GoldCaveDungeonWindow& lobby) {
+    PrintPlay("goldcave", "lobby",
+              core::Format("at {0} UTC: free entries \"{1}\", \"{2}\"; best floor \"{3}\", kills \"{4}\", gold \"{5}\"; "
+                           "tickets {6}, gold {7}",
+                           ClockText(NetworkManager::ServerTime()), TextOf(lobby.freeTicketAmountLabel),
+                           TextOf(lobby.remainTimeOpentimeLabel), TextOf(lobby.levelRecrodLabel),
+                           TextOf(lobby.killCountRecordLabel), TextOf(lobby.gotGoldSumRecrodLabel),
+                           user_.CurrentHero()->wealth.Get(GoodsType::GoldCave),
+                           user_.CurrentHero()->wealth.Get(GoodsType::Gold)));
+  }
+
+  // The Dragon lobby's labels once the weekly ranking has answered: this week's step and score, the
+  // ranking's countdown; and the tickets.
+  void PrintDragonLobby(DragonDungeonWindow& lobby) {
+    StepUntil(step_, [&] { return !TextOf(lobby.txtBestStep).empty(); }, kBottomWindowFrames * 4);
+    PrintPlay("dragon", "lobby",
+              core::Format("this week's step {0} from the game server: \"{1}\", \"{2}\"; \"{3}\"; tickets {4}",
+                           lobby.ThisWeekBestStep(), TextOf(lobby.txtBestStep), TextOf(lobby.txtBestScore),
+                           TextOf(lobby.txtRewardCheckTime), user_.CurrentHero()->wealth.Get(GoodsType::Dragon)));
+  }
+
+  // The server clock set by hand, as the time server would.
+  static void SetClock(const char* tag, int64_t at) {
+    NetworkManager::Instance()->UpdateServerTime(at);
+    Print(tag, core::Format("the server clock set to {0} UTC", ClockText(at)));
+  }
+
+  // "hh:mm:ss" of the UTC day.
+  static std::string ClockText(int64_t at) {
+    const int64_t second = ((at % kDay) + kDay) % kDay;
+    return core::Format("{0:00}:{1:00}:{2:00}", second / 3600, second / 60 % 60, second % 60);
+  }
+
+  // The back key pressed and released as a player taps it.
+  void PressBackKey() {
+    if (platform::Engine* engine = platform::Engine::Current()) engine->keyboard().Press(platform::KeyCode::Escape);
+    step_();
+    if (platform::Engine* engine = platform::Engine::Current()) engine->keyboard().Release(platform::KeyCode::Escape);
+    step_();
+  }
+
+  static const MapInfo* CurrentMap() {
+    const BattleScene* scene = LoadedScene();
+    return scene != nullptr && scene->CurrentSceneWorld() != nullptr ? scene->CurrentSceneWorld()->CurrentMapData() : nullptr;
+  }
+
+  // What the result window shows.
+  static std::string WindowLine(ModeResultWindow& window) {
+    if (auto* cave = dynamic_cast<GoldCaveClearWindow*>(&window))
+      return core::Format("the clear window shows {0}: \"{1}\" kills, this run \"{2}\"; the best {3}: \"{4}\"; bonus "
+                          "\"{5}\", paid \"{6}\"",
+                          TextOf(cave->mapNameLabel), TextOf(cave->killCountLabel), TextOf(cave->getGoldSumLabel),
+                          TextOf(cave->bestMapNameLabel), TextOf(cave->getGoldBestSumLabel),
+                          TextOf(cave->goldBonusStatLabel), TextOf(cave->goldTotalLabel));
+    if (auto* lair = dynamic_cast<DragonClearWindow*>(&window))
+      return core::Format("the clear window shows time \"{0}\", phase \"{1}\", score \"{2}\"", TextOf(lair->playTimeLabel),
+                          TextOf(lair->phaseLabel), TextOf(lair->scoreLabel));
+    if (auto* chaos = dynamic_cast<ChaosClearWindow*>(&window))
+      return core::Format("the clear window shows \"{0}\", next \"{1}\", tickets \"{2}\"",
+                          TextOf(chaos->mapNameNRewardTitleLabel), TextOf(chaos->nextMapNameLabel),
+                          TextOf(chaos->ticketAmountLabel));
+    if (auto* chaos = dynamic_cast<ChaosFailWindow*>(&window))
+      return core::Format("the fail window shows \"{0}\", tickets \"{1}\"", TextOf(chaos->mapNameLabel),
+                          TextOf(chaos->ticketAmountLabel));
+    if (auto* cave = dynamic_cast<DokkebeClearWindow*>(&window))
+      return core::Format("the clear window shows \"{0}\", kills \"{1}\", next \"{2}\"", TextOf(cave->mapNameLabel),
+                          TextOf(cave->killCountLabel), TextOf(cave->nextMapNameLabel));
+    if (auto* ranch = dynamic_cast<CowResultWindow*>(&window))
+      return core::Format("the {0} window shows \"{1}\" left, kills \"{2}\", exp \"{3}\" at \"{4}\" = \"{5}\"",
+                          dynamic_cast<CowEndWindow*>(ranch) != nullptr ? "end" : "clear", TextOf(ranch->remainTimeLabel),
+                          TextOf(ranch->killCountLabel), TextOf(ranch->getExpLabel), TextOf(ranch->expBonusStatLabel),
+                          TextOf(ranch->expTotalLabel));
+    if (auto* failed = dynamic_cast<ModeFailWindow*>(&window))
+      return core::Format("the fail window shows \"{0}\"", TextOf(failed->mapNameLabel));
+    return "a result window opened";
+  }
+
+  // The run's end as a player leaves it: the result window once it opens, what it shows, its Exit;
+  // without one (a give-up, an ending the world leaves by itself) the load back to the field.
+  template <class TWorld>
+  void LeaveByWindow(const char* tag, bool windowed) {
+    if (windowed) {
+      ModeResultWindow* window = nullptr;
+      if (!StepUntil(step_, [&] { return (window = ActiveWindow<ModeResultWindow>()) != nullptr; })) {
+        Print(tag, "no result window opened");
+        return;
+      }
+      Print(tag, WindowLine(*window));
+      if (!ClickAt(window->node(), "Popup/BtnExit")) {
+        Print(tag, "the result window has no Exit button");
+        return;
+      }
+    }
+    if (!StepUntil(step_, [] { return LoadedScene() != nullptr && CurrentModeWorld<TWorld>() == nullptr; })) {
+      Print(tag, "still in the mode");
+      return;
+    }
+    const MapInfo* row = CurrentMap();
+    Print(tag, core::Format("{0} for {1} {2}", windowed ? "its Exit left the mode" : "left the mode",
+                            platform::EnumToString(row != nullptr ? row->type : MapType::Unknown), row != nullptr ? row->no : 0));
   }
 
   // Standing in for the HUD's auto-battle switch.
@@ -564,12 +778,6 @@ class ModeRuns {
     return field;
   }
 
-  static bool EnterFrom(BattleScene& field, const char* tag, MapType type, int mapId) {
-    if (field.EnterMode(type, mapId)) return true;
-    Print(tag, "the battle scene refused the mode");
-    return false;
-  }
-
   // The mode's world once its load has settled; none, with the failure printed, when it did not come.
   template <class TWorld>
   TWorld* AwaitWorld(const char* tag, const char* failure) {
@@ -579,13 +787,6 @@ class ModeRuns {
       return nullptr;
     }
     return world;
-  }
-
-  template <class TWorld>
-  TWorld* Enter(const char* tag, MapType type, int mapId) {
-    BattleScene* field = SceneToEnterFrom(tag);
-    if (field == nullptr || !EnterFrom(*field, tag, type, mapId)) return nullptr;
-    return AwaitWorld<TWorld>(tag, "the mode did not load");
   }
 
   // The lobbies let no one in and sweep nothing without a ticket: a player would buy them first (a
@@ -662,16 +863,19 @@ class ModeRuns {
 
   // The level entered by the lobby's Enter button: its entry log read back from the game server.
   template <class TLobby>
-  bool EnterByLobby(const char* tag, const char* hubCall, MapDifficulty difficulty, int32_t level, const char* logTitle) {
+  bool EnterByLobby(const char* tag, const char* hubCall, MapDifficulty difficulty, int32_t level, const char* logTitle,
+                    const char* enterCall = "OnClickEnter", const std::function<void(TLobby&)>& look = {}) {
     TLobby* lobby = OpenLobby<TLobby>(tag, hubCall);
-    if (lobby == nullptr || !Select(tag, *lobby, difficulty, level)) return false;
+    if (lobby == nullptr || !Select(tag, *lobby, difficulty, level > 0 ? level : lobby->CurrentLevel())) return false;
+    if (look) look(*lobby);
     const size_t logsBefore = LogCount(logTitle);
-    if (!Press(lobby->node(), "OnClickEnter")) {
-      PrintPlay(tag, "lobby", "no Enter button to press");
+    const std::string button = std::string(enterCall) == "OnClickEnter" ? "Enter" : "the free entry's button";
+    if (!Press(lobby->node(), enterCall)) {
+      PrintPlay(tag, "lobby", "no " + button + " to press");
       return false;
     }
     const std::string log = LogLine(logTitle, logsBefore);
-    PrintPlay(tag, "lobby", "Enter pressed; " + (log.empty() ? std::string("no entry log reached the server") : log));
+    PrintPlay(tag, "lobby", button + " pressed; " + (log.empty() ? std::string("no entry log reached the server") : log));
     return true;
   }
 
@@ -744,18 +948,6 @@ class ModeRuns {
     if (window == nullptr) return;
     Press(window->node(), "OnClickClose");
     StepUntil(step_, [] { return WindowGone<TWindow>(); }, kBottomWindowFrames);
-  }
-
-  // Standing in for the result (or failure) window's exit.
-  template <class TWorld>
-  void Leave(const char* tag) {
-    if (BattleScene* scene = LoadedScene()) scene->ExitMode();
-    StepUntil(step_, [] { return LoadedScene() != nullptr && CurrentModeWorld<TWorld>() == nullptr; });
-    const BattleScene* back = LoadedScene();
-    const MapInfo* row =
-        back != nullptr && back->CurrentSceneWorld() != nullptr ? back->CurrentSceneWorld()->CurrentMapData() : nullptr;
-    Print(tag, core::Format("left the mode for {0} {1}", platform::EnumToString(row != nullptr ? row->type : MapType::Unknown),
-                            row != nullptr ? row->no : 0));
   }
 
   // The document the embedded cloud save holds now; none when it was not read back.
@@ -839,8 +1031,6 @@ class ModeRuns {
   UserData& user_;
   std::function<void()> step_;
   std::function<nlohmann::ordered_json()> storedLogs_;
-  // The Gold Cave's logs the server held before this run's finish.
-  size_t goldCaveLogsSeen_ = 0;
 };
 
 }  // namespace
@@ -849,10 +1039,8 @@ void RunGoldCavePlay(UserData& user, std::function<void()> step, std::function<n
   if (!GameSceneManager::HasInstance() || user.CurrentHero() == nullptr) return;
   GameSceneManager::Instance()->Resume();
   ModeRuns runs(user, std::move(step), std::move(storedLogs));
-  runs.CountGoldCaveLogs();
-  runs.PlayGoldCave(1, kTopFloorMapId, true);
-  runs.PlayGoldCave(2, kFirstFloorMapId, true);
-  runs.PlayGoldCave(3, kTopFloorMapId, false);
+  runs.PlayGoldCave();
+  runs.CloseHub();
   GameSceneManager::Instance()->Pause();
 }
 
@@ -863,7 +1051,8 @@ void RunDragonDokkebePlay(UserData& user, std::function<void()> step,
   GameSceneManager::Instance()->Resume();
   ModeRuns runs(user, std::move(step), std::move(storedLogs));
   runs.PlayDragon(*hero);
-  runs.PlayDokkebe(*hero);
+  runs.SweepDragon();
+  runs.GiveUpDokkebe(*hero);
   runs.CloseHub();
   GameSceneManager::Instance()->Pause();
 }
@@ -877,8 +1066,8 @@ void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<n
   runs.SweepDokkebe();
   runs.PlayChaos(1);
   runs.PlayChaos(2);
-  runs.PlayCow(1, true);
-  runs.PlayCow(2, false);
+  runs.PlayCow(1, 0);
+  runs.PlayCow(2, kCowEndAtKills);
   runs.CloseHub();
   GameSceneManager::Instance()->Pause();
 }

@@ -1,6 +1,6 @@
-// The hero's companions on the field road, one look after every road frame: the pet (equipped
-// through the hero's pet part, its magnet, the drops it pulls, its walks back to the master, its
-// stats) with the worn items' glows and auras, and the summons (the alter ego and the twin wolves,
+// The hero's companions on the field road, one look after every road frame: the pet (the one the
+// save equips; the pet window changes it later, pet_play.cpp), its magnet, the drops it pulls, its
+// walks back to the master, its stats) with the worn items' glows and auras, and the summons (the alter ego and the twin wolves,
 // their lives, the second cast replacing the first, the kills credited to the hero).
 #include "demo/flows.h"
 
@@ -54,9 +54,8 @@
 
 namespace demo {
 
-// The pet and the worn items' effects: the pet equipped through the hero's pet
-// part once the road reaches a field map, its magnet and speed on each load, the drops it pulled
-// against those the hero touched, its walks back to the master, its stats on the hero, and the
+// The pet and the worn items' effects: the saved pet once the road reaches a field map, its magnet
+// and speed on each load, the drops it pulled against those the hero touched, its walks back to the master, its stats on the hero, and the
 // glow clips and grade aura each worn item shows.
 namespace {
 
@@ -72,14 +71,12 @@ class PetRoad {
   std::string Summary() const;
 
  private:
-  void OnLoad(World* world, HeroData& hero);
-  void EquipThroughPetPart(HeroData& hero);
+  void OnLoad(World* world);
   void CountDrops(const ZELRA::Pet* pet);
   void ReportEffects(const Hero* hero);
 
   platform::ObjectRef<World> world_;
   platform::ObjectRef<ZELRA::Pet> pet_;
-  bool equipped_ = false;
   bool effectsReported_ = false;
   bool statsReported_ = false;
   int walksCounted_ = 0;
@@ -101,7 +98,7 @@ void PetRoad::Step() {
   if (world == nullptr || world->CurrentMapData() == nullptr) return;
   if (world != world_.Get()) {
     world_ = platform::ObjectRef<World>(world);
-    OnLoad(world, *hero);
+    OnLoad(world);
   }
   ZELRA::Pet* pet = world->CurrentPet();
   if (pet != pet_.Get()) {
@@ -122,11 +119,10 @@ void PetRoad::Step() {
   }
 }
 
-void PetRoad::OnLoad(World* world, HeroData& hero) {
+void PetRoad::OnLoad(World* world) {
   drops_.clear();
   const MapInfo* row = world->CurrentMapData();
   const std::string map = MapName(row);
-  if (!equipped_ && row->IsUsablePet()) EquipThroughPetPart(hero);
   const ZELRA::Pet* pet = world->CurrentPet();
   const auto* data = pet != nullptr ? pet->GetData<ZELRA::PetRuntimeData>() : nullptr;
   if (data == nullptr) {
@@ -143,20 +139,6 @@ void PetRoad::OnLoad(World* world, HeroData& hero) {
   for (const auto& [option, value] : data->GetBuffStats())
     stats += core::Format("{0}{1} +{2}", stats.empty() ? "" : ", ", platform::EnumToString(option), value);
   std::printf("pet: its upgrade levels add to the hero: %s\n", stats.empty() ? "nothing" : stats.c_str());
-}
-
-void PetRoad::EquipThroughPetPart(HeroData& hero) {
-  equipped_ = true;
-  // The owned pet after the selected one, as the pet shop's equip button would pick it.
-  const std::vector<int32_t>& owned = hero.petInfo.listGet;
-  if (owned.empty()) return;
-  auto it = std::find(owned.begin(), owned.end(), hero.petInfo.selectedPetId);
-  const int32_t next = it == owned.end() || std::next(it) == owned.end() ? owned.front() : *std::next(it);
-  hero.petInfo.selectedPetId = next;
-  std::printf("pet: equips pet %d through the hero's pet part and announces the change (standing in for the pet "
-              "shop's equip button)\n",
-              next);
-  BattleScene::PetChangeChannel()->Raise(hero.userId, next);
 }
 
 void PetRoad::CountDrops(const ZELRA::Pet* pet) {

@@ -272,16 +272,19 @@ class BattlePlay {
 void StepSummonPlay();
 
 // dungeon_modes.cpp
-// Three Gold Cave runs once the field road has ended, entered and left as the lobby and the result
-// window would: the free entry, then a ticket, then a run with auto battle off that gathers nothing.
-// step runs one frame; storedLogs gives the bodies of the game logs the game server has stored.
+// The Gold Cave once the field road has ended, through the bottom bar's Dungeon toggle, the hub and
+// the lobby on a manual server clock: a run on the free entry, the next date's sweep at 23:54:59
+// UTC, the closing at 23:55:00, a free run after midnight, a ticket run with auto battle off; each
+// left by its result window's Exit. step runs one frame; storedLogs gives the bodies of the game
+// logs the game server has stored.
 void RunGoldCavePlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
-// A Dragon run and a Dokkebe run after the Gold Cave runs, entered and left as the lobbies and the
-// result windows would; the same step and stored logs.
+// A Dragon run and the Dragon lobby's sweep, then a Dokkebe run given up by the back key, all
+// through the hub and the lobbies; the same step and stored logs.
 void RunDragonDokkebePlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
-// Two Chaos tower runs (a first clear, then the same floor again) and two Cow ranch runs (one paid
-// in experience, one with auto battle off that gathers nothing), entered and left as the lobbies
-// and the result windows would. step runs one frame; storedLogs as for the Gold Cave.
+// The Chaos, Cow and Dokkebe sweeps, two Chaos tower runs (a first clear, then the same floor
+// again) and two Cow ranch runs (every monster killed; auto battle off after 30 kills), entered by
+// the lobbies and left by the result windows' Exit. step runs one frame;
+// storedLogs as for the Gold Cave.
 void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<nlohmann::ordered_json()> storedLogs);
 
 // equipment_growth.cpp
@@ -313,5 +316,42 @@ void RunCostumePlay(UserData& user, const std::function<void()>& step,
 // points, gold, slots, stats, badge and stored game logs printed. The same step and stored logs.
 void RunSkillWindowPlay(UserData& user, const std::function<void()>& step,
                         const std::function<nlohmann::ordered_json()>& storedLogs);
+
+// status_play.cpp
+// After the skill play: the status window opened by the bottom bar's Status toggle; on the growth
+// page the Luck button held 3 s, Strength added at x100 with what is free, and saved; gold training
+// bought x10 on two rows and once more, saved when the page is left; on the titles page the level
+// title acquired, worn (the map's room told) and released. The stats, combat power, gold, titles,
+// badges and stored game logs printed. The same step and stored logs.
+void RunStatusWindowPlay(UserData& user, const std::function<void()>& step,
+                         const std::function<nlohmann::ordered_json()>& storedLogs);
+
+// mission_play.cpp
+// After the skill play: the missions window opened by the top menu's Quest button, a daily mission,
+// a repeat one at 25/10 (claimed twice, 5 left) and every reached achievement claimed, a row's
+// equipment shortcut followed; then the pass window by its MissionPass button: the Level rows
+// claimed in column order, the premium ticket bought through the buy popup, one claim-all, and a
+// Daily premium after its video. Claimed ids, balances, red dots and the stored "과제" and
+// "미션패스" logs printed. The same step and stored logs.
+void RunMissionWindowPlay(UserData& user, const std::function<void()>& step,
+                          const std::function<nlohmann::ordered_json()>& storedLogs);
+
+// stat_stone_play.cpp
+// After the mission play: the stat-stone window opened by the top menu's Stone button; two stones
+// worn and a third refused for sharing a worn first option, a stone levelled with pieces to its step
+// cap and upgraded on the seeded roll, the tab's Rare stones decomposed at once, a stone-shop row
+// bought and the window closed. Stones, slots, pieces, stats and the stored "스톤 레벨업",
+// "스톤 강화", "스톤 분해" and "상점" logs printed. The same step and stored logs.
+void RunStatStoneWindowPlay(UserData& user, const std::function<void()>& step,
+                            const std::function<nlohmann::ordered_json()>& storedLogs);
+
+// pet_play.cpp
+// After the stat-stone play: the pet window opened by the top menu's Pet button and its shop by the
+// window's shop button, then both at once by the Pet shortcut with "shop"; a Gem pet bought through
+// the purchase popup, released and equipped again, the MaxHP upgrade bought at x10 and the window
+// closed with its one save of the pet part (the field companion refreshed). Pets, candy, stats and
+// the stored "펫" logs printed. The same step and stored logs.
+void RunPetWindowPlay(UserData& user, const std::function<void()>& step,
+                      const std::function<nlohmann::ordered_json()>& storedLogs);
 
 }  // namespace demo

@@ -1,10 +1,9 @@
 // The opening play on the battle scene's first frame, standing in for what the field and the
 // windows would bring: the inventory report, kills for the missions and the guide quests, the
 // first-clear drop, experience, the map cleared, the skills learned, the resource kinds the battle
-// loads, the bonus parts (daily pass, monster book, pet, title, gold training, a UTC midnight), the
-// hero's records as other players see them and the buffs; then the badges and the UI data. The
-// parts the item flows hold (the growth purse, an item detail, the bulk promotion) run from here in
-// their turn.
+// loads, the bonus parts (daily pass, monster book, a UTC midnight), the hero's records as
+// other players see them and the buffs; then the badges and the UI data. The parts the item flows
+// hold (the growth purse, an item detail, the bulk promotion) run from here in their turn.
 #include "demo/flows.h"
 
 #include <algorithm>
@@ -218,15 +217,12 @@ void RunScriptedPlayAssets(UserData& user) {
   ResourceManager::Instance()->StartRoutine(ShowAssets(user.CurrentHero()));
 }
 
-// The bonus parts: kills for the daily pass and the monster book, a pet, a title, gold training and
-// the turn of a UTC day. It prints the badges, each bonus's stat before and after, and the saved
-// forms. Book entry 901 (goal 10 kills) on the Normal map 103 of the sample content.
+// The bonus parts: kills for the daily pass and the monster book and the turn of a UTC day (titles
+// and gold training go through the status window, status_play.cpp; pets through the pet window,
+// pet_play.cpp). It prints the badges, each bonus's stat before and after, and the saved forms. Book entry 901 (goal 10 kills) on the
+// Normal map 103 of the sample content.
 constexpr int32_t kBookMonster = 901;
 constexpr int kBookKills = 12;
-constexpr int32_t kGrantedPet = 3;
-// A title earned at level 40.
-constexpr int32_t kLevelTitle = 7;
-constexpr int32_t kTitleLevel = 40;
 constexpr int64_t kDay = 86400;
 
 double Refreshed(HeroData& hero, StatType stat) {
@@ -274,24 +270,6 @@ void RunScriptedPlayProgress(UserData& user) {
   PrintBadges(hero, "after the kills");
   ShowBonus(hero, "book entry completed", StatType::MaxHP, [&] { hero.monKillInfo.SetComplete(kBookMonster, true); });
 
-  ShowBonus(hero, "pet granted and selected", StatType::PhysicalDamage, [&] {
-    if (hero.petInfo.Add(kGrantedPet)) hero.petInfo.selectedPetId = kGrantedPet;
-  });
-  net.AddSaveDataType({SaveType::pet});
-
-  if (hero.level < kTitleLevel) hero.AddExp(hero.GetLevelUpExp(kTitleLevel - hero.level, false));
-  std::printf("play: level %d, title %d obtainable %s\n", hero.level, kLevelTitle,
-              hero.titleInfo.GetIt(kLevelTitle) ? "yes" : "no");
-  ShowBonus(hero, "title earned and worn", StatType::MaxHP, [&] {
-    if (hero.titleInfo.GetIt(kLevelTitle) && hero.titleInfo.AddTitle(kLevelTitle)) hero.titleInfo.SetEquip(kLevelTitle);
-  });
-  net.AddSaveDataType({UserSheetType::titHold, UserSheetType::titEquip});
-
-  ShowBonus(hero, "gold training +5", StatType::MaxHP, [&] {
-    hero.upGoldInfo.SetLevel(ItemOption::MaxHPMul, hero.upGoldInfo.GetLevel(ItemOption::MaxHPMul) + 5);
-  });
-  net.AddSaveDataType({UserSheetType::goldUpgrade});
-
   // A minute past the next UTC midnight: attendance counts a day and the daily pass starts over.
   const int64_t midnight = (NetworkManager::ServerTime() / kDay + 1) * kDay + 60;
   const int32_t daysBefore = hero.attendanceInfo.GetAttendanceInfo(3) ? hero.attendanceInfo.GetAttendanceInfo(3)->days : 0;
@@ -312,8 +290,6 @@ void RunScriptedPlayProgress(UserData& user) {
   std::printf("pet=%s\n", Json(hero.petInfo.ToServerData()).c_str());
   std::printf("mobKill=%s\n", Json(hero.monKillInfo.ToServerData()).c_str());
   std::printf("eqSlot=%s\n", Json(hero.slotOptionInfo.ToServerData()).c_str());
-  std::printf("titHold=%s\n", hero.titleInfo.GetHoldTitleToServerData().c_str());
-  std::printf("goldUpgrade=%s\n", hero.upGoldInfo.ToServerData().c_str());
 }
 
 // The hero as other players see it (its room record through JSON, loaded into a fresh hero), the

@@ -150,7 +150,7 @@ platform::RoutineHandle RunItemDetailPlay(UserData& user);
 void RunBulkPromotionPlay(UserData& user);
 
 // The field road's looks that field_road.cpp's BattlePlay takes after every road frame.
-// The pet and the worn items' effects: the pet equipped once a field map is reached, its magnet,
+// The pet and the worn items' effects: the saved pet once a field map is reached, its magnet,
 // the drops it pulled against those the hero touched, its walks back to the master, its stats on
 // the hero and each worn item's glow and aura (field_pet_and_summons.cpp).
 void StepPetPlay();

@@ -178,6 +178,195 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                              "play: skills: game log 패시브 스킬 습득(6)\n", "play: skills: game log 패시브 스킬 레벨업(6)\n"})
       EXPECT_EQ(count(line), 1u) << line << out;
   }
+  // The status window through the bottom bar's Status toggle: the Luck button held 3 s at x1 (nothing
+  // in its first second), Strength at x100 cut to the 37 points left, one growth log; x10 bought on
+  // two gold-training rows and once more, one log of three records when the page is left; the level
+  // title acquired, worn (the room's record shows it) and released.
+  {
+    const std::string& out = runs[0].out;
+    const auto count = [&](const std::string& text) {
+      size_t n = 0;
+      for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+      return n;
+    };
+    std::smatch held;
+    ASSERT_TRUE(std::regex_search(out, held, std::regex("play: status: Luck held 3\\.[0-9] s at x1: \\+0 after 1 s, \\+([0-9]+) at "
+                                                        "the release; 37 free\n")))
+        << out;
+    const int luck = std::stoi(held[1].str());
+    EXPECT_GT(luck, 0);
+    for (const char* line : {"play: status: window opened on page 0; badges BottomStatus new shown, BottomStatusGrowth new shown",
+                             "play: status: x100 on Strength with 37 free: +37, 0 free; save shown yes\n",
+                             "play: status: gold training page: 7 rows open;", "play: status: game logs 캐릭터 성장: 1\n",
+                             "play: status: game logs 캐릭터 골드 강화: 1\n", "play: status: game logs 캐릭터 칭호 습득: 1\n",
+                             "play: game log 캐릭터 성장 record LvP 48 -48 -> 0\n",
+                             "play: game log 캐릭터 칭호 습득 record Title Beginner(7) 0 1 -> 1\n",
+                             "play: status: titles page lists [10,9,8,7,2,1,3,4,5,6]; titles held [1,2], worn 2; title 7 obtainable yes\n",
+                             "play: status: acquired 7: titles held [1,2,7], worn 2;", "play: status: worn: titles held [1,2,7], worn 7; room record title 7;",
+                             "play: status: released: titles held [1,2,7], worn 0; room record title 0;"})
+      EXPECT_EQ(count(line), 1u) << line << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: game log 캐릭터 성장 record 힘 ([0-9]+) 37 -> [0-9]+\n"))) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: game log 캐릭터 성장 record 운 [0-9]+ " + std::to_string(luck) + " -> [0-9]+\n")))
+        << out;
+    // Three purchases of ten levels; the log's gold record is their prices' sum.
+    const std::regex bought("play: status: x10 on ([A-Za-z]+): level ([0-9]+) -> ([0-9]+), price ([0-9]+), gold [0-9]+ -> [0-9]+\n");
+    long long spent = 0;
+    int purchases = 0;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), bought); it != std::sregex_iterator(); ++it, ++purchases) {
+      EXPECT_EQ(std::stoi((*it)[3].str()) - std::stoi((*it)[2].str()), 10) << (*it)[0];
+      spent += std::stoll((*it)[4].str());
+    }
+    EXPECT_EQ(purchases, 3) << out;
+    std::smatch goldRecord;
+    ASSERT_TRUE(std::regex_search(out, goldRecord, std::regex("play: game log 캐릭터 골드 강화 record 골드 [0-9]+ -([0-9]+) -> [0-9]+\n")))
+        << out;
+    EXPECT_EQ(std::stoll(goldRecord[1].str()), spent);
+    EXPECT_EQ(count("play: game log 캐릭터 골드 강화 record "), 3u) << out;
+  }
+  // The missions window from the top menu's Quest button: a daily claim, repeat 6 at 25/10 paid
+  // twice (5 gems each) with 5 left, the reached achievements by claim-all, repeat 3's shortcut to
+  // the equipment page; then the pass window: group 4's free rows in column order, group 1's ticket
+  // bought through the buy popup and one claim-all of its three premiums, the Daily premium after a
+  // video; each claim's "과제" / "미션패스" log stored once.
+  {
+    const std::string& out = runs[0].out;
+    const auto count = [&](const std::string& text) {
+      size_t n = 0;
+      for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+      return n;
+    };
+    for (const char* line : {"play: missions: the top menu's Quest button opens the missions window\n",
+                             "play: missions: repeat 3's shortcut (EquipInven): missions window closed, inventory open on PageEquipment\n",
+                             "play: pass: the top menu's MissionPass button opens the pass window on ",
+                             "play: pass: the ticket opens the buy popup of shop row 101 for group 1\n",
+                             "play: pass: ticket bought: bought 1 time(s), premium column uncovered;",
+                             "; toast \"All rewards claimed.\"; group 1 rewarded 3/3; free [Rewarded Rewarded Rewarded], premium "
+                             "[Rewarded Rewarded Rewarded]\n"})
+      EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: missions: claimed Daily [0-9]+ at [0-9]+/[0-9]+: [^\n]+; claimed yes; "
+                                                  "row claimed; toast \"You got ")))
+        << out;
+    std::smatch repeat;
+    ASSERT_TRUE(std::regex_search(out, repeat, std::regex("play: missions: claimed Repeat 6 at 25/10: gold [0-9]+, gems ([0-9]+), "
+                                                          "[^\n]* -> gold [0-9]+, gems ([0-9]+), [^\n]*; 5 left; row playing;")))
+        << out;
+    EXPECT_EQ(std::stoll(repeat[2].str()) - std::stoll(repeat[1].str()), 10) << "two goals of 5 gems";
+    // The claim-alls leave no achievement complete.
+    std::smatch achievements;
+    ASSERT_TRUE(std::regex_search(out, achievements, std::regex("play: missions: achievement tab: ([^\n]*)\n"))) << out;
+    EXPECT_NE(achievements[1].str().find("complete"), std::string::npos) << "the sample has reached achievements";
+    std::string lastRows;
+    const std::regex claimAll("play: missions: claim-all took [^:\n]+: [^\n]*; rows now ([^\n]*)\n");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), claimAll); it != std::sregex_iterator(); ++it)
+      lastRows = (*it)[1].str();
+    ASSERT_FALSE(lastRows.empty()) << out;
+    EXPECT_EQ(lastRows.find("complete"), std::string::npos) << lastRows;
+    // Group 4's free column in its order, before group 1's ticket.
+    const size_t rows = out.find("play: pass: Level group 4 row 1 claimed: ");
+    ASSERT_NE(rows, std::string::npos) << out;
+    EXPECT_LT(rows, out.find("play: pass: Level group 4 row 2 claimed: "));
+    EXPECT_LT(out.find("play: pass: Level group 4 row 2 claimed: "), out.find("play: pass: Level group 4 row 3 claimed: "));
+    EXPECT_LT(out.find("play: pass: Level group 4 row 3 claimed: "), out.find("play: pass: the ticket opens the buy popup"));
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: pass: Daily premium row 1 after a video from the (first|second) provider: "
+                                                  "[^\n]*; toast \"Daily pass reward claimed.\"; group 100001 rewarded 0/1;")))
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: pass: closed; top menu dots: Quest (on|off), MissionPass (on|off)\n")))
+        << out;
+    // Repeat 6 and repeat 3 (claimed before its shortcut) log one "반복" each.
+    EXPECT_EQ(count("play: game log 과제 반복\n"), 2u) << out;
+    for (const char* line : {"play: game log 과제 일일\n", "play: game log 미션패스 Pass Level 2(4) - 1\n",
+                             "play: game log 미션패스 Pass Level 2(4) - 2\n", "play: game log 미션패스 Pass Level 2(4) - 3\n",
+                             "play: game log 미션패스 Pass Level 1(1) 모두받기\n", "play: game log 미션패스 record 고급 보상받은 아이디 0 3 -> 3\n",
+                             "play: game log 미션패스 Pass Daily(100001) - 1(P)\n", "play: game log 미션패스 record 고급 보상받은 아이디 0 1 -> 1\n"})
+      EXPECT_EQ(count(line), 1u) << line << out;
+    EXPECT_GE(count("play: game log 과제 업적\n"), 1u) << out;
+  }
+  // The stat-stone window from the top menu's Stone button: two stones worn in their own sub-type's
+  // slots and an empty slot refused for a P stone; the pieces take 80105 from +2 to +5 (21, 24 and
+  // 27 pieces); no Rare copy is spare, so the S tab's Unique stones go, the worn one keeping a copy
+  // (2 x 8 pieces); a shop row bought; the worn stones' damage in the stats after the close; the
+  // logs read back after the window's lines.
+  {
+    const std::string& out = runs[0].out;
+    for (const char* line : {"play: stones: the Stone button opens the window on page Wear\n",
+                             "play: stones: slot 1 (80003 -> 80007) with 80007: worn;",
+                             "play: stones: slot 2 (80102 -> 80105) with 80105: worn;",
+                             "play: stones: slot 3 (0 -> 0) with 80001: refused; toast \"This stat stone is already equipped.\"\n",
+                             "play: stones: after wearing: slots 80007,80105,0,80204,0,0; wear page marked for the "
+                             "recompute at the close: yes\n",
+                             "play: stones: decompose all Rare of tab E_Stoen: nothing listed; toast \"No stone can be "
+                             "decomposed.\"\n",
+                             "play: stones: decompose all Rare and Unique of tab S_Stone: listed 80105x2\n",
+                             "play: stones: shop rows 401 402\n"})
+      EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    std::smatch levelled;
+    ASSERT_TRUE(std::regex_search(out, levelled, std::regex("play: stones: level-up of 80105: 80105 x3 \\+2 step 0 gauge 1 -> 80105 x3 "
+                                                            "\\+5 step 0 gauge 1 in 4 presses, pieces ([0-9]+) -> ([0-9]+), "
+                                                            "page LevelUpAble;")))
+        << out;
+    const long long pieces = std::stoll(levelled[1].str());
+    EXPECT_EQ(pieces - std::stoll(levelled[2].str()), 21 + 24 + 27);
+    const std::string left = std::to_string(pieces - 72);
+    EXPECT_NE(out.find("play: stones: decomposed: pieces " + left + " -> " + std::to_string(pieces - 72 + 16) + ";"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: stones: bought row 40[12]: [A-Za-z]+ [0-9]+ -> [0-9]+, count 0 -> 1;")))
+        << out;
+    std::smatch before, after;
+    ASSERT_TRUE(std::regex_search(out, before, std::regex("play: stones: before: [^\n]*; PhysicalDamage ([0-9]+),"))) << out;
+    ASSERT_TRUE(std::regex_search(out, after, std::regex("play: stones: closed: [^\n]* -> PhysicalDamage ([0-9]+),"))) << out;
+    EXPECT_GT(std::stoll(after[1].str()), std::stoll(before[1].str())) << "the worn stones' damage counted";
+    const size_t logs = out.find("play: stones: after: ");
+    ASSERT_NE(logs, std::string::npos) << out;
+    const std::string stored = out.substr(logs);
+    for (const std::string& line :
+         {" " + std::to_string(pieces) + " -21 -> " + std::to_string(pieces - 21) + "\n",
+          " " + std::to_string(pieces - 45) + " -27 -> " + left + "\n"})
+      EXPECT_TRUE(std::regex_search(stored, std::regex("play: game log 스톤 레벨업 record [^\n ]+" + line))) << line << stored;
+    EXPECT_TRUE(std::regex_search(stored, std::regex("play: game log 스톤 분해 record [^\n ]+ " + left + " 16 -> " +
+                                                     std::to_string(pieces - 72 + 16) + "\n")))
+        << stored;
+    for (const char* line : {"play: game log 스톤 분해 record S_item_name_80105 3 -2 -> 1\n", "play: game log 상점 스톤 상점\n"})
+      EXPECT_NE(stored.find(line), std::string::npos) << line << stored;
+  }
+  // The pet window from the top menu's Pet button and its shop from the window's, then both by the
+  // Pet shortcut with "shop": Gem pet 3 bought (its price paid, owned and equipped), released and
+  // equipped again; the MaxHP row x10 from level 4 (+6 for 450 candy); the close saves once, the
+  // companion follows as pet 3 and the "펫" logs are read back.
+  {
+    const std::string& out = runs[0].out;
+    for (const char* line : {"play: pets: the Pet button opens the pet window at x1, 5 upgrade rows\n",
+                             "play: pets: the shop button opens the pet shop: rows 1 Selectable, 2 Release, 3 Purchase, "
+                             "5 Purchase, 6 Purchase\n",
+                             "play: pets: the shop closed unchanged: the window would save no\n",
+                             "play: pets: the Pet shortcut with \"shop\" opens the pet window and its shop\n",
+                             "play: pets: after the release: owned [1,2,3], equipped 0,",
+                             "play: pets: after the equip: owned [1,2,3], equipped 3,",
+                             "play: pets: the shop closed: the window would save yes; pending records none\n",
+                             "play: pets: closed: saved the pet part behind the spinner, pet part marked no; pending "
+                             "records none\n",
+                             "play: game log 펫 record PET_3 0 1 -> 1\n", "play: game log 펫 record Pet Up Hp 4 6 -> 10\n",
+                             "play: pets: stored \"펫\" log: PET_3 \"펫 구매\", 젬 \"펫 구매\"\n"})
+      EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    std::smatch bought, upgraded, companion, stats;
+    ASSERT_TRUE(std::regex_search(out, bought, std::regex("play: pets: bought pet 3 through the purchase popup: gems ([0-9]+) -> "
+                                                          "([0-9]+); owned \\[1,2,3\\], equipped 3,")))
+        << out;
+    EXPECT_EQ(std::stoll(bought[1].str()) - std::stoll(bought[2].str()), 3000);
+    EXPECT_NE(out.find("play: game log 펫 record 젬 " + bought[1].str() + " -3000 -> " + bought[2].str() + "\n"),
+              std::string::npos)
+        << out;
+    ASSERT_TRUE(std::regex_search(out, upgraded, std::regex("play: pets: x10 on the MaxHP row: level 4 -> 10 of 10, candy ([0-9]+) "
+                                                            "-> ([0-9]+); pending records Pet Up Hp 6, 펫 캔디 -450\n")))
+        << out;
+    EXPECT_EQ(std::stoll(upgraded[1].str()) - std::stoll(upgraded[2].str()), 450);
+    EXPECT_NE(out.find("play: game log 펫 record 펫 캔디 " + upgraded[1].str() + " -450 -> " + upgraded[2].str() + "\n"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(std::regex_search(out, companion, std::regex("play: pets: companion pet 2 on [^\n]* -> pet 3 on "))) << out;
+    ASSERT_TRUE(std::regex_search(out, stats, std::regex("play: pets: stats MaxHP ([0-9.]+),[^\n]* -> MaxHP ([0-9.]+),"))) << out;
+    EXPECT_GT(std::stod(stats[2].str()), std::stod(stats[1].str())) << "the MaxHP upgrade counted";
+  }
   // The detail window of a reward bow: its labels, its main option in row 0 and the others from row 3.
   for (const char* line : {"play: item detail 31005 x1: Weapon, Bow, Superior, compared with ",
                            "play: item detail row 0: Physical Damage: 38.4", "play: item detail row 3: "})
@@ -507,9 +696,12 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   for (const char* line :
        {"battle: taps the top menu's Save with changes marked: toast saved\n",
         " s after the first (the throttle is 60 s), changes marked: yes\n",
-        "battle: the second tap shows toast save_cooltime\n",
-        "battle: folds the top menu: 0 of 9 entries shown after 9 frames, \"UIMenuOpen\" 0, fold label \"Open\"\n"})
+        "battle: the second tap shows toast save_cooltime\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // Every entry of the menu hides, one per frame, whatever number of buttons the menu holds.
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("battle: folds the top menu: 0 of ([1-9][0-9]*) entries shown after \\1 "
+                                                        "frames, \"UIMenuOpen\" 0, fold label \"Open\"\n")))
+      << runs[0].out;
   // The overlay keeps plates for the monsters on screen only and shows the hero's numbers at their
   // three heights; the death window counts down before its rebirth, by itself or pressed.
   std::smatch overlaid;
@@ -600,7 +792,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                               "입장권\",\"prevQty\":\"\\1\",\"incDecQty\":\"-\\1\",\"nowQty\":\"0\"")))
       << runs[0].out;
   // Each entry's mode loads after its entry log.
-  for (const auto& [entered, loaded] : {std::pair{"play: dokkebe lobby: Enter pressed; ", "dokkebe: Dokkebe Cave 1F: clear at 60 kills"},
+  for (const auto& [entered, loaded] : {std::pair{"play: dokkebe lobby: Enter pressed; ", "dokkebe: Dokkebe Cave 1F: the back key pressed"},
                                         std::pair{"play: chaos lobby: Enter pressed; ",
                                                   "chaos: Chaos Tower (Nightmare) 1F: 10 monsters stand"},
                                         std::pair{"play: cow lobby: Enter pressed; ", "cow: Floor 2: 100 monsters"}}) {
@@ -615,6 +807,89 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   // Their game logs name each goods record.
   EXPECT_FALSE(std::regex_search(runs[0].out, std::regex("\nplay: (chaos|cow|dokkebe) (lobby|sweep): [^\n]*\"code\":\"Unknown\"")))
       << runs[0].out;
+  // The Gold Cave on the manual server clock: a first run on the day's free entry, then the next
+  // date's sweep at its last open second with that date's free entry and 4 tickets at the 10 toggle
+  // (5 runs), the closing a second later refusing entry and sweep, the free entry back after
+  // midnight and its run, whose HUD counts the kills and whose clear window shows it beside the best.
+  for (const char* line :
+       {"goldcave: the server clock set to 23:54:59 UTC\nplay: goldcave lobby: at 23:54:59 UTC: free entries \"1 / 1\", ",
+        "; tickets 4, gold ",
+        "play: goldcave sweep: the 10 toggle with 4 tickets held: the dialog asks to sweep level 3 5 times\n"
+        "play: goldcave sweep: confirmed: 4 tickets taken, 4 -> 0; the spinner is up\n",
+        "play: goldcave sweep: the sweep window shows \"Sweep rewards x5\": ",
+        "goldcave: the server clock set to 23:55:00 UTC\nplay: goldcave lobby: at 23:55:00 UTC: free entries \"0 / 1\", ",
+        "play: goldcave lobby: the free entry's button pressed: toast \"The Gold Cave is closed. It opens in 05:00s.\"; the "
+        "scene stays on Field(",
+        "play: goldcave lobby: the sweep's button pressed: toast \"The Gold Cave is closed. It opens in 05:00s.\"; no dialog\n",
+        "goldcave: the server clock set to 00:00:00 UTC\nplay: goldcave lobby: at 00:00:00 UTC: free entries \"1 / 1\", ",
+        "goldcave: run 2 at 00:00:00 UTC: free entries 1, tickets 0, gold ",
+        "play: goldcave lobby: the free entry's button pressed; game log \"황금 동굴\" Normal_1_무료입장 [{\"code\":\"황금 동굴 "
+        "무료입장권\",\"prevQty\":\"1\",\"incDecQty\":\"0\",\"nowQty\":\"1\",\"etc\":null}]\n",
+        "goldcave: the fail window shows \"Gold Cave 3F\"\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  std::smatch sweptGold, sweepLog;
+  ASSERT_TRUE(std::regex_search(runs[0].out, sweptGold,
+                                std::regex("\nplay: goldcave sweep: record: Gold Cave 3F x5: ([0-9]+) gold x [0-9.]+% = ([0-9]+) "
+                                           "gold; gold [0-9]+ -> [0-9]+; free entries 1 -> 0\n")))
+      << runs[0].out;
+  ASSERT_TRUE(std::regex_search(
+      runs[0].out, sweepLog,
+      std::regex("\nplay: goldcave sweep: game log \"황금 동굴\" Normal_3_소탕 \\[\\{\"code\":\"황금 동굴 입장권\",\"prevQty\":\"4\","
+                 "\"incDecQty\":\"-4\",\"nowQty\":\"0\",\"etc\":null\\},\\{\"code\":\"황금 동굴 무료입장권\",\"prevQty\":\"1\","
+                 "\"incDecQty\":\"-1\",\"nowQty\":\"0\",\"etc\":null\\},\\{\"code\":\"골드\",\"prevQty\":\"[0-9]+\","
+                 "\"incDecQty\":\"([0-9]+)\"")))
+      << runs[0].out;
+  EXPECT_GT(std::stoll(sweptGold[2].str()), std::stoll(sweptGold[1].str())) << "the gold bonus adds to the best run's gold";
+  EXPECT_EQ(sweepLog[1].str(), sweptGold[2].str()) << "the log's gold is the paid gold";
+  // The free entry's run after midnight: the HUD counting, the clear window with this run's floor
+  // and the best record's, its Exit back to the field.
+  const size_t freeRun = runs[0].out.find("goldcave: run 2 at 00:00:00 UTC");
+  ASSERT_NE(freeRun, std::string::npos) << runs[0].out;
+  const std::string afterMidnight = runs[0].out.substr(freeRun);
+  EXPECT_TRUE(std::regex_search(afterMidnight, std::regex("\ngoldcave: the HUD counts 5 kills \\(\"5\"\\), gold \"[0-9,]+\"")))
+      << afterMidnight;
+  const size_t spent = afterMidnight.find("\ngoldcave: the free daily entry was spent\n");
+  EXPECT_NE(spent, std::string::npos) << afterMidnight;
+  std::smatch shown;
+  ASSERT_TRUE(std::regex_search(afterMidnight, shown,
+                                std::regex("\ngoldcave: the clear window shows Gold Cave 1F: \"21 / 21\" kills, this run "
+                                           "\"[0-9,]+\"; the best [^\n]*3F[^\n]*\n")))
+      << afterMidnight;
+  EXPECT_GT(static_cast<size_t>(shown.position(0)), spent);
+  EXPECT_NE(afterMidnight.find("goldcave: its Exit left the mode for Field ", static_cast<size_t>(shown.position(0))),
+            std::string::npos)
+      << afterMidnight;
+  // The Dragon: its lobby shows this week's step and score from the loopback server's ranking (the
+  // "self" row); its run ends through the clear window; the sweep holds 3 tickets at the 10 toggle,
+  // its rolls merged, and is logged.
+  for (const char* line :
+       {"play: dragon lobby: this week's step 2 from the game server: \"Stage 2\", \"Score 412500\"; \"Ranking closes in ",
+        "play: dragon lobby: Enter pressed; game log \"드래곤 던전\" Normal_1_입장 ", "dragon: the clear window shows time \"",
+        "play: dragon sweep: confirmed: 3 tickets taken, 3 -> 0; the spinner is up\n",
+        "play: dragon sweep: the sweep window shows \"Sweep rewards x3\", \"Stage 2\", ",
+        "play: dragon sweep: game log \"드래곤 던전\" Normal_1_소탕 [{\"code\":\"드래곤 던전 입장권\",\"prevQty\":\"3\",\"incDecQty\":"
+        "\"-3\",\"nowQty\":\"0\",\"etc\":null}",
+        // The Dokkebe run given up by the back key before a kill: the dialog, the give-up log with
+        // the ticket unchanged, the field again.
+        "dokkebe: Dokkebe Cave 1F: the back key pressed during the countdown with 0 kills, ",
+        "dokkebe: the give-up dialog asks \"Give up this run? The ticket is not spent.\"; confirmed\n"
+        "dokkebe: game log \"도깨비 동굴\" Normal_1_포기 [{\"code\":\"도깨비 동굴 입장권\",\"prevQty\":\"2\",\"incDecQty\":\"0\","
+        "\"nowQty\":\"2\",\"etc\":null}]\n",
+        "dokkebe: tickets 2 -> 2\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: dragon sweep: record: x3 at step [0-9]+\n"
+                                                        "(play: dragon sweep: merged reward Goods [0-9]+ x[1-9][0-9]* \\(grade [0-9]\\)\n)+")))
+      << runs[0].out;
+  // Every run ends by its result window's Exit or the give-up: Chaos by its clear window, Cow by its
+  // clear window and, short of every kill, its end window.
+  for (const char* line : {"chaos: the clear window shows \"Chaos Tower (Nightmare) 1F Clear rewards\"",
+                           "chaos: its Exit left the mode for Field ", "cow: the clear window shows \"",
+                           "cow: the end window shows \"0(s)\" left, kills \"", "cow: its Exit left the mode for Field ",
+                           "dokkebe: left the mode for Field "})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  for (const char* failure : {"would open here", "standing in for the result", "no result window opened", "still in the mode",
+                              "the result window has no Exit button", "no give-up dialog", "no run HUD opened"})
+    EXPECT_EQ(runs[0].out.find(failure), std::string::npos) << failure << runs[0].out;
   // The bag after the mode runs: opened by the top menu's Bag button and switched to its Box tab,
   // every weapon box opened at once and its game log read back; then the power-saving screen after
   // 30 s idle, black 20 s later, slid open.

@@ -2,8 +2,9 @@
 // mouse and keyboard events at the places where the widgets are drawn, on the real clock. Nothing
 // plays but the player: the download question (whose percentage then changes on the screen), the
 // terms and the sign-in wait for clicks; then the town with the windows of the bottom bar and the
-// top menu, the arrow keys, the walk to the field, a skill and the power-saving screen. Each step
-// leaves a screenshot under the build folder.
+// top menu, the arrow keys, the walk to the field, a skill, the power-saving screen and a Gold Cave
+// run entered through the dungeon hub and its lobby. Each step leaves a screenshot under the build
+// folder.
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 #include <unistd.h>
@@ -37,6 +38,7 @@
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
+#include "net/network_manager.h"
 #include "platform/content_network.h"
 #include "platform/preferences.h"
 #include "platform/protected_preferences.h"
@@ -62,10 +64,14 @@
 #include "ui/hud/auto_battle_toggle_button.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/sleeping_mode_canvas.h"
+#include "ui/hud/ui_monster_remain_count_in_mode.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
 #include "ui/hud/ui_top_menu_button.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 #include "ui/hud/user_input_controller.h"
+#include "ui/windows/dungeon/dungeon_window.h"
+#include "ui/windows/dungeon/gold_cave_dungeon_window.h"
+#include "ui/windows/growth/status_window.h"
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/inventory/inventory_window.h"
@@ -89,6 +95,14 @@ T* OpenWidget() {
 }
 
 bool Shown(const platform::SceneNode* node) { return node != nullptr && node->activeInHierarchy(); }
+
+// The first node of that name below root (root included), depth first.
+platform::SceneNode* FindNamed(platform::SceneNode* root, const std::string& name) {
+  if (root == nullptr || root->name() == name) return root;
+  for (size_t i = 0; i < root->childCount(); ++i)
+    if (platform::SceneNode* found = FindNamed(root->GetChild(i), name)) return found;
+  return nullptr;
+}
 
 std::string PathOf(const platform::SceneNode* node) {
   std::string path;
@@ -434,6 +448,7 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
   OpenAndClose<InventoryWIndow>(tab(BattleBottomWidget::WindowType::Inventory), "05_inventory", "btnClose");
   OpenAndClose<ShopWindow>(tab(BattleBottomWidget::WindowType::Shop), "05a_shop", "btnClose");
   OpenAndClose<SummonWindow>(tab(BattleBottomWidget::WindowType::Summon), "05b_summon", "btnClose");
+  OpenAndClose<StatusWindow>(tab(BattleBottomWidget::WindowType::Status), "05c_status", "btnClose");
 
   // The top menu's Bag and Decompose buttons.
   UITopMenuButtonWidget* menu = OpenWidget<UITopMenuButtonWidget>();
@@ -567,6 +582,57 @@ TEST_F(WindowPlayTest, APlayerSignsInByClicksOpensTheMenusWindowsWalksCastsAndLe
   heroData->optionInfo.Set(HeroConfigData::ConfigType::AutoPowerSaving, 0.0f);
   StepFor(0.5);
   Shot("11_back");
+
+  // A dungeon run as a new player reaches one: the bottom bar's Dungeon tab, the hub's Gold Cave
+  // button, the lobby's free entry on its first floor; the run's HUD counts down, then the run is
+  // given up by the HUD's button and its dialog.
+  {
+    SCOPED_TRACE("12_dungeon");
+    // The cave lets no one in during its daily closing minutes: the server clock is taken past them,
+    // as it would be a few minutes later.
+    const int64_t now = NetworkManager::ServerTime();
+    if (GoldCaveDungeonWindow::GetCloseRemainTime(now) < 1)
+      NetworkManager::Instance()->UpdateServerTime(now + GoldCaveDungeonWindow::GetOpenRemainTime(now));
+    // The field's load built a new bottom bar.
+    bottom = OpenWidget<BattleBottomWidget>();
+    ASSERT_NE(bottom, nullptr);
+    Click(tab(BattleBottomWidget::WindowType::Dungeon));
+    DungeonWindow* hub = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (hub = OpenWidget<DungeonWindow>()) != nullptr; }, 20.0)) << "no dungeon hub";
+    StepFor(0.5);
+    Click(FindNamed(hub->node(), "btnGoldCave"));
+    GoldCaveDungeonWindow* lobby = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (lobby = OpenWidget<GoldCaveDungeonWindow>()) != nullptr; }, 20.0))
+        << "no Gold Cave lobby";
+    StepFor(0.5);
+    ASSERT_NE(lobby->SelectMapInfo(), nullptr);
+    EXPECT_EQ(lobby->SelectMapInfo()->CurrentLevel(), 1) << "a new player's lobby opens on the first floor";
+    EXPECT_EQ(lobby->GetFreeTicketCount(), 1);
+    Click(FindNamed(lobby->node(), "btnEnterFree"));
+    UIMonsterRemainCountInMode* hud = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+      const BattleScene* scene = dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene());
+      const World* world = scene != nullptr ? scene->CurrentSceneWorld() : nullptr;
+      hud = UIMonsterRemainCountInMode::Active();
+      return hud != nullptr && world != nullptr && world->CurrentMapData() != nullptr &&
+             world->CurrentMapData()->type == MapType::GoldCave && world->CurrentStatus() == World::Status::Playing;
+    }, 40.0)) << "the run with its HUD did not come";
+    StepFor(1.0);
+    Shot("12_dungeon");
+    EXPECT_FALSE(hud->remainTimeCountDownLabel->text().empty()) << "the HUD shows the time left";
+    Click(FindNamed(hud->node(), "BtnGiveup"));
+    UICommonPopup* dialog = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (dialog = hud->GiveupPopup()) != nullptr && dialog->IsActive(); }, 10.0))
+        << "no give-up dialog";
+    StepFor(0.3);
+    Click(dialog->OkButton()->node());
+    EXPECT_TRUE(StepUntil([&] {
+      const BattleScene* scene = dynamic_cast<BattleScene*>(GameSceneManager::Instance()->CurrentScene());
+      const World* world = scene != nullptr ? scene->CurrentSceneWorld() : nullptr;
+      return scene != nullptr && scene->IsLoadingComplete && world != nullptr && world->CurrentMapData() != nullptr &&
+             world->CurrentMapData()->type == MapType::Field;
+    }, 40.0)) << "the give-up did not lead back to the field";
+  }
 
   EXPECT_EQ(boot->EndWindowedRun(), 0);
   boot.reset();

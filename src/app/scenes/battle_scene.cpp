@@ -226,7 +226,12 @@ void BattleScene::ExitMode() {
 }
 
 void BattleScene::OnGiveUpMode(MapType mapType) {
-  if (mapType == loadMapType) ExitMode();
+  if (mapType != loadMapType) return;
+  // The give-up is logged already: the warp cool-down of the mode's own load must not keep the
+  // player in the run it gave up.
+  UserData* user = userData != nullptr ? userData : GameSceneManager::GetCurrentUserData();
+  if (user != nullptr) user->warpTime = 0.0f;
+  ExitMode();
 }
 
 bool BattleScene::OnPressEscapeKey() {

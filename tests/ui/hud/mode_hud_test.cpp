@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_context.h"
+#include "model/player/user_data.h"
+#include "platform/time.h"
 #include "battle/characters/drop_object_manager.h"
 #include "battle/world/mode_run_fixture.h"
 #include "battle/world/modes/chaos/chaos_dungeon.h"
@@ -289,6 +292,24 @@ TEST_F(ModeHudTest, TheBackKeyOnAModeMapAsksTheHudToGiveUpAndOkLogsTheGoldCaveTi
   EXPECT_EQ(logs[0]["record"][0].value("incDecQty", ""), "0");
   EXPECT_EQ(logs[0]["record"][0].value("nowQty", ""), std::to_string(tickets));
   EXPECT_EQ(logs[0]["stime"], logs[0]["etime"]) << "start and end are both the time of the Ok";
+}
+
+TEST_F(ModeHudTest, AGiveUpRightAfterTheLoadLeavesTheModeDespiteTheWarpCoolDown) {
+  DokkebeDungeon* cave = Enter<DokkebeDungeon>(MapType::Dokkebe, kDokkebeFloor1);
+  ASSERT_NE(cave, nullptr);
+  BattleScene* scene = Scene();
+  auto* hud = Hud<UIMonsterRemainCountInDokkebe>();
+  ASSERT_NE(hud, nullptr);
+  // Still within the load's warp cool-down.
+  const UserData* user = Scene()->userData != nullptr ? Scene()->userData : GameContext::GetCurrentUserData();
+  ASSERT_NE(user, nullptr);
+  ASSERT_GT(user->warpTime, platform::Time::time());
+  hud->OnClickGiveup();
+  ASSERT_NE(hud->GiveupPopup(), nullptr);
+  hud->GiveupPopup()->OnClickOk();
+  ASSERT_TRUE(RunUntilLoaded(scene));
+  EXPECT_EQ(BattleScene::loadMapType, MapType::Field);
+  EXPECT_EQ(Scene()->CurrentSceneWorld()->CurrentMapData()->no, kField);
 }
 
 TEST_F(ModeHudTest, AStageClearClosesTheHudAndItsOpenGiveUpDialog) {

@@ -51,35 +51,11 @@ std::string Look(const HeroData& hero) {
   return "portrait " + Numbers(hero.look.portrait.ToServerData()) + " costume " + Numbers(costume);
 }
 
-platform::RoomClient* RoomClientOfRun() {
-  RoomClientListener* listener = NetworkManager::HasInstance() ? NetworkManager::Instance()->RoomListener() : nullptr;
-  return listener != nullptr ? listener->Client() : nullptr;
-}
-
-// The minimap's online toggle tapped to the wanted state, and frames run until the hero is in the
-// map's room or out of it; false when the map shows no toggle.
-bool SwitchOnline(bool online, const std::function<void()>& step) {
-  UIMinimap* minimap = OpenWidget<UIMinimap>();
-  if (minimap == nullptr || minimap->onlineToggle == nullptr || !minimap->onlineToggle->node()->activeInHierarchy())
-    return false;
-  if (minimap->onlineToggle->isOn() != online) minimap->onlineToggle->Click();
-  return StepUntil(step, [online] {
-    platform::RoomClient* client = RoomClientOfRun();
-    return client != nullptr && client->InRoom() == online;
-  }, 600);
-}
-
 // What the shared room holds for the player: the portrait and costume of its "h_d" record.
 std::string RoomRecord() {
-  platform::RoomClient* client = RoomClientOfRun();
-  if (client == nullptr) return "no room client";
-  if (!client->InRoom()) return "not in a room";
-  const platform::RoomPlayer me = client->LocalPlayer();
-  const auto found = me.properties.find(RoomClientListener::HERO_DATA);
-  const std::string* text = found != me.properties.end() ? std::get_if<std::string>(&found->second) : nullptr;
-  if (text == nullptr) return "no hero record";
-  const auto record = NetworkManager::DeserializeJsonStringForStruct<Game::Network::Server::PhotonHeroData>(*text);
-  if (!record) return "an unreadable hero record";
+  std::string why;
+  const auto record = RoomHeroRecord(why);
+  if (!record) return why;
   return "portrait " + Numbers(record->portrait) + " costume " + Numbers(record->costume);
 }
 

@@ -6,6 +6,9 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/world/map_info.h"
 #include "core/composite_format.h"
+#include "net/network_manager.h"
+#include "net/room_client_listener.h"
+#include "platform/rooms/room_client.h"
 #include "platform/enum_names.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_binding.h"
@@ -15,6 +18,7 @@
 #include "ui/framework/ui_parts.h"
 #include "ui/hud/alert_text.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/hud/ui_minimap.h"
 #include "ui/hud/ui_top_menu_button.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 
@@ -137,6 +141,48 @@ bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step) {
 bool PressCloseButton(platform::SceneNode* window) {
   auto* button = window != nullptr ? UI::FindPart<platform::Button>(window, "btnClose") : nullptr;
   return button != nullptr && button->Click();
+}
+
+namespace {
+
+platform::RoomClient* RoomClientOfRun() {
+  RoomClientListener* listener = NetworkManager::HasInstance() ? NetworkManager::Instance()->RoomListener() : nullptr;
+  return listener != nullptr ? listener->Client() : nullptr;
+}
+
+}  // namespace
+
+bool SwitchOnline(bool online, const std::function<void()>& step) {
+  UIMinimap* minimap = OpenWidget<UIMinimap>();
+  if (minimap == nullptr || minimap->onlineToggle == nullptr || !minimap->onlineToggle->node()->activeInHierarchy())
+    return false;
+  if (minimap->onlineToggle->isOn() != online) minimap->onlineToggle->Click();
+  return StepUntil(step, [online] {
+    platform::RoomClient* client = RoomClientOfRun();
+    return client != nullptr && client->InRoom() == online;
+  }, 600);
+}
+
+std::optional<Game::Network::Server::PhotonHeroData> RoomHeroRecord(std::string& why) {
+  platform::RoomClient* client = RoomClientOfRun();
+  if (client == nullptr) {
+    why = "no room client";
+    return std::nullopt;
+  }
+  if (!client->InRoom()) {
+    why = "not in a room";
+    return std::nullopt;
+  }
+  const platform::RoomPlayer me = client->LocalPlayer();
+  const auto found = me.properties.find(RoomClientListener::HERO_DATA);
+  const std::string* text = found != me.properties.end() ? std::get_if<std::string>(&found->second) : nullptr;
+  if (text == nullptr) {
+    why = "no hero record";
+    return std::nullopt;
+  }
+  auto record = NetworkManager::DeserializeJsonStringForStruct<Game::Network::Server::PhotonHeroData>(*text);
+  if (!record) why = "an unreadable hero record";
+  return record;
 }
 
 }  // namespace demo

@@ -4,12 +4,14 @@
 // makes, and the steps one flow hands to another (the opening play's and the field road's).
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/battle_scene.h"
+#include "net/photon_hero_data.h"
 #include "platform/routine.h"
 #include "platform/scene_node.h"
 #include "ui/framework/bottom_window.h"
@@ -136,6 +138,13 @@ void CloseBottomWindowByButton(T& window, const std::function<void()>& step) {
   for (int i = 0; i < kBottomWindowFrames && UI::UIManager::Instance()->GetActiveWidget<T>() != nullptr; ++i) step();
   step();
 }
+
+// The minimap's online toggle tapped to the wanted state, and frames run until the hero is in the
+// map's room or out of it; false when the map shows no toggle.
+bool SwitchOnline(bool online, const std::function<void()>& step);
+// The player's hero record ("h_d") in the shared room; none, with why in `why` ("no room client",
+// "not in a room", "no hero record", "an unreadable hero record"), when it cannot be read.
+std::optional<Game::Network::Server::PhotonHeroData> RoomHeroRecord(std::string& why);
 
 // The opening play's parts that the item flows' files hold, in the order it runs them.
 // The growth windows' purse and the two swords they work on; the actions go through the windows

@@ -211,33 +211,12 @@ void PlayGold(HeroData& hero, StatusWindow& window, const std::function<void()>&
   }
 }
 
-platform::RoomClient* RoomClient() {
-  RoomClientListener* listener = NetworkManager::HasInstance() ? NetworkManager::Instance()->RoomListener() : nullptr;
-  return listener != nullptr ? listener->Client() : nullptr;
-}
-
-// The minimap's online toggle tapped to the wanted state, until the hero is in the map's room or out.
-bool SwitchOnline(bool online, const std::function<void()>& step) {
-  UIMinimap* minimap = OpenWidget<UIMinimap>();
-  if (minimap == nullptr || minimap->onlineToggle == nullptr || !minimap->onlineToggle->node()->activeInHierarchy())
-    return false;
-  if (minimap->onlineToggle->isOn() != online) minimap->onlineToggle->Click();
-  return StepUntil(step, [online] {
-    platform::RoomClient* client = RoomClient();
-    return client != nullptr && client->InRoom() == online;
-  }, 600);
-}
-
 // The title the shared room's hero record shows.
 std::string RoomTitle() {
-  platform::RoomClient* client = RoomClient();
-  if (client == nullptr || !client->InRoom()) return "no room";
-  const platform::RoomPlayer me = client->LocalPlayer();
-  const auto found = me.properties.find(RoomClientListener::HERO_DATA);
-  const std::string* text = found != me.properties.end() ? std::get_if<std::string>(&found->second) : nullptr;
-  if (text == nullptr) return "no hero record";
-  const auto record = NetworkManager::DeserializeJsonStringForStruct<Game::Network::Server::PhotonHeroData>(*text);
-  return record ? std::to_string(record->equipTitle) : "an unreadable hero record";
+  std::string why;
+  const auto record = RoomHeroRecord(why);
+  if (record) return std::to_string(record->equipTitle);
+  return why == "no room client" || why == "not in a room" ? "no room" : why;
 }
 
 // The row of the title, scrolled into view; none when the list does not hold it.

@@ -18,26 +18,8 @@ using ZELRA::GoldCave::GoldCaveDungeon;
 constexpr float kStep = bench_support::kModeStep;
 constexpr int kFloor1 = 50001;
 
-// The window manager under a root canvas with its seven widget roots, as the game's scenes make it.
-constexpr const char* kUIRoot = R"({
-  "name": "UIRoot",
-  "components": [
-    {"type": "Canvas"},
-    {"type": "UIManager", "rewardIconPrefab": "prefab/widget/reward_icon", "widgetRoots": [
-      {"name": "Floating", "type": 0, "root": "Floating"}, {"name": "BottomMain", "type": 1, "root": "BottomMain"},
-      {"name": "BottomButtons", "type": 2, "root": "BottomButtons"}, {"name": "TopWIndow", "type": 3, "root": "TopWIndow"},
-      {"name": "TopWidget", "type": 4, "root": "TopWidget"}, {"name": "Main", "type": 5, "root": "Main"},
-      {"name": "System", "type": 6, "root": "System"}
-    ]}
-  ],
-  "children": [
-    {"name": "Floating"}, {"name": "BottomMain"}, {"name": "BottomButtons"}, {"name": "TopWIndow"},
-    {"name": "TopWidget"}, {"name": "Main"}, {"name": "System"}
-  ]
-})";
-
 void BM_GoldCaveHudFrame(benchmark::State& state) {
-  bench_support::ModeBench mode(state, kUIRoot);
+  bench_support::ModeBench mode(state, bench_support::kGameUIRoot);
   if (!mode.ready) return;
   mode.hero->wealth.Add(GoodsType::GoldCave, 1);
   BattleScene::IsSleepMode = false;

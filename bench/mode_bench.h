@@ -31,6 +31,25 @@
 
 namespace bench_support {
 
+// The window manager under a root canvas with its seven widget roots, as the game's scenes make it.
+inline constexpr const char* kGameUIRoot = R"({
+  "name": "UIRoot",
+  "components": [
+    {"type": "Canvas"},
+    {"type": "UIManager", "rewardIconPrefab": "prefab/widget/reward_icon", "widgetRoots": [
+      {"name": "Floating", "type": 0, "root": "Floating"}, {"name": "BottomMain", "type": 1, "root": "BottomMain"},
+      {"name": "BottomButtons", "type": 2, "root": "BottomButtons"}, {"name": "TopWIndow", "type": 3, "root": "TopWIndow"},
+      {"name": "TopWidget", "type": 4, "root": "TopWidget"}, {"name": "Main", "type": 5, "root": "Main"},
+      {"name": "System", "type": 6, "root": "System"}
+    ]}
+  ],
+  "children": [
+    {"name": "Floating"}, {"name": "BottomMain"}, {"name": "BottomButtons"}, {"name": "TopWIndow"},
+    {"name": "TopWidget"}, {"name": "Main"}, {"name": "System"}
+  ]
+})";
+
+
 inline constexpr float kModeStep = 1.0f / 60.0f;
 // 2026-01-08 12:00 UTC: the sample player's day.
 inline constexpr int64_t kSampleNoon = 1767873600;

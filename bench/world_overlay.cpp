@@ -42,27 +42,9 @@ constexpr size_t kLabels = 40;
 
 using HitType = ProjectileHitData::HitResult::Type;
 
-// The window manager under a root canvas with its seven widget roots, as the game's scenes make it.
-constexpr const char* kUIRoot = R"({
-  "name": "UIRoot",
-  "components": [
-    {"type": "Canvas"},
-    {"type": "UIManager", "rewardIconPrefab": "prefab/widget/reward_icon", "widgetRoots": [
-      {"name": "Floating", "type": 0, "root": "Floating"}, {"name": "BottomMain", "type": 1, "root": "BottomMain"},
-      {"name": "BottomButtons", "type": 2, "root": "BottomButtons"}, {"name": "TopWIndow", "type": 3, "root": "TopWIndow"},
-      {"name": "TopWidget", "type": 4, "root": "TopWidget"}, {"name": "Main", "type": 5, "root": "Main"},
-      {"name": "System", "type": 6, "root": "System"}
-    ]}
-  ],
-  "children": [
-    {"name": "Floating"}, {"name": "BottomMain"}, {"name": "BottomButtons"}, {"name": "TopWIndow"},
-    {"name": "TopWidget"}, {"name": "Main"}, {"name": "System"}
-  ]
-})";
-
 struct Overlay {
   // The UI root goes first, so that the window manager the load finds is the one on its canvas.
-  explicit Overlay(benchmark::State& state) : mode(state, kUIRoot) {
+  explicit Overlay(benchmark::State& state) : mode(state, bench_support::kGameUIRoot) {
     if (!mode.ready) return;
     HeroData* hero = mode.hero;
 

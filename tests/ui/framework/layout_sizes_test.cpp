@@ -107,9 +107,7 @@ const std::map<std::string, std::string> kClosedWithoutData = {
 };
 
 TEST_P(LayoutSizesTest, EveryCataloguedWindowFitsItsTextsWithoutOverlaps) {
-  std::vector<WindowCase> cases = CasesPartOne();
-  std::vector<WindowCase> two = CasesPartTwo();
-  cases.insert(cases.end(), two.begin(), two.end());
+  const std::vector<WindowCase> cases = AllCases();
   platform::DrawList list;
   for (const WindowCase& window : cases) {
     SCOPED_TRACE(window.className);

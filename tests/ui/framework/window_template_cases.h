@@ -1,9 +1,10 @@
 #pragma once
 // The table of window cases that window_templates_test.cpp checks, and the fixture that opens each
-// case from its real template. The table is written in two units only to keep each unit's compile
-// small; the test reads the two parts in order, as one table.
+// case from its real template. The table is written in several units only to keep each unit's
+// compile small; the test reads the parts in order, as one table.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -109,5 +110,18 @@ WindowCase Window(std::string className, std::set<Part> optionalParts = {}) {
 // The two parts of the table, each in the order its lines stand.
 std::vector<WindowCase> CasesPartOne();
 std::vector<WindowCase> CasesPartTwo();
+std::vector<WindowCase> CasesPartThree();
+std::vector<WindowCase> CasesPartFour();
+std::vector<WindowCase> CasesPartFive();
+
+// Every part of the table, in order.
+inline std::vector<WindowCase> AllCases() {
+  std::vector<WindowCase> all;
+  for (std::vector<WindowCase> (*part)() : {CasesPartOne, CasesPartTwo, CasesPartThree, CasesPartFour, CasesPartFive}) {
+    std::vector<WindowCase> cases = part();
+    all.insert(all.end(), std::make_move_iterator(cases.begin()), std::make_move_iterator(cases.end()));
+  }
+  return all;
+}
 
 }  // namespace ui_test::window_templates

@@ -20,12 +20,7 @@ using namespace window_templates;
 
 // Every catalogued window and HUD piece. A new one adds its line to one part of the table.
 const std::vector<WindowCase>& Cases() {
-  static const std::vector<WindowCase> cases = [] {
-    std::vector<WindowCase> all = CasesPartOne();
-    std::vector<WindowCase> two = CasesPartTwo();
-    all.insert(all.end(), std::make_move_iterator(two.begin()), std::make_move_iterator(two.end()));
-    return all;
-  }();
+  static const std::vector<WindowCase> cases = AllCases();
   return cases;
 }
 

@@ -79,8 +79,8 @@ RoomPeer::RoomPeer(platform::RoomClient& client, platform::SceneNode* parent, st
                    int32_t level)
     : client_(client), userId_(std::move(userId)), name_(std::move(name)), level_(level) {
   userKey_ = PhotonUserKey::GetUserKey(userId_, name_);
-  node_ = parent != nullptr ? parent->CreateChild("room peer " + name_) : nullptr;
-  if (node_ != nullptr) {
+  if (parent != nullptr) node_ = parent->CreateChild("room peer " + name_);
+  if (node_) {
     auto* view = node_->AddComponent<platform::RoomView>();
     view->SetClient(&client_);
     own_ = node_->AddComponent<RoomPeerView>();
@@ -92,7 +92,7 @@ RoomPeer::RoomPeer(platform::RoomClient& client, platform::SceneNode* parent, st
 RoomPeer::~RoomPeer() {
   client_.RemoveCallbacks(this);
   ClearRemotes();
-  if (node_ != nullptr) platform::DestroyImmediate(node_);
+  if (platform::SceneNode* node = node_.Get()) platform::DestroyImmediate(node);
 }
 
 bool RoomPeer::Join(int32_t mapType, int32_t mapNo, uint8_t maxPlayers, const std::string& region) {
@@ -141,7 +141,7 @@ void RoomPeer::Leave() {
 }
 
 int32_t RoomPeer::ViewID() const {
-  const auto* view = node_ != nullptr ? node_->GetComponent<platform::RoomView>() : nullptr;
+  const auto* view = node_ ? node_->GetComponent<platform::RoomView>() : nullptr;
   return view != nullptr ? view->ViewID() : 0;
 }
 
@@ -149,7 +149,7 @@ int32_t RoomPeer::ActorNumber() const { return client_.ActorNumber(); }
 bool RoomPeer::InRoom() const { return client_.InRoom(); }
 
 void RoomPeer::Publish(int32_t viewID) {
-  if (auto* view = node_ != nullptr ? node_->GetComponent<platform::RoomView>() : nullptr) view->SetViewID(viewID);
+  if (auto* view = node_ ? node_->GetComponent<platform::RoomView>() : nullptr) view->SetViewID(viewID);
 }
 
 void RoomPeer::OnJoinedRoom() {
@@ -206,7 +206,7 @@ void RoomPeer::OnEvent(const platform::RoomEventData& event) {
   remote.viewID = spawn->viewID;
   remote.userKey = spawn->userKey;
   remote.position = spawn->position;
-  if (node_ == nullptr || remoteNodes_.contains(spawn->actorNumber)) return;
+  if (!node_ || remoteNodes_.contains(spawn->actorNumber)) return;
   platform::SceneNode* node = node_->CreateChild("remote " + std::to_string(spawn->actorNumber));
   auto* view = node->AddComponent<platform::RoomView>();
   view->SetClient(&client_);
@@ -220,7 +220,7 @@ void RoomPeer::OnEvent(const platform::RoomEventData& event) {
 void RoomPeer::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
   remotes_.erase(player.actorNumber);
   if (const auto found = remoteNodes_.find(player.actorNumber); found != remoteNodes_.end()) {
-    platform::DestroyImmediate(found->second);
+    if (platform::SceneNode* node = found->second.Get()) platform::DestroyImmediate(node);
     remoteNodes_.erase(found);
   }
 }
@@ -236,7 +236,8 @@ void RoomPeer::OnDisconnected(platform::RoomDisconnectCause) {
 }
 
 void RoomPeer::ClearRemotes() {
-  for (auto& [actor, node] : remoteNodes_) platform::DestroyImmediate(node);
+  for (auto& [actor, ref] : remoteNodes_)
+    if (platform::SceneNode* node = ref.Get()) platform::DestroyImmediate(node);
   remoteNodes_.clear();
   remotes_.clear();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/math_types.h"
+#include "platform/object.h"
 #include "platform/rooms/room_callbacks.h"
 
 namespace platform {
@@ -79,7 +80,8 @@ class RoomPeer : public platform::IRoomCallbacks {
   void ClearRemotes();
 
   platform::RoomClient& client_;
-  platform::SceneNode* node_ = nullptr;
+  // The scene the peer's nodes hang in may be torn down first (a map load): held by reference.
+  platform::ObjectRef<platform::SceneNode> node_;
   RoomPeerView* own_ = nullptr;
   std::string userId_;
   std::string name_;
@@ -87,7 +89,7 @@ class RoomPeer : public platform::IRoomCallbacks {
   int32_t level_ = 1;
   platform::Vector3 position_{};
   std::map<int32_t, Remote> remotes_;
-  std::map<int32_t, platform::SceneNode*> remoteNodes_;
+  std::map<int32_t, platform::ObjectRef<platform::SceneNode>> remoteNodes_;
   int refused_ = 0;
   std::vector<std::string> chatHeard_;
 };

@@ -117,6 +117,24 @@ TEST_F(RoomServerTest, TwoPlayersPlayTheSpawnHandshakeAndSeeEachOtherMove) {
   EXPECT_EQ(second.Refused(), 0);
 }
 
+// A map load tears the scene down under a peer that outlives it: the peer still hears the room and
+// goes without touching the freed nodes.
+TEST_F(RoomServerTest, APeerOutlivesTheSceneItsNodesHungIn) {
+  RoomPeer& first = AddPeer("first");
+  ASSERT_TRUE(Until([&] { return first.Join(1, 7, 8); }));
+  ASSERT_TRUE(Until([&] { return first.Spawned(); }));
+  platform::SceneNode* scene = engine->CreateNode("scene");
+  peers.push_back(std::make_unique<RoomPeer>(AddClient(), scene, "uid-second", "second", 3));
+  RoomPeer& second = *peers.back();
+  ASSERT_TRUE(Until([&] { return second.Join(1, 7, 8); }));
+  ASSERT_TRUE(Until([&] { return second.Spawned() && second.Remotes().contains(1); }));
+  platform::DestroyImmediate(scene);
+  EXPECT_EQ(second.ViewID(), 0);
+  first.Leave();
+  ASSERT_TRUE(Until([&] { return !second.Remotes().contains(1); }));
+  peers.pop_back();
+}
+
 TEST_F(RoomServerTest, TheServerNamesSendersRefusesBadPacketsAndDropsTheSilent) {
   RoomPeer& first = AddPeer("first");
   ASSERT_TRUE(Until([&] { return first.Join(1, 2, 8); }));

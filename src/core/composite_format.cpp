@@ -106,6 +106,29 @@ void FromExact(Decimal& d, double v) {
     return;
   }
   e += std::countr_zero(m);
+  m >>= std::countr_zero(m);
+  // Most values shown (cool-downs, rates) have few binary places: then m * 5^-e, a 128-bit integer,
+  // holds the expansion's digits, -e of them after the point, without the long fixed text.
+  if (e >= -27 && e <= 64) {
+    unsigned __int128 n = m;
+    if (e > 0) n <<= e;
+    for (int i = 0; i < -e; ++i) n *= 5;
+    char text[48];
+    char* end = text + sizeof text;
+    char* at = end;
+    constexpr uint64_t kChunk = 10'000'000'000'000'000'000ull;
+    while (n >= kChunk) {
+      uint64_t part = static_cast<uint64_t>(n % kChunk);
+      n /= kChunk;
+      for (int i = 0; i < 19; ++i, part /= 10) *--at = static_cast<char>('0' + part % 10);
+    }
+    for (uint64_t part = static_cast<uint64_t>(n); part != 0; part /= 10) *--at = static_cast<char>('0' + part % 10);
+    d.count = static_cast<int>(end - at);
+    std::copy(at, end, d.digits);
+    d.scale = d.count + std::min(e, 0);
+    Normalize(d);
+    return;
+  }
   int fractionDigits = e < 0 ? -e : 0;
   char buf[Decimal::kCapacity];
   auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, fractionDigits);

@@ -114,6 +114,20 @@ TEST(CompositeFormat, StandardFormatsRoundTheExactValue) {
   });
 }
 
+// The exact digits are worked out two ways, by the binary places a value has: both give every digit.
+TEST(CompositeFormat, ExactDigitsOnEitherSideOfTheShortExpansion) {
+  ExpectAll({
+      {std::ldexp(1.0, -27), "F30", "0.000000007450580596923828125000"},
+      {std::ldexp(1.0, -28), "F30", "0.000000003725290298461914062500"},
+      {std::ldexp(9007199254740991.0, -27), "F27", "67108863.999999992549419403076171875"},
+      {-std::ldexp(9007199254740991.0, -27), "F3", "-67108864.000"},
+      {std::ldexp(1.0, 64), "N0", "18,446,744,073,709,551,616"},
+      {std::ldexp(1.0, 65), "N0", "36,893,488,147,419,103,232"},
+      {2.675f, "0.00", "2.68"},
+      {0.125f, "0.00", "0.13"},
+  });
+}
+
 TEST(CompositeFormat, StandardFormatsOnIntegersStayExact) {
   ExpectAll({
       {5, "D2", "05"},

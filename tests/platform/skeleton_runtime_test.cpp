@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -481,6 +483,120 @@ TEST_F(SkeletonPoseTest, AnotherClipPutsWhatTheLastKeyedBackAndLeavesAimedBonesA
   EXPECT_FLOAT_EQ(body->y, 10.0f);
   EXPECT_FLOAT_EQ(body->scaleY, 1.0f);
   EXPECT_NEAR(arm->worldY(), 10.0f, 1e-4f);
+}
+
+// A skeleton that defers its pose holds, at every read through it, the pose of one that poses at each
+// advance, through clip changes, several advances between reads and aimed bones; its events still
+// fire at each advance.
+TEST_F(SkeletonPoseTest, ADeferredPoseReadsAsTheEagerOneAndItsEventsFireAtEachAdvance) {
+  auto twinNode = SceneNode::CreateTemplate("twin");
+  auto* deferred = twinNode->AddComponent<SkeletonInstance>();
+  deferred->skeletonDataAsset = &asset;
+  deferred->manualUpdate = true;
+  deferred->deferPose = true;
+  deferred->Initialize(false);
+  ASSERT_TRUE(deferred->valid());
+  std::vector<std::string> events;
+  deferred->state()->Event.push_back([&](TrackEntry*, const SkeletonEvent& e) { events.push_back(e.name); });
+  const auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const Skeleton& eager = *instance->skeleton();
+    const Skeleton& lazy = *deferred->skeleton();
+    for (size_t i = 0; i < eager.bones().size(); ++i) {
+      const Bone& a = eager.bones()[i];
+      const Bone& b = lazy.bones()[i];
+      EXPECT_EQ(std::bit_cast<uint32_t>(float(a.rotation)), std::bit_cast<uint32_t>(float(b.rotation))) << a.name();
+      EXPECT_EQ(std::bit_cast<uint32_t>(float(a.x)), std::bit_cast<uint32_t>(float(b.x))) << a.name();
+      EXPECT_EQ(std::bit_cast<uint32_t>(float(a.scaleX)), std::bit_cast<uint32_t>(float(b.scaleX))) << a.name();
+      EXPECT_EQ(std::bit_cast<uint32_t>(a.worldX()), std::bit_cast<uint32_t>(b.worldX())) << a.name();
+      EXPECT_EQ(std::bit_cast<uint32_t>(a.worldY()), std::bit_cast<uint32_t>(b.worldY())) << a.name();
+      EXPECT_EQ(std::bit_cast<uint32_t>(a.worldA()), std::bit_cast<uint32_t>(b.worldA())) << a.name();
+    }
+    for (size_t slot = 0; slot < 2; ++slot) EXPECT_EQ(eager.SlotColor(slot), lazy.SlotColor(slot));
+    EXPECT_EQ(instance->state()->appliedAnimation(), deferred->state()->appliedAnimation());
+  };
+  const auto both = [&](const std::function<void(SkeletonInstance&)>& step) {
+    step(*instance);
+    step(*deferred);
+  };
+  Bone* keptBody = deferred->skeleton()->FindBone("body");
+  both([](SkeletonInstance& s) { s.state()->SetAnimation(0, "sway", true); });
+  both([](SkeletonInstance& s) { s.Update(0.3f); });
+  // Nothing read it: a bone kept from before still shows the setup pose.
+  EXPECT_FLOAT_EQ(keptBody->rotation, 0.0f);
+  same("a loop part way");
+  both([](SkeletonInstance& s) { s.Update(0.2f); });
+  both([](SkeletonInstance& s) { s.Update(0.9f); });
+  same("two advances between reads");
+  // Aimed through the skeleton, then advanced: the aim stays on the bone no clip keys.
+  both([](SkeletonInstance& s) { s.skeleton()->FindBone("arm")->rotation = 25.0f; });
+  both([](SkeletonInstance& s) { s.Update(0.1f); });
+  same("an aimed arm");
+  // A clip change and another within the advances of one read: what each posed goes back in order.
+  both([](SkeletonInstance& s) { s.state()->SetAnimation(0, "fade", false); });
+  both([](SkeletonInstance& s) { s.Update(0.5f); });
+  both([](SkeletonInstance& s) { s.state()->SetAnimation(0, "sway", false); });
+  both([](SkeletonInstance& s) { s.Update(0.4f); });
+  same("fade then sway between reads");
+  both([](SkeletonInstance& s) { s.state()->SetAnimation(0, "fade", false); });
+  both([](SkeletonInstance& s) { s.Update(0.9f); });
+  EXPECT_EQ(events, std::vector<std::string>{"gone"});
+  both([](SkeletonInstance& s) { s.state()->ClearTracks(); });
+  both([](SkeletonInstance& s) { s.Update(0.1f); });
+  same("no clip");
+  // The bone positions in the world read the waiting pose too.
+  both([](SkeletonInstance& s) { s.state()->SetAnimation(0, "sway", true); });
+  both([](SkeletonInstance& s) { s.Update(0.45f); });
+  const Vector3 eagerArm = instance->BoneWorldPosition(*arm);
+  const Vector3 lazyArm = deferred->BoneWorldPosition(*deferred->skeleton()->FindBone("arm"));
+  EXPECT_EQ(eagerArm, lazyArm);
+}
+
+// A follower placed once is placed again whenever its bone, the skeleton's node, its own node or the
+// bone it follows changes, and lands where a fresh follow of the bone puts it.
+TEST_F(SkeletonPoseTest, AFollowerFollowsEveryChangeOfWhatPlacesIt) {
+  SceneNode* mount = node->CreateChild("mount");
+  SceneNode* held = mount->CreateChild("held");
+  auto* follower = held->AddComponent<BoneFollower>();
+  follower->skeletonInstance = instance;
+  ASSERT_TRUE(follower->SetBone("arm"));
+  instance->state()->SetAnimation(0, "sway", true);
+  instance->Update(0.3f);
+  ASSERT_TRUE(follower->Follow());
+  const auto expected = [&] {
+    const Bone* bone = instance->skeleton()->FindBone(follower->boneName);
+    return instance->BoneWorldPosition(*bone);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}},
+      {"the clip moved the bone", [&] { instance->Update(0.2f); }},
+      {"the skeleton's node moved", [&] { node->SetLocalPosition({40.0f, -7.0f, 0.0f}); }},
+      {"the skeleton's node turned", [&] { node->SetLocalEulerAngles({0.0f, 180.0f, 0.0f}); }},
+      {"the follower's parent moved", [&] { mount->SetLocalPosition({3.0f, 9.0f, 0.0f}); }},
+      {"the follower was moved away", [&] { held->SetPosition({500.0f, 500.0f, 0.0f}); }},
+      {"another bone", [&] { follower->boneName = "body"; }},
+      {"the skeleton was built again", [&] {
+         instance->Initialize(true);
+         instance->state()->SetAnimation(0, "sway", true);
+         instance->Update(0.6f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    ASSERT_TRUE(follower->Follow());
+    const Vector3 at = expected();
+    EXPECT_NEAR(held->position().x, at.x, 1e-3f);
+    EXPECT_NEAR(held->position().y, at.y, 1e-3f);
+    const float turn = instance->skeleton()->FindBone(follower->boneName)->worldRotation();
+    const Quaternion want = node->rotation() * Quaternion::Euler(0.0f, 0.0f, turn);
+    const Quaternion got = held->rotation();
+    EXPECT_NEAR(std::fabs(got.x * want.x + got.y * want.y + got.z * want.z + got.w * want.w), 1.0f, 1e-4f);
+  }
 }
 
 }  // namespace

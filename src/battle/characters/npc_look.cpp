@@ -31,8 +31,11 @@ void NPCLook::Initialize(Character* newOwner) {
   if (bodyCollider == nullptr)
     if (platform::SceneNode* body = node()->Find("bodyCont")) bodyCollider = body->GetComponent<platform::CircleCollider2D>();
   if (skeletonAnimation == nullptr) skeletonAnimation = node()->GetComponentInChildren<platform::SkeletonInstance>(true);
-  // The look drives its skeleton.
-  if (skeletonAnimation != nullptr) skeletonAnimation->manualUpdate = true;
+  // The look drives its skeleton, and reads its bones only through it.
+  if (skeletonAnimation != nullptr) {
+    skeletonAnimation->manualUpdate = true;
+    skeletonAnimation->deferPose = true;
+  }
 }
 
 void NPCLook::SetTintColor(platform::Color color) { SpineExtension::SetColor(skeletonAnimation, color); }

@@ -32,6 +32,8 @@ void MapSpineAnimatorForChild::AutoLink(platform::SkeletonInstance* skeleton) {
 void MapSpineAnimatorForChild::PlayStart(float parentFrame) {
   if (isFinish || skeletonAnimation == nullptr) return;
   skeletonAnimation->manualUpdate = true;
+  // A decoration's bones are read by nothing but the drawing.
+  skeletonAnimation->deferPose = true;
   if (isFollowFrame) {
     SpineExtension::PlayAnimation(skeletonAnimation, animationName, true);
     SpineExtension::UpdateAnimationFrame(skeletonAnimation, parentFrame);

@@ -220,6 +220,13 @@ void AnimationState::Pose(Skeleton& skeleton) {
   posedClip_ = appliedClip_;
 }
 
+void AnimationState::PoseRecorded(Skeleton& skeleton, bool recorded) {
+  if (posedClip_ != nullptr && (!recorded || appliedClip_ != posedClip_)) ResetPosed(skeleton);
+  if (!recorded || appliedClip_ == nullptr || !appliedClip_->poses) return;
+  skeleton.ApplyAnimation(*appliedClip_, appliedTime());
+  posedClip_ = appliedClip_;
+}
+
 void AnimationState::ResetPosed(Skeleton& skeleton) {
   skeleton.ResetAnimated(*posedClip_);
   posedClip_ = nullptr;

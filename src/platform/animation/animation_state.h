@@ -84,6 +84,20 @@ class alignas(64) AnimationState {
     return true;
   }
 
+  // Apply in two halves, for a skeleton posed only when its bones are read: Record keeps the clip
+  // and time the current entry plays now (false without a current entry, keeping the last record),
+  // and PoseRecorded poses the skeleton from that record as Apply would have then.
+  bool Record() {
+    if (!current_) return false;
+    appliedClip_ = current_->animation_;
+    appliedLoop_ = current_->loop_;
+    appliedTrackTime_ = current_->trackTime_;
+    return true;
+  }
+  void PoseRecorded(Skeleton& skeleton, bool recorded);
+  // The clip of the last record (nullptr for the empty clip or none yet).
+  const SkeletonAnimation* appliedClip() const { return appliedClip_; }
+
   // Applied clip name and time of the last Apply (for tests and a renderer).
   const std::string& appliedAnimation() const;
   float appliedTime() const;

@@ -1,5 +1,7 @@
 #include "platform/animation/skeleton_instance.h"
 
+#include <bit>
+
 #include "platform/scene_node.h"
 #include "platform/time.h"
 
@@ -9,6 +11,7 @@ SkeletonInstance::SkeletonInstance(const SkeletonInstance& other)
     : Component(other),
       timeScale(other.timeScale),
       manualUpdate(other.manualUpdate),
+      deferPose(other.deferPose),
       skeletonDataAsset(other.skeletonDataAsset),
       initialSkinName(other.initialSkinName),
       skeletonDataAddress(other.skeletonDataAddress),
@@ -24,6 +27,7 @@ void SkeletonInstance::Initialize(bool overwrite) {
   skeleton_.emplace(*data);
   state_.emplace(data);
   built_ = true;
+  ++buildCount_;
   if (!initialSkinName.empty()) {
     skeleton_->SetSkin(data->FindSkin(initialSkinName));
     skeleton_->SetSlotsToSetupPose();
@@ -39,6 +43,7 @@ void SkeletonInstance::ClearState() {
   skeleton_.reset();
   builtFrom_ = nullptr;
   meshDirty_ = false;
+  posePending_ = false;
 }
 
 void SkeletonInstance::Update(float delta) {
@@ -46,9 +51,29 @@ void SkeletonInstance::Update(float delta) {
   state_->Update(delta * timeScale);
   // A callback may have cleared the skeleton.
   if (!built_) return;
-  state_->Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform();
   meshDirty_ = true;
+  if (!deferPose) {
+    if (posePending_) PosePending();
+    state_->Apply(*skeleton_);
+    skeleton_->UpdateWorldTransform();
+    return;
+  }
+  // Another clip than the waiting record's: that one is posed first, so that the clip it posed goes
+  // back to the setup pose in the same order as when each advance posed.
+  const TrackEntry* current = state_->GetCurrent(0);
+  if (posePending_ &&
+      (pendingRecorded_ != (current != nullptr) || (current != nullptr && current->animation() != state_->appliedClip())))
+    PosePending();
+  pendingRecorded_ = state_->Record();
+  posePending_ = true;
+}
+
+void SkeletonInstance::PosePending() const {
+  posePending_ = false;
+  if (!built_) return;
+  auto& self = const_cast<SkeletonInstance&>(*this);
+  self.state_->PoseRecorded(*self.skeleton_, pendingRecorded_);
+  self.skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonInstance::Awake() {
@@ -67,6 +92,7 @@ bool SkeletonInstance::LateUpdateMesh() {
 }
 
 Vector3 SkeletonInstance::BoneWorldPosition(const Bone& bone) const {
+  if (posePending_) PosePending();
   const Vector3 local(bone.worldX(), bone.worldY(), 0.0f);
   return node() != nullptr ? node()->TransformPoint(local) : local;
 }
@@ -89,9 +115,33 @@ Bone* BoneFollower::bone() const {
   return skeletonInstance->skeleton()->FindBone(boneName);
 }
 
+namespace {
+uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
+}  // namespace
+
 bool BoneFollower::Follow() {
-  const Bone* target = bone();
+  Skeleton* pose = skeletonInstance != nullptr && !boneName.empty() ? skeletonInstance->skeleton() : nullptr;
+  if (pose == nullptr) return false;
+  // A build keeps its bones, so the one of this name stays the one found.
+  if (foundIn_ != skeletonInstance || foundBuild_ != skeletonInstance->buildCount() || foundName_ != boneName) {
+    foundIn_ = skeletonInstance;
+    foundBuild_ = skeletonInstance->buildCount();
+    foundName_ = boneName;
+    found_ = pose->FindBone(boneName);
+    placed_ = false;
+  }
+  const Bone* target = found_;
   if (target == nullptr || node() == nullptr) return false;
+  const SceneNode* skeletonNode = skeletonInstance->node();
+  const uint64_t skeletonNodeVersion = skeletonNode != nullptr ? skeletonNode->TransformVersion() : 0;
+  const uint32_t x = Bits(target->worldX()), y = Bits(target->worldY());
+  const uint32_t a = Bits(target->worldA()), c = Bits(target->worldC());
+  // Placing the node from the same values again would give it the same place: most bones hold
+  // still from step to step, and a nested follower is followed once more by the one below it.
+  if (placed_ && placedBone_ == target && placedRotation_ == followBoneRotation &&
+      skeletonNodeVersion_ == skeletonNodeVersion && nodeVersion_ == node()->TransformVersion() && boneX_ == x &&
+      boneY_ == y && boneA_ == a && boneC_ == c)
+    return true;
   node()->SetPosition(skeletonInstance->BoneWorldPosition(*target));
   if (followBoneRotation) {
     // The bone's turn in the skeleton's plane, then the skeleton node's own turn: a skeleton turned
@@ -99,6 +149,13 @@ bool BoneFollower::Follow() {
     const Quaternion bone = Quaternion::Euler(0.0f, 0.0f, target->worldRotation());
     node()->SetRotation(skeletonInstance->node() != nullptr ? skeletonInstance->node()->rotation() * bone : bone);
   }
+  placed_ = true;
+  placedBone_ = target;
+  placedRotation_ = followBoneRotation;
+  boneX_ = x, boneY_ = y, boneA_ = a, boneC_ = c;
+  // Read after the placing: the versions of this node and of the skeleton's change with any later move.
+  skeletonNodeVersion_ = skeletonNode != nullptr ? skeletonNode->TransformVersion() : 0;
+  nodeVersion_ = node()->TransformVersion();
   return true;
 }
 

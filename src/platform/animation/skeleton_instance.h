@@ -2,6 +2,7 @@
 // A skeleton shown in the world: its data asset, its pose and its animation state, a time scale and
 // a colour. It is advanced by hand (Update) or, unless manual, by the engine's frame time; a late
 // mesh rebuild follows an advance (nothing is drawn headless, the rebuilds are counted).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,11 @@ class SkeletonInstance : public Component {
   float timeScale = 1.0f;
   // Advanced only by Update(delta) when set; otherwise also by each frame's time.
   bool manualUpdate = false;
+  // For an owner that reads the bones only through this object (skeleton(), the bone positions) and
+  // writes none through a kept bone: an advance then keeps the clip and time it reached, and the
+  // bones are posed at the first read after it. A skeleton nobody reads is not posed at all; the
+  // events still fire at each advance.
+  bool deferPose = false;
 
  private:
   // Beside the settings each step reads. The pose and the state live in this object (not apart on
@@ -33,6 +39,9 @@ class SkeletonInstance : public Component {
   // without a read of the optionals' flags, which lie past their values.
   bool built_ = false;
   bool meshDirty_ = false;
+  // An advance whose pose waits for a read, and whether it recorded a current entry.
+  mutable bool posePending_ = false;
+  bool pendingRecorded_ = false;
   int meshRebuildCount_ = 0;
   std::optional<AnimationState> state_;
   std::optional<Skeleton> skeleton_;
@@ -59,7 +68,12 @@ class SkeletonInstance : public Component {
   }
 
   // Held by value; handed out as the owner's pose and state, which callers may change.
-  Skeleton* skeleton() const { return built_ ? const_cast<Skeleton*>(&*skeleton_) : nullptr; }
+  Skeleton* skeleton() const {
+    if (posePending_) PosePending();
+    return built_ ? const_cast<Skeleton*>(&*skeleton_) : nullptr;
+  }
+  // Counts the builds of the pose, so that a kept bone can tell it still belongs to this one.
+  int buildCount() const { return buildCount_; }
   AnimationState* state() const { return built_ ? const_cast<AnimationState*>(&*state_) : nullptr; }
 
   // Advances the state by delta × timeScale, applies it and updates the bones.
@@ -88,7 +102,10 @@ class SkeletonInstance : public Component {
   void LateUpdate() override { LateUpdateMesh(); }
 
  private:
+  // Poses the skeleton from the advance that waits (deferPose).
+  void PosePending() const;
   const SkeletonDataAsset* builtFrom_ = nullptr;
+  int buildCount_ = 0;
 };
 
 // Moves its node onto a bone of a skeleton each late update (and on Follow()).
@@ -105,6 +122,21 @@ class BoneFollower : public Component {
   bool Follow();
   // A follower below another one is placed after it, whatever order the late updates run in.
   void LateUpdate() override;
+
+ private:
+  // The bone found for boneName in a build of the skeleton, so each follow skips the search.
+  const SkeletonInstance* foundIn_ = nullptr;
+  int foundBuild_ = -1;
+  std::string foundName_;
+  Bone* found_ = nullptr;
+  // What the last follow placed the node from. The same bone values under the same skeleton node,
+  // with nothing moved the node since, would place it the same again, so that follow is skipped.
+  bool placed_ = false;
+  bool placedRotation_ = false;
+  const Bone* placedBone_ = nullptr;
+  uint64_t skeletonNodeVersion_ = 0;
+  uint64_t nodeVersion_ = 0;
+  uint32_t boneX_ = 0, boneY_ = 0, boneA_ = 0, boneC_ = 0;
 };
 
 }  // namespace platform

@@ -87,6 +87,12 @@ float EaseValue(Ease ease, float t) {
       const float u = t - 1.0f;
       return 1.0f + c3 * u * u * u + c1 * u * u;
     }
+    case Ease::OutElastic: {
+      // A decaying sine about 1, three rings over the run.
+      if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
+      constexpr float c4 = 2.0f * kPi / 3.0f;
+      return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * c4) + 1.0f;
+    }
   }
   return t;
 }

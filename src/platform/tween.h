@@ -19,9 +19,10 @@
 
 namespace platform {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, OutBack, OutElastic };
 
-// The eased fraction of t in 0..1 (OutBack overshoots past 1 on the way).
+// The eased fraction of t in 0..1 (OutBack overshoots past 1 on the way; OutElastic overshoots and
+// rings about 1 before it settles).
 float EaseValue(Ease ease, float t);
 
 inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/game_services_fixture.h"
 #include "platform/log.h"
@@ -116,6 +118,26 @@ TEST_F(AuthenticationTest, GoogleSignInFindsTheLinkedPlayerAndLinkingRefusesAnot
   EXPECT_EQ(second.error().kind, ServiceErrorKind::Other);
   auth->SignOut(true);
   EXPECT_EQ(Await(auth->SignInWithGoogleAsync(GoogleToken("g-1"))).result(), guest);
+}
+
+TEST_F(AuthenticationTest, TheLinkedIdentitiesFollowTheSignInAndTheLinks) {
+  using Providers = std::vector<std::string>;
+  const std::string guest = SignedInGuest();
+  EXPECT_EQ(auth->linkedIdentities(), Providers{}) << "an anonymous player";
+  ASSERT_TRUE(Await(auth->LinkWithGoogleAsync(GoogleToken("g-1"))).succeeded());
+  EXPECT_EQ(auth->linkedIdentities(), Providers{EmbeddedAuthenticationService::kGoogleProviderId});
+  // A refused link adds nothing.
+  auth->SignOut(true);
+  ASSERT_TRUE(Await(auth->SignInAnonymouslyAsync()).succeeded());
+  EXPECT_EQ(auth->linkedIdentities(), Providers{});
+  EXPECT_TRUE(Await(auth->LinkWithGoogleAsync(GoogleToken("g-1"))).failed());
+  EXPECT_EQ(auth->linkedIdentities(), Providers{});
+  // Signed in again as the linked player, from the store; none once signed out.
+  auth->SignOut(true);
+  ASSERT_EQ(Await(auth->SignInWithGoogleAsync(GoogleToken("g-1"))).result(), guest);
+  EXPECT_EQ(auth->linkedIdentities(), Providers{"google"});
+  auth->SignOut(false);
+  EXPECT_EQ(auth->linkedIdentities(), Providers{});
 }
 
 TEST_F(AuthenticationTest, OnlyTokensTheStandInSignedAreAccepted) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/services/system_clipboard.h"
 
 namespace platform {
 namespace {
@@ -11,6 +12,7 @@ struct State {
   std::string version = Application::kDefaultVersion;
   std::string identifier = Application::kDefaultIdentifier;
   std::vector<std::string> openedUrls;
+  std::string clipboard;
   CallbackList<bool> onPause;
   CallbackList<> onQuit;
   bool paused = false;
@@ -37,6 +39,17 @@ void Application::OpenURL(const std::string& url) {
 
 const std::vector<std::string>& Application::openedUrls() { return Current().openedUrls; }
 void Application::ClearOpenedUrls() { Current().openedUrls.clear(); }
+
+void Application::SetClipboardText(const std::string& text) {
+  Current().clipboard = text;
+  SystemClipboard::Set(text);
+}
+
+std::string Application::clipboardText() {
+  std::string text;
+  if (SystemClipboard::Get(text)) return text;
+  return Current().clipboard;
+}
 
 CallbackList<bool>& Application::onPause() { return Current().onPause; }
 CallbackList<>& Application::onQuit() { return Current().onQuit; }

@@ -28,6 +28,10 @@ class Application {
   static const std::vector<std::string>& openedUrls();
   static void ClearOpenedUrls();
 
+  // The device's clipboard: the system's where the window runs, else a text kept here.
+  static void SetClipboardText(const std::string& text);
+  static std::string clipboardText();
+
   // Raised with true when the device sends the app to the background, false when it comes back.
   static CallbackList<bool>& onPause();
   // Raised once when the app quits, before hasQuit() turns true.

@@ -1,5 +1,6 @@
 #include "platform/services/authentication_service.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/crypto.h"
@@ -13,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kGoogleProvider = "google";
+constexpr const char* kGoogleProvider = AuthenticationService::kGoogleProviderId;
 
 // The store keeps only digests of session tokens, so the file alone signs no one in elsewhere.
 std::string TokenDigest(std::string_view token) {
@@ -28,6 +29,7 @@ struct EmbeddedAuthenticationService::Session {
   mutable std::mutex mutex;
   bool cachedSession = false;
   std::optional<std::string> playerId;
+  std::vector<std::string> providers;
 };
 
 // Worker side only.
@@ -75,6 +77,14 @@ struct EmbeddedAuthenticationService::Store {
     statement.Bind(1, provider).Bind(2, subject);
     if (!statement.Step()) return std::nullopt;
     return statement.ColumnText(0);
+  }
+
+  std::vector<std::string> ProvidersOf(std::string_view player) {
+    auto statement = Db().Prepare("SELECT provider FROM identity_links WHERE player_id = ? ORDER BY provider");
+    statement.Bind(1, player);
+    std::vector<std::string> providers;
+    while (statement.Step()) providers.push_back(statement.ColumnText(0));
+    return providers;
   }
 
   std::string NewPlayer() {
@@ -141,18 +151,21 @@ IdentityClaims VerifiedClaimsOf(const std::string& idToken) {
 
 }  // namespace
 
-std::function<void(const std::string&)> EmbeddedAuthenticationService::SignedInApplier() const {
-  return [session = session_](const std::string& player) {
+std::function<void(const std::string&)> EmbeddedAuthenticationService::SignedInApplier(
+    std::shared_ptr<std::vector<std::string>> providers) const {
+  return [session = session_, providers](const std::string& player) {
     std::lock_guard lock(session->mutex);
     session->playerId = player;
+    session->providers = *providers;
     session->cachedSession = true;
   };
 }
 
 ServiceTask<std::string> EmbeddedAuthenticationService::SignInAnonymouslyAsync() {
   Store* store = store_.get();
+  auto providers = std::make_shared<std::vector<std::string>>();
   return worker_->Run<std::string>(
-      [store] {
+      [store, providers] {
         std::string player;
         bool stale = false;
         store->Db().Transaction([&] {
@@ -170,15 +183,17 @@ ServiceTask<std::string> EmbeddedAuthenticationService::SignInAnonymouslyAsync()
           store->StartSession(player);
         });
         if (stale) throw ServiceException(ServiceErrorKind::Authentication, "The cached session is no longer valid.");
+        *providers = store->ProvidersOf(player);
         return player;
       },
-      SignedInApplier());
+      SignedInApplier(providers));
 }
 
 ServiceTask<std::string> EmbeddedAuthenticationService::SignInWithGoogleAsync(const std::string& idToken) {
   Store* store = store_.get();
+  auto providers = std::make_shared<std::vector<std::string>>();
   return worker_->Run<std::string>(
-      [store, idToken] {
+      [store, idToken, providers] {
         store->Db();  // not initialised comes before a refused token
         const IdentityClaims claims = VerifiedClaimsOf(idToken);
         std::string player;
@@ -191,9 +206,10 @@ ServiceTask<std::string> EmbeddedAuthenticationService::SignInWithGoogleAsync(co
           }
           store->StartSession(player);
         });
+        *providers = store->ProvidersOf(player);
         return player;
       },
-      SignedInApplier());
+      SignedInApplier(providers));
 }
 
 ServiceTask<NoResult> EmbeddedAuthenticationService::LinkWithGoogleAsync(const std::string& idToken) {
@@ -220,6 +236,12 @@ ServiceTask<NoResult> EmbeddedAuthenticationService::LinkWithGoogleAsync(const s
       store->Link(kGoogleProvider, claims.subject, *player);
     });
     return NoResult{};
+  },
+  [session = session_, player](const NoResult&) {
+    std::lock_guard lock(session->mutex);
+    if (session->playerId != player) return;  // signed out or switched meanwhile
+    auto& providers = session->providers;
+    if (std::find(providers.begin(), providers.end(), kGoogleProvider) == providers.end()) providers.push_back(kGoogleProvider);
   });
 }
 
@@ -239,10 +261,16 @@ bool EmbeddedAuthenticationService::sessionTokenExists() const {
   return session_->cachedSession;
 }
 
+std::vector<std::string> EmbeddedAuthenticationService::linkedIdentities() const {
+  std::lock_guard lock(session_->mutex);
+  return session_->playerId ? session_->providers : std::vector<std::string>{};
+}
+
 void EmbeddedAuthenticationService::SignOut(bool clearCredentials) {
   {
     std::lock_guard lock(session_->mutex);
     session_->playerId.reset();
+    session_->providers.clear();
     if (clearCredentials) session_->cachedSession = false;
   }
   if (!clearCredentials) return;

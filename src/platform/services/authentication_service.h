@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/service_task.h"
 #include "platform/services/service_worker.h"
@@ -15,6 +16,9 @@ namespace platform {
 
 class AuthenticationService {
  public:
+  // The provider id reported for Google identities.
+  static constexpr const char* kGoogleProviderId = "google";
+
   virtual ~AuthenticationService() = default;
 
   // Must end first; every other task fails with NotInitialized before it has.
@@ -34,6 +38,9 @@ class AuthenticationService {
   virtual std::string playerId() const = 0;
   // This device keeps a session that an anonymous sign-in will resume.
   virtual bool sessionTokenExists() const = 0;
+  // The provider ids of the identities linked with the signed-in player, as of its sign-in and
+  // its links since; empty for an anonymous player or when signed out.
+  virtual std::vector<std::string> linkedIdentities() const = 0;
   // Signed out at once; clearing the credentials also forgets this device's session, so the next
   // anonymous sign-in makes a new player.
   virtual void SignOut(bool clearCredentials) = 0;
@@ -56,6 +63,7 @@ class EmbeddedAuthenticationService : public AuthenticationService {
   bool isSignedIn() const override;
   std::string playerId() const override;
   bool sessionTokenExists() const override;
+  std::vector<std::string> linkedIdentities() const override;
   void SignOut(bool clearCredentials) override;
 
   // Tests: the hooks on the next operation (FailNext, CancelNext, HoldNext, Release).
@@ -64,8 +72,8 @@ class EmbeddedAuthenticationService : public AuthenticationService {
  private:
   struct Session;
   struct Store;
-  // Marks the player signed in, with this device's session cached.
-  std::function<void(const std::string&)> SignedInApplier() const;
+  // Marks the player signed in with those identities, with this device's session cached.
+  std::function<void(const std::string&)> SignedInApplier(std::shared_ptr<std::vector<std::string>> providers) const;
   std::shared_ptr<Session> session_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<ServiceWorker> worker_;

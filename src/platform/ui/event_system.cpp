@@ -266,6 +266,7 @@ void EventSystem::Process(const Touch& change) {
   const int id = p.id;
   p.delta = change.position - p.position;
   p.position = change.position;
+  lastPointerPosition_ = change.position;
   std::vector<RaycastResult> hits;
   RaycastAll(change.position, hits);
   SceneNode* hit = hits.empty() ? nullptr : hits.front().node;

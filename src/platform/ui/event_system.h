@@ -72,6 +72,8 @@ class EventSystem : public Component {
   bool IsPointerOverUI(Vector2 position) const;
   // Whether the pointer (finger id, or kMousePointerId) is down or last seen over UI.
   bool IsPointerOverGameObject(int pointerId) const;
+  // Where the last pointer change of any pointer was (the origin before the first).
+  Vector2 lastPointerPosition() const { return lastPointerPosition_; }
 
  protected:
   void OnEnable() override;
@@ -106,6 +108,7 @@ class EventSystem : public Component {
   std::vector<Touch> frameTouches_;
   std::vector<Pointer> pointers_;
   int64_t sampledFrame_ = -1;
+  Vector2 lastPointerPosition_;
 };
 
 template <class H>

@@ -7,7 +7,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/component_types.h"
+#include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
@@ -123,6 +125,26 @@ void RegisterUIComponentTypes() {
   ComponentTypes::Register<Button>("Button", [](Button& button, const AssetJson& p) {
     bool flag = true;
     if (ReadProperty(p, "interactable", flag)) button.SetInteractable(flag);
+  });
+  ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& grid, const AssetJson& p) {
+    ReadProperty(p, "cellSize", grid.cellSize);
+    ReadProperty(p, "spacing", grid.spacing);
+    ReadProperty(p, "paddingLeft", grid.paddingLeft);
+    ReadProperty(p, "paddingTop", grid.paddingTop);
+    std::string constraint;
+    if (ReadProperty(p, "constraint", constraint)) {
+      if (constraint == "FixedColumnCount") grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+      else if (constraint == "Flexible") grid.constraint = GridLayoutGroup::Constraint::Flexible;
+      else throw AssetFormatError("constraint: unknown grid constraint \"" + constraint + "\"");
+    }
+    ReadProperty(p, "constraintCount", grid.constraintCount);
+  });
+  ComponentTypes::Register<InputField>("InputField", [](InputField& field, const AssetJson& p) {
+    ReadProperty(p, "textPath", field.textPath);
+    std::string text;
+    if (ReadProperty(p, "text", text)) field.SetText(text);
+    bool flag = true;
+    if (ReadProperty(p, "interactable", flag)) field.SetInteractable(flag);
   });
   ComponentTypes::Register<Toggle>("Toggle", [](Toggle& toggle, const AssetJson& p) {
     bool flag = false;

@@ -20,6 +20,8 @@ using json = nlohmann::ordered_json;
 constexpr int kSuccessCode = 200;
 constexpr int kMissingDataCode = 1000;
 constexpr int kNotRegisteredCode = 1101;
+// The Dragon reward answer for a period already claimed or never won.
+constexpr int kPastRewardSCode = 1501;
 
 // Tokens are kept as their SHA-256, never in clear.
 std::string TokenHash(const std::string& token) {
@@ -38,7 +40,11 @@ constexpr const char* kTables =
     " row_json TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL, mid TEXT NOT NULL,"
     " mail_json TEXT NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS details (user_id TEXT PRIMARY KEY, detail_json TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS mail_sent (uuid TEXT NOT NULL, mid TEXT NOT NULL, PRIMARY KEY (uuid, mid));"
+    "CREATE TABLE IF NOT EXISTS details (user_id TEXT PRIMARY KEY, detail_json TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS dragon_tiers (id INTEGER PRIMARY KEY AUTOINCREMENT, tier_json TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS rank_rewards (user_id TEXT NOT NULL, part INTEGER NOT NULL, scode INTEGER NOT NULL,"
+    " reward_json TEXT NOT NULL, claimed INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_id, part));";
 
 // Whether arrays and objects nest deeper than limit anywhere in a JSON text. A plain scan, not a
 // parse: the text is outside input, and a recursive walk of it could exhaust the stack.
@@ -206,9 +212,45 @@ struct GameServer::Impl : RecordingServer<Received> {
       if (caller && statement.ColumnText(0) == caller->uuid) self = row;
       top.push_back(std::move(row));
     }
-    json data = {{"top", top}, {"dgrwinfo", json::array()}, {"scode", 0}};
+    // A signed-in player without a row is told so by a row of rank 0.
+    if (self.is_null() && caller)
+      self = {{"userId", caller->uuid}, {"rank", 0}, {"nickName", caller->nickName}, {"score", "0"}};
+    json tiers = json::array();
+    if (type == "dragonrw") {
+      auto stored = db->Prepare("SELECT tier_json FROM dragon_tiers ORDER BY id");
+      while (stored.Step()) tiers.push_back(json::parse(stored.ColumnText(0)));
+      // The period's reward, once claimed, shows as received.
+      if (caller && !self.is_null() && ClaimedReward(caller->uuid, self.value("part", 0))) self["receipt"] = 1;
+    }
+    json data = {{"top", top}, {"dgrwinfo", tiers}, {"scode", 0}};
     if (!self.is_null()) data["self"] = self;
     return data;
+  }
+
+  bool ClaimedReward(const std::string& uuid, int64_t part) const {
+    auto statement = db->Prepare("SELECT claimed FROM rank_rewards WHERE user_id = ?1 AND part = ?2");
+    statement.Bind(1, uuid).Bind(2, part);
+    return statement.Step() && statement.ColumnInt(0) != 0;
+  }
+
+  // A claim of a period's Dragon reward: the answer set for that player and period. A reward
+  // answered with scode 0 is kept as claimed, and a second claim of it is told 1501.
+  json RankReward(const json& body) {
+    const std::optional<Account> caller = Caller(body);
+    const int64_t part = WholeNumber(body, "part");
+    json answer = {{"reward", json::array()}, {"scode", kPastRewardSCode}};
+    if (!caller) return answer;
+    auto statement = db->Prepare("SELECT scode, reward_json, claimed FROM rank_rewards WHERE user_id = ?1 AND part = ?2");
+    statement.Bind(1, caller->uuid).Bind(2, part);
+    if (!statement.Step() || statement.ColumnInt(2) != 0) return answer;
+    const int64_t scode = statement.ColumnInt(0);
+    answer = {{"reward", json::parse(statement.ColumnText(1))}, {"scode", scode}};
+    if (scode == 0) {
+      auto claim = db->Prepare("UPDATE rank_rewards SET claimed = 1 WHERE user_id = ?1 AND part = ?2");
+      claim.Bind(1, caller->uuid).Bind(2, part);
+      claim.Step();
+    }
+    return answer;
   }
 
   // A player's stored detail (look, gear, "rankStat" in the saved six-value order) when one was set,
@@ -269,7 +311,7 @@ struct GameServer::Impl : RecordingServer<Received> {
       return Reply(json::object());
     }
     if (path == "rank/list") return Reply(Rankings(body));
-    if (path == "rank/reward") return Reply({{"reward", json::array()}, {"scode", 0}});
+    if (path == "rank/reward") return Reply(RankReward(body));
     if (path == "rank/detail") {
       const json detail = Detail(body);
       return detail.is_null() ? ErrorReply(kMissingDataCode, "Missing_data_information") : Reply(detail);
@@ -279,7 +321,9 @@ struct GameServer::Impl : RecordingServer<Received> {
     if (path == "mail/get") return Reply({{"mail", caller ? Mail(caller->uuid, {}, false) : json::array()}});
     if (path == "mail/take") {
       if (!caller) return ErrorReply(kNotRegisteredCode, "Not_registered_users");
-      return Reply({{"mail", Mail(caller->uuid, Text(body, "mid"), true)}, {"accessToken", Text(body, "accessToken")}});
+      // The answer lists the mails left; a mail that is no longer kept cannot be taken again.
+      if (Mail(caller->uuid, Text(body, "mid"), true).empty()) return ErrorReply(kMissingDataCode, "Missing_data_information");
+      return Reply({{"mail", Mail(caller->uuid, {}, false)}, {"accessToken", Text(body, "accessToken")}});
     }
     if (path == "withdraw") {
       if (!caller) return ErrorReply(kNotRegisteredCode, "Not_registered_users");
@@ -467,6 +511,73 @@ void GameServer::SetUserDetail(const std::string& userId, const GetUserInfoDetai
   insert.Step();
 }
 
+void GameServer::AddDragonTier(const RankResponse::DragonRankRewardInfo& tier) {
+  json j;
+  to_json(j, tier);
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return;
+  auto insert = impl_->db->Prepare("INSERT INTO dragon_tiers (tier_json) VALUES (?1)");
+  insert.Bind(1, j.dump());
+  insert.Step();
+}
+
+void GameServer::SetRankReward(const std::string& userId, int32_t part, int32_t scode,
+                               const Game::Network::Server::IntArrays& reward) {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return;
+  auto insert = impl_->db->Prepare(
+      "INSERT OR REPLACE INTO rank_rewards (user_id, part, scode, reward_json, claimed) VALUES (?1, ?2, ?3, ?4, 0)");
+  insert.Bind(1, userId).Bind(2, static_cast<int64_t>(part)).Bind(3, static_cast<int64_t>(scode)).Bind(4, json(reward).dump());
+  insert.Step();
+}
+
+bool GameServer::RankRewardClaimed(const std::string& userId, int32_t part) const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->db && impl_->ClaimedReward(userId, part);
+}
+
+void GameServer::LoadSampleRankings(const nlohmann::ordered_json& sample, const std::string& selfId) {
+  auto userOf = [&](std::string id) { return id == "self" ? selfId : id; };
+  if (const auto rows = sample.find("rankings"); rows != sample.end() && rows->is_array())
+    for (const auto& entry : *rows) {
+      auto row = entry.get<RankResponse::RankUser>();
+      row.userId = userOf(row.userId);
+      AddRankRow(entry.value("type", std::string()), row);
+    }
+  if (const auto tiers = sample.find("dragonTiers"); tiers != sample.end() && tiers->is_array()) {
+    bool empty = true;
+    {
+      std::lock_guard lock(impl_->mutex);
+      if (!impl_->db) return;
+      auto count = impl_->db->Prepare("SELECT COUNT(*) FROM dragon_tiers");
+      empty = count.Step() && count.ColumnInt(0) == 0;
+    }
+    // A kept data folder holds them already.
+    if (empty)
+      for (const auto& tier : *tiers) AddDragonTier(tier.get<RankResponse::DragonRankRewardInfo>());
+  }
+  if (const auto rewards = sample.find("rankRewards"); rewards != sample.end() && rewards->is_array())
+    for (const auto& entry : *rewards) {
+      const std::string user = userOf(entry.value("userId", std::string()));
+      const int32_t part = entry.value("part", 0);
+      bool known = false;
+      {
+        std::lock_guard lock(impl_->mutex);
+        if (!impl_->db) return;
+        auto found = impl_->db->Prepare("SELECT 1 FROM rank_rewards WHERE user_id = ?1 AND part = ?2");
+        found.Bind(1, user).Bind(2, static_cast<int64_t>(part));
+        known = found.Step();
+      }
+      // A claim kept in the data folder stays claimed.
+      if (!known)
+        SetRankReward(user, part, entry.value("scode", 0),
+                      entry.value("reward", Game::Network::Server::IntArrays{}));
+    }
+  if (const auto details = sample.find("details"); details != sample.end() && details->is_array())
+    for (const auto& entry : *details)
+      SetUserDetail(userOf(entry.value("userId", std::string())), entry.get<GetUserInfoDetailResponse>());
+}
+
 void GameServer::SetPing(const Game::Network::Server::PingResponse& reply) {
   json j;
   to_json(j, reply);
@@ -478,6 +589,25 @@ void GameServer::AddMail(const std::string& uuid, const MailResponse& mail) {
   json j;
   to_json(j, mail);
   impl_->InsertRecord("INSERT INTO mail (uuid, mid, mail_json) VALUES (?1, ?2, ?3)", uuid, mail.mid, j);
+}
+
+void GameServer::LoadSampleMail(const nlohmann::ordered_json& sample, const std::string& uuid) {
+  const auto mails = sample.find("mail");
+  if (mails == sample.end() || !mails->is_array()) return;
+  for (const auto& entry : *mails) {
+    const auto mail = entry.get<MailResponse>();
+    {
+      std::lock_guard lock(impl_->mutex);
+      if (!impl_->db) return;
+      // Sent once: a mail taken in a kept data folder does not come back.
+      auto sent = impl_->db->Prepare("INSERT OR IGNORE INTO mail_sent (uuid, mid) VALUES (?1, ?2)");
+      sent.Bind(1, uuid).Bind(2, mail.mid);
+      sent.Step();
+      auto changed = impl_->db->Prepare("SELECT changes()");
+      if (!changed.Step() || changed.ColumnInt(0) == 0) continue;
+    }
+    AddMail(uuid, mail);
+  }
 }
 
 std::optional<GameServer::Account> GameServer::FindAccount(const std::string& uuid) const {

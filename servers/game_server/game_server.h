@@ -129,11 +129,24 @@ class GameServer {
   // in the order the save writes them: MaxHP, MoveSpeed, PhysicalDamage, PhysicalDefence,
   // SpellDamage, SpellDefence.
   void SetUserDetail(const std::string& userId, const Game::Network::Server::GetUserInfoDetailResponse& detail);
+  // A reward tier of the Dragon ranking, answered in order as "dgrwinfo" of "rank/list" "dragonrw".
+  void AddDragonTier(const Game::Network::Server::RankResponse::DragonRankRewardInfo& tier);
+  // The answer of a player's "rank/reward" claim for that period ("part"), replacing an earlier
+  // one: scode 0 grants the reward and keeps it claimed (the claim after it, and a claim of a
+  // period without an answer, is told 1501); any other scode is answered as it is.
+  void SetRankReward(const std::string& userId, int32_t part, int32_t scode,
+                     const Game::Network::Server::IntArrays& reward);
+  bool RankRewardClaimed(const std::string& userId, int32_t part) const;
+  // The sample's "rankings" (each with its "type"), "dragonTiers", "rankRewards" and "details";
+  // the player named "self" is selfId. Tiers and rewards a kept data folder holds stay as they are.
+  void LoadSampleRankings(const nlohmann::ordered_json& sample, const std::string& selfId);
   // The answer of "ping", the same for every caller (the ping names no player while the access
   // token is empty): {newMail false, closeChat false, photonFixedRegion "kr"} until set.
   void SetPing(const Game::Network::Server::PingResponse& ping);
   // Mail waiting for an account (by uuid).
   void AddMail(const std::string& uuid, const Game::Network::Server::MailResponse& mail);
+  // The sample's "mail" for that account, each mail (by mid) sent once for the tables' life.
+  void LoadSampleMail(const nlohmann::ordered_json& sample, const std::string& uuid);
   std::optional<Account> FindAccount(const std::string& uuid) const;
   std::vector<StoredLog> GameLogs() const;
   std::vector<StoredLog> EtcLogs() const;

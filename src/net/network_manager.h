@@ -479,8 +479,10 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   double RequestLockTime() const { return requestLockTime; }
   size_t QueuedRequestCount() const { return requestQueue.size(); }
 
-  // Reply handling. With the cipher on, a non-empty reply reads as "{}".
-  static void GetResponseData(const platform::HttpResponse& response, NetworkRequestResult& result, std::string& builder);
+  // Reply handling. With the cipher on, a non-empty reply reads as "{}" unless its body is kept
+  // (the replies the client reads: the handler deciphers it).
+  static void GetResponseData(const platform::HttpResponse& response, NetworkRequestResult& result, std::string& builder,
+                              bool keepBody = false);
   // The first step of every reply handler: never a record here; info is empty on Success, else the text.
   template <class T>
   static bool PreProcess(NetworkRequestResult& result, const std::string& text, std::optional<Response<T>>& reply,
@@ -502,6 +504,19 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // The ranking's reply, read as the ping's: without a record info is "FAIL(no data)".
   static bool PreProcess(NetworkRequestResult& result, const std::string& text,
                          std::optional<Response<Game::Network::Server::RankResponse>>& reply, std::string& info);
+  // The mailbox's, the player detail's and the Dragon reward's replies, read the same way.
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::MailGetResponse>>& reply, std::string& info);
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::MailTakeResponse>>& reply, std::string& info);
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::GetUserInfoDetailResponse>>& reply,
+                         std::string& info);
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::RankRewardResponse>>& reply, std::string& info);
+  // The account deletion's reply, read the same way.
+  static bool PreProcess(NetworkRequestResult& result, const std::string& text,
+                         std::optional<Response<Game::Network::Server::WithdrawResponse>>& reply, std::string& info);
   static bool TryResponseData(NetworkRequestResult& result, const std::string& text, std::optional<ResponseBase>& reply,
                               std::string& info);
   // The reply-code table: the result and info it works out, the restart reason it stores and the
@@ -587,6 +602,8 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   bool IsPingInFlight() const { return pingLock; }
   float PingDelay() const { return pingDelay; }
   const std::optional<Game::Network::Server::PingResponse>& LastPingData() const { return lastPingData; }
+  // The mailbox hands back what it knows of the mail on close.
+  std::optional<Game::Network::Server::PingResponse>& LastPingData() { return lastPingData; }
 
   // Room commands, forwarded to the room client. StartPhotonNetwork makes (or connects) it for the
   // hero of the user data, under this manager's object, and keeps it.

@@ -97,7 +97,7 @@ void CloseSpinner(const std::optional<int>& blockId) {
   if (blockId) ServerWaitChannel::Close(*blockId);
 }
 
-// The record of a reply after PreProcess (none in this client).
+// The record of a reply after PreProcess (none when it does not decipher or parse).
 template <class T>
 std::optional<T> RecordOf(NetworkRequestResult& result, const std::string& text) {
   std::optional<NetworkManager::Response<T>> reply;
@@ -221,10 +221,7 @@ platform::Routine NetworkManager::RequestRawDataRoutine(std::string url, std::sh
 
   const platform::HttpResponse& response = operation.response();
   result = NetworkRequestResult::Success;
-  if (rawReply)
-    sbResponseData = response.body;
-  else
-    GetResponseData(response, result, sbResponseData);
+  GetResponseData(response, result, sbResponseData, rawReply);
   if (response.transportError) {
     LogUtil::LogError("request error : " + url + " : " + response.error);
     result = NetworkRequestResult::Fail;
@@ -248,9 +245,9 @@ platform::Routine NetworkManager::RequestRawDataRoutine(std::string url, std::sh
 }
 
 void NetworkManager::GetResponseData(const platform::HttpResponse& response, NetworkRequestResult& result,
-                                     std::string& builder) {
+                                     std::string& builder, bool keepBody) {
   if (response.body.empty()) return;
-  if (!useEncrypt) {
+  if (!useEncrypt || keepBody) {
     builder += response.body;
     return;
   }
@@ -530,7 +527,7 @@ void NetworkManager::DragonRankReward(int part, bool useUIBlock, RecordCallback<
       kept(NetworkRequestResult::Fail, std::nullopt);
     else
       kept(result, reply ? reply->data : std::nullopt);
-  }, true);
+  }, true, true);
 }
 
 void NetworkManager::GetUserInfoDetail(const std::string& userId, bool useUIBlock,
@@ -541,7 +538,7 @@ void NetworkManager::GetUserInfoDetail(const std::string& userId, bool useUIBloc
   RequestGameAPI(GAME_API_USER_DETAIL_INFO, std::move(form), useUIBlock, [this](NetworkRequestResult result, const std::string& text) {
     const std::optional<GetUserInfoDetailResponse> record = RecordOf<GetUserInfoDetailResponse>(result, text);
     CallOnce(getUserInfoDetailCallback, result, record);
-  }, true);
+  }, true, true);
 }
 
 void NetworkManager::RequestMailGet(RecordCallback<MailGetResponse> callback) {
@@ -549,7 +546,7 @@ void NetworkManager::RequestMailGet(RecordCallback<MailGetResponse> callback) {
   RequestGameAPI(GAME_API_MAIL_GET, VersionForm(), false, [this](NetworkRequestResult result, const std::string& text) {
     const std::optional<MailGetResponse> record = RecordOf<MailGetResponse>(result, text);
     CallOnce(mailGetCallback, result, record);
-  }, true);
+  }, true, true);
 }
 
 void NetworkManager::RequestMailTake(const std::string& mid, RecordCallback<MailTakeResponse> callback,
@@ -576,7 +573,7 @@ void NetworkManager::RequestMailTake(const std::string& mid, RecordCallback<Mail
       callback(NetworkRequestResult::Success, reply->data);
     else
       callback(result, std::nullopt);
-  }, true);
+  }, true, true);
 }
 
 void NetworkManager::Withdraw(TextCallback callback) {
@@ -593,7 +590,7 @@ void NetworkManager::Withdraw(TextCallback callback) {
     }
     if (result != NetworkRequestResult::Success) LogUtil::LogError("GAME_API_WITHDRAW [" + ResultName(result) + "]" + info);
     CallOnce(callbackWithdraw, result, info);
-  }, true);
+  }, true, true);
 }
 
 void NetworkManager::GetData(SaveType saveType, bool useUIBlock, Callback callback) {
@@ -773,6 +770,36 @@ bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string&
 
 bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
                                 std::optional<Response<RankResponse>>& reply, std::string& info) {
+  ReadRecordReply(result, text, reply, info);
+  return true;
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<MailGetResponse>>& reply, std::string& info) {
+  ReadRecordReply(result, text, reply, info);
+  return true;
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<MailTakeResponse>>& reply, std::string& info) {
+  ReadRecordReply(result, text, reply, info);
+  return true;
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<GetUserInfoDetailResponse>>& reply, std::string& info) {
+  ReadRecordReply(result, text, reply, info);
+  return true;
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<RankRewardResponse>>& reply, std::string& info) {
+  ReadRecordReply(result, text, reply, info);
+  return true;
+}
+
+bool NetworkManager::PreProcess(NetworkRequestResult& result, const std::string& text,
+                                std::optional<Response<WithdrawResponse>>& reply, std::string& info) {
   ReadRecordReply(result, text, reply, info);
   return true;
 }

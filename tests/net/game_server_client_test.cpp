@@ -165,7 +165,8 @@ TEST_F(GameServerClientTest, EveryOperationSendsItsEntriesInOrderWithTheTokenFir
   const std::string secret = "secret-token-0123";
   net->accessToken = secret;
   // The result each callback receives: requests succeed, and the operations that want a record
-  // fail without one (the client reads no reply records).
+  // fail without one (the token names no account here: the withdrawal is refused; the mail take
+  // reads its error answer and hands no record on).
   struct Case {
     const char* name;
     std::function<void(NetworkManager&, std::function<void(R)>)> call;
@@ -193,7 +194,7 @@ TEST_F(GameServerClientTest, EveryOperationSendsItsEntriesInOrderWithTheTokenFir
       {"RequestMailGet", [](NetworkManager& n, auto done) { n.RequestMailGet([done](R r, const auto&) { done(r); }); },
        "mail/get", {"accessToken", "version"}, R::Success},
       {"RequestMailTake", [](NetworkManager& n, auto done) { n.RequestMailTake("all", [done](R r, const auto&) { done(r); }); },
-       "mail/take", {"accessToken", "version", "mid"}, R::Fail, {{"mid", "all"}}},
+       "mail/take", {"accessToken", "version", "mid"}, R::Success, {{"mid", "all"}}},
       {"Withdraw", [](NetworkManager& n, auto done) { n.Withdraw([done](R r, const auto&) { done(r); }); },
        "withdraw", {"accessToken", "version"}, R::Fail},
       {"GetData", [](NetworkManager& n, auto done) { n.GetData(SaveType::invtWpn, false, [done](R r, const auto&) { done(r); }); },

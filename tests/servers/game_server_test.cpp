@@ -75,6 +75,41 @@ TEST_F(GameServerTest, RepliesAreEnvelopesWithTheServerTimeAndPlainBodiesAreRefu
   EXPECT_EQ(server->CountsByPath().at("checkuser"), 5);
 }
 
+TEST_F(GameServerTest, TheDragonTiersAndAClaimAreKeptInTheTables) {
+  const std::string token = TokenOf("player-1");
+  using Tier = Game::Network::Server::RankResponse::DragonRankRewardInfo;
+  server->AddDragonTier(Tier{1, "1", "", Game::Network::Server::IntArrays{{10002, 100}}});
+  server->AddDragonTier(Tier{2, "", "30", std::nullopt});
+  Game::Network::Server::RankResponse::RankUser mine;
+  mine.userId = "player-1";
+  mine.rank = 4;
+  mine.part = 12;
+  server->AddRankRow("dragonrw", mine);
+  server->SetRankReward("player-1", 12, 0, {{10002, 300}});
+  server->SetRankReward("player-1", 13, 1500, {});
+  const auto list = [&](const char* type) {
+    return Post("rank/list", {{"accessToken", token}, {"version", "1"}, {"type", type}, {"ros", 0}}).second["data"];
+  };
+  const json rewards = list("dragonrw");
+  ASSERT_EQ(rewards["dgrwinfo"].size(), 2u);
+  EXPECT_EQ(rewards["dgrwinfo"][1]["percent"], "30");
+  EXPECT_EQ(rewards["self"]["receipt"], 0);
+  EXPECT_TRUE(list("combat")["dgrwinfo"].empty()) << "the tiers belong to the rewards";
+  EXPECT_EQ(list("combat")["self"]["rank"], 0) << "a caller without a row is told rank 0";
+  const auto claim = [&](int part) {
+    return Post("rank/reward", {{"accessToken", token}, {"version", "1"}, {"type", "dragonrw"}, {"part", part}}).second["data"];
+  };
+  const json first = claim(12);
+  EXPECT_EQ(first["scode"], 0);
+  EXPECT_EQ(first["reward"][0][1], 300);
+  EXPECT_TRUE(server->RankRewardClaimed("player-1", 12));
+  EXPECT_EQ(claim(12)["scode"], 1501) << "claimed once";
+  EXPECT_EQ(list("dragonrw")["self"]["receipt"], 1);
+  EXPECT_EQ(claim(13)["scode"], 1500);
+  EXPECT_FALSE(server->RankRewardClaimed("player-1", 13));
+  EXPECT_EQ(claim(99)["scode"], 1501) << "a period without a reward";
+}
+
 TEST_F(GameServerTest, RankingsAndMailComeFromTheTablesForTheCallerOfTheToken) {
   const std::string token = TokenOf("player-1");
   EXPECT_EQ(Post("checkuser", {{"uuid", "player-1"}}).second["data"]["isUser"], true);
@@ -110,15 +145,39 @@ TEST_F(GameServerTest, RankingsAndMailComeFromTheTablesForTheCallerOfTheToken) {
   // An unknown token sees no mail and cannot take any.
   EXPECT_EQ(Post("mail/get", {{"accessToken", nullptr}}).second["data"]["mail"].size(), 0u);
   EXPECT_EQ(Post("mail/take", {{"accessToken", "nope"}, {"mid", "all"}}).second["success"], false);
+  // A take answers the mails left; a mail taken cannot be taken again, nor "all" of none.
   const json taken = Post("mail/take", {{"accessToken", token}, {"mid", "m1"}}).second["data"];
   ASSERT_EQ(taken["mail"].size(), 1u);
-  EXPECT_EQ(taken["mail"][0]["con"], "gift");
+  EXPECT_EQ(taken["mail"][0]["mid"], "m2");
   EXPECT_EQ(taken["accessToken"], token);
-  EXPECT_EQ(Post("mail/take", {{"accessToken", token}, {"mid", "all"}}).second["data"]["mail"].size(), 1u);
+  const json twice = Post("mail/take", {{"accessToken", token}, {"mid", "m1"}}).second;
+  EXPECT_EQ(twice["success"], false);
+  EXPECT_EQ(twice["error"]["code"], 1000);
+  EXPECT_EQ(Post("mail/take", {{"accessToken", token}, {"mid", "all"}}).second["data"]["mail"].size(), 0u);
   EXPECT_EQ(Post("mail/get", {{"accessToken", token}}).second["data"]["mail"].size(), 0u);
+  EXPECT_EQ(Post("mail/take", {{"accessToken", token}, {"mid", "all"}}).second["success"], false);
 
   EXPECT_EQ(Post("withdraw", {{"accessToken", token}}).second["data"]["withdraw"], 1);
   EXPECT_EQ(Post("checkuser", {{"uuid", "player-1"}}).second["data"]["isUser"], false);
+}
+
+// The sample's mail reaches its player once: loading it again, after a take too, adds nothing.
+TEST_F(GameServerTest, TheSampleMailIsSentOncePerPlayer) {
+  const json sample = {{"mail",
+                        {{{"mid", "s1"}, {"con", "gift"}, {"qty", 2}, {"items", {{10001, 5}}}, {"etime", 9}},
+                         {{"mid", "s2"}, {"con", "pet"}, {"qty", 1}, {"items", {{90002, 1}}}, {"etime", 9}}}}};
+  const std::string token = TokenOf("player-1");
+  server->LoadSampleMail(sample, "player-1");
+  server->LoadSampleMail(sample, "player-1");
+  const json listed = Post("mail/get", {{"accessToken", token}}).second["data"]["mail"];
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0]["qty"], 2);
+  EXPECT_EQ(listed[1]["items"][0][0], 90002);
+  EXPECT_EQ(Post("mail/take", {{"accessToken", token}, {"mid", "s1"}}).second["data"]["mail"].size(), 1u);
+  server->LoadSampleMail(sample, "player-1");
+  EXPECT_EQ(Post("mail/get", {{"accessToken", token}}).second["data"]["mail"].size(), 1u);
+  server->LoadSampleMail(sample, "player-2");
+  EXPECT_EQ(Post("mail/get", {{"accessToken", TokenOf("player-2")}}).second["data"]["mail"].size(), 2u);
 }
 
 TEST_F(GameServerTest, LogsAreKeptWithTheirAccountAndWithoutTheToken) {

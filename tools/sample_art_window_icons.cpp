@@ -432,13 +432,15 @@ bool ShopIcon(Pen& p, const std::string& name) {
 bool WindowPiece(Pen& p, const std::string& name) {
   const Rgba theme = ThemeColour(name);
   if (Starts(name, "chapter_img_")) {
-    static constexpr std::array<std::array<Rgba, 2>, 6> kLands = {{{{{120, 190, 240, 255}, {90, 170, 70, 255}}},
+    static constexpr std::array<std::array<Rgba, 2>, 8> kLands = {{{{{120, 190, 240, 255}, {90, 170, 70, 255}}},
+                                                                   {{{140, 200, 230, 255}, {60, 130, 60, 255}}},
+                                                                   {{{230, 180, 150, 255}, {150, 120, 90, 255}}},
                                                                    {{{250, 200, 130, 255}, {200, 160, 80, 255}}},
                                                                    {{{90, 110, 170, 255}, {70, 110, 90, 255}}},
                                                                    {{{200, 220, 240, 255}, {230, 236, 245, 255}}},
                                                                    {{{180, 80, 60, 255}, {90, 50, 40, 255}}},
                                                                    {{{60, 40, 90, 255}, {80, 60, 110, 255}}}}};
-    const int chapter = std::clamp(std::atoi(name.substr(12).c_str()), 0, 5);
+    const int chapter = std::clamp(std::atoi(name.substr(12).c_str()), 0, static_cast<int>(kLands.size()) - 1);
     Landscape(p, kLands[static_cast<size_t>(chapter)][0], kLands[static_cast<size_t>(chapter)][1]);
     return true;
   }
@@ -513,7 +515,7 @@ bool WindowPiece(Pen& p, const std::string& name) {
     Star(p, 0.5f, 0.5f, 0.18f, kGold);
     return true;
   }
-  if (Starts(name, "btn_") || Has(name, "_btn_")) {
+  if (Starts(name, "btn_") || Has(name, "_btn_") || Starts(name, "mapbutton")) {
     p.Box(0.04f, 0.2f, 0.92f, 0.6f, 0.16f, Rgba{230, 170, 50, 255}, 0.04f);
     p.Line(0.12f, 0.3f, 0.88f, 0.3f, 0.04f, Rgba{255, 230, 150, 255});
     return true;
@@ -527,10 +529,12 @@ bool WindowPiece(Pen& p, const std::string& name) {
     Banner(p, colour);
     return true;
   }
-  if (Starts(name, "bg_") || Starts(name, "attend_bg")) {
+  if (Starts(name, "bg_") || Starts(name, "attend_bg") || Starts(name, "quickmove_bg_")) {
+    // The quick-move backgrounds take their difficulty's colour.
+    const Rgba back = Has(name, "Hard") ? Rgba{170, 70, 60, 255} : Has(name, "Normal") ? Rgba{70, 140, 90, 255} : colour;
     p.canvas.FillRoundedRect(0, 0, p.w, p.h, 0.12f * p.s,
-                             Paint::Linear(p.P(0, 0), paint::Shaded(colour, 1.2f), p.P(0, 1), paint::Shaded(colour, 0.55f)));
-    p.canvas.StrokeRoundedRect(1, 1, p.w - 2, p.h - 2, 0.12f * p.s, p.Rim(0.04f), paint::Shaded(colour, 0.35f));
+                             Paint::Linear(p.P(0, 0), paint::Shaded(back, 1.2f), p.P(0, 1), paint::Shaded(back, 0.55f)));
+    p.canvas.StrokeRoundedRect(1, 1, p.w - 2, p.h - 2, 0.12f * p.s, p.Rim(0.04f), paint::Shaded(back, 0.35f));
     for (float x : {0.2f, 0.5f, 0.8f}) Star(p, x, 0.2f, 0.05f, Rgba{255, 255, 255, 120});
     return true;
   }

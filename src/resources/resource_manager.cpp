@@ -53,6 +53,7 @@ constexpr std::pair<const char*, const char*> kPrefabAddresses[] = {
     {"DokkebeDungeonWindow", "prefab/window/dokke_dungeon_window"},
     {"GoldCaveDungeonWindow", "prefab/window/gold_dungeon_window"},
     {"ShopWindow", "prefab/window/shop_window"},
+    {"Legacy.ShopWindow", "prefab/window/legacy/shop_window"},
     {"SummonWindow", "prefab/window/summon_window"},
     {"SummonRateWindow", "prefab/window/summon_rate_window"},
     {"SummonResultWindow", "prefab/window/summon_result_window"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/characters/monster.h"
 #include "battle/world/battle_scene_fixture.h"
 #include "battle/combat/cooltime_manager.h"
+#include "data/constant_data.h"
 #include "model/player/hero_config_data.h"
 #include "model/player/hero_data.h"
 #include "model/player/user_data.h"
@@ -22,6 +24,8 @@
 #include "platform/preferences.h"
 #include "platform/scene_node.h"
 #include "platform/template_asset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/sleeping_mode_canvas.h"
 #include "ui/hud/user_input_controller.h"
@@ -183,6 +187,26 @@ class InputManagerBattleTest : public battle_scene_test::BattleSceneTest {
     input = InputManager::Instance();
     Frames(1);
   }
+  // The battle screen's chat panel: its board opened by the show button and its field focused, or
+  // the focus dropped; the panel reports the field's focus to the keys.
+  void FocusChatField(bool focused) {
+    UIChatWidget* panel = UI::UIManager::Instance()->GetActiveWidget<UIChatWidget>();
+    ASSERT_NE(panel, nullptr) << "the battle screen holds the chat panel";
+    if (focused) {
+      // The board opens from the chat's level on.
+      hero->level = std::max(hero->level, ConstantDataTable::ChattingRestrictinoLevel());
+      platform::SceneNode* show = panel->node()->Find("FrameHide/BtnShow");
+      ASSERT_NE(show, nullptr);
+      ASSERT_NE(show->GetComponent<platform::Button>(), nullptr);
+      show->GetComponent<platform::Button>()->Click();
+      Frames(30);
+      panel->InputMessage()->ActivateInputField();
+    } else {
+      panel->InputMessage()->DeactivateInputField();
+    }
+    Frames(1);
+    ASSERT_EQ(UIChatWidget::isFocusedChatInputField(), focused);
+  }
   void TearDown() override {
     UIChatWidget::SetFocusedChatInputField(false);
     UserInputController::isLock = false;
@@ -285,7 +309,7 @@ TEST_F(InputManagerBattleTest, AFocusedChatFieldOrTheHudLockKeepsTheKeysFromTheH
   for (const bool chat : {true, false}) {
     SCOPED_TRACE(chat ? "chat field focused" : "HUD locked");
     if (chat)
-      UIChatWidget::SetFocusedChatInputField(true);
+      FocusChatField(true);
     else
       UserInputController::isLock = true;
     const float start = MyHero()->node()->position().x;
@@ -293,7 +317,7 @@ TEST_F(InputManagerBattleTest, AFocusedChatFieldOrTheHudLockKeepsTheKeysFromTheH
     MonsterInReach();
     Tap(KeyCode::Space);
     EXPECT_NE(MyHero()->AttackTargetID, monster->RuntimeID());
-    UIChatWidget::SetFocusedChatInputField(false);
+    if (chat) FocusChatField(false);
     UserInputController::isLock = false;
   }
   const float start = MyHero()->node()->position().x;

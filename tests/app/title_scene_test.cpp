@@ -264,6 +264,9 @@ TEST_F(TitleSceneTest, NothingToDownloadAsksNothingYetStoresTheTimeAndShowsTheCo
     return locale != nullptr ? locale->code : std::string("none");
   };
   EXPECT_EQ(localeAfterFrames(1), "ko");
+  // The picked locale's text table loads with it (the language manager waits for it).
+  EXPECT_TRUE(platform::LocalizationSettings::Instance().IsTableLoaded(
+      TitleScene::GAME_TEXT_TABLE, platform::LocalizationSettings::Instance().selectedLocale()));
   EXPECT_EQ(localeAfterFrames(0), "en");
   EXPECT_EQ(logs.Count(platform::LogLevel::Error), 0u) << logs.Texts(platform::LogLevel::Error).front();
 }

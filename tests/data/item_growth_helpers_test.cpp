@@ -159,11 +159,11 @@ TEST_F(ItemGrowthHelpersTest, UpgradeRatesSubGemsAndTheFailureGauge) {
   EXPECT_FALSE(tables().AvailableUpgradeGemSub(&stone));
 
   const Item::ItemData sword5 = Item(kSword, 1, 5);
-  const Item::ItemData stone2 = Item(kRareStone, 1, 2);
+  const Item::ItemData stone0 = Item(kRareStone, 1, 0);
   EXPECT_FALSE(tables().AvailableEnhanceMemory(&sword2));
   EXPECT_TRUE(tables().AvailableEnhanceMemory(&sword5));
-  EXPECT_FALSE(tables().AvailableEnhanceMemory(&stone));
-  EXPECT_TRUE(tables().AvailableEnhanceMemory(&stone2));
+  EXPECT_FALSE(tables().AvailableEnhanceMemory(&stone0));
+  EXPECT_TRUE(tables().AvailableEnhanceMemory(&stone));
   EXPECT_FALSE(tables().AvailableEnhanceMemory(&notOwned));
 
   platform::LogCapture capture;

@@ -132,7 +132,7 @@ TEST_F(SampleMapTest, TheSampleFieldChainRunsThroughThreeDifficultiesWithChapter
   EXPECT_EQ(TableManager::Instance()->GetTableSet().FailedCheckKeyCount(), 0u);
   const FieldMapTable* maps = TableManager::Instance()->GetTable<FieldMapTable>();
   ASSERT_NE(maps, nullptr);
-  EXPECT_EQ(*maps->GetOrderList(Normal), (std::vector<int>{FieldMapTable::TownMapID, 101, 102, 103, 104}));
+  EXPECT_EQ(*maps->GetOrderList(Normal), (std::vector<int>{FieldMapTable::TownMapID, 101, 102, 103, 104, 105, 106, 107, 108}));
   EXPECT_EQ(*maps->GetOrderList(Hard), (std::vector<int>{201, 202, 203}));
   EXPECT_EQ(*maps->GetOrderList(Nightmare), (std::vector<int>{301, 302}));
   // A field map's level is its number, so no Normal map shares the level of the Hard head.
@@ -140,18 +140,19 @@ TEST_F(SampleMapTest, TheSampleFieldChainRunsThroughThreeDifficultiesWithChapter
   EXPECT_EQ(maps->GetOpenConditionMap(Hard, 202)->no, 201);
   const auto& catalogue = maps->GetFieldData().dicDifficulty;
   ASSERT_EQ(catalogue.size(), 3u);
-  EXPECT_EQ(catalogue.at(Normal).dicChapter.size(), 3u);  // the town's chapter 0, then 1 and 2
-  EXPECT_EQ(catalogue.at(Hard).dicChapter.at(3).listLevel.size(), 2u);
-  EXPECT_EQ(catalogue.at(Nightmare).dicChapter.at(5).listLevel.back()->no, 302);
+  EXPECT_EQ(catalogue.at(Normal).dicChapter.size(), 5u);  // the town's chapter 0, then 1 to 4
+  EXPECT_EQ(catalogue.at(Hard).dicChapter.at(5).listLevel.size(), 2u);
+  EXPECT_EQ(catalogue.at(Nightmare).dicChapter.at(7).listLevel.back()->no, 302);
 
   // Every field map spawns monsters and a boss that exist, with all ten drop slots filled for its
-  // plain monsters.
+  // plain monsters but 902, which drops no gold (the monster book shows such a monster).
   for (const auto& entry : *maps) {
     const FieldMapInfo& map = *entry.row;
     if (map.type != MapType::Field) continue;
     EXPECT_GE(map.SpawnMonsters().size(), 2u) << map.no;
     ASSERT_NE(map.SpawnBoss(), nullptr) << map.no;
-    for (const MonsterInfo* monster : map.SpawnMonsters()) EXPECT_EQ(monster->DropInfo().Count(), 10) << monster->no;
+    for (const MonsterInfo* monster : map.SpawnMonsters())
+      EXPECT_EQ(monster->DropInfo().Count(), monster->no == 902 ? 9 : 10) << monster->no;
   }
   EXPECT_EQ(FieldMonsterTable::GoldID, 10004);
   EXPECT_EQ(FieldMonsterTable::EventMonsterIDList, (std::vector<int32_t>{10004, 10005}));

@@ -177,8 +177,12 @@ TEST_F(MonsterBookTest, TheSampleBookIsBuiltFromTheSampleFieldMaps) {
   EXPECT_EQ(book->TryGetValue(FieldMonsterTable::GoldID), nullptr);
   EXPECT_EQ(book->GetChapterTable().size(), 3u);
   EXPECT_EQ(book->GetChapterInfo(1)->difficulty, Normal);
-  EXPECT_EQ(book->GetChapterInfo(3)->difficulty, Hard);
-  EXPECT_EQ(book->GetChapterInfo(5)->difficulty, Nightmare);
+  // Normal chapters 1 to 4 (3 and 4 bring no new monster, so the book has none), Hard 5 and 6, Nightmare 7.
+  EXPECT_EQ(book->GetChapterTable(Normal).size(), 2u);
+  ASSERT_NE(book->GetChapterInfo(5), nullptr);
+  EXPECT_EQ(book->GetChapterInfo(5)->difficulty, Hard);
+  ASSERT_NE(book->GetChapterInfo(7), nullptr);
+  EXPECT_EQ(book->GetChapterInfo(7)->difficulty, Nightmare);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ class ResourceManagerTest : public platform_test::EngineTest {
 };
 
 TEST_F(ResourceManagerTest, WindowTemplateTableSpelledAsStored) {
-  EXPECT_EQ(resources->prefabAddressTable().size(), 110u);
+  // The stored table and the older shop window's own address.
+  EXPECT_EQ(resources->prefabAddressTable().size(), 111u);
   struct Row {
     const char* name;
     const char* address;
@@ -69,7 +70,9 @@ TEST_F(ResourceManagerTest, WindowTemplateTableSpelledAsStored) {
                          Row{"UIMonsterRemainCountInCow", "preafb/window/battle/monster_remain_count_cow"},
                          Row{"EqupItemInfoWindow", "prefab/window/battle/inven_item_popup"},
                          Row{"UiLoginPopup", "prefab/window/system/login_popup"},
-                         Row{"DecomposeTargetsConfirmPopup", "prefab/window/battle/decompose_targets_confirm_popup"}})
+                         Row{"DecomposeTargetsConfirmPopup", "prefab/window/battle/decompose_targets_confirm_popup"},
+                         Row{"ShopWindow", "prefab/window/shop_window"},
+                         Row{"Legacy.ShopWindow", "prefab/window/legacy/shop_window"}})
     EXPECT_EQ(resources->GetPrefabAddress(row.name), row.address) << row.name;
 
   platform::LogCapture log;

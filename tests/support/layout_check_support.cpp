@@ -153,11 +153,23 @@ std::vector<std::string> Check(const platform::DrawList& list, const std::vector
     if (!o) continue;
     const Rect box = TextBox(item);
     if (box.width <= 0.0f) continue;
+    const std::optional<Rect> clip = MaskClip(item.node);
     std::optional<Rect> shown = Intersection(box, screen);
-    if (const std::optional<Rect> clip = MaskClip(item.node); clip && shown) shown = Intersection(*shown, *clip);
-    if (!shown) continue;
+    if (clip && shown) shown = Intersection(*shown, *clip);
+    // What a mask leaves of the text must lie on the screen: a window taller than the screen hides it.
+    const std::optional<Rect> unmasked = clip ? Intersection(box, *clip) : std::optional<Rect>(box);
+    if (!shown) {
+      if (unmasked)
+        problems.push_back(pieces[o->piece].templatePath + ": the text of " + name(*o) + " " + Describe(box) +
+                           " lies off the screen: \"" + item.text + "\"");
+      continue;
+    }
     const Rect& r = item.rect;
-    if (box.xMin() < r.xMin() - kSlack || box.xMax() > r.xMax() + kSlack || box.yMin() < r.yMin() - kSlack ||
+    if (unmasked && (unmasked->xMin() < -kSlack || unmasked->yMin() < -kSlack || unmasked->xMax() > screen.xMax() + kSlack ||
+                     unmasked->yMax() > screen.yMax() + kSlack))
+      problems.push_back(pieces[o->piece].templatePath + ": the text of " + name(*o) + " " + Describe(box) +
+                         " is cut by the screen's edge: \"" + item.text + "\"");
+    else if (box.xMin() < r.xMin() - kSlack || box.xMax() > r.xMax() + kSlack || box.yMin() < r.yMin() - kSlack ||
         box.yMax() > r.yMax() + kSlack)
       problems.push_back(pieces[o->piece].templatePath + ": the text of " + name(*o) + " " + Describe(box) +
                          " passes its rectangle " + Describe(r) + ": \"" + item.text + "\"");

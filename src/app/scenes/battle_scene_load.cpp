@@ -63,6 +63,7 @@
 #include "ui/hud/ui_monster_remain_count_in_gold_cave.h"
 #include "ui/hud/ui_shortcut.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
+#include "ui/windows/meta/ui_chat_widget.h"
 #include "ui/hud/user_input_controller.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
 #include "ui/windows/meta/rank_type.h"
@@ -198,6 +199,12 @@ platform::Routine BattleScene::Load(SetLoadingPercent setLoadingPercent) {
   // 8. The top menu, on the town and the field maps only.
   if ((loadMapType == MapType::Town || loadMapType == MapType::Field) && UI::UIManager::HasInstance()) {
     platform::Routine create = CreateWidgetAsyncRoutine<UITopMenuButtonWidget>(nullptr);
+    co_await std::move(create);
+  }
+  // The chat panel, collapsed to its preview, where players meet: the town and the field maps.
+  if ((loadMapType == MapType::Town || loadMapType == MapType::Field) && UI::UIManager::HasInstance() &&
+      UI::UIManager::Instance()->GetActiveWidget<UIChatWidget>() == nullptr) {
+    platform::Routine create = CreateWidgetAsyncRoutine<UIChatWidget>(nullptr);
     co_await std::move(create);
   }
   report(94);

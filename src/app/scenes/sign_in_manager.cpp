@@ -45,6 +45,13 @@ class SignOutRoute final : public SignOutChannel::Route {
   void Logout(SignOutChannel::Callback callback, bool includeGoogle) override {
     SignInManager::Instance()->Logout(std::move(callback), includeGoogle);
   }
+  void CreateLinking(ZELRALoginType loginType, SignOutChannel::LinkCallback callback) override {
+    SignInManager::Instance()->CreateLinking(
+        loginType, [callback = std::move(callback)](ZELRALoginType type, SignInManager::ReqResult result, const std::string& info) {
+          if (callback) callback(type, static_cast<LoginResult>(result), info);
+        });
+  }
+  void ResetLoginInfo() override { SignInManager::Instance()->resetLoginInfo(); }
 };
 
 }  // namespace

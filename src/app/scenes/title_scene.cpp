@@ -148,6 +148,9 @@ void TitleScene::Awake() {
       if (prefab) BindBuiltInSprites(*prefab, *atlas);
   }
   for (size_t i = 0; i < listBuiltInPrefabKey.size() && i < listBuiltInPrefab.size(); ++i) {
+    // A return to the title finds the first title's built-ins kept for the process: they stay.
+    if (ResourceManager::HasInstance() && ResourceManager::Instance()->LoadBuiltInPrefab(listBuiltInPrefabKey[i]) != nullptr)
+      continue;
     if (listBuiltInPrefab[i]) ResourceManager::AddBuiltInPrefab(listBuiltInPrefabKey[i], std::move(listBuiltInPrefab[i]));
   }
   listBuiltInPrefab.clear();
@@ -251,6 +254,9 @@ platform::Routine TitleScene::Launch() {
   // The waits capture plain pointers: the shared state outlives them in this frame.
   const bool* checkedNow = checked.get();
   co_await platform::WaitUntil{[checkedNow] { return *checkedNow; }};
+  // From now on a locale the player picks loads its text table as it is selected (the language
+  // manager waits for it); the launch above read the first one itself.
+  platform::LocalizationSettings::Instance().SetPreloadTables({GAME_TEXT_TABLE});
   // 11. The game proper: the scene manager and, through the main scene, the title window.
   launchEnded_ = true;
   engine()->LoadSceneAsync(LOADING_SCENE_NAME, platform::LoadSceneMode::Additive);

@@ -285,6 +285,9 @@ void PurchaseManager::OnSaveData(NetworkRequestResult result, const std::string&
         row.post == 1 ? core::Format(texts->GetText("buy_complete"), colour, NameText(row))
                       : core::Format(texts->GetText("buy_complete_bag"), colour, NameText(row), currentPurchase->purchaseCount);
     ToastChannel::PopText(text);
+  } else {
+    // The save gave its marks back: the next save carries the purchase.
+    ToastChannel::Pop("error_request_fail", false, "", {"shop"});
   }
   // The purchase is already applied to the model, saved or not.
   OnPurchaseComplete(true);

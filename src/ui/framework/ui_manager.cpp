@@ -101,9 +101,9 @@ constexpr const char* kHudNewMarkKey = "hud_new_mark";
 // The templates that the game opens at once later, loaded at boot in this order.
 constexpr const char* kBootWindows[] = {"UICommonPopup", "FadeWindow", "LoadingWindow", "UIAlert"};
 
-// The 17 templates of the battle screen, in load order.
+// The 18 templates of the battle screen, in load order.
 constexpr const char* kBattleSceneWindows[] = {
-    "FloatingUIWidget",   "UIMinimap",   "UITopMenuButtonWidget", "UserInputController",
+    "FloatingUIWidget",   "UIMinimap",   "UITopMenuButtonWidget", "UIChatWidget", "UserInputController",
     "UIMonsterRemainCount", "UIMonsterRemainCountInChaos", "CommonTopWidget", "BattleBottomWidget",
     "StatusWindow",       "InventoryWIndow", "SkillWindow",        "DungeonWindow",
     "UIDeathConfirmWindow", "UIToolTip",   "AttendancePopup",      "QuestPopup",

@@ -304,6 +304,12 @@ class UIManager : public MonoSingleton<UIManager> {
   const std::string& ClassNameOf(const UIWidget& widget);
   platform::SceneNode* WindowPoolRoot();
   void AddActive(UIWidget* widget);
+  // The name the widget is parked under: its class's own ClassName, which two classes of one C++
+  // name (in different namespaces) do not share.
+  template <class T>
+  void RememberClassName(const T& widget) {
+    if (typeid(widget) == typeid(T)) classNames_.try_emplace(std::type_index(typeid(T)), core::TypeName<T>());
+  }
   void RemoveActive(UIWidget* widget);
   void OnShowWidget(UIWidget* widget);
   void OnHideWidget(UIWidget* widget);
@@ -362,6 +368,7 @@ T* UIManager::Open(GameScene* scene, RefreshStep&& refresh) {
   const platform::ObjectRef<T> alive(widget);
   if (!alive) return nullptr;
   refresh(*widget);
+  RememberClassName(*widget);
   AddActive(widget);
   OnShowWidget(widget);
   return widget;
@@ -408,6 +415,7 @@ platform::Routine UIManager::CreateAsync(WidgetCallback<T> onComplete, GameScene
   const platform::ObjectRef<T> alive(widget);
   if (alive) {
     refresh(*widget);
+    RememberClassName(*widget);
     AddActive(widget);
     OnShowWidget(widget);
   }

@@ -54,6 +54,7 @@
 #include "ui/hud/ui_quick_slot_item_button.h"
 #include "ui/hud/ui_quick_slot_skill_button.h"
 #include "ui/hud/ui_recovery_label.h"
+#include "ui/hud/ui_event_add_button.h"
 #include "ui/hud/ui_event_button.h"
 #include "ui/hud/ui_lounge_button.h"
 #include "ui/hud/ui_save.h"
@@ -364,6 +365,8 @@ void RegisterHudComponentTypes() {
   platform::UIOperations::Register<UITopMenuButtonWidget>(UITopMenuButtonWidget::ClassName, "on_btn_extension",
                                                           &UITopMenuButtonWidget::on_btn_extension);
   platform::ComponentTypes::Register<UiEventButton>("UiEventButton");
+  platform::ComponentTypes::Register<UiEventAddButton>(UiEventAddButton::ClassName);
+  platform::UIOperations::Register<UiEventAddButton>(UiEventAddButton::ClassName, "OnBtnEvent", &UiEventAddButton::OnBtnEvent);
   platform::ComponentTypes::Register<UIShopList>("UIShopList");
   platform::ComponentTypes::Register<UILoungeButton>("UILoungeButton");
   platform::UIOperations::Register<UILoungeButton>("UILoungeButton", "OnBtnGoLounge", &UILoungeButton::OnBtnGoLounge);

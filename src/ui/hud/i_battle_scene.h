@@ -16,4 +16,9 @@ class IBattleScene {
   virtual bool EnterMode(MapType mapType, int mapId) = 0;
   // A run of that mode was given up: the scene leaves it when that is the mode being played.
   virtual void OnGiveUpMode(MapType mapType) = 0;
+  // Reloads the scene on that field map; ignored while loading, during a map change or within the
+  // warp cool time.
+  virtual void OnWarp(int mapNo) = 0;
+  // A map change is under way (an accepted OnWarp sets it until the next load).
+  virtual bool IsWarp() const = 0;
 };

@@ -10,11 +10,17 @@
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/decompose_window.h"
 #include "ui/windows/meta/attendance_popup.h"
+#include "ui/windows/meta/config_popup.h"
+#include "ui/windows/meta/event_popup.h"
 #include "ui/windows/meta/mission_pass_popup.h"
+#include "ui/windows/meta/monster_book_popup.h"
+#include "ui/windows/meta/post_window.h"
 #include "ui/windows/meta/quest_popup.h"
+#include "ui/windows/meta/ranking_popup.h"
 #include "ui/windows/shop/costume_window.h"
 #include "ui/windows/shop/pet_popup.h"
 #include "ui/windows/growth/stat_stone_popup.h"
+#include "ui/windows/dungeon/quick_move_map_popup.h"
 
 void UIShortcut::Shortcut(ShortcutType type, const std::string& subInfo) {
   if (!UI::UIManager::HasInstance()) {
@@ -171,14 +177,43 @@ void UIShortcut::RunShortcut(ShortcutType type, const std::string& subInfo) {
       if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<CostumeWindow>()) return;
       CostumeWindow::Show();
       return;
+    case ShortcutType::QuickMove:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<QuickMoveMapPopup>()) return;
+      QuickMoveMapPopup::Show();
+      return;
     case ShortcutType::Stone:
       if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<StatStonePopup>()) return;
       StatStonePopup::Show();
+      return;
+    case ShortcutType::Event:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<EventPopup>()) return;
+      EventPopup::Show();
+      return;
+    case ShortcutType::Ranking:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<RankingPopup>()) return;
+      RankingPopup::Show();
+      return;
+    case ShortcutType::MonsterBook:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<MonsterBookPopup>()) return;
+      MonsterBookPopup::Show();
       return;
     case ShortcutType::CheckAttendance:
       if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<AttendancePopup>()) return;
       AttendancePopup::Show(ZELRA::Data::AttendanceDataTable::BASIC_ATTENDANCE_TYPE_ID, "");
       return;
+    case ShortcutType::Post:
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<PostWindow>()) return;
+      PostWindow::Show();
+      return;
+    case ShortcutType::Option: {
+      if (UI::UIManager::HasInstance() && UI::UIManager::Instance()->isActiveWidget<ConfigPopup>()) return;
+      // The page's name, matched exactly; anything else keeps the page that is on.
+      ConfigPopup::PopupPage page = ConfigPopup::PopupPage::None;
+      for (const auto each : {ConfigPopup::PopupPage::Graphic, ConfigPopup::PopupPage::Game, ConfigPopup::PopupPage::Normal})
+        if (platform::EnumToString(each) == subInfo) page = each;
+      ConfigPopup::Show(page);
+      return;
+    }
     default:
       LogUtil::LogWarning("shortcut " + platform::EnumToString(type) + " [" + subInfo + "] has no window yet");
       return;

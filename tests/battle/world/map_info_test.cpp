@@ -94,7 +94,7 @@ TEST_F(MapInfoTest, FirstClearReward) {
 }
 
 TEST_F(MapInfoTest, ChapterTablesAndStages) {
-  EXPECT_EQ(table->GetFieldDifficulty(3), MapDifficulty::Hard);
+  EXPECT_EQ(table->GetFieldDifficulty(5), MapDifficulty::Hard);
   EXPECT_EQ(table->GetFieldDifficulty(42), MapDifficulty::Normal) << "a chapter without rows";
   ASSERT_NE(table->GetFieldMap(1, 2), nullptr);
   EXPECT_EQ(table->GetFieldMap(1, 2)->no, 102);
@@ -106,7 +106,7 @@ TEST_F(MapInfoTest, ChapterTablesAndStages) {
 }
 
 TEST_F(MapInfoTest, MapOrderAcrossDifficulties) {
-  const FieldMapInfo* normalLast = table->TryGetValue(104);
+  const FieldMapInfo* normalLast = table->TryGetValue(108);
   ASSERT_NE(normalLast, nullptr);
   struct Case {
     const char* label;
@@ -116,7 +116,7 @@ TEST_F(MapInfoTest, MapOrderAcrossDifficulties) {
   };
   const Case cases[] = {
       {"Normal to any Hard map", normalLast, 202, false, true},
-      {"a map with itself", normalLast, 104, false, false},
+      {"a map with itself", normalLast, 108, false, false},
       {"earlier in the chain", normalLast, 101, true, false},
       {"Hard back to Normal", table->TryGetValue(202), 104, true, false},
       {"an unknown map", normalLast, 999, false, false},

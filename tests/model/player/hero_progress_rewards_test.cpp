@@ -166,7 +166,7 @@ TEST_F(HeroProgressRewardsTest, TheGroupShownFollowsTheLowerRewardedDayAndANewDa
   EXPECT_TRUE(Marked(SaveType::attendance));
 }
 
-// Sample book entries 901 (Normal chapter 2, goal 10, MaxHP 120) and 902 (Hard chapter 4, goal 20).
+// Sample book entries 901 (Normal chapter 2, goal 10, MaxHP 120) and 902 (Hard chapter 6, goal 20).
 TEST_F(HeroProgressRewardsTest, BookBadgesShowEntriesThatReachedTheirGoalUntilCompleted) {
   HeroMonKillData& kills = hero().monKillInfo;
   kills.Reset();
@@ -181,7 +181,7 @@ TEST_F(HeroProgressRewardsTest, BookBadgesShowEntriesThatReachedTheirGoalUntilCo
   EXPECT_TRUE(kills.NotiBadgeMonsterBook(2));
   EXPECT_EQ(HeroMonKillData::NotiBadgeMonsterBook(), std::vector<NewMarkType>{NewMarkType::TopMonsterBookNormal});
   kills.AddMobKill(902, 25);
-  EXPECT_TRUE(kills.NotiBadgeMonsterBook(4));
+  EXPECT_TRUE(kills.NotiBadgeMonsterBook(6));
   EXPECT_EQ(HeroMonKillData::NotiBadgeMonsterBook(),
             (std::vector<NewMarkType>{NewMarkType::TopMonsterBookNormal, NewMarkType::TopMonsterBookHard}));
   EXPECT_EQ(changed, (std::vector<int32_t>{901, 901, 902}));

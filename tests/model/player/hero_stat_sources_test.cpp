@@ -20,7 +20,7 @@ TEST_F(UserDataTest, APreviewCopyTakesTheLookGearAndProgressButNotThePurse) {
   hero().CopyTo(preview);
   EXPECT_EQ(preview.level, 42);
   EXPECT_EQ(preview.equip.Get(EquipSlot::Weapon), 30512);
-  EXPECT_EQ(preview.inventory.itemTable.size(), 40u);
+  EXPECT_EQ(preview.inventory.itemTable.size(), 41u);
   // The record and the visited maps come along; the preview keeps its own last field map.
   EXPECT_EQ(preview.progress.ToServerData(), "104,0,1");
   EXPECT_EQ(preview.petInfo.selectedPetId, 2);

@@ -14,7 +14,7 @@ namespace {
 using platform::LogLevel;
 using progress_test::ProgressTablesTest;
 
-// The sample field chain: town 1, then 101 -> 102 -> 103 -> 104 on Normal, 201 ... on Hard.
+// The sample field chain: town 1, then 101 -> 102 -> 103 -> 104 -> 105 ... 108 on Normal, 201 ... on Hard.
 using MapProgressTest = ProgressTablesTest;
 
 TEST(MapProgressTextTest, RecordMapTextsLoadAndWriteBack) {
@@ -230,7 +230,7 @@ TEST_F(MapProgressTest, TheOfflineRewardMapIsTheFurthestClearedMapTheHeroCanHold
       {"104,1,103", 3000, true, 104}, {"104,1,103", 2999, true, 103},
       {"104,0,103", 999999, true, 103},  // a record not cleared starts at the map before it
       {"101,1,101", 50, false, 0},       // back to the town, which is never chosen
-      {"1,1,1", 999999, false, 0},       {"201,0,201", 999999, true, 104},  // the Hard head follows the last Normal map
+      {"1,1,1", 999999, false, 0},       {"201,0,201", 999999, true, 108},  // the Hard head follows the last Normal map
   };
   for (const Case& c : cases) {
     MapProgress progress;

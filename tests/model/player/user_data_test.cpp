@@ -55,7 +55,7 @@ TEST_F(UserDataTest, TheSamplePlayerLoadsItsAccountHeroPurseAndEquipment) {
   // The quick slots take the potion options.
   EXPECT_EQ(hero().equip.Get(EquipSlot::Usable1), 20001);
   EXPECT_EQ(hero().equip.Get(EquipSlot::Usable2), 20011);
-  EXPECT_EQ(hero().inventory.itemTable.size(), 40u);
+  EXPECT_EQ(hero().inventory.itemTable.size(), 41u);
   EXPECT_TRUE(hero().IsEquipedPet());
 }
 

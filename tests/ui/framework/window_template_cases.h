@@ -113,11 +113,13 @@ std::vector<WindowCase> CasesPartTwo();
 std::vector<WindowCase> CasesPartThree();
 std::vector<WindowCase> CasesPartFour();
 std::vector<WindowCase> CasesPartFive();
+std::vector<WindowCase> CasesPartSix();
+std::vector<WindowCase> CasesPartSeven();
 
 // Every part of the table, in order.
 inline std::vector<WindowCase> AllCases() {
   std::vector<WindowCase> all;
-  for (std::vector<WindowCase> (*part)() : {CasesPartOne, CasesPartTwo, CasesPartThree, CasesPartFour, CasesPartFive}) {
+  for (std::vector<WindowCase> (*part)() : {CasesPartOne, CasesPartTwo, CasesPartThree, CasesPartFour, CasesPartFive, CasesPartSix, CasesPartSeven}) {
     std::vector<WindowCase> cases = part();
     all.insert(all.end(), std::make_move_iterator(cases.begin()), std::make_move_iterator(cases.end()));
   }

@@ -2,9 +2,10 @@
 // countdown and the time left (red below 10 s; the Dragon's only in its last phase), the Gold Cave's
 // kills and gold picked up, the Chaos tower's monsters left, the Cow's experience past 32 bits, the
 // give-up (refused in the Dokkebe cave after a kill, even when the kill came under the dialog), the
-// back key, and the HUD and its dialog closing with the stage.
+// back key, the HUD and its dialog closing with the stage, and the dark panel behind each HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,10 +26,12 @@
 #include "core/string_manager.h"
 #include "platform/color.h"
 #include "platform/input.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "ui/framework/ui_common_popup.h"
 #include "ui/framework/ui_manager.h"
@@ -385,6 +388,57 @@ TEST_F(ModeHudTest, TheCowExpTotalIsShownWholeWithCommasPastThirtyTwoBits) {
   EXPECT_GT(ranch->TotalExp(), 0u);
   EXPECT_EQ(hud->totalExpCountLabel->text(), UIMonsterRemainCountInCow::ExpText(ranch->TotalExp()));
   EXPECT_EQ(hud->totalKillCountLabel->text(), "1");
+}
+
+// The dark panel behind each mode's HUD holds its timers, bar and labels, and hardly more: it is not
+// to hide the field.
+TEST_F(ModeHudTest, EachModeHudsDarkPanelHoldsItsCountersAndLittleElse) {
+  struct Case {
+    const char* name;
+    MapType type;
+    int mapId;
+  };
+  const std::vector<Case> cases = {{"Chaos", MapType::Chaos, kChaosNormal1},
+                                   {"Cow", MapType::Cow, kCowFloor1},
+                                   {"Dokkebe", MapType::Dokkebe, kDokkebeFloor1},
+                                   {"Gold Cave", MapType::GoldCave, kGoldFloor1},
+                                   {"Dragon", MapType::Dragon, ZELRA::Dragon::DragonMapTable::DRAGON_MAP_ID}};
+  // At most this much bare panel beside the counters on each side.
+  constexpr float kMargin = 32.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(Enter<ModeWorld>(c.type, c.mapId), nullptr);
+    UIMonsterRemainCountInMode* hud = UIMonsterRemainCountInMode::Active();
+    ASSERT_NE(hud, nullptr);
+    platform::SceneNode* root = hud->node();
+    platform::SceneNode* back = root->Find("Back");
+    ASSERT_NE(back, nullptr);
+    const platform::Rect panel = platform::DrawList::ScreenRect(*back->GetComponent<platform::RectTransform>());
+    float left = panel.xMax(), right = panel.xMin(), bottom = panel.yMax(), top = panel.yMin();
+    size_t counters = 0;
+    for (size_t i = 0; i < root->childCount(); ++i) {
+      platform::SceneNode* part = root->GetChild(i);
+      if (part == back || part->name() == "BtnGiveup") continue;
+      // The event listeners are no pieces of the layout.
+      const auto* rect = part->GetComponent<platform::RectTransform>();
+      if (rect == nullptr) continue;
+      const platform::Rect shown = platform::DrawList::ScreenRect(*rect);
+      EXPECT_GE(shown.xMin(), panel.xMin() - 0.5f) << part->name();
+      EXPECT_LE(shown.xMax(), panel.xMax() + 0.5f) << part->name();
+      EXPECT_GE(shown.yMin(), panel.yMin() - 0.5f) << part->name();
+      EXPECT_LE(shown.yMax(), panel.yMax() + 0.5f) << part->name();
+      left = std::min(left, shown.xMin());
+      right = std::max(right, shown.xMax());
+      bottom = std::min(bottom, shown.yMin());
+      top = std::max(top, shown.yMax());
+      ++counters;
+    }
+    ASSERT_GE(counters, 4u) << "the timers, the bar and a label at least";
+    EXPECT_LE(left - panel.xMin(), kMargin);
+    EXPECT_LE(panel.xMax() - right, kMargin);
+    EXPECT_LE(bottom - panel.yMin(), kMargin);
+    EXPECT_LE(panel.yMax() - top, kMargin);
+  }
 }
 
 }  // namespace

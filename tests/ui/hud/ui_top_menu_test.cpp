@@ -28,6 +28,7 @@
 #include "ui/hud/ui_top_menu_button.h"
 #include "ui/windows/inventory/bag_window.h"
 #include "ui/windows/inventory/decompose_window.h"
+#include "ui/windows/meta/post_window.h"
 
 namespace {
 
@@ -101,9 +102,9 @@ TEST_F(TopMenuTest, TownAndFieldLoadTheMenuWithAButtonPerTypeAndModeMapsNone) {
   for (TopWindowType type : {TopWindowType::Quest, TopWindowType::Bag, TopWindowType::Decompose, TopWindowType::Post,
                              TopWindowType::Event, TopWindowType::Option, TopWindowType::ViewOff, TopWindowType::Save,
                              TopWindowType::Costume, TopWindowType::MissionPass, TopWindowType::Stone, TopWindowType::Pet,
-                             TopWindowType::CheckAttendance})
+                             TopWindowType::CheckAttendance, TopWindowType::MonsterBook})
     EXPECT_NE(ButtonOf(type), nullptr) << platform::EnumToString(type);
-  EXPECT_EQ(menu->MenuEntries().size(), 13u);
+  EXPECT_EQ(menu->MenuEntries().size(), 14u);
   // Each button's handler follows the badge code of its type.
   EXPECT_EQ(menu->Button(TopWindowType::Quest)->newMarker->type, NewMarkType::TopQuest);
   EXPECT_EQ(menu->Button(TopWindowType::Option)->newMarker->type, NewMarkType::TopOption);
@@ -113,6 +114,7 @@ TEST_F(TopMenuTest, TownAndFieldLoadTheMenuWithAButtonPerTypeAndModeMapsNone) {
   EXPECT_EQ(menu->Button(TopWindowType::MissionPass)->newMarker->type, NewMarkType::TopMissionPass);
   EXPECT_EQ(menu->Button(TopWindowType::Pet)->newMarker->type, NewMarkType::TopPet);
   EXPECT_EQ(menu->Button(TopWindowType::CheckAttendance)->newMarker->type, NewMarkType::TopCheckAttendance);
+  EXPECT_EQ(menu->Button(TopWindowType::MonsterBook)->newMarker->type, NewMarkType::TopMonsterBook);
   // Decompose has no badge code of its own, so its button carries no handler that would mirror every raise.
   EXPECT_EQ(menu->Button(TopWindowType::Decompose)->newMarker, nullptr);
 
@@ -211,10 +213,10 @@ TEST_F(TopMenuTest, AnUndefinedTopTypeIsLoggedAndClosesNothing) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "not defeind topWindowType shortcurt! None"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "not defeind topWindowType shortcurt! 17"));
   EXPECT_NE(Shop(), nullptr);
-  // A top feature that is not part of the game yet is named and opens nothing.
+  // The rankings entry closes the shop and opens the rankings, no longer a missing window.
   UIShortcut::Shortcut(TopWindowType::Ranking);
   Frames(5);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "shortcut Ranking [] has no window yet"));
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "shortcut Ranking [] has no window yet"));
   EXPECT_EQ(Shop(), nullptr);
 }
 
@@ -295,7 +297,7 @@ TEST_F(TopMenuTest, BadgesFollowTheirCodesAndTheFoldBadgeStandsForTheFoldedEntri
   EXPECT_FALSE(menu->NotiBadge()->activeSelf());
 }
 
-TEST_F(TopMenuTest, TheBagAndDecomposeButtonsOpenTheirWindowsAndAWindowNotBuiltYetIsNamed) {
+TEST_F(TopMenuTest, TheBagDecomposeAndPostButtonsOpenTheirWindows) {
   ASSERT_NE(LoadMap(MapType::Field, kField), nullptr);
   Frames(10);
   for (TopWindowType type : {TopWindowType::Bag, TopWindowType::Decompose, TopWindowType::Post})
@@ -310,11 +312,13 @@ TEST_F(TopMenuTest, TheBagAndDecomposeButtonsOpenTheirWindowsAndAWindowNotBuiltY
   EXPECT_FALSE(Shown<BagWindow>());
   EXPECT_TRUE(Shown<DecomposeWindow>());
 
+  // The mailbox entry closes it and opens the mailbox.
   log.Clear();
   ASSERT_TRUE(ButtonOf(TopWindowType::Post)->Click());
-  Frames(5);
-  EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{"shortcut Post [] has no window yet"});
+  Frames(30);
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "has no window yet"));
   EXPECT_FALSE(Shown<DecomposeWindow>());
+  EXPECT_TRUE(Shown<PostWindow>());
 }
 
 TEST_F(TopMenuTest, TheGuideQuestsQuickMoveToDecomposeOpensTheDecompositionWindow) {

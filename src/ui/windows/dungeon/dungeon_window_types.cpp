@@ -38,6 +38,14 @@
 #include "ui/windows/dungeon/gold_cave_quick_clear_window.h"
 #include "ui/windows/dungeon/mode_fail_window.h"
 #include "ui/windows/dungeon/offline_reward_popup.h"
+#include "ui/windows/dungeon/quick_move_item_frame.h"
+#include "ui/windows/dungeon/quick_move_map_list_item.h"
+#include "ui/windows/dungeon/quick_move_map_page.h"
+#include "ui/windows/dungeon/quick_move_map_popup.h"
+#include "ui/windows/dungeon/quick_move_window.h"
+#include "ui/windows/dungeon/ui_map_group_item.h"
+#include "ui/windows/dungeon/ui_map_item.h"
+#include "ui/windows/dungeon/ui_map_scroll.h"
 #include "ui/windows/dungeon/ui_mode_reward_icon.h"
 #include "ui/windows/dungeon/ui_mode_rewards.h"
 #include "ui/windows/dungeon/ui_spawn_monsters.h"
@@ -199,6 +207,31 @@ void RegisterResultWindowTypes() {
   });
 }
 
+// The quick move between field maps: the popup the shortcut opens, and the list-style window.
+void RegisterQuickMoveTypes() {
+  using platform::ComponentTypes;
+  using platform::UIOperations;
+  ComponentTypes::Register<QuickMoveItemFrame>(QuickMoveItemFrame::ClassName);
+  UIOperations::Register<QuickMoveItemFrame, bool>(QuickMoveItemFrame::ClassName, "OnToggleValueChange", &QuickMoveItemFrame::OnToggleValueChange);
+  ComponentTypes::Register<QuickMoveMapListItem>(QuickMoveMapListItem::ClassName);
+  UIOperations::Register<QuickMoveMapListItem>(QuickMoveMapListItem::ClassName, "OnBtnSelect", &QuickMoveMapListItem::OnBtnSelect);
+  ComponentTypes::Register<QuickMoveMapPage>(QuickMoveMapPage::ClassName);
+  UIOperations::Register<QuickMoveMapPage, bool>(QuickMoveMapPage::ClassName, "onTab", &QuickMoveMapPage::onTab);
+  ComponentTypes::Register<QuickMoveMapPopup>(QuickMoveMapPopup::ClassName);
+  UIOperations::Register<QuickMoveMapPopup>(QuickMoveMapPopup::ClassName, "OnBtnGoTown", &QuickMoveMapPopup::OnBtnGoTown);
+  UIOperations::Register<QuickMoveMapPopup>(QuickMoveMapPopup::ClassName, "OnBtnLastPlayeMap", &QuickMoveMapPopup::OnBtnLastPlayeMap);
+  UIOperations::Register<QuickMoveMapPopup, bool>(QuickMoveMapPopup::ClassName, "onTab", &QuickMoveMapPopup::onTab);
+  UIOperations::Register<QuickMoveMapPopup>(QuickMoveMapPopup::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  ComponentTypes::Register<QuickMoveWindow>(QuickMoveWindow::ClassName);
+  UIOperations::Register<QuickMoveWindow>(QuickMoveWindow::ClassName, "OnClickTown", &QuickMoveWindow::OnClickTown);
+  UIOperations::Register<QuickMoveWindow>(QuickMoveWindow::ClassName, "OnClickClose", &UI::UIWidget::OnClickClose);
+  ComponentTypes::Register<UIMapScroll>(UIMapScroll::ClassName, UI::ReadScrollListProperties<UIMapScroll>);
+  ComponentTypes::Register<UIMapGroupItem>(UIMapGroupItem::ClassName);
+  UIOperations::Register<UIMapGroupItem>(UIMapGroupItem::ClassName, "OnClickOpenButton", &UIMapGroupItem::OnClickOpenButton);
+  ComponentTypes::Register<UIMapItem>(UIMapItem::ClassName);
+  UIOperations::Register<UIMapItem>(UIMapItem::ClassName, "OnClick", &UIMapItem::OnClick);
+}
+
 }  // namespace
 
 void RegisterDungeonWindowTypes() {
@@ -211,4 +244,5 @@ void RegisterDungeonWindowTypes() {
   RegisterLobbyTypes();
   RegisterDragonAndGoldCaveLobbyTypes();
   RegisterResultWindowTypes();
+  RegisterQuickMoveTypes();
 }

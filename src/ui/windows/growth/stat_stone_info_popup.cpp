@@ -14,29 +14,13 @@
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
 #include "ui/framework/game_scene.h"
+#include "ui/framework/open_next_frame.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/windows/growth/ui_item_stone.h"
 #include "ui/windows/growth/ui_stat_desc_list.h"
-
-namespace {
-
-// As the window's own opening: a frame later, so that a second tap of the same frame is refused.
-platform::Routine OpenNextFrame(platform::ObjectRef<GameScene> scene, StatStoneInfoPopup::ShowInfo info) {
-  co_await platform::NextFrame{};
-  if (!UI::UIManager::HasInstance() || scene.Get() == nullptr) {
-    StatStoneInfoPopup::ResetLoading();
-    co_return;
-  }
-  platform::Routine open =
-      UI::UIManager::Instance()->CreateWidgetAsyncRoutine<StatStoneInfoPopup, StatStoneInfoPopup::ShowInfo>(
-          std::move(info), [](StatStoneInfoPopup*) { StatStoneInfoPopup::ResetLoading(); }, scene.Get());
-  co_await std::move(open);
-}
-
-}  // namespace
 
 void StatStoneInfoPopup::Show(Item::ItemData* selectItem, EquipSlot selectedSlot,
                               std::function<void(Result, Item::ItemData*)> callback) {
@@ -49,7 +33,7 @@ void StatStoneInfoPopup::Show(Item::ItemData* selectItem, EquipSlot selectedSlot
   if (scene == nullptr || !UI::UIManager::HasInstance() || selectItem == nullptr) return;
   isLoading = true;
   UI::UIManager::Instance()->StartRoutine(
-      OpenNextFrame(platform::ObjectRef<GameScene>(scene), ShowInfo{selectItem, selectedSlot, std::move(callback)}));
+      UI::OpenNextFrame<StatStoneInfoPopup, StatStoneInfoPopup::ShowInfo>(platform::ObjectRef<GameScene>(scene), ShowInfo{selectItem, selectedSlot, std::move(callback)}));
 }
 
 void StatStoneInfoPopup::Awake() {

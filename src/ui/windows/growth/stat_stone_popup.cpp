@@ -23,30 +23,13 @@
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
 #include "ui/framework/game_scene.h"
+#include "ui/framework/open_next_frame.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/framework/ui_tool_tip.h"
 #include "ui/hud/new_mark_type.h"
 #include "ui/windows/growth/page_stat_stone.h"
-
-namespace {
-
-// The window manager opens a parked window within the call; waiting a frame first keeps a second
-// call of the same frame out, as the flag promises. The routine runs on the window manager, so a
-// scene that ends meanwhile cannot leave the flag set.
-platform::Routine OpenNextFrame(platform::ObjectRef<GameScene> scene) {
-  co_await platform::NextFrame{};
-  if (!UI::UIManager::HasInstance() || scene.Get() == nullptr) {
-    StatStonePopup::ResetLoading();
-    co_return;
-  }
-  platform::Routine open = UI::UIManager::Instance()->CreateWidgetAsyncRoutine<StatStonePopup>(
-      [](StatStonePopup*) { StatStonePopup::ResetLoading(); }, scene.Get());
-  co_await std::move(open);
-}
-
-}  // namespace
 
 void StatStonePopup::Show() {
   if (isLoading || !UI::UIManager::HasInstance()) return;
@@ -57,7 +40,7 @@ void StatStonePopup::Show() {
   GameScene* scene = GameContext::CurrentGameScene();
   if (scene == nullptr) return;
   isLoading = true;
-  UI::UIManager::Instance()->StartRoutine(OpenNextFrame(platform::ObjectRef<GameScene>(scene)));
+  UI::UIManager::Instance()->StartRoutine(UI::OpenNextFrame<StatStonePopup>(platform::ObjectRef<GameScene>(scene)));
 }
 
 void StatStonePopup::Awake() {

@@ -7,28 +7,11 @@
 #include "platform/scene_node.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
+#include "ui/framework/open_next_frame.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
 #include "ui/windows/inventory/panel_decompose.h"
-
-namespace {
-
-// The window manager opens a loaded window within the call; waiting a frame first keeps a second
-// call of the same frame out, as the flag promises. The routine runs on the window manager, so a
-// scene that ends meanwhile cannot leave the flag set.
-platform::Routine OpenNextFrame(platform::ObjectRef<GameScene> scene) {
-  co_await platform::NextFrame{};
-  if (!UI::UIManager::HasInstance()) {
-    DecomposeWindow::ResetLoading();
-    co_return;
-  }
-  platform::Routine open = UI::UIManager::Instance()->CreateWidgetAsyncRoutine<DecomposeWindow>(
-      [](DecomposeWindow*) { DecomposeWindow::ResetLoading(); }, scene.Get());
-  co_await std::move(open);
-}
-
-}  // namespace
 
 void DecomposeWindow::Show() {
   // 1.
@@ -41,7 +24,7 @@ void DecomposeWindow::Show() {
   // 3.
   isLoading = true;
   GameScene* scene = GameContext::CurrentGameScene();
-  UI::UIManager::Instance()->StartRoutine(OpenNextFrame(platform::ObjectRef<GameScene>(scene)));
+  UI::UIManager::Instance()->StartRoutine(UI::OpenNextFrame<DecomposeWindow>(platform::ObjectRef<GameScene>(scene)));
 }
 
 void DecomposeWindow::Awake() {

@@ -13,6 +13,7 @@
 #include "platform/routine.h"
 #include "platform/scene_node.h"
 #include "platform/ui/label.h"
+#include "ui/framework/open_next_frame.h"
 #include "ui/framework/ui_helper.h"
 #include "ui/framework/ui_item_icon.h"
 #include "ui/framework/ui_manager.h"
@@ -22,24 +23,11 @@
 
 namespace {
 
-// The window manager opens a loaded window within the call; waiting a frame first keeps a second
-// call of the same frame out, as the flag promises. The routine runs on the window manager, so a
-// scene that ends meanwhile cannot leave the flag set.
-template <class TData>
-platform::Routine OpenNextFrame(TData data, platform::ObjectRef<GameScene> scene) {
-  co_await platform::NextFrame{};
-  if (!UI::UIManager::HasInstance()) {
-    ItemDetailWindow::ResetLoading();
-    co_return;
-  }
-  co_await UI::UIManager::Instance()->CreateWidgetAsyncRoutine<ItemDetailWindow, TData>(
-      std::move(data), [](ItemDetailWindow*) { ItemDetailWindow::ResetLoading(); }, scene.Get());
-}
-
 template <class TData>
 void Open(TData data) {
   GameScene* scene = GameContext::CurrentGameScene();
-  UI::UIManager::Instance()->StartRoutine(OpenNextFrame<TData>(std::move(data), platform::ObjectRef<GameScene>(scene)));
+  UI::UIManager::Instance()->StartRoutine(
+      UI::OpenNextFrame<ItemDetailWindow, TData>(platform::ObjectRef<GameScene>(scene), std::move(data)));
 }
 
 // The worn item of the slot an item type goes to; accessories and other kinds have none here.

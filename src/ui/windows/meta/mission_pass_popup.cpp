@@ -11,6 +11,7 @@
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
 #include "ui/framework/game_scene.h"
+#include "ui/framework/open_next_frame.h"
 #include "ui/framework/ui_alert.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_parts.h"
@@ -21,19 +22,6 @@ using ZELRA::Data::MissionPassGroupData;
 using ZELRA::Data::MissionPassGroupDataTable;
 
 namespace {
-
-// The window manager opens a loaded window within the call; waiting a frame first keeps a second
-// call of the same frame out, as the flag promises.
-platform::Routine OpenNextFrame(platform::ObjectRef<GameScene> scene) {
-  co_await platform::NextFrame{};
-  if (!UI::UIManager::HasInstance()) {
-    MissionPassPopup::ResetLoading();
-    co_return;
-  }
-  platform::Routine open = UI::UIManager::Instance()->CreateWidgetAsyncRoutine<MissionPassPopup>(
-      [](MissionPassPopup*) { MissionPassPopup::ResetLoading(); }, scene.Get());
-  co_await std::move(open);
-}
 
 std::vector<const MissionPassGroupData*> GroupList(ZELRA::Data::MissionPassType type) {
   const auto* table = TableManager::Instance()->GetTable<MissionPassGroupDataTable>();
@@ -50,7 +38,7 @@ void MissionPassPopup::Show() {
   }
   isLoading = true;
   GameScene* scene = GameContext::CurrentGameScene();
-  UI::UIManager::Instance()->StartRoutine(OpenNextFrame(platform::ObjectRef<GameScene>(scene)));
+  UI::UIManager::Instance()->StartRoutine(UI::OpenNextFrame<MissionPassPopup>(platform::ObjectRef<GameScene>(scene)));
 }
 
 void MissionPassPopup::Awake() {

@@ -18,4 +18,16 @@ bool Logout(Callback callback, bool includeGoogle) {
   return true;
 }
 
+bool CreateLinking(ZELRALoginType loginType, LinkCallback callback) {
+  if (route == nullptr) return false;
+  route->CreateLinking(loginType, std::move(callback));
+  return true;
+}
+
+bool ResetLoginInfo() {
+  if (route == nullptr) return false;
+  route->ResetLoginInfo();
+  return true;
+}
+
 }  // namespace SignOutChannel

@@ -12,7 +12,9 @@ void UIChatMessage::Link() {
   if (label == nullptr) LogUtil::LogError("UIChatMessage: the line " + node()->name() + " has no label");
 }
 
-void UIChatMessage::OnDestroy() {
+void UIChatMessage::OnDestroy() { OnPush(); }
+
+void UIChatMessage::OnPush() {
   if (label != nullptr) label->SetText("");
 }
 

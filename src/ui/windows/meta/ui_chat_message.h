@@ -1,15 +1,17 @@
 #pragma once
 // One line of the chat panel: a rich-text label, and its place among its siblings, which puts the
-// newest line last.
+// newest line last. Lines can also come from a pool (UIChatMessagePool): a line going back to it,
+// or destroyed, empties its label.
 #include <string>
 
+#include "core/object_pool.h"
 #include "platform/component.h"
 
 namespace platform {
 class Label;
 }
 
-class UIChatMessage : public platform::Component {
+class UIChatMessage : public platform::Component, public IPoolItem {
  public:
   static constexpr const char* ClassName = "UIChatMessage";
 
@@ -20,6 +22,11 @@ class UIChatMessage : public platform::Component {
   int GetSiblingIndex(int ignored = 0) const;
   const std::string& Text() const;
 
+  void OnCreat() override { Link(); }
+  void OnPop() override {}
+  void OnPush() override;
+  void OnPoolDestroy() override { OnPush(); }
+
   // Left empty by the template: the label of the line's own node.
   platform::Label* label = nullptr;
 
@@ -29,4 +36,10 @@ class UIChatMessage : public platform::Component {
 
  private:
   void Link();
+};
+
+// Lines made from a line template, for lists that grow; the panel itself keeps a fixed ring.
+class UIChatMessagePool : public ComponentPool<UIChatMessage> {
+ public:
+  static constexpr const char* ClassName = "UIChatMessagePool";
 };

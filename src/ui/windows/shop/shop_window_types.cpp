@@ -4,6 +4,7 @@
 #include "platform/ui/event_binding.h"
 #include "ui/framework/game_scene.h"
 #include "ui/hud/battle_bottom_widget.h"
+#include "ui/windows/shop/legacy/legacy_shop_types.h"
 #include "ui/windows/shop/shop_window.h"
 #include "ui/windows/shop/ui_shop_category_toggle.h"
 #include "ui/windows/shop/ui_shop_group.h"
@@ -246,6 +247,7 @@ void RegisterShopWindowTypes() {
   RegisterSummonWindowTypes();
   RegisterShopCellTypes();
   RegisterShopTypes();
+  RegisterLegacyShopTypes();
   RegisterSummonResultTypes();
   PetPopup::RegisterType();
   PetItemIcon::RegisterType();

@@ -135,6 +135,9 @@ TEST_F(ModeLobbiesTest, TheBottomBarOpensEachLobbyAndOnlyChaosSelectsNightmare) 
   EXPECT_EQ(chaos->CurrentDifficult(), MapDifficulty::Nightmare);
   EXPECT_EQ(chaos->CurrentLevel(), 1);
   EXPECT_EQ(Text(chaos->mapNameLabel), "Chaos Nightmare 1F");
+  // No Nightmare record yet: the list still runs from the first level to three past the second.
+  EXPECT_EQ(chaos->mapList->Rows().size(), 5u);
+  EXPECT_EQ(chaos->mapList->SelectedLevel(), 1);
   // The list's previous button, bound to the list, steps back by one level and the lobby follows.
   chaos->DifficultyToggle(MapDifficulty::Hard)->SetIsOn(true);
   ASSERT_EQ(chaos->CurrentLevel(), 4);

@@ -1,6 +1,7 @@
 // The windows that close a mode run, over their built templates: what each shows of the world's
 // record, the level it offers next, what its enter, restart and exit buttons do, and data of another
-// type. The last cases run a Gold Cave and a Cow run through the battle scene to the window they open.
+// type. The last cases run a Chaos, a Gold Cave and a Cow run through the battle scene to the window
+// they open.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -19,6 +20,7 @@
 #include "battle/world/dokkebe_result_data.h"
 #include "battle/world/dragon_result_data.h"
 #include "battle/world/mode_run_fixture.h"
+#include "battle/world/modes/chaos/chaos_dungeon.h"
 #include "battle/world/modes/chaos/chaos_map_info.h"
 #include "battle/world/modes/cow/cow_dungeon.h"
 #include "battle/world/modes/dokkebe/dokkebe_map_info.h"
@@ -160,7 +162,9 @@ class ModeResultWindowsTest : public ui_test::PopupTest {
 TEST_F(ModeResultWindowsTest, TheClearWindowsOfferTheNextLevelUnlessTheClearedOneIsTheLastOfItsKind) {
   const int32_t chaosMax = MaxLevel<ChaosMapInfo, ChaosMapTable>(MapDifficulty::Normal);
   const int32_t caveMax = MaxLevel<DokkebeMapInfo, DokkebeMapTable>(MapDifficulty::Normal);
+  const int32_t nightmareMax = MaxLevel<ChaosMapInfo, ChaosMapTable>(MapDifficulty::Nightmare);
   ASSERT_GE(chaosMax, 3);
+  ASSERT_GE(nightmareMax, 3);
   ASSERT_GE(caveMax, 3);
   Records(MapType::Chaos, {chaosMax, chaosMax, chaosMax});
   Records(MapType::Dokkebe, {caveMax, 0, 0});
@@ -174,7 +178,8 @@ TEST_F(ModeResultWindowsTest, TheClearWindowsOfferTheNextLevelUnlessTheClearedOn
   const std::vector<Case> cases = {
       {"a Chaos level with a next one", MapType::Chaos, MapDifficulty::Normal, 2, 3},
       {"the last Chaos level", MapType::Chaos, MapDifficulty::Normal, chaosMax, chaosMax},
-      {"a Chaos row whose next_map is 0", MapType::Chaos, MapDifficulty::Nightmare, 1, 1},
+      {"a Nightmare level with a next one", MapType::Chaos, MapDifficulty::Nightmare, 1, 2},
+      {"the last Nightmare level", MapType::Chaos, MapDifficulty::Nightmare, nightmareMax, nightmareMax},
       {"a Dokkebe floor with a next one", MapType::Dokkebe, MapDifficulty::Normal, 1, 2},
       {"the last Dokkebe floor", MapType::Dokkebe, MapDifficulty::Normal, caveMax, caveMax},
   };
@@ -203,10 +208,8 @@ TEST_F(ModeResultWindowsTest, TheClearWindowsOfferTheNextLevelUnlessTheClearedOn
     }
     EXPECT_EQ(window->SelectedMapLevel(), c.selected);
     ASSERT_NE(window->MapList(), nullptr);
-    // The Nightmare list stays empty while the record does not open it; the choice is the window's.
-    if (!window->MapList()->Rows().empty()) {
-      EXPECT_EQ(window->MapList()->SelectedLevel(), c.selected);
-    }
+    EXPECT_FALSE(window->MapList()->Rows().empty());
+    EXPECT_EQ(window->MapList()->SelectedLevel(), c.selected);
     EXPECT_EQ(Text(nameLabel), expected->GetMapName());
     window->OnClickExit();  // not a battle scene: stays
     Pass();
@@ -621,6 +624,46 @@ TEST_F(ModeResultRunTest, OnlyTheChaosFailWindowLogsItsEntryAndNeitherTestsTheCo
       EXPECT_EQ(logs[0]["record"][0]["nowQty"], "2");
     }
   }
+}
+
+// A real first clear of the first Nightmare level: the clear window lists the Nightmare levels the
+// record opens, preselects the second and its Enter starts it.
+TEST_F(ModeResultRunTest, AClearedFirstNightmareLevelOffersTheSecondAndEnterStartsIt) {
+  const MapInfo* first = Row(MapType::Chaos, 1, MapDifficulty::Nightmare);
+  const MapInfo* second = Row(MapType::Chaos, 2, MapDifficulty::Nightmare);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ModeClearData* clear = Player().modeProgress.GetClearData(MapType::Chaos);
+  clear->record = {3, 1, 0};
+  Player().wealth.Set(GoodsType::Chaos, 2);
+  LoadMap(MapType::Chaos, first->no);
+  auto* tower = dynamic_cast<ChaosDungeon*>(CurrentMode());
+  ASSERT_NE(tower, nullptr);
+  ASSERT_EQ(tower->CurrentMapData(), first);
+  ASSERT_TRUE(UntilPlaying(tower));
+  ASSERT_EQ(KillMonsters(first->monster_max, MonsterPick{false, true}), first->monster_max);
+  for (int i = 0; i < 20 && Boss(true) == nullptr; ++i) Frames(1, 0.1f);
+  ASSERT_NE(Boss(true), nullptr);
+  Kill(Boss(true));
+  for (int i = 0; i < 300 && Active<ChaosClearWindow>() == nullptr; ++i) Frames(1, 0.1f);
+  ChaosClearWindow* window = Active<ChaosClearWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(clear->GetRecord(static_cast<int>(MapDifficulty::Nightmare)), 1);
+
+  ASSERT_NE(window->MapList(), nullptr);
+  std::vector<int32_t> listed;
+  for (const MapInfo* row : window->MapList()->Rows()) listed.push_back(row->CurrentLevel());
+  EXPECT_EQ(listed, (std::vector<int32_t>{1, 2, 3, 4, 5})) << "from the first to three past the second";
+  EXPECT_EQ(window->MapList()->SelectedLevel(), 2);
+  EXPECT_EQ(Shown(window->nextMapNameLabel), second->GetMapName());
+
+  const BattleScene* mode = Scene();
+  ASSERT_TRUE(Press(window, "Popup/BtnEnter"));
+  EXPECT_EQ(BattleScene::loadMapType, MapType::Chaos);
+  EXPECT_EQ(BattleScene::loadMapId, second->no);
+  ASSERT_TRUE(RunUntilLoaded(mode));
+  ASSERT_NE(CurrentMode(), nullptr);
+  EXPECT_EQ(CurrentMode()->CurrentMapData(), second);
 }
 
 TEST_F(ModeResultRunTest, TheCowEndWindowRestartsTheSameFloorWithATicketAndItsEntryLog) {

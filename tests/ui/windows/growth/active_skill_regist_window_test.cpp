@@ -156,7 +156,7 @@ TEST_F(ActiveSkillRegistWindowTest, ASlotWhoseSkillCoolsDownCannotBeChanged) {
   ASSERT_NE(window, nullptr);
   Touch(window, 0);
   EXPECT_EQ(SlotSkill(0), kSkillA);
-  EXPECT_EQ(LastToast(), "The potion in the slot is cooling down.");
+  EXPECT_EQ(LastToast(), "The slot is cooling down.");
   EXPECT_TRUE(changes.empty());
 }
 

@@ -277,7 +277,7 @@ TEST_F(StatStoneLevelUpTest, TheUpgradeNeedsOneCopyMoreThanThePriceAndChecksAgai
 }
 
 TEST_F(StatStoneLevelUpTest, AFullEnhanceMemoryUpgradesAtOnceForFreeAndResets) {
-  // A Legend stone at step 2, the first step with enhance memory; its grade has no price in copies.
+  // A Legend stone at step 2, a step with enhance memory; its grade has no price in copies.
   Give(kPLegend, 1, 30, 2, 10000);
   PageStatStoneLevelUp* page = OpenPage();
   ASSERT_NE(page, nullptr);

@@ -19,10 +19,10 @@ class UIChatWidgetTest : public platform_test::EngineTest {
   UIChatWidgetTest() {
     platform::SceneNode* root = engine->CreateNode("UIChatWidget");
     root->SetActive(false);
-    platform::SceneNode* preview = engine->CreateNode("Preview", root);
+    platform::SceneNode* preview = engine->CreateNode("Preview", engine->CreateNode("FrameHide", root));
     preview->AddComponent<platform::Label>();
     preview->AddComponent<UIChatMessage>();
-    platform::SceneNode* lines = engine->CreateNode("Lines", root);
+    platform::SceneNode* lines = engine->CreateNode("Lines", engine->CreateNode("Board", root));
     for (int i = 0; i < 5; ++i) {
       platform::SceneNode* line = engine->CreateNode("Line" + std::to_string(i), lines);
       line->AddComponent<platform::Label>();

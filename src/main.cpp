@@ -284,14 +284,11 @@ std::unique_ptr<servers::PlatformServer> StartPlatformServer(const app::LaunchOp
     const nlohmann::ordered_json sample = nlohmann::ordered_json::parse(in, nullptr, false);
     if (!sample.is_discarded() && sample.contains("ping"))
       gameServer->SetPing(sample["ping"].get<Game::Network::Server::PingResponse>());
-    // The sample rankings; the row named "self" is this device's player, answered once signed in.
-    if (!sample.is_discarded() && sample.contains("rankings")) {
-      for (const auto& entry : sample["rankings"]) {
-        auto row = entry.get<Game::Network::Server::RankResponse::RankUser>();
-        if (row.userId == "self") row.userId = NetworkManager::GetUUID();
-        gameServer->AddRankRow(entry.value("type", std::string()), row);
-      }
-    }
+    // The sample rankings, Dragon tiers and rewards and player details; the player named "self" is
+    // this device's player, answered once signed in.
+    if (!sample.is_discarded()) gameServer->LoadSampleRankings(sample, NetworkManager::GetUUID());
+    // The sample mail waits for this device's player.
+    if (!sample.is_discarded()) gameServer->LoadSampleMail(sample, NetworkManager::GetUUID());
   }
   std::unique_ptr<servers::PlatformServer> server;
   if (options.platformServer.empty()) {
@@ -595,6 +592,18 @@ int main(int argc, char** argv) {
     demo::RunMissionWindowPlay(user, pump.StepFunction(), storedLogs);
     demo::RunStatStoneWindowPlay(user, pump.StepFunction(), storedLogs);
     demo::RunPetWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunEventWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::GameServerLink serverLink;
+    if (gameServer) {
+      serverLink.failNext = [&](int status) { gameServer->FailNext(status); };
+      serverLink.countsByPath = [&] { return gameServer->CountsByPath(); };
+      serverLink.rewardClaimed = [&](int32_t part) { return gameServer->RankRewardClaimed(NetworkManager::GetUUID(), part); };
+    }
+    demo::RunPostAndRankPlay(user, pump.StepFunction(), storedLogs, serverLink);
+    demo::RunBookWindowPlay(user, pump.StepFunction(), storedLogs);
+    demo::RunOlderShopPlay(user, pump.StepFunction());
+    // Leaves for the title: keep it last.
+    demo::RunOptionsWindowPlay(user, pump.StepFunction(), storedLogs);
   }
   // The game log posted last has its own answer to wait for.
   WaitForAnswer(

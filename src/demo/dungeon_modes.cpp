@@ -77,6 +77,7 @@
 #include "ui/windows/dungeon/gold_cave_dungeon_window.h"
 #include "ui/windows/dungeon/gold_cave_quick_clear_window.h"
 #include "ui/windows/dungeon/mode_fail_window.h"
+#include "ui/windows/dungeon/mode_map_button_list.h"
 #include "ui/windows/dungeon/mode_result_window.h"
 
 namespace demo {
@@ -106,6 +107,8 @@ constexpr int64_t kDragonSweepTickets = 3;
 constexpr int kDokkebeFloor = 1;
 // The first Nightmare floor: the sample hero has cleared Hard 1, which opens it, and never this.
 constexpr int kChaosLevel = 1;
+// The Chaos runs: the first floor's by the lobby, the next one's by the clear window.
+constexpr int64_t kChaosRuns = 2;
 // The second Cow floor, a hundred monsters.
 constexpr int kCowLevel = 2;
 // Seconds of the Dokkebe countdown before the back key is pressed.
@@ -392,22 +395,56 @@ class ModeRuns {
     Print(tag, core::Format("tickets {0} -> {1}", ticketsBefore, hero.wealth.Get(DokkebeDungeon::TICKET_TYPE)));
   }
 
-  // A Chaos tower run on the first Nightmare floor: cleared for the first time (its first-clear and
-  // reward lists, the ticket, the save, the game log), or the same floor again paying its reward
-  // group only.
-  void PlayChaos(int run) {
+  // Two Chaos tower runs: the first Nightmare floor entered by the lobby, cleared for the first time
+  // (its first-clear and reward lists, the ticket, the save, the game log); then the clear window's
+  // level list with the next floor preselected, whose Enter starts the second run, left by its
+  // window's Exit.
+  void PlayChaos() {
     const char* tag = "chaos";
     HeroData* hero = user_.CurrentHero();
     ModeClearData* record = hero != nullptr ? hero->modeProgress.GetClearData(MapType::Chaos) : nullptr;
     if (record == nullptr) return;
-    HoldTickets(tag, ChaosDungeon::TICKET_TYPE, 1, core::Format("run {0}: ", run));
-    const int64_t ticketsBefore = hero->wealth.Get(ChaosDungeon::TICKET_TYPE);
-    Print(tag, core::Format("run {0}: tickets {1}; entering the mode by its lobby", run, ticketsBefore));
+    HoldTickets(tag, ChaosDungeon::TICKET_TYPE, kChaosRuns, "");
+    Print(tag, core::Format("run 1: tickets {0}; entering the mode by its lobby", hero->wealth.Get(ChaosDungeon::TICKET_TYPE)));
     if (!EnterByLobby<ChaosDungeonWindow>(tag, "OnClickChaos", MapDifficulty::Nightmare, kChaosLevel, kChaosLog)) return;
-    ChaosDungeon* tower = AwaitWorld<ChaosDungeon>(tag, "the Chaos tower did not load");
-    if (tower == nullptr) return;
+    const ChaosRun first = RunChaos(1, *hero, *record);
+    if (!first.loaded) return;
+    // Only a clear's window offers the next floor.
+    if (!first.cleared || !first.windowed) {
+      LeaveByWindow<ChaosDungeon>(tag, first.windowed);
+      return;
+    }
+    const ChaosMapInfo* next = EnterByClearWindow(tag);
+    if (next == nullptr) return;
+    const ChaosRun second = RunChaos(2, *hero, *record, next);
+    if (second.loaded) LeaveByWindow<ChaosDungeon>(tag, second.windowed);
+  }
+
+  struct ChaosRun {
+    bool loaded = false;
+    bool cleared = false;
+    // A result window follows.
+    bool windowed = true;
+  };
+
+  // One Chaos run from its load to its finish (on the floor `expected` once it stands, when given).
+  ChaosRun RunChaos(int run, HeroData& hero, ModeClearData& record, const ChaosMapInfo* expected = nullptr) {
+    const char* tag = "chaos";
+    const int64_t ticketsBefore = hero.wealth.Get(ChaosDungeon::TICKET_TYPE);
+    // The tower left behind finishes; the one entered next stands on its own floor.
+    ChaosDungeon* tower = nullptr;
+    if (!StepUntil(step_, [&] {
+          tower = CurrentModeWorld<ChaosDungeon>();
+          return tower != nullptr && tower->CurrentStatus() != World::Status::Finish &&
+                 (expected == nullptr || tower->ChaosMap() == expected);
+        })) {
+      Print(tag, "the Chaos tower did not load");
+      return {};
+    }
+    ChaosRun ran;
+    ran.loaded = true;
     const ChaosMapInfo* floor = tower->ChaosMap();
-    Print(tag, core::Format("{0}: {1} monsters stand; the boss comes at {1} kills; {2} s", floor->GetMapName(),
+    Print(tag, core::Format("run {0}: {1}: {2} monsters stand; the boss comes at {2} kills; {3} s", run, floor->GetMapName(),
                             floor->monster_max, ChaosMapInfo::LIMIT_TIME));
     const size_t logsBefore = LogCount(kChaosLog);
     int32_t lastKills = 0;
@@ -417,8 +454,8 @@ class ModeRuns {
         playing = true;
         Print(tag, core::Format("go after the countdown: {0} s", tower->RemainTime()));
       }
-      if (record->killCount != lastKills) {
-        lastKills = record->killCount;
+      if (record.killCount != lastKills) {
+        lastKills = record.killCount;
         Print(tag, core::Format("kill {0}", lastKills));
       }
       if (!bossCalled && tower->IsBossSpawned()) {
@@ -428,22 +465,49 @@ class ModeRuns {
       return tower->CurrentStatus() == World::Status::Finish;
     });
     const ChaosResultData* result = tower->ResultData();
-    bool windowed = true;
     if (tower->IsStageClear() && result != nullptr) {
+      ran.cleared = true;
       Print(tag, core::Format("the boss fell with {0} s left: cleared", tower->RemainTime()));
       Print(tag, core::Format("first-clear rewards: {0}", RewardNames(*result->firstClearRewards)));
       Print(tag, core::Format("rewards: {0}", RewardNames(*result->rewards)));
       Print(tag, core::Format("a ticket was spent: {0} -> {1}; best Nightmare floor {2}", ticketsBefore,
-                              hero->wealth.Get(ChaosDungeon::TICKET_TYPE), record->GetRecord(3)));
+                              hero.wealth.Get(ChaosDungeon::TICKET_TYPE), record.GetRecord(3)));
       StepUntil(step_, [&] { return !tower->IsPresentingClear(); });
-      windowed = tower->LastEnding() == ChaosDungeon::Ending::ResultShown;
-      Print(tag, windowed ? "the slow motion ended and the clear save was confirmed"
+      ran.windowed = tower->LastEnding() == ChaosDungeon::Ending::ResultShown;
+      Print(tag, ran.windowed ? "the slow motion ended and the clear save was confirmed"
                           : "the clear save failed: the dialog asks to leave");
     } else {
-      Print(tag, core::Format("the run failed; nothing spent (tickets {0})", hero->wealth.Get(ChaosDungeon::TICKET_TYPE)));
+      Print(tag, core::Format("the run failed; nothing spent (tickets {0})", hero.wealth.Get(ChaosDungeon::TICKET_TYPE)));
     }
     PrintLog(tag, kChaosLog, logsBefore);
-    LeaveByWindow<ChaosDungeon>(tag, windowed);
+    return ran;
+  }
+
+  // The Chaos clear window once it opens: what it shows, the levels its list offers and the one
+  // preselected, then its Enter; the floor entered, none (with why) when Enter started nothing.
+  const ChaosMapInfo* EnterByClearWindow(const char* tag) {
+    ChaosClearWindow* window = nullptr;
+    if (!StepUntil(step_, [&] { return (window = ActiveWindow<ChaosClearWindow>()) != nullptr; })) {
+      Print(tag, "no result window opened");
+      return nullptr;
+    }
+    Print(tag, WindowLine(*window));
+    const ModeMapButtonList* list = window->MapList();
+    std::string levels;
+    if (list != nullptr)
+      for (const MapInfo* row : list->Rows()) levels += (levels.empty() ? "" : ", ") + std::to_string(row->CurrentLevel());
+    const ChaosMapInfo* chosen = list != nullptr ? TableManager::Instance()->GetMapInfoByLevel<ChaosMapInfo, ChaosMapTable>(
+                                                  list->SelectedLevel(), MapDifficulty::Nightmare)
+                                            : nullptr;
+    Print(tag, core::Format("the clear window lists Nightmare levels {0}; selected: {1}", levels.empty() ? "none" : levels,
+                            chosen != nullptr ? chosen->GetMapName() : "nothing"));
+    if (chosen == nullptr) return nullptr;
+    if (!ClickAt(window->node(), "Popup/BtnEnter")) {
+      Print(tag, "the clear window has no Enter button");
+      return nullptr;
+    }
+    Print(tag, core::Format("its Enter pressed with tickets {0}", user_.CurrentHero()->wealth.Get(ChaosDungeon::TICKET_TYPE)));
+    return chosen;
   }
 
   // A Cow ranch run paid in experience with its time and experience bonuses: every monster killed
@@ -1064,8 +1128,7 @@ void RunChaosCowPlay(UserData& user, std::function<void()> step, std::function<n
   runs.SweepChaos();
   runs.SweepCow();
   runs.SweepDokkebe();
-  runs.PlayChaos(1);
-  runs.PlayChaos(2);
+  runs.PlayChaos();
   runs.PlayCow(1, 0);
   runs.PlayCow(2, kCowEndAtKills);
   runs.CloseHub();

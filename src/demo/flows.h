@@ -125,8 +125,10 @@ void UseRoomServer(const std::string& address);
 // window renderers (the hero, a monster, an NPC) with their places, facings and party. `step` runs
 // one frame.
 void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step);
-// In the field, standing in for the other players: the chat panel on channel 1 of the embedded
-// chat hub (a second player's two lines, the operator's notice, the player's line with a bad word)
+// In the field, standing in for the other players: the battle screen's chat panel opened by its
+// show button, on channel 1 of the embedded chat hub (a second player's two lines, the operator's
+// notice, the player's typed line with a bad word, which that player receives, and a second line
+// within the sending delay refused)
 // and then on the local channel of a room shared with that player, each step's lines printed as
 // the panel shows them. `step` runs one frame.
 void RunChatPlay(const std::function<void()>& step);
@@ -353,5 +355,58 @@ void RunStatStoneWindowPlay(UserData& user, const std::function<void()>& step,
 // the stored "펫" logs printed. The same step and stored logs.
 void RunPetWindowPlay(UserData& user, const std::function<void()>& step,
                       const std::function<nlohmann::ordered_json()>& storedLogs);
+
+// event_play.cpp
+// After the pet play: the attendance window by the top menu's CheckAttendance entry (its red dot),
+// the next free day and its premium after a video, two UTC midnights on the manual server clock
+// counted by the pings, then the claim-all; the event window by the top menu's Event entry (its rows
+// by sort with their dates), an event attendance day claimed, the pass ticket bought through the
+// buy popup and claimed, a Relic row bought in the event shop; the HUD event button's window; and
+// the ended shop past its disable time refused with "event_finish". Days, counters, balances and
+// the stored "출석", "이벤트 패스" and "상점" logs printed. The same step and stored logs.
+void RunEventWindowPlay(UserData& user, const std::function<void()>& step,
+                        const std::function<nlohmann::ordered_json()>& storedLogs);
+
+// post_rank_play.cpp
+// The loopback game server as the mail and ranking play reaches it; an empty function when the run
+// has no loopback server: the next answer failed with that HTTP status, the requests received by
+// path, and whether a player's Dragon reward of that part is kept claimed.
+struct GameServerLink {
+  std::function<void(int status)> failNext;
+  std::function<std::map<std::string, int>()> countsByPath;
+  std::function<bool(int32_t part)> rewardClaimed;
+};
+// After the event play: the mailbox by the top menu's Post entry (its red dot), one mail taken (the
+// grant after the Success reply, its toasts), a take-all the server fails (nothing granted), then
+// taken on the next opening; the rankings by the top bar's Rank button: combat (the own row), level,
+// a tapped row's detail, the Dragon weeks and rewards, a claim (its badge cleared) and the Dragon tab
+// in the maintenance window. Balances, rows, popup lines, the stored "우편" logs and the requests
+// the server received printed. The same step and stored logs.
+void RunPostAndRankPlay(UserData& user, const std::function<void()>& step,
+                        const std::function<nlohmann::ordered_json()>& storedLogs, const GameServerLink& server);
+
+// book_play.cpp
+// After the mail and ranking play: the minimap's quick-move button (the town and last-map buttons,
+// the Hard tab on its lowest chapter, a locked map's toast, a warp with a second tap within 1 s
+// ignored, the rows' viability colours and offline mark); the top menu's MonsterBook entry (its red
+// dot), the last map's chapter, entry 901 completed at its goal (stats before and after, the stored
+// "몬스터도감" log), the information popup's rows and a travel from an unfinished entry saved first.
+// The hero is brought back to the map it stood on. The same step and stored logs.
+void RunBookWindowPlay(UserData& user, const std::function<void()>& step,
+                       const std::function<nlohmann::ordered_json()>& storedLogs);
+
+// older_shop_play.cpp
+// The older shop window opened by its class (no menu opens it): its tabs in priority order, the
+// first tab's sections and cards, the mileage tab's header, the close. `step` runs one frame.
+void RunOlderShopPlay(UserData& user, const std::function<void()>& step);
+
+// options_play.cpp
+// Last of the run: the top menu's Option entry (damage numbers off, the BGM slider at its end, the
+// language popup to Japanese and back, the account page's identity and copied id, the options put
+// back), then the account linked with the Google stand-in (logged out when linked already): the
+// restart notice's count and the title scene stopped on the restart message. The battle scene is
+// gone afterwards, so no play may follow it. The same step and stored logs.
+void RunOptionsWindowPlay(UserData& user, const std::function<void()>& step,
+                          const std::function<nlohmann::ordered_json()>& storedLogs);
 
 }  // namespace demo

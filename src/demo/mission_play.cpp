@@ -78,8 +78,6 @@ constexpr int32_t kLevelRowsGroup = 4;
 constexpr int32_t kDailyPassKills = 100;
 constexpr int32_t kFieldMonster = 901;
 constexpr const char* kPassLog = "미션패스";
-// Frames a claim's save, the store or a video may take.
-constexpr int kAnswerFrames = 3600;
 
 void Print(const char* part, const std::string& line) { std::printf("play: %s: %s\n", part, line.c_str()); }
 void Quest(const std::string& line) { Print("missions", line); }
@@ -90,17 +88,9 @@ std::string Balances(const HeroData& hero) {
                       hero.wealth.Get(GoodsType::Gem), hero.wealth.Get(GoodsType::TicketWeapon));
 }
 
-// The top menu's red dot of that button: shown or not.
-std::string TopDot(TopWindowType type) {
-  auto* menu = UI::UIManager::Instance()->GetActiveWidget<UITopMenuButtonWidget>();
-  UITopMenuButton* button = menu != nullptr ? menu->Button(type) : nullptr;
-  if (button == nullptr || button->newMarker == nullptr) return "none";
-  return button->newMarker->enable_badge() ? "on" : "off";
-}
-
 std::string TopDots() {
-  return core::Format("top menu dots: Quest {0}, MissionPass {1}", TopDot(TopWindowType::Quest),
-                      TopDot(TopWindowType::MissionPass));
+  return core::Format("top menu dots: Quest {0}, MissionPass {1}", TopMenuDot(TopWindowType::Quest),
+                      TopMenuDot(TopWindowType::MissionPass));
 }
 
 template <class T>
@@ -286,14 +276,6 @@ UiMissionPassGroup* ShowKind(MissionPassPopup& window, MissionPassType type, con
       return window.ActivePassType() == type ? window.uiMissionPassPage->uiMissionPassGroup : nullptr;
     }
   return nullptr;
-}
-
-// A cell's claim button tapped; false when it is not there. The frames run until its save answered.
-bool ClaimCell(Cell& cell, const std::function<void()>& step) {
-  if (!Press(cell.node(), "OnBtnGetReward")) return false;
-  StepUntil(step, [&] { return !cell.Busy(); }, kAnswerFrames);
-  step();
-  return true;
 }
 
 // The page's sub-tab of that group tapped; its panel once shown.

@@ -1,7 +1,7 @@
 // The opening play on the battle scene's first frame, standing in for what the field and the
 // windows would bring: the inventory report, kills for the missions and the guide quests, the
 // first-clear drop, experience, the map cleared, the skills learned, the resource kinds the battle
-// loads, the bonus parts (daily pass, monster book, a UTC midnight), the hero's records as
+// loads, the bonus parts (daily pass, monster book kills, a UTC midnight), the hero's records as
 // other players see them and the buffs; then the badges and the UI data. The parts the item flows
 // hold (the growth purse, an item detail, the bulk promotion) run from here in their turn.
 #include "demo/flows.h"
@@ -219,34 +219,15 @@ void RunScriptedPlayAssets(UserData& user) {
 
 // The bonus parts: kills for the daily pass and the monster book and the turn of a UTC day (titles
 // and gold training go through the status window, status_play.cpp; pets through the pet window,
-// pet_play.cpp). It prints the badges, each bonus's stat before and after, and the saved forms. Book entry 901 (goal 10 kills) on the
-// Normal map 103 of the sample content.
+// pet_play.cpp; the book's entry is completed through the book, book_play.cpp). It prints the pass
+// badge, the kills and the saved forms. Book entry 901 (goal 10 kills) on the Normal map 103 of the
+// sample content.
 constexpr int32_t kBookMonster = 901;
 constexpr int kBookKills = 12;
 constexpr int64_t kDay = 86400;
 
-double Refreshed(HeroData& hero, StatType stat) {
-  hero.RuntimeStat.Refresh(&hero, nullptr);
-  return hero.RuntimeStat.Get(stat);
-}
-
-// Applies a bonus and prints its stat before and after.
-template <class F>
-void ShowBonus(HeroData& hero, const char* what, StatType stat, F&& apply) {
-  const double before = Refreshed(hero, stat);
-  apply();
-  const double after = Refreshed(hero, stat);
-  std::printf("play: %s: %s %.4f -> %.4f\n", what, platform::EnumToString(stat).c_str(), before, after);
-}
-
 void PrintBadges(HeroData& hero, const char* when) {
-  std::string book;
-  for (const NewMarkType badge : HeroMonKillData::NotiBadgeMonsterBook()) {
-    if (!book.empty()) book += ',';
-    book += platform::EnumToString(badge);
-  }
-  std::printf("play: badges %s: pass %s, attendance %s, book [%s]\n", when, hero.missionPassInfo.NotiBadge() ? "on" : "off",
-              hero.attendanceInfo.NotiBadge() ? "on" : "off", book.c_str());
+  std::printf("play: badges %s: pass %s\n", when, hero.missionPassInfo.NotiBadge() ? "on" : "off");
 }
 
 void RunScriptedPlayProgress(UserData& user) {
@@ -268,17 +249,13 @@ void RunScriptedPlayProgress(UserData& user) {
               hero.monKillInfo.TryGetBookData(kBookMonster) ? hero.monKillInfo.TryGetBookData(kBookMonster)->killCount : 0,
               hero.missionPassInfo.DailyProgressInfo()->ProgressCount());
   PrintBadges(hero, "after the kills");
-  ShowBonus(hero, "book entry completed", StatType::MaxHP, [&] { hero.monKillInfo.SetComplete(kBookMonster, true); });
 
-  // A minute past the next UTC midnight: attendance counts a day and the daily pass starts over.
+  // A minute past the next UTC midnight: the daily pass starts over (the next ping counts the
+  // attendance day; the attendance window's play claims it).
   const int64_t midnight = (NetworkManager::ServerTime() / kDay + 1) * kDay + 60;
-  const int32_t daysBefore = hero.attendanceInfo.GetAttendanceInfo(3) ? hero.attendanceInfo.GetAttendanceInfo(3)->days : 0;
   net.UpdateServerTime(midnight);
-  NetworkManager::UpdateUserAttendance();
   hero.missionPassInfo.AddMobKillCount(kBookMonster);
-  std::printf("play: past midnight: attendance days %d -> %d, daily pass %d kills\n", daysBefore,
-              hero.attendanceInfo.GetAttendanceInfo(3) ? hero.attendanceInfo.GetAttendanceInfo(3)->days : 0,
-              hero.missionPassInfo.DailyProgressInfo()->ProgressCount());
+  std::printf("play: past midnight: daily pass %d kills\n", hero.missionPassInfo.DailyProgressInfo()->ProgressCount());
 
   // The first lists of a new player are reported once; the dice are rolled through their windows
   // later (RunSlotOptionPlay).
@@ -286,7 +263,6 @@ void RunScriptedPlayProgress(UserData& user) {
   PrintBadges(hero, "at the end");
 
   std::printf("pass=%s\n", Json(hero.missionPassInfo.ToServerData()).c_str());
-  std::printf("attendance=%s\n", Json(hero.attendanceInfo.ToServerData()).c_str());
   std::printf("pet=%s\n", Json(hero.petInfo.ToServerData()).c_str());
   std::printf("mobKill=%s\n", Json(hero.monKillInfo.ToServerData()).c_str());
   std::printf("eqSlot=%s\n", Json(hero.slotOptionInfo.ToServerData()).c_str());

@@ -87,13 +87,6 @@ std::string Pending() {
 }
 
 template <class T>
-T* WaitOpen(const std::function<void()>& step) {
-  T* window = nullptr;
-  StepUntil(step, [&] { return !T::IsLoading() && (window = ActiveWindow<T>()) != nullptr; }, kFrames);
-  return window;
-}
-
-template <class T>
 void WaitGone(const std::function<void()>& step) {
   StepUntil(step, [] { return WindowGone<T>(); }, kFrames);
   // The shop's return reaches the pet window in the manager's next pass.
@@ -150,7 +143,7 @@ void PlayShop(HeroData& hero, PetShopPopup& shop, const std::function<void()>& s
   }
   const int64_t gems = hero.wealth.Get(GoodsType::Gem);
   if (!PressRow(shop, petId, "buy", PetShopItem::Status::Purchase, step)) return;
-  PetPurchasePopup* popup = WaitOpen<PetPurchasePopup>(step);
+  PetPurchasePopup* popup = WaitOpened<PetPurchasePopup>(step);
   if (popup == nullptr) return Print("the buy button opened no purchase popup");
   Press(popup->node(), "OnBtnConfirm");
   WaitGone<PetPurchasePopup>(step);
@@ -171,7 +164,7 @@ PetPopup* OpenByTopMenu(const std::function<void()>& step) {
     Print("the top menu shows no Pet button");
     return nullptr;
   }
-  PetPopup* window = WaitOpen<PetPopup>(step);
+  PetPopup* window = WaitOpened<PetPopup>(step);
   if (window == nullptr) Print("the Pet button opened no pet window");
   return window;
 }
@@ -210,7 +203,7 @@ void PlayPetWindow(UserData& user, const std::function<void()>& step,
   Print(core::Format("the Pet button opens the pet window at x{0}, {1} upgrade rows", window->RatioUpgrade(),
                      window->UpgradeData().size()));
   if (!Press(window->node(), "OnBtnShop")) return Print("the pet window shows no shop button");
-  PetShopPopup* shop = WaitOpen<PetShopPopup>(step);
+  PetShopPopup* shop = WaitOpened<PetShopPopup>(step);
   if (shop == nullptr) return Print("the shop button opened no pet shop");
   Print("the shop button opens the pet shop: rows " + ShopRows(*shop));
   Press(shop->node(), "OnClickClose");
@@ -221,8 +214,8 @@ void PlayPetWindow(UserData& user, const std::function<void()>& step,
 
   // The Pet shortcut with "shop": the window and its shop at once.
   UIShortcut::Shortcut(UIShortcut::ShortcutType::Pet, PetPopup::SHOP_OPEN_COMMAND);
-  window = WaitOpen<PetPopup>(step);
-  shop = window != nullptr ? WaitOpen<PetShopPopup>(step) : nullptr;
+  window = WaitOpened<PetPopup>(step);
+  shop = window != nullptr ? WaitOpened<PetShopPopup>(step) : nullptr;
   if (shop == nullptr) return Print("the Pet shortcut with \"shop\" opened no pet window with its shop");
   Print("the Pet shortcut with \"shop\" opens the pet window and its shop");
   const platform::ObjectRef<PetPopup> ref(window);

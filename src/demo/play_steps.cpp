@@ -19,6 +19,7 @@
 #include "ui/hud/alert_text.h"
 #include "ui/hud/battle_bottom_widget.h"
 #include "ui/hud/ui_minimap.h"
+#include "ui/hud/ui_new_mark_handler.h"
 #include "ui/hud/ui_top_menu_button.h"
 #include "ui/hud/ui_top_menu_button_widget.h"
 
@@ -123,6 +124,14 @@ bool PressBottomToggle(UI::Battle::BottomWindow::WindowType type) {
     return true;
   }
   return false;
+}
+
+std::string TopMenuDot(TopWindowType type) {
+  if (!UI::UIManager::HasInstance()) return "none";
+  auto* menu = UI::UIManager::Instance()->GetActiveWidget<UITopMenuButtonWidget>();
+  UITopMenuButton* button = menu != nullptr ? menu->Button(type) : nullptr;
+  if (button == nullptr || button->newMarker == nullptr) return "none";
+  return button->newMarker->enable_badge() ? "on" : "off";
 }
 
 bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step) {

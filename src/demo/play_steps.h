@@ -129,6 +129,29 @@ T* OpenBottomWindow(UI::Battle::BottomWindow::WindowType type, const std::functi
 // The top menu's button of that type pressed, as a player taps it, unfolding the menu first when it
 // is folded; false when the menu or the button is not on screen.
 bool PressTopMenuButton(TopWindowType type, const std::function<void()>& step);
+// The red dot of the top menu's button of that type: "on", "off", or "none" without the button.
+std::string TopMenuDot(TopWindowType type);
+// Frames a window opened from a button may take to open or close.
+inline constexpr int kWindowFrames = 600;
+// The newest T once its opening has run (its loading flag down), within kWindowFrames frames; none
+// otherwise.
+template <class T>
+T* WaitOpened(const std::function<void()>& step) {
+  T* window = nullptr;
+  StepUntil(step, [&] { return !T::IsLoading() && (window = ActiveWindow<T>()) != nullptr; }, kWindowFrames);
+  return window;
+}
+// Frames a save or a server's answer may take.
+inline constexpr int kAnswerFrames = 3600;
+// A reward cell's claim button tapped and the frames run until its save answered; false when the
+// cell shows no claim button.
+template <class TCell>
+bool ClaimCell(TCell& cell, const std::function<void()>& step) {
+  if (!Press(cell.node(), "OnBtnGetReward")) return false;
+  StepUntil(step, [&] { return !cell.Busy(); }, kAnswerFrames);
+  step();
+  return true;
+}
 // Presses the window's close button ("btnClose"); false without one.
 bool PressCloseButton(platform::SceneNode* window);
 // Its close button pressed, and frames run until the window manager no longer lists a T.

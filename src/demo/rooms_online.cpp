@@ -42,9 +42,12 @@
 #include "platform/rooms/room_stream.h"
 #include "platform/rooms/room_view.h"
 #include "platform/scene_node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 #include "room_peer/room_peer.h"
 #include "ui/framework/game_scene.h"
+#include "ui/framework/ui_drop_down.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/ui_minimap.h"
 #include "ui/windows/meta/ui_chat_widget.h"
@@ -220,9 +223,11 @@ void RunRoomSyncPlay(HeroData& heroData, const std::function<void()>& step) {
   PlayRenderers(heroData, step);
 }
 
-// The chat in the field, standing in for the players around the hero: the chat panel is opened
-// and put on channel 1 of the embedded chat hub, where a second player says two lines, the hub's
-// operator a system notice and the player one line with a bad word; then the panel goes to the
+// The chat in the field, standing in for the players around the hero: the battle screen's chat
+// panel is opened by its show button and put on channel 1 of the embedded chat hub, where a second
+// player says two lines, the hub's operator a system notice and the player types one line with a
+// bad word (a second one within the delay is refused), which the second player receives; then the
+// panel goes to the
 // local channel of a room shared with that player, who says a line there, and the player answers.
 // The panel's lines are printed as it shows them.
 namespace {
@@ -230,16 +235,22 @@ namespace {
 constexpr const char* PEER_ID = "peer-7";
 constexpr const char* PEER_NAME = "Aria";
 
-// The second player's chat client hears nothing the demo reads.
-class QuietListener : public platform::IChatClientListener {
+// The second player's chat client: the lines it receives on its channels, as they came (its
+// screen is not shown; the demo prints what it got).
+class PeerListener : public platform::IChatClientListener {
  public:
+  std::vector<std::string> received;
+
   void DebugReturn(platform::ChatDebugLevel, const std::string&) override {}
   void OnChatStateChange(platform::ChatState) override {}
   void OnConnected() override {}
   void OnDisconnected() override {}
   void OnSubscribed(const std::vector<std::string>&, const std::vector<bool>&) override {}
   void OnUnsubscribed(const std::vector<std::string>&) override {}
-  void OnGetMessages(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&) override {}
+  void OnGetMessages(const std::string& channel, const std::vector<std::string>&,
+                     const std::vector<std::string>& messages) override {
+    for (const std::string& message : messages) received.push_back(channel + " " + message);
+  }
   void OnPrivateMessage(const std::string&, const std::string&, const std::string&) override {}
   void OnStatusUpdate(const std::string&, int, bool, const std::string&) override {}
   void OnUserSubscribed(const std::string&, const std::string&) override {}
@@ -269,9 +280,19 @@ void PrintLines(const UIChatWidget& panel, const char* when) {
   for (const std::string& line : panel.ShownLines()) std::printf("chat:   | %s\n", line.c_str());
 }
 
+// The player's typing: the text in the panel's field and the send button tapped.
+void TypeAndSend(UIChatWidget& panel, const std::string& text) {
+  if (panel.InputMessage() == nullptr || panel.BtnSend() == nullptr) {
+    std::printf("chat: the board shows no field or send button\n");
+    return;
+  }
+  panel.InputMessage()->SetText(text);
+  panel.BtnSend()->Click();
+}
+
 void PlayServiceChannel(UIChatWidget& panel, platform::ChatHub& hub, const std::function<void()>& step) {
-  QuietListener quiet;
-  std::unique_ptr<platform::HubChatClient> peer = hub.CreateHubClient(quiet);
+  PeerListener heard;
+  std::unique_ptr<platform::HubChatClient> peer = hub.CreateHubClient(heard);
   const std::string region = ConstantDataTable::PhotonChatRegion();
   const std::string appId = ChatClientListener::chatAppSettings().appIdChat;
   const std::string version = ChatClientListener::ChatVerstion();
@@ -281,7 +302,11 @@ void PlayServiceChannel(UIChatWidget& panel, platform::ChatHub& hub, const std::
   peer->Subscribe({"channel_1"}, 0);
   peer->Service();
 
-  panel.OnDropdownChannel(1);
+  // The player's pick in the channel list.
+  if (panel.DropdownChannel() != nullptr)
+    panel.DropdownChannel()->onValueChanged.Invoke(1);
+  else
+    panel.OnDropdownChannel(1);
   Frames(step, 4);
   PrintLines(panel, "channel 1 chosen");
   for (const char* text : {"anyone for the boss?", "<b>bold</b> is shown as typed"}) {
@@ -289,10 +314,17 @@ void PlayServiceChannel(UIChatWidget& panel, platform::ChatHub& hub, const std::
     peer->Service();
   }
   hub.PublishAsOperator(appId, version, region, "channel_1", R"({"name":"<SYSTEM>","message":"notice_game_restart"})");
-  const int32_t sent = ChatManager::Instance()->SendChatMessage("what an idiot move");
-  std::printf("chat: the player's line sent, answer %d\n", sent);
+  TypeAndSend(panel, "what an idiot move");
+  std::printf("chat: the player's line sent from the field, which is empty again: %s\n",
+              panel.InputMessage() != nullptr && panel.InputMessage()->text().empty() ? "yes" : "no");
+  // Again at once, within the sending delay.
+  TypeAndSend(panel, "and again");
+  std::printf("chat: a second line within the delay: refused, toast \"%s\"\n", LastToast().c_str());
   Frames(step, 3);
   PrintLines(panel, "two lines, a notice and the player's line later");
+  peer->Service();
+  std::printf("chat: the second player's client received:\n");
+  for (const std::string& line : heard.received) std::printf("chat:   > %s\n", line.c_str());
   peer->Disconnect();
   peer->Service();
 }
@@ -356,25 +388,25 @@ void RunChatPlay(const std::function<void()>& step) {
     std::printf("chat: no world with the hero, or no embedded chat hub; the chat play is skipped\n");
     return;
   }
-  UIChatWidget* panel = nullptr;
-  bool answered = false;
-  ui->CreateWidgetAsync<UIChatWidget>(
-      [&](UIChatWidget* widget) {
-        panel = widget;
-        answered = true;
-      },
-      nullptr);
-  for (int i = 0; i < 300 && !answered; ++i) step();
+  // The battle screen's own panel, its board opened by the show button as the player taps it.
+  UIChatWidget* panel = OpenWidget<UIChatWidget>();
   if (panel == nullptr) {
-    std::printf("chat: the chat panel did not open\n");
+    std::printf("chat: the battle screen shows no chat panel\n");
     return;
   }
-  Frames(step, 2);
+  if (!Press(panel->node(), "OnCompleteShow")) {
+    std::printf("chat: the chat panel shows no show button\n");
+    return;
+  }
+  Frames(step, 30);
+  std::printf("chat: the panel's show button opens the board: %s\n", panel->IsShow() ? "open" : "closed");
   PlayServiceChannel(*panel, *hub, step);
   PlayLocalChannel(*panel, *world, *hero, step);
-  panel->Close();
-  Frames(step, 2);
-  std::printf("chat: the panel closed; chat clients on the hub: %zu\n", hub->ClientCount());
+  // The panel stays on the battle screen, collapsed.
+  Press(panel->node(), "HideBoard");
+  Frames(step, 30);
+  std::printf("chat: the board hidden (%s); chat clients on the hub: %zu\n", panel->IsShow() ? "open" : "closed",
+              hub->ClientCount());
 }
 
 // The online switch on a field map, through the minimap's toggle: the hero joins the map's

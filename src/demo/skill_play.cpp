@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/scenes/game_scene_manager.h"
+#include "battle/characters/character_manager.h"
+#include "battle/combat/cooltime_manager.h"
 #include "core/composite_format.h"
 #include "demo/flows.h"
 #include "demo/play_steps.h"
@@ -48,8 +50,11 @@ constexpr const char* kPassiveLog = "패시브 스킬";
 // The sword chain's last skill: the opening learned 101 and 102, so its prerequisite 103 is missing.
 constexpr int32_t kActiveSkill = 104;
 constexpr int32_t kActiveClass = 1;
-// The quick slot it is put into.
+// The quick slot it is put into; the summons' skill the field play left there may still be cooling
+// down, and a slot refuses a change until it is ready.
 constexpr int kSlot = 2;
+// At most this long is waited for it, as a player would (a minute of frames).
+constexpr int kCoolDownWaitFrames = 3600;
 // The passive of maximum HP with room for three tens of levels, and the stat filtered.
 constexpr int32_t kPassiveSkill = 6;
 constexpr ItemOption kFilteredStat = ItemOption::MaxHP;
@@ -147,6 +152,11 @@ void PlayActive(HeroData& hero, SkillWindow& window, const std::function<void()>
   UIQuickSlotSkillButton* slot = nullptr;
   for (UIQuickSlotSkillButton* cell : regist->Slots())
     if (cell->Index() == kSlot) slot = cell;
+  const auto ready = [&] {
+    return slot == nullptr || slot->Data() == nullptr || !CooltimeManager::HasInstance() ||
+           CooltimeManager::Instance()->IsUseableSkillTime(CharacterManager::MyCharacter.Get(), slot->Data());
+  };
+  for (int i = 0; i < kCoolDownWaitFrames && !ready(); ++i) step();
   if (slot == nullptr || !Press(slot->node(), "OnClick")) Print(core::Format("no slot {0} to press", kSlot));
   step();
   Print(core::Format("registered into slot {0}: {1}; toast \"{2}\"", kSlot, Slots(hero), LastToast()));

@@ -28,6 +28,7 @@
 #include "model/stats/character_runtime_stat.h"
 #include "net/network_manager.h"
 #include "platform/enum_names.h"
+#include "platform/random.h"
 #include "platform/scene_node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
@@ -54,8 +55,10 @@ namespace {
 constexpr int kFrames = 60;
 // A level-up press at a time; the pieces of a player run out long before this.
 constexpr int kMaxLevelUpPresses = 60;
-// Normal upgrades tried before giving up on a full gauge.
+// Upgrade presses before giving up on a full gauge.
 constexpr int kMaxUpgradeTries = 8;
+// Seeds tried for a failing roll.
+constexpr uint64_t kMaxRollSeeds = 10000;
 
 void Print(const std::string& line) { std::printf("play: stones: %s\n", line.c_str()); }
 
@@ -189,10 +192,11 @@ void WearInto(HeroData& hero, PageStatStoneWear& page, size_t slotIndex, int32_t
 }
 
 // The owned Rare or Unique stone that the pieces take furthest toward its step cap, with a copy
-// beyond the upgrade's price; none when no stone can grow.
+// beyond the upgrade's price; of those the held pieces take to the cap, one whose step keeps an
+// enhance memory first, so that a failed roll fills the gauge. None when no stone can grow.
 const Item::ItemData* GrowthTarget(const HeroData& hero) {
   const Item::ItemData* best = nullptr;
-  int64_t bestShort = 0;
+  int64_t bestScore = 0;
   for (const int32_t no : {80004, 80005, 80104, 80105, 80204, 80205}) {
     const Item::ItemData* stone = hero.inventory.Get(no);
     if (stone == nullptr || stone->count <= 0 || stone->isMaxUpgrade()) continue;
@@ -210,9 +214,10 @@ const Item::ItemData* GrowthTarget(const HeroData& hero) {
       needed += cost;
     }
     const int64_t missing = needed > Pieces(hero) ? needed - Pieces(hero) : 0;
-    if (best == nullptr || missing < bestShort) {
+    const int64_t score = missing * 2 + (stone->AvailableEnhanceMemory() ? 0 : 1);
+    if (best == nullptr || score < bestScore) {
       best = stone;
-      bestShort = missing;
+      bestScore = score;
     }
   }
   return best;
@@ -229,18 +234,38 @@ void PlayWear(HeroData& hero, StatStonePopup& window, const std::function<void()
   Print(core::Format("after wearing: {0}; wear page marked for the recompute at the close: {1}", Slots(hero), page->IsDirty() ? "yes" : "no"));
 }
 
+// The first seed from 1 whose roll of 0..9999 on the shared source misses the chance; 0 when none
+// does (a sure chance).
+uint64_t FailingSeed(int32_t chance) {
+  for (uint64_t seed = 1; seed <= kMaxRollSeeds; ++seed) {
+    platform::Random::InitState(seed);
+    if (platform::Random::Range(0, 10000) >= chance) return seed;
+  }
+  return 0;
+}
+
 // After the upgrade button's press: a full gauge upgrades at once; otherwise the confirmation
-// opens a frame later and its OK rolls. Then frames until the save has answered.
-void ConfirmUpgrade(const Item::ItemData& stone, const std::function<void()>& step) {
+// opens a frame later and its OK rolls. That roll is drawn on a source seeded by the play for a
+// failure, so that what the earlier plays drew cannot decide it; the run's source is reseeded from
+// itself after. Then frames until the save has answered. The seed used; 0 when nothing was rolled.
+uint64_t ConfirmUpgrade(const Item::ItemData& stone, const std::function<void()>& step) {
   const int32_t upgrade = stone.upgrade, gauge = stone.failCount, count = stone.count;
   const auto changed = [&] { return stone.upgrade != upgrade || stone.failCount != gauge || stone.count != count; };
   StepUntil(step, [&] { return changed() || ActiveWindow<UIConsumeConfirmPopupWithItem>() != nullptr; }, kFrames);
+  uint64_t seed = 0;
   if (UIConsumeConfirmPopupWithItem* popup = ActiveWindow<UIConsumeConfirmPopupWithItem>()) {
+    // The run's source goes on from a seed drawn on it before.
+    const uint64_t runSeed = static_cast<uint64_t>(platform::Random::Range(0, INT32_MAX)) << 31 ^
+                             static_cast<uint64_t>(platform::Random::Range(0, INT32_MAX));
+    seed = FailingSeed(stone.GetUpgradeRate(0));
+    if (seed != 0) platform::Random::InitState(seed);
     Tap(popup->node(), "Popup/BtnOk");
+    platform::Random::InitState(runSeed);
     WaitGone<UIConsumeConfirmPopupWithItem>(step);
   }
   StepUntil(step, NetworkIdle);
   step();
+  return seed;
 }
 
 // The grown stone's number; 0 when none grew.
@@ -281,49 +306,59 @@ int32_t PlayLevelUp(HeroData& hero, StatStonePopup& window, const std::function<
     Print(core::Format("{0} is short of its step cap {1}: no upgrade", no, stone->MaxLevel()));
     return no;
   }
+  // The level-ups are logged when the page hides, and an upgrade empties the pending records first:
+  // the play leaves the page once (to the Wear tab and back) and chooses the stone again.
+  window.listToggle[static_cast<size_t>(StatStonePageType::Wear)]->Click();
+  step();
+  window.listToggle[static_cast<size_t>(StatStonePageType::LevelUp)]->Click();
+  step();
+  if (!TapStone(*page, no, step) || page->TargetStone() != stone) {
+    Print(core::Format("the LevelUp list shows no cell of {0} on the return", no));
+    return no;
+  }
 
-  // Normal upgrades on the seeded roll until one succeeds or a failure has filled the gauge; then
-  // the free forced upgrade.
+  // Normal upgrades on the seeded roll until a failure has filled the gauge; then the free forced
+  // upgrade.
   for (int tries = 0; tries < kMaxUpgradeTries && page->CurrentStatus() == PageStatStoneLevelUp::Status::UpgradeAble;
        ++tries) {
     const std::string was = StoneText(*stone);
     const int32_t step0 = stone->upgrade;
+    char chance[32];
+    std::snprintf(chance, sizeof chance, "%.2f %%", stone->GetUpgradeRate(0) / 100.0);
     toastBefore = LastToast();
     if (!Tap(page->node(), "UpgradeLayout/BtnUpgrade")) {
       Print("the upgrade button takes no press");
       break;
     }
-    ConfirmUpgrade(*stone, step);
-    Print(core::Format("upgrade of {0}: {1} -> {2}, {3}; {4}", no, was, StoneText(*stone),
+    const uint64_t seed = ConfirmUpgrade(*stone, step);
+    const std::string how = seed != 0 ? core::Format("chance {0}, roll seeded {1}", chance, seed)
+                                      : std::string("the full gauge, no roll");
+    Print(core::Format("upgrade of {0} ({1}): {2} -> {3}, {4}; {5}", no, how, was, StoneText(*stone),
                        stone->upgrade > step0 ? "upgraded" : "failed", NewToast(toastBefore)));
     if (stone->upgrade > step0) break;
   }
   return no;
 }
 
-// The stone list's tab of that sub-type tapped; the grade toggles set; then decompose-all pressed
-// and its confirmation confirmed, frames run until the save answered. False when nothing was
-// listed.
-bool DecomposeAll(HeroData& hero, PageStatStoneDecompose& page, StoneSubType subType, bool unique,
+// The stone list's tab of that sub-type tapped; Rare alone chosen; then decompose-all pressed and
+// its confirmation confirmed, frames run until the save answered.
+void DecomposeAll(HeroData& hero, PageStatStoneDecompose& page, StoneSubType subType,
                   const std::function<void()>& step) {
   UIPanelStoneList* list = page.uiPanelList;
   const auto tab = static_cast<size_t>(static_cast<int>(subType) - static_cast<int>(StoneSubType::P_Stone));
   if (tab < list->listToggle.size() && !list->listToggle[tab]->isOn()) list->listToggle[tab]->Click();
   step();
   if (page.toggleAGrade != nullptr && !page.toggleAGrade->isOn()) page.toggleAGrade->Click();
-  if (page.toggleSGrade != nullptr && page.toggleSGrade->isOn() != unique) page.toggleSGrade->Click();
-  const std::string what = core::Format("decompose all {0} of tab {1}", unique ? "Rare and Unique" : "Rare",
-                                        platform::EnumToString(list->SelectedTabType));
+  if (page.toggleSGrade != nullptr && page.toggleSGrade->isOn()) page.toggleSGrade->Click();
+  const std::string what = core::Format("decompose all Rare of tab {0}", platform::EnumToString(list->SelectedTabType));
   const std::string toastBefore = LastToast();
   const int64_t piecesBefore = Pieces(hero);
   if (!Tap(page.node(), "BtnDecomposeAll")) {
-    Print(what + ": the button takes no press");
-    return false;
+    return Print(what + ": the button takes no press");
   }
   DecomposeTargetsConfirmPopup* popup = WaitFor<DecomposeTargetsConfirmPopup>(step);
   if (popup == nullptr) {
-    Print(what + ": nothing listed; " + NewToast(toastBefore));
-    return false;
+    return Print(what + ": nothing listed; " + NewToast(toastBefore));
   }
   std::string listed;
   for (const Item::ItemData& entry : *popup->DataList()) listed += core::Format(" {0}x{1}", entry.no, entry.count);
@@ -334,7 +369,6 @@ bool DecomposeAll(HeroData& hero, PageStatStoneDecompose& page, StoneSubType sub
   step();
   Print(core::Format("decomposed: pieces {0} -> {1}; {2}; {3}", piecesBefore, Pieces(hero), Stones(hero),
                      NewToast(toastBefore)));
-  return true;
 }
 
 void PlayDecompose(HeroData& hero, StatStonePopup& window, int32_t grownStone, const std::function<void()>& step) {
@@ -342,17 +376,19 @@ void PlayDecompose(HeroData& hero, StatStonePopup& window, int32_t grownStone, c
   step();
   auto* page = dynamic_cast<PageStatStoneDecompose*>(window.Page(StatStonePageType::Decompose));
   if (page == nullptr || page->uiPanelList == nullptr) return Print("no Decompose page");
-  // The tab of the first Rare stone held (the list's order: P, S, E).
+  // The grown stone's tab, where it keeps a copy as a levelled stone; else the tab of the first
+  // Rare stone held (the list's order: P, S, E).
   StoneSubType tab = StoneSubType::P_Stone;
-  for (const int32_t no : {80004, 80104, 80204})
-    if (const Item::ItemData* stone = hero.inventory.Get(no); stone != nullptr && stone->count > 0) {
-      tab = static_cast<StoneSubType>(stone->GetSubType());
-      break;
-    }
-  if (DecomposeAll(hero, *page, tab, false, step)) return;
-  // No Rare copy to spare: the grown stone's tab with Unique as well, where a worn stone keeps one.
-  const Item::ItemData* grown = hero.inventory.Get(grownStone);
-  if (grown != nullptr) DecomposeAll(hero, *page, static_cast<StoneSubType>(grown->GetSubType()), true, step);
+  if (const Item::ItemData* grown = hero.inventory.Get(grownStone); grown != nullptr && grown->count > 0) {
+    tab = static_cast<StoneSubType>(grown->GetSubType());
+  } else {
+    for (const int32_t no : {80004, 80104, 80204})
+      if (const Item::ItemData* stone = hero.inventory.Get(no); stone != nullptr && stone->count > 0) {
+        tab = static_cast<StoneSubType>(stone->GetSubType());
+        break;
+      }
+  }
+  DecomposeAll(hero, *page, tab, step);
 }
 
 void PlayShop(HeroData& hero, StatStonePopup& window, const std::function<void()>& step) {

@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/executable_run_support.h"
 #include "test_paths.h"
@@ -73,7 +74,8 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
     for (size_t i = 0; i < results.size(); ++i)
       ASSERT_EQ(results[i].status, 0) << ReadAll(root_ / (name + std::to_string(i) + ".err"));
   };
-  play(runs, "first", 6000);
+  // Enough for the road through the four Normal chapters to the Hard maps and their deaths.
+  play(runs, "first", 10500);
   play(again, "second", 2000);
   // Each run has a loopback game server of its own on a free port, named on one line; every
   // other line repeats, byte for byte.
@@ -87,11 +89,11 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   }
   // The second run goes on with the saved player: it is not the first over again.
   EXPECT_NE(runs[0].out, again[0].out);
-  // The item buff runs on unscaled time: the 6000 frames are 100 s of it, the login's own frames a few more.
+  // The item buff runs on unscaled time: the 10500 frames are 175 s of it, the login's own frames a few more.
   std::smatch left;
   ASSERT_TRUE(std::regex_search(runs[0].out, left, std::regex("item buff 45 has ([0-9]+) s left after [0-9.]+ s")))
       << runs[0].out;
-  EXPECT_GE(std::stoi(left[1].str()), 1350) << "at most a few minutes of a 1500 s buff";
+  EXPECT_GE(std::stoi(left[1].str()), 1300) << "at most a few minutes of a 1500 s buff";
   EXPECT_LE(std::stoi(left[1].str()), 1500);
   // The seeded device identifier is the one its folder keeps.
   std::smatch device;
@@ -113,12 +115,13 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The second run's account is known: no creation.
   EXPECT_EQ(again[0].out.find("play: creation"), std::string::npos) << again[0].out;
-  // The game server received the gateway, the login and the game log, and stored the log.
-  for (const char* line : {"gateway: 1\n", "login: 1\n", "game log stored: "})
+  // The game server received the gateway (again from the title the run ends on), the login and the
+  // game log, and stored the log.
+  for (const char* line : {"gateway: 2\n", "login: 1\n", "game log stored: "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The ping's events and mail badge; the platform server's backup, coupon, mail and clock.
   for (const char* line : {"event 1002 (MobSpawn, server): running\n", "event 1004 (CoinDrop, server): shown after its end\n",
-                           "event 1003 (Pass, server): over\n", "mail badge: on, chat: open\n", "backup restored: ",
+                           "event 1003 (Pass, server): running\n", "mail badge: on, chat: open\n", "backup restored: ",
                            "coupon WELCOME2027: 200 ", "coupon WELCOME2027: 1602\n", "mail 1 confirmed: true\n",
                            "platform server time: ", "userDataBackup: 1\n", "stored: backups 1, coupon uses 1, "})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
@@ -127,9 +130,9 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                            "passive={\"hold\":[[1,1]]}\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The skill window through the bottom bar's Skill toggle: 104 touched without its prerequisite
-  // 103, both learned through the path popup with one log, x10 within the points, slot 2; on the
-  // passive tab the MaxHP filter, passive 6 learned and levelled by ten three times (within the
-  // points), one level-up log at the close.
+  // 103, both learned through the path popup with one log, x10 within the points, slot 2 (once its
+  // cool-down is over); on the passive tab the MaxHP filter, passive 6 learned and levelled by ten
+  // three times (within the points), one level-up log at the close.
   {
     const std::string& out = runs[0].out;
     const auto count = [&](const std::string& text) {
@@ -282,10 +285,11 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
     EXPECT_GE(count("play: game log 과제 업적\n"), 1u) << out;
   }
   // The stat-stone window from the top menu's Stone button: two stones worn in their own sub-type's
-  // slots and an empty slot refused for a P stone; the pieces take 80105 from +2 to +5 (21, 24 and
-  // 27 pieces); no Rare copy is spare, so the S tab's Unique stones go, the worn one keeping a copy
-  // (2 x 8 pieces); a shop row bought; the worn stones' damage in the stats after the close; the
-  // logs read back after the window's lines.
+  // slots and an empty slot refused for a P stone; the pieces take the Rare 80004 from +14 to its
+  // step cap +20 (38 to 48 pieces); a seeded roll fails, its half chance filling the saved gauge, and
+  // the full gauge upgrades it for free; the P tab's Rare copies go but the levelled one (3 x 5
+  // pieces); a shop row bought; the worn stones' damage in the stats after the close; the logs read
+  // back after the window's lines, the Rare stone's failure logging nothing.
   {
     const std::string& out = runs[0].out;
     for (const char* line : {"play: stones: the Stone button opens the window on page Wear\n",
@@ -294,22 +298,26 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
                              "play: stones: slot 3 (0 -> 0) with 80001: refused; toast \"This stat stone is already equipped.\"\n",
                              "play: stones: after wearing: slots 80007,80105,0,80204,0,0; wear page marked for the "
                              "recompute at the close: yes\n",
-                             "play: stones: decompose all Rare of tab E_Stoen: nothing listed; toast \"No stone can be "
-                             "decomposed.\"\n",
-                             "play: stones: decompose all Rare and Unique of tab S_Stone: listed 80105x2\n",
+                             "play: stones: upgrade of 80004 (the full gauge, no roll): 80004 x4 +20 step 1 gauge 10250 -> "
+                             "80004 x4 +20 step 2 gauge 0, upgraded; toast \"Upgrade succeeded.\"\n",
+                             "play: stones: decompose all Rare of tab P_Stone: listed 80004x3\n",
                              "play: stones: shop rows 401 402\n"})
       EXPECT_NE(out.find(line), std::string::npos) << line << out;
     std::smatch levelled;
-    ASSERT_TRUE(std::regex_search(out, levelled, std::regex("play: stones: level-up of 80105: 80105 x3 \\+2 step 0 gauge 1 -> 80105 x3 "
-                                                            "\\+5 step 0 gauge 1 in 4 presses, pieces ([0-9]+) -> ([0-9]+), "
-                                                            "page LevelUpAble;")))
+    ASSERT_TRUE(std::regex_search(out, levelled, std::regex("play: stones: level-up of 80004: 80004 x6 \\+14 step 1 gauge 6000 -> "
+                                                            "80004 x6 \\+20 step 1 gauge 6000 in 6 presses, pieces ([0-9]+) -> "
+                                                            "([0-9]+), page UpgradeAble;")))
         << out;
     const long long pieces = std::stoll(levelled[1].str());
-    EXPECT_EQ(pieces - std::stoll(levelled[2].str()), 21 + 24 + 27);
-    const std::string left = std::to_string(pieces - 72);
-    EXPECT_NE(out.find("play: stones: decomposed: pieces " + left + " -> " + std::to_string(pieces - 72 + 16) + ";"),
-              std::string::npos)
+    constexpr long long kLevelUps = 38 + 40 + 42 + 44 + 46 + 48;
+    EXPECT_EQ(pieces - std::stoll(levelled[2].str()), kLevelUps);
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: stones: upgrade of 80004 \\(chance 85\\.00 %, roll seeded [0-9]+\\): "
+                                                  "80004 x6 \\+20 step 1 gauge 6000 -> 80004 x4 \\+20 step 1 gauge 10250, "
+                                                  "failed; toast \"Upgrade failed\\.\"\n")))
         << out;
+    const std::string left = std::to_string(pieces - kLevelUps);
+    const std::string gained = std::to_string(pieces - kLevelUps + 15);
+    EXPECT_NE(out.find("play: stones: decomposed: pieces " + left + " -> " + gained + ";"), std::string::npos) << out;
     EXPECT_TRUE(std::regex_search(out, std::regex("play: stones: bought row 40[12]: [A-Za-z]+ [0-9]+ -> [0-9]+, count 0 -> 1;")))
         << out;
     std::smatch before, after;
@@ -320,14 +328,16 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
     ASSERT_NE(logs, std::string::npos) << out;
     const std::string stored = out.substr(logs);
     for (const std::string& line :
-         {" " + std::to_string(pieces) + " -21 -> " + std::to_string(pieces - 21) + "\n",
-          " " + std::to_string(pieces - 45) + " -27 -> " + left + "\n"})
+         {" " + std::to_string(pieces) + " -38 -> " + std::to_string(pieces - 38) + "\n",
+          " " + std::to_string(pieces - kLevelUps + 48) + " -48 -> " + left + "\n"})
       EXPECT_TRUE(std::regex_search(stored, std::regex("play: game log 스톤 레벨업 record [^\n ]+" + line))) << line << stored;
-    EXPECT_TRUE(std::regex_search(stored, std::regex("play: game log 스톤 분해 record [^\n ]+ " + left + " 16 -> " +
-                                                     std::to_string(pieces - 72 + 16) + "\n")))
+    EXPECT_TRUE(std::regex_search(stored, std::regex("play: game log 스톤 분해 record [^\n ]+ " + left + " 15 -> " + gained + "\n")))
         << stored;
-    for (const char* line : {"play: game log 스톤 분해 record S_item_name_80105 3 -2 -> 1\n", "play: game log 상점 스톤 상점\n"})
+    for (const char* line : {"play: game log 스톤 강화 80004_성공\n", "play: game log 스톤 강화 record 강화 횟수(upgrade) 1 1 -> 2\n",
+                             "play: game log 스톤 강화 record 실패 횟수(failCount) 10250 -10250 -> 0\n",
+                             "play: game log 스톤 분해 record A_item_name_80004 4 -3 -> 1\n", "play: game log 상점 스톤 상점\n"})
       EXPECT_NE(stored.find(line), std::string::npos) << line << stored;
+    EXPECT_EQ(stored.find("80004_실패"), std::string::npos) << "a Rare stone's normal upgrade logs nothing";
   }
   // The pet window from the top menu's Pet button and its shop from the window's, then both by the
   // Pet shortcut with "shop": Gem pet 3 bought (its price paid, owned and equipped), released and
@@ -366,6 +376,203 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
     EXPECT_TRUE(std::regex_search(out, companion, std::regex("play: pets: companion pet 2 on [^\n]* -> pet 3 on "))) << out;
     ASSERT_TRUE(std::regex_search(out, stats, std::regex("play: pets: stats MaxHP ([0-9.]+),[^\n]* -> MaxHP ([0-9.]+),"))) << out;
     EXPECT_GT(std::stod(stats[2].str()), std::stod(stats[1].str())) << "the MaxHP upgrade counted";
+  }
+  // The attendance window from the top menu's CheckAttendance entry (its red dot on): the sample's
+  // next free day (day 1 is claimed) and its premium after a video; two midnights on the server
+  // clock, each counted once by the ping it forces, for the basic and the event attendance; the
+  // claim-all without the ad-free flag takes the group's free days only. Then the event window from
+  // the top menu's Event entry, its rows by sort with their dates; an event attendance day, the pass
+  // ticket through the buy popup and the pass claimed, a Relic row bought; the HUD's event button on
+  // the order-5 event; the ended shop refused past its disable time. The logs read back after them.
+  {
+    const std::string& out = runs[0].out;
+    for (const char* line :
+         {"play: attendance: day 2 free claimed: ", "free claimed to day 2, premium to day 1; toast \"Day 2 attendance reward claimed.\"\n",
+          "play: events: row 1: event 1003 (Pass, sort 0): banner banner_event_pass, remain \"",
+          "\", dates \"Ticket sale ends 01.25 00:00|Event ends 02.01 00:00|Exchange ends 02.15 00:00\"\n",
+          "play: events: row 4: event 1004 (CoinDrop, sort 3): banner banner_event_coin, remain \"Ended\", dates \"Event ends "
+          "12.31 00:00|Exchange ends 01.31 00:00\"\n",
+          "play: events: row 5: event 1005 (CoinDrop, sort 4): title \"Coin Market\", remain \"\", dates \"\"\n",
+          "play: events: the ticket opens the buy popup of shop row 9101\n",
+          "play: events: the HUD's event button shows event 1003 (order 5; ",
+          "play: events: the event button opens the pass window of event 1003: ",
+          "past event 1004's disable time 2027-01-31 00:00:00: its row opens no shop; toast \"The event has ended.\"\n"})
+      EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: attendance: the CheckAttendance entry \\(red dot on\\) opens the window of "
+                                                  "type 3: \"Day [0-9]+ checked in\", days 1-7, [^\n]*; free/premium 1 "
+                                                  "Rewarded/Rewarded, 2 RewardAbleTo/RewardAbleTo, 3 Previous/Previous")))
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: attendance: day 2 premium \\(ad mark shown\\): a video from the "
+                                                  "(first|second) provider, claimed: [^\n]*free claimed to day 2, premium to "
+                                                  "day 2;")))
+        << out;
+    const std::regex midnight("play: attendance: the server clock set to [0-9-]+ 00:01:00 UTC; the ping answered: type 3: days "
+                              "([0-9]+),[^\n]* -> type 3: days ([0-9]+),[^\n]*; event 1001 type 11: days ([0-9]+),[^\n]* -> "
+                              "type 11: days ([0-9]+),");
+    size_t midnights = 0;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), midnight); it != std::sregex_iterator(); ++it, ++midnights) {
+      EXPECT_EQ(std::stoi((*it)[2].str()), std::stoi((*it)[1].str()) + 1) << (*it)[0].str();
+      EXPECT_EQ(std::stoi((*it)[4].str()), std::stoi((*it)[3].str()) + 1) << (*it)[0].str();
+    }
+    EXPECT_EQ(midnights, 2u) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: attendance: claim-all without the ad-free flag: [^\n]*free claimed to day "
+                                                  "7, premium to day 2; toast \"All rewards claimed.\"\n")))
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: events: row 2: event 1001 \\(Attendance, sort 1\\)[^\n]*\n"
+                                                  "play: events: row 3: event 1002 \\(MobSpawn, sort 2\\)")))
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: events: day 1 free claimed: [^\n]*Relic ([0-9]+),[^\n]* -> [^\n]*; "
+                                                  "type 11: days [0-9]+, free claimed to day 1, premium to day 0;")))
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: events: after the ticket: [^\n]*tickets 1;[^\n]*premium column uncovered")))
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: events: pass claim-all: [^\n]*claimed free to step 2, premium to step 2, "
+                                                  "tickets 1;")))
+        << out;
+    std::smatch relic;
+    ASSERT_TRUE(std::regex_search(out, relic, std::regex("play: events: bought row 2001: Relic ([0-9]+) -> ([0-9]+) \\(counter "
+                                                         "\"[0-9,]+\"\\), bought 0 -> 1 time\\(s\\) in event 1002;")))
+        << out;
+    EXPECT_EQ(std::stoll(relic[1].str()) - std::stoll(relic[2].str()), 10);
+    const size_t logs = out.find("play: attendance: the part as saved: ");
+    ASSERT_NE(logs, std::string::npos) << out;
+    const std::string stored = out.substr(logs);
+    for (const std::string& line : std::vector<std::string>{
+             "play: game log 출석 Attendance Basic(3) - 2\n", "play: game log 출석 record 보상받은 날짜 1 1 -> 2\n",
+             "play: game log 출석 Attendance Basic(3) - 2(P)\n", "play: game log 출석 record 고급 보상받은 날짜 1 1 -> 2\n",
+             "play: game log 출석 Attendance Basic(3) 모두받기\n", "play: game log 출석 record 보상받은 날짜 2 5 -> 7\n",
+             "play: game log 출석 Attendance Event Spring(11) - 1\n",
+             "play: game log 이벤트 패스 Summoner's event pass(501) 모두받기\n", "play: game log 상점 이벤트 상점\n",
+             "play: game log 상점 record 유물 " + relic[1].str() + " -10 -> " + relic[2].str() + "\n"})
+      EXPECT_NE(stored.find(line), std::string::npos) << line << stored;
+  }
+  // The mailbox from the top menu's Post entry (red dot on): one mail granted only after its reply,
+  // a take-all the server fails granting nothing, the mail listed again on the next opening and
+  // taken. The rankings from the top bar's Rank button: combat with the own row at 57, level, the
+  // rank 1 row's detail, the Dragon weeks, the rewards and a claim clearing the badge, the Dragon tab
+  // in the maintenance asking nothing; the requests the server received.
+  {
+    const std::string& out = runs[0].out;
+    for (const char* line :
+         {"play: mail: the Post entry (red dot on) opens the mailbox: 3 rows [sample-mail-1: \"Welcome gift (x2)\", ",
+          "\"우편\" log 젬 +100, 골드 +5000; toasts \"Received <color=#ffffff>Gem</color> x100 by mail.\", \"Received "
+          "<color=#ffffff>Gold</color> x5000 by mail.\"; 2 rows [sample-mail-2: ",
+          "\"우편\" log none; toasts \"The mail could not be received. Please try again.\"; 0 rows -; empty label \"Your "
+          "mailbox is empty.\"; take-all disabled\n",
+          "play: mail: the Post entry (red dot off) opens the mailbox: 2 rows [sample-mail-2: ",
+          "\"우편\" log PET_2 +1, Unknown +30; toasts \"Received <color=#ffffff>Pet 2</color> x1 by mail.\", \"Received "
+          "<color=#ffffff>Upgrade Gem</color> x30 by mail.\"; 0 rows -;",
+          "play: rankings: the Rank button opens the combat ranking: 50 rows [medal 1 <noparse>Dasom 1</noparse> Best Combat "
+          "Power <noparse>3M975K</noparse>; ",
+          "; own row rank 57: ", "play: rankings: level: 5 rows [medal 1 <noparse>Dasom</noparse> Lv.<noparse>89</noparse>; ",
+          "opens the detail (1 \"rank/detail\" asked): name <noparse>Dasom 1</noparse>; Lv. = 12,345; Ranking = 1; Best "
+          "Combat Power = 3M975K; HP = 52,000; Move Speed = 320; Physical Damage = 4,100; Physical Defence = 2,600\n",
+          "play: rankings: Dragon this week: 3 rows [", "; own row rank 3: ", "play: rankings: Dragon last week: 4 rows [",
+          "[5 \"~ <noparse>30</noparse>%\", 2 rewards]; own reward row #4, score Score <noparse>600K</noparse>, button "
+          "claim; \"Claim within ",
+          "play: rankings: claimed part 202652 (1 \"rank/reward\" asked; the server keeps it claimed: yes): toasts \"The "
+          "ranking reward was sent to your mailbox.\"; own reward row #4, score Score <noparse>600K</noparse>, button "
+          "claimed; Dragon reward badge off, ping dragonRwd 0;",
+          "play: rankings: the server clock at 2027-01-08 00:10 UTC (maintenance 2027-01-08 00:00 - 2027-01-08 02:00): the "
+          "Dragon tab shows message \"Entry is closed while ranking rewards are settled (00:00 - 02:00).\"; 0 \"rank/list\" "
+          "asked\n",
+          "play: rankings: the game server received: mail/get 2, mail/take 3, rank/detail 1, rank/list 8, rank/reward 1\n"})
+      EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    // The first take: unchanged at the press, granted after the reply.
+    std::smatch gems;
+    ASSERT_TRUE(std::regex_search(out, gems, std::regex("play: mail: took sample-mail-1: gems ([0-9]+), [^\n]*gold unchanged "
+                                                        "at the press, then gems ([0-9]+),")))
+        << out;
+    EXPECT_EQ(std::stoll(gems[2].str()) - std::stoll(gems[1].str()), 100);
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: mail: took \"all\" with the server failing it \\(HTTP 500\\): "
+                                                  "(gems [0-9]+, upgrade gems [0-9]+, pets \\[[0-9,]*\\]), gold unchanged at "
+                                                  "the press, then \\1;")))
+        << "the failed take grants nothing\n" << out;
+  }
+  // The quick move from the minimap's button: its town and last-map buttons, the rows' viability
+  // colours and offline mark, a warp to an open map and a tap within 1 s of the arrival ignored; the
+  // book from the top menu's MonsterBook entry on the last map's chapter, entry 901 completed at its
+  // goal (its stat at once, the "몬스터도감" log), the information popup's rows, a travel from an
+  // unfinished entry saved first; then the Hard tab on its lowest chapter, a locked map's toast and
+  // the hero back where it stood. The opening play no longer completes the entry itself.
+  {
+    const std::string& out = runs[0].out;
+    for (const char* line :
+         {"play: quick move: the minimap's button opens the popup on Field(202): town button \"Town\", last-map button "
+          "\"Field 202\"; viability ",
+          "play: quick move: opens on the Hard tab, chapters [5,6], chapter 5 shown: 201 Recommended viability 8,000 red; "
+          "202 Recommended viability 15,000 red here\n",
+          "play: quick move: chapter 2's tab: 103 Recommended viability 1,500 red; 104 Recommended viability 3,000 red\n",
+          "play: quick move: a tap on map 103 warps from Field(202): the hero is on Field(103)\n",
+          "play: book: entries: 10011 0/100 travel; 10012 0/100 travel; 901 10/10 collectable; 10013 0/100 travel\n",
+          "play: game log 몬스터도감 record MonsterBook ID : 901 0 1 -> 1\n",
+          "play: book: entry 901's picture opens the information popup: \"Orc\", Lv. 10\n",
+          "play: book: information stats: Max HP 300, Total Damage 45, Total Defence 11\n", ", Gold 5 ~ 60, ",
+          "play: book: information boxes: Box Weapon 100.00%, Box Sub Weapon 30.00%, Box Armor 70.00%\n",
+          "play: book: entry 10013 (0/100) offers map 104: the window held a completion, saved before the warp; from "
+          "Field(103) the hero is on Field(104); mobKill marked no\n",
+          "play: quick move: the Hard tab: Hard tab, chapters [5,6], chapter 5 shown: ",
+          "play: quick move: a tap on the locked map 203 (chapter 6): toast \"Clear Field 202 first.\", the scene stays\n",
+          "play: quick move: back by the quick move: the hero is on Field(202)\n"})
+      EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: quick move: the Normal tab: Normal tab, chapters \\[1,2,3,4\\], "
+                                                  "chapter 1 shown: 101 [^\n]* white; 102 [^\n]* green offline\n")))
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: quick move: a tap on the open map 104 0\\.[0-9]+ s after the arrival "
+                                                  "\\(the cool-down is 1 s\\): ignored; the hero is on Field\\(103\\)\n")))
+        << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("play: book: the top menu's MonsterBook entry \\(red dot (on|off)\\) opens the "
+                                                  "book on Normal chapter 2 \\(the last map 103's chapter 2\\); strip 1 to 2\n")))
+        << out;
+    std::smatch hp;
+    ASSERT_TRUE(std::regex_search(out, hp, std::regex("play: book: entry 901 completed at 10/10: MaxHP ([0-9.]+) -> ([0-9.]+) at "
+                                                      "once; slot complete, toast \"Orc collected.\"; save marks mobKill no, "
+                                                      "the window dirty\n")))
+        << out;
+    EXPECT_GE(std::stod(hp[2].str()) - std::stod(hp[1].str()), 120.0) << "the entry's MaxHP +120 counts at once";
+    EXPECT_EQ(out.find("play: book entry completed"), std::string::npos) << out;
+  }
+  // The older shop opened by its class: its tabs by priority (the disabled one hidden), the goods
+  // sections, the mileage tab with its header counter, the close.
+  for (const char* line :
+       {"play: older shop: opened by class \"Legacy.ShopWindow\": tabs goods, package, mileage, - (hidden); shown goods: "
+        "\"Potions\": potion_s small; \"Gem\": gem_daily small\n",
+        "play: older shop: the mileage tab: \"Mileage goods\" (mileage ",
+        "): m_gold small, m_potion small, m_gem small, m_veteran small, m_rookie small, m_no_ads small, m_stone small\n",
+        "play: older shop: closed: gone\n"})
+    EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
+  // The options from the top menu's Option entry: damage numbers off, the BGM slider to its end, the
+  // language popup to Japanese (the account page read in it) and back, everything put back and saved,
+  // the identity and the copied id; last, the Google link's notice counting to the title's restart
+  // message. The second run on the folder finds the account linked and logs out instead.
+  {
+    const std::string& out = runs[0].out;
+    for (const char* line :
+         {"play: options: the Option entry opens the options on page Graphic; \"ver.1.0.0\"\n",
+          "play: options: damage numbers 1 -> 0 (shown: no); gameOptions marked\n",
+          "dragged to its start, 0 (label 0), and to its end, 1 (label 100; range 0-1); gameOptions marked\n",
+          "play: options: Japanese chosen: language 2, LanguageType 2, locale ja; gameOptions marked\n",
+          "play: options: the account page in Japanese: \"作成日 ",
+          "play: options: the run's language chosen again: language 0, LanguageType 0, locale en\n",
+          "play: options: put back: BGM 1, damage numbers 1, LanguageType 0; saved: Success; gameOptions not marked\n",
+          "play: options: linked with Google: toast \"Account linked.\"; identities google; restart message \"The game "
+          "restarts to finish linking the account.\"; saves locked: yes\n",
+          "play: options: the count: Returning to the title in 3 seconds. / Returning to the title in 2 seconds. / "
+          "Returning to the title in 1 seconds.\n",
+          "play: options: the title scene stops on its notice: \"The game restarts to finish linking the account.\"\n"})
+      EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    std::smatch account;
+    ASSERT_TRUE(std::regex_search(out, account, std::regex("play: options: the account page: name \"[^\"]+\", \"Created "
+                                                           "[0-9]{4}\\.[0-9]{2}\\.[0-9]{2}\", \"UID ([0-9a-f]+)\"; link "
+                                                           "button on, logout button hidden\n")))
+        << out;
+    EXPECT_NE(out.find("play: options: the copy button: clipboard \"" + account[1].str() +
+                       "\" (the signed-in player: yes); toast \"Copied to the clipboard.\"\n"),
+              std::string::npos)
+        << out;
+    for (const char* line : {"link button greyed, logout button shown\n", "play: options: the logout confirmed: \"Log out?\"\n",
+                             "play: options: the title scene stops on its notice: \"The game restarts to log out.\"\n"})
+      EXPECT_NE(again[0].out.find(line), std::string::npos) << line << again[0].out;
   }
   // The detail window of a reward bow: its labels, its main option in row 0 and the others from row 3.
   for (const char* line : {"play: item detail 31005 x1: Weapon, Bow, Superior, compared with ",
@@ -606,18 +813,24 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_NE(runs[0].out.find("scene Battle is current at frame"), std::string::npos) << runs[0].out;
   EXPECT_NE(runs[0].out.find("fixed_steps="), std::string::npos) << runs[0].out;
   EXPECT_EQ(runs[0].out.find("the boot had not ended"), std::string::npos) << runs[0].out;
-  // The chat in the field: channel 1 with the second player, the operator and the player's masked
-  // line, then the local channel of the shared room.
-  for (const char* line : {"\nchat:   | Connected to channel Channel 1.\n",
+  // The chat in the field, on the battle screen's panel opened by its show button: channel 1 with the
+  // second player, the operator and the player's masked line typed and sent (the second player's
+  // client gets it; a second send within the delay is refused), then the local channel of the shared
+  // room, and the board hidden again.
+  for (const char* line : {"\nchat: the panel's show button opens the board: open\n",
+                           "\nchat:   | Connected to channel Channel 1.\n",
+                           "\nchat: the player's line sent from the field, which is empty again: yes\n",
+                           "\nchat: a second line within the delay: refused, toast \"Please try again in 3 seconds.\"\n",
+                           "\nchat:   > channel_1 {\"name\":\"Hanbyeol\",\"message\":\"what an *** move\",",
                            "<noparse>Aria</noparse> : <noparse><b>bold</b> is shown as typed</noparse>\n",
                            "\nchat:   | <noparse><SYSTEM></noparse> : Please restart the game to update the game data.\n",
                            "</noparse> : <noparse>what an *** move</noparse>\n",
                            "<noparse>Aria</noparse> : <noparse>hi from across the map</noparse>\n",
                            "</noparse> : <noparse>hello, room</noparse>\n",
-                           "\nchat: the panel closed; chat clients on the hub: 0\n"})
+                           "\nchat: the board hidden (closed); chat clients on the hub: 0\n"})
     EXPECT_NE(runs[0].out.find(line), std::string::npos) << line << runs[0].out;
   // The field road from the town: the sample hero walks through the maps it has cleared, clears the
-  // last Normal map and the Hard head, dies on the map after them, is reborn there for gems and
+  // Normal maps of chapters 3 and 4 and the Hard head, dies on the map after them, is reborn there for gems and
   // kills there again. Each field map's banner names it; its kill counter counts down, its boss
   // button summons the boss (the sample player's automatic summon is off) and a new count follows.
   for (const char* line :
@@ -631,7 +844,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "battle: the banner names Field(202): \"Field 202\"\n",
         "battle: the kill counter on Field(202) opens with \"50\" left\n",
         "battle: first clear of Field(104): saved at once, game log \"필드 보스 킬\" posted\n",
-        "battle: warp from Field(104) to map 201, arriving from the Down side\n",
+        "battle: warp from Field(108) to map 201, arriving from the Down side\n",
         "battle: first clear of Field(201): saved at once, game log \"필드 보스 킬\" posted\n",
         "battle: the hero died on Field(202)\n", "battle: the hero is reborn where it fell\n",
         // The HUD as the game's own channel refreshes it: a skill's slot shows its cool-down.
@@ -730,8 +943,8 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   std::smatch summary;
   ASSERT_TRUE(std::regex_search(
       runs[0].out, summary,
-      std::regex("battle summary: loads=7 warps=6 kills=[1-9][0-9]* gold_credited=[1-9][0-9]* "
-                 "first_clears=2 deaths=([0-9]+) rebirths=([0-9]+) town_rebirths=0\n"
+      std::regex("battle summary: loads=11 warps=10 kills=[1-9][0-9]* gold_credited=[1-9][0-9]* "
+                 "first_clears=6 deaths=([0-9]+) rebirths=([0-9]+) town_rebirths=0\n"
                  "battle kills by ten minutes of game time: [1-9][0-9]*\n")))
       << runs[0].out;
   EXPECT_GE(std::stoi(summary[2].str()), 2) << "the road goes on after the first rebirth";
@@ -761,7 +974,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
         "[{\"code\":\"도깨비 동굴 입장권\",\"prevQty\":\"2\",\"incDecQty\":\"0\",\"nowQty\":\"2\",\"etc\":null}]\n",
         "play: chaos lobby: the Nightmare tab chose Nightmare 1: Chaos Tower (Nightmare) 1F\n"
         "play: chaos lobby: Enter pressed; game log \"혼돈의 탑\" Nightmare_1_입장 "
-        "[{\"code\":\"혼돈의탑 입장권\",\"prevQty\":\"1\",\"incDecQty\":\"0\",\"nowQty\":\"1\",\"etc\":null}]\n",
+        "[{\"code\":\"혼돈의탑 입장권\",\"prevQty\":\"2\",\"incDecQty\":\"0\",\"nowQty\":\"2\",\"etc\":null}]\n",
         "play: cow lobby: 4 presses of the list's arrows chose Normal 2: Floor 2\n"
         "play: cow lobby: Enter pressed; game log \"카우 목장\" Normal_2_입장 "
         "[{\"code\":\"카우 레벨 입장권\",\"prevQty\":\"1\",\"incDecQty\":\"0\",\"nowQty\":\"1\",\"etc\":null}]\n"})
@@ -794,7 +1007,7 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   // Each entry's mode loads after its entry log.
   for (const auto& [entered, loaded] : {std::pair{"play: dokkebe lobby: Enter pressed; ", "dokkebe: Dokkebe Cave 1F: the back key pressed"},
                                         std::pair{"play: chaos lobby: Enter pressed; ",
-                                                  "chaos: Chaos Tower (Nightmare) 1F: 10 monsters stand"},
+                                                  "chaos: run 1: Chaos Tower (Nightmare) 1F: 10 monsters stand"},
                                         std::pair{"play: cow lobby: Enter pressed; ", "cow: Floor 2: 100 monsters"}}) {
     const size_t at = runs[0].out.find(entered);
     ASSERT_NE(at, std::string::npos) << entered << runs[0].out;
@@ -880,9 +1093,15 @@ TEST_F(HeadlessRunTest, TwoSeededRunsOnFreshDataFoldersPrintTheSameLines) {
   EXPECT_TRUE(std::regex_search(runs[0].out, std::regex("\nplay: dragon sweep: record: x3 at step [0-9]+\n"
                                                         "(play: dragon sweep: merged reward Goods [0-9]+ x[1-9][0-9]* \\(grade [0-9]\\)\n)+")))
       << runs[0].out;
-  // Every run ends by its result window's Exit or the give-up: Chaos by its clear window, Cow by its
-  // clear window and, short of every kill, its end window.
-  for (const char* line : {"chaos: the clear window shows \"Chaos Tower (Nightmare) 1F Clear rewards\"",
+  // Every run ends by its result window's Exit or the give-up: the first Chaos run by its clear
+  // window's Enter of the next Nightmare floor, preselected in its list, the second by its Exit; Cow
+  // by its clear window and, short of every kill, its end window.
+  for (const char* line : {"chaos: the clear window shows \"Chaos Tower (Nightmare) 1F Clear rewards\", next \"Chaos Tower "
+                           "(Nightmare) 2F\", tickets \"1 / 1\"\n"
+                           "chaos: the clear window lists Nightmare levels 1, 2, 3, 4, 5; selected: Chaos Tower (Nightmare) 2F\n"
+                           "chaos: its Enter pressed with tickets 1\n",
+                           "chaos: run 2: Chaos Tower (Nightmare) 2F: 10 monsters stand",
+                           "chaos: the clear window shows \"Chaos Tower (Nightmare) 2F Clear rewards\"",
                            "chaos: its Exit left the mode for Field ", "cow: the clear window shows \"",
                            "cow: the end window shows \"0(s)\" left, kills \"", "cow: its Exit left the mode for Field ",
                            "dokkebe: left the mode for Field "})

@@ -540,7 +540,8 @@ void GameServer::LoadSampleRankings(const nlohmann::ordered_json& sample, const 
   auto userOf = [&](std::string id) { return id == "self" ? selfId : id; };
   if (const auto rows = sample.find("rankings"); rows != sample.end() && rows->is_array())
     for (const auto& entry : *rows) {
-      auto row = entry.get<RankResponse::RankUser>();
+      RankResponse::RankUser row;
+      from_json(entry, row);
       row.userId = userOf(row.userId);
       AddRankRow(entry.value("type", std::string()), row);
     }

@@ -93,7 +93,7 @@ class BattleScene : public GameScene, public IBattleScene {
   platform::Routine LoadWorld(MapType mapType);
 
   // A gate, the automatic walk, a quick move or a mode exit: the field map of that number.
-  void OnWarp(int mapNo);
+  void OnWarp(int mapNo) override;
   // Refused (false) while loading, while a map change is under way or for a map without a row.
   bool EnterMode(MapType mapType, int mapId) override;
   void ExitMode();
@@ -116,7 +116,7 @@ class BattleScene : public GameScene, public IBattleScene {
   void OnPetChanage(const PetEventData& eventData);
 
   World* CurrentSceneWorld() const { return world.Get(); }
-  bool IsWarp() const { return isWarp; }
+  bool IsWarp() const override { return isWarp; }
   CommonTopWidget* CommonTop() const override { return commonTop.Get(); }
   // The spinner of a pending rank request; -1 when none.
   int reqWaitGetRank = -1;

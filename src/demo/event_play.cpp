@@ -27,15 +27,12 @@
 #include "model/player/hero_event_data.h"
 #include "model/player/user_data.h"
 #include "net/event_info.h"
-#include "net/mediation_ads_manager.h"
 #include "net/movie_ads_manager.h"
 #include "net/network_manager.h"
 #include "net/save_type.h"
 #include "platform/enum_names.h"
 #include "platform/scene_node.h"
 #include "platform/services/in_app_store.h"
-#include "platform/services/mediation_ads.h"
-#include "platform/services/placement_ads.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -177,19 +174,11 @@ void ClaimPremiumAfterVideo(HeroData& hero, AttendancePopup& window, const std::
   MovieAdsManager* ads = MovieAdsManager::HasInstance() ? MovieAdsManager::Instance() : nullptr;
   if (cell == nullptr || ads == nullptr) return Attendance("no premium day waits for a video");
   const bool adMark = cell->objPremiumIcon != nullptr && cell->objPremiumIcon->activeSelf();
-  StepUntil(step, [ads] { return ads->IsReady(); }, kAnswerFrames);
-  const int firstShows = platform::MediationAds::showCount();
-  const int secondShows = platform::PlacementAds::showCount();
-  if (ads->mediation() != nullptr && ads->mediation()->loadState() == MediationAdsManager::LoadState::Loaded)
-    platform::MediationAds::ScriptShow(platform::AdShowOutcome::Watched);
-  else
-    platform::PlacementAds::ScriptShow(platform::AdShowOutcome::Watched);
+  const WatchedVideo video(*ads, step);
   const int32_t day = cell->DayCount();
   const std::string before = Balances(hero);
   if (!ClaimCell(*cell, step)) return Attendance(core::Format("day {0}'s premium cell shows no claim button", day));
-  const char* provider = platform::MediationAds::showCount() > firstShows    ? "the first provider"
-                         : platform::PlacementAds::showCount() > secondShows ? "the second provider"
-                                                                              : "no provider";
+  const char* provider = video.Provider();
   // A video closed early claims nothing: the cell says so in its toast.
   const HeroAttendanceInfo* info = hero.attendanceInfo.FindAttendanceInfo(kBasicType);
   const bool claimed = info != nullptr && info->preminum_reward_days >= day;

@@ -26,14 +26,11 @@
 #include "model/player/hero_mission_data.h"
 #include "model/player/hero_mission_pass_data.h"
 #include "model/player/user_data.h"
-#include "net/mediation_ads_manager.h"
 #include "net/movie_ads_manager.h"
 #include "net/network_manager.h"
 #include "platform/enum_names.h"
 #include "platform/scene_node.h"
 #include "platform/services/in_app_store.h"
-#include "platform/services/mediation_ads.h"
-#include "platform/services/placement_ads.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "ui/framework/server_wait_window.h"
@@ -364,22 +361,14 @@ void PlayDailyPremium(UserData& user, MissionPassPopup& window, const std::funct
     return Pass("no Daily premium waits for a video");
   }
   // A provider loads its video on its own; the one ready plays it to its reward.
-  StepUntil(step, [ads] { return ads->IsReady(); }, kAnswerFrames);
-  const int firstShows = platform::MediationAds::showCount();
-  const int secondShows = platform::PlacementAds::showCount();
-  if (ads->mediation() != nullptr && ads->mediation()->loadState() == MediationAdsManager::LoadState::Loaded)
-    platform::MediationAds::ScriptShow(platform::AdShowOutcome::Watched);
-  else
-    platform::PlacementAds::ScriptShow(platform::AdShowOutcome::Watched);
+  const WatchedVideo video(*ads, step);
   const std::string before = Balances(hero);
   const int32_t id = cell->Row() != nullptr ? cell->Row()->id : 0;
   if (!ClaimCell(*cell, step)) {
     user.info.AdFree = adFree;
     return Pass("the Daily premium shows no claim button");
   }
-  const char* provider = platform::MediationAds::showCount() > firstShows    ? "the first provider"
-                         : platform::PlacementAds::showCount() > secondShows ? "the second provider"
-                                                                              : "no provider";
+  const char* provider = video.Provider();
   Pass(core::Format("Daily premium row {0} after a video from {1}: {2} -> {3}; toast \"{4}\"; {5}", id, provider, before,
                     Balances(hero), LastToast(), PanelLine(hero, *panel)));
   user.info.AdFree = adFree;

@@ -6,10 +6,14 @@
 #include "app/scenes/game_scene_manager.h"
 #include "battle/world/map_info.h"
 #include "core/composite_format.h"
+#include "net/mediation_ads_manager.h"
+#include "net/movie_ads_manager.h"
 #include "net/network_manager.h"
 #include "net/room_client_listener.h"
 #include "platform/rooms/room_client.h"
 #include "platform/enum_names.h"
+#include "platform/services/mediation_ads.h"
+#include "platform/services/placement_ads.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_binding.h"
 #include "platform/ui/toggle.h"
@@ -124,6 +128,22 @@ bool PressBottomToggle(UI::Battle::BottomWindow::WindowType type) {
     return true;
   }
   return false;
+}
+
+WatchedVideo::WatchedVideo(MovieAdsManager& ads, const std::function<void()>& step) {
+  StepUntil(step, [&ads] { return ads.IsReady(); }, kAnswerFrames);
+  firstShows_ = platform::MediationAds::showCount();
+  secondShows_ = platform::PlacementAds::showCount();
+  if (ads.mediation() != nullptr && ads.mediation()->loadState() == MediationAdsManager::LoadState::Loaded)
+    platform::MediationAds::ScriptShow(platform::AdShowOutcome::Watched);
+  else
+    platform::PlacementAds::ScriptShow(platform::AdShowOutcome::Watched);
+}
+
+const char* WatchedVideo::Provider() const {
+  if (platform::MediationAds::showCount() > firstShows_) return "the first provider";
+  if (platform::PlacementAds::showCount() > secondShows_) return "the second provider";
+  return "no provider";
 }
 
 std::string TopMenuDot(TopWindowType type) {

@@ -19,6 +19,7 @@
 #include "ui/framework/ui_manager.h"
 
 class GameSceneManager;
+class MovieAdsManager;
 class MapInfo;
 class UserData;
 namespace platform {
@@ -152,6 +153,18 @@ bool ClaimCell(TCell& cell, const std::function<void()>& step) {
   step();
   return true;
 }
+// A rewarded video the player watches to its end: frames run until a provider has one loaded
+// (at most kAnswerFrames), and the loaded provider's next show is scripted as watched.
+class WatchedVideo {
+ public:
+  WatchedVideo(MovieAdsManager& ads, const std::function<void()>& step);
+  // Which provider showed it since: "the first provider", "the second provider" or "no provider".
+  const char* Provider() const;
+
+ private:
+  int firstShows_ = 0;
+  int secondShows_ = 0;
+};
 // Presses the window's close button ("btnClose"); false without one.
 bool PressCloseButton(platform::SceneNode* window);
 // Its close button pressed, and frames run until the window manager no longer lists a T.
